@@ -1,0 +1,23 @@
+#pragma once
+// Text conversions with the program's rules and error texts.
+
+#include <cstdint>
+#include <string>
+
+// Decimal integer with optional sign; blanks before and after are allowed.
+// Anything else, or a value outside 32 bits, throws EConvertError
+// "'<text>' is not a valid integer value".
+std::int32_t StrToInt(const std::string& text);
+
+// Real number: blanks around it, an optional sign, digits with ',' or '.' as
+// the decimal separator, an optional exponent. Anything else, and any text
+// whose value is not a finite double ("nan", "inf", "1e400"), throws
+// EConvertError "'<text>' is not a valid floating point value".
+double StrToFloat(const std::string& text);
+
+// General format with up to 15 significant digits and no trailing zeros,
+// 'separator' as the decimal separator: 5 -> "5", sqrt(2) -> "1.4142135623731".
+std::string FloatToStr(double value, char separator = '.');
+
+// Nearest integer, halves to the even neighbour (312.5 -> 312, 2.5 -> 2).
+double RoundHalfEven(double value);

@@ -1,0 +1,29 @@
+#include "model/Errors.h"
+
+EConvertError EConvertError::NotInteger(const std::string& text)
+{
+    return EConvertError("'" + text + "' is not a valid integer value");
+}
+
+EConvertError EConvertError::NotFloat(const std::string& text)
+{
+    return EConvertError("'" + text + "' is not a valid floating point value");
+}
+
+EDivByZero::EDivByZero() : MazoraError("Division by zero") {}
+EInvalidOp::EInvalidOp() : MazoraError("Invalid floating point operation") {}
+EZeroDivide::EZeroDivide() : MazoraError("Floating point division by zero") {}
+EOverflow::EOverflow() : MazoraError("Floating point overflow") {}
+
+EInOutError::EInOutError(int code, const std::string& text) : MazoraError(text), code_(code) {}
+
+std::string ErrorBoxText(const std::string& text)
+{
+    if (text.empty())
+        return text;
+    const unsigned char last = static_cast<unsigned char>(text.back());
+    // Everything that sorts after the full stop gets one: letters and digits among them.
+    if (last > '.')
+        return text + ".";
+    return text;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// File/New and Build/Clear over the world.
+
+#include "model/RandomSource.h"
+#include "model/UserInterface.h"
+#include "view/Canvas.h"
+
+struct World;
+
+// Asks for width, height and cell size, then builds the bordered board,
+// takes the working copy, draws the board and seeds both tables. All three
+// answers are collected and checked before anything changes: Cancel or a
+// non-integer answer leaves the world as it was (the board redrawn).
+void New1Click(World& world, UserInterface& ui, RandomSource& random, Canvas& canvas);
+
+// Empties every cell after a confirmation; redraws whatever the answer.
+void Clear1Click(World& world, UserInterface& ui, Canvas& canvas);

@@ -1,0 +1,60 @@
+#pragma once
+// The random source every command draws from. The program uses a
+// Xoshiro256 seeded from the clock; tests script the numbers.
+
+#include <cstdint>
+#include <functional>
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    // Reseed from the clock. Must never make two calls in a row replay the
+    // same sequence, however close together they come.
+    virtual void Randomize() = 0;
+    // A real in [0, 1), 0 included.
+    virtual double Random() = 0;
+    // An integer in 0..n-1 (0 when n <= 0).
+    virtual std::int32_t Random(std::int32_t n) = 0;
+};
+
+// xoshiro256**: fast and of good quality. Randomize() mixes a reading of the
+// entropy function (a high-resolution clock in the program) into the state
+// rather than replacing the state with it, so a burst of reseeds within one
+// clock unit still leaves every call with its own numbers.
+class Xoshiro256 final : public RandomSource {
+public:
+    explicit Xoshiro256(std::uint64_t seed = 0x9E3779B97F4A7C15ull,
+                        std::function<std::uint64_t()> entropy = {});
+
+    void Seed(std::uint64_t seed);
+    void Mix(std::uint64_t entropy);
+
+    void Randomize() override;
+    double Random() override { return double(Next() >> 11) * 0x1.0p-53; }
+    std::int32_t Random(std::int32_t n) override
+    {
+        if (n <= 0)
+            return 0;
+        return std::int32_t(((Next() >> 32) * std::uint64_t(n)) >> 32);
+    }
+
+    std::uint64_t Next()
+    {
+        const std::uint64_t result = Rotl(s_[1] * 5, 7) * 9;
+        const std::uint64_t t = s_[1] << 17;
+        s_[2] ^= s_[0];
+        s_[3] ^= s_[1];
+        s_[1] ^= s_[2];
+        s_[0] ^= s_[3];
+        s_[2] ^= t;
+        s_[3] = Rotl(s_[3], 45);
+        return result;
+    }
+
+private:
+    static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+    std::uint64_t s_[4];
+    std::uint64_t counter_ = 0;
+    std::function<std::uint64_t()> entropy_;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Cells are numbered row by row from 1: StateOf(x, y) = x + (y - 1)*XSize.
+// A state number is a table row.
+
+#include <cstdint>
+
+#include "model/MazeRecord.h"
+
+struct World;
+
+// x and y are the low 8 bits of a position, as the callers pass them.
+std::int32_t StateOf(const TMazeRecord& maze, std::uint8_t x, std::uint8_t y);
+
+// Inverse of StateOf. Throws EDivByZero when XSize is 0 (no maze yet).
+std::int32_t StateX(const TMazeRecord& maze, std::int32_t s);
+std::int32_t StateY(const TMazeRecord& maze, std::int32_t s);
+
+// True when s names a row of the tables that belongs to a cell of the board.
+bool IsBoardState(const TMazeRecord& maze, std::int32_t s);
+
+// Sets MouseX/MouseY and CatX/CatY from the cells holding codes 2 and 3 of the
+// live maze, scanning column by column; the last match wins, a code found
+// nowhere leaves its position as it was.
+void LocateRobots(World& world);

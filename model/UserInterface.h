@@ -1,0 +1,38 @@
+#pragma once
+// Everything a command says to or asks of the user. The window implements it
+// with Qt's dialogs and status bar; tests implement it with scripted answers.
+// Modal calls may let chase ticks run while they wait.
+
+#include <optional>
+#include <string>
+
+class UserInterface {
+public:
+    virtual ~UserInterface() = default;
+
+    // The status bar's one text; it stays until the next call.
+    virtual void SetStatusText(const std::string& text) = 0;
+
+    // An input box with one edit field of at most 255 characters that starts
+    // with defaultText. The edited text on OK, nullopt on Cancel.
+    virtual std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,
+                                                const std::string& defaultText) = 0;
+
+    // A message box with an OK button ("ShowMessage").
+    virtual void ShowMessage(const std::string& text) = 0;
+
+    // A confirmation box (question sign, title "Confirm", Yes and No): true for Yes.
+    virtual bool Confirm(const std::string& text) = 0;
+
+    // An information box (title "Information", OK).
+    virtual void Inform(const std::string& text) = 0;
+
+    // The open and save file dialogs: the chosen path, nullopt on Cancel. The
+    // save dialog asks itself before a file is replaced; a "No" there is a
+    // Cancel.
+    virtual std::optional<std::string> OpenFileName() = 0;
+    virtual std::optional<std::string> SaveFileName() = 0;
+
+    // The user's decimal separator, for numbers shown as text.
+    virtual char DecimalSeparator() const = 0;
+};

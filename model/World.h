@@ -1,0 +1,38 @@
+#pragma once
+// All world state of the program in one value. Members carry the program's
+// global names; the program holds one World, each test builds its own.
+// About 1 MB: allocate it on the heap (std::make_unique<World>()).
+
+#include <cstdint>
+#include <string>
+
+#include "model/MazeRecord.h"
+
+struct World {
+    TMazeRecord Maze{};     // the live maze: drawn, edited, simulated and saved
+    TMazeRecord WorkMaze{}; // the trainer's copy, taken by New, Open and each training run
+
+    std::int32_t MouseX = 0, MouseY = 0; // set by LocateRobots and the move step
+    std::int32_t CatX = 0, CatY = 0;
+
+    TQTable MouseTable{};
+    TQTable CatTable{};
+
+    // CellSize*XSize and CellSize*YSize as computed at the last New or Open.
+    std::int32_t BoardWidth = 0, BoardHeight = 0;
+
+    bool MazeReady = false;      // set by New and Open, never cleared
+    bool PlacingActive = false;  // clicks on the board place cells
+    std::int32_t PaintCode = 0;  // the code a click places: 1, 2 or 3
+    std::int32_t ClickX = 0, ClickY = 0;
+
+    std::uint8_t MouseDir = 0, CatDir = 0; // random-walk directions, 0..3
+    std::uint8_t MouseMoveResult = 0, CatMoveResult = 0;
+
+    std::string InputText;
+    std::string MazeFileName;
+};
+
+// Number of state rows of the live maze, XSize*YSize, clamped to the rows the
+// tables have (0..3500) so that no loop over it can leave the tables.
+int TableRowsInUse(const World& world);

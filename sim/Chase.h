@@ -1,0 +1,35 @@
+#pragma once
+// Simulate/Start, Simulate/Stop and the timer tick of the chase.
+
+#include <cstdint>
+#include <string>
+
+#include "model/RandomSource.h"
+#include "model/UserInterface.h"
+#include "sim/ChaseTimer.h"
+#include "view/Canvas.h"
+
+struct World;
+
+// The check boxes the tick reads, as they stand at the tick.
+struct ChaseOptions {
+    bool SmartMouse = true; // "Smart mouse": the mouse stands still
+    bool SmartCat = false;  // "Smart cat": the cat follows CatTable
+    bool GreedCat = false;  // "Greed cat": greedy, else weighted choice
+};
+
+// 10000 / speed rounded half to even, as the timer takes it (unsigned 32 bits).
+// Throws EZeroDivide for a speed of 0.
+std::uint32_t IntervalForSpeed(std::int32_t speed);
+
+// Locates the robots, reads the speed text, sets the interval, enables the
+// timer and redraws. A bad speed throws after the robots were located, with
+// the timer untouched.
+void Go1Click(World& world, const std::string& speedText, ChaseTimer& timer, Canvas& canvas);
+
+// Full redraw, then the timer off.
+void Stop1Click(World& world, ChaseTimer& timer, Canvas& canvas);
+
+// One tick.
+void Timer1Timer(World& world, const ChaseOptions& options, UserInterface& ui, RandomSource& random,
+                 ChaseTimer& timer, Canvas& canvas);

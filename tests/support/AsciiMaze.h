@@ -1,0 +1,22 @@
+#pragma once
+// Test mazes as pictures: '#' wall, 'M' mouse, 'C' cat, '.' empty, digits
+// '4'..'9' for those raw cell codes. Every row must be equally long.
+//
+//   LoadAscii(*world, {"#####",
+//                      "#C.M#",
+//                      "#####"});
+//
+// sets XSize/YSize from the picture, CellSize (20 unless given), the board
+// size, the cells (everything else empty), copies Maze into WorkMaze and
+// locates the robots. Tables are left as they are.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct World;
+
+void LoadAscii(World& world, const std::vector<std::string>& rows, std::uint8_t cellSize = 20);
+
+// The board as a picture in the same alphabet; '?' for other codes.
+std::vector<std::string> AsciiOf(const World& world);

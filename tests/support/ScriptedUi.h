@@ -1,0 +1,51 @@
+#pragma once
+// A UserInterface that answers from a script and records what was said.
+// Answers are consumed in order; asking with no answer left fails the test
+// through an exception.
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "model/UserInterface.h"
+
+class ScriptedUi : public UserInterface {
+public:
+    struct InputCall {
+        std::string title, prompt, defaultText;
+    };
+
+    // Script
+    std::deque<std::optional<std::string>> inputAnswers; // nullopt = Cancel
+    std::deque<bool> confirmAnswers;
+    std::deque<std::optional<std::string>> openAnswers;
+    std::deque<std::optional<std::string>> saveAnswers;
+    char decimalSeparator = '.';
+    // Runs inside every modal call, as a chase tick would.
+    std::function<void()> duringModal;
+
+    // Record
+    std::string status;
+    std::vector<std::string> statusHistory;
+    std::vector<InputCall> inputCalls;
+    std::vector<std::string> messages;      // ShowMessage
+    std::vector<std::string> confirmations; // Confirm texts
+    std::vector<std::string> informations;  // Inform texts
+    std::vector<std::string> events;        // every call, in order: "status:..", "input:..", ...
+
+    void SetStatusText(const std::string& text) override;
+    std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,
+                                        const std::string& defaultText) override;
+    void ShowMessage(const std::string& text) override;
+    bool Confirm(const std::string& text) override;
+    void Inform(const std::string& text) override;
+    std::optional<std::string> OpenFileName() override;
+    std::optional<std::string> SaveFileName() override;
+    char DecimalSeparator() const override { return decimalSeparator; }
+
+private:
+    void Modal();
+};

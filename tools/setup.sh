@@ -1,0 +1,39 @@
+# Shared by run.sh, test.sh and bench.sh: installs the Debian packages that
+# are missing (nothing when all are there) and configures a build folder.
+# Source it; it defines functions only.
+
+MAZORA_PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev qt6-charts-dev libgl-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  clang libclang-rt-14-dev
+)
+
+mazora_as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+mazora_install_missing() {
+  local missing=()
+  local p
+  for p in "${MAZORA_PACKAGES[@]}" "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$p")
+    fi
+  done
+  if [ "${#missing[@]}" -gt 0 ]; then
+    echo "Installing missing packages: ${missing[*]}"
+    mazora_as_root apt-get update -qq
+    mazora_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  fi
+}
+
+# mazora_configure DIR [cmake options...]
+mazora_configure() {
+  local dir="$1"; shift
+  cmake -S "$MAZORA_ROOT" -B "$MAZORA_ROOT/$dir" -G Ninja "$@" >/dev/null
+}
+
+mazora_jobs() {
+  nproc 2>/dev/null || echo 2
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The surface the board is drawn on, with the drawing rules the program's
+// pictures are specified in:
+//  - Rectangle(X1, Y1, X2, Y2) outlines with the pen and fills the inside with
+//    the brush; it covers columns X1..X2-1 and rows Y1..Y2-1.
+//  - LineTo draws from the current position up to, not including, its end.
+//  - TextOut fills the text's background with the brush.
+// Pens are one pixel wide, nothing is antialiased.
+
+#include <cstdint>
+#include <string>
+
+struct TColor {
+    std::uint8_t r = 0, g = 0, b = 0;
+    friend bool operator==(TColor, TColor) = default;
+    std::uint32_t Argb() const { return 0xFF000000u | (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | b; }
+};
+
+inline constexpr TColor clWhite{255, 255, 255};
+inline constexpr TColor clBlack{0, 0, 0};
+inline constexpr TColor clGreen{0, 128, 0};
+inline constexpr TColor clBlue{0, 0, 255};
+inline constexpr TColor clRed{255, 0, 0};
+
+class Canvas {
+public:
+    struct Tool {
+        TColor Color;
+    };
+    Tool Pen{clBlack};
+    Tool Brush{clWhite};
+
+    virtual ~Canvas() = default;
+    virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
+    virtual void MoveTo(int x, int y) = 0;
+    virtual void LineTo(int x, int y) = 0;
+    virtual void TextOut(int x, int y, const std::string& text) = 0;
+    // The window's own repaint: the whole surface in the window's background
+    // colour, which wipes the board.
+    virtual void Erase() = 0;
+};
