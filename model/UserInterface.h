@@ -27,6 +27,10 @@ public:
     // An information box (title "Information", OK).
     virtual void Inform(const std::string& text) = 0;
 
+    // The error box: error icon, the application's title, the text as given
+    // (the caller has already applied ErrorBoxText).
+    virtual void ShowError(const std::string& text) = 0;
+
     // The open and save file dialogs: the chosen path, nullopt on Cancel. The
     // save dialog asks itself before a file is replaced; a "No" there is a
     // Cancel.

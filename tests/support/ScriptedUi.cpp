@@ -71,3 +71,10 @@ std::optional<std::string> ScriptedUi::SaveFileName()
     Modal();
     return Take(saveAnswers, "SaveFileName");
 }
+
+void ScriptedUi::ShowError(const std::string& text)
+{
+    errors.push_back(text);
+    events.push_back("error:" + text);
+    Modal();
+}

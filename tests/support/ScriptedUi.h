@@ -34,6 +34,7 @@ public:
     std::vector<std::string> messages;      // ShowMessage
     std::vector<std::string> confirmations; // Confirm texts
     std::vector<std::string> informations;  // Inform texts
+    std::vector<std::string> errors;        // ShowError texts
     std::vector<std::string> events;        // every call, in order: "status:..", "input:..", ...
 
     void SetStatusText(const std::string& text) override;
@@ -42,6 +43,7 @@ public:
     void ShowMessage(const std::string& text) override;
     bool Confirm(const std::string& text) override;
     void Inform(const std::string& text) override;
+    void ShowError(const std::string& text) override;
     std::optional<std::string> OpenFileName() override;
     std::optional<std::string> SaveFileName() override;
     char DecimalSeparator() const override { return decimalSeparator; }
