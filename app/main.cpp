@@ -1,11 +1,17 @@
 #include <QApplication>
 
+#include <memory>
+
 #include "app/Unit1.h"
+#include "model/World.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    TForm1 form;
+    // The error box and the message boxes carry the application's title.
+    QApplication::setApplicationName("Mazora");
+    auto world = std::make_unique<World>();
+    TForm1 form(*world);
     form.show();
     return app.exec();
 }

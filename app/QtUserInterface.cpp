@@ -1,0 +1,134 @@
+#include "app/QtUserInterface.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+
+namespace {
+
+constexpr int kInputMaxLength = 255;
+
+// Both cases are listed, so the filter matches on any file system and in any
+// dialog; Qt's own dialog compares without case anyway.
+const char* const kMazeFilter = "Mazora File (*.mzr *.MZR)";
+
+QString Q(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+QString ApplicationTitle()
+{
+    return QApplication::applicationDisplayName();
+}
+
+int RunMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const std::string& text,
+                  QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, Q(text), buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(defaultButton);
+    return box.exec();
+}
+
+QString StartName()
+{
+    return QDir::current().filePath("1.mzr");
+}
+
+std::optional<std::string> RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, QString& lastName)
+{
+    if (lastName.isEmpty())
+        lastName = StartName();
+    QFileDialog dialog(parent);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(mode);
+    dialog.setNameFilter(kMazeFilter);
+    if (mode == QFileDialog::AcceptOpen) {
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setDefaultSuffix("mzr");
+    } else {
+        // Qt's dialog asks itself before a file is replaced.
+        dialog.setFileMode(QFileDialog::AnyFile);
+    }
+    const QFileInfo last(lastName);
+    dialog.setDirectory(last.absolutePath());
+    dialog.selectFile(last.fileName());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty())
+        return std::nullopt;
+    lastName = chosen.front();
+    return QDir::toNativeSeparators(lastName).toStdString();
+}
+
+} // namespace
+
+QtUserInterface::QtUserInterface(QWidget* parent, QLabel* statusText) : parent_(parent), status_(statusText) {}
+
+void QtUserInterface::SetStatusText(const std::string& text)
+{
+    if (status_)
+        status_->setText(Q(text));
+}
+
+std::optional<std::string> QtUserInterface::InputBox(const std::string& title, const std::string& prompt,
+                                                     const std::string& defaultText)
+{
+    QInputDialog dialog(parent_);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(Q(title));
+    dialog.setLabelText(Q(prompt));
+    if (QLineEdit* edit = dialog.findChild<QLineEdit*>())
+        edit->setMaxLength(kInputMaxLength);
+    dialog.setTextValue(Q(defaultText).left(kInputMaxLength));
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue().toStdString();
+}
+
+void QtUserInterface::ShowMessage(const std::string& text)
+{
+    RunMessageBox(parent_, QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool QtUserInterface::Confirm(const std::string& text)
+{
+    return RunMessageBox(parent_, QMessageBox::Question, "Confirm", text, QMessageBox::Yes | QMessageBox::No,
+                         QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+void QtUserInterface::Inform(const std::string& text)
+{
+    RunMessageBox(parent_, QMessageBox::Information, "Information", text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void QtUserInterface::ShowError(const std::string& text)
+{
+    RunMessageBox(parent_, QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+std::optional<std::string> QtUserInterface::OpenFileName()
+{
+    return RunFileDialog(parent_, QFileDialog::AcceptOpen, lastOpenName_);
+}
+
+std::optional<std::string> QtUserInterface::SaveFileName()
+{
+    return RunFileDialog(parent_, QFileDialog::AcceptSave, lastSaveName_);
+}
+
+char QtUserInterface::DecimalSeparator() const
+{
+    const QString point = QLocale().decimalPoint();
+    if (point.size() == 1 && point.front().unicode() < 0x80)
+        return char(point.front().unicode());
+    return '.';
+}
