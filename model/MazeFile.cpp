@@ -1,0 +1,174 @@
+#include "model/MazeFile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <vector>
+
+#include "model/Errors.h"
+#include "model/MazeCodec.h"
+#include "model/PosixFileSystem.h"
+#include "model/World.h"
+#include "view/BoardDrawing.h"
+
+namespace {
+
+std::string FolderOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The platform's wording for a failed step on 'path'.
+EInOutError FileError(FileSystem& files, int err, const std::string& path)
+{
+    switch (err) {
+    case ENOENT:
+        if (files.IsFolder(FolderOf(path)))
+            return EInOutError(ioFileNotFound, "File not found");
+        return EInOutError(ioInvalidFilename, "Invalid filename");
+    case ENOTDIR:
+    case ENAMETOOLONG:
+        return EInOutError(ioInvalidFilename, "Invalid filename");
+    case EMFILE:
+    case ENFILE:
+        return EInOutError(ioTooManyOpenFiles, "Too many open files");
+    case EACCES:
+    case EPERM:
+    case EISDIR: // a folder where the file should be
+        return EInOutError(ioAccessDenied, "File access denied");
+    case ENOSPC:
+    case EDQUOT:
+        return EInOutError(ioDiskFull, "Disk full");
+    default:
+        return EInOutError(err, "I/O error " + std::to_string(err));
+    }
+}
+
+// 0, or the errno of the failure; a write that takes no byte counts as a full disk.
+int WriteAll(FileSystem& files, FileSystem::Handle handle, const std::vector<std::uint8_t>& bytes)
+{
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        std::size_t done = 0;
+        if (const int err = files.Write(handle, bytes.data() + written, bytes.size() - written, done))
+            return err;
+        if (done == 0)
+            return ENOSPC;
+        written += std::min(done, bytes.size() - written);
+    }
+    return 0;
+}
+
+} // namespace
+
+FileSystem& RealFileSystem()
+{
+    static PosixFileSystem files;
+    return files;
+}
+
+std::unique_ptr<TMazeRecord> ReadMazeFile(FileSystem& files, const std::string& path)
+{
+    FileSystem::Handle handle = -1;
+    if (const int err = files.OpenRead(path, handle))
+        throw FileError(files, err, path);
+
+    std::vector<std::uint8_t> bytes(MazeRecordSize);
+    std::size_t got = 0;
+    int err = 0;
+    while (got < bytes.size()) {
+        std::size_t done = 0;
+        err = files.Read(handle, bytes.data() + got, bytes.size() - got, done);
+        if (err != 0 || done == 0)
+            break;
+        got += std::min(done, bytes.size() - got);
+    }
+    const int closeErr = files.Close(handle);
+    if (err == 0)
+        err = closeErr;
+    if (err != 0)
+        throw FileError(files, err, path);
+
+    bytes.resize(got);
+    return DecodeMaze(bytes); // a short file: "Read beyond end of file"
+}
+
+void WriteMazeFile(FileSystem& files, const std::string& path, const TMazeRecord& maze)
+{
+    const std::vector<std::uint8_t> bytes = EncodeMaze(maze);
+
+    FileSystem::Handle handle = -1;
+    std::string tempPath;
+    if (const int err = files.CreateTempBeside(path, handle, tempPath))
+        throw FileError(files, err, path);
+
+    int err = WriteAll(files, handle, bytes);
+    if (err == 0)
+        err = files.Sync(handle);
+    const int closeErr = files.Close(handle);
+    if (err == 0)
+        err = closeErr;
+    if (err == 0)
+        err = files.Rename(tempPath, path);
+    if (err != 0) {
+        files.Remove(tempPath);
+        throw FileError(files, err, path);
+    }
+}
+
+std::string MazeSaveName(const std::string& chosen)
+{
+    static const std::string ext = ".mzr";
+    const bool hasExt = chosen.size() >= ext.size() &&
+                        std::equal(ext.begin(), ext.end(), chosen.end() - ext.size(), [](char e, char c) {
+                            return e == std::tolower(static_cast<unsigned char>(c));
+                        });
+    return hasExt ? chosen : chosen + ext;
+}
+
+void Open1Click(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files)
+{
+    const auto name = ui.OpenFileName();
+    if (!name)
+        return;
+    // Read and check everything first: a file that fails leaves the world as it was.
+    const std::unique_ptr<TMazeRecord> maze = ReadMazeFile(files, *name);
+
+    world.MazeFileName = *name;
+    world.Maze = *maze;
+    world.BoardWidth = world.Maze.CellSize * world.Maze.XSize;
+    world.BoardHeight = world.Maze.CellSize * world.Maze.YSize;
+    world.WorkMaze = world.Maze;
+    world.MazeReady = true;
+    canvas.Erase();
+    ReDrawImg1Click(world, canvas);
+
+    const int rows = TableRowsInUse(world);
+    for (int s = 1; s <= rows; ++s)
+        for (int a = 0; a < ActionCount; ++a) {
+            world.MouseTable[s][a] = world.Maze.StoredMouseTable[s][a];
+            world.CatTable[s][a] = world.Maze.StoredCatTable[s][a];
+        }
+}
+
+void Save1Click(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files)
+{
+    const auto chosen = ui.SaveFileName();
+    if (!chosen)
+        return;
+
+    const int rows = TableRowsInUse(world);
+    for (int s = 1; s <= rows; ++s)
+        for (int a = 0; a < ActionCount; ++a) {
+            world.Maze.StoredMouseTable[s][a] = world.MouseTable[s][a];
+            world.Maze.StoredCatTable[s][a] = world.CatTable[s][a];
+        }
+
+    const std::string name = MazeSaveName(*chosen);
+    WriteMazeFile(files, name, world.Maze);
+    world.MazeFileName = name;
+    ReDrawImg1Click(world, canvas);
+}
