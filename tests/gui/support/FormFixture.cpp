@@ -1,0 +1,124 @@
+#include "FormFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QMenu>
+#include <QTest>
+#include <QWidget>
+
+#include <stdexcept>
+
+#include "app/BoardWidget.h"
+
+FormFixture::FormFixture(const std::function<void(FormFixture&)>& beforeShow)
+{
+    random.strict = false;
+    form = std::make_unique<TForm1>(*world, &ui, &random);
+    if (beforeShow)
+        beforeShow(*this);
+    form->show();
+    if (!QTest::qWaitForWindowExposed(form.get()))
+        throw std::runtime_error("FormFixture: the window was never shown");
+}
+
+FormFixture::~FormFixture()
+{
+    form.reset();
+}
+
+void FormFixture::Load(const std::vector<std::string>& rows, std::uint8_t cellSize)
+{
+    LoadAscii(*world, rows, cellSize);
+}
+
+const QImage& FormFixture::Image() const
+{
+    return form->board()->image();
+}
+
+QColor FormFixture::Pixel(int x, int y) const
+{
+    const QImage& image = Image();
+    if (!image.valid(x, y))
+        return QColor(); // invalid: outside the image
+    return image.pixelColor(x, y);
+}
+
+TColor FormFixture::PixelColor(int x, int y) const
+{
+    const QColor c = Pixel(x, y);
+    return TColor{std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())};
+}
+
+bool FormFixture::AllPixels(const QRect& area, const QColor& color) const
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (Pixel(x, y) != color)
+                return false;
+    return true;
+}
+
+bool FormFixture::AnyPixel(const QRect& area, const QColor& color) const
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (Pixel(x, y) == color)
+                return true;
+    return false;
+}
+
+QColor FormFixture::Background() const
+{
+    return form->board()->Background();
+}
+
+void FormFixture::ClickBoard(int x, int y, Qt::MouseButton button)
+{
+    QTest::mouseClick(form->board(), button, Qt::NoModifier, QPoint(x, y));
+}
+
+void FormFixture::Click(QWidget* widget)
+{
+    if (!widget)
+        throw std::invalid_argument("FormFixture::Click: no widget");
+    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+}
+
+QAction* FormFixture::Action(const QString& caption) const
+{
+    for (QAction* action : form->findChildren<QAction*>())
+        if (action->text() == caption && !action->menu())
+            return action;
+    return nullptr;
+}
+
+void FormFixture::Trigger(QAction* action)
+{
+    if (!action)
+        throw std::invalid_argument("FormFixture::Trigger: no action");
+    action->trigger();
+}
+
+void FormFixture::Trigger(const QString& caption)
+{
+    QAction* action = Action(caption);
+    if (!action)
+        throw std::invalid_argument("FormFixture::Trigger: no menu item " + caption.toStdString());
+    Trigger(action);
+}
+
+void FormFixture::Type(char key)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target || target->window() != form.get())
+        target = form.get();
+    const bool upper = key >= 'A' && key <= 'Z';
+    QTest::keyClick(target, key, upper ? Qt::ShiftModifier : Qt::NoModifier);
+}
+
+QColor ToQColor(TColor c)
+{
+    return QColor(c.r, c.g, c.b);
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The main window under test: a World, a scripted user and a scripted random
+// source (non-strict: unscripted draws come from a fixed generator), and a
+// TForm1 built over them and shown, so its first activation has run.
+//
+//   FormFixture f;
+//   f.Load({"#####",
+//           "#C.M#",
+//           "#####"});
+//   f.Trigger("Refresh Image");
+//   QCOMPARE(f.Pixel(30, 30), QColor(0, 0, 255));
+//
+// Pixels are read from the board image, in the coordinates the drawing uses.
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AsciiMaze.h"
+#include "ScriptedRandom.h"
+#include "ScriptedUi.h"
+#include "app/Unit1.h"
+#include "model/World.h"
+#include "view/Canvas.h"
+
+class QAction;
+class QImage;
+
+class FormFixture {
+public:
+    // 'beforeShow' runs after the window is built and before it is shown
+    // (e.g. to script the random draws of the first activation).
+    explicit FormFixture(const std::function<void(FormFixture&)>& beforeShow = {});
+    ~FormFixture();
+
+    FormFixture(const FormFixture&) = delete;
+    FormFixture& operator=(const FormFixture&) = delete;
+
+    std::unique_ptr<World> world = std::make_unique<World>();
+    ScriptedUi ui;
+    ScriptedRandom random;
+    std::unique_ptr<TForm1> form;
+
+    TForm1& Form() { return *form; }
+    World& W() { return *world; }
+
+    // The maze from an ASCII picture (see AsciiMaze.h); nothing is drawn.
+    void Load(const std::vector<std::string>& rows, std::uint8_t cellSize = 20);
+
+    // --- The board image ---
+    const QImage& Image() const;
+    QColor Pixel(int x, int y) const;
+    TColor PixelColor(int x, int y) const;
+    // Whether every pixel of 'area' has 'color'.
+    bool AllPixels(const QRect& area, const QColor& color) const;
+    // Whether some pixel of 'area' has 'color'.
+    bool AnyPixel(const QRect& area, const QColor& color) const;
+    // The window's background colour, which a wiped board shows.
+    QColor Background() const;
+
+    // --- Input ---
+    // A click with 'button' on the board widget at image pixel (x, y).
+    void ClickBoard(int x, int y, Qt::MouseButton button = Qt::LeftButton);
+    // A click on a control (its middle).
+    void Click(QWidget* widget);
+    // Triggers a menu item as the user's choice does: by its object or by
+    // its caption ("Refresh Image", "New", "Start", ...).
+    void Trigger(QAction* action);
+    void Trigger(const QString& caption);
+    QAction* Action(const QString& caption) const;
+    // Types one character into the window, delivered as a real keystroke
+    // (to the focused control, or to the window itself).
+    void Type(char key);
+
+    // A control of the window by its designer name.
+    template <typename T>
+    T* Control(const char* name) const
+    {
+        return form->findChild<T*>(QString::fromLatin1(name));
+    }
+};
+
+// Qt's colour of a TColor, for comparisons with QCOMPARE.
+QColor ToQColor(TColor c);
