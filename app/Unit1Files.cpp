@@ -1,9 +1,25 @@
-// File/Open and File/Save.
+// File/Open and File/Save. The dialogs are the user interface's; reading,
+// checking and the atomic write are the core's (model/MazeFile.h).
 #include "app/Unit1.h"
 
-struct TForm1::FilesState {};
+#include "model/MazeFile.h"
+
+struct TForm1::FilesState {
+    FileSystem& files = RealFileSystem();
+};
 void TForm1::FilesStateDeleter::operator()(FilesState* p) const { delete p; }
 
-void TForm1::SetUpFiles() {}
-void TForm1::Open1Click() {}
-void TForm1::Save1Click() {}
+void TForm1::SetUpFiles()
+{
+    files_.reset(new FilesState);
+}
+
+void TForm1::Open1Click()
+{
+    Guard([&] { ::Open1Click(world_, ui(), canvas(), files_->files); });
+}
+
+void TForm1::Save1Click()
+{
+    Guard([&] { ::Save1Click(world_, ui(), canvas(), files_->files); });
+}

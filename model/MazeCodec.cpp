@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "model/Errors.h"
@@ -9,16 +10,39 @@
 namespace {
 
 // Field by field rather than one copy of the struct, so the file keeps its
-// byte order and offsets whatever the host's.
+// byte order and offsets whatever the host's. The callers size the buffer.
 class Writer {
 public:
-    explicit Writer(std::vector<std::uint8_t>& out) : out_(out) {}
+    explicit Writer(std::uint8_t* out) : p_(out) {}
 
-    void Byte(std::uint8_t b) { out_.push_back(b); }
-    void Bytes(const std::uint8_t* p, std::size_t n) { out_.insert(out_.end(), p, p + n); }
-    void Int32(std::int32_t v) { Unsigned(static_cast<std::uint32_t>(v), 4); }
-    void Double(double v) { Unsigned(std::bit_cast<std::uint64_t>(v), 8); }
-
+    void Byte(std::uint8_t b) { *p_++ = b; }
+    void Bytes(const std::uint8_t* b, std::size_t n)
+    {
+        std::memcpy(p_, b, n);
+        p_ += n;
+    }
+    void Int32(std::int32_t v)
+    {
+        const auto u = static_cast<std::uint32_t>(v);
+        p_[0] = std::uint8_t(u);
+        p_[1] = std::uint8_t(u >> 8);
+        p_[2] = std::uint8_t(u >> 16);
+        p_[3] = std::uint8_t(u >> 24);
+        p_ += 4;
+    }
+    void Double(double v)
+    {
+        const auto u = std::bit_cast<std::uint64_t>(v);
+        p_[0] = std::uint8_t(u);
+        p_[1] = std::uint8_t(u >> 8);
+        p_[2] = std::uint8_t(u >> 16);
+        p_[3] = std::uint8_t(u >> 24);
+        p_[4] = std::uint8_t(u >> 32);
+        p_[5] = std::uint8_t(u >> 40);
+        p_[6] = std::uint8_t(u >> 48);
+        p_[7] = std::uint8_t(u >> 56);
+        p_ += 8;
+    }
     void Table(const TQTable& t)
     {
         for (int s = 0; s < TableRowCount; ++s)
@@ -27,28 +51,35 @@ public:
     }
 
 private:
-    void Unsigned(std::uint64_t v, int width)
-    {
-        for (int i = 0; i < width; ++i)
-            out_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-    }
-
-    std::vector<std::uint8_t>& out_;
+    std::uint8_t* p_;
 };
 
 class Reader {
 public:
-    explicit Reader(std::span<const std::uint8_t> in) : in_(in) {}
+    explicit Reader(const std::uint8_t* in) : p_(in) {}
 
-    std::uint8_t Byte() { return in_[pos_++]; }
-    void Bytes(std::uint8_t* p, std::size_t n)
+    std::uint8_t Byte() { return *p_++; }
+    void Bytes(std::uint8_t* b, std::size_t n)
     {
-        for (std::size_t i = 0; i < n; ++i)
-            p[i] = in_[pos_++];
+        std::memcpy(b, p_, n);
+        p_ += n;
     }
-    std::int32_t Int32() { return static_cast<std::int32_t>(static_cast<std::uint32_t>(Unsigned(4))); }
-    double Double() { return std::bit_cast<double>(Unsigned(8)); }
-
+    std::int32_t Int32()
+    {
+        const std::uint32_t u = std::uint32_t(p_[0]) | std::uint32_t(p_[1]) << 8 | std::uint32_t(p_[2]) << 16 |
+                                std::uint32_t(p_[3]) << 24;
+        p_ += 4;
+        return static_cast<std::int32_t>(u);
+    }
+    double Double()
+    {
+        const std::uint64_t u = std::uint64_t(p_[0]) | std::uint64_t(p_[1]) << 8 | std::uint64_t(p_[2]) << 16 |
+                                std::uint64_t(p_[3]) << 24 | std::uint64_t(p_[4]) << 32 |
+                                std::uint64_t(p_[5]) << 40 | std::uint64_t(p_[6]) << 48 |
+                                std::uint64_t(p_[7]) << 56;
+        p_ += 8;
+        return std::bit_cast<double>(u);
+    }
     void Table(TQTable& t)
     {
         for (int s = 0; s < TableRowCount; ++s)
@@ -57,16 +88,7 @@ public:
     }
 
 private:
-    std::uint64_t Unsigned(int width)
-    {
-        std::uint64_t v = 0;
-        for (int i = 0; i < width; ++i)
-            v |= std::uint64_t(in_[pos_++]) << (8 * i);
-        return v;
-    }
-
-    std::span<const std::uint8_t> in_;
-    std::size_t pos_ = 0;
+    const std::uint8_t* p_;
 };
 
 const std::string NotAMaze = "The file is not a maze: ";
@@ -91,9 +113,8 @@ void CheckWeights(const char* owner, const TQTable& table, int rows)
 
 std::vector<std::uint8_t> EncodeMaze(const TMazeRecord& maze)
 {
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(MazeRecordSize);
-    Writer w(bytes);
+    std::vector<std::uint8_t> bytes(MazeRecordSize);
+    Writer w(bytes.data());
     w.Int32(maze.XSize);
     w.Int32(maze.YSize);
     for (int x = 0; x < GridSize; ++x)
@@ -111,7 +132,7 @@ std::unique_ptr<TMazeRecord> DecodeMaze(std::span<const std::uint8_t> bytes)
     if (bytes.size() < MazeRecordSize)
         throw EInOutError(100, "Read beyond end of file"); // the run-time library's code for it
     auto maze = std::make_unique<TMazeRecord>();
-    Reader r(bytes.first(MazeRecordSize));
+    Reader r(bytes.data()); // reads exactly MazeRecordSize bytes
     maze->XSize = r.Int32();
     maze->YSize = r.Int32();
     for (int x = 0; x < GridSize; ++x)

@@ -5,6 +5,8 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <vector>
@@ -220,6 +222,42 @@ TEST(MazeCodec, NonFiniteValuesOutsideTheBoardRowsAreAccepted)
     PutDouble(b, WeightAt(kCatTable, 6, 5), kNaN);
     PutDouble(b, WeightAt(kCatTable, 13, 0), kInf);
     EXPECT_NO_THROW(DecodeMaze(b));
+}
+
+std::vector<std::uint8_t> SeedFile(const std::string& name)
+{
+    std::ifstream in(std::string(MAZORA_TEST_DATA) + "/../../fuzz/corpus/maze_loader_fuzz/" + name, std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+// The fuzzer's seeds are written by a script of their own (fuzz/make_corpus.py),
+// field by field: a second writer of the format, read here as it meant.
+TEST(MazeCodec, ReadsTheFilesOfAnotherWriter)
+{
+    const auto small = DecodeMaze(SeedFile("valid_5x4.mzr"));
+    EXPECT_EQ(small->XSize, 5);
+    EXPECT_EQ(small->YSize, 4);
+    EXPECT_EQ(small->Cells[1][1], cellWall);
+    EXPECT_EQ(small->Cells[2][2], cellMouse);
+    EXPECT_EQ(small->Cells[4][3], cellCat);
+    EXPECT_EQ(small->Cells[3][2], cellEmpty);
+    EXPECT_EQ(small->StoredMouseTable[20][4], 0.2);
+    EXPECT_EQ(small->StoredCatTable[13][1], (13 % 7 + 1 + 1) / 20.0);
+    EXPECT_EQ(small->StoredCatTable[21][0], 0.0);
+    EXPECT_EQ(small->CellSize, 20);
+
+    const auto full = SeedFile("full_70x50_longer.mzr");
+    ASSERT_EQ(full.size(), 346321u);
+    EXPECT_EQ(DecodeMaze(full)->StoredCatTable[3500][4], (3500 % 7 + 4 + 1) / 20.0);
+
+    EXPECT_THROW(DecodeMaze(SeedFile("width_101.mzr")), ERefused);
+    try {
+        DecodeMaze(SeedFile("nan_weight.mzr"));
+        ADD_FAILURE() << "accepted";
+    } catch (const ERefused& e) {
+        EXPECT_EQ(std::string(e.what()), "The file is not a maze: its cat table holds a weight that is not a "
+                                         "finite number (row 37, entry 2).");
+    }
 }
 
 } // namespace
