@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,8 @@ struct BoundaryCase {
     std::string name;
     std::int32_t xs, ys;
 };
+void PrintTo(const BoundaryCase& c, std::ostream* os) { *os << c.name; }
+
 
 class AcceptedBoards : public testing::TestWithParam<BoundaryCase> {};
 
@@ -166,6 +169,8 @@ struct RefusedCase {
     double badValue;
     std::string message;
 };
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
 
 class RefusedFiles : public testing::TestWithParam<RefusedCase> {};
 

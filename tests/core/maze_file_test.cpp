@@ -14,6 +14,7 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -348,6 +349,8 @@ struct OpenFailure {
     std::string text;                                           // the failure's own text
     bool refused;                                               // ERefused rather than EInOutError
 };
+void PrintTo(const OpenFailure& c, std::ostream* os) { *os << c.name; }
+
 
 Bytes SpoiltImage(const std::function<void(TMazeRecord&)>& spoil)
 {
@@ -454,6 +457,8 @@ struct InjectedOpenFault {
     int readError; // after the first 1000 bytes
     std::string text;
 };
+void PrintTo(const InjectedOpenFault& c, std::ostream* os) { *os << c.name; }
+
 
 class InjectedOpenFaults : public MazeFileTest, public testing::WithParamInterface<InjectedOpenFault> {};
 
@@ -552,6 +557,8 @@ TEST_F(MazeFileTest, CancelledSaveDoesNothing)
 struct SaveName {
     std::string chosen, written;
 };
+void PrintTo(const SaveName& c, std::ostream* os) { *os << c.chosen; }
+
 
 class SaveNames : public MazeFileTest, public testing::WithParamInterface<SaveName> {};
 
@@ -591,6 +598,8 @@ struct SaveFault {
     std::function<void(FaultyFileSystem&)> inject;
     std::string text;
 };
+void PrintTo(const SaveFault& c, std::ostream* os) { *os << c.name; }
+
 
 class FailedSave : public MazeFileTest, public testing::WithParamInterface<SaveFault> {};
 
