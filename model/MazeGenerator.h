@@ -1,0 +1,29 @@
+#pragma once
+// Build/Random maze: fills the current board with a random maze.
+
+#include "model/MazeRecord.h"
+#include "model/RandomSource.h"
+
+// The share of the remaining walls between two corridor cells that is taken
+// out after the perfect maze is carved, so the maze has a few loops.
+inline constexpr int DefaultLoopPercent = 8;
+
+// Fills Cells[1..XSize][1..YSize] of the board as it is (sizes and CellSize
+// untouched, nothing outside the board written):
+//  - the border ring is wall;
+//  - corridor cells sit on every second column and row inside the border
+//    (2, 4, 6, ...) and are joined into a perfect maze by a randomized
+//    depth-first search; then loopPercent percent (clamped to 0..100) of the
+//    walls still standing between two corridor cells are opened;
+//  - on an even width (height) the spare column (row) beside the border gets
+//    one-cell dead ends off the corridors at random, the rest of it wall;
+//  - cells holding a robot (codes 2 and 3) keep their code, and a robot that
+//    the maze does not reach gets the fewest walls opened to join it, border
+//    cells only when there is no other way (a robot in a corner);
+//  - every other cell becomes empty or wall (codes above 3 included).
+// Every empty cell is then reachable from every other. A board too narrow or
+// too low for corridor cells (fewer than 3 columns or rows) becomes all wall
+// around its robots, which are left as they are.
+// The new grid is built aside and assigned in one go. Draws only from random.
+// Throws ERefused when the board has no cells (a size below 1 or above 100).
+void GenerateMaze(TMazeRecord& maze, RandomSource& random, int loopPercent = DefaultLoopPercent);

@@ -1,0 +1,116 @@
+#include "model/Paths.h"
+
+#include <algorithm>
+#include <array>
+#include <deque>
+
+#include "model/StateNumbering.h"
+#include "model/World.h"
+#include "sim/ActionRules.h"
+
+namespace {
+
+struct Step {
+    int dx, dy;
+};
+
+// Indexed by action code: Down, Left, Up, Right.
+constexpr std::array<Step, 4> kSteps{{{0, 1}, {-1, 0}, {0, -1}, {1, 0}}};
+
+int BoardColumns(const TMazeRecord& maze) { return std::clamp(maze.XSize, 0, MaxGridIndex); }
+int BoardRows(const TMazeRecord& maze) { return std::clamp(maze.YSize, 0, MaxGridIndex); }
+
+bool OnBoard(const TMazeRecord& maze, int x, int y)
+{
+    return x >= 1 && y >= 1 && x <= BoardColumns(maze) && y <= BoardRows(maze);
+}
+
+} // namespace
+
+DistanceMap::DistanceMap(const TMazeRecord& maze, int fromX, int fromY)
+    : steps_(std::size_t(GridSize) * GridSize, kUnreached), xs_(BoardColumns(maze)), ys_(BoardRows(maze))
+{
+    if (!OnBoard(maze, fromX, fromY))
+        return;
+    std::deque<std::pair<int, int>> queue;
+    steps_[fromX * GridSize + fromY] = 0;
+    queue.emplace_back(fromX, fromY);
+    while (!queue.empty()) {
+        const auto [x, y] = queue.front();
+        queue.pop_front();
+        const int next = steps_[x * GridSize + y] + 1;
+        for (const Step& d : kSteps) {
+            const int nx = x + d.dx, ny = y + d.dy;
+            if (!OnBoard(maze, nx, ny) || maze.Cells[nx][ny] == cellWall)
+                continue;
+            int& seen = steps_[nx * GridSize + ny];
+            if (seen != kUnreached)
+                continue;
+            seen = next;
+            queue.emplace_back(nx, ny);
+        }
+    }
+}
+
+std::optional<int> DistanceMap::At(int x, int y) const
+{
+    if (x < 1 || y < 1 || x > xs_ || y > ys_)
+        return std::nullopt;
+    const int s = steps_[x * GridSize + y];
+    if (s == kUnreached)
+        return std::nullopt;
+    return s;
+}
+
+std::optional<int> ShortestPathLength(const TMazeRecord& maze, int fromX, int fromY, int toX, int toY)
+{
+    if (!OnBoard(maze, fromX, fromY) || !OnBoard(maze, toX, toY))
+        return std::nullopt;
+    if (fromX == toX && fromY == toY)
+        return 0;
+    const DistanceMap map(maze, fromX, fromY);
+    if (maze.Cells[toX][toY] != cellWall)
+        return map.At(toX, toY);
+    // A walled target is entered from its nearest reached neighbour.
+    std::optional<int> best;
+    for (const Step& d : kSteps) {
+        const auto n = map.At(toX + d.dx, toY + d.dy);
+        if (n && (!best || *n + 1 < *best))
+            best = *n + 1;
+    }
+    return best;
+}
+
+std::optional<int> GreedyPathLength(const World& world, int fromX, int fromY, int toX, int toY)
+{
+    const TMazeRecord& maze = world.Maze;
+    if (!OnBoard(maze, fromX, fromY) || !OnBoard(maze, toX, toY))
+        return std::nullopt;
+    std::vector<bool> visited(std::size_t(GridSize) * GridSize, false);
+    int x = fromX, y = fromY;
+    int steps = 0;
+    while (x != toX || y != toY) {
+        if (visited[x * GridSize + y])
+            return std::nullopt;
+        visited[x * GridSize + y] = true;
+        const std::int32_t s = StateOf(maze, std::uint8_t(x), std::uint8_t(y));
+        if (!IsBoardState(maze, s))
+            return std::nullopt;
+        const std::uint8_t a = GreedyAction(world.CatTable[s]);
+        if (a >= kSteps.size())
+            continue; // Stop: the cell repeats and ends the walk above
+        const int nx = x + kSteps[a].dx, ny = y + kSteps[a].dy;
+        const bool target = nx == toX && ny == toY;
+        if (!OnBoard(maze, nx, ny) || (!target && maze.Cells[nx][ny] == cellWall))
+            continue; // a bump: the cat stays and will choose the same again
+        x = nx;
+        y = ny;
+        ++steps;
+    }
+    return steps;
+}
+
+std::optional<int> GreedyPathLength(const World& world)
+{
+    return GreedyPathLength(world, world.CatX, world.CatY, world.MouseX, world.MouseY);
+}
