@@ -150,6 +150,10 @@ TForm1::TForm1(World& world, UserInterface* ui, RandomSource* random, QWidget* p
 
     panel1 = Named(new OptionsPanel(central), "panel1");
     panel1->setGeometry(-5, -5, 374, 262);
+    // The panel's layout was made for an 11-pixel font; so are the grid's rows.
+    QFont controlFont = panel1->font();
+    controlFont.setPixelSize(11);
+    panel1->setFont(controlFont);
     Label1 = Named(new ClickableLabel("Options", panel1), "Label1");
     {
         QFont font("Verdana");
@@ -159,7 +163,9 @@ TForm1::TForm1(World& world, UserInterface* ui, RandomSource* random, QWidget* p
     Label1->setGeometry(8, 8, 110, 29);
     Label2 = Named(new QLabel("Movement speed<10000", panel1), "Label2");
     Label2->setTextFormat(Qt::PlainText);
-    Label2->setGeometry(240, 62, 130, 16);
+    // Kept inside the panel, whatever the font's width.
+    Label2->adjustSize();
+    Label2->move(std::min(240, panel1->width() - 4 - Label2->width()), 62);
     Edit1 = Named(new QLineEdit("50", panel1), "Edit1");
     Edit1->setGeometry(240, 80, 81, 22);
     Button4 = Named(new QPushButton("Go", panel1), "Button4");
@@ -212,6 +218,7 @@ TForm1::TForm1(World& world, UserInterface* ui, RandomSource* random, QWidget* p
     panel1->hide();
 
     sg = Named(new QTableView(central), "sg");
+    sg->setFont(controlFont);
     sg->horizontalHeader()->setMinimumSectionSize(1);
     sg->horizontalHeader()->setDefaultSectionSize(44);
     sg->verticalHeader()->setMinimumSectionSize(1);
@@ -328,13 +335,11 @@ void TForm1::Guard(const std::function<void()>& handler)
 void TForm1::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    // Where the platform activates nothing (offscreen, minimal), the first
-    // show is the first activation.
-    if (!activated_) {
-        const QString platform = QGuiApplication::platformName();
-        if (platform == "offscreen" || platform == "minimal")
-            FormActivate();
-    }
+    // The first show counts as the first activation: it comes just before
+    // it on a desktop, and alone where nothing activates windows (offscreen,
+    // an X server without a window manager).
+    if (!activated_)
+        FormActivate();
 }
 
 bool TForm1::event(QEvent* event)
