@@ -12,6 +12,7 @@ for bin in "$build"/fuzz/*_fuzz; do
   work="$(mktemp -d)"
   if [ -d "$here/corpus/$name" ]; then cp -r "$here/corpus/$name/." "$work/"; fi
   echo "fuzzing $name for ${seconds}s"
-  "$bin" -max_total_time="$seconds" -print_final_stats=1 "$work" 2>&1 | tail -n 12
+  # Crash inputs go beside the binary, never into the source tree.
+  "$bin" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$build/fuzz/" "$work" 2>&1 | tail -n 12
   rm -rf "$work"
 done
