@@ -1,0 +1,94 @@
+#pragma once
+// "Q-Learn": trains the cat's table CatTable by one-step Q-learning, 2000
+// episodes a run, each from the cat's cell until the cat stands on the
+// mouse's cell. The mouse stands still and MouseTable is not touched.
+//
+// A run can go in slices: Run(maxSteps) does at most that many steps and
+// returns, always between two steps, so whoever reads CatTable in between
+// (the chase) never sees a half-made update. Nothing is drawn and no
+// message is shown here; the caller shows Begin's refusal and LimitMessage.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "learn/TrainingBoard.h"
+#include "model/RandomSource.h"
+
+struct World;
+class UserInterface;
+
+class Trainer {
+public:
+    static constexpr int EpisodesPerRun = 2000;
+    // An episode that has not reached the mouse after this many steps per
+    // cell of the board ends there; with the mouse reachable none should.
+    static constexpr std::int64_t StepLimitPerCell = 10000;
+    static constexpr double LearningRate = 0.1;
+    static constexpr double Discount = 0.99;
+    static constexpr double BumpReward = -0.5;
+    static constexpr double GoalReward = 1.0;
+
+    Trainer(World& world, RandomSource& random, int episodes = EpisodesPerRun);
+
+    // Checks the live maze and starts a run: locates the robots, copies the
+    // whole live Maze into WorkMaze and takes the board from that copy. With
+    // no maze (XSize 0) throws EDivByZero; when there is nothing to train on
+    // (no mouse or no cat, a maze of more than 3500 cells, a mouse the cat
+    // cannot reach) returns the text that says so. Either way nothing is
+    // changed then.
+    std::optional<std::string> Begin();
+
+    // Runs up to maxSteps steps, fewer when the last episode ends, and
+    // returns how many ran. An update that overflows throws EOverflow and
+    // leaves the weight as it was; the run then cannot go on.
+    std::int64_t Run(std::int64_t maxSteps);
+
+    // Asks the run to end; the steps done so far stay learned.
+    void Cancel() { cancelled_ = true; }
+
+    bool Finished() const { return cancelled_ || episodesDone_ >= episodes_; }
+    bool Cancelled() const { return cancelled_; }
+    int Episodes() const { return episodes_; }
+    int EpisodesDone() const { return episodesDone_; }
+    // Episodes that ended at the step limit instead of at the mouse.
+    int EpisodesCut() const { return episodesCut_; }
+    std::int64_t StepLimit() const { return stepLimit_; }
+    // The steps of each finished episode of this run, in order.
+    const std::vector<std::int64_t>& EpisodeSteps() const { return episodeSteps_; }
+
+    std::int32_t StartState() const { return start_; }
+    std::int32_t CurrentState() const { return state_; }
+    const TrainingBoard& Board() const { return board_; }
+
+    // After the run: the message counting the episodes cut at the step
+    // limit, when there were any.
+    std::optional<std::string> LimitMessage() const;
+
+private:
+    template <class Random>
+    std::int64_t RunWith(Random& random, std::int64_t maxSteps);
+
+    World& world_;
+    RandomSource& random_;
+    int episodes_;
+
+    TrainingBoard board_;
+    std::int32_t start_ = 0;
+    std::int64_t stepLimit_ = 0;
+
+    std::int32_t state_ = 0;
+    std::uint8_t action_ = 0;
+    bool hasAction_ = false; // no step of this run has chosen an action yet
+    std::int64_t stepsInEpisode_ = 0;
+    int episodesDone_ = 0;
+    int episodesCut_ = 0;
+    bool started_ = false;
+    bool cancelled_ = false;
+    std::vector<std::int64_t> episodeSteps_;
+};
+
+// A whole run at once: Begin, every step, then the refusal or the limit
+// message, if any, through ui.ShowMessage.
+void RunTraining(World& world, RandomSource& random, UserInterface& ui);
