@@ -9,8 +9,10 @@
 
 #include <QMainWindow>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -49,6 +51,12 @@ public:
     Canvas& canvas();
     ChaseTimer& chaseTimer() { return *chaseTimer_; }
     BoardWidget* board() const { return board_; }
+
+    // Q-Learn (Unit1Tables.cpp): whether a run is going, and the number of
+    // steps of each episode of the last run, in order (what ran of it, when
+    // it was cancelled or failed).
+    bool TrainingRunning() const;
+    const std::vector<std::int64_t>& LastTrainingEpisodeSteps() const;
 
     // Runs one handler: a failure it throws is shown in the error box; the
     // changed part of the board image is then shown.
