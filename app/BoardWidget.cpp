@@ -12,7 +12,7 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent)
     setFocusPolicy(Qt::NoFocus);
     image_ = QImage(1, 1, QImage::Format_RGB32);
     image_.fill(Background());
-    resize(image_.size());
+    resize(1, 1);
 }
 
 QColor BoardWidget::Background() const
@@ -28,45 +28,48 @@ QSize BoardWidget::VisibleSize() const
     return {};
 }
 
-void BoardWidget::Adopt(QImage image)
+void BoardWidget::FitWidget()
 {
-    image_ = std::move(image);
-    resize(image_.size());
-    update();
+    const QSize want = content_.expandedTo(VisibleSize()).boundedTo(image_.size()).expandedTo(QSize(1, 1));
+    if (size() != want)
+        resize(want);
 }
 
 bool BoardWidget::Reserve(QSize size)
 {
-    const QSize want = size.expandedTo(VisibleSize()).expandedTo(image_.size());
-    if (want == image_.size())
-        return true;
-    QImage grown(want, QImage::Format_RGB32);
-    if (grown.isNull())
-        return false;
-    grown.fill(Background());
-    {
-        QPainter painter(&grown);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(0, 0, image_);
-    }
-    image_ = std::move(grown);
-    // Only the new part needs painting; WA_StaticContents tells Qt so.
-    resize(image_.size());
-    return true;
-}
-
-void BoardWidget::Reset(QSize size)
-{
-    const QSize want = size.expandedTo(VisibleSize()).expandedTo(QSize(1, 1));
+    content_ = content_.expandedTo(size);
+    const QSize want = content_.expandedTo(VisibleSize()).expandedTo(image_.size());
+    bool ok = true;
     if (want != image_.size()) {
-        QImage fresh(want, QImage::Format_RGB32);
-        if (!fresh.isNull()) {
-            fresh.fill(Background());
-            Adopt(std::move(fresh));
-            return;
+        QImage grown(want, QImage::Format_RGB32);
+        if (grown.isNull()) {
+            ok = false;
+        } else {
+            grown.fill(Background());
+            {
+                QPainter painter(&grown);
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter.drawImage(0, 0, image_);
+            }
+            image_ = std::move(grown);
         }
     }
+    // Only newly uncovered parts need painting; WA_StaticContents tells Qt so.
+    FitWidget();
+    return ok;
+}
+
+void BoardWidget::Reset()
+{
+    content_ = QSize();
+    const QSize want = VisibleSize().expandedTo(QSize(1, 1));
+    if (want != image_.size()) {
+        QImage fresh(want, QImage::Format_RGB32);
+        if (!fresh.isNull())
+            image_ = std::move(fresh);
+    }
     image_.fill(Background());
+    FitWidget();
     update();
 }
 
@@ -104,6 +107,6 @@ void BoardWidget::mouseReleaseEvent(QMouseEvent* event)
 bool BoardWidget::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
-        Reserve(image_.size());
+        Reserve(content_);
     return QWidget::eventFilter(watched, event);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // Shows the board image. The image is kept for the whole run, so covering or
-// resizing the window loses nothing; it only ever grows (to cover the board
-// and the visible area) except when the whole board is wiped. A left click on
-// the widget reports the position in image pixels.
+// resizing the window loses nothing; it only ever grows (to cover what was
+// drawn and the visible area) except when the whole board is wiped. The
+// widget itself is as large as what was drawn, and at least the visible area
+// of the scroll area around it, so the scroll bars reach the whole board and
+// no further. A left click on the widget reports the position in image pixels.
 
 #include <QImage>
 #include <QWidget>
@@ -17,15 +19,16 @@ public:
     QImage& MutableImage() { return image_; }
     QColor Background() const;
 
-    // Grows the image (and the widget) to at least 'size' and the visible
-    // area of the scroll area around it; new pixels take the background colour.
-    // Returns false when the memory for a larger image could not be had; the
-    // old image then stays.
+    // Grows the image to at least 'size' and the visible area of the scroll
+    // area around it (new pixels take the background colour), and the widget
+    // to 'size'. Returns false when the memory for a larger image could not be
+    // had; the old image then stays and drawing beyond it is clipped.
     bool Reserve(QSize size);
-    // A fresh image of at least 'size' and the visible area, all background.
-    void Reset(QSize size);
+    // A fresh image of the visible area, all background; the widget shrinks
+    // back to the visible area.
+    void Reset();
 
-    QSize sizeHint() const override { return image_.size(); }
+    QSize sizeHint() const override { return content_; }
 
 signals:
     void clicked(int x, int y);
@@ -38,8 +41,9 @@ protected:
 
 private:
     QSize VisibleSize() const;
-    void Adopt(QImage image);
+    void FitWidget();
 
     QImage image_;
+    QSize content_; // the largest extent asked for since the last Reset
     bool leftPressed_ = false;
 };

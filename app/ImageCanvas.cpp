@@ -30,6 +30,11 @@ void ImageCanvas::Prepare()
 {
     if (extent_)
         board_.Reserve(extent_());
+    AttachImage();
+}
+
+void ImageCanvas::AttachImage()
+{
     QImage& image = board_.MutableImage();
     Attach(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
            int(image.bytesPerLine() / 4));
@@ -111,9 +116,9 @@ void ImageCanvas::TextOut(int x, int y, const std::string& text)
 void ImageCanvas::Erase()
 {
     // The whole board is wiped: a good moment to give back the memory of a
-    // large board that is no longer needed.
-    board_.Reset(extent_ ? extent_() : QSize());
-    Prepare();
+    // large board. Whatever is drawn next grows the image again.
+    board_.Reset();
+    AttachImage();
     PixelCanvas::Erase();
     Collect();
 }

@@ -33,7 +33,9 @@ protected:
     int TextHeight() const override;
 
 private:
+    // Grows the image to the extent, then draws into it.
     void Prepare();
+    void AttachImage();
     void Collect();
 
     BoardWidget& board_;

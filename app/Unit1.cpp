@@ -145,14 +145,16 @@ TForm1::TForm1(World& world, UserInterface* ui, RandomSource* random, QWidget* p
     scroll->setWidgetResizable(false);
     layout->addWidget(scroll);
     board_ = Named(new BoardWidget, "Board");
+    // The cell numbers are drawn in the controls' font.
+    QFont controlFont = board_->font();
+    controlFont.setPixelSize(11);
+    board_->setFont(controlFont);
     scroll->setWidget(board_);
     scroll->viewport()->installEventFilter(board_);
 
     panel1 = Named(new OptionsPanel(central), "panel1");
     panel1->setGeometry(-5, -5, 374, 262);
     // The panel's layout was made for an 11-pixel font; so are the grid's rows.
-    QFont controlFont = panel1->font();
-    controlFont.setPixelSize(11);
     panel1->setFont(controlFont);
     Label1 = Named(new ClickableLabel("Options", panel1), "Label1");
     {

@@ -483,8 +483,16 @@ void TestMainWindow::cellNumbersAppearInEmptyCellsOnly()
     QVERIFY(f.AllPixels(cellSquare(1, 2), kBlack)); // wall: counted, not numbered
     QVERIFY(f.AllPixels(cellSquare(2, 1), kGreen)); // mouse: counted, not numbered
     // Nothing else of the board changed: the grid lines are still there.
-    QCOMPARE(f.Pixel(20, 30), kBlack);
-    QCOMPARE(f.Pixel(0, 10), kBlack);
+    QVERIFY(f.AllPixels(QRect(1, 20, 59, 1), kBlack));
+    QVERIFY(f.AllPixels(QRect(20, 1, 1, 39), kBlack));
+    QVERIFY(f.AllPixels(QRect(40, 1, 1, 39), kBlack));
+    // The digits are drawn without antialiasing: only the board's colours appear
+    // (and the background in the corners no line reaches).
+    for (int y = 0; y <= 40; ++y)
+        for (int x = 0; x <= 60; ++x) {
+            const QColor c = f.Pixel(x, y);
+            QVERIFY2(c == kBlack || c == kWhite || c == kGreen || c == f.Background(), qPrintable(QString("%1,%2").arg(x).arg(y)));
+        }
 }
 
 // The board is kept in an image: resizing or covering the window loses nothing.
@@ -494,13 +502,15 @@ void TestMainWindow::imageSurvivesResizeAndCovering()
     f.Load({"M.", ".C"});
     f.Trigger("Refresh Image");
     const QImage before = f.Image().copy(0, 0, 41, 41);
+    QScrollArea* scroll = f.Control<QScrollArea>("BoardScroll");
     f.Form().resize(300, 200);
+    // The small board fits: no scrolling over empty background.
+    QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
     f.Form().resize(1000, 800);
     f.Form().sg->show();
     f.Form().sg->hide();
     QCOMPARE(f.Image().copy(0, 0, 41, 41), before);
     // The image covers the visible area.
-    QScrollArea* scroll = f.Control<QScrollArea>("BoardScroll");
     QVERIFY(f.Image().width() >= scroll->viewport()->width());
     QVERIFY(f.Image().height() >= scroll->viewport()->height());
     // And the widget shows what the image holds.
@@ -524,6 +534,15 @@ void TestMainWindow::largeBoardIsReachable()
     QScrollArea* scroll = f.Control<QScrollArea>("BoardScroll");
     QVERIFY(scroll->horizontalScrollBar()->maximum() > 0);
     QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+
+    // A new, small board wipes the image; the scroll range shrinks with it.
+    f.Form().Guard([&] { f.Form().canvas().Erase(); });
+    f.Load({"M.", ".C"});
+    f.Trigger("Refresh Image");
+    QCOMPARE(f.Pixel(10, 10), kGreen);
+    QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(f.Form().board()->size(), scroll->viewport()->size());
 }
 
 // A command that paints two cells far apart repaints those cells, not the board between.

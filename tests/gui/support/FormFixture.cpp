@@ -11,8 +11,30 @@
 
 #include "app/BoardWidget.h"
 
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform reports every window feature it lacks ("This plugin
+// does not support propagateSizeHints()"); those lines say nothing about
+// the program and would bury the test output.
+void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith("This plugin does not support"))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
 FormFixture::FormFixture(const std::function<void(FormFixture&)>& beforeShow)
 {
+    static const bool quiet = [] {
+        previousHandler = qInstallMessageHandler(QuietOffscreen);
+        return true;
+    }();
+    Q_UNUSED(quiet);
     random.strict = false;
     form = std::make_unique<TForm1>(*world, &ui, &random);
     if (beforeShow)
