@@ -1,9 +1,89 @@
 #include "view/Placing.h"
 
-#include "model/World.h"
+#include <algorithm>
+#include <string>
 
-void Wall1Click(World&, UserInterface&, Canvas&) {}
-void Corridor1Click(World&, UserInterface&, Canvas&) {}
-void Robot21Click(World&, UserInterface&, Canvas&) {}
-void End1Click(World&, Canvas&) {}
-void FormClick(World&, UserInterface&, Canvas&, std::int32_t, std::int32_t) {}
+#include "model/World.h"
+#include "view/BoardDrawing.h"
+
+namespace {
+
+void StartPlacing(World& world, UserInterface& ui, std::int32_t code, const char* what)
+{
+    ui.SetStatusText(std::string("Now press left mouse button over that place where should create ") + what);
+    world.PlacingActive = true;
+    world.PaintCode = code;
+}
+
+// The cell index a click position falls in along one axis, 0 for none.
+// Index i covers the positions (i-1)*cs+1 .. i*cs, so a click on a grid line
+// belongs to the cell before it; nothing at or before 0, nothing with cs 0.
+// It is the last i in 1..count with |cs*i - click| < cs. The count is held to
+// the grid, whatever the sizes say.
+int HitIndex(std::int64_t click, int cs, std::int32_t count)
+{
+    const int n = std::clamp<std::int32_t>(count, 0, MaxGridIndex);
+    if (cs <= 0 || click <= 0 || n == 0)
+        return 0;
+    const std::int64_t i = std::min<std::int64_t>((click + cs - 1) / cs, n);
+    return cs * i > click - cs ? static_cast<int>(i) : 0;
+}
+
+} // namespace
+
+void Wall1Click(World& world, UserInterface& ui, Canvas& canvas)
+{
+    if (!world.MazeReady) {
+        ui.SetStatusText("Select New in menu File");
+        return;
+    }
+    ReDrawImg1Click(world, canvas);
+    StartPlacing(world, ui, cellWall, "wall.");
+}
+
+void Corridor1Click(World& world, UserInterface& ui, Canvas& canvas)
+{
+    ReDrawImg1Click(world, canvas);
+    if (world.MazeReady)
+        StartPlacing(world, ui, cellMouse, "Robot 1.");
+}
+
+void Robot21Click(World& world, UserInterface& ui, Canvas& canvas)
+{
+    ReDrawImg1Click(world, canvas);
+    if (world.MazeReady)
+        StartPlacing(world, ui, cellCat, "Robot 2.");
+}
+
+void End1Click(World& world, Canvas& canvas)
+{
+    ReDrawImg1Click(world, canvas);
+    world.PlacingActive = false;
+}
+
+void FormClick(World& world, UserInterface& ui, Canvas& canvas, std::int32_t clickX, std::int32_t clickY)
+{
+    world.ClickX = clickX;
+    world.ClickY = clickY;
+    if (!world.PlacingActive)
+        return;
+    ui.SetStatusText("Wall at X= " + std::to_string(clickX) + "; Y= " + std::to_string(clickY));
+
+    TMazeRecord& maze = world.Maze;
+    const int cs = maze.CellSize;
+    // Only right of and below the board: a click left of or above it still
+    // repaints the cells.
+    if (clickX >= std::int64_t(cs) * maze.XSize || clickY >= std::int64_t(cs) * maze.YSize)
+        return;
+
+    const int x = HitIndex(clickX, cs, maze.XSize);
+    const int y = HitIndex(clickY, cs, maze.YSize);
+    if (x != 0 && y != 0) {
+        std::uint8_t& cell = maze.Cells[x][y];
+        if (cell == cellEmpty)
+            cell = static_cast<std::uint8_t>(world.PaintCode);
+        else if (cell == world.PaintCode)
+            cell = cellEmpty;
+    }
+    RepaintCells(world, canvas);
+}
