@@ -157,7 +157,8 @@ void TestMainWindow::refreshImageSitsOnTheMenuBarAndActs()
     QVERIFY(!refresh->menu());
     f.Load({"..", ".."});
     QCOMPARE(f.Pixel(10, 10), f.Background());
-    f.Trigger(refresh);
+    QMenuBar* bar = f.Form().menuBar();
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(refresh).center());
     QCOMPARE(f.Pixel(10, 10), kWhite);
     QCOMPARE(f.Pixel(20, 10), kBlack);
 }
@@ -277,6 +278,8 @@ void TestMainWindow::hotKeyF_data()
     QTest::newRow("f into Edit1") << 'f' << "Edit1" << false;
     // A button lets the key through to its parents; the window still must not answer.
     QTest::newRow("f on Button4") << 'f' << "Button4" << false;
+    // Closing the panel takes the focus away from its button: the window answers again.
+    QTest::newRow("f after closing the panel") << 'f' << "Button1" << true;
 }
 
 // "use menu" for a lower-case f that reaches the window itself, nothing else.
@@ -293,6 +296,10 @@ void TestMainWindow::hotKeyF()
         auto* control = f.Control<QWidget>(focused.toLatin1().constData());
         control->setFocus(Qt::OtherFocusReason);
         QCOMPARE(QApplication::focusWidget(), control);
+        if (focused == "Button1") {
+            f.Click(control);
+            QVERIFY(!f.Form().panel1->isVisible());
+        }
     } else {
         QCOMPARE(QApplication::focusWidget(), nullptr);
     }
