@@ -180,6 +180,11 @@ struct GridCase {
     std::int32_t xs, ys;
 };
 
+void PrintTo(const GridCase& c, std::ostream* os)
+{
+    *os << "cell size " << int(c.cs) << ", " << c.xs << " x " << c.ys;
+}
+
 class HitTestTest : public PlacingTest, public testing::WithParamInterface<GridCase> {};
 
 // The cell a click reaches is the last (x, y) in column-then-row order with
@@ -218,7 +223,11 @@ TEST_P(HitTestTest, SameCellAsThePairwiseDistanceRule)
 
 INSTANTIATE_TEST_SUITE_P(Grids, HitTestTest,
                          testing::Values(GridCase{20, 10, 10}, GridCase{7, 4, 9}, GridCase{1, 5, 3},
-                                         GridCase{0, 10, 10}, GridCase{255, 3, 2}));
+                                         GridCase{0, 10, 10}, GridCase{255, 3, 2}),
+                         [](const testing::TestParamInfo<GridCase>& info) {
+                             return "CellSize" + std::to_string(info.param.cs) + "_" + std::to_string(info.param.xs) +
+                                    "x" + std::to_string(info.param.ys);
+                         });
 
 struct ToggleCase {
     const char* name;
