@@ -18,18 +18,21 @@ struct ChaseOptions {
     bool GreedCat = false;  // "Greed cat": greedy, else weighted choice
 };
 
-// 10000 / speed rounded half to even, as the timer takes it (unsigned 32 bits).
+// 10000 / speed rounded half to even, as the timer takes it (unsigned 32 bits,
+// so a negative speed gives 0 or an interval of more than 49 days).
 // Throws EZeroDivide for a speed of 0.
 std::uint32_t IntervalForSpeed(std::int32_t speed);
 
 // Locates the robots, reads the speed text, sets the interval, enables the
 // timer and redraws. A bad speed throws after the robots were located, with
-// the timer untouched.
+// the timer untouched and nothing drawn.
 void Go1Click(World& world, const std::string& speedText, ChaseTimer& timer, Canvas& canvas);
 
 // Full redraw, then the timer off.
 void Stop1Click(World& world, ChaseTimer& timer, Canvas& canvas);
 
-// One tick.
+// One tick: reseed, the distance text, the capture test, the mouse, the
+// capture test again, the cat. A capture stops the timer but the tick runs
+// on to its end. Draws only the cells that change, except at a capture.
 void Timer1Timer(World& world, const ChaseOptions& options, UserInterface& ui, RandomSource& random,
                  ChaseTimer& timer, Canvas& canvas);

@@ -2,6 +2,12 @@
 // The one move step of the chase: moves whatever code stands on (x, y) one
 // cell, repaints the two cells, steps the moved robot's position and reports
 // moveDone, moveBlocked or moveCaught.
+//
+// x and y are the low 8 bits of a position, as the tick passes them. A
+// target outside Cells[0..100][0..100] (from column or row 0 toward -1, from
+// 100 toward 101) counts as a wall: nothing outside the grid is read or
+// written. The capture test compares the full 32-bit positions after the
+// step and overrides moveBlocked. Only the changed cells are painted.
 
 #include <cstdint>
 
