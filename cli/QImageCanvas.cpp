@@ -1,0 +1,41 @@
+#include "cli/QImageCanvas.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPainter>
+
+QImageCanvas::QImageCanvas(QSize size, TColor background)
+    : image_(size, QImage::Format_RGB32), font_(QGuiApplication::font())
+{
+    font_.setStyleStrategy(QFont::NoAntialias);
+    SetBackground(background);
+    if (image_.isNull())
+        return;
+    Attach(reinterpret_cast<std::uint32_t*>(image_.bits()), image_.width(), image_.height(),
+           int(image_.bytesPerLine() / 4));
+    Erase();
+}
+
+int QImageCanvas::TextWidth(const std::string& text) const
+{
+    return QFontMetrics(font_).horizontalAdvance(QString::fromStdString(text));
+}
+
+int QImageCanvas::TextHeight() const
+{
+    return QFontMetrics(font_).height();
+}
+
+void QImageCanvas::TextOut(int x, int y, const std::string& text)
+{
+    if (image_.isNull())
+        return;
+    // The background box in the brush colour, then the glyphs in black on it.
+    PixelCanvas::TextOut(x, y, text);
+    QPainter painter(&image_);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setRenderHint(QPainter::TextAntialiasing, false);
+    painter.setFont(font_);
+    painter.setPen(Qt::black);
+    painter.drawText(QPoint(x, y + QFontMetrics(font_).ascent()), QString::fromStdString(text));
+}

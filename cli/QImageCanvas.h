@@ -1,0 +1,30 @@
+#pragma once
+// A Canvas that owns its picture: exact pixels into a QImage of a fixed size,
+// text in the application's font, unantialiased, over a background box in the
+// brush colour, as the board shows it in the window. Needs Qt Gui only; text
+// needs a QGuiApplication for its fonts.
+
+#include <QFont>
+#include <QImage>
+#include <QSize>
+
+#include "view/PixelCanvas.h"
+
+class QImageCanvas final : public PixelCanvas {
+public:
+    // A null image (size too large for memory) leaves a canvas that draws
+    // nothing; check Image().isNull().
+    QImageCanvas(QSize size, TColor background);
+
+    void TextOut(int x, int y, const std::string& text) override;
+
+    const QImage& Image() const { return image_; }
+
+protected:
+    int TextWidth(const std::string& text) const override;
+    int TextHeight() const override;
+
+private:
+    QImage image_;
+    QFont font_;
+};

@@ -1,0 +1,199 @@
+// mazora-train: "Q-Learn" from the command line. Loads a maze file as File/Open
+// does, trains the cat's table with the window's trainer, and writes the file
+// back as File/Save does, through the same safe save.
+#include <QCoreApplication>
+#include <QSaveFile>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/OpenedMaze.h"
+#include "cli/ProgressBar.h"
+#include "cli/ToolCommandLine.h"
+#include "cli/TrainingSummary.h"
+#include "learn/Trainer.h"
+#include "model/Errors.h"
+#include "model/MazeFile.h"
+#include "model/Paths.h"
+#include "model/RandomSource.h"
+#include "model/World.h"
+
+namespace {
+
+// The trainer keeps every episode's steps of a run; this keeps that list
+// within a few tens of megabytes.
+constexpr int kMaxEpisodes = 10'000'000;
+constexpr int kMaxRuns = 1'000'000;
+
+struct TrainOptions {
+    QString mazePath;
+    QString outputPath;
+    int episodes = Trainer::EpisodesPerRun;
+    int runs = 1;
+    std::optional<std::uint64_t> seed;
+    QString curvePath;
+};
+
+TrainOptions ParseOptions()
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Trains the cat's Q table of a maze file as the \"Q-Learn\" button does and writes the file back.");
+    parser.addPositionalArgument("MAZE.mzr", "The maze file; it is written back in place unless -o is given.");
+    const QCommandLineOption output({"o", "output"}, "Write the trained maze to OUT.mzr; MAZE.mzr stays as it is.",
+                                    "OUT.mzr");
+    const QCommandLineOption episodes("episodes", "Episodes per run (default 2000).", "N");
+    const QCommandLineOption runs("runs", "Runs one after the other, as many clicks of \"Q-Learn\" (default 1).", "K");
+    const QCommandLineOption seed("seed",
+                                  "Seed of the random source, 0 to 18446744073709551615; the same seed and maze "
+                                  "give the same file. Without it the clock seeds it.",
+                                  "S");
+    const QCommandLineOption curve("curve", "Write the steps of every episode of the last run as CSV.", "FILE.csv");
+    parser.addOptions({output, episodes, runs, seed, curve});
+
+    const QStringList positional = ParseCommandLine(parser, {"MAZE.mzr"});
+    TrainOptions options;
+    options.mazePath = positional[0];
+    options.outputPath = parser.isSet(output) ? parser.value(output) : options.mazePath;
+    if (parser.isSet(episodes)) {
+        const std::optional<int> n = ParseCount(parser.value(episodes), kMaxEpisodes);
+        if (!n)
+            ExitBadUsage("--episodes needs a whole number from 1 to " + QString::number(kMaxEpisodes) + ", not '" +
+                         parser.value(episodes) + "'");
+        options.episodes = *n;
+    }
+    if (parser.isSet(runs)) {
+        const std::optional<int> k = ParseCount(parser.value(runs), kMaxRuns);
+        if (!k)
+            ExitBadUsage("--runs needs a whole number from 1 to " + QString::number(kMaxRuns) + ", not '" +
+                         parser.value(runs) + "'");
+        options.runs = *k;
+    }
+    if (parser.isSet(seed)) {
+        options.seed = ParseSeed(parser.value(seed));
+        if (!options.seed)
+            ExitBadUsage("--seed needs a whole number from 0 to 18446744073709551615, not '" + parser.value(seed) +
+                         "'");
+    }
+    if (parser.isSet(curve))
+        options.curvePath = parser.value(curve);
+    return options;
+}
+
+std::uint64_t ClockSeed()
+{
+    const auto wall = std::chrono::system_clock::now().time_since_epoch().count();
+    const auto steady = std::chrono::steady_clock::now().time_since_epoch().count();
+    return std::uint64_t(wall) ^ (std::uint64_t(steady) << 32) ^ (std::uint64_t(steady) >> 32);
+}
+
+std::string Str(const QString& text)
+{
+    return text.toStdString();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("mazora-train");
+    QCoreApplication::setApplicationVersion(MAZORA_VERSION);
+    const TrainOptions options = ParseOptions();
+
+    std::unique_ptr<World> world;
+    try {
+        world = OpenMazeFile(RealFileSystem(), Str(options.mazePath));
+    } catch (const MazoraError& e) {
+        PrintErrorLine(options.mazePath + ": " + QString::fromStdString(ErrorBoxText(e.what())));
+        return exitBadInput;
+    }
+
+    // Opened before the training, so that a curve that cannot be written
+    // stops the tool before the work is done; nothing shows on disk until
+    // the commit at the end.
+    std::unique_ptr<QSaveFile> curveFile;
+    if (!options.curvePath.isEmpty()) {
+        curveFile = std::make_unique<QSaveFile>(options.curvePath);
+        if (!curveFile->open(QIODevice::WriteOnly | QIODevice::Text)) {
+            PrintErrorLine(options.curvePath + ": " + curveFile->errorString());
+            return exitBadInput;
+        }
+    }
+
+    const std::uint64_t seed = options.seed ? *options.seed : ClockSeed();
+    Xoshiro256 random(seed);
+    const bool showProgress = ProgressBar::IsTerminal(stderr);
+    ProgressBar progress(stderr, std::int64_t(options.episodes) * options.runs);
+    // Short slices let the bar move; without it one slice takes a whole run.
+    const std::int64_t slice = showProgress ? (std::int64_t(1) << 16) : (std::int64_t(1) << 40);
+
+    TrainingSummary summary;
+    summary.Seed = seed;
+    std::vector<std::int64_t> lastCurve;
+    std::string limitMessage; // of the last run that had episodes cut
+    const auto started = std::chrono::steady_clock::now();
+    try {
+        for (int run = 1; run <= options.runs; ++run) {
+            Trainer trainer(*world, random, options.episodes);
+            if (const std::optional<std::string> refusal = trainer.Begin()) {
+                if (showProgress && run > 1)
+                    progress.Finish();
+                PrintErrorLine(options.mazePath + ": " + QString::fromStdString(*refusal));
+                return exitBadInput;
+            }
+            while (!trainer.Finished()) {
+                summary.Steps += trainer.Run(slice);
+                if (showProgress)
+                    progress.Show(std::int64_t(run - 1) * options.episodes + trainer.EpisodesDone(),
+                                  "run " + std::to_string(run) + "/" + std::to_string(options.runs) + ", episode " +
+                                      std::to_string(trainer.EpisodesDone()) + "/" +
+                                      std::to_string(options.episodes));
+            }
+            summary.Episodes += trainer.EpisodesDone();
+            if (const std::optional<std::string> message = trainer.LimitMessage())
+                limitMessage = (options.runs > 1 ? "run " + std::to_string(run) + ": " : std::string()) + *message;
+            lastCurve = trainer.EpisodeSteps();
+        }
+    } catch (const MazoraError& e) {
+        if (showProgress)
+            progress.Finish();
+        PrintErrorLine(options.mazePath + ": " + QString::fromStdString(ErrorBoxText(e.what())) +
+                       " Nothing was written.");
+        return exitBadInput;
+    }
+    summary.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (showProgress)
+        progress.Finish();
+
+    // The trainer's Begin has located the robots.
+    summary.GreedyPath = GreedyPathLength(*world);
+    summary.ShortestPath = ShortestPathLength(world->Maze, world->CatX, world->CatY, world->MouseX, world->MouseY);
+
+    StoreLiveTables(*world);
+    try {
+        WriteMazeFile(RealFileSystem(), Str(options.outputPath), world->Maze);
+    } catch (const MazoraError& e) {
+        PrintErrorLine(options.outputPath + ": " + QString::fromStdString(ErrorBoxText(e.what())));
+        return exitBadInput;
+    }
+
+    if (curveFile) {
+        curveFile->write("episode,steps\n");
+        for (std::size_t i = 0; i < lastCurve.size(); ++i)
+            curveFile->write((QString::number(i + 1) + ',' + QString::number(lastCurve[i]) + '\n').toLatin1());
+        if (!curveFile->commit()) {
+            PrintErrorLine(options.curvePath + ": " + curveFile->errorString());
+            return exitBadInput;
+        }
+    }
+
+    // A cut episode is worth knowing but is no failure: the table is written.
+    if (!limitMessage.empty())
+        PrintErrorLine(QString::fromStdString(limitMessage));
+    std::printf("%s\n", SummaryLine(summary).toLocal8Bit().constData());
+    return exitSuccess;
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The one line mazora-train ends with, e.g.
+//   "2000 episodes, 1234567 steps, 4.1M steps/s; greedy path 52 steps, shortest 50; seed 42"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+struct TrainingSummary {
+    int Episodes = 0;
+    std::int64_t Steps = 0;
+    double Seconds = 0;
+    std::optional<int> GreedyPath;   // empty: the greedy cat never reaches the mouse
+    std::optional<int> ShortestPath; // empty: no way through the walls
+    std::uint64_t Seed = 0;
+};
+
+// Steps per second to three significant figures at most: "950", "12.3k", "4.1M".
+QString RateText(double perSecond);
+
+QString SummaryLine(const TrainingSummary& summary);

@@ -1,0 +1,37 @@
+#pragma once
+// Helpers for the command-line tool tests: maze files drawn as ASCII art,
+// the tools run as processes in a clean environment without a display.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct World;
+
+// A maze file from a picture (see LoadAscii). Rows 1..N, entries 0..4, of
+// both stored tables get varied weights; row 0, entry 5, the rows beyond the
+// board and the alignment bytes get marker values that no command writes.
+std::vector<std::uint8_t> TestMazeImage(const std::vector<std::string>& rows, std::uint8_t cellSize = 20);
+void WriteBytes(const QString& path, const std::vector<std::uint8_t>& bytes);
+void WriteTestMaze(const QString& path, const std::vector<std::string>& rows, std::uint8_t cellSize = 20);
+QByteArray ReadBytes(const QString& path);
+
+// The folder's file names with their contents, to see that nothing changed.
+QStringList FolderListing(const QString& folder);
+
+struct ToolRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs the program in 'folder' with no display, no platform chosen and the
+// standard streams as pipes, so never a terminal.
+ToolRun RunTool(const QString& program, const QStringList& arguments, const QString& folder);
+
+// True when 'text' is one non-empty line ending in a newline that starts with 'prefix'.
+bool IsOneLine(const QByteArray& text, const QByteArray& prefix);

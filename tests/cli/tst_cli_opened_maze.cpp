@@ -1,0 +1,103 @@
+// The tools take a maze file in and hand it back exactly as File/Open and
+// File/Save do in the window.
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+
+#include "CliTestSupport.h"
+#include "RecordingCanvas.h"
+#include "ScriptedUi.h"
+#include "cli/OpenedMaze.h"
+#include "model/MazeFile.h"
+#include "model/World.h"
+
+namespace {
+
+template <typename T>
+bool SameBytes(const T& a, const T& b)
+{
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+const std::vector<std::string> kBoard = {
+    "#######",
+    "#C....#",
+    "#.###.#",
+    "#....M#",
+    "#######",
+};
+
+} // namespace
+
+class TestCliOpenedMaze : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void openingTakesWhatOpenTakes();
+    void storingWritesWhatSaveWrites();
+
+private:
+    QString Path(const QString& name) const { return QDir(folder_->path()).filePath(name); }
+    std::unique_ptr<QTemporaryDir> folder_;
+};
+
+void TestCliOpenedMaze::init()
+{
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+    WriteTestMaze(Path("board.mzr"), kBoard, 17);
+}
+
+// Maze, WorkMaze, board size, MazeReady and the live tables (rows 1..N,
+// entries 0..4 from the file, the rest as a fresh world holds them).
+void TestCliOpenedMaze::openingTakesWhatOpenTakes()
+{
+    const std::string path = Path("board.mzr").toStdString();
+    auto opened = std::make_unique<World>();
+    ScriptedUi ui;
+    ui.openAnswers.push_back(path);
+    RecordingCanvas canvas;
+    Open1Click(*opened, ui, canvas, RealFileSystem());
+
+    const std::unique_ptr<World> tool = OpenMazeFile(RealFileSystem(), path);
+    QVERIFY(SameBytes(tool->Maze, opened->Maze));
+    QVERIFY(SameBytes(tool->WorkMaze, opened->WorkMaze));
+    QVERIFY(SameBytes(tool->MouseTable, opened->MouseTable));
+    QVERIFY(SameBytes(tool->CatTable, opened->CatTable));
+    QCOMPARE(tool->BoardWidth, opened->BoardWidth);
+    QCOMPARE(tool->BoardHeight, opened->BoardHeight);
+    QCOMPARE(tool->MazeReady, opened->MazeReady);
+    QCOMPARE(tool->MazeFileName, opened->MazeFileName);
+}
+
+// The live rows go into the record, the rest of it stays as read.
+void TestCliOpenedMaze::storingWritesWhatSaveWrites()
+{
+    const std::string path = Path("board.mzr").toStdString();
+    const std::unique_ptr<World> tool = OpenMazeFile(RealFileSystem(), path);
+    const std::unique_ptr<World> saved = OpenMazeFile(RealFileSystem(), path);
+    for (World* world : {tool.get(), saved.get()})
+        for (int s = 0; s < TableRowCount; ++s)
+            for (int a = 0; a < TableColumnCount; ++a) {
+                world->CatTable[s][a] = 0.5 + s + a;
+                world->MouseTable[s][a] = -0.25 - s - a;
+            }
+
+    StoreLiveTables(*tool);
+    WriteMazeFile(RealFileSystem(), Path("tool.mzr").toStdString(), tool->Maze);
+
+    ScriptedUi ui;
+    ui.saveAnswers.push_back(Path("window.mzr").toStdString());
+    RecordingCanvas canvas;
+    Save1Click(*saved, ui, canvas, RealFileSystem());
+
+    QCOMPARE(ReadBytes(Path("tool.mzr")), ReadBytes(Path("window.mzr")));
+    QVERIFY(ReadBytes(Path("tool.mzr")) != ReadBytes(Path("board.mzr")));
+}
+
+QTEST_GUILESS_MAIN(TestCliOpenedMaze)
+#include "tst_cli_opened_maze.moc"

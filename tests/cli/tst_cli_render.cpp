@@ -1,0 +1,207 @@
+// mazora-render run as a process without a display: the picture it writes,
+// read back pixel by pixel, and its refusals.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "CliTestSupport.h"
+
+namespace {
+
+const QString kTool = QStringLiteral(MAZORA_RENDER_TOOL);
+
+const std::vector<std::string> kBoard = {
+    "######",
+    "#C..M#",
+    "#.#..#",
+    "######",
+};
+
+const QColor kWhite(255, 255, 255);
+const QColor kBlack(0, 0, 0);
+const QColor kGreen(0, 128, 0);
+const QColor kBlue(0, 0, 255);
+
+QColor CodeColor(char cell)
+{
+    switch (cell) {
+    case '#': return kBlack;
+    case 'M': return kGreen;
+    case 'C': return kBlue;
+    default: return kWhite;
+    }
+}
+
+// The square of cell (x, y): columns and rows (x-1)*cs+2 .. x*cs-2.
+QRect CellSquare(int x, int y, int cs)
+{
+    return QRect(QPoint((x - 1) * cs + 2, (y - 1) * cs + 2), QPoint(x * cs - 2, y * cs - 2));
+}
+
+bool SamePixels(const QImage& a, const QImage& b, const QRect& area)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return false;
+    return true;
+}
+
+bool Holds(const QImage& image, const QRect& area, const QColor& color)
+{
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y) == color)
+                return true;
+    return false;
+}
+
+} // namespace
+
+class TestCliRender : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void pictureShowsTheBoardAtItsSize_data();
+    void pictureShowsTheBoardAtItsSize();
+    void policyMarksOnlyEmptyCells();
+    void numbersGoIntoEmptyCellsOnly();
+    void badInputOrUsageWritesNoPicture_data();
+    void badInputOrUsageWritesNoPicture();
+
+private:
+    QString Path(const QString& name) const { return QDir(folder_->path()).filePath(name); }
+    ToolRun Render(const QStringList& arguments) { return RunTool(kTool, arguments, folder_->path()); }
+    // Renders board.mzr with the given options and reads the picture back.
+    QImage Picture(const QStringList& options, const QString& name);
+
+    std::unique_ptr<QTemporaryDir> folder_;
+};
+
+void TestCliRender::init()
+{
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+    WriteTestMaze(Path("board.mzr"), kBoard);
+}
+
+QImage TestCliRender::Picture(const QStringList& options, const QString& name)
+{
+    const ToolRun run = Render(QStringList{"board.mzr", name} + options);
+    if (run.exitCode != 0 || !run.err.isEmpty() || !run.out.isEmpty())
+        qWarning("mazora-render failed (%d): %s", run.exitCode, run.err.constData());
+    QImage image(Path(name), "PNG");
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+void TestCliRender::pictureShowsTheBoardAtItsSize_data()
+{
+    QTest::addColumn<int>("cellSize");
+    QTest::newRow("20-pixel cells") << 20;
+    QTest::newRow("9-pixel cells") << 9;
+}
+
+// The picture is "Refresh Image" of the opened maze: XSize*CellSize+1 by
+// YSize*CellSize+1, cells in their codes' colours, black grid lines, and
+// white where nothing is drawn.
+void TestCliRender::pictureShowsTheBoardAtItsSize()
+{
+    QFETCH(int, cellSize);
+    WriteTestMaze(Path("board.mzr"), kBoard, std::uint8_t(cellSize));
+    const QImage image = Picture({}, "board.png");
+    const int xs = int(kBoard[0].size()), ys = int(kBoard.size());
+    QCOMPARE(image.size(), QSize(xs * cellSize + 1, ys * cellSize + 1));
+
+    for (int y = 1; y <= ys; ++y)
+        for (int x = 1; x <= xs; ++x) {
+            const QRect square = CellSquare(x, y, cellSize);
+            const QColor expected = CodeColor(kBoard[std::size_t(y - 1)][std::size_t(x - 1)]);
+            QCOMPARE(image.pixelColor(square.topLeft()), expected);
+            QCOMPARE(image.pixelColor(square.bottomRight()), expected);
+        }
+    for (int d = 0; d <= xs; ++d)
+        QCOMPARE(image.pixelColor(d * cellSize, cellSize + cellSize / 2), kBlack);
+    for (int e = 0; e <= ys; ++e)
+        QCOMPARE(image.pixelColor(cellSize + cellSize / 2, e * cellSize), kBlack);
+    QCOMPARE(image.pixelColor(0, 0), kWhite);
+    QCOMPARE(image.pixelColor(xs * cellSize, ys * cellSize), kWhite);
+}
+
+// --policy: every empty cell shows the greedy cat's choice; walls, robots,
+// grid lines and the frame keep their pixels.
+void TestCliRender::policyMarksOnlyEmptyCells()
+{
+    const QImage plain = Picture({}, "plain.png");
+    const QImage policy = Picture({"--policy"}, "policy.png");
+    QCOMPARE(policy.size(), plain.size());
+
+    QImage outsideEmptyCells = plain;
+    for (int y = 1; y <= int(kBoard.size()); ++y)
+        for (int x = 1; x <= int(kBoard[0].size()); ++x) {
+            const QRect square = CellSquare(x, y, 20);
+            if (kBoard[std::size_t(y - 1)][std::size_t(x - 1)] == '.') {
+                QVERIFY2(!SamePixels(plain, policy, square), qPrintable(QString("cell %1,%2").arg(x).arg(y)));
+                for (int py = square.top(); py <= square.bottom(); ++py)
+                    for (int px = square.left(); px <= square.right(); ++px)
+                        outsideEmptyCells.setPixel(px, py, policy.pixel(px, py));
+            }
+        }
+    QCOMPARE(policy, outsideEmptyCells);
+}
+
+// --numbers: the cell numbers in black on the empty cells; walls and robots get none.
+void TestCliRender::numbersGoIntoEmptyCellsOnly()
+{
+    const QImage plain = Picture({}, "plain.png");
+    const QImage numbers = Picture({"--numbers"}, "numbers.png");
+    QCOMPARE(numbers.size(), plain.size());
+    for (int y = 1; y <= int(kBoard.size()); ++y)
+        for (int x = 1; x <= int(kBoard[0].size()); ++x) {
+            const QRect square = CellSquare(x, y, 20);
+            if (kBoard[std::size_t(y - 1)][std::size_t(x - 1)] == '.')
+                QVERIFY2(Holds(numbers, square, kBlack), qPrintable(QString("cell %1,%2").arg(x).arg(y)));
+            else
+                QVERIFY(SamePixels(plain, numbers, square));
+        }
+}
+
+void TestCliRender::badInputOrUsageWritesNoPicture_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("missing maze") << QStringList{"none.mzr", "out.png"} << 1;
+    QTest::newRow("short maze") << QStringList{"short.mzr", "out.png"} << 1;
+    QTest::newRow("no such folder") << QStringList{"board.mzr", "no/such/out.png"} << 1;
+    QTest::newRow("no picture name") << QStringList{"board.mzr"} << 2;
+    QTest::newRow("three names") << QStringList{"board.mzr", "out.png", "more.png"} << 2;
+    QTest::newRow("unknown option") << QStringList{"board.mzr", "out.png", "--polcy"} << 2;
+}
+
+// Exit 1 for bad input, 2 for bad usage, one line on stderr, no file.
+void TestCliRender::badInputOrUsageWritesNoPicture()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QByteArray shortMaze = ReadBytes(Path("board.mzr"));
+    shortMaze.chop(1);
+    QFile file(Path("short.mzr"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(shortMaze);
+    file.close();
+
+    const QStringList listing = FolderListing(folder_->path());
+    const ToolRun run = Render(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(IsOneLine(run.err, "mazora-render: "), run.err.constData());
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(FolderListing(folder_->path()), listing);
+}
+
+QTEST_GUILESS_MAIN(TestCliRender)
+#include "tst_cli_render.moc"
