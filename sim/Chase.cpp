@@ -34,13 +34,16 @@ std::uint8_t MoveCat(World& world, Canvas& canvas, std::uint8_t action)
 
 // The smart cat's action from its row of CatTable. A row whose weights sum
 // below zero can match none of the weighted comparisons: it then goes the
-// greedy way. Off the board (through an opened border) its state has no row,
-// and the cat walks at random until it is back.
+// greedy way. Off the board (through an opened border) the cat has no row of
+// its own, though the numbering may name another cell's (column 0 reads as
+// the row above's last cell), so it walks at random until it is back.
 std::uint8_t SmartCatAction(World& world, const ChaseOptions& options, RandomSource& random)
 {
+    const bool onBoard = world.CatX >= 1 && world.CatX <= world.Maze.XSize && world.CatY >= 1 &&
+                         world.CatY <= world.Maze.YSize;
     const std::int32_t s =
         StateOf(world.Maze, static_cast<std::uint8_t>(world.CatX), static_cast<std::uint8_t>(world.CatY));
-    if (!IsBoardState(world.Maze, s)) {
+    if (!onBoard || !IsBoardState(world.Maze, s)) {
         RandomWalk(world.CatDir, world.CatMoveResult, random);
         return world.CatDir;
     }

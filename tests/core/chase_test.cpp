@@ -13,6 +13,7 @@
 #include "ScriptedUi.h"
 #include "model/Errors.h"
 #include "model/RandomSource.h"
+#include "model/StateNumbering.h"
 #include "model/World.h"
 #include "sim/Chase.h"
 #include "view/BoardDrawing.h"
@@ -468,6 +469,34 @@ TEST_F(ChaseTest, ASmartCatBelowTheBoardHasNoRowEither)
     Tick();
     EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "i4"}));
     EXPECT_EQ(w->CatY, 4);
+}
+
+// Beside the board the numbering names another cell: column 0 of row 3 reads
+// as the last cell of row 2, and column XSize+1 as the first of the next row.
+TEST_F(ChaseTest, ASmartCatBesideTheBoardDoesNotFollowAnotherCellsRow)
+{
+    for (const int catX : {0, 6}) {
+        LoadAscii(*w, {"#####",
+                       "#M...",
+                       "....#",
+                       "#...#",
+                       "#####"});
+        w->Maze.Cells[catX][catX == 0 ? 3 : 2] = cellCat;
+        w->CatX = catX;
+        w->CatY = catX == 0 ? 3 : 2;
+        w->CatMoveResult = moveBlocked;
+        options.SmartCat = true;
+        options.GreedCat = true;
+        const int named = StateOf(w->Maze, catX, w->CatY);
+        ASSERT_TRUE(IsBoardState(w->Maze, named));
+        w->CatTable[named][actUp] = 1; // the other cell's row would say Up
+        random.draws.clear();
+        random.integers = {catX == 0 ? actRight : actLeft};
+
+        Tick();
+        EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "i4"})) << catX;
+        EXPECT_EQ(w->CatX, catX == 0 ? 1 : 5) << catX;
+    }
 }
 
 // --- Start and Stop ---
