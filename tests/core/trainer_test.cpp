@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,8 @@ struct StepCase {
     int state;                  // the cat's state after the step
     bool episodeEnds;
 };
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
 class TrainerStepTest : public testing::TestWithParam<StepCase> {
 protected:
@@ -243,6 +246,8 @@ struct RefusalCase {
     std::vector<std::string> maze;
     const char* message;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class TrainerRefusalTest : public testing::TestWithParam<RefusalCase> {};
 
@@ -429,6 +434,8 @@ struct HuntCase {
     int runs;
     std::uint64_t seed;
 };
+
+void PrintTo(const HuntCase& c, std::ostream* os) { *os << c.name; }
 
 class TrainerHuntTest : public testing::TestWithParam<HuntCase> {};
 

@@ -1,0 +1,436 @@
+// The table grid, "Reset Q table", "Without Stop" and "Q-Learn" through the
+// real window: its buttons, its grid model and view, its progress dialog.
+#include <QAbstractItemModelTester>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <array>
+#include <cstring>
+#include <memory>
+
+#include "FormFixture.h"
+#include "learn/TableGrid.h"
+
+namespace {
+
+const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
+
+using Row = std::array<double, 5>;
+
+void FillTable(TQTable& table, double value)
+{
+    for (int k = 0; k < TableRowCount; ++k)
+        for (int j = 0; j < TableColumnCount; ++j)
+            table[k][j] = value;
+}
+
+void SetRow(TQTable& table, int s, const Row& row)
+{
+    for (int j = 0; j < 5; ++j)
+        table[s][j] = row[j];
+}
+
+std::vector<std::string> OpenBoard(int xs, int ys, int catX, int catY, int mouseX, int mouseY)
+{
+    std::vector<std::string> rows(std::size_t(ys), std::string(std::size_t(xs), '.'));
+    for (int y = 1; y <= ys; ++y)
+        for (int x = 1; x <= xs; ++x)
+            if (x == 1 || y == 1 || x == xs || y == ys)
+                rows[std::size_t(y - 1)][std::size_t(x - 1)] = '#';
+    rows[std::size_t(catY - 1)][std::size_t(catX - 1)] = 'C';
+    rows[std::size_t(mouseY - 1)][std::size_t(mouseX - 1)] = 'M';
+    return rows;
+}
+
+// The window with its options panel open, over a 4 x 3 maze whose table
+// rows are told apart by their weights.
+struct TablesFixture : FormFixture {
+    TablesFixture()
+    {
+        Load({"#C..", "#..M", "####"});
+        for (int k = 0; k < TableRowCount; ++k)
+            for (int j = 0; j < TableColumnCount; ++j) {
+                W().CatTable[k][j] = k + j / 10.0;
+                W().MouseTable[k][j] = -(k + j / 10.0);
+            }
+        Trigger("Options");
+    }
+
+    QAbstractItemModel* Grid() { return Form().sg->model(); }
+    QString Text(int row, int column) { return Grid()->index(row - 1, column - 1).data().toString(); }
+
+    // Types 'text' into a weight cell through the view's own editor.
+    void Edit(int row, int column, const QString& text)
+    {
+        QTableView* view = Form().sg;
+        const QModelIndex index = Grid()->index(row - 1, column - 1);
+        view->setCurrentIndex(index); // opens the editor: the grid edits on any trigger
+        if (!view->indexWidget(index))
+            view->edit(index);
+        auto* editor = qobject_cast<QLineEdit*>(view->indexWidget(index));
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+
+    QProgressDialog* Progress() { return Form().findChild<QProgressDialog*>("TrainingProgress"); }
+};
+
+} // namespace
+
+class TestTables : public QObject {
+    Q_OBJECT
+
+private slots:
+    void gridModelPassesTheItemModelTester();
+    void showFillsHeaderRowNumbersAndWeightsThenRefreshes_data();
+    void showFillsHeaderRowNumbersAndWeightsThenRefreshes();
+    void showWithoutAMazeKeepsTheStaleRow();
+    void showOf3500RowsMakesNoWidgetPerCell();
+    void editsSurviveHideAndUpdateStoresThem();
+    void updateAfterSwitchingToMouseWritesTheMouseTable();
+    void updateStopsAtTheFirstBadTextWithItsMessage();
+    void okResetsTheChosenTables_data();
+    void okResetsTheChosenTables();
+    void withoutStopRescalesAndReportsAZeroSum();
+
+    void qLearnTrainsTheCatThroughTheButton();
+    void qLearnRefusesWithAMessage();
+    void qLearnDrawsNothingAndLeavesTheGridAsItWas();
+    void qLearnShowsProgressAfterHalfASecondAndCancelKeepsWhatRan();
+    void closingTheWindowEndsARun();
+    void aClickDuringARunIsIgnored();
+    void aModalBoxOpenedDuringARunCanBeAnswered();
+};
+
+// The grid's model keeps Qt's model rules through "Show", edits and a
+// second "Show" of another size.
+void TestTables::gridModelPassesTheItemModelTester()
+{
+    TablesFixture f;
+    QAbstractItemModelTester tester(f.Grid(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    f.Click(f.Form().Button2);
+    QVERIFY(f.Grid()->setData(f.Grid()->index(2, 3), "0,5"));
+    f.Load({"C.", "M."});
+    f.Click(f.Form().Button2);
+    f.W().Maze.XSize = f.W().Maze.YSize = 0;
+    f.Click(f.Form().Button2);
+}
+
+void TestTables::showFillsHeaderRowNumbersAndWeightsThenRefreshes_data()
+{
+    QTest::addColumn<bool>("mouse");
+    QTest::addColumn<QString>("row12Stop");
+    QTest::newRow("Cat") << false << "12,4000";
+    QTest::newRow("Mouse") << true << "-12,4000";
+}
+
+// "Show": the action names over the weights, the row numbers beside them,
+// the table the radio button names with four decimals and a comma; then the
+// board is drawn.
+void TestTables::showFillsHeaderRowNumbersAndWeightsThenRefreshes()
+{
+    QFETCH(bool, mouse);
+    QFETCH(QString, row12Stop);
+    TablesFixture f;
+    if (mouse)
+        f.Click(f.Form().RadioButton5);
+    f.W().Maze.Cells[1][3] = cellEmpty; // the board still shows the wall
+    QCOMPARE(f.Pixel(10, 50), kBlack);
+    f.Click(f.Form().Button2);
+
+    QVERIFY(f.Form().sg->isVisible());
+    QCOMPARE(f.Grid()->rowCount(), 12);
+    QCOMPARE(f.Grid()->columnCount(), 5);
+    const QStringList names{"Down", "Left", "Up", "Right", "Stop"};
+    for (int c = 0; c < 5; ++c)
+        QCOMPARE(f.Grid()->headerData(c, Qt::Horizontal).toString(), names[c]);
+    for (int r = 0; r < 12; ++r)
+        QCOMPARE(f.Grid()->headerData(r, Qt::Vertical).toString(), QString::number(r + 1));
+    QCOMPARE(f.Text(12, 5), row12Stop);
+    QCOMPARE(f.Text(1, 1), mouse ? QString("-1,0000") : QString("1,0000"));
+    QCOMPARE(f.Pixel(10, 50), kWhite); // redrawn
+    QCOMPARE(f.Form().sg->horizontalHeader()->count(), 5);
+}
+
+// With no cells "Show" leaves one body row, holding what it held.
+void TestTables::showWithoutAMazeKeepsTheStaleRow()
+{
+    TablesFixture f;
+    f.Click(f.Form().Button2);
+    f.W().Maze.XSize = f.W().Maze.YSize = 0;
+    f.Click(f.Form().Button2);
+    QCOMPARE(f.Grid()->rowCount(), 1);
+    QCOMPARE(f.Text(1, 2), QString("1,1000"));
+    QCOMPARE(f.Grid()->headerData(0, Qt::Vertical).toString(), QString("1"));
+}
+
+// 3500 rows: the view asks the model only for what it shows.
+void TestTables::showOf3500RowsMakesNoWidgetPerCell()
+{
+    TablesFixture f;
+    f.Load(OpenBoard(70, 50, 2, 2, 69, 49));
+    const int widgetsBefore = int(f.Form().findChildren<QWidget*>().size());
+    f.Click(f.Form().Button2);
+    QCOMPARE(f.Grid()->rowCount(), 3500);
+    QCOMPARE(f.Grid()->headerData(3499, Qt::Vertical).toString(), QString("3500"));
+    QCOMPARE(f.Text(3500, 1), QString("3500,0000"));
+    QCOMPARE(int(f.Form().findChildren<QWidget*>().size()), widgetsBefore);
+}
+
+// Typed texts stay in the grid while it is hidden and "Update" stores them,
+// in either decimal separator.
+void TestTables::editsSurviveHideAndUpdateStoresThem()
+{
+    TablesFixture f;
+    f.Click(f.Form().Button2);
+    f.Edit(2, 3, "0,75");
+    f.Edit(5, 1, " -1.5e-2 ");
+    QCOMPARE(f.Text(2, 3), QString("0,75"));
+    f.Click(f.Form().Button3);
+    QVERIFY(!f.Form().sg->isVisible());
+    f.Click(f.Form().Button8);
+    QVERIFY(f.ui.errors.empty());
+    QCOMPARE(f.W().CatTable[2][2], 0.75);
+    QCOMPARE(f.W().CatTable[5][0], -0.015);
+    QCOMPARE(f.W().CatTable[7][4], 7.4);
+    QCOMPARE(f.W().CatTable[13][0], 13.0);
+}
+
+// The radio button is read at each store: switching after "Show" writes the
+// cat's shown weights into the mouse's table.
+void TestTables::updateAfterSwitchingToMouseWritesTheMouseTable()
+{
+    TablesFixture f;
+    f.Click(f.Form().Button2);
+    f.Click(f.Form().RadioButton5);
+    f.Click(f.Form().Button8);
+    QCOMPARE(f.W().MouseTable[3][1], 3.1);
+    QCOMPARE(f.W().CatTable[3][1], 3.1);
+    QCOMPARE(f.W().MouseTable[13][1], -13.1);
+}
+
+// A text that is not a number stops "Update" in the error box; the cells
+// before it are stored, the rest are not.
+void TestTables::updateStopsAtTheFirstBadTextWithItsMessage()
+{
+    TablesFixture f;
+    f.Click(f.Form().Button2);
+    f.Edit(1, 1, "0,5");
+    f.Edit(2, 2, "abc");
+    f.Edit(3, 1, "9");
+    f.Click(f.Form().Button8);
+    QCOMPARE(f.ui.errors, (std::vector<std::string>{"'abc' is not a valid floating point value."}));
+    QCOMPARE(f.W().CatTable[1][0], 0.5);
+    QCOMPARE(f.W().CatTable[2][0], 2.0);
+    QCOMPARE(f.W().CatTable[2][1], 2.1);
+    QCOMPARE(f.W().CatTable[3][0], 3.0);
+}
+
+void TestTables::okResetsTheChosenTables_data()
+{
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<bool>("catSeeded");
+    QTest::addColumn<bool>("mouseSeeded");
+    QTest::newRow("Cat") << "RadioButton1" << true << false;
+    QTest::newRow("Mouse") << "RadioButton2" << false << true;
+    QTest::newRow("Both") << "RadioButton3" << true << true;
+}
+
+// "OK" seeds what its radio button names; rows 1..N only; nothing redrawn.
+void TestTables::okResetsTheChosenTables()
+{
+    QFETCH(QString, radio);
+    QFETCH(bool, catSeeded);
+    QFETCH(bool, mouseSeeded);
+    TablesFixture f;
+    f.Click(f.Control<QRadioButton>(radio.toLatin1().constData()));
+    const QImage before = f.Image();
+    f.Click(f.Form().Button6);
+    for (int k = 1; k <= 12; ++k) {
+        for (const auto& [table, seeded] :
+             {std::pair{&f.W().CatTable, catSeeded}, std::pair{&f.W().MouseTable, mouseSeeded}}) {
+            const double* w = (*table)[k];
+            const double sum = w[0] + w[1] + w[2] + w[3] + w[4];
+            if (seeded)
+                QVERIFY(sum >= 1.0 && sum < 1.005);
+            else
+                QVERIFY(w[0] == 0.01 && w[1] == 0.01 && w[2] == 0.01 && w[3] == 0.01 && w[4] == 0.01);
+        }
+    }
+    QCOMPARE(f.W().CatTable[0][0], 0.0);
+    QCOMPARE(f.W().CatTable[13][0], 13.0);
+    QCOMPARE(f.Image(), before);
+}
+
+// "Without Stop" with its running sum; a zero sum is reported in the error box.
+void TestTables::withoutStopRescalesAndReportsAZeroSum()
+{
+    TablesFixture f;
+    FillTable(f.W().CatTable, 0.2);
+    f.Click(f.Form().Button7);
+    QVERIFY(f.ui.errors.empty());
+    QVERIFY(qAbs(f.W().CatTable[12][1] - 0.2353) < 0.00005);
+    QCOMPARE(f.W().CatTable[12][4], 0.0);
+
+    SetRow(f.W().CatTable, 5, {0, 0, 0, 0, 1});
+    f.Click(f.Form().Button7);
+    QCOMPARE(f.ui.errors, (std::vector<std::string>{"Invalid floating point operation."}));
+}
+
+// "Q-Learn" through its button, on scripted draws: a one-step episode to the
+// mouse on every greedy draw, 2000 of them, each Right weight pulled toward
+// the goal's reward.
+void TestTables::qLearnTrainsTheCatThroughTheButton()
+{
+    TablesFixture f;
+    f.Load({"CM"});
+    FillTable(f.W().CatTable, 0.0);
+    SetRow(f.W().CatTable, 1, {0, 0, 0, 0.5, 0});
+    f.random.strict = true;
+    f.random.draws.clear();
+    f.random.reals.assign(2000, 0.25);
+    f.Click(f.Form().Button5);
+    QVERIFY(f.ui.errors.empty());
+    QVERIFY(f.ui.messages.empty());
+    QCOMPARE(f.random.draws, std::vector<std::string>(2000, "u"));
+    QCOMPARE(f.Form().LastTrainingEpisodeSteps(), std::vector<std::int64_t>(2000, 1));
+    QCOMPARE(f.W().CatTable[1][3], 1.0);
+    QCOMPARE(f.W().CatTable[1][0], 0.0);
+    QVERIFY(!f.Form().TrainingRunning());
+}
+
+// Nothing to hunt: a message, and the table as it was.
+void TestTables::qLearnRefusesWithAMessage()
+{
+    TablesFixture f;
+    f.Load({"#C..", "#...", "####"});
+    f.Click(f.Form().Button5);
+    QCOMPARE(f.ui.messages, (std::vector<std::string>{"Q-Learn needs a mouse and a cat on the maze."}));
+    QCOMPARE(f.W().CatTable[5][2], 5.2);
+
+    f.W().Maze.XSize = f.W().Maze.YSize = 0;
+    f.Click(f.Form().Button5);
+    QCOMPARE(f.ui.errors, (std::vector<std::string>{"Division by zero."}));
+}
+
+// A run draws nothing and does not refresh the grid, which shows the old
+// weights until the next "Show".
+void TestTables::qLearnDrawsNothingAndLeavesTheGridAsItWas()
+{
+    TablesFixture f;
+    FillTable(f.W().CatTable, 0.2);
+    f.Click(f.Form().Button2);
+    const QImage before = f.Image();
+    f.Click(f.Form().Button5);
+    QVERIFY(f.ui.messages.empty());
+    QCOMPARE(f.Form().LastTrainingEpisodeSteps().size(), std::size_t(2000));
+    QCOMPARE(f.Image(), before);
+    QCOMPARE(f.Text(3, 4), QString("0,2000"));
+    QVERIFY(f.W().CatTable[3][3] != 0.2 || f.W().CatTable[3][0] != 0.2);
+}
+
+// A long run (a table edited into a trap: the cat stands still for ever)
+// shows "Training the cat" with the episode; Cancel ends it, keeps what was
+// learned and says in the status bar how many episodes ran.
+void TestTables::qLearnShowsProgressAfterHalfASecondAndCancelKeepsWhatRan()
+{
+    TablesFixture f;
+    f.Load(OpenBoard(35, 27, 2, 2, 34, 26));
+    FillTable(f.W().CatTable, 0.0);
+    SetRow(f.W().CatTable, 37, {-1, 0, 0, 0, 0});
+    QString label;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QProgressDialog* progress = f.Progress();
+        if (progress && progress->isVisible()) {
+            label = progress->labelText();
+            progress->cancel();
+        }
+    });
+    poll.start();
+    f.Click(f.Form().Button5);
+    poll.stop();
+    QCOMPARE(label, QString("Training the cat: episode 1 of 2000"));
+    QCOMPARE(f.ui.status, std::string("Training cancelled after 0 of 2000 episodes"));
+    QVERIFY(f.Form().LastTrainingEpisodeSteps().empty());
+    QVERIFY(!f.Form().TrainingRunning());
+    QVERIFY(!f.Progress());
+    QVERIFY(f.ui.messages.empty());
+}
+
+// Closing the window ends a run going on; the window can go.
+void TestTables::closingTheWindowEndsARun()
+{
+    TablesFixture f;
+    f.Load(OpenBoard(35, 27, 2, 2, 34, 26));
+    FillTable(f.W().CatTable, 0.0);
+    SetRow(f.W().CatTable, 37, {-1, 0, 0, 0, 0});
+    QTimer::singleShot(0, f.form.get(), [&] { f.Form().close(); });
+    f.Click(f.Form().Button5);
+    QVERIFY(!f.Form().isVisible());
+    QVERIFY(!f.Form().TrainingRunning());
+    QVERIFY(f.Form().LastTrainingEpisodeSteps().empty());
+    QVERIFY(f.ui.messages.empty());
+}
+
+// While a run goes, neither a click on "Q-Learn" nor one on a menu does
+// anything; the run goes on to its end.
+void TestTables::aClickDuringARunIsIgnored()
+{
+    TablesFixture f;
+    f.Load(OpenBoard(35, 27, 2, 2, 34, 26));
+    FillTable(f.W().CatTable, 0.2);
+    bool checked = false;
+    QTimer::singleShot(0, f.form.get(), [&] {
+        QVERIFY(f.Form().TrainingRunning());
+        const std::size_t draws = f.random.draws.size();
+        f.Form().Button5->click();
+        f.Click(f.Form().Button5);
+        f.Click(f.Form().Button6);
+        QCOMPARE(f.random.draws.size(), draws);
+        checked = true;
+    });
+    f.Click(f.Form().Button5);
+    QVERIFY(checked);
+    QCOMPARE(f.Form().LastTrainingEpisodeSteps().size(), std::size_t(2000));
+    QVERIFY(f.ui.messages.empty());
+}
+
+// A box that a chase tick opens during a run ("Mouse is Dead") takes the
+// user's click, so the run is not stuck behind it.
+void TestTables::aModalBoxOpenedDuringARunCanBeAnswered()
+{
+    TablesFixture f;
+    f.Load(OpenBoard(35, 27, 2, 2, 34, 26));
+    FillTable(f.W().CatTable, 0.2);
+    bool answered = false, forced = false;
+    QTimer::singleShot(0, f.form.get(), [&] {
+        QMessageBox box(QMessageBox::Information, "Mazora builder", "Mouse is Dead", QMessageBox::Ok, f.form.get());
+        QTimer::singleShot(50, &box, [&] { QTest::mouseClick(box.button(QMessageBox::Ok), Qt::LeftButton); });
+        QTimer::singleShot(3000, &box, [&] {
+            forced = true;
+            box.done(0);
+        });
+        answered = box.exec() == QMessageBox::Ok;
+    });
+    f.Click(f.Form().Button5);
+    QVERIFY(answered);
+    QVERIFY(!forced);
+    QCOMPARE(f.Form().LastTrainingEpisodeSteps().size(), std::size_t(2000));
+}
+
+QTEST_MAIN(TestTables)
+#include "tst_tables.moc"
