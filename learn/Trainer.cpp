@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "model/Errors.h"
+#include "model/Paths.h"
 #include "model/StateNumbering.h"
 #include "model/UserInterface.h"
 #include "model/World.h"
@@ -53,17 +54,14 @@ std::optional<std::string> Trainer::Begin()
     const RobotCells robots = FindRobots(maze);
     if (!robots.mouse || !robots.cat)
         return "Q-Learn needs a mouse and a cat on the maze.";
-    // The board is taken from the live maze, which is what WorkMaze will
-    // hold once the run starts.
-    TrainingBoard board(maze, robots.mouseX, robots.mouseY);
-    const std::int32_t start = StateOf(maze, std::uint8_t(robots.catX), std::uint8_t(robots.catY));
-    if (board.ShortestPath(start) < 0)
+    // The live maze is what WorkMaze will hold once the run starts.
+    if (!ShortestPathLength(maze, robots.catX, robots.catY, robots.mouseX, robots.mouseY))
         return "The cat cannot reach the mouse through the walls: nothing was learned.";
 
     LocateRobots(world_);
     world_.WorkMaze = world_.Maze;
-    board_ = std::move(board);
-    start_ = start;
+    board_ = TrainingBoard(world_.WorkMaze, world_.MouseX, world_.MouseY);
+    start_ = StateOf(world_.WorkMaze, std::uint8_t(world_.CatX), std::uint8_t(world_.CatY));
     stepLimit_ = StepLimitPerCell * board_.CellCount();
     state_ = start_;
     hasAction_ = false;

@@ -26,27 +26,3 @@ TrainingBoard::TrainingBoard(const TMazeRecord& maze, int goalX, int goalY)
         }
     }
 }
-
-int TrainingBoard::ShortestPath(std::int32_t from) const
-{
-    if (from < 1 || from > cells_)
-        return -1;
-    std::vector<int> distance(std::size_t(cells_) + 1, -1);
-    std::vector<std::int32_t> queue;
-    queue.reserve(std::size_t(cells_));
-    distance[std::size_t(from)] = 0;
-    queue.push_back(from);
-    for (std::size_t head = 0; head < queue.size(); ++head) {
-        const std::int32_t s = queue[head];
-        if (s == goal_)
-            return distance[std::size_t(s)];
-        for (int a = 0; a < 4; ++a) {
-            const std::int32_t t = Next(s, a);
-            if (distance[std::size_t(t)] < 0) {
-                distance[std::size_t(t)] = distance[std::size_t(s)] + 1;
-                queue.push_back(t);
-            }
-        }
-    }
-    return -1;
-}

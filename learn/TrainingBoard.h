@@ -26,10 +26,6 @@ public:
     std::int32_t Next(std::int32_t s, int a) const { return next_[std::size_t(s) * ActionCount + a]; }
     const std::int32_t* NextStates() const { return next_.data(); }
 
-    // Moves on the shortest way from 'from' to the goal; -1 when walls cut
-    // the goal off, 0 when 'from' is the goal.
-    int ShortestPath(std::int32_t from) const;
-
 private:
     int cells_ = 0;
     std::int32_t goal_ = 0;

@@ -12,14 +12,17 @@
 
 #include "AsciiMaze.h"
 #include "ScriptedRandom.h"
+#include "RecordingCanvas.h"
 #include "ScriptedUi.h"
 #include "learn/TableReset.h"
 #include "learn/Trainer.h"
 #include "learn/TrainingBoard.h"
 #include "model/Errors.h"
+#include "model/Paths.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
-#include "sim/ActionRules.h"
+#include "sim/Chase.h"
+#include "sim/ChaseTimer.h"
 
 namespace {
 
@@ -51,30 +54,21 @@ std::vector<std::string> BorderedBoard(int xs, int ys, int catX, int catY, int m
     return rows;
 }
 
-// The greedy cat's walk on the live maze from its cell: the number of moves
-// until it stands on the mouse's cell, or -1 when it has not arrived after
-// 'limit' moves. A wall or the board's edge leaves it where it is.
-int GreedyMoves(const World& world, int limit)
+// The chase with "Smart cat", "Greed cat" and "Smart mouse" ticked, from
+// Start: the number of ticks until the cat steps onto the mouse, or -1 when
+// it has not after 'limit' ticks.
+int GreedyChaseTicks(World& world, int limit)
 {
-    const TMazeRecord& maze = world.Maze;
-    int x = world.CatX, y = world.CatY;
-    for (int move = 1; move <= limit; ++move) {
-        const std::uint8_t a = GreedyAction(world.CatTable[StateOf(maze, std::uint8_t(x), std::uint8_t(y))]);
-        int tx = x, ty = y;
-        if (a == actDown)
-            ++ty;
-        else if (a == actLeft)
-            --tx;
-        else if (a == actUp)
-            --ty;
-        else if (a == actRight)
-            ++tx;
-        if (tx >= 1 && tx <= maze.XSize && ty >= 1 && ty <= maze.YSize && maze.Cells[tx][ty] != cellWall) {
-            x = tx;
-            y = ty;
-        }
-        if (x == world.MouseX && y == world.MouseY)
-            return move;
+    TestImage image(world.BoardWidth + 1, world.BoardHeight + 1);
+    PlainChaseTimer timer;
+    ScriptedUi ui;
+    ScriptedRandom random; // a greedy cat and a still mouse draw nothing
+    Go1Click(world, "50", timer, image.canvas());
+    const ChaseOptions options{true, true, true};
+    for (int tick = 1; tick <= limit; ++tick) {
+        Timer1Timer(world, options, ui, random, timer, image.canvas());
+        if (world.CatMoveResult == moveCaught)
+            return tick;
     }
     return -1;
 }
@@ -95,8 +89,6 @@ TEST(TrainingBoard, WallsAndTheEdgeKeepTheCatInPlaceAndTheMousesCellIsAlwaysOpen
     EXPECT_EQ(board.Next(right, actUp), right); // a wall
     EXPECT_EQ(board.Next(right, actRight), right);
     EXPECT_EQ(board.Next(StateOf(maze, 3, 2), actDown), board.Goal());
-    EXPECT_EQ(board.ShortestPath(cat), -1);
-    EXPECT_EQ(TrainingBoard(maze, 2, 2).ShortestPath(below), 2);
 }
 
 // --- One step of the rule, on worked cases ---
@@ -420,10 +412,11 @@ TEST(Trainer, WallsDrawnAfterTheMazeWasMadeAreLearned)
     RunTraining(*world, random, ui);
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_EQ(world->WorkMaze.Cells[10][5], cellWall);
-    const int shortest = 17 + 3 + 3;
-    const int moves = GreedyMoves(*world, 3 * shortest);
-    EXPECT_GT(moves, 0);
-    EXPECT_LE(moves * 2, shortest * 3);
+    const int shortest = 17 + 4 + 4; // down to the gap below the wall and back up
+    ASSERT_EQ(ShortestPathLength(world->Maze, 2, 6, 19, 6), shortest);
+    const int ticks = GreedyChaseTicks(*world, 3 * shortest);
+    EXPECT_GT(ticks, 0) << "the greedy cat never arrives";
+    EXPECT_LE(ticks * 2, shortest * 3);
 }
 
 // --- The point of it all ---
@@ -439,8 +432,9 @@ void PrintTo(const HuntCase& c, std::ostream* os) { *os << c.name; }
 
 class TrainerHuntTest : public testing::TestWithParam<HuntCase> {};
 
-// After the runs the greedy cat reaches the mouse within 1.5 times the
-// shortest path (the older rule left a cat that bumped one wall for ever).
+// After the runs the greedy smart cat of the chase reaches the mouse within
+// 1.5 times the shortest path's ticks (the older rule left a cat that bumped
+// one wall for ever).
 TEST_P(TrainerHuntTest, TheGreedyCatReachesTheMouseNearlyTheShortestWay)
 {
     const HuntCase c = GetParam();
@@ -453,12 +447,12 @@ TEST_P(TrainerHuntTest, TheGreedyCatReachesTheMouseNearlyTheShortestWay)
         RunTraining(*world, random, ui);
         ASSERT_TRUE(ui.messages.empty()) << ui.messages.front();
     }
-    const TrainingBoard board(world->Maze, world->MouseX, world->MouseY);
-    const int shortest = board.ShortestPath(StateOf(world->Maze, std::uint8_t(world->CatX), std::uint8_t(world->CatY)));
-    ASSERT_GT(shortest, 0);
-    const int moves = GreedyMoves(*world, 10 * shortest);
-    EXPECT_GT(moves, 0) << "the greedy cat never arrives";
-    EXPECT_LE(2 * moves, 3 * shortest) << moves << " moves for a shortest path of " << shortest;
+    const std::optional<int> shortest =
+        ShortestPathLength(world->Maze, world->CatX, world->CatY, world->MouseX, world->MouseY);
+    ASSERT_TRUE(shortest);
+    const int ticks = GreedyChaseTicks(*world, 10 * *shortest);
+    EXPECT_GT(ticks, 0) << "the greedy cat never arrives";
+    EXPECT_LE(2 * ticks, 3 * *shortest) << ticks << " ticks for a shortest path of " << *shortest;
 }
 
 const std::vector<std::string> kInnerWalls = {

@@ -2,6 +2,7 @@
 // real window: its buttons, its grid model and view, its progress dialog.
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -18,7 +19,9 @@
 #include <memory>
 
 #include "FormFixture.h"
+#include "app/BoardWidget.h"
 #include "learn/TableGrid.h"
+#include "model/Paths.h"
 
 namespace {
 
@@ -87,6 +90,27 @@ struct TablesFixture : FormFixture {
     QProgressDialog* Progress() { return Form().findChild<QProgressDialog*>("TrainingProgress"); }
 };
 
+// The window over a real generator with a fixed seed, for whole hunts.
+struct HuntWindow {
+    explicit HuntWindow(std::uint64_t seed) : random(seed)
+    {
+        form = std::make_unique<TForm1>(*world, &ui, &random);
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    // A click in the middle of cell (x, y) of 20-pixel cells.
+    void ClickCell(int x, int y)
+    {
+        QTest::mouseClick(static_cast<QWidget*>(form->board()), Qt::LeftButton, Qt::NoModifier, QPoint((x - 1) * 20 + 10, (y - 1) * 20 + 10));
+    }
+
+    std::unique_ptr<World> world = std::make_unique<World>();
+    ScriptedUi ui;
+    Xoshiro256 random;
+    std::unique_ptr<TForm1> form;
+};
+
 } // namespace
 
 class TestTables : public QObject {
@@ -112,6 +136,9 @@ private slots:
     void closingTheWindowEndsARun();
     void aClickDuringARunIsIgnored();
     void aModalBoxOpenedDuringARunCanBeAnswered();
+
+    void theTrainedCatHuntsRoundWallsDrawnAfterNew_data();
+    void theTrainedCatHuntsRoundWallsDrawnAfterNew();
 };
 
 // The grid's model keeps Qt's model rules through "Show", edits and a
@@ -430,6 +457,77 @@ void TestTables::aModalBoxOpenedDuringARunCanBeAnswered()
     QVERIFY(answered);
     QVERIFY(!forced);
     QCOMPARE(f.Form().LastTrainingEpisodeSteps().size(), std::size_t(2000));
+}
+
+void TestTables::theTrainedCatHuntsRoundWallsDrawnAfterNew_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<bool>("walls");
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<quint64>("seed");
+    QTest::newRow("35x27 walls, seed 1") << 35 << 27 << true << 1 << quint64(1);
+    QTest::newRow("35x27 walls, seed 2") << 35 << 27 << true << 1 << quint64(2);
+    QTest::newRow("35x27 open, seed 3") << 35 << 27 << false << 1 << quint64(3);
+    QTest::newRow("70x50 open, three runs, seed 4") << 70 << 50 << false << 3 << quint64(4);
+}
+
+// The whole point: New, walls clicked across the way, the robots placed,
+// "Q-Learn", then the chase with "Smart cat", "Greed cat" and "Smart mouse":
+// the cat goes round the walls drawn after New (the run takes them into the
+// working copy) and reaches the mouse within 1.5 times the shortest path.
+void TestTables::theTrainedCatHuntsRoundWallsDrawnAfterNew()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(bool, walls);
+    QFETCH(int, runs);
+    QFETCH(quint64, seed);
+    HuntWindow h(seed);
+    TForm1& form = *h.form;
+    h.ui.inputAnswers = {std::to_string(width), std::to_string(height), "20"};
+    form.New1->trigger();
+    QCOMPARE(h.world->Maze.XSize, width);
+
+    form.Wall1->trigger();
+    if (walls) {
+        for (int y = 2; y <= 21; ++y)
+            h.ClickCell(12, y);
+        for (int y = 7; y <= 26; ++y)
+            h.ClickCell(24, y);
+    }
+    const int catX = width > 35 ? 5 : 2, catY = width > 35 ? 5 : 2;
+    const int mouseX = width > 35 ? 65 : 34, mouseY = width > 35 ? 46 : 26;
+    form.Corridor1->trigger();
+    h.ClickCell(mouseX, mouseY);
+    form.Robot21->trigger();
+    h.ClickCell(catX, catY);
+    form.End1->trigger();
+    QCOMPARE(h.world->Maze.Cells[12][10], walls ? cellWall : cellEmpty);
+    QCOMPARE(h.world->Maze.Cells[catX][catY], cellCat);
+    const std::optional<int> shortest = ShortestPathLength(h.world->Maze, catX, catY, mouseX, mouseY);
+    QVERIFY(shortest);
+
+    form.Options1->trigger();
+    for (int run = 0; run < runs; ++run)
+        QTest::mouseClick(form.Button5, Qt::LeftButton, Qt::NoModifier, form.Button5->rect().center());
+    QVERIFY(h.ui.messages.empty());
+    QVERIFY(h.ui.errors.empty());
+    QTest::mouseClick(form.CheckBox2, Qt::LeftButton, Qt::NoModifier, QPoint(5, 8));
+    QTest::mouseClick(form.GreedC, Qt::LeftButton, Qt::NoModifier, QPoint(5, 8));
+    QVERIFY(form.CheckBox1->isChecked() && form.CheckBox2->isChecked() && form.GreedC->isChecked());
+
+    form.Go1->trigger();
+    int ticks = 0;
+    while (h.world->CatMoveResult != moveCaught && ticks < 10 * *shortest) {
+        form.Timer1Timer();
+        ++ticks;
+    }
+    QVERIFY2(h.world->CatMoveResult == moveCaught, "the greedy cat never reaches the mouse");
+    QVERIFY2(2 * ticks <= 3 * *shortest,
+             qPrintable(QString("%1 ticks for a shortest path of %2").arg(ticks).arg(*shortest)));
+    QCOMPARE(h.world->CatX, mouseX);
+    QCOMPARE(h.world->CatY, mouseY);
 }
 
 QTEST_MAIN(TestTables)
