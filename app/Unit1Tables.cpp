@@ -93,7 +93,6 @@ void TForm1::Button2Click()
         const ShownTable table = RadioButton4->isChecked() ? ShownTable::Cat : ShownTable::Mouse;
         tables_->model->Rebuild([&](TableGrid& grid) { ShowTable(world_, grid, table); });
         sg->show();
-        sg->raise();
         ::ReDrawImg1Click(world_, canvas());
     });
 }

@@ -50,7 +50,7 @@ std::optional<std::string> Trainer::Begin()
         throw EDivByZero(); // the first state-to-cell conversion of a run without a maze
     if (maze.XSize < 1 || maze.XSize > MaxGridIndex || maze.YSize < 1 || maze.YSize > MaxGridIndex ||
         maze.XSize * maze.YSize > MaxStates)
-        return "Q-Learn needs a maze of at most 3500 cells.";
+        return "Q-Learn needs a maze of 1 to 3500 cells.";
     const RobotCells robots = FindRobots(maze);
     if (!robots.mouse || !robots.cat)
         return "Q-Learn needs a mouse and a cat on the maze.";

@@ -301,7 +301,7 @@ TEST(Trainer, ABoardBeyondTheTablesIsRefused)
     LoadAscii(*world, BorderedBoard(70, 70, 2, 2, 69, 69));
     ScriptedRandom random;
     Trainer trainer(*world, random);
-    EXPECT_EQ(trainer.Begin(), "Q-Learn needs a maze of at most 3500 cells.");
+    EXPECT_EQ(trainer.Begin(), "Q-Learn needs a maze of 1 to 3500 cells.");
 }
 
 // Each run trains on a copy of the live maze taken at its start: later
