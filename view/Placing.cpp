@@ -31,6 +31,19 @@ int HitIndex(std::int64_t click, int cs, std::int32_t count)
 
 } // namespace
 
+std::optional<std::pair<int, int>> PlacingCell(const World& world, std::int32_t clickX, std::int32_t clickY)
+{
+    const TMazeRecord& maze = world.Maze;
+    const int cs = maze.CellSize;
+    if (clickX >= std::int64_t(cs) * maze.XSize || clickY >= std::int64_t(cs) * maze.YSize)
+        return std::nullopt;
+    const int x = HitIndex(clickX, cs, maze.XSize);
+    const int y = HitIndex(clickY, cs, maze.YSize);
+    if (x == 0 || y == 0)
+        return std::nullopt;
+    return std::make_pair(x, y);
+}
+
 void Wall1Click(World& world, UserInterface& ui, Canvas& canvas)
 {
     if (!world.MazeReady) {
