@@ -8,6 +8,9 @@
 #include <cstdint>
 #include <string>
 
+// The folder part of a path: "." for a bare name, "/" for a file in the root.
+std::string FolderOf(const std::string& path);
+
 class FileSystem {
 public:
     using Handle = int;

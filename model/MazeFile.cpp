@@ -13,14 +13,6 @@
 
 namespace {
 
-std::string FolderOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // The platform's wording for a failed step on 'path'.
 EInOutError FileError(FileSystem& files, int err, const std::string& path)
 {

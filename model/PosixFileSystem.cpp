@@ -7,14 +7,6 @@
 
 namespace {
 
-std::string FolderOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 // Best effort: makes a finished rename survive a crash. The new file is in
 // place whatever this answers, so a failure here is no failure of the save.
 void SyncFolder(const std::string& folder)
@@ -27,6 +19,14 @@ void SyncFolder(const std::string& folder)
 }
 
 } // namespace
+
+std::string FolderOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
 
 int PosixFileSystem::OpenRead(const std::string& path, Handle& handle)
 {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "MoveCalls.h"
 #include "RecordingCanvas.h"
 #include "ScriptedRandom.h"
 #include "ScriptedUi.h"
@@ -69,16 +70,6 @@ private:
     Log& log_;
 };
 
-std::string Rect(int x1, int y1, int x2, int y2, const char* brush)
-{
-    return "Rectangle(" + std::to_string(x1) + "," + std::to_string(y1) + "," + std::to_string(x2) + "," +
-           std::to_string(y2) + ") pen=255,255,255 brush=" + brush;
-}
-
-const char* const kGreen = "0,128,0";
-const char* const kBlue = "0,0,255";
-const char* const kWhite = "255,255,255";
-const char* const kRed = "255,0,0";
 
 // The interior of cell (x, y) at CellSize 20, as the move step paints it.
 std::string Cell(int x, int y, const char* brush) { return Rect((x - 1) * 20 + 1, (y - 1) * 20 + 1, x * 20, y * 20, brush); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "MoveCalls.h"
 #include "RecordingCanvas.h"
 #include "model/World.h"
 #include "sim/MoveRobot.h"
@@ -19,16 +20,6 @@ namespace {
 // The brush the canvas holds before the step; a code that is no robot moves in it.
 const TColor kLastBrush{7, 7, 7};
 
-std::string Rect(int x1, int y1, int x2, int y2, const char* brush)
-{
-    return "Rectangle(" + std::to_string(x1) + "," + std::to_string(y1) + "," + std::to_string(x2) + "," +
-           std::to_string(y2) + ") pen=255,255,255 brush=" + brush;
-}
-
-const char* const kGreen = "0,128,0";
-const char* const kBlue = "0,0,255";
-const char* const kWhite = "255,255,255";
-const char* const kRed = "255,0,0";
 const char* const kLast = "7,7,7";
 
 // The cell (5, 5) with CellSize 20, as the step paints it when left.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "TableHelpers.h"
 #include "ScriptedRandom.h"
 #include "RecordingCanvas.h"
 #include "ScriptedUi.h"
@@ -25,34 +26,6 @@
 #include "sim/ChaseTimer.h"
 
 namespace {
-
-using Row = std::array<double, 5>;
-
-void FillTable(TQTable& table, double value)
-{
-    for (int k = 0; k < TableRowCount; ++k)
-        for (int j = 0; j < TableColumnCount; ++j)
-            table[k][j] = value;
-}
-
-void SetRow(TQTable& table, int s, const Row& row)
-{
-    for (int j = 0; j < 5; ++j)
-        table[s][j] = row[j];
-}
-
-// A board of the given size with walls all round, the cat and the mouse.
-std::vector<std::string> BorderedBoard(int xs, int ys, int catX, int catY, int mouseX, int mouseY)
-{
-    std::vector<std::string> rows(std::size_t(ys), std::string(std::size_t(xs), '.'));
-    for (int y = 1; y <= ys; ++y)
-        for (int x = 1; x <= xs; ++x)
-            if (x == 1 || y == 1 || x == xs || y == ys)
-                rows[std::size_t(y - 1)][std::size_t(x - 1)] = '#';
-    rows[std::size_t(catY - 1)][std::size_t(catX - 1)] = 'C';
-    rows[std::size_t(mouseY - 1)][std::size_t(mouseX - 1)] = 'M';
-    return rows;
-}
 
 // The chase with "Smart cat", "Greed cat" and "Smart mouse" ticked, from
 // Start: the number of ticks until the cat steps onto the mouse, or -1 when

@@ -18,7 +18,9 @@
 #include <cstring>
 #include <memory>
 
+#include "AsciiMaze.h"
 #include "FormFixture.h"
+#include "TableHelpers.h"
 #include "app/BoardWidget.h"
 #include "learn/TableGrid.h"
 #include "model/Paths.h"
@@ -27,33 +29,6 @@ namespace {
 
 const QColor kBlack(0, 0, 0);
 const QColor kWhite(255, 255, 255);
-
-using Row = std::array<double, 5>;
-
-void FillTable(TQTable& table, double value)
-{
-    for (int k = 0; k < TableRowCount; ++k)
-        for (int j = 0; j < TableColumnCount; ++j)
-            table[k][j] = value;
-}
-
-void SetRow(TQTable& table, int s, const Row& row)
-{
-    for (int j = 0; j < 5; ++j)
-        table[s][j] = row[j];
-}
-
-std::vector<std::string> OpenBoard(int xs, int ys, int catX, int catY, int mouseX, int mouseY)
-{
-    std::vector<std::string> rows(std::size_t(ys), std::string(std::size_t(xs), '.'));
-    for (int y = 1; y <= ys; ++y)
-        for (int x = 1; x <= xs; ++x)
-            if (x == 1 || y == 1 || x == xs || y == ys)
-                rows[std::size_t(y - 1)][std::size_t(x - 1)] = '#';
-    rows[std::size_t(catY - 1)][std::size_t(catX - 1)] = 'C';
-    rows[std::size_t(mouseY - 1)][std::size_t(mouseX - 1)] = 'M';
-    return rows;
-}
 
 // The window with its options panel open, over a 4 x 3 maze whose table
 // rows are told apart by their weights.
@@ -207,7 +182,7 @@ void TestTables::showWithoutAMazeKeepsTheStaleRow()
 void TestTables::showOf3500RowsMakesNoWidgetPerCell()
 {
     TablesFixture f;
-    f.Load(OpenBoard(70, 50, 2, 2, 69, 49));
+    f.Load(BorderedBoard(70, 50, 2, 2, 69, 49));
     const int widgetsBefore = int(f.Form().findChildren<QWidget*>().size());
     f.Click(f.Form().Button2);
     QCOMPARE(f.Grid()->rowCount(), 3500);
@@ -374,7 +349,7 @@ void TestTables::qLearnDrawsNothingAndLeavesTheGridAsItWas()
 void TestTables::qLearnShowsProgressAfterHalfASecondAndCancelKeepsWhatRan()
 {
     TablesFixture f;
-    f.Load(OpenBoard(35, 27, 2, 2, 34, 26));
+    f.Load(BorderedBoard(35, 27, 2, 2, 34, 26));
     FillTable(f.W().CatTable, 0.0);
     SetRow(f.W().CatTable, 37, {-1, 0, 0, 0, 0});
     QString label;
@@ -402,7 +377,7 @@ void TestTables::qLearnShowsProgressAfterHalfASecondAndCancelKeepsWhatRan()
 void TestTables::closingTheWindowEndsARun()
 {
     TablesFixture f;
-    f.Load(OpenBoard(35, 27, 2, 2, 34, 26));
+    f.Load(BorderedBoard(35, 27, 2, 2, 34, 26));
     FillTable(f.W().CatTable, 0.0);
     SetRow(f.W().CatTable, 37, {-1, 0, 0, 0, 0});
     QTimer::singleShot(0, f.form.get(), [&] { f.Form().close(); });
@@ -418,7 +393,7 @@ void TestTables::closingTheWindowEndsARun()
 void TestTables::aClickDuringARunIsIgnored()
 {
     TablesFixture f;
-    f.Load(OpenBoard(35, 27, 2, 2, 34, 26));
+    f.Load(BorderedBoard(35, 27, 2, 2, 34, 26));
     FillTable(f.W().CatTable, 0.2);
     bool checked = false;
     QTimer::singleShot(0, f.form.get(), [&] {
@@ -441,7 +416,7 @@ void TestTables::aClickDuringARunIsIgnored()
 void TestTables::aModalBoxOpenedDuringARunCanBeAnswered()
 {
     TablesFixture f;
-    f.Load(OpenBoard(35, 27, 2, 2, 34, 26));
+    f.Load(BorderedBoard(35, 27, 2, 2, 34, 26));
     FillTable(f.W().CatTable, 0.2);
     bool answered = false, forced = false;
     QTimer::singleShot(0, f.form.get(), [&] {

@@ -60,3 +60,15 @@ std::vector<std::string> AsciiOf(const World& world)
     }
     return rows;
 }
+
+std::vector<std::string> BorderedBoard(int xs, int ys, int catX, int catY, int mouseX, int mouseY)
+{
+    std::vector<std::string> rows(std::size_t(ys), std::string(std::size_t(xs), '.'));
+    for (int y = 1; y <= ys; ++y)
+        for (int x = 1; x <= xs; ++x)
+            if (x == 1 || y == 1 || x == xs || y == ys)
+                rows[std::size_t(y - 1)][std::size_t(x - 1)] = '#';
+    rows[std::size_t(catY - 1)][std::size_t(catX - 1)] = 'C';
+    rows[std::size_t(mouseY - 1)][std::size_t(mouseX - 1)] = 'M';
+    return rows;
+}

@@ -18,5 +18,9 @@ struct World;
 
 void LoadAscii(World& world, const std::vector<std::string>& rows, std::uint8_t cellSize = 20);
 
+// A picture of xs x ys cells with walls all round, the cat and the mouse on
+// the given cells (1-based).
+std::vector<std::string> BorderedBoard(int xs, int ys, int catX, int catY, int mouseX, int mouseY);
+
 // The board as a picture in the same alphabet; '?' for other codes.
 std::vector<std::string> AsciiOf(const World& world);
