@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/FileSystem.h"
+#include "model/MazeFile.h" // StoreLiveTables, what Save does before it writes
 
 struct World;
 
@@ -16,8 +17,3 @@ struct World;
 // and rows 1..XSize*YSize, entries 0..4, of both stored tables go into the
 // live tables. The rest of the live tables stays zero.
 std::unique_ptr<World> OpenMazeFile(FileSystem& files, const std::string& path);
-
-// What Save does before it writes: rows 1..XSize*YSize, entries 0..4, of the
-// live tables go into the stored tables of Maze; the rest of the record is
-// left exactly as it was read.
-void StoreLiveTables(World& world);

@@ -121,22 +121,14 @@ std::string MazeSaveName(const std::string& chosen)
     return hasExt ? chosen : chosen + ext;
 }
 
-void Open1Click(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files)
+void TakeMazeRecord(World& world, const TMazeRecord& maze, const std::string& name)
 {
-    const auto name = ui.OpenFileName();
-    if (!name)
-        return;
-    // Read and check everything first: a file that fails leaves the world as it was.
-    const std::unique_ptr<TMazeRecord> maze = ReadMazeFile(files, *name);
-
-    world.MazeFileName = *name;
-    world.Maze = *maze;
+    world.MazeFileName = name;
+    world.Maze = maze;
     world.BoardWidth = world.Maze.CellSize * world.Maze.XSize;
     world.BoardHeight = world.Maze.CellSize * world.Maze.YSize;
     world.WorkMaze = world.Maze;
     world.MazeReady = true;
-    canvas.Erase();
-    ReDrawImg1Click(world, canvas);
 
     const int rows = TableRowsInUse(world);
     for (int s = 1; s <= rows; ++s)
@@ -146,18 +138,36 @@ void Open1Click(World& world, UserInterface& ui, Canvas& canvas, FileSystem& fil
         }
 }
 
-void Save1Click(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files)
+void StoreLiveTables(World& world)
 {
-    const auto chosen = ui.SaveFileName();
-    if (!chosen)
-        return;
-
     const int rows = TableRowsInUse(world);
     for (int s = 1; s <= rows; ++s)
         for (int a = 0; a < ActionCount; ++a) {
             world.Maze.StoredMouseTable[s][a] = world.MouseTable[s][a];
             world.Maze.StoredCatTable[s][a] = world.CatTable[s][a];
         }
+}
+
+void Open1Click(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files)
+{
+    const auto name = ui.OpenFileName();
+    if (!name)
+        return;
+    // Read and check everything first: a file that fails leaves the world as it was.
+    const std::unique_ptr<TMazeRecord> maze = ReadMazeFile(files, *name);
+
+    TakeMazeRecord(world, *maze, *name);
+    canvas.Erase();
+    ReDrawImg1Click(world, canvas);
+}
+
+void Save1Click(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files)
+{
+    const auto chosen = ui.SaveFileName();
+    if (!chosen)
+        return;
+
+    StoreLiveTables(world);
 
     const std::string name = MazeSaveName(*chosen);
     WriteMazeFile(files, name, world.Maze);

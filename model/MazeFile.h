@@ -38,6 +38,16 @@ void WriteMazeFile(FileSystem& files, const std::string& path, const TMazeRecord
 // ends in ".mzr" in any case.
 std::string MazeSaveName(const std::string& chosen);
 
+// What Open does with a record that was read and checked: Maze and WorkMaze
+// take it, the board size follows its cell size, MazeReady and MazeFileName
+// are set, and rows 1..N, entries 0..4, of both stored tables go into the
+// live tables (row 0, entry 5 and the rows above N keep theirs). No drawing.
+void TakeMazeRecord(World& world, const TMazeRecord& maze, const std::string& name);
+
+// What Save does before it writes: rows 1..N, entries 0..4, of the live tables
+// go into the stored tables of Maze; the rest of the record stays as it is.
+void StoreLiveTables(World& world);
+
 // Open: asks for a file; Cancel does nothing. The file is read and checked
 // before anything changes; then Maze, WorkMaze, the board size, MazeReady and
 // MazeFileName take it, the board is wiped and redrawn, and rows 1..N,
