@@ -231,7 +231,7 @@ TEST(MazeCodec, NonFiniteValuesOutsideTheBoardRowsAreAccepted)
 
 std::vector<std::uint8_t> SeedFile(const std::string& name)
 {
-    std::ifstream in(std::string(MAZORA_TEST_DATA) + "/../../fuzz/corpus/maze_loader_fuzz/" + name, std::ios::binary);
+    std::ifstream in(std::string(MAZORA_SOURCE_DIR) + "/fuzz/corpus/maze_loader_fuzz/" + name, std::ios::binary);
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
