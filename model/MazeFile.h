@@ -59,4 +59,6 @@ void Open1Click(World& world, UserInterface& ui, Canvas& canvas, FileSystem& fil
 // live tables go into the stored tables, then Maze is written (see
 // WriteMazeFile), MazeFileName takes the name and the board is redrawn.
 // WorkMaze, the board size and MazeReady are left alone.
+// Without a maze (nothing created or opened yet) Save refuses with ERefused
+// before it asks for a name.
 void Save1Click(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files);

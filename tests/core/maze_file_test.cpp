@@ -554,6 +554,23 @@ TEST_F(MazeFileTest, CancelledSaveDoesNothing)
     EXPECT_TRUE(FolderListing(folder).empty());
 }
 
+// A board of no cells could never be opened again: Save refuses before it asks.
+TEST_F(MazeFileTest, SaveWithoutAMazeAsksNothingAndWritesNothing)
+{
+    auto fresh = std::make_unique<World>();
+    fresh->Maze.CellSize = 20;
+    UntouchableFileSystem nowhere;
+    try {
+        Save1Click(*fresh, ui, canvas, nowhere);
+        ADD_FAILURE() << "saved";
+    } catch (const ERefused& e) {
+        EXPECT_EQ(std::string(e.what()), "There is no maze to save: create one with File/New or open one first.");
+    }
+    EXPECT_TRUE(ui.events.empty());
+    EXPECT_TRUE(canvas.calls.empty());
+    EXPECT_TRUE(FolderListing(folder).empty());
+}
+
 struct SaveName {
     std::string chosen, written;
 };
