@@ -116,6 +116,9 @@ void New1Click(World& world, UserInterface& ui, RandomSource& random, Canvas& ca
     world.BoardWidth = maze.CellSize * maze.XSize;
     world.BoardHeight = maze.CellSize * maze.YSize;
     world.WorkMaze = maze;
+    // A running chase went on painting the old board while the boxes were
+    // open; the new board, which may be smaller, goes onto a clean one.
+    canvas.Erase();
     ReDrawImg1Click(world, canvas);
     world.MazeReady = true;
     ResetTables(world, random, ResetChoice::Both);

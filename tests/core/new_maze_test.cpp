@@ -17,6 +17,8 @@
 #include "model/Errors.h"
 #include "model/NewMaze.h"
 #include "model/World.h"
+#include "sim/Chase.h"
+#include "sim/ChaseTimer.h"
 #include "view/BoardDrawing.h"
 
 namespace {
@@ -117,7 +119,7 @@ TEST_F(NewMazeTest, DefaultsBuildTheBorderedBoardAndSeedBothTables)
     RunNew({"35", "27", "20"});
 
     const std::vector<std::string> expectedEvents = {
-        "erase", "status:Creating an Mazora", "input:X grid size", "input:Y grid size", "input:Cell size"};
+        "erase", "status:Creating an Mazora", "input:X grid size", "input:Y grid size", "input:Cell size", "erase"};
     EXPECT_EQ(ui.events, expectedEvents);
     ExpectBoxesAsTheyStand();
 
@@ -231,13 +233,13 @@ TEST_P(NewMazeRefusalTest, RefusedAnswerAsksAgain)
 }
 
 const std::vector<std::string> kWidthAgain = {"erase", kStatus, "input:X grid size", "erase", kStatus,
-                                              "input:X grid size", "input:Y grid size", "input:Cell size"};
+                                              "input:X grid size", "input:Y grid size", "input:Cell size", "erase"};
 const std::vector<std::string> kHeightAgain = {"erase", kStatus, "input:X grid size", "input:Y grid size",
-                                               "input:Cell size", "input:Y grid size", "input:Cell size"};
+                                               "input:Cell size", "input:Y grid size", "input:Cell size", "erase"};
 const std::vector<std::string> kCellSizeAgain = {"erase", kStatus, "input:X grid size", "input:Y grid size",
-                                                 "input:Cell size", "input:Cell size"};
+                                                 "input:Cell size", "input:Cell size", "erase"};
 const std::vector<std::string> kNoRefusal = {"erase", kStatus, "input:X grid size", "input:Y grid size",
-                                             "input:Cell size"};
+                                             "input:Cell size", "erase"};
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, NewMazeRefusalTest,
@@ -250,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"Board70By70",
                     {"70", "70", "20", "50", "10"},
                     {"erase", kStatus, "input:X grid size", "input:Y grid size", "input:Cell size", kTooMany,
-                     "input:Y grid size", "input:Cell size"},
+                     "input:Y grid size", "input:Cell size", "erase"},
                     70, 50, 10},
         RefusalCase{"CellSize0", {"35", "27", "0", "20"}, kCellSizeAgain, 35, 27, 20},
         RefusalCase{"CellSize300", {"35", "27", "300", "20"}, kCellSizeAgain, 35, 27, 20},
@@ -327,6 +329,36 @@ TEST_F(NewMazeTest, InputTextHoldsTheLatestAnswer)
     ui.inputAnswers = {"35", "x7"};
     EXPECT_THROW(New1Click(*w, ui, random, canvas), EConvertError);
     EXPECT_EQ(w->InputText, "x7");
+}
+
+// Mended: a chase ticking while the boxes were open painted the old board onto
+// the wiped window, and a smaller new board left those pixels beside it.
+TEST_F(NewMazeTest, TicksDuringTheBoxesLeaveNothingBesideASmallerBoard)
+{
+    LoadAscii(*w, {"#########",
+                   "#M.....C#",
+                   "#.......#",
+                   "#########"});
+    TestImage image(200, 100);
+    ReDrawImg1Click(*w, image.canvas());
+    PlainChaseTimer timer;
+    timer.SetEnabled(true);
+    bool ticking = false;
+    ui.duringModal = [&] {
+        if (ticking)
+            return;
+        ticking = true;
+        for (int i = 0; i < 20; ++i)
+            Timer1Timer(*w, ChaseOptions{}, ui, random, timer, image.canvas()); // the cat walks at random
+        ticking = false;
+    };
+    ui.inputAnswers = {"3", "2", "20"};
+
+    New1Click(*w, ui, random, image.canvas());
+
+    TestImage expected(200, 100);
+    ReDrawImg1Click(*w, expected.canvas());
+    EXPECT_TRUE(image == expected);
 }
 
 class ClearTest : public testing::Test {
