@@ -1,6 +1,7 @@
 #include "sim/MoveRobot.h"
 
 #include "model/World.h"
+#include "view/BoardDrawing.h"
 
 namespace {
 
@@ -20,6 +21,21 @@ void PaintInterior(Canvas& canvas, int cs, int x, int y)
     canvas.Rectangle((x - 1) * cs + 1, (y - 1) * cs + 1, x * cs, y * cs);
 }
 
+// A cell that changed, painted exactly as the full redraw paints it: the
+// square in its code's colour (the white field for a code without one), one
+// pixel clear of the grid lines and of the field's frame, which stay as they
+// are. A cell off the board is not drawn by the full redraw, nor here.
+void PaintChangedCell(const World& world, Canvas& canvas, int x, int y)
+{
+    if (x < 1 || x > world.Maze.XSize || y < 1 || y > world.Maze.YSize)
+        return;
+    const int cs = world.Maze.CellSize;
+    const TColor color = CellColor(world.Maze.Cells[x][y]).value_or(clWhite);
+    canvas.Brush.Color = color;
+    canvas.Pen.Color = color;
+    canvas.Rectangle((x - 1) * cs + 2, (y - 1) * cs + 2, x * cs - 1, y * cs - 1);
+}
+
 } // namespace
 
 std::uint8_t MoveRobot(World& world, Canvas& canvas, std::uint8_t x, std::uint8_t y, std::uint8_t action)
@@ -32,12 +48,14 @@ std::uint8_t MoveRobot(World& world, Canvas& canvas, std::uint8_t x, std::uint8_
     const bool onGrid = InGrid(x, y);
     const std::uint8_t code = onGrid ? cells[x][y] : cellEmpty;
 
+    // A white pen, the robot's colour as the brush (another code leaves the
+    // brush alone): what a step that paints nothing leaves on the canvas, and
+    // the pen of the capture mark. Moved cells get their own colours below.
     canvas.Pen.Color = clWhite;
     if (onGrid && code == cellMouse)
         canvas.Brush.Color = clGreen;
     else if (onGrid && code == cellCat)
         canvas.Brush.Color = clBlue;
-    // Any other code moves in the brush the canvas was last left with.
 
     std::uint8_t status = moveDone;
 
@@ -56,9 +74,11 @@ std::uint8_t MoveRobot(World& world, Canvas& canvas, std::uint8_t x, std::uint8_
         } else {
             cells[x][y] = cellEmpty;
             cells[tx][ty] = code; // the other robot's code too, if it stood there
-            PaintInterior(canvas, cs, tx, ty);
-            canvas.Brush.Color = clWhite;
-            PaintInterior(canvas, cs, x, y);
+            // Painted as the full redraw shows them, so no move drifts from
+            // the model: not in the last brush for a code that is no robot,
+            // not over the frame beside a border cell, not off the board.
+            PaintChangedCell(world, canvas, tx, ty);
+            PaintChangedCell(world, canvas, x, y);
             if (code == cellMouse) {
                 Step(world.MouseX, dx);
                 Step(world.MouseY, dy);

@@ -17,13 +17,12 @@
 
 namespace {
 
-// The brush the canvas holds before the step; a code that is no robot moves in it.
+// The brush the canvas holds before the step; a step that paints nothing and
+// moves no robot leaves it there.
 const TColor kLastBrush{7, 7, 7};
 
-const char* const kLast = "7,7,7";
-
 // The cell (5, 5) with CellSize 20, as the step paints it when left.
-const std::string kLeft55 = Rect(81, 81, 100, 100, kWhite);
+const std::string kLeft55 = Square(5, 5, kWhite);
 
 struct Position {
     int x, y;
@@ -62,19 +61,19 @@ std::vector<MoveCase> Cases()
         {"MouseDownPaintsTargetThenLeftCell",
          {"C......", ".......", ".......", ".......", "....M..", ".......", "......."}, {}, actDown, moveDone,
          {"C......", ".......", ".......", ".......", ".......", "....M..", "......."},
-         {Rect(81, 101, 100, 120, kGreen), kLeft55}, {5, 6}, {1, 1}, clWhite},
+         {Square(5, 6, kGreen), kLeft55}, {5, 6}, {1, 1}, clWhite},
         {"CatLeft",
          {"M......", ".......", ".......", ".......", "....C..", ".......", "......."}, {}, actLeft, moveDone,
          {"M......", ".......", ".......", ".......", "...C...", ".......", "......."},
-         {Rect(61, 81, 80, 100, kBlue), kLeft55}, {1, 1}, {4, 5}, clWhite},
+         {Square(4, 5, kBlue), kLeft55}, {1, 1}, {4, 5}, clWhite},
         {"CatUp",
          {"M......", ".......", ".......", ".......", "....C..", ".......", "......."}, {}, actUp, moveDone,
          {"M......", ".......", ".......", "....C..", ".......", ".......", "......."},
-         {Rect(81, 61, 100, 80, kBlue), kLeft55}, {1, 1}, {5, 4}, clWhite},
+         {Square(5, 4, kBlue), kLeft55}, {1, 1}, {5, 4}, clWhite},
         {"MouseRight",
          {"C......", ".......", ".......", ".......", "....M..", ".......", "......."}, {}, actRight, moveDone,
          {"C......", ".......", ".......", ".......", ".....M.", ".......", "......."},
-         {Rect(101, 81, 120, 100, kGreen), kLeft55}, {6, 5}, {1, 1}, clWhite},
+         {Square(6, 5, kGreen), kLeft55}, {6, 5}, {1, 1}, clWhite},
         {"WallBlocksAndNothingChanges",
          {"M......", ".......", ".......", ".......", "....C..", "....#..", "......."}, {}, actDown, moveBlocked,
          {"M......", ".......", ".......", ".......", "....C..", "....#..", "......."},
@@ -82,11 +81,11 @@ std::vector<MoveCase> Cases()
         {"MouseOverrunsCat",
          {".......", ".......", ".......", ".......", "....M..", "....C..", "......."}, {}, actDown, moveCaught,
          {".......", ".......", ".......", ".......", ".......", "....M..", "......."},
-         {Rect(81, 101, 100, 120, kGreen), kLeft55}, {5, 6}, {5, 6}, clWhite},
+         {Square(5, 6, kGreen), kLeft55}, {5, 6}, {5, 6}, clWhite},
         {"CatOverrunsMouse",
          {".......", ".......", ".......", ".......", "....CM.", ".......", "......."}, {}, actRight, moveCaught,
          {".......", ".......", ".......", ".......", ".....C.", ".......", "......."},
-         {Rect(101, 81, 120, 100, kBlue), kLeft55}, {6, 5}, {6, 5}, clWhite},
+         {Square(6, 5, kBlue), kLeft55}, {6, 5}, {6, 5}, clWhite},
         {"WallWithEqualPositionsReportsTheCapture",
          {".......", ".......", ".......", ".......", "....C..", "....#..", "......."}, PutMouseOnCat, actDown,
          moveCaught,
@@ -122,19 +121,22 @@ std::vector<MoveCase> Cases()
          {".......", ".......", ".......", ".......", "....C..", ".......", "......."}, CatOverranMouse, actDown,
          moveDone,
          {".......", ".......", ".......", ".......", ".......", "....C..", "......."},
-         {Rect(81, 101, 100, 120, kBlue), kLeft55}, {5, 5}, {5, 6}, clWhite},
+         {Square(5, 6, kBlue), kLeft55}, {5, 5}, {5, 6}, clWhite},
+        // A code that is no robot moves too, and shows in its own colour.
         {"AnEmptyCellWritesZeroOverTheMouse",
          {"C......", ".......", ".......", ".......", ".....M.", ".......", "......."}, {}, actRight, moveDone,
          {"C......", ".......", ".......", ".......", ".......", ".......", "......."},
-         {Rect(101, 81, 120, 100, kLast), kLeft55}, {6, 5}, {1, 1}, clWhite},
-        {"AWallCodeTravelsInTheLastBrush",
+         {Square(6, 5, kWhite), kLeft55}, {6, 5}, {1, 1}, clWhite},
+        // Mended: such a code moved in whatever brush the canvas last held,
+        // so the board showed it in a colour not its own.
+        {"AWallCodeTravelsInBlack",
          {"C......", ".......", ".......", ".......", "....#..", ".......", "M......"}, {}, actDown, moveDone,
          {"C......", ".......", ".......", ".......", ".......", "....#..", "M......"},
-         {Rect(81, 101, 100, 120, kLast), kLeft55}, {1, 7}, {1, 1}, clWhite},
+         {Square(5, 6, kBlack), kLeft55}, {1, 7}, {1, 1}, clWhite},
         {"AnUnknownCodeTravelsToo",
          {"C......", ".......", ".......", ".......", "....7..", ".......", "M......"}, {}, actUp, moveDone,
          {"C......", ".......", ".......", "....?..", ".......", ".......", "M......"},
-         {Rect(81, 61, 100, 80, kLast), kLeft55}, {1, 7}, {1, 1}, clWhite},
+         {Square(5, 4, kWhite), kLeft55}, {1, 7}, {1, 1}, clWhite},
         {"ANoRobotCodeIsStillBlockedByAWall",
          {"C......", ".......", ".......", "....#..", "....#..", ".......", "M......"}, {}, actUp, moveBlocked,
          {"C......", ".......", ".......", "....#..", "....#..", ".......", "M......"},
@@ -149,9 +151,9 @@ protected:
     RecordingCanvas canvas;
 };
 
-// The eight steps of the move: code read once, pen white, brush by code or
-// left as it was, wall blocks, target overwritten, two rectangles, the mover's
-// own position stepped, the capture test last.
+// The steps of the move: code read once, pen white, brush by code or left as
+// it was, wall blocks, target overwritten, the two cells' squares in their
+// codes' colours, the mover's own position stepped, the capture test last.
 TEST_P(MoveRobotTest, MovesPaintsAndReports)
 {
     const MoveCase& c = GetParam();
@@ -242,6 +244,33 @@ TEST(MoveRobotPixels, AMovedRobotLooksAsAFullRedrawDrawsIt)
     EXPECT_EQ(stepped.At(62, 42), clGreen);
     EXPECT_EQ(stepped.At(61, 42), clWhite); // the ring inside the grid line
     EXPECT_EQ(stepped.At(60, 42), clBlack); // the grid line is never painted over
+}
+
+// Mended: the step painted each changed cell's whole inside, its white ring
+// over the field's frame beside the board's edge, and painted cells off the
+// board, which no full redraw clears. It paints what the full redraw paints,
+// and only on the board, so a chase on a board without its border walls
+// (after Clear) never drifts from the picture of the maze.
+TEST(MoveRobotPixels, MovesOnTheEdgeAndOffTheBoardLeaveThePictureOfAFullRedraw)
+{
+    auto w = std::make_unique<World>();
+    LoadAscii(*w, {"C...",
+                   "....",
+                   "...M"});
+    TestImage stepped(200, 150), redrawn(200, 150);
+    ReDrawImg1Click(*w, stepped.canvas());
+    EXPECT_EQ(MoveRobot(*w, stepped.canvas(), 1, 1, actDown), moveDone);  // along the left frame
+    EXPECT_EQ(MoveRobot(*w, stepped.canvas(), 1, 2, actRight), moveDone); // off the top-left corner
+    EXPECT_EQ(MoveRobot(*w, stepped.canvas(), 4, 3, actRight), moveDone); // off the board
+    EXPECT_EQ(MoveRobot(*w, stepped.canvas(), 5, 3, actUp), moveDone);    // beside it
+    EXPECT_EQ(MoveRobot(*w, stepped.canvas(), 5, 2, actLeft), moveDone);  // back onto the right edge
+    ReDrawImg1Click(*w, redrawn.canvas());
+
+    EXPECT_EQ(AsciiOf(*w), (std::vector<std::string>{"....", ".C.M", "...."}));
+    EXPECT_TRUE(stepped == redrawn);
+    EXPECT_EQ(stepped.At(1, 30), clBlack);  // the frame on the left
+    EXPECT_EQ(stepped.At(79, 30), clBlack); // and on the right
+    EXPECT_EQ(stepped.At(90, 50), stepped.At(150, 140)); // nothing off the board
 }
 
 } // namespace
