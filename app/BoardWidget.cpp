@@ -92,6 +92,20 @@ void BoardWidget::mousePressEvent(QMouseEvent* event)
 {
     leftPressed_ = event->button() == Qt::LeftButton;
     event->accept();
+    if (leftPressed_) {
+        const QPoint p = event->position().toPoint();
+        emit pressed(p.x(), p.y());
+    }
+}
+
+void BoardWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    // Without mouse tracking moves come only while a button is held.
+    event->accept();
+    if (leftPressed_ && (event->buttons() & Qt::LeftButton)) {
+        const QPoint p = event->position().toPoint();
+        emit dragged(p.x(), p.y());
+    }
 }
 
 void BoardWidget::mouseReleaseEvent(QMouseEvent* event)
@@ -102,6 +116,8 @@ void BoardWidget::mouseReleaseEvent(QMouseEvent* event)
     const QPoint p = event->position().toPoint();
     if (wasLeft && rect().contains(p))
         emit clicked(p.x(), p.y());
+    if (wasLeft)
+        emit released();
 }
 
 bool BoardWidget::eventFilter(QObject* watched, QEvent* event)

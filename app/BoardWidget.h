@@ -4,7 +4,9 @@
 // drawn and the visible area) except when the whole board is wiped. The
 // widget itself is as large as what was drawn, and at least the visible area
 // of the scroll area around it, so the scroll bars reach the whole board and
-// no further. A left click on the widget reports the position in image pixels.
+// no further. A left click on the widget reports the position in image pixels;
+// so do the press, each move with the left button held, and the release,
+// which a drag across the board is made of.
 
 #include <QImage>
 #include <QWidget>
@@ -31,11 +33,17 @@ public:
     QSize sizeHint() const override { return content_; }
 
 signals:
+    // Press, then the moves, then the click (only when released on the
+    // widget), then the release (wherever it happens).
+    void pressed(int x, int y);
+    void dragged(int x, int y);
     void clicked(int x, int y);
+    void released();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

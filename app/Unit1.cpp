@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -118,6 +119,7 @@ TForm1::TForm1(World& world, UserInterface* ui, RandomSource* random, QWidget* p
     Corridor1 = AddItem(Build1, "Robot1", "Corridor1");
     Robot21 = AddItem(Build1, "Robot2", "Robot21");
     Clear1 = AddItem(Build1, "Clear", "Clear1");
+    RandomMaze1 = AddItem(Build1, "Random maze", "RandomMaze1");
     Help1 = AddItem(Build1, "Help", "Help1");
     End1 = AddItem(Build1, "End", "End1");
     ReDrawImg1 = menuBar()->addAction("Refresh Image");
@@ -126,6 +128,21 @@ TForm1::TForm1(World& world, UserInterface* ui, RandomSource* random, QWidget* p
     Go1 = AddItem(Simulate1, "Start", "Go1");
     Stop1 = AddItem(Simulate1, "Stop", "Stop1");
     Options1 = AddItem(Simulate1, "Options", "Options1");
+    View1 = Named(menuBar()->addMenu("View"), "View1");
+    ShowPolicy1 = AddItem(View1, "Show policy", "ShowPolicy1");
+    ShowPolicy1->setCheckable(true);
+    LearningCurve1 = AddItem(View1, "Learning curve", "LearningCurve1");
+    LearningCurve1->setCheckable(true);
+
+    // The desktop's usual keys. None is a plain letter: the hot key f must
+    // reach the window.
+    New1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    Open1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    Save1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    Exit1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    ReDrawImg1->setShortcut(QKeySequence(Qt::Key_F5));
+    Go1->setShortcut(QKeySequence(Qt::Key_F9));
+    Stop1->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F9));
 
     // --- Status bar: one persistent text ---
     StatusBar1 = Named(new QLabel, "StatusBar1");
@@ -268,14 +285,20 @@ TForm1::TForm1(World& world, UserInterface* ui, RandomSource* random, QWidget* p
     connect(Corridor1, &QAction::triggered, this, &TForm1::Corridor1Click);
     connect(Robot21, &QAction::triggered, this, &TForm1::Robot21Click);
     connect(Clear1, &QAction::triggered, this, &TForm1::Clear1Click);
+    connect(RandomMaze1, &QAction::triggered, this, &TForm1::RandomMaze1Click);
     connect(Help1, &QAction::triggered, this, &TForm1::Help1Click);
     connect(End1, &QAction::triggered, this, &TForm1::End1Click);
     connect(ReDrawImg1, &QAction::triggered, this, &TForm1::ReDrawImg1Click);
     connect(Go1, &QAction::triggered, this, &TForm1::Go1Click);
     connect(Stop1, &QAction::triggered, this, &TForm1::Stop1Click);
     connect(Options1, &QAction::triggered, this, &TForm1::Options1Click);
+    connect(ShowPolicy1, &QAction::triggered, this, &TForm1::ShowPolicy1Click);
+    connect(LearningCurve1, &QAction::triggered, this, &TForm1::LearningCurve1Click);
 
-    connect(board_, &BoardWidget::clicked, this, &TForm1::FormClick);
+    connect(board_, &BoardWidget::pressed, this, &TForm1::BoardPressed);
+    connect(board_, &BoardWidget::dragged, this, &TForm1::BoardDragged);
+    connect(board_, &BoardWidget::clicked, this, &TForm1::BoardClicked);
+    connect(board_, &BoardWidget::released, this, &TForm1::BoardReleased);
     connect(static_cast<ClickableLabel*>(Label1), &ClickableLabel::clicked, this, &TForm1::Label1Click);
     connect(panel1, &OptionsPanel::dragOver, this, &TForm1::panel1DragOver);
     connect(panel1, &OptionsPanel::endDrag, this, &TForm1::panel1EndDrag);
@@ -283,7 +306,15 @@ TForm1::TForm1(World& world, UserInterface* ui, RandomSource* random, QWidget* p
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    // Q-Learn runs to its end inside its click; the episode steps before and
+    // after it tell whether a run took place (a refused one changes nothing).
+    auto stepsBefore = std::make_shared<std::vector<std::int64_t>>();
+    connect(Button5, &QPushButton::clicked, this, [this, stepsBefore] { *stepsBefore = LastTrainingEpisodeSteps(); });
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(Button5, &QPushButton::clicked, this, [this, stepsBefore] {
+        if (!TrainingRunning() && LastTrainingEpisodeSteps() != *stepsBefore)
+            emit trainingFinished();
+    });
     connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
     connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
@@ -295,6 +326,7 @@ TForm1::TForm1(World& world, UserInterface* ui, RandomSource* random, QWidget* p
     SetUpChase();
     SetUpTables();
     SetUpFiles();
+    SetUpView();
 }
 
 TForm1::~TForm1()
@@ -327,9 +359,16 @@ void TForm1::Guard(const std::function<void()>& handler)
     } catch (...) {
         show("Unknown error");
     }
-    const QRegion damage = canvas_->TakeDamageRegion();
-    if (!damage.isEmpty())
-        board_->update(damage);
+    ShowBoardChanges();
+}
+
+void TForm1::ShowBoardChanges()
+{
+    QRegion damage = canvas_->TakeDamageRegion();
+    if (damage.isEmpty())
+        return;
+    damage += ShowPolicyOver(damage);
+    board_->update(damage);
 }
 
 // --- Window-level events ---

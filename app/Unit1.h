@@ -5,7 +5,8 @@
 // live in their own file: Unit1.cpp (window-level commands, construction),
 // Unit1Build.cpp (New, Clear, placing), Unit1Chase.cpp (Start, Stop, tick),
 // Unit1Tables.cpp (table grid, reset, Without Stop, Q-Learn), Unit1Files.cpp
-// (Open, Save).
+// (Open, Save), Unit1View.cpp (the View menu: the policy over the board, the
+// learning curve).
 
 #include <QMainWindow>
 
@@ -22,6 +23,7 @@ class QLineEdit;
 class QMenu;
 class QPushButton;
 class QRadioButton;
+class QRegion;
 class QTableView;
 class QTimer;
 
@@ -29,6 +31,7 @@ class BoardWidget;
 class Canvas;
 class ChaseTimer;
 class ImageCanvas;
+class LearningCurveWindow;
 class OptionsPanel;
 class RandomSource;
 class UserInterface;
@@ -58,9 +61,16 @@ public:
     bool TrainingRunning() const;
     const std::vector<std::int64_t>& LastTrainingEpisodeSteps() const;
 
+    // The learning curve's window (Unit1View.cpp); it exists from the start,
+    // hidden until View/Learning curve is checked.
+    LearningCurveWindow* learningCurve() const;
+
     // Runs one handler: a failure it throws is shown in the error box; the
     // changed part of the board image is then shown.
     void Guard(const std::function<void()>& handler);
+    // Shows what was drawn on the board since the last time, with the policy
+    // over the repainted empty cells while View/Show policy is on.
+    void ShowBoardChanges();
 
     // --- Controls, under their designer names ---
     QMenu* File1 = nullptr;
@@ -73,6 +83,7 @@ public:
     QAction* Corridor1 = nullptr; // "Robot1"
     QAction* Robot21 = nullptr;   // "Robot2"
     QAction* Clear1 = nullptr;
+    QAction* RandomMaze1 = nullptr; // "Random maze"
     QAction* Help1 = nullptr;
     QAction* End1 = nullptr;
     QAction* ReDrawImg1 = nullptr; // "Refresh Image", on the menu bar itself
@@ -80,6 +91,9 @@ public:
     QAction* Go1 = nullptr;   // "Start"
     QAction* Stop1 = nullptr;
     QAction* Options1 = nullptr;
+    QMenu* View1 = nullptr;
+    QAction* ShowPolicy1 = nullptr;    // "Show policy", checkable
+    QAction* LearningCurve1 = nullptr; // "Learning curve", checkable
 
     QLabel* StatusBar1 = nullptr; // the status bar's one persistent text
 
@@ -134,6 +148,13 @@ public slots:
     void Robot21Click();
     void End1Click();
     void FormClick(int boardX, int boardY);
+    void RandomMaze1Click();
+    // The board's left-button gesture: a press and release on one cell is
+    // FormClick, a drag across cells paints them (view/PaintStroke.h).
+    void BoardPressed(int boardX, int boardY);
+    void BoardDragged(int boardX, int boardY);
+    void BoardClicked(int boardX, int boardY);
+    void BoardReleased();
 
     // Chase (Unit1Chase.cpp)
     void Go1Click();
@@ -152,6 +173,15 @@ public slots:
     void Open1Click();
     void Save1Click();
 
+    // View (Unit1View.cpp)
+    void ShowPolicy1Click();
+    void LearningCurve1Click();
+
+signals:
+    // A Q-Learn run has ended (finished, cancelled or failed); the episode
+    // steps of LastTrainingEpisodeSteps() are those of that run.
+    void trainingFinished();
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool event(QEvent* event) override;
@@ -165,6 +195,10 @@ private:
     void SetUpChase();
     void SetUpTables();
     void SetUpFiles();
+    void SetUpView();
+    // The policy drawn over the empty cells of 'damage' that were repainted
+    // white, while it is shown; returns what that drew (Unit1View.cpp).
+    QRegion ShowPolicyOver(const QRegion& damage);
 
     World& world_;
     std::unique_ptr<UserInterface> ownUi_;
@@ -183,12 +217,15 @@ private:
     struct ChaseState;
     struct TablesState;
     struct FilesState;
+    struct ViewState;
     struct BuildStateDeleter { void operator()(BuildState*) const; };
     struct ChaseStateDeleter { void operator()(ChaseState*) const; };
     struct TablesStateDeleter { void operator()(TablesState*) const; };
     struct FilesStateDeleter { void operator()(FilesState*) const; };
+    struct ViewStateDeleter { void operator()(ViewState*) const; };
     std::unique_ptr<BuildState, BuildStateDeleter> build_;
     std::unique_ptr<ChaseState, ChaseStateDeleter> chase_;
     std::unique_ptr<TablesState, TablesStateDeleter> tables_;
     std::unique_ptr<FilesState, FilesStateDeleter> files_;
+    std::unique_ptr<ViewState, ViewStateDeleter> view_;
 };

@@ -1,12 +1,22 @@
-// File/New, Build/Clear and placing walls and robots. The work is the core's
-// (model/NewMaze.h, view/Placing.h); these handlers only hand it the window's
-// user interface, random source and board canvas.
+// File/New, Build/Clear, Build/Random maze and placing walls and robots, by
+// click or by dragging across the board. The work is the core's
+// (model/NewMaze.h, model/MazeGenerator.h, view/Placing.h,
+// view/PaintStroke.h); these handlers only hand it the window's user
+// interface, random source and board canvas.
 #include "app/Unit1.h"
 
+#include "model/MazeGenerator.h"
 #include "model/NewMaze.h"
+#include "model/UserInterface.h"
+#include "model/World.h"
+#include "view/BoardDrawing.h"
+#include "view/PaintStroke.h"
 #include "view/Placing.h"
 
-struct TForm1::BuildState {};
+struct TForm1::BuildState {
+    // The left-button gesture on the board going on, or the last one.
+    PaintStroke stroke;
+};
 void TForm1::BuildStateDeleter::operator()(BuildState* p) const { delete p; }
 
 void TForm1::SetUpBuild()
@@ -48,4 +58,41 @@ void TForm1::End1Click()
 void TForm1::FormClick(int boardX, int boardY)
 {
     Guard([&] { ::FormClick(world_, ui(), canvas(), boardX, boardY); });
+}
+
+void TForm1::RandomMaze1Click()
+{
+    Guard([&] {
+        if (!world_.MazeReady) {
+            ui().SetStatusText("Select New in menu File");
+            return;
+        }
+        if (!ui().Confirm("Fill the board with a random maze?"))
+            return;
+        GenerateMaze(world_.Maze, random());
+        ::ReDrawImg1Click(world_, canvas());
+    });
+}
+
+void TForm1::BoardPressed(int boardX, int boardY)
+{
+    Guard([&] { build_->stroke.Press(world_, boardX, boardY); });
+}
+
+void TForm1::BoardDragged(int boardX, int boardY)
+{
+    Guard([&] { build_->stroke.DragTo(world_, ui(), canvas(), boardX, boardY); });
+}
+
+// The release on the board: a click unless the gesture became a stroke,
+// which has done its work already.
+void TForm1::BoardClicked(int boardX, int boardY)
+{
+    if (!build_->stroke.Started())
+        FormClick(boardX, boardY);
+}
+
+void TForm1::BoardReleased()
+{
+    Guard([&] { build_->stroke.Release(); });
 }

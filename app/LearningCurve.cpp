@@ -1,0 +1,33 @@
+#include "app/LearningCurve.h"
+
+#include <memory>
+
+#include "learn/Trainer.h"
+#include "model/Paths.h"
+#include "model/StateNumbering.h"
+#include "model/World.h"
+
+LearningCurve LearningCurveOf(const World& world, const std::vector<std::int64_t>& steps)
+{
+    LearningCurve curve;
+    curve.steps = steps;
+    const TMazeRecord& trained = world.WorkMaze;
+    if (steps.empty() || trained.XSize < 1 || trained.YSize < 1)
+        return curve;
+    curve.stepLimit = Trainer::StepLimitPerCell * std::int64_t(trained.XSize) * trained.YSize;
+    // The robots of the trained board, found as the run found them.
+    auto board = std::make_unique<World>();
+    board->Maze = trained;
+    board->MouseX = board->MouseY = board->CatX = board->CatY = 0;
+    LocateRobots(*board);
+    curve.shortestPath = ShortestPathLength(trained, board->CatX, board->CatY, board->MouseX, board->MouseY);
+    return curve;
+}
+
+std::string LearningCurveCsv(const LearningCurve& curve)
+{
+    std::string text = "episode,steps\n";
+    for (std::size_t i = 0; i < curve.steps.size(); ++i)
+        text += std::to_string(i + 1) + ',' + std::to_string(curve.steps[i]) + '\n';
+    return text;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// What the learning curve shows of the last Q-Learn run: the steps of each
+// episode, the step limit an episode was cut at, and the fewest steps the
+// cat could have taken from its cell to the mouse's.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct World;
+
+struct LearningCurve {
+    std::vector<std::int64_t> steps; // episode i+1 took steps[i]
+    std::int64_t stepLimit = 0;      // 0 when there was no run
+    std::optional<int> shortestPath;
+
+    // Whether episode i+1 ended at the step limit. An episode that reached
+    // the mouse with its very last allowed step counts too: the steps alone
+    // cannot tell the two apart.
+    bool Cut(std::size_t i) const { return stepLimit > 0 && steps[i] >= stepLimit; }
+
+    friend bool operator==(const LearningCurve&, const LearningCurve&) = default;
+};
+
+// The curve of a run whose episodes took 'steps', over the board the run
+// trained on: WorkMaze, which the run copied from the live maze at its start
+// (robots and all), whatever the chase has done since.
+LearningCurve LearningCurveOf(const World& world, const std::vector<std::int64_t>& steps);
+
+// "episode,steps" and then one line per episode, numbered from 1.
+std::string LearningCurveCsv(const LearningCurve& curve);

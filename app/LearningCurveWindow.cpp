@@ -1,0 +1,222 @@
+#include "app/LearningCurveWindow.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#ifdef MAZORA_HAVE_CHARTS
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QScatterSeries>
+#include <QValueAxis>
+#else
+#include <QPlainTextEdit>
+#endif
+
+namespace {
+
+QList<QPointF> CurvePoints(const LearningCurve& curve)
+{
+    QList<QPointF> points;
+    points.reserve(qsizetype(curve.steps.size()));
+    for (std::size_t i = 0; i < curve.steps.size(); ++i)
+        points.append(QPointF(double(i + 1), double(curve.steps[i])));
+    return points;
+}
+
+QList<QPointF> CutPoints(const LearningCurve& curve)
+{
+    QList<QPointF> points;
+    for (std::size_t i = 0; i < curve.steps.size(); ++i)
+        if (curve.Cut(i))
+            points.append(QPointF(double(i + 1), double(curve.steps[i])));
+    return points;
+}
+
+// Across the whole run, from the first episode to the last.
+QList<QPointF> ShortestPathLine(const LearningCurve& curve)
+{
+    if (curve.steps.empty() || !curve.shortestPath)
+        return {};
+    const double at = *curve.shortestPath;
+    return {QPointF(1, at), QPointF(double(curve.steps.size()), at)};
+}
+
+} // namespace
+
+LearningCurveWindow::LearningCurveWindow(QWidget* owner) : QWidget(owner, Qt::Window)
+{
+    setObjectName("LearningCurve");
+    setWindowTitle("Learning curve");
+    resize(560, 380);
+
+    auto* layout = new QVBoxLayout(this);
+#ifdef MAZORA_HAVE_CHARTS
+    auto* chart = new QChart;
+    chart->setTitle("Steps of each episode of the last Q-Learn run");
+    steps_ = new QLineSeries;
+    steps_->setName("Steps");
+    steps_->setObjectName("StepsSeries");
+    reference_ = new QLineSeries;
+    reference_->setName("Shortest path");
+    reference_->setObjectName("ShortestPathSeries");
+    {
+        QPen pen(Qt::darkGray);
+        pen.setStyle(Qt::DashLine);
+        pen.setWidth(2);
+        reference_->setPen(pen);
+    }
+    cut_ = new QScatterSeries;
+    cut_->setName("Stopped at the step limit");
+    cut_->setObjectName("StepLimitSeries");
+    cut_->setColor(Qt::red);
+    cut_->setMarkerSize(7);
+    chart->addSeries(steps_);
+    chart->addSeries(reference_);
+    chart->addSeries(cut_);
+
+    episodeAxis_ = new QValueAxis;
+    episodeAxis_->setTitleText("Episode");
+    episodeAxis_->setLabelFormat("%d");
+    stepAxis_ = new QLogValueAxis;
+    stepAxis_->setTitleText("Steps");
+    stepAxis_->setBase(10);
+    stepAxis_->setLabelFormat("%g");
+    chart->addAxis(episodeAxis_, Qt::AlignBottom);
+    chart->addAxis(stepAxis_, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(episodeAxis_);
+        series->attachAxis(stepAxis_);
+    }
+    view_ = new QChartView(chart, this);
+    view_->setObjectName("CurveView");
+    view_->setRenderHint(QPainter::Antialiasing);
+    layout->addWidget(view_, 1);
+#else
+    list_ = new QPlainTextEdit(this);
+    list_->setObjectName("CurveList");
+    list_->setReadOnly(true);
+    layout->addWidget(list_, 1);
+#endif
+
+    auto* row = new QHBoxLayout;
+    summary_ = new QLabel(this);
+    summary_->setObjectName("CurveSummary");
+    summary_->setTextFormat(Qt::PlainText);
+    summary_->setWordWrap(true);
+    row->addWidget(summary_, 1);
+    save_ = new QPushButton("Save CSV...", this);
+    save_->setObjectName("SaveCsv");
+    row->addWidget(save_);
+    layout->addLayout(row);
+    connect(save_, &QPushButton::clicked, this, &LearningCurveWindow::SaveCsvClicked);
+
+    Show();
+}
+
+void LearningCurveWindow::SetCurve(const LearningCurve& curve)
+{
+    if (curve == curve_)
+        return;
+    curve_ = curve;
+    Show();
+}
+
+void LearningCurveWindow::Show()
+{
+    save_->setEnabled(!curve_.steps.empty());
+    summary_->setText(Summary());
+#ifdef MAZORA_HAVE_CHARTS
+    steps_->replace(CurvePoints(curve_));
+    reference_->replace(ShortestPathLine(curve_));
+    cut_->replace(CutPoints(curve_));
+    // A logarithmic axis from 1 (no episode is shorter than a step) to the
+    // next power of ten above everything shown.
+    double top = 1;
+    for (const std::int64_t s : curve_.steps)
+        top = std::max(top, double(s));
+    if (curve_.shortestPath)
+        top = std::max(top, double(*curve_.shortestPath));
+    stepAxis_->setRange(1, std::pow(10.0, std::floor(std::log10(top)) + 1));
+    episodeAxis_->setRange(1, std::max<double>(2, double(curve_.steps.size())));
+#else
+    list_->setPlainText(QString::fromStdString(LearningCurveCsv(curve_)));
+#endif
+}
+
+QString LearningCurveWindow::Summary() const
+{
+    if (curve_.steps.empty())
+        return "No Q-Learn run yet.";
+    QString text = QString("%1 episodes").arg(curve_.steps.size());
+    if (curve_.shortestPath)
+        text += QString("; shortest path %1 steps").arg(*curve_.shortestPath);
+    const qsizetype cut = CutPoints(curve_).size();
+    if (cut > 0)
+        text += QString("; %1 stopped at the step limit of %2").arg(cut).arg(curve_.stepLimit);
+    return text + '.';
+}
+
+QList<QPointF> LearningCurveWindow::StepPoints() const
+{
+#ifdef MAZORA_HAVE_CHARTS
+    return steps_->points();
+#else
+    return CurvePoints(curve_);
+#endif
+}
+
+QList<QPointF> LearningCurveWindow::ReferencePoints() const
+{
+#ifdef MAZORA_HAVE_CHARTS
+    return reference_->points();
+#else
+    return ShortestPathLine(curve_);
+#endif
+}
+
+QList<QPointF> LearningCurveWindow::LimitPoints() const
+{
+#ifdef MAZORA_HAVE_CHARTS
+    return cut_->points();
+#else
+    return CutPoints(curve_);
+#endif
+}
+
+std::optional<QString> LearningCurveWindow::SaveCsv(const QString& path) const
+{
+    QSaveFile file(path);
+    const std::string text = LearningCurveCsv(curve_);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
+        !file.commit())
+        return QString("Could not write %1: %2").arg(path, file.errorString());
+    return std::nullopt;
+}
+
+void LearningCurveWindow::SaveCsvClicked()
+{
+    const QString path =
+        QFileDialog::getSaveFileName(this, "Save CSV", "learning-curve.csv", "CSV files (*.csv);;All files (*)");
+    if (path.isEmpty())
+        return;
+    if (const std::optional<QString> failure = SaveCsv(path))
+        QMessageBox::warning(this, "Learning curve", *failure);
+}
+
+void LearningCurveWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    emit closed();
+}

@@ -1,0 +1,75 @@
+#pragma once
+// The learning curve in a window of its own beside the main one: the steps
+// of every episode of the last Q-Learn run on a logarithmic scale, the
+// shortest path from the cat's cell to the mouse's as a line to compare
+// with, and the episodes cut at the step limit marked. "Save CSV..." writes
+// the curve as "episode,steps" lines. Built without Qt Charts, the window
+// lists the same numbers as text.
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+#include "app/LearningCurve.h"
+
+class QLabel;
+class QPushButton;
+#ifdef MAZORA_HAVE_CHARTS
+class QChartView;
+class QLineSeries;
+class QLogValueAxis;
+class QScatterSeries;
+class QValueAxis;
+#else
+class QPlainTextEdit;
+#endif
+
+class LearningCurveWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // A top-level window owned by 'owner' (the main window).
+    explicit LearningCurveWindow(QWidget* owner);
+
+    void SetCurve(const LearningCurve& curve);
+    const LearningCurve& Curve() const { return curve_; }
+
+    // The plot as it stands, in (episode, steps) points: every episode, the
+    // reference line's two ends, the marked episodes.
+    QList<QPointF> StepPoints() const;
+    QList<QPointF> ReferencePoints() const;
+    QList<QPointF> LimitPoints() const;
+    QString Summary() const;
+
+    // Writes the curve to 'path' (replacing the file in one go); the reason
+    // when it could not.
+    std::optional<QString> SaveCsv(const QString& path) const;
+
+signals:
+    // The user closed the window; it is hidden, not destroyed.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void SaveCsvClicked();
+    void Show();
+
+    LearningCurve curve_;
+    QLabel* summary_ = nullptr;
+    QPushButton* save_ = nullptr;
+#ifdef MAZORA_HAVE_CHARTS
+    QChartView* view_ = nullptr;
+    QLineSeries* steps_ = nullptr;
+    QLineSeries* reference_ = nullptr;
+    QScatterSeries* cut_ = nullptr;
+    QValueAxis* episodeAxis_ = nullptr;
+    QLogValueAxis* stepAxis_ = nullptr;
+#else
+    QPlainTextEdit* list_ = nullptr;
+#endif
+};

@@ -1,0 +1,64 @@
+#include "app/PolicyView.h"
+
+#include <algorithm>
+#include <bitset>
+#include <cstdint>
+#include <optional>
+
+#include "model/World.h"
+#include "view/Canvas.h"
+#include "view/PolicyOverlay.h"
+
+namespace {
+
+// Whether every pixel of 'square' is white; pixels outside the image are not.
+bool PlainWhite(const QImage& image, const QRect& square)
+{
+    if (!image.rect().contains(square))
+        return false;
+    const QRgb white = qRgb(255, 255, 255);
+    for (int y = square.top(); y <= square.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = square.left(); x <= square.right(); ++x)
+            if (line[x] != white)
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void DrawPolicyOverRepaintedCells(const World& world, Canvas& canvas, const QImage& board, const QRegion& damage)
+{
+    const int cs = world.Maze.CellSize;
+    const int xs = std::clamp(world.Maze.XSize, 0, MaxGridIndex);
+    const int ys = std::clamp(world.Maze.YSize, 0, MaxGridIndex);
+    const int side = cs - 3; // a cell's square, as the board draws it
+    if (side < 1 || xs == 0 || ys == 0 || damage.isEmpty())
+        return;
+
+    const Canvas::Tool pen = canvas.Pen, brush = canvas.Brush;
+    std::optional<std::optional<WeightRange>> range; // found at the first cell that needs it
+    std::bitset<GridSize * GridSize> seen;
+    for (const QRect& rect : damage) {
+        const int x1 = std::max(1, rect.left() / cs), x2 = std::min(xs, rect.right() / cs + 1);
+        const int y1 = std::max(1, rect.top() / cs), y2 = std::min(ys, rect.bottom() / cs + 1);
+        for (int x = x1; x <= x2; ++x)
+            for (int y = y1; y <= y2; ++y) {
+                const std::size_t bit = std::size_t(x) * GridSize + std::size_t(y);
+                if (seen.test(bit))
+                    continue;
+                const QRect square((x - 1) * cs + 2, (y - 1) * cs + 2, side, side);
+                if (!square.intersects(rect))
+                    continue;
+                seen.set(bit);
+                if (world.Maze.Cells[x][y] != cellEmpty || !PlainWhite(board, square))
+                    continue;
+                if (!range)
+                    range = BestWeightRange(world);
+                DrawPolicyCell(world, canvas, x, y, *range);
+            }
+    }
+    canvas.Pen = pen;
+    canvas.Brush = brush;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The policy overlay as the window shows it: after a command has drawn, the
+// empty cells it repainted get their arrow and shade again. A cell counts as
+// repainted when its square lies in the damaged region and is plain white,
+// the way a full redraw, a click's repaint of all cells and a robot leaving a
+// cell leave it. A square showing anything else keeps it: the red capture
+// mark, cell numbers drawn over it, the overlay already there, the window's
+// background after a wipe. Walls and robots are never touched (the overlay
+// only paints empty cells). Pen and brush are left as they were.
+
+#include <QImage>
+#include <QRegion>
+
+class Canvas;
+struct World;
+
+// Draws through 'canvas', which draws into 'board' (the image the squares are
+// read from). 'damage' is in board pixels.
+void DrawPolicyOverRepaintedCells(const World& world, Canvas& canvas, const QImage& board, const QRegion& damage);

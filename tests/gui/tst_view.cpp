@@ -1,0 +1,535 @@
+// The View menu through the window: the policy over the board (pixels read
+// from the board image against the core drawing), the learning curve window
+// after real Q-Learn runs, and the menus' keyboard shortcuts.
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FormFixture.h"
+#include "app/BoardWidget.h"
+#include "app/LearningCurve.h"
+#include "app/LearningCurveWindow.h"
+#include "learn/Trainer.h"
+#include "model/StateNumbering.h"
+#include "model/World.h"
+#include "sim/ActionRules.h"
+#include "sim/MoveRobot.h"
+#include "view/BoardDrawing.h"
+#include "view/PixelCanvas.h"
+#include "view/PolicyOverlay.h"
+
+namespace {
+
+// A room with a wall in it and both robots; the cat walks at random.
+const std::vector<std::string> kRoom = {"##########", "#M.......#", "#....#...#",
+                                        "#....#.C.#", "#........#", "##########"};
+
+QRect Square(int x, int y, int cs) { return QRect((x - 1) * cs + 2, (y - 1) * cs + 2, cs - 3, cs - 3); }
+
+// The picture the core draws for the world: a full redraw, with the policy
+// overlay when asked, over the window's background.
+QImage Drawn(const FormFixture& f, bool policy)
+{
+    const QImage& like = f.Image();
+    QImage image(like.size(), QImage::Format_RGB32);
+    image.fill(f.Background());
+    const QColor bg = f.Background();
+    PixelCanvas canvas(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
+                       int(image.bytesPerLine() / 4),
+                       TColor{std::uint8_t(bg.red()), std::uint8_t(bg.green()), std::uint8_t(bg.blue())});
+    ReDrawImg1Click(*f.world, canvas);
+    if (policy)
+        DrawPolicyOverlay(*f.world, canvas);
+    return image;
+}
+
+// The first pixel of the board where the window differs from that picture;
+// empty when there is none.
+QString FirstDifference(const FormFixture& f, bool policy)
+{
+    const QImage expected = Drawn(f, policy);
+    const QImage& shown = f.Image();
+    const World& w = *f.world;
+    const int width = std::max(w.BoardWidth, w.Maze.XSize * w.Maze.CellSize) + 1;
+    const int height = std::max(w.BoardHeight, w.Maze.YSize * w.Maze.CellSize) + 1;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (shown.pixel(x, y) != expected.pixel(x, y))
+                return QString("pixel (%1, %2): %3 instead of %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(QColor(shown.pixel(x, y)).name(), QColor(expected.pixel(x, y)).name());
+    return QString();
+}
+
+// Every row of the board's cells: 'choice' gets the best weight, which grows
+// along the board so the shading varies; Stop's weight stays below it unless
+// the choice is Stop.
+void TeachTheCat(World& w, const std::function<std::uint8_t(int x, int y)>& choice)
+{
+    for (int x = 1; x <= w.Maze.XSize; ++x)
+        for (int y = 1; y <= w.Maze.YSize; ++y) {
+            double* row = w.CatTable[StateOf(w.Maze, std::uint8_t(x), std::uint8_t(y))];
+            for (int a = 0; a < ActionCount; ++a)
+                row[a] = 0.1;
+            row[choice(x, y)] = 0.2 + 0.05 * (x + y);
+        }
+}
+
+// The way the grey marks of a cell point: their mass lies on the side the
+// arrow points to; a dot is centred. Empty when the cell has no mark.
+std::optional<std::uint8_t> MarkDirection(const FormFixture& f, int x, int y, int cs)
+{
+    const QRect square = Square(x, y, cs);
+    const int cx = square.left() + (square.width() - 1) / 2, cy = square.top() + (square.height() - 1) / 2;
+    long dx = 0, dy = 0, count = 0;
+    for (int py = square.top(); py <= square.bottom(); ++py)
+        for (int px = square.left(); px <= square.right(); ++px)
+            if (f.Pixel(px, py) == ToQColor(clPolicyMark)) {
+                dx += px - cx;
+                dy += py - cy;
+                ++count;
+            }
+    if (count == 0)
+        return std::nullopt;
+    if (dx == 0 && dy == 0)
+        return actStop;
+    if (std::labs(dx) > std::labs(dy))
+        return dx > 0 ? actRight : actLeft;
+    return dy > 0 ? actDown : actUp;
+}
+
+// Paints over everything a full redraw draws, so only a redraw brings the
+// board back.
+void Smear(FormFixture& f)
+{
+    QImage& image = f.form->board()->MutableImage();
+    const World& w = *f.world;
+    for (int y = 1; y < w.Maze.YSize * w.Maze.CellSize; ++y)
+        for (int x = 1; x < w.Maze.XSize * w.Maze.CellSize; ++x)
+            image.setPixelColor(x, y, QColor(255, 0, 255));
+}
+
+void Check(FormFixture& f, const char* caption, bool on)
+{
+    QAction* item = f.Action(caption);
+    QVERIFY(item);
+    if (item->isChecked() != on)
+        f.Trigger(item);
+    QCOMPARE(item->isChecked(), on);
+}
+
+// Runs Q-Learn through its button, as the user does.
+void QLearn(FormFixture& f)
+{
+    f.Form().Button5->click();
+    QVERIFY(!f.Form().TrainingRunning());
+}
+
+} // namespace
+
+class TestView : public QObject {
+    Q_OBJECT
+
+private slots:
+    void viewMenuFollowsSimulateWithBothItemsOff();
+    void policyOffLeavesEveryPictureAsWithoutIt();
+    void policyShowsTheGreedyChoiceOnEveryEmptyCell_data();
+    void policyShowsTheGreedyChoiceOnEveryEmptyCell();
+    void turningThePolicyOnOrOffRedrawsTheBoard_data();
+    void turningThePolicyOnOrOffRedrawsTheBoard();
+    void chaseTicksKeepRobotsAndPolicy();
+    void captureWithPolicyOnEndsOnTheRedrawnBoard();
+    void policyNeverCoversACaptureMarkOrCellNumbers();
+    void placingKeepsWorkingWithPolicyOn();
+
+    void learningCurveShowsTheLastRun();
+    void learningCurveFollowsEachRunAndItsItemFollowsTheWindow();
+    void learningCurveSavesCsv();
+
+    void menusCarryTheDesktopShortcuts_data();
+    void menusCarryTheDesktopShortcuts();
+    void noShortcutTakesThePlainLetterF();
+    void aShortcutRunsItsCommand();
+};
+
+void TestView::viewMenuFollowsSimulateWithBothItemsOff()
+{
+    FormFixture f;
+    QStringList menus;
+    for (QAction* action : f.form->menuBar()->actions())
+        menus << action->text();
+    QCOMPARE(menus, (QStringList{"File", "Build", "Refresh Image", "Simulate", "View"}));
+    QStringList items;
+    for (QAction* action : f.form->View1->actions()) {
+        items << action->text();
+        QVERIFY(action->isCheckable());
+        QVERIFY(!action->isChecked());
+    }
+    QCOMPARE(items, (QStringList{"Show policy", "Learning curve"}));
+    QVERIFY(!f.form->learningCurve()->isVisible());
+}
+
+// Nothing of the overlay stays once it is off: after on and off, the same
+// commands draw exactly the pixels they draw in a window where it never was on.
+void TestView::policyOffLeavesEveryPictureAsWithoutIt()
+{
+    FormFixture never;
+    FormFixture toggled;
+    for (FormFixture* f : {&never, &toggled}) {
+        f->Load(kRoom);
+        TeachTheCat(f->W(), [](int, int) { return actRight; });
+        f->W().MouseDir = f->W().CatDir = actDown;
+    }
+    Check(toggled, "Show policy", true);
+    Check(toggled, "Show policy", false);
+
+    for (FormFixture* f : {&never, &toggled}) {
+        f->Trigger("Refresh Image");
+        QCOMPARE(FirstDifference(*f, false), QString());
+        f->Trigger("Wall");
+        f->ClickBoard(70, 50);
+        f->form->Edit1->setText("50");
+        f->Trigger("Start");
+        f->random.reals = {0.1, 0.1, 0.1};
+        f->form->Timer1Timer();
+        f->form->Timer1Timer();
+        f->Trigger("Stop");
+    }
+    QCOMPARE(AsciiOf(toggled.W()), AsciiOf(never.W()));
+    QVERIFY(toggled.Image() == never.Image());
+}
+
+void TestView::policyShowsTheGreedyChoiceOnEveryEmptyCell_data()
+{
+    QTest::addColumn<int>("cs");
+    QTest::addColumn<bool>("marks");
+    QTest::newRow("cells of 20") << 20 << true;
+    QTest::newRow("cells of 11") << 11 << true;
+    QTest::newRow("smallest cells with marks") << 8 << true;
+    QTest::newRow("cells too small for marks") << 6 << false;
+}
+
+// Every empty cell shows an arrow (a dot for Stop) pointing the way
+// GreedyAction picks from its row; walls and robots keep their colours; the
+// shade runs from white at the lowest best weight to the full shade at the
+// highest.
+void TestView::policyShowsTheGreedyChoiceOnEveryEmptyCell()
+{
+    QFETCH(int, cs);
+    QFETCH(bool, marks);
+    FormFixture f;
+    f.Load(kRoom, std::uint8_t(cs));
+    // All five choices, and ties that GreedyAction resolves.
+    TeachTheCat(f.W(), [](int x, int y) { return std::uint8_t((x + 2 * y) % 5); });
+    double* tie = f.W().CatTable[StateOf(f.W().Maze, 3, 2)];
+    for (int a = 0; a < ActionCount; ++a)
+        tie[a] = 0.3; // all equal: Stop
+    double* twoBest = f.W().CatTable[StateOf(f.W().Maze, 4, 5)];
+    twoBest[actUp] = twoBest[actLeft] = 0.9; // the lower index wins: Left
+
+    Check(f, "Show policy", true);
+    QCOMPARE(FirstDifference(f, true), QString());
+
+    const TMazeRecord& m = f.W().Maze;
+    for (int x = 1; x <= m.XSize; ++x)
+        for (int y = 1; y <= m.YSize; ++y) {
+            const QRect square = Square(x, y, cs);
+            switch (m.Cells[x][y]) {
+            case cellWall: QVERIFY(f.AllPixels(square, Qt::black)); break;
+            case cellMouse: QVERIFY(f.AllPixels(square, QColor(0, 128, 0))); break;
+            case cellCat: QVERIFY(f.AllPixels(square, QColor(0, 0, 255))); break;
+            default: {
+                const std::uint8_t greedy = GreedyAction(f.W().CatTable[StateOf(m, std::uint8_t(x), std::uint8_t(y))]);
+                const auto shown = MarkDirection(f, x, y, cs);
+                if (marks)
+                    QVERIFY2(shown == greedy, qPrintable(QString("cell %1,%2").arg(x).arg(y)));
+                else
+                    QVERIFY(!shown);
+            }
+            }
+        }
+    QCOMPARE(MarkDirection(f, 3, 2, cs), marks ? std::optional<std::uint8_t>(actStop) : std::nullopt);
+    QCOMPARE(MarkDirection(f, 4, 5, cs), marks ? std::optional<std::uint8_t>(actLeft) : std::nullopt);
+    // The lowest best weight is the tie's at (3, 2), shown white; the highest
+    // at (4, 5), in the full shade.
+    QCOMPARE(f.Pixel(Square(3, 2, cs).left(), Square(3, 2, cs).top()), QColor(Qt::white));
+    QCOMPARE(f.Pixel(Square(4, 5, cs).left(), Square(4, 5, cs).top()), ToQColor(clPolicyShade));
+}
+
+void TestView::turningThePolicyOnOrOffRedrawsTheBoard_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::newRow("on") << true;
+    QTest::newRow("off") << false;
+}
+
+// The item itself redraws the board, as Refresh Image does.
+void TestView::turningThePolicyOnOrOffRedrawsTheBoard()
+{
+    QFETCH(bool, on);
+    FormFixture f;
+    f.Load(kRoom);
+    TeachTheCat(f.W(), [](int x, int) { return std::uint8_t(x % 4); });
+    if (!on)
+        Check(f, "Show policy", true);
+    Smear(f);
+    Check(f, "Show policy", on);
+    QCOMPARE(FirstDifference(f, on), QString());
+}
+
+// A walking cat repaints the cells it leaves and enters: the robots keep
+// their colours, and the cell left behind gets its mark back at once.
+void TestView::chaseTicksKeepRobotsAndPolicy()
+{
+    FormFixture f;
+    f.Load(kRoom);
+    TeachTheCat(f.W(), [](int x, int y) { return std::uint8_t((x * y) % 5); });
+    Check(f, "Show policy", true);
+    f.form->Edit1->setText("50");
+    f.Trigger("Start");
+    f.W().CatDir = actLeft;
+    const int catX = f.W().CatX;
+    for (int tick = 0; tick < 12; ++tick) {
+        f.form->Timer1Timer();
+        QCOMPARE(FirstDifference(f, true), QString());
+        QVERIFY(f.AllPixels(Square(f.W().CatX, f.W().CatY, 20), QColor(0, 0, 255)));
+        QVERIFY(f.AllPixels(Square(f.W().MouseX, f.W().MouseY, 20), QColor(0, 128, 0)));
+    }
+    QVERIFY(f.W().CatX != catX || f.W().CatY != 4); // the cat did walk
+    f.Trigger("Stop");
+}
+
+// The capture's red mark is covered by Stop's redraw; the board ends as a
+// redraw with the policy, with no red left on it.
+void TestView::captureWithPolicyOnEndsOnTheRedrawnBoard()
+{
+    FormFixture f;
+    f.Load({"#####", "#CM.#", "#####"});
+    TeachTheCat(f.W(), [](int, int) { return actRight; });
+    Check(f, "Show policy", true);
+    f.form->CheckBox2->click(); // "Smart cat"
+    f.form->GreedC->click();    // "Greed cat"
+    f.form->Edit1->setText("50");
+    f.Trigger("Start");
+    f.form->Timer1Timer(); // the cat steps onto the mouse
+    f.form->Timer1Timer(); // and the capture is found
+    QCOMPARE(f.ui.messages, std::vector<std::string>{"Mouse is Dead"});
+    QCOMPARE(FirstDifference(f, true), QString());
+    QVERIFY(!f.AnyPixel(QRect(0, 0, 101, 61), QColor(255, 0, 0)));
+}
+
+// The overlay goes only on squares a command repainted white: a red mark
+// standing on an empty cell and the cell numbers keep their pixels.
+void TestView::policyNeverCoversACaptureMarkOrCellNumbers()
+{
+    FormFixture f;
+    f.Load(kRoom);
+    TeachTheCat(f.W(), [](int, int) { return actDown; });
+    Check(f, "Show policy", true);
+    // The mark on an empty cell, as a capture at a position that no longer
+    // holds a robot paints it.
+    f.form->Guard([&] { MoveRobot(f.W(), f.form->canvas(), 3, 3, actCaught); });
+    QVERIFY(f.AllPixels(Square(3, 3, 20), QColor(255, 0, 0)));
+
+    // Were the overlay drawn again over the numbers, no black would be left
+    // on an empty cell: its marks are grey.
+    f.form->Label1Click();
+    QVERIFY(f.AnyPixel(Square(2, 3, 20), Qt::black));
+
+    f.Trigger("Refresh Image");
+    QCOMPARE(FirstDifference(f, true), QString());
+}
+
+// Clicks and strokes place as ever; every empty cell still shows its mark.
+void TestView::placingKeepsWorkingWithPolicyOn()
+{
+    FormFixture f;
+    f.Load(kRoom);
+    TeachTheCat(f.W(), [](int x, int) { return std::uint8_t(x % 5); });
+    Check(f, "Show policy", true);
+    f.Trigger("Wall");
+    f.ClickBoard(50, 50);
+    QCOMPARE(f.W().Maze.Cells[3][3], cellWall);
+    QCOMPARE(FirstDifference(f, true), QString());
+
+    QTest::mousePress(f.form->board(), Qt::LeftButton, Qt::NoModifier, QPoint(70, 30));
+    QTest::mouseMove(f.form->board(), QPoint(130, 30));
+    QTest::mouseRelease(f.form->board(), Qt::LeftButton, Qt::NoModifier, QPoint(130, 30));
+    QCOMPARE(AsciiOf(f.W())[1], std::string("#M.####..#"));
+    QCOMPARE(FirstDifference(f, true), QString());
+
+    f.ClickBoard(50, 50); // the wall goes again, the cell gets its mark back
+    QCOMPARE(f.W().Maze.Cells[3][3], cellEmpty);
+    QCOMPARE(FirstDifference(f, true), QString());
+}
+
+// A run of a cat that would rather stand: its first episode ends at the step
+// limit (20000 on a board of two cells), the next finds the mouse, and from
+// then on it steps straight onto it.
+void TestView::learningCurveShowsTheLastRun()
+{
+    FormFixture f;
+    f.Load({"CM"});
+    TeachTheCat(f.W(), [](int, int) { return actStop; });
+    double* row = f.W().CatTable[1];
+    row[actDown] = row[actLeft] = row[actUp] = 0;
+    row[actRight] = 1e-14;
+    row[actStop] = 1;
+    QLearn(f);
+    Check(f, "Learning curve", true);
+
+    const LearningCurveWindow& curve = *f.form->learningCurve();
+    QVERIFY(curve.isVisible());
+    QVERIFY(curve.isWindow());
+    const std::vector<std::int64_t>& steps = f.form->LastTrainingEpisodeSteps();
+    QCOMPARE(steps.size(), std::size_t(Trainer::EpisodesPerRun));
+    const QList<QPointF> points = curve.StepPoints();
+    QCOMPARE(points.size(), qsizetype(steps.size()));
+    QList<QPointF> cut;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        QCOMPARE(points[qsizetype(i)], QPointF(double(i + 1), double(steps[i])));
+        if (steps[i] >= 20000)
+            cut.append(points[qsizetype(i)]);
+    }
+    QCOMPARE(steps.front(), std::int64_t(20000));
+    QVERIFY(steps[1] < 20000);
+    QCOMPARE(curve.LimitPoints(), cut);
+    QCOMPARE(curve.ReferencePoints(), (QList<QPointF>{{1, 1}, {2000, 1}}));
+    QCOMPARE(curve.Summary(), QString("2000 episodes; shortest path 1 steps; 1 stopped at the step limit of 20000."));
+}
+
+// A new run replaces the curve, whether the window is open or not; closing
+// the window or unchecking the item hides it, and the item follows.
+void TestView::learningCurveFollowsEachRunAndItsItemFollowsTheWindow()
+{
+    FormFixture f;
+    f.Load({"#######", "#C...M#", "#######"});
+    TeachTheCat(f.W(), [](int, int) { return actRight; });
+    QLearn(f);
+    LearningCurveWindow& curve = *f.form->learningCurve();
+    QVERIFY(!curve.isVisible());
+    QCOMPARE(curve.StepPoints().size(), qsizetype(2000));
+    QCOMPARE(curve.ReferencePoints(), (QList<QPointF>{{1, 4}, {2000, 4}}));
+
+    Check(f, "Learning curve", true);
+    QVERIFY(curve.isVisible());
+    curve.close();
+    QVERIFY(!curve.isVisible());
+    QVERIFY(!f.Action("Learning curve")->isChecked());
+    Check(f, "Learning curve", true);
+    QVERIFY(curve.isVisible());
+
+    // The mouse one cell nearer, a wall in the way: the next run is the one shown.
+    f.Load({"#######", "#C.#M.#", "#.....#", "#######"});
+    QLearn(f);
+    QCOMPARE(curve.ReferencePoints(), (QList<QPointF>{{1, 5}, {2000, 5}}));
+    const std::vector<std::int64_t>& steps = f.form->LastTrainingEpisodeSteps();
+    QCOMPARE(curve.StepPoints().back(), QPointF(2000, double(steps.back())));
+
+    // A refused run leaves the curve of the last one, even on another board.
+    f.Load({"#######", "#C....#", "#######"});
+    QLearn(f);
+    QCOMPARE(curve.ReferencePoints(), (QList<QPointF>{{1, 5}, {2000, 5}}));
+
+    Check(f, "Learning curve", false);
+    QVERIFY(!curve.isVisible());
+}
+
+// "episode,steps", then one line per episode; a file that cannot be written
+// gives the reason and leaves nothing behind.
+void TestView::learningCurveSavesCsv()
+{
+    FormFixture f;
+    f.Load({"C.M"});
+    TeachTheCat(f.W(), [](int, int) { return actRight; });
+    QLearn(f);
+    const LearningCurveWindow& curve = *f.form->learningCurve();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("curve.csv");
+    QCOMPARE(curve.SaveCsv(path), std::optional<QString>());
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    const std::vector<std::int64_t>& steps = f.form->LastTrainingEpisodeSteps();
+    QCOMPARE(lines.size(), qsizetype(steps.size() + 2)); // the header, and nothing after the last newline
+    QCOMPARE(lines.front(), QByteArray("episode,steps"));
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        QCOMPARE(lines[qsizetype(i + 1)],
+                 QByteArray::number(qulonglong(i + 1)) + ',' + QByteArray::number(qlonglong(steps[i])));
+    QVERIFY(lines.back().isEmpty());
+
+    const QString nowhere = dir.filePath("missing/curve.csv");
+    const std::optional<QString> failure = curve.SaveCsv(nowhere);
+    QVERIFY(failure && failure->startsWith("Could not write " + nowhere + ": "));
+    QVERIFY(!QFile::exists(nowhere));
+}
+
+void TestView::menusCarryTheDesktopShortcuts_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("New") << "New" << QKeySequence("Ctrl+N");
+    QTest::newRow("Open") << "Open" << QKeySequence("Ctrl+O");
+    QTest::newRow("Save") << "Save" << QKeySequence("Ctrl+S");
+    QTest::newRow("Exit") << "Exit" << QKeySequence("Ctrl+Q");
+    QTest::newRow("Refresh Image") << "Refresh Image" << QKeySequence("F5");
+    QTest::newRow("Start") << "Start" << QKeySequence("F9");
+    QTest::newRow("Stop") << "Stop" << QKeySequence("Shift+F9");
+}
+
+void TestView::menusCarryTheDesktopShortcuts()
+{
+    QFETCH(QString, caption);
+    QFETCH(QKeySequence, keys);
+    FormFixture f;
+    QAction* item = f.Action(caption);
+    QVERIFY(item);
+    QCOMPARE(item->shortcut(), keys);
+    QCOMPARE(item->text(), caption); // the caption itself stays as it was
+}
+
+// Every shortcut needs a modifier or a function key, so typing f still
+// reaches the window's hot key.
+void TestView::noShortcutTakesThePlainLetterF()
+{
+    FormFixture f;
+    for (QAction* action : f.form->findChildren<QAction*>())
+        for (const QKeySequence& keys : action->shortcuts())
+            for (int i = 0; i < keys.count(); ++i) {
+                const QKeyCombination key = keys[i];
+                const bool functionKey = key.key() >= Qt::Key_F1 && key.key() <= Qt::Key_F35;
+                QVERIFY2(key.keyboardModifiers() != Qt::NoModifier || functionKey, qPrintable(keys.toString()));
+            }
+    f.Type('f');
+    QCOMPARE(f.ui.messages, std::vector<std::string>{"use menu"});
+}
+
+// F5 on the window redraws the board, as Refresh Image does.
+void TestView::aShortcutRunsItsCommand()
+{
+    FormFixture f;
+    f.Load(kRoom);
+    f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    Smear(f);
+    QTest::keyClick(f.form.get(), Qt::Key_F5);
+    QCOMPARE(FirstDifference(f, false), QString());
+}
+
+QTEST_MAIN(TestView)
+#include "tst_view.moc"
