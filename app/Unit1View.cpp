@@ -31,9 +31,12 @@ void TForm1::SetUpView()
     view_.reset(new ViewState);
     view_->curve = new LearningCurveWindow(this);
     connect(view_->curve, &LearningCurveWindow::closed, this, [this] { LearningCurve1->setChecked(false); });
-    // The curve follows every run, shown or not, so it is current when it is.
+    // The curve follows every run, shown or not, so it is current when it is;
+    // the policy on the board, while shown, shows what the run has learned.
     connect(this, &TForm1::trainingFinished, this, [this] {
         view_->curve->SetCurve(LearningCurveOf(world_, LastTrainingEpisodeSteps()));
+        if (view_->policyShown)
+            Guard([&] { ::ReDrawImg1Click(world_, canvas()); });
     });
 }
 

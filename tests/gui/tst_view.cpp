@@ -155,6 +155,9 @@ private slots:
     void policyNeverCoversACaptureMarkOrCellNumbers();
     void placingKeepsWorkingWithPolicyOn();
 
+    void aRunRedrawsThePolicyOnlyWhileItIsShown_data();
+    void aRunRedrawsThePolicyOnlyWhileItIsShown();
+
     void learningCurveShowsTheLastRun();
     void learningCurveFollowsEachRunAndItsItemFollowsTheWindow();
     void learningCurveSavesCsv();
@@ -374,6 +377,33 @@ void TestView::placingKeepsWorkingWithPolicyOn()
     f.ClickBoard(50, 50); // the wall goes again, the cell gets its mark back
     QCOMPARE(f.W().Maze.Cells[3][3], cellEmpty);
     QCOMPARE(FirstDifference(f, true), QString());
+}
+
+void TestView::aRunRedrawsThePolicyOnlyWhileItIsShown_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("shown") << true;
+    QTest::newRow("not shown") << false;
+}
+
+// While the policy is shown the board follows what a Q-Learn run taught the
+// cat; without it a run draws nothing.
+void TestView::aRunRedrawsThePolicyOnlyWhileItIsShown()
+{
+    QFETCH(bool, shown);
+    FormFixture f;
+    f.Load({"#######", "#C....#", "#.#.#.#", "#...M.#", "#######"});
+    TeachTheCat(f.W(), [](int, int) { return actUp; });
+    f.Trigger("Refresh Image");
+    Check(f, "Show policy", shown);
+    const QImage before = f.Image();
+    QLearn(f);
+    if (shown) {
+        QCOMPARE(FirstDifference(f, true), QString());
+        QVERIFY(f.Image() != before);
+    } else {
+        QVERIFY(f.Image() == before);
+    }
 }
 
 // A run of a cat that would rather stand: its first episode ends at the step
