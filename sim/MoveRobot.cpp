@@ -15,6 +15,11 @@ void Step(std::int32_t& position, int delta)
     position = static_cast<std::int32_t>(static_cast<std::uint32_t>(position) + static_cast<std::uint32_t>(delta));
 }
 
+bool OnBoard(const World& world, int x, int y)
+{
+    return x >= 1 && x <= world.Maze.XSize && y >= 1 && y <= world.Maze.YSize;
+}
+
 // The interior of cell (x, y): everything strictly inside its grid lines.
 void PaintInterior(Canvas& canvas, int cs, int x, int y)
 {
@@ -27,13 +32,23 @@ void PaintInterior(Canvas& canvas, int cs, int x, int y)
 // are. A cell off the board is not drawn by the full redraw, nor here.
 void PaintChangedCell(const World& world, Canvas& canvas, int x, int y)
 {
-    if (x < 1 || x > world.Maze.XSize || y < 1 || y > world.Maze.YSize)
+    if (!OnBoard(world, x, y))
         return;
     const int cs = world.Maze.CellSize;
     const TColor color = CellColor(world.Maze.Cells[x][y]).value_or(clWhite);
     canvas.Brush.Color = color;
     canvas.Pen.Color = color;
     canvas.Rectangle((x - 1) * cs + 2, (y - 1) * cs + 2, x * cs - 1, y * cs - 1);
+}
+
+// Whether the whole inside of cell (x, y), white ring included, lies in the
+// white of the field, clear of its frame: a cell of the board not on its edge,
+// with the field as large as the cells.
+bool InsideFrame(const World& world, int x, int y)
+{
+    const auto& maze = world.Maze;
+    return x >= 2 && x < maze.XSize && y >= 2 && y < maze.YSize && world.BoardWidth == maze.CellSize * maze.XSize &&
+           world.BoardHeight == maze.CellSize * maze.YSize;
 }
 
 } // namespace
@@ -74,11 +89,23 @@ std::uint8_t MoveRobot(World& world, Canvas& canvas, std::uint8_t x, std::uint8_
         } else {
             cells[x][y] = cellEmpty;
             cells[tx][ty] = code; // the other robot's code too, if it stood there
-            // Painted as the full redraw shows them, so no move drifts from
-            // the model: not in the last brush for a code that is no robot,
-            // not over the frame beside a border cell, not off the board.
-            PaintChangedCell(world, canvas, tx, ty);
-            PaintChangedCell(world, canvas, x, y);
+            // A robot moving inside the board paints the two insides, the
+            // target in the robot's colour and the left cell white: exactly
+            // what the full redraw shows there. Elsewhere those rectangles
+            // would drift from the picture of the maze (a code that is no
+            // robot in whatever brush was last set, a white ring over the
+            // field's frame beside the edge, paint off the board), so such a
+            // cell is painted as the full redraw paints it.
+            if ((code == cellMouse || code == cellCat) && InsideFrame(world, tx, ty))
+                PaintInterior(canvas, cs, tx, ty);
+            else
+                PaintChangedCell(world, canvas, tx, ty);
+            canvas.Pen.Color = clWhite;
+            canvas.Brush.Color = clWhite;
+            if (InsideFrame(world, x, y))
+                PaintInterior(canvas, cs, x, y);
+            else
+                PaintChangedCell(world, canvas, x, y);
             if (code == cellMouse) {
                 Step(world.MouseX, dx);
                 Step(world.MouseY, dy);
@@ -87,7 +114,9 @@ std::uint8_t MoveRobot(World& world, Canvas& canvas, std::uint8_t x, std::uint8_
                 Step(world.CatY, dy);
             }
         }
-    } else if (action == actCaught) {
+    } else if (action == actCaught && OnBoard(world, x, y)) {
+        // Off the board (where robots can walk once its border is open) the
+        // mark is not drawn: the full redraw that follows would not clear it.
         canvas.Brush.Color = clRed;
         PaintInterior(canvas, cs, x, y);
     }

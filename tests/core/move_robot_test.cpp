@@ -22,7 +22,7 @@ namespace {
 const TColor kLastBrush{7, 7, 7};
 
 // The cell (5, 5) with CellSize 20, as the step paints it when left.
-const std::string kLeft55 = Square(5, 5, kWhite);
+const std::string kLeft55 = Rect(81, 81, 100, 100, kWhite);
 
 struct Position {
     int x, y;
@@ -61,19 +61,19 @@ std::vector<MoveCase> Cases()
         {"MouseDownPaintsTargetThenLeftCell",
          {"C......", ".......", ".......", ".......", "....M..", ".......", "......."}, {}, actDown, moveDone,
          {"C......", ".......", ".......", ".......", ".......", "....M..", "......."},
-         {Square(5, 6, kGreen), kLeft55}, {5, 6}, {1, 1}, clWhite},
+         {Rect(81, 101, 100, 120, kGreen), kLeft55}, {5, 6}, {1, 1}, clWhite},
         {"CatLeft",
          {"M......", ".......", ".......", ".......", "....C..", ".......", "......."}, {}, actLeft, moveDone,
          {"M......", ".......", ".......", ".......", "...C...", ".......", "......."},
-         {Square(4, 5, kBlue), kLeft55}, {1, 1}, {4, 5}, clWhite},
+         {Rect(61, 81, 80, 100, kBlue), kLeft55}, {1, 1}, {4, 5}, clWhite},
         {"CatUp",
          {"M......", ".......", ".......", ".......", "....C..", ".......", "......."}, {}, actUp, moveDone,
          {"M......", ".......", ".......", "....C..", ".......", ".......", "......."},
-         {Square(5, 4, kBlue), kLeft55}, {1, 1}, {5, 4}, clWhite},
+         {Rect(81, 61, 100, 80, kBlue), kLeft55}, {1, 1}, {5, 4}, clWhite},
         {"MouseRight",
          {"C......", ".......", ".......", ".......", "....M..", ".......", "......."}, {}, actRight, moveDone,
          {"C......", ".......", ".......", ".......", ".....M.", ".......", "......."},
-         {Square(6, 5, kGreen), kLeft55}, {6, 5}, {1, 1}, clWhite},
+         {Rect(101, 81, 120, 100, kGreen), kLeft55}, {6, 5}, {1, 1}, clWhite},
         {"WallBlocksAndNothingChanges",
          {"M......", ".......", ".......", ".......", "....C..", "....#..", "......."}, {}, actDown, moveBlocked,
          {"M......", ".......", ".......", ".......", "....C..", "....#..", "......."},
@@ -81,11 +81,11 @@ std::vector<MoveCase> Cases()
         {"MouseOverrunsCat",
          {".......", ".......", ".......", ".......", "....M..", "....C..", "......."}, {}, actDown, moveCaught,
          {".......", ".......", ".......", ".......", ".......", "....M..", "......."},
-         {Square(5, 6, kGreen), kLeft55}, {5, 6}, {5, 6}, clWhite},
+         {Rect(81, 101, 100, 120, kGreen), kLeft55}, {5, 6}, {5, 6}, clWhite},
         {"CatOverrunsMouse",
          {".......", ".......", ".......", ".......", "....CM.", ".......", "......."}, {}, actRight, moveCaught,
          {".......", ".......", ".......", ".......", ".....C.", ".......", "......."},
-         {Square(6, 5, kBlue), kLeft55}, {6, 5}, {6, 5}, clWhite},
+         {Rect(101, 81, 120, 100, kBlue), kLeft55}, {6, 5}, {6, 5}, clWhite},
         {"WallWithEqualPositionsReportsTheCapture",
          {".......", ".......", ".......", ".......", "....C..", "....#..", "......."}, PutMouseOnCat, actDown,
          moveCaught,
@@ -121,7 +121,7 @@ std::vector<MoveCase> Cases()
          {".......", ".......", ".......", ".......", "....C..", ".......", "......."}, CatOverranMouse, actDown,
          moveDone,
          {".......", ".......", ".......", ".......", ".......", "....C..", "......."},
-         {Square(5, 6, kBlue), kLeft55}, {5, 5}, {5, 6}, clWhite},
+         {Rect(81, 101, 100, 120, kBlue), kLeft55}, {5, 5}, {5, 6}, clWhite},
         // A code that is no robot moves too, and shows in its own colour.
         {"AnEmptyCellWritesZeroOverTheMouse",
          {"C......", ".......", ".......", ".......", ".....M.", ".......", "......."}, {}, actRight, moveDone,
@@ -152,8 +152,9 @@ protected:
 };
 
 // The steps of the move: code read once, pen white, brush by code or left as
-// it was, wall blocks, target overwritten, the two cells' squares in their
-// codes' colours, the mover's own position stepped, the capture test last.
+// it was, wall blocks, target overwritten, the two insides painted (a code
+// that is no robot in its own colour), the mover's own position stepped, the
+// capture test last.
 TEST_P(MoveRobotTest, MovesPaintsAndReports)
 {
     const MoveCase& c = GetParam();
@@ -271,6 +272,25 @@ TEST(MoveRobotPixels, MovesOnTheEdgeAndOffTheBoardLeaveThePictureOfAFullRedraw)
     EXPECT_EQ(stepped.At(1, 30), clBlack);  // the frame on the left
     EXPECT_EQ(stepped.At(79, 30), clBlack); // and on the right
     EXPECT_EQ(stepped.At(90, 50), stepped.At(150, 140)); // nothing off the board
+}
+
+// Mended: a capture beside the board (both robots walked off it through an
+// opened border) painted its mark there, and the redraw of Stop never
+// cleared its white ring. Off the board it paints nothing.
+TEST(MoveRobotPixels, ACaptureOffTheBoardPaintsNothing)
+{
+    auto w = std::make_unique<World>();
+    LoadAscii(*w, {"...",
+                   "...",
+                   "..."});
+    w->MouseX = w->CatX = 4;
+    w->MouseY = w->CatY = 2;
+    RecordingCanvas canvas;
+
+    EXPECT_EQ(MoveRobot(*w, canvas, 4, 2, actCaught), moveCaught);
+    EXPECT_TRUE(canvas.calls.empty());
+    EXPECT_EQ(MoveRobot(*w, canvas, 3, 2, actCaught), moveCaught); // on the board it is drawn
+    EXPECT_EQ(canvas.calls, std::vector<std::string>{Rect(41, 21, 60, 40, kRed)});
 }
 
 } // namespace
