@@ -71,14 +71,8 @@ private:
 };
 
 
-// Cell (x, y) at CellSize 20 as the move step paints it: the capture mark
-// over its inside, a moved cell's square in its own colour.
-std::string Cell(int x, int y, const char* brush)
-{
-    if (std::string(brush) == kRed)
-        return Rect((x - 1) * 20 + 1, (y - 1) * 20 + 1, x * 20, y * 20, brush);
-    return Square(x, y, brush);
-}
+// The interior of cell (x, y) at CellSize 20, as the move step paints it.
+std::string Cell(int x, int y, const char* brush) { return Rect((x - 1) * 20 + 1, (y - 1) * 20 + 1, x * 20, y * 20, brush); }
 
 // The calls of a full redraw of the board in 'picture'.
 Log RedrawOf(const std::vector<std::string>& picture)
@@ -256,11 +250,10 @@ TEST_F(ChaseTest, AQuietTickRepaintsOnlyTheTwoCellsOfTheMove)
     Timer1Timer(*w, options, ui, random, timer, image.canvas());
 
     const PixelRect damage = image.canvas().TakeDamage();
-    // The squares of cells (4, 3) and (5, 3).
-    EXPECT_EQ(damage.x1, 62);
-    EXPECT_EQ(damage.y1, 42);
-    EXPECT_EQ(damage.x2, 99);
-    EXPECT_EQ(damage.y2, 59);
+    EXPECT_EQ(damage.x1, 61);
+    EXPECT_EQ(damage.y1, 41);
+    EXPECT_EQ(damage.x2, 100);
+    EXPECT_EQ(damage.y2, 60);
     EXPECT_EQ(image.At(82, 42), clBlue);
     EXPECT_EQ(image.At(62, 42), clWhite);
 }
