@@ -306,15 +306,7 @@ TForm1::TForm1(World& world, UserInterface* ui, RandomSource* random, QWidget* p
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
-    // Q-Learn runs to its end inside its click; the episode steps before and
-    // after it tell whether a run took place (a refused one changes nothing).
-    auto stepsBefore = std::make_shared<std::vector<std::int64_t>>();
-    connect(Button5, &QPushButton::clicked, this, [this, stepsBefore] { *stepsBefore = LastTrainingEpisodeSteps(); });
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    connect(Button5, &QPushButton::clicked, this, [this, stepsBefore] {
-        if (!TrainingRunning() && LastTrainingEpisodeSteps() != *stepsBefore)
-            emit trainingFinished();
-    });
     connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
     connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);

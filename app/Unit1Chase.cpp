@@ -96,11 +96,7 @@ void TForm1::Timer1Timer()
         options.SmartMouse = CheckBox1->isChecked();
         options.SmartCat = CheckBox2->isChecked();
         options.GreedCat = GreedC->isChecked();
-        BoardShowingUi ui(this->ui(), [this] {
-            const QRegion damage = canvas_->TakeDamageRegion();
-            if (!damage.isEmpty())
-                board_->update(damage);
-        });
+        BoardShowingUi ui(this->ui(), [this] { ShowBoardChanges(); });
         ::Timer1Timer(world_, options, ui, random(), chaseTimer(), canvas());
     });
 }

@@ -132,6 +132,7 @@ void TForm1::Button7Click()
 
 void TForm1::Button5Click()
 {
+    bool ran = false;
     Guard([&] {
         TablesState& state = *tables_;
         if (state.training)
@@ -141,6 +142,7 @@ void TForm1::Button5Click()
             ui().ShowMessage(*refusal);
             return;
         }
+        ran = true;
         state.training = true;
         state.closing = false;
         // Whatever ends the run (its end, Cancel, closing, an overflow), the
@@ -165,4 +167,8 @@ void TForm1::Button5Click()
         if (const std::optional<std::string> message = trainer.LimitMessage())
             ui().ShowMessage(*message);
     });
+    // Told once the run is over and its messages are closed, also after a
+    // Cancel or a failure: the episodes that ran are kept either way.
+    if (ran && !tables_->closing)
+        emit trainingFinished();
 }

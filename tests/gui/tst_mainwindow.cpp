@@ -127,13 +127,14 @@ void TestMainWindow::menuCaptionsAreInOrder_data()
 {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("captions");
-    QTest::newRow("bar") << "" << QStringList{"File", "Build", "Refresh Image", "Simulate"};
+    QTest::newRow("bar") << "" << QStringList{"File", "Build", "Refresh Image", "Simulate", "View"};
     QTest::newRow("File") << "File1" << QStringList{"New", "Open", "Save", "Exit"};
-    QTest::newRow("Build") << "Build1" << QStringList{"Wall", "Robot1", "Robot2", "Clear", "Help", "End"};
+    QTest::newRow("Build") << "Build1" << QStringList{"Wall", "Robot1", "Robot2", "Clear", "Random maze", "Help", "End"};
     QTest::newRow("Simulate") << "Simulate1" << QStringList{"Start", "Stop", "Options"};
 }
 
-// The menu items and their captions, in the listed order.
+// The menu items and their captions, in the listed order; View and Random
+// maze are the program's additions.
 void TestMainWindow::menuCaptionsAreInOrder()
 {
     QFETCH(QString, menu);
