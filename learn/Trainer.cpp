@@ -1,5 +1,6 @@
 #include "learn/Trainer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/Errors.h"
@@ -120,41 +121,54 @@ std::int64_t Trainer::RunWith(Random& random, std::int64_t maxSteps)
     std::int64_t steps = stepsInEpisode_;
     std::int64_t done = 0;
 
+    // Nothing inside a call sets cancelled_ (Cancel comes between calls), so
+    // the step loop below tests only its own two ends: the mouse's cell and
+    // the steps left, of this call and of this episode.
     while (done < maxSteps && episodesDone_ < episodes_ && !cancelled_) {
-        double* const w = table[s];
-        if (random.Random() < 0.5) {
-            a = GreedyAction(w);
-        } else if (const std::optional<std::uint8_t> weighted = WeightedAction(w, random.Random())) {
-            a = *weighted;
-        } else if (!hasAction) {
-            a = GreedyAction(w);
+        const std::int64_t budget = std::min(maxSteps - done, stepLimit_ - steps);
+        // The first step of a run has no action to keep when WeightedAction
+        // matches nothing; it takes GreedyAction of its row, which is the
+        // start row as it stands now.
+        if (!hasAction && budget > 0) {
+            a = GreedyAction(table[s]);
+            hasAction = true;
         }
-        hasAction = true;
+        std::int64_t k = 0;
+        while (k < budget) {
+            double* const w = table[s];
+            if (random.Random() < 0.5)
+                a = GreedyAction(w);
+            else
+                a = WeightedAction(w, random.Random()).value_or(a);
 
-        const std::int32_t n = next[std::size_t(s) * ActionCount + a];
-        double target = GoalReward;
-        if (n != goal) {
-            const double* const nw = table[n];
-            double m = nw[0];
-            for (int i = 1; i < ActionCount; ++i)
-                if (nw[i] > m)
-                    m = nw[i];
-            const double r = (n == s && a != actStop) ? BumpReward : 0.0;
-            target = r + Discount * m;
+            const std::int32_t n = next[std::size_t(s) * ActionCount + a];
+            double target = GoalReward;
+            if (n != goal) {
+                const double* const nw = table[n];
+                double m = nw[0];
+                for (int i = 1; i < ActionCount; ++i)
+                    if (nw[i] > m)
+                        m = nw[i];
+                const double r = (n == s && a != actStop) ? BumpReward : 0.0;
+                target = r + Discount * m;
+            }
+            const double updated = w[a] + LearningRate * (target - w[a]);
+            if (!std::isfinite(updated)) {
+                state_ = s;
+                action_ = a;
+                hasAction_ = hasAction;
+                stepsInEpisode_ = steps + k;
+                started_ = false;
+                throw EOverflow();
+            }
+            w[a] = updated;
+            ++k;
+            s = n;
+            if (s == goal)
+                break;
         }
-        const double updated = w[a] + LearningRate * (target - w[a]);
-        if (!std::isfinite(updated)) {
-            state_ = s;
-            action_ = a;
-            hasAction_ = hasAction;
-            stepsInEpisode_ = steps;
-            started_ = false;
-            throw EOverflow();
-        }
-        w[a] = updated;
-        ++done;
-        ++steps;
-        s = n;
+        done += k;
+        steps += k;
 
         if (s == goal || steps >= stepLimit_) {
             if (s != goal)

@@ -1,16 +1,37 @@
 #pragma once
 // The two rules that pick an action from a table row (entries 0..4; entry 5
 // is never read). The smart cat of the chase and the trainer share them.
+// Defined here so that the trainer's step loop inlines them.
 
 #include <cstdint>
 #include <optional>
 
+#include "model/MazeRecord.h"
+
 // The lowest of the actions 0..3 holding the row's largest weight, provided
 // it is strictly greater than the Stop weight; otherwise Stop (4).
-std::uint8_t GreedyAction(const double* row);
+inline std::uint8_t GreedyAction(const double* row)
+{
+    std::uint8_t best = actStop;
+    for (std::uint8_t i = 0; i < ActionCount; ++i)
+        if (row[i] > row[best])
+            best = i;
+    return best;
+}
 
 // Chooses action i with probability row[i]/sum for weights that are not
 // negative: the first action whose cumulative sum reaches sum*u. When the row
 // sums to less than zero, none may match: the result is then empty and the
 // caller decides.
-std::optional<std::uint8_t> WeightedAction(const double* row, double u);
+inline std::optional<std::uint8_t> WeightedAction(const double* row, double u)
+{
+    // Summed in this order, as doubles.
+    const double r = (row[0] + row[1] + row[2] + row[3] + row[4]) * u;
+    double cumulative = 0;
+    for (std::uint8_t i = 0; i < ActionCount; ++i) {
+        cumulative += row[i];
+        if (r <= cumulative)
+            return i;
+    }
+    return std::nullopt;
+}
