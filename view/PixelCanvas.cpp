@@ -76,7 +76,17 @@ void PixelCanvas::Rectangle(int x1, int y1, int x2, int y2)
     // colour, the rest in the brush colour.
     if (x2 <= x1 || y2 <= y1)
         return;
-    Fill(x1, y1, x2, y2, Pen.Color);
+    // Each pixel is written once: a full redraw is almost all rectangles, and
+    // the white field alone is most of the board's pixels. A figure in one
+    // colour, or one too thin to have an inside, is one fill.
+    if (Pen.Color == Brush.Color || x2 - x1 <= 2 || y2 - y1 <= 2) {
+        Fill(x1, y1, x2, y2, Pen.Color);
+        return;
+    }
+    Fill(x1, y1, x2, y1 + 1, Pen.Color);         // top
+    Fill(x1, y2 - 1, x2, y2, Pen.Color);         // bottom
+    Fill(x1, y1 + 1, x1 + 1, y2 - 1, Pen.Color); // left
+    Fill(x2 - 1, y1 + 1, x2, y2 - 1, Pen.Color); // right
     Fill(x1 + 1, y1 + 1, x2 - 1, y2 - 1, Brush.Color);
 }
 
