@@ -33,6 +33,7 @@ EInOutError FileError(FileSystem& files, int err, const std::string& path)
         return EInOutError(ioAccessDenied, "File access denied");
     case ENOSPC:
     case EDQUOT:
+    case EFBIG: // the file may grow no further: fewer bytes written than the record
         return EInOutError(ioDiskFull, "Disk full");
     default:
         return EInOutError(err, "I/O error " + std::to_string(err));
