@@ -1,0 +1,92 @@
+// Save and Open of one maze file (346,320 bytes) in a temporary folder: the
+// file steps alone (WriteMazeFile with its write, sync and rename;
+// ReadMazeFile with its checks), and the whole commands, whose redraw of the
+// 70 x 50 board at cell size 20 goes into a PixelCanvas.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "BenchMazes.h"
+#include "model/MazeFile.h"
+
+namespace {
+
+// A fresh folder under the system's temporary folder, removed at the end.
+class TempFolder {
+public:
+    TempFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "mazora-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()))
+            path_ = pattern;
+    }
+    ~TempFolder()
+    {
+        std::error_code ignored;
+        if (!path_.empty())
+            std::filesystem::remove_all(path_, ignored);
+    }
+    bool Ok() const { return !path_.empty(); }
+    std::string File(const char* name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+void BM_WriteMazeFile(benchmark::State& state)
+{
+    TempFolder folder;
+    auto world = SerpentineMaze();
+    const std::string path = folder.File("bench.mzr");
+    for (auto _ : state)
+        WriteMazeFile(RealFileSystem(), path, world->Maze);
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(MazeRecordSize));
+}
+
+void BM_ReadMazeFile(benchmark::State& state)
+{
+    TempFolder folder;
+    auto world = SerpentineMaze();
+    const std::string path = folder.File("bench.mzr");
+    WriteMazeFile(RealFileSystem(), path, world->Maze);
+    for (auto _ : state) {
+        std::unique_ptr<TMazeRecord> maze = ReadMazeFile(RealFileSystem(), path);
+        benchmark::DoNotOptimize(maze.get());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(MazeRecordSize));
+}
+
+void BM_Save1Click(benchmark::State& state)
+{
+    TempFolder folder;
+    auto world = SerpentineMaze();
+    QuietUi ui;
+    ui.SetFileName(folder.File("bench.mzr"));
+    BoardImage image(world->BoardWidth + 1, world->BoardHeight + 1);
+    for (auto _ : state)
+        Save1Click(*world, ui, image.canvas, RealFileSystem());
+}
+
+void BM_Open1Click(benchmark::State& state)
+{
+    TempFolder folder;
+    auto world = SerpentineMaze();
+    const std::string path = folder.File("bench.mzr");
+    WriteMazeFile(RealFileSystem(), path, world->Maze);
+    QuietUi ui;
+    ui.SetFileName(path);
+    BoardImage image(world->BoardWidth + 1, world->BoardHeight + 1);
+    for (auto _ : state)
+        Open1Click(*world, ui, image.canvas, RealFileSystem());
+}
+
+} // namespace
+
+BENCHMARK(BM_WriteMazeFile)->Name("BM_Save/file_only")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadMazeFile)->Name("BM_Open/file_only")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Save1Click)->Name("BM_Save/command_70x50")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Open1Click)->Name("BM_Open/command_70x50")->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,0 +1,118 @@
+// The same figures through the window's own handlers, on Qt's offscreen
+// platform: TForm1 with its board widget, its ImageCanvas over the board's
+// QImage, its status bar, its table grid and model, in a window as large as
+// a full-HD screen (a 70 x 50 board at cell size 20 needs most of it). Each
+// figure is timed for the handler alone (the event loop then runs untimed,
+// as it does between two events of the program) and for the handler with
+// the event loop after it, which counts the widgets' repaint of what changed.
+
+#ifdef MAZORA_BENCH_GUI
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QTableView>
+
+#include <chrono>
+#include <memory>
+
+#include "BenchMazes.h"
+#include "app/Unit1.h"
+#include "model/RandomSource.h"
+#include "model/StateNumbering.h"
+
+namespace {
+
+// A shown window over one of the benchmark mazes, the board drawn once.
+struct Window {
+    explicit Window(std::unique_ptr<World> w)
+        : world(std::move(w)), random(11, [n = std::uint64_t(0)]() mutable { return ++n; }),
+          form(std::make_unique<TForm1>(*world, &ui, &random))
+    {
+        form->resize(1920, 1080);
+        form->show();
+        QApplication::processEvents();
+        form->ReDrawImg1Click();
+        QApplication::processEvents();
+    }
+    ~Window()
+    {
+        form.reset();
+        QApplication::processEvents();
+    }
+
+    std::unique_ptr<World> world;
+    QuietUi ui;
+    Xoshiro256 random;
+    std::unique_ptr<TForm1> form;
+};
+
+// Times 'handler', or 'handler' and the event loop after it; with manual
+// time the event loop runs outside the measurement.
+template <class Handler>
+void Measure(benchmark::State& state, bool withRepaint, Handler&& handler)
+{
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        handler();
+        const auto t1 = Clock::now();
+        QApplication::processEvents();
+        const auto t2 = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>((withRepaint ? t2 : t1) - t0).count());
+    }
+}
+
+void BM_WindowTick(benchmark::State& state, bool withRepaint)
+{
+    Window w(SplitMaze());
+    LocateRobots(*w.world);
+    w.form->CheckBox1->setChecked(false); // "Smart mouse" off: the mouse walks
+    w.form->CheckBox2->setChecked(false); // the cat walks at random
+    Measure(state, withRepaint, [&] { w.form->Timer1Timer(); });
+    if (w.ui.Messages() != 0 || !w.ui.Errors().empty())
+        state.SkipWithError("a capture or an error happened during the ticks");
+}
+
+void BM_WindowRefreshImage(benchmark::State& state, bool withRepaint)
+{
+    Window w(SerpentineMaze());
+    Measure(state, withRepaint, [&] { w.form->ReDrawImg1Click(); });
+}
+
+// "Show" of the cat's table (N + 1 rows: 3501 on a 70 x 50 maze), then
+// "Update" back. "Show" also redraws the board, as the command does.
+void BM_WindowShow(benchmark::State& state, bool withRepaint)
+{
+    Window w(SerpentineMaze());
+    w.form->RadioButton4->setChecked(true);
+    Measure(state, withRepaint, [&] { w.form->Button2Click(); });
+    if (!w.ui.Errors().empty())
+        state.SkipWithError(w.ui.Errors().front().c_str());
+    state.counters["rows"] = double(w.form->sg->model() ? w.form->sg->model()->rowCount() + 1 : 0);
+}
+
+void BM_WindowUpdate(benchmark::State& state)
+{
+    Window w(SerpentineMaze());
+    w.form->RadioButton4->setChecked(true);
+    w.form->Button2Click();
+    QApplication::processEvents();
+    Measure(state, false, [&] { w.form->Button8Click(); });
+    if (!w.ui.Errors().empty())
+        state.SkipWithError(w.ui.Errors().front().c_str());
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_WindowTick, handler_70x50, false)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WindowTick, with_repaint_70x50, true)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WindowRefreshImage, handler_70x50_cs20, false)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowRefreshImage, with_repaint_70x50_cs20, true)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowShow, handler_3501_rows, false)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowShow, with_repaint_3501_rows, true)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowUpdate)->Name("BM_WindowUpdate/handler_3500_rows")->UseManualTime()->Unit(benchmark::kMillisecond);
+
+#endif

@@ -1,0 +1,131 @@
+#!/usr/bin/env python3
+"""Prints the table of bench.sh from the raw results of mazora_bench.
+
+Each figure is the median of the repetitions (the one run when there was
+only one), beside its limit or budget: the reference loop for the trainer,
+the 1 ms of the fastest chase speed for a tick, one 60 Hz frame (16 ms) for
+a redraw or a "Show". Usage: bench_table.py build/bench.json
+"""
+
+import json
+import os
+import sys
+
+FRAME_MS = 16.0
+TICK_MS = 1.0
+UNIT_TO_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
+
+
+def load(path):
+    with open(path) as f:
+        data = json.load(f)
+    medians, singles = {}, {}
+    for b in data.get("benchmarks", []):
+        if b.get("error_occurred"):
+            singles[b["run_name"]] = {"error": b.get("error_message", "error")}
+            continue
+        entry = dict(b)
+        entry["ms"] = b["real_time"] * UNIT_TO_MS[b["time_unit"]]
+        if b.get("run_type") == "aggregate":
+            if b.get("aggregate_name") == "median":
+                medians[b["run_name"]] = entry
+        else:
+            singles.setdefault(b["run_name"], entry)
+    singles.update(medians)
+    return data.get("context", {}), singles
+
+
+def cpu_model():
+    try:
+        with open("/proc/cpuinfo") as f:
+            for line in f:
+                if line.startswith("model name"):
+                    return line.split(":", 1)[1].strip()
+    except OSError:
+        pass
+    return "unknown CPU"
+
+
+def find(results, prefix):
+    for name, entry in results.items():
+        if name.startswith(prefix):
+            return entry
+    return None
+
+
+def time_text(ms):
+    if ms >= 1000:
+        return "%.2f s" % (ms / 1000)
+    if ms >= 1:
+        return "%.2f ms" % ms
+    if ms >= 0.001:
+        return "%.1f us" % (ms * 1000)
+    return "%.0f ns" % (ms * 1e6)
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    context, results = load(sys.argv[1])
+    repetitions = max([e.get("repetitions", 1) for e in results.values()] or [1])
+    rows = []  # (figure, measured, limit, verdict)
+
+    def budget_row(label, prefix, budget_ms, budget_text):
+        e = find(results, prefix)
+        if e is None:
+            return
+        if "error" in e:
+            rows.append((label, "failed: " + e["error"], budget_text, ""))
+            return
+        share = e["ms"] / budget_ms
+        rows.append((label, time_text(e["ms"]), budget_text, "%.1f%% of it" % (100 * share)))
+
+    for maze, label in (("default_35x27", "35 x 27 default maze"), ("serpentine_70x50", "70 x 50 serpentine")):
+        t = find(results, "BM_Trainer/" + maze)
+        r = find(results, "BM_Reference/" + maze)
+        if t is None or r is None:
+            continue
+        if "error" in t or "error" in r:
+            rows.append(("Q-Learn, " + label, "failed: " + (t.get("error") or r.get("error")), "", ""))
+            continue
+        steps = t["steps_per_run"]
+        t_ns = t["ms"] * 1e6 / steps
+        r_ns = r["ms"] * 1e6 / r["steps_per_run"]
+        rows.append(("Q-Learn, %s: one run of 2000 episodes" % label, time_text(t["ms"]),
+                     "%.2f M steps" % (steps / 1e6), "%.1f M steps/s" % (steps / t["ms"] / 1e3)))
+        rows.append(("  trainer, per step", "%.2f ns" % t_ns, "reference %.2f ns" % r_ns,
+                     "ratio %.2f (at most 1.3)" % (t_ns / r_ns)))
+
+    budget_row("Tick, both robots walking, core into a pixel buffer", "BM_Tick/core_random_cat", TICK_MS, "1 ms")
+    budget_row("Tick, smart cat by weighted chance, core", "BM_Tick/core_weighted_cat", TICK_MS, "1 ms")
+    budget_row("Tick in the window (board image, status bar)", "BM_WindowTick/handler", TICK_MS, "1 ms")
+    budget_row("  the same with the widgets' repaint", "BM_WindowTick/with_repaint", TICK_MS, "1 ms")
+    budget_row("Refresh Image 70 x 50 at cell size 20, core", "BM_RefreshImage/core_70x50", FRAME_MS, "16 ms")
+    budget_row("  35 x 27, for comparison", "BM_RefreshImage/core_35x27", FRAME_MS, "16 ms")
+    budget_row("Refresh Image in the window", "BM_WindowRefreshImage/handler", FRAME_MS, "16 ms")
+    budget_row("  the same with the widgets' repaint", "BM_WindowRefreshImage/with_repaint", FRAME_MS, "16 ms")
+    budget_row("Show 3501 rows, core texts", "BM_Show/core_3501", FRAME_MS, "16 ms")
+    budget_row("  946 rows (35 x 27), for comparison", "BM_Show/core_946", FRAME_MS, "16 ms")
+    budget_row("Show in the window (texts, model reset, board redraw)", "BM_WindowShow/handler", FRAME_MS, "16 ms")
+    budget_row("  the same with the grid's and board's repaint", "BM_WindowShow/with_repaint", FRAME_MS, "16 ms")
+    budget_row("Update 3500 rows back, core", "BM_Update/core_3500", FRAME_MS, "16 ms")
+    budget_row("Update in the window", "BM_WindowUpdate/handler", FRAME_MS, "16 ms")
+    budget_row("Save, the file alone (write, sync, rename)", "BM_Save/file_only", FRAME_MS, "16 ms")
+    budget_row("Save, the command (tables, file, redraw)", "BM_Save/command", FRAME_MS, "16 ms")
+    budget_row("Open, the file alone (read, check)", "BM_Open/file_only", FRAME_MS, "16 ms")
+    budget_row("Open, the command (file, wipe, redraw, tables)", "BM_Open/command", FRAME_MS, "16 ms")
+
+    cpus = context.get("num_cpus", os.cpu_count())
+    print()
+    print("Mazora benchmarks on %s, %s cores, %s" % (cpu_model(), cpus,
+          "median of %d repetitions" % repetitions if repetitions > 1 else "one repetition"))
+    if context.get("library_build_type") == "debug":
+        print("(the benchmark library itself was built as debug; it does not time the program's code)")
+    widths = [max(len(str(r[i])) for r in rows + [("Figure", "Measured", "Limit or budget", "")]) for i in range(4)]
+    header = ("Figure", "Measured", "Limit or budget", "")
+    for r in [header] + rows:
+        print("  ".join(str(c).ljust(widths[i]) if i < 3 else str(c) for i, c in enumerate(r)).rstrip())
+
+
+if __name__ == "__main__":
+    main()
