@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTableView>
 
+#include "app/TableGridDelegate.h"
 #include "app/TableGridModel.h"
 #include "app/TrainingProgress.h"
 #include "learn/TableGrid.h"
@@ -73,6 +74,7 @@ void TForm1::SetUpTables()
     tables_->model = new TableGridModel(tables_->grid, this);
     tables_->view = sg;
     sg->setModel(tables_->model);
+    sg->setItemDelegate(new TableGridDelegate(sg));
     tables_->closeWatcher = new CloseWatcher(this, tables_->closing);
     installEventFilter(tables_->closeWatcher);
 }
