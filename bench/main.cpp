@@ -5,6 +5,22 @@
 
 #ifdef MAZORA_BENCH_GUI
 #include <QApplication>
+
+#include <cstdio>
+
+namespace {
+
+// The offscreen platform's notes about what it cannot do would bury the
+// table; everything else Qt says still goes to stderr.
+void QuietOffscreen(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtFatalMsg &&
+        (message.contains(QLatin1String("propagateSizeHints")) || message.contains(QLatin1String("XDG_RUNTIME_DIR"))))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
 #endif
 
 int main(int argc, char** argv)
@@ -12,6 +28,7 @@ int main(int argc, char** argv)
 #ifdef MAZORA_BENCH_GUI
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietOffscreen);
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
