@@ -92,7 +92,9 @@ std::int64_t Trainer::Run(std::int64_t maxSteps)
 //  1. The action: draw u1; below 0.5 GreedyAction of row s, otherwise
 //     WeightedAction of row s with a second draw. When WeightedAction matches
 //     nothing (a row summing below zero) the action of the previous step is
-//     kept; at the run's first step, with none to keep, GreedyAction is taken.
+//     kept, unless it is Stop: then a third draw picks one of the four moves
+//     evenly. At the run's first step, with none to keep, GreedyAction is
+//     taken (and Stop so replaced).
 //  2. The next state: the neighbour the action names; s itself for Stop, and
 //     for a bump into a wall or a step off the board (reward -0.5). The
 //     mouse's cell can always be entered (reward 1). Otherwise the reward is 0.
@@ -136,10 +138,23 @@ std::int64_t Trainer::RunWith(Random& random, std::int64_t maxSteps)
         std::int64_t k = 0;
         while (k < budget) {
             double* const w = table[s];
-            if (random.Random() < 0.5)
+            if (random.Random() < 0.5) {
                 a = GreedyAction(w);
-            else
-                a = WeightedAction(w, random.Random()).value_or(a);
+            } else {
+                // A row summing below zero matches none of the weighted
+                // comparisons; the action of the step before is kept, but
+                // never Stop. A row whose moves have all fallen below zero (a
+                // dead end whose way out looks no better, once the walls or
+                // the mouse changed since the last run) has Stop as its
+                // greedy choice too, and the cat would stand there to the
+                // step limit, episode after episode. A third draw picks one
+                // of the four moves instead (not the second, which is small
+                // whenever nothing matched).
+                if (const std::optional<std::uint8_t> weighted = WeightedAction(w, random.Random()))
+                    a = *weighted;
+                else if (a == actStop)
+                    a = std::uint8_t(random.Random(4));
+            }
 
             const std::int32_t n = next[std::size_t(s) * ActionCount + a];
             double target = GoalReward;

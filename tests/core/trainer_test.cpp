@@ -79,6 +79,7 @@ struct StepCase {
     double weight;              // its value after the step
     int state;                  // the cat's state after the step
     bool episodeEnds;
+    std::vector<std::int32_t> integers = {}; // integer draws, after the reals
 };
 
 void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
@@ -106,6 +107,7 @@ TEST_P(TrainerStepTest, UpdatesOneWeightByTheRule)
     for (const auto& [s, row] : c.rows)
         SetRow(world->CatTable, s, row);
     random.reals.assign(c.reals.begin(), c.reals.end());
+    random.integers.assign(c.integers.begin(), c.integers.end());
     auto before = std::make_unique<World>(*world);
 
     Trainer trainer(*world, random);
@@ -117,7 +119,9 @@ TEST_P(TrainerStepTest, UpdatesOneWeightByTheRule)
     before->CatTable[8][c.column] = world->CatTable[8][c.column];
     EXPECT_EQ(std::memcmp(&before->CatTable, &world->CatTable, sizeof(TQTable)), 0) << "another weight changed";
     EXPECT_EQ(std::memcmp(&before->MouseTable, &world->MouseTable, sizeof(TQTable)), 0);
-    EXPECT_EQ(random.draws, std::vector<std::string>(c.reals.size(), "u"));
+    std::vector<std::string> draws(c.reals.size(), "u");
+    draws.insert(draws.end(), c.integers.size(), "i4");
+    EXPECT_EQ(random.draws, draws);
     EXPECT_EQ(trainer.CurrentState(), c.state);
     EXPECT_EQ(trainer.EpisodesDone(), c.episodeEnds ? 1 : 0);
 }
@@ -136,14 +140,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Five equal weights: greedy takes Stop, weighted with u2 = 0.9 too.
         StepCase{"GreedyTieIsStop", {}, {0.49}, actStop, 0.1998, 8, false},
         StepCase{"WeightedStop", {}, {0.5, 0.9}, actStop, 0.1998, 8, false},
-        // No weighted match and no action carried yet: the greedy choice, Stop.
+        // No weighted match and no action carried yet: the greedy choice,
+        // which is Stop and so never kept; a third draw picks Left, a bump.
         StepCase{"FirstStepWithoutAMatch",
                  {{8, {-1, 0.1, 0.1, 0.1, 0.1}}},
                  {0.7, 0.3},
-                 actStop,
-                 0.1 + 0.1 * (0.099 - 0.1),
+                 actLeft,
+                 0.1 + 0.1 * ((-0.5 + 0.099) - 0.1),
                  8,
-                 false}),
+                 false,
+                 {actLeft}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Where WeightedAction matches nothing, the step takes the previous action.
@@ -352,14 +358,15 @@ TEST(Trainer, CancelEndsTheRunKeepingWhatWasLearned)
     EXPECT_NE(std::memcmp(&world->CatTable, &before->CatTable, sizeof(TQTable)), 0);
 }
 
-// A table edited into a trap (the cat's row stands still for ever): every
-// episode ends at the step limit, 10,000 steps per cell, and the one message
-// after the run counts them.
+// A table edited into a trap (Stop alone weighs anything, so both rules
+// choose it and the cat stands still for ever): every episode ends at the
+// step limit, 10,000 steps per cell, and the one message after the run
+// counts them.
 TEST(Trainer, EpisodesCaughtInATrapEndAtTheStepLimitAndAreCounted)
 {
     auto world = std::make_unique<World>();
     LoadAscii(*world, {"CM"});
-    SetRow(world->CatTable, 1, {-1, 0, 0, 0, 0}); // greedy: Stop; weighted: no match
+    SetRow(world->CatTable, 1, {0, 0, 0, 0, 1});
     Xoshiro256 random{2};
     Trainer trainer(*world, random, 3);
     ASSERT_FALSE(trainer.Begin());
@@ -369,6 +376,34 @@ TEST(Trainer, EpisodesCaughtInATrapEndAtTheStepLimitAndAreCounted)
     EXPECT_EQ(trainer.EpisodeSteps(), (std::vector<std::int64_t>{20000, 20000, 20000}));
     EXPECT_EQ(trainer.LimitMessage(),
               "3 of 3 episodes ended at the step limit of 20000 steps before the cat reached the mouse.");
+}
+
+// Mended: in a dead end whose moves had all fallen below zero (as a run can
+// leave it for the next, once walls or the mouse moved), Stop was the greedy
+// choice and, matching no weighted comparison, the one kept on the weighted
+// steps too: the cat stood there to the step limit, episode after episode,
+// and a run took hours. Stop is never kept; the cat walks out.
+TEST(Trainer, ADeadEndWhoseMovesAllFellBelowZeroDoesNotHoldTheCat)
+{
+    auto world = std::make_unique<World>();
+    LoadAscii(*world, {"#######",
+                       "#M....#",
+                       "#####.#",
+                       "#####C#",
+                       "#######"});
+    FillTable(world->CatTable, 0.2);
+    const int deadEnd = StateOf(world->Maze, 6, 4);
+    SetRow(world->CatTable, deadEnd, {-0.5, -0.5, -0.02, -0.5, 1e-300}); // greedy: Stop; weighted: no match
+    Xoshiro256 random{5};
+    Trainer trainer(*world, random, 20);
+    ASSERT_FALSE(trainer.Begin());
+    ASSERT_EQ(trainer.StartState(), deadEnd);
+
+    while (!trainer.Finished())
+        trainer.Run(std::int64_t(1) << 40);
+
+    EXPECT_EQ(trainer.EpisodesCut(), 0);
+    EXPECT_FALSE(trainer.LimitMessage());
 }
 
 // Walls drawn after the maze was made are in the working copy the run

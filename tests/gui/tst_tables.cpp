@@ -24,6 +24,7 @@
 #include "app/BoardWidget.h"
 #include "learn/TableGrid.h"
 #include "model/Paths.h"
+#include "model/StateNumbering.h"
 
 namespace {
 
@@ -63,6 +64,32 @@ struct TablesFixture : FormFixture {
     }
 
     QProgressDialog* Progress() { return Form().findChild<QProgressDialog*>("TrainingProgress"); }
+
+    // A table edited into a trap, for a long run: on a 70 x 50 board the cat
+    // follows the ring of cells inside the border round and round, each cell
+    // weighing only the way on, and never turns to the mouse in the middle.
+    // The weights fade by a thousandth a lap from 1e300, so the first episode
+    // goes on to its step limit, 35 million steps.
+    void LoadRingTrap()
+    {
+        constexpr int xs = 70, ys = 50;
+        Load(BorderedBoard(xs, ys, 2, 2, 35, 25));
+        FillTable(W().CatTable, 0.0);
+        for (int x = 2; x < xs; ++x)
+            for (int y = 2; y < ys; ++y) {
+                int a = -1;
+                if (y == 2 && x < xs - 1)
+                    a = actRight;
+                else if (x == xs - 1 && y < ys - 1)
+                    a = actDown;
+                else if (y == ys - 1 && x > 2)
+                    a = actLeft;
+                else if (x == 2 && y > 2)
+                    a = actUp;
+                if (a >= 0)
+                    W().CatTable[StateOf(W().Maze, std::uint8_t(x), std::uint8_t(y))][a] = 1e300;
+            }
+    }
 };
 
 // The window over a real generator with a fixed seed, for whole hunts.
@@ -343,15 +370,13 @@ void TestTables::qLearnDrawsNothingAndLeavesTheGridAsItWas()
     QVERIFY(f.W().CatTable[3][3] != 0.2 || f.W().CatTable[3][0] != 0.2);
 }
 
-// A long run (a table edited into a trap: the cat stands still for ever)
-// shows "Training the cat" with the episode; Cancel ends it, keeps what was
-// learned and says in the status bar how many episodes ran.
+// A long run (a table edited into a trap, see LoadRingTrap) shows "Training
+// the cat" with the episode; Cancel ends it, keeps what was learned and says
+// in the status bar how many episodes ran.
 void TestTables::qLearnShowsProgressAfterHalfASecondAndCancelKeepsWhatRan()
 {
     TablesFixture f;
-    f.Load(BorderedBoard(35, 27, 2, 2, 34, 26));
-    FillTable(f.W().CatTable, 0.0);
-    SetRow(f.W().CatTable, 37, {-1, 0, 0, 0, 0});
+    f.LoadRingTrap();
     QString label;
     QTimer poll;
     poll.setInterval(20);
@@ -365,9 +390,14 @@ void TestTables::qLearnShowsProgressAfterHalfASecondAndCancelKeepsWhatRan()
     poll.start();
     f.Click(f.Form().Button5);
     poll.stop();
-    QCOMPARE(label, QString("Training the cat: episode 1 of 2000"));
-    QCOMPARE(f.ui.status, std::string("Training cancelled after 0 of 2000 episodes"));
-    QVERIFY(f.Form().LastTrainingEpisodeSteps().empty());
+    // Usually the first episode; a fast machine may be in a later one by the
+    // time the dialog shows, each earlier one cut at the step limit.
+    const QRegularExpressionMatch shown =
+        QRegularExpression("^Training the cat: episode ([0-9]+) of 2000$").match(label);
+    QVERIFY2(shown.hasMatch(), qPrintable(label));
+    const int done = shown.captured(1).toInt() - 1;
+    QCOMPARE(f.ui.status, "Training cancelled after " + std::to_string(done) + " of 2000 episodes");
+    QCOMPARE(f.Form().LastTrainingEpisodeSteps(), std::vector<std::int64_t>(std::size_t(done), 35000000));
     QVERIFY(!f.Form().TrainingRunning());
     QVERIFY(!f.Progress());
     QVERIFY(f.ui.messages.empty());
@@ -377,9 +407,7 @@ void TestTables::qLearnShowsProgressAfterHalfASecondAndCancelKeepsWhatRan()
 void TestTables::closingTheWindowEndsARun()
 {
     TablesFixture f;
-    f.Load(BorderedBoard(35, 27, 2, 2, 34, 26));
-    FillTable(f.W().CatTable, 0.0);
-    SetRow(f.W().CatTable, 37, {-1, 0, 0, 0, 0});
+    f.LoadRingTrap();
     QTimer::singleShot(0, f.form.get(), [&] { f.Form().close(); });
     f.Click(f.Form().Button5);
     QVERIFY(!f.Form().isVisible());
