@@ -50,7 +50,8 @@ struct Reference {
 // One run of the same rule, inlined, on a plain copy of the table:
 //   u1 < 0.5: greedy (the lowest best of 0..3 above Stop, else Stop);
 //   otherwise weighted with a second draw, keeping the last action when no
-//   cumulative sum reaches it; next state from the array; the target is 1 at
+//   cumulative sum reaches it unless that is Stop, which a third draw turns
+//   into one of the four moves; next state from the array; the target is 1 at
 //   the mouse, else the reward (-0.5 for a bump) plus 0.99 times the best of
 //   the next row; w[a] += 0.1 * (target - w[a]); the cat moves on.
 // No step limit and no overflow check: those are the program's own costs.
@@ -88,6 +89,9 @@ Reference ReferenceRun(double (*q)[TableColumnCount], const std::int32_t* next, 
                     a = 4;
                 else if (!hasAction)
                     a = greedy();
+                // No match: the last action stays, but never Stop (a third draw).
+                if (!(r <= c) && a == actStop)
+                    a = std::uint8_t(random.Random(4));
             }
             hasAction = true;
             const std::int32_t n = next[std::size_t(s) * ActionCount + a];
