@@ -1,0 +1,168 @@
+// The chase left running in the window, on the real timer at 1 ms: a 70 x 50
+// maze made with File/New, the cat trained with "Q-Learn" and hunting with
+// "Smart cat", and the user editing walls with clicks and strokes on the
+// board between the ticks, placing the mouse again after every capture. The
+// board image must show what a full redraw of the world draws whenever the
+// ticks pause, and the maze and the tables stay within their bounds. (The
+// core soak, tests/core/soak_test.cpp, runs 100,000 ticks of the same tick
+// and measures the heap; this one runs the window's own timer and repaints.)
+#include <QApplication>
+#include <QCheckBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+
+#include "FormFixture.h"
+#include "app/BoardWidget.h"
+#include "model/World.h"
+#include "sim/ChaseTimer.h"
+#include "view/BoardDrawing.h"
+#include "view/PixelCanvas.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#define MAZORA_SOAK_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define MAZORA_SOAK_SANITIZED 1
+#endif
+#endif
+
+namespace {
+
+#ifdef MAZORA_SOAK_SANITIZED
+constexpr int kTicks = 1000;
+#else
+constexpr int kTicks = 3000;
+#endif
+constexpr int kXs = 70, kYs = 50, kCs = 14;
+
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(pos), QPointF(widget->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// The first pixel where the board image differs from a full redraw of the
+// world onto a fresh image of its size; empty when there is none. A capture's
+// red mark would be allowed, but the redraw of Stop follows it at once.
+QString FirstDifference(FormFixture& f)
+{
+    const QImage& actual = f.Image();
+    const QColor bg = f.Background();
+    QImage expected(actual.size(), QImage::Format_RGB32);
+    expected.fill(bg);
+    PixelCanvas canvas(reinterpret_cast<std::uint32_t*>(expected.bits()), expected.width(), expected.height(),
+                       int(expected.bytesPerLine() / 4),
+                       TColor{std::uint8_t(bg.red()), std::uint8_t(bg.green()), std::uint8_t(bg.blue())});
+    ReDrawImg1Click(f.W(), canvas);
+    for (int y = 0; y < actual.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(actual.constScanLine(y));
+        const auto* e = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
+        for (int x = 0; x < actual.width(); ++x)
+            if (((a[x] ^ e[x]) & 0xFFFFFFu) != 0 && (a[x] & 0xFFFFFFu) != 0xFF0000u)
+                return QStringLiteral("pixel (%1, %2): %3 where a full redraw draws %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(a[x] & 0xFFFFFFu, 6, 16, QLatin1Char('0'))
+                    .arg(e[x] & 0xFFFFFFu, 6, 16, QLatin1Char('0'));
+    }
+    return QString();
+}
+
+} // namespace
+
+class TestSoak : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theChaseRunsOnTheRealTimerWhileTheUserEdits();
+};
+
+void TestSoak::theChaseRunsOnTheRealTimerWhileTheUserEdits()
+{
+    FormFixture f;
+    std::mt19937 edits(11);
+    auto cell = [&](int from, int to) { return std::uniform_int_distribution<int>(from, to)(edits); };
+    auto pixel = [](int c) { return (c - 1) * kCs + kCs / 2; };
+    auto place = [&](QAction* mode, std::uint8_t code) {
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            const int x = cell(2, kXs - 1), y = cell(2, kYs - 1);
+            if (f.W().Maze.Cells[x][y] != cellEmpty)
+                continue;
+            f.Trigger(mode);
+            f.ClickBoard(pixel(x), pixel(y));
+            QCOMPARE(f.W().Maze.Cells[x][y], code);
+            break;
+        }
+        f.Trigger(f.Form().Wall1);
+    };
+
+    f.ui.inputAnswers = {"70", "50", "14"};
+    f.Trigger("New");
+    QCOMPARE(f.W().Maze.XSize, kXs);
+    QCOMPARE(f.W().Maze.YSize, kYs);
+    place(f.Form().Robot21, cellCat);
+    place(f.Form().Corridor1, cellMouse);
+    for (int i = 0; i < 60; ++i) // a few walls inside
+        f.ClickBoard(pixel(cell(3, kXs - 2)), pixel(cell(3, kYs - 2)));
+    f.Trigger("Options");
+    f.Click(f.Form().Button5); // Q-Learn
+    f.Click(f.Form().CheckBox2); // Smart cat
+    QVERIFY(f.Form().CheckBox2->isChecked());
+    f.Form().Edit1->setText("10000");
+    f.Click(f.Form().Button1); // the panel closes: the board is free for clicks
+    f.Trigger("Start");
+    QCOMPARE(f.Form().chaseTimer().Interval(), 1u);
+    QVERIFY(f.Form().Timer1->isActive());
+
+    const int ticksAtStart = f.random.randomizeCount;
+    int round = 0;
+    while (f.random.randomizeCount - ticksAtStart < kTicks) {
+        QTest::qWait(2);
+        ++round;
+        // Between ticks: a wall clicked, now and then a stroke across cells.
+        if (round % 10 == 0)
+            f.ClickBoard(pixel(cell(1, kXs)), pixel(cell(1, kYs)));
+        if (round % 25 == 0) {
+            QWidget* board = f.Form().board();
+            const QPoint from(pixel(cell(2, kXs - 1)), pixel(cell(2, kYs - 1)));
+            SendMouse(board, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+            for (int i = 1; i <= 4; ++i)
+                SendMouse(board, QEvent::MouseMove, from + QPoint(cell(-3, 3), cell(-3, 3)) * kCs, Qt::NoButton,
+                          Qt::LeftButton);
+            SendMouse(board, QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton);
+        }
+        // A capture stopped the chase: the mouse comes back and it goes on.
+        if (!f.Form().Timer1->isActive()) {
+            place(f.Form().Corridor1, cellMouse);
+            f.Trigger("Start");
+        }
+        if (round % 50 == 0) {
+            const QString difference = FirstDifference(f);
+            QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("after %1 ticks, %2")
+                                                          .arg(f.random.randomizeCount - ticksAtStart)
+                                                          .arg(difference)));
+        }
+    }
+
+    QCOMPARE(FirstDifference(f), QString());
+    QCOMPARE(f.W().Maze.XSize, kXs);
+    QCOMPARE(f.W().Maze.YSize, kYs);
+    for (int s = 1; s <= kXs * kYs; ++s)
+        for (int a = 0; a < ActionCount; ++a)
+            QVERIFY(std::isfinite(f.W().CatTable[s][a]) && std::isfinite(f.W().MouseTable[s][a]));
+    QVERIFY2(f.ui.errors.empty(), f.ui.errors.empty() ? "" : f.ui.errors.front().c_str());
+    f.Trigger("Stop");
+    QVERIFY(!f.Form().Timer1->isActive());
+    qInfo().noquote() << QStringLiteral("%1 ticks, %2 captures").arg(f.random.randomizeCount - ticksAtStart).arg(f.ui.messages.size());
+}
+
+QTEST_MAIN(TestSoak)
+#include "tst_soak.moc"
