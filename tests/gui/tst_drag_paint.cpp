@@ -26,17 +26,6 @@ void Press(FormFixture& f, QPoint at) { QTest::mousePress(f.form->board(), Qt::L
 void Move(FormFixture& f, QPoint to) { QTest::mouseMove(f.form->board(), to); }
 void Release(FormFixture& f, QPoint at) { QTest::mouseRelease(f.form->board(), Qt::LeftButton, Qt::NoModifier, at); }
 
-// The picture a full redraw of the world gives, over the board's extent.
-QImage Redrawn(const World& w, const QImage& like)
-{
-    QImage image(like.size(), QImage::Format_RGB32);
-    image.fill(like.pixel(like.width() - 1, like.height() - 1));
-    PixelCanvas canvas(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
-                       int(image.bytesPerLine() / 4), clWhite);
-    ReDrawImg1Click(w, canvas);
-    return image;
-}
-
 // Whether the board image shows what a full redraw of the world shows.
 bool ShowsTheWorld(const FormFixture& f)
 {

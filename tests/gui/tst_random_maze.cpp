@@ -18,17 +18,6 @@ namespace {
 
 const std::string kAsk = "Fill the board with a random maze?";
 
-// The picture a full redraw of the world gives.
-QImage Redrawn(const World& w, const QImage& like)
-{
-    QImage image(like.size(), QImage::Format_RGB32);
-    image.fill(like.pixel(like.width() - 1, like.height() - 1));
-    PixelCanvas canvas(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
-                       int(image.bytesPerLine() / 4), clWhite);
-    ReDrawImg1Click(w, canvas);
-    return image;
-}
-
 std::vector<std::string> Board(int xs, int ys, const std::vector<std::pair<QPoint, char>>& robots)
 {
     std::vector<std::string> rows(std::size_t(ys), std::string(std::size_t(xs), '.'));

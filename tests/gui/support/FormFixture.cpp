@@ -10,6 +10,8 @@
 #include <stdexcept>
 
 #include "app/BoardWidget.h"
+#include "view/BoardDrawing.h"
+#include "view/PixelCanvas.h"
 
 namespace {
 
@@ -143,4 +145,14 @@ void FormFixture::Type(char key)
 QColor ToQColor(TColor c)
 {
     return QColor(c.r, c.g, c.b);
+}
+
+QImage Redrawn(const World& w, const QImage& like)
+{
+    QImage image(like.size(), QImage::Format_RGB32);
+    image.fill(like.pixel(like.width() - 1, like.height() - 1));
+    PixelCanvas canvas(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
+                       int(image.bytesPerLine() / 4), clWhite);
+    ReDrawImg1Click(w, canvas);
+    return image;
 }

@@ -13,6 +13,7 @@
 // Pixels are read from the board image, in the coordinates the drawing uses.
 
 #include <QColor>
+#include <QImage>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -86,6 +87,10 @@ public:
         return form->findChild<T*>(QString::fromLatin1(name));
     }
 };
+
+// The picture a full redraw of 'w' gives on an image the size of 'like',
+// filled first with the colour of its bottom-right pixel (the background).
+QImage Redrawn(const World& w, const QImage& like);
 
 // Qt's colour of a TColor, for comparisons with QCOMPARE.
 QColor ToQColor(TColor c);
