@@ -20,6 +20,7 @@
 
 #include "AsciiMaze.h"
 #include "RecordingCanvas.h"
+#include "ScratchFolder.h"
 #include "ScriptedUi.h"
 #include "model/Errors.h"
 #include "model/MazeCodec.h"
@@ -152,12 +153,7 @@ class MazeFileTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("mazora-") + test->test_suite_name() + "-" + test->name();
-        std::replace(name.begin(), name.end(), '/', '_');
-        folder = fs::path(testing::TempDir()) / name;
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        folder = ScratchFolderForThisTest();
         LoadAscii(*w, {"#######",
                        "#M..#.#",
                        "#..C..#",

@@ -18,14 +18,8 @@
 #include <random>
 #include <string>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define MAZORA_SOAK_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MAZORA_SOAK_SANITIZED 1
-#endif
-#endif
-#ifdef MAZORA_SOAK_SANITIZED
+#include "Sanitized.h"
+#ifdef MAZORA_SANITIZED
 // The sanitizer runtime's count of the bytes its allocator hands out.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
@@ -55,7 +49,7 @@ constexpr int kXs = 70, kYs = 50, kCs = 20;
 // counts, or glibc's), whatever is cached or quarantined.
 std::size_t HeapInUse()
 {
-#ifdef MAZORA_SOAK_SANITIZED
+#ifdef MAZORA_SANITIZED
     return __sanitizer_get_current_allocated_bytes();
 #else
     return mallinfo2().uordblks;

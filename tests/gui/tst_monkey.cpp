@@ -64,13 +64,7 @@
 #include "view/BoardDrawing.h"
 #include "view/PixelCanvas.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define MAZORA_MONKEY_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MAZORA_MONKEY_SANITIZED 1
-#endif
-#endif
+#include "Sanitized.h"
 
 namespace fs = std::filesystem;
 
@@ -79,7 +73,7 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 
 constexpr std::uint64_t kDefaultSeed = 20260808;
-#ifdef MAZORA_MONKEY_SANITIZED
+#ifdef MAZORA_SANITIZED
 constexpr int kDefaultActions = 800; // the sanitizers make every pixel dear
 #else
 constexpr int kDefaultActions = 3000;

@@ -26,17 +26,11 @@
 #include "view/BoardDrawing.h"
 #include "view/PixelCanvas.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define MAZORA_SOAK_SANITIZED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define MAZORA_SOAK_SANITIZED 1
-#endif
-#endif
+#include "Sanitized.h"
 
 namespace {
 
-#ifdef MAZORA_SOAK_SANITIZED
+#ifdef MAZORA_SANITIZED
 constexpr int kTicks = 1000;
 #else
 constexpr int kTicks = 3000;

@@ -1,0 +1,20 @@
+#pragma once
+// A fresh, empty folder for the running GoogleTest test, named after it under
+// the test temporary folder, so tests on real files never meet each other.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+inline std::filesystem::path ScratchFolderForThisTest()
+{
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string("mazora-") + test->test_suite_name() + "-" + test->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
