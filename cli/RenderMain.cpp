@@ -1,16 +1,21 @@
 // mazora-render: the board of a maze file as a PNG picture, drawn by the same
 // code as "Refresh Image", with the policy overlay and the cell numbers on
 // request. Needs no display.
+#include <QBuffer>
 #include <QGuiApplication>
-#include <QSaveFile>
+#include <QImageWriter>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 
 #include "cli/OpenedMaze.h"
 #include "cli/QImageCanvas.h"
 #include "cli/ToolCommandLine.h"
 #include "model/Errors.h"
+#include "model/FileWriter.h"
 #include "model/MazeFile.h"
 #include "model/World.h"
 #include "view/BoardDrawing.h"
@@ -18,14 +23,24 @@
 
 namespace {
 
+// The largest picture drawn: 200 MB of pixels, a 14142-pixel square.
+constexpr std::int64_t kMaxPixels = 50'000'000;
+// zlib's level 1 of 9: the same pixels, a few times faster to encode than
+// the default, for a file a little larger.
+constexpr int kPngQuality = 85;
+
 struct RenderOptions {
+    // As shown in messages; the files are named by the raw bytes below.
     QString mazePath;
     QString imagePath;
+    std::string mazeFile;
+    std::string imageFile;
     bool policy = false;
     bool numbers = false;
+    std::optional<int> cellSize;
 };
 
-RenderOptions ParseOptions()
+RenderOptions ParseOptions(int argc, const char* const* argv)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription("Draws the board of a maze file into a PNG picture, as the window shows it.");
@@ -33,7 +48,11 @@ RenderOptions ParseOptions()
     parser.addPositionalArgument("OUT.png", "The picture to write (PNG, whatever the name's ending).");
     const QCommandLineOption policy("policy", "Show the cat's learned choice in every empty cell, as \"Show policy\".");
     const QCommandLineOption numbers("numbers", "Write the cell numbers over the board, as a click on \"Options\".");
-    parser.addOptions({policy, numbers});
+    const QCommandLineOption cellSize("cell-size",
+                                      "Draw every cell N pixels wide and high, 1 to 255, instead of the maze's own "
+                                      "cell size.",
+                                      "N");
+    parser.addOptions({policy, numbers, cellSize});
 
     const QStringList positional = ParseCommandLine(parser, {"MAZE.mzr", "OUT.png"});
     RenderOptions options;
@@ -41,6 +60,17 @@ RenderOptions ParseOptions()
     options.imagePath = positional[1];
     options.policy = parser.isSet(policy);
     options.numbers = parser.isSet(numbers);
+    if (parser.isSet(cellSize)) {
+        options.cellSize = ParseCount(parser.value(cellSize), 255);
+        if (!options.cellSize)
+            ExitBadUsage("--cell-size needs a whole number from 1 to 255, not '" + parser.value(cellSize) + "'");
+    }
+
+    const RawArguments raw = SplitRawArguments(argc, argv, {{"cell-size", "cell-size"}});
+    options.mazeFile = raw.positional.at(0);
+    options.imageFile = raw.positional.at(1);
+    if (NameTheSameFile(RealFileSystem(), options.imageFile, options.mazeFile))
+        ExitBadUsage(options.imagePath + " names the maze file itself");
     return options;
 }
 
@@ -65,17 +95,36 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("mazora-render");
     QGuiApplication::setApplicationVersion(MAZORA_VERSION);
-    const RenderOptions options = ParseOptions();
+    const RenderOptions options = ParseOptions(argc, argv);
 
     std::unique_ptr<World> world;
     try {
-        world = OpenMazeFile(RealFileSystem(), options.mazePath.toStdString());
+        world = OpenMazeFile(RealFileSystem(), options.mazeFile);
     } catch (const MazoraError& e) {
         PrintErrorLine(options.mazePath + ": " + QString::fromStdString(ErrorBoxText(e.what())));
         return exitBadInput;
     }
 
+    if (options.cellSize) {
+        world->Maze.CellSize = std::uint8_t(*options.cellSize);
+        world->BoardWidth = *options.cellSize * world->Maze.XSize;
+        world->BoardHeight = *options.cellSize * world->Maze.YSize;
+    }
     const QSize size = BoardSize(*world);
+    if (std::int64_t(size.width()) * size.height() > kMaxPixels) {
+        PrintErrorLine(options.mazePath + ": a picture of " + QString::number(size.width()) + " x " +
+                       QString::number(size.height()) + " pixels is larger than the " + QString::number(kMaxPixels) +
+                       " pixels this tool draws; choose a smaller --cell-size.");
+        return exitBadInput;
+    }
+    // An output that cannot be written stops the tool before the drawing.
+    try {
+        CheckOutput(RealFileSystem(), options.imageFile);
+    } catch (const MazoraError& e) {
+        PrintErrorLine(options.imagePath + ": " + QString::fromStdString(ErrorBoxText(e.what())));
+        return exitBadInput;
+    }
+
     QImageCanvas canvas(size, clWhite);
     if (canvas.Image().isNull()) {
         PrintErrorLine(options.mazePath + ": a picture of " + QString::number(size.width()) + " x " +
@@ -88,19 +137,23 @@ int main(int argc, char* argv[])
     if (options.numbers)
         Label1Click(*world, canvas);
 
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "PNG");
+        writer.setQuality(kPngQuality);
+        if (!writer.write(canvas.Image())) {
+            PrintErrorLine(options.imagePath + ": the PNG picture could not be made: " + writer.errorString());
+            return exitBadInput;
+        }
+    }
     // All or nothing: a picture that fails half-way leaves no file behind.
-    QSaveFile file(options.imagePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        PrintErrorLine(options.imagePath + ": " + file.errorString());
-        return exitBadInput;
-    }
-    if (!canvas.Image().save(&file, "PNG")) {
-        file.cancelWriting();
-        PrintErrorLine(options.imagePath + ": the PNG picture could not be written.");
-        return exitBadInput;
-    }
-    if (!file.commit()) {
-        PrintErrorLine(options.imagePath + ": " + file.errorString());
+    try {
+        WriteWholeFile(RealFileSystem(), options.imageFile,
+                       std::span(reinterpret_cast<const std::uint8_t*>(png.constData()), std::size_t(png.size())));
+    } catch (const MazoraError& e) {
+        PrintErrorLine(options.imagePath + ": " + QString::fromStdString(ErrorBoxText(e.what())));
         return exitBadInput;
     }
     return exitSuccess;

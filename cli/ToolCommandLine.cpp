@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <limits>
 
@@ -74,4 +76,63 @@ std::optional<int> ParseCount(const QString& text, int max)
 std::optional<std::uint64_t> ParseSeed(const QString& text)
 {
     return ParseDigits(text);
+}
+
+RawArguments SplitRawArguments(int argc, const char* const* argv, const std::map<std::string, std::string>& valueOptions)
+{
+    RawArguments raw;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            raw.positional.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (arg[1] == '-') {
+            const auto equals = arg.find('=');
+            const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+            const auto option = valueOptions.find(name);
+            if (option == valueOptions.end())
+                continue;
+            if (equals != std::string::npos)
+                raw.values[option->second] = arg.substr(equals + 1);
+            else if (i + 1 < argc)
+                raw.values[option->second] = argv[++i];
+            continue;
+        }
+        for (std::size_t k = 1; k < arg.size(); ++k) {
+            const std::string name(1, arg[k]);
+            const auto option = valueOptions.find(name);
+            if (option == valueOptions.end())
+                continue;
+            if (k + 1 < arg.size())
+                raw.values[option->second] = arg.substr(k + 1);
+            else if (i + 1 < argc)
+                raw.values[option->second] = argv[++i];
+            break;
+        }
+    }
+    return raw;
+}
+
+std::string PathArgument(const RawArguments& raw, const std::string& option)
+{
+    const auto found = raw.values.find(option);
+    return found == raw.values.end() ? std::string() : found->second;
+}
+
+int FinishStandardOutput(int exitCode)
+{
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        const int err = errno;
+        PrintErrorLine(QString("standard output could not be written") +
+                       (err ? QString(": ") + QString::fromLocal8Bit(std::strerror(err)) : QString()) + '.');
+        return exitCode == exitSuccess ? exitBadInput : exitCode;
+    }
+    return exitCode;
 }

@@ -7,7 +7,10 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 inline constexpr int exitSuccess = 0;
 inline constexpr int exitBadInput = 1; // a file that cannot be read, trained or written
@@ -32,3 +35,25 @@ std::optional<int> ParseCount(const QString& text, int max);
 
 // A whole number from 0 to 2^64-1 in decimal digits, nothing else.
 std::optional<std::uint64_t> ParseSeed(const QString& text);
+
+// The file names of the command line as the system gave them, byte for byte:
+// QCoreApplication::arguments() decodes them, and a name that is not valid
+// in the user's encoding would not survive the way back.
+struct RawArguments {
+    std::vector<std::string> positional;
+    std::map<std::string, std::string> values; // the last value of each option, by its first name
+};
+
+// Splits argv as QCommandLineParser does (long options with "=" or a
+// separate value, short ones compacted, "--" ending the options);
+// 'valueOptions' maps every name of an option that takes a value to the
+// option's first name, under which 'values' holds it.
+RawArguments SplitRawArguments(int argc, const char* const* argv, const std::map<std::string, std::string>& valueOptions);
+
+// The file name on the command line, byte for byte, for a value of the
+// options or the positional arguments.
+std::string PathArgument(const RawArguments& raw, const std::string& option);
+
+// Ends the report of a tool: standard output flushed, and a failure there
+// (a full disk, a closed pipe) reported. Answers the exit code to use.
+int FinishStandardOutput(int exitCode);

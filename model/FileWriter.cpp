@@ -145,6 +145,17 @@ void WriteFiles(FileSystem& files, const std::vector<FileOutput>& outputs, std::
     }
 }
 
+void CheckOutput(FileSystem& files, const std::string& path)
+{
+    Plan plan;
+    if (const int err = PlanOutput(files, path, plan))
+        ThrowFileError(files, err, plan.target.empty() ? path : plan.target);
+    FileFacts facts;
+    if (files.Inspect(plan.target, facts) == ENOENT)
+        if (const int err = files.MayWrite(FolderOf(plan.target)))
+            ThrowFileError(files, err == ENOENT ? ENOTDIR : err, plan.target);
+}
+
 void WriteWholeFile(FileSystem& files, const std::string& path, std::span<const std::uint8_t> bytes)
 {
     WriteFiles(files, {FileOutput{path, bytes}});

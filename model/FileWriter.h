@@ -33,6 +33,11 @@ struct FileOutput {
 // output that failed.
 void WriteFiles(FileSystem& files, const std::vector<FileOutput>& outputs, std::size_t* failed = nullptr);
 
+// Throws as WriteFiles would for 'path' where the failure can be seen
+// before anything is written (no folder, no regular file, no permission),
+// so that a long job can stop before its work is done. Writes nothing.
+void CheckOutput(FileSystem& files, const std::string& path);
+
 void WriteWholeFile(FileSystem& files, const std::string& path, std::span<const std::uint8_t> bytes);
 
 // The path that 'path' writes to: its symbolic links followed, as many as
