@@ -52,10 +52,17 @@ QStringList ParseCommandLine(QCommandLineParser& parser, const QStringList& posi
     // 1, which the tools keep for bad input.
     if (!parser.parse(QCoreApplication::arguments()))
         ExitBadUsage(parser.errorText());
-    if (parser.isSet(help))
-        parser.showHelp(exitSuccess);
-    if (parser.isSet(version))
-        parser.showVersion();
+    // Printed here rather than by the parser, which would exit 0 also when
+    // standard output cannot take the text.
+    if (parser.isSet(help)) {
+        std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
+        std::exit(FinishStandardOutput(exitSuccess));
+    }
+    if (parser.isSet(version)) {
+        std::printf("%s %s\n", QCoreApplication::applicationName().toLocal8Bit().constData(),
+                    QCoreApplication::applicationVersion().toLocal8Bit().constData());
+        std::exit(FinishStandardOutput(exitSuccess));
+    }
 
     const QStringList positional = parser.positionalArguments();
     if (positional.size() < positionalNames.size())

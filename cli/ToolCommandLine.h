@@ -21,7 +21,7 @@ void PrintErrorLine(const QString& text);
 
 // Parses the application's arguments with --help and --version added.
 // --help and --version print to standard output and end the tool with
-// exitSuccess; an option the parser rejects, or a number of positional
+// exitSuccess (exitBadInput when standard output fails); an option the parser rejects, or a number of positional
 // arguments other than positionalNames.size(), ends it with one line and
 // exitBadUsage. Otherwise returns the positional arguments.
 QStringList ParseCommandLine(QCommandLineParser& parser, const QStringList& positionalNames);

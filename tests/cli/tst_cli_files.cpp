@@ -524,6 +524,14 @@ void TestCliFiles::aFailingStandardOutputExitsOne()
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(IsOneLine(run.err, "mazora-train: standard output could not be written"), run.err.constData());
+
+    for (const QString& tool : {kTrain, kRender})
+        for (const QString& option : {"--help", "--version"}) {
+            const Run shown = RunIn(folder_->path(), "sh", {"-c", "exec \"$0\" \"$1\" > /dev/full", tool, option});
+            QVERIFY(shown.finished);
+            QCOMPARE(shown.exitCode, 1);
+            QVERIFY2(shown.err.contains(": standard output could not be written"), shown.err.constData());
+        }
 }
 
 // --cell-size draws the same board at another size.
