@@ -32,14 +32,6 @@ namespace {
 const QString kTrain = QStringLiteral(MAZORA_TRAIN_TOOL);
 const QString kRender = QStringLiteral(MAZORA_RENDER_TOOL);
 
-const std::vector<std::string> kLoop = {
-    "#######",
-    "#C....#",
-    "#.###.#",
-    "#....M#",
-    "#######",
-};
-
 // Which output of which tool a case writes to "dest".
 enum class Output { TrainedMaze, Curve, Picture };
 

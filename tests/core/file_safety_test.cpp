@@ -111,15 +111,6 @@ ChildRun InChild(const std::function<std::string()>& body, const ChildSettings& 
     return run;
 }
 
-std::vector<std::string> Entries(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 const std::vector<std::string> kBoard = {"######", "#C..M#", "######"};
 
 // Save of a fresh 6 x 3 maze to 'target', in the child: "saved" or the error.
@@ -226,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {.asOrdinaryUser = true}, "File access denied",
                  [](const fs::path& f) {
                      EXPECT_EQ(ReadBytes(f / "maze.mzr"), kOld);
-                     EXPECT_EQ(Entries(f), std::vector<std::string>{"maze.mzr"});
+                     EXPECT_EQ(FolderNames(f), std::vector<std::string>{"maze.mzr"});
                  }},
         SaveCase{"ThroughASymbolicLink",
                  [](const fs::path& f) {
@@ -240,7 +231,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(TypeOf(f / "link.mzr"), mode_t(S_IFLNK));
                      EXPECT_EQ(fs::read_symlink(f / "link.mzr"), fs::path("real/target.mzr"));
                      EXPECT_TRUE(HoldsTheSavedMaze(f / "real" / "target.mzr"));
-                     EXPECT_EQ(Entries(f / "real"), std::vector<std::string>{"target.mzr"});
+                     EXPECT_EQ(FolderNames(f / "real"), std::vector<std::string>{"target.mzr"});
                  }},
         SaveCase{"ThroughALoopOfLinks",
                  [](const fs::path& f) {
@@ -249,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                      return (f / "a.mzr").string();
                  },
                  {}, "I/O error 40: too many levels of symbolic links",
-                 [](const fs::path& f) { EXPECT_EQ(Entries(f), (std::vector<std::string>{"a.mzr", "b.mzr"})); }},
+                 [](const fs::path& f) { EXPECT_EQ(FolderNames(f), (std::vector<std::string>{"a.mzr", "b.mzr"})); }},
         SaveCase{"OverAnotherUsersFileAsRoot",
                  [](const fs::path& f) {
                      WriteBytes(f / "maze.mzr", kOld);
@@ -283,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {.asOrdinaryUser = true}, "saved",
                  [](const fs::path& f) {
                      EXPECT_TRUE(HoldsTheSavedMaze(f / "shut" / "maze.mzr"));
-                     EXPECT_EQ(Entries(f / "shut"), std::vector<std::string>{"maze.mzr"});
+                     EXPECT_EQ(FolderNames(f / "shut"), std::vector<std::string>{"maze.mzr"});
                  }},
         SaveCase{"NewFileInAReadOnlyFolder",
                  [](const fs::path& f) {
@@ -293,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
                      return (f / "shut" / "maze.mzr").string();
                  },
                  {.asOrdinaryUser = true}, "File access denied",
-                 [](const fs::path& f) { EXPECT_TRUE(Entries(f / "shut").empty()); }},
+                 [](const fs::path& f) { EXPECT_TRUE(FolderNames(f / "shut").empty()); }},
         SaveCase{"OntoADeviceNode",
                  [](const fs::path& f) {
                      // The null device's numbers, in the scratch folder.
@@ -304,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {}, "Not a regular file but a device: it is left as it is.",
                  [](const fs::path& f) {
                      EXPECT_EQ(TypeOf(f / "null.mzr"), mode_t(S_IFCHR));
-                     EXPECT_EQ(Entries(f), std::vector<std::string>{"null.mzr"});
+                     EXPECT_EQ(FolderNames(f), std::vector<std::string>{"null.mzr"});
                  }},
         SaveCase{"OntoAFifo",
                  [](const fs::path& f) {
@@ -314,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {}, "Not a regular file but a FIFO (named pipe): it is left as it is.",
                  [](const fs::path& f) {
                      EXPECT_EQ(TypeOf(f / "pipe.mzr"), mode_t(S_IFIFO));
-                     EXPECT_EQ(Entries(f), std::vector<std::string>{"pipe.mzr"});
+                     EXPECT_EQ(FolderNames(f), std::vector<std::string>{"pipe.mzr"});
                  }},
         SaveCase{"UnderAFileSizeLimit",
                  [](const fs::path& f) {
@@ -324,13 +315,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {.fileSizeLimit = 1000}, "Disk full",
                  [](const fs::path& f) {
                      EXPECT_EQ(ReadBytes(f / "maze.mzr"), kOld);
-                     EXPECT_EQ(Entries(f), std::vector<std::string>{"maze.mzr"});
+                     EXPECT_EQ(FolderNames(f), std::vector<std::string>{"maze.mzr"});
                  }},
         SaveCase{"UnderANameThatIsNotUtf8",
                  [](const fs::path& f) { return (f / "\xff\xfe-latin1").string(); }, {}, "saved",
                  [](const fs::path& f) {
                      EXPECT_TRUE(HoldsTheSavedMaze(f / "\xff\xfe-latin1.mzr"));
-                     EXPECT_EQ(Entries(f), std::vector<std::string>{"\xff\xfe-latin1.mzr"});
+                     EXPECT_EQ(FolderNames(f), std::vector<std::string>{"\xff\xfe-latin1.mzr"});
                  }}),
     [](const auto& info) { return info.param.name; });
 
@@ -370,7 +361,7 @@ TEST_P(OpenOfNoFile, IsRefusedWithoutWaiting)
     });
     ASSERT_TRUE(run.exited) << "Open waited on the file";
     EXPECT_EQ(run.text, c.text);
-    EXPECT_EQ(Entries(folder), std::vector<std::string>{"input.mzr"});
+    EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"input.mzr"});
     fs::remove_all(folder);
 }
 
@@ -422,7 +413,7 @@ TEST(FileSafety, AFailingSecondOutputLeavesTheFirstAsItWas)
     }
     EXPECT_EQ(failed, 1u);
     EXPECT_EQ(ReadBytes(folder / "first"), kOld);
-    EXPECT_EQ(Entries(folder), std::vector<std::string>{"first"});
+    EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"first"});
     fs::remove_all(folder);
 }
 

@@ -24,6 +24,16 @@ inline std::filesystem::path ScratchFolderForThisTest()
     return folder;
 }
 
+// The names in 'folder', hidden ones and folders too, sorted.
+inline std::vector<std::string> FolderNames(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 using Bytes = std::vector<std::uint8_t>;
 
 // The whole file; empty when it cannot be read.
