@@ -1,9 +1,7 @@
 // mazora-render: the board of a maze file as a PNG picture, drawn by the same
 // code as "Refresh Image", with the policy overlay and the cell numbers on
 // request. Needs no display.
-#include <QBuffer>
 #include <QGuiApplication>
-#include <QImageWriter>
 
 #include <algorithm>
 #include <cstdint>
@@ -12,6 +10,7 @@
 #include <span>
 
 #include "cli/OpenedMaze.h"
+#include "cli/PngPicture.h"
 #include "cli/QImageCanvas.h"
 #include "cli/ToolCommandLine.h"
 #include "model/Errors.h"
@@ -25,9 +24,6 @@ namespace {
 
 // The largest picture drawn: 200 MB of pixels, a 14142-pixel square.
 constexpr std::int64_t kMaxPixels = 50'000'000;
-// zlib's level 1 of 9: the same pixels, a few times faster to encode than
-// the default, for a file a little larger.
-constexpr int kPngQuality = 85;
 
 struct RenderOptions {
     // As shown in messages; the files are named by the raw bytes below.
@@ -137,21 +133,16 @@ int main(int argc, char* argv[])
     if (options.numbers)
         Label1Click(*world, canvas);
 
-    QByteArray png;
-    {
-        QBuffer buffer(&png);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "PNG");
-        writer.setQuality(kPngQuality);
-        if (!writer.write(canvas.Image())) {
-            PrintErrorLine(options.imagePath + ": the PNG picture could not be made: " + writer.errorString());
-            return exitBadInput;
-        }
+    QString failure;
+    const std::optional<QByteArray> png = EncodePng(canvas.Image(), kPngFastQuality, &failure);
+    if (!png) {
+        PrintErrorLine(options.imagePath + ": the PNG picture could not be made: " + failure);
+        return exitBadInput;
     }
-    // All or nothing: a picture that fails half-way leaves no file behind.
+    // Through the one file writer: a picture that fails half-way leaves no file behind.
     try {
         WriteWholeFile(RealFileSystem(), options.imageFile,
-                       std::span(reinterpret_cast<const std::uint8_t*>(png.constData()), std::size_t(png.size())));
+                       std::span(reinterpret_cast<const std::uint8_t*>(png->constData()), std::size_t(png->size())));
     } catch (const MazoraError& e) {
         PrintErrorLine(options.imagePath + ": " + QString::fromStdString(ErrorBoxText(e.what())));
         return exitBadInput;

@@ -25,6 +25,7 @@
 #include <optional>
 
 #include "CliTestSupport.h"
+#include "cli/PngPicture.h"
 #include "model/MazeCodec.h"
 
 namespace {
@@ -207,6 +208,8 @@ private slots:
     void aFailingStandardOutputExitsOne();
     void renderDrawsAtTheCellSizeAsked();
     void renderRefusesAnOversizedPicture();
+    void fastPngHasTheSamePixels_data();
+    void fastPngHasTheSamePixels();
 
 private:
     void OutputsTable();
@@ -563,6 +566,32 @@ void TestCliFiles::renderRefusesAnOversizedPicture()
     const Run smaller = RunIn(folder_->path(), kRender, {"huge.mzr", "huge.png", "--cell-size", "10"});
     QVERIFY2(smaller.exitCode == 0, smaller.err.constData());
     QCOMPARE(QImage(Path("huge.png")).size(), QSize(701, 501));
+}
+
+void TestCliFiles::fastPngHasTheSamePixels_data()
+{
+    QTest::addColumn<int>("colours");
+    QTest::newRow("a board's few colours: a palette") << 5;
+    QTest::newRow("exactly 256 colours: a palette") << 256;
+    QTest::newRow("257 colours: three bytes a pixel") << 257;
+    QTest::newRow("thousands of colours") << 100000;
+}
+
+// The tool's way of encoding PNG changes the bytes, never the pixels.
+void TestCliFiles::fastPngHasTheSamePixels()
+{
+    QFETCH(int, colours);
+    QImage picture(301, 203, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const int k = (y * picture.width() + x) % colours;
+            picture.setPixel(x, y, qRgb((k * 37) & 255, (k >> 3) & 255, (k * 11 + (k >> 8)) & 255));
+        }
+    const std::optional<QByteArray> fast = EncodePng(picture);
+    const std::optional<QByteArray> usual = EncodePng(picture, -1);
+    QVERIFY(fast && usual);
+    for (const QByteArray& png : {*fast, *usual})
+        QCOMPARE(QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32), picture);
 }
 
 QTEST_GUILESS_MAIN(TestCliFiles)
