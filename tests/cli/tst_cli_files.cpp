@@ -26,6 +26,7 @@
 
 #include "CliTestSupport.h"
 #include "cli/PngPicture.h"
+#include "cli/ToolCommandLine.h"
 #include "model/MazeCodec.h"
 
 namespace {
@@ -208,6 +209,8 @@ private slots:
     void aFailingStandardOutputExitsOne();
     void renderDrawsAtTheCellSizeAsked();
     void renderRefusesAnOversizedPicture();
+    void rawArgumentsAreSplitAsTheParserSplitsThem_data();
+    void rawArgumentsAreSplitAsTheParserSplitsThem();
     void fastPngHasTheSamePixels_data();
     void fastPngHasTheSamePixels();
 
@@ -566,6 +569,48 @@ void TestCliFiles::renderRefusesAnOversizedPicture()
     const Run smaller = RunIn(folder_->path(), kRender, {"huge.mzr", "huge.png", "--cell-size", "10"});
     QVERIFY2(smaller.exitCode == 0, smaller.err.constData());
     QCOMPARE(QImage(Path("huge.png")).size(), QSize(701, 501));
+}
+
+void TestCliFiles::rawArgumentsAreSplitAsTheParserSplitsThem_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("plain") << QStringList{"m.mzr"};
+    QTest::newRow("separate values") << QStringList{"m.mzr", "-o", "out.mzr", "--curve", "c.csv"};
+    QTest::newRow("values after =") << QStringList{"--output=out.mzr", "m.mzr", "--curve=c.csv"};
+    QTest::newRow("value glued to -o") << QStringList{"-oout.mzr", "m.mzr"};
+    QTest::newRow("value that looks like an option") << QStringList{"m.mzr", "-o", "-x.mzr", "--curve", "--c.csv"};
+    QTest::newRow("the last value counts") << QStringList{"m.mzr", "-o", "a.mzr", "--output", "b.mzr"};
+    QTest::newRow("flags between") << QStringList{"--policy", "m.mzr", "--episodes", "5", "--numbers", "p.png"};
+    QTest::newRow("after --") << QStringList{"--", "-o", "--curve"};
+    QTest::newRow("a lone dash") << QStringList{"-", "-o", "x"};
+}
+
+// The names taken byte for byte are the ones the parser found.
+void TestCliFiles::rawArgumentsAreSplitAsTheParserSplitsThem()
+{
+    QFETCH(QStringList, arguments);
+    QCommandLineParser parser;
+    const QCommandLineOption output({"o", "output"}, "", "OUT");
+    const QCommandLineOption curve("curve", "", "FILE");
+    const QCommandLineOption episodes("episodes", "", "N");
+    parser.addOptions({output, curve, episodes, QCommandLineOption("policy"), QCommandLineOption("numbers")});
+    QVERIFY(parser.parse(QStringList{"tool"} + arguments));
+
+    std::vector<QByteArray> bytes{"tool"};
+    for (const QString& a : arguments)
+        bytes.push_back(a.toUtf8());
+    std::vector<const char*> argv;
+    for (const QByteArray& b : bytes)
+        argv.push_back(b.constData());
+    const RawArguments raw = SplitRawArguments(
+        int(argv.size()), argv.data(), {{"o", "o"}, {"output", "o"}, {"curve", "curve"}, {"episodes", "episodes"}});
+
+    QStringList positional;
+    for (const std::string& p : raw.positional)
+        positional << QString::fromStdString(p);
+    QCOMPARE(positional, parser.positionalArguments());
+    QCOMPARE(QString::fromStdString(PathArgument(raw, "o")), parser.value(output));
+    QCOMPARE(QString::fromStdString(PathArgument(raw, "curve")), parser.value(curve));
 }
 
 void TestCliFiles::fastPngHasTheSamePixels_data()
