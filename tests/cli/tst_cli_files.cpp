@@ -390,11 +390,18 @@ void TestCliFiles::outputBeyondTheFileSizeLimitSaysDiskFull()
     QFETCH(Output, output);
     MakeFile("dest", "old");
     const QStringList before = Entries(folder_->path());
-    // Smaller than any output; the curve case's maze must fit to reach the curve.
-    const Run run = Write(output, "dest", {.fileSizeLimit = output == Output::Curve ? 0 : 20});
+    Run run;
+    if (output == Output::Curve) {
+        // 60000 episodes make a curve of more than 400000 bytes; the trained maze has 346320.
+        run = RunIn(folder_->path(), kTrain,
+                    {"maze.mzr", "--episodes", "60000", "--seed", "1", "-o", "trained.mzr", "--curve", "dest"},
+                    {.fileSizeLimit = 400000});
+    } else {
+        run = Write(output, "dest", {.fileSizeLimit = 20}); // smaller than the output
+    }
     QVERIFY2(run.finished, "a signal ended the tool");
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.endsWith(": Disk full.\n"), run.err.constData());
+    QCOMPARE(run.err, QFileInfo(CommandFor(output, "dest").first).fileName().toUtf8() + ": dest: Disk full.\n");
     QCOMPARE(ReadBytes(Path("dest")), QByteArray("old"));
     QCOMPARE(Entries(folder_->path()), before);
 }
