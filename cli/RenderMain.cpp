@@ -94,12 +94,8 @@ int main(int argc, char* argv[])
     const RenderOptions options = ParseOptions(argc, argv);
 
     std::unique_ptr<World> world;
-    try {
-        world = OpenMazeFile(RealFileSystem(), options.mazeFile);
-    } catch (const MazoraError& e) {
-        PrintErrorLine(options.mazePath + ": " + QString::fromStdString(ErrorBoxText(e.what())));
+    if (!StepSucceeds(options.mazePath, [&] { world = OpenMazeFile(RealFileSystem(), options.mazeFile); }))
         return exitBadInput;
-    }
 
     if (options.cellSize) {
         world->Maze.CellSize = std::uint8_t(*options.cellSize);
@@ -114,12 +110,8 @@ int main(int argc, char* argv[])
         return exitBadInput;
     }
     // An output that cannot be written stops the tool before the drawing.
-    try {
-        CheckOutput(RealFileSystem(), options.imageFile);
-    } catch (const MazoraError& e) {
-        PrintErrorLine(options.imagePath + ": " + QString::fromStdString(ErrorBoxText(e.what())));
+    if (!StepSucceeds(options.imagePath, [&] { CheckOutput(RealFileSystem(), options.imageFile); }))
         return exitBadInput;
-    }
 
     QImageCanvas canvas(size, clWhite);
     if (canvas.Image().isNull()) {
@@ -140,12 +132,11 @@ int main(int argc, char* argv[])
         return exitBadInput;
     }
     // Through the one file writer: a picture that fails half-way leaves no file behind.
-    try {
-        WriteWholeFile(RealFileSystem(), options.imageFile,
-                       std::span(reinterpret_cast<const std::uint8_t*>(png->constData()), std::size_t(png->size())));
-    } catch (const MazoraError& e) {
-        PrintErrorLine(options.imagePath + ": " + QString::fromStdString(ErrorBoxText(e.what())));
+    if (!StepSucceeds(options.imagePath, [&] {
+            WriteWholeFile(
+                RealFileSystem(), options.imageFile,
+                std::span(reinterpret_cast<const std::uint8_t*>(png->constData()), std::size_t(png->size())));
+        }))
         return exitBadInput;
-    }
     return exitSuccess;
 }

@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 
+#include "model/Errors.h"
+
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -36,6 +38,17 @@ void PrintErrorLine(const QString& text)
     line.replace(u'\n', u' ');
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     std::fflush(stderr);
+}
+
+bool StepSucceeds(const QString& name, const std::function<void()>& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const MazoraError& e) {
+        PrintErrorLine(name + ": " + QString::fromStdString(ErrorBoxText(e.what())));
+        return false;
+    }
 }
 
 void ExitBadUsage(const QString& text)
@@ -80,12 +93,10 @@ std::optional<int> ParseCount(const QString& text, int max)
     return int(*value);
 }
 
-std::optional<std::uint64_t> ParseSeed(const QString& text)
-{
-    return ParseDigits(text);
-}
+std::optional<std::uint64_t> ParseSeed(const QString& text) { return ParseDigits(text); }
 
-RawArguments SplitRawArguments(int argc, const char* const* argv, const std::map<std::string, std::string>& valueOptions)
+RawArguments SplitRawArguments(int argc, const char* const* argv,
+                               const std::map<std::string, std::string>& valueOptions)
 {
     RawArguments raw;
     bool optionsEnded = false;

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -25,6 +26,10 @@ void PrintErrorLine(const QString& text);
 // arguments other than positionalNames.size(), ends it with one line and
 // exitBadUsage. Otherwise returns the positional arguments.
 QStringList ParseCommandLine(QCommandLineParser& parser, const QStringList& positionalNames);
+
+// Runs 'step'; a failure of the program's own (MazoraError) that it throws
+// becomes one line "name: text." on standard error, and the answer false.
+bool StepSucceeds(const QString& name, const std::function<void()>& step);
 
 // Ends the tool with one line naming the option and exitBadUsage.
 [[noreturn]] void ExitBadUsage(const QString& text);
@@ -48,7 +53,8 @@ struct RawArguments {
 // separate value, short ones compacted, "--" ending the options);
 // 'valueOptions' maps every name of an option that takes a value to the
 // option's first name, under which 'values' holds it.
-RawArguments SplitRawArguments(int argc, const char* const* argv, const std::map<std::string, std::string>& valueOptions);
+RawArguments SplitRawArguments(int argc, const char* const* argv,
+                               const std::map<std::string, std::string>& valueOptions);
 
 // The file name on the command line, byte for byte, for a value of the
 // options or the positional arguments.

@@ -86,9 +86,13 @@ TrainOptions ParseOptions(int argc, const char* const* argv)
     if (parser.isSet(curve))
         options.curvePath = parser.value(curve);
 
-    const RawArguments raw = SplitRawArguments(
-        argc, argv,
-        {{"o", "o"}, {"output", "o"}, {"episodes", "episodes"}, {"runs", "runs"}, {"seed", "seed"}, {"curve", "curve"}});
+    const RawArguments raw = SplitRawArguments(argc, argv,
+                                               {{"o", "o"},
+                                                {"output", "o"},
+                                                {"episodes", "episodes"},
+                                                {"runs", "runs"},
+                                                {"seed", "seed"},
+                                                {"curve", "curve"}});
     options.mazeFile = raw.positional.at(0);
     options.outputFile = parser.isSet(output) ? PathArgument(raw, "o") : options.mazeFile;
     options.curveFile = PathArgument(raw, "curve");
@@ -121,29 +125,17 @@ int main(int argc, char* argv[])
     const TrainOptions options = ParseOptions(argc, argv);
 
     std::unique_ptr<World> world;
-    try {
-        world = OpenMazeFile(RealFileSystem(), options.mazeFile);
-    } catch (const MazoraError& e) {
-        PrintErrorLine(options.mazePath + ": " + QString::fromStdString(ErrorBoxText(e.what())));
+    if (!StepSucceeds(options.mazePath, [&] { world = OpenMazeFile(RealFileSystem(), options.mazeFile); }))
         return exitBadInput;
-    }
 
     // Checked before the training, so that an output that cannot be
     // written stops the tool before the work is done; nothing shows on disk
     // until every output is complete.
-    try {
-        CheckOutput(RealFileSystem(), options.outputFile);
-    } catch (const MazoraError& e) {
-        PrintErrorLine(options.outputPath + ": " + QString::fromStdString(ErrorBoxText(e.what())));
+    if (!StepSucceeds(options.outputPath, [&] { CheckOutput(RealFileSystem(), options.outputFile); }))
         return exitBadInput;
-    }
     if (!options.curvePath.isEmpty()) {
-        try {
-            CheckOutput(RealFileSystem(), options.curveFile);
-        } catch (const MazoraError& e) {
-            PrintErrorLine(options.curvePath + ": " + QString::fromStdString(ErrorBoxText(e.what())));
+        if (!StepSucceeds(options.curvePath, [&] { CheckOutput(RealFileSystem(), options.curveFile); }))
             return exitBadInput;
-        }
     }
 
     const std::uint64_t seed = options.seed ? *options.seed : ClockSeed();
@@ -172,8 +164,7 @@ int main(int argc, char* argv[])
                 if (showProgress)
                     progress.Show(std::int64_t(run - 1) * options.episodes + trainer.EpisodesDone(),
                                   "run " + std::to_string(run) + "/" + std::to_string(options.runs) + ", episode " +
-                                      std::to_string(trainer.EpisodesDone()) + "/" +
-                                      std::to_string(options.episodes));
+                                      std::to_string(trainer.EpisodesDone()) + "/" + std::to_string(options.episodes));
             }
             summary.Episodes += trainer.EpisodesDone();
             if (const std::optional<std::string> message = trainer.LimitMessage())
@@ -204,8 +195,8 @@ int main(int argc, char* argv[])
         curveText = "episode,steps\n";
         for (std::size_t i = 0; i < lastCurve.size(); ++i)
             curveText += std::to_string(i + 1) + ',' + std::to_string(lastCurve[i]) + '\n';
-        outputs.push_back({options.curveFile, std::span(reinterpret_cast<const std::uint8_t*>(curveText.data()),
-                                                        curveText.size())});
+        outputs.push_back(
+            {options.curveFile, std::span(reinterpret_cast<const std::uint8_t*>(curveText.data()), curveText.size())});
         shownNames.push_back(options.curvePath);
     }
     std::size_t failed = 0;

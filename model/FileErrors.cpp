@@ -1,7 +1,7 @@
 #include "model/FileErrors.h"
 
-#include <cerrno>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 
 #include "model/Errors.h"
@@ -51,11 +51,9 @@ void ThrowFileError(FileSystem& files, int err, const std::string& path)
             throw EInOutError(ioFileNotFound, "File not found");
         throw EInOutError(ioInvalidFilename, "Invalid filename");
     case ENOTDIR:
-    case ENAMETOOLONG:
-        throw EInOutError(ioInvalidFilename, "Invalid filename");
+    case ENAMETOOLONG: throw EInOutError(ioInvalidFilename, "Invalid filename");
     case EMFILE:
-    case ENFILE:
-        throw EInOutError(ioTooManyOpenFiles, "Too many open files");
+    case ENFILE: throw EInOutError(ioTooManyOpenFiles, "Too many open files");
     case EACCES:
     case EPERM:
     case EISDIR: // a folder where the file should be
@@ -64,7 +62,6 @@ void ThrowFileError(FileSystem& files, int err, const std::string& path)
     case EDQUOT:
     case EFBIG: // the file may grow no further: fewer bytes written than the record
         throw EInOutError(ioDiskFull, "Disk full");
-    default:
-        throw EInOutError(err, "I/O error " + std::to_string(err) + ": " + ErrnoWords(err));
+    default: throw EInOutError(err, "I/O error " + std::to_string(err) + ": " + ErrnoWords(err));
     }
 }

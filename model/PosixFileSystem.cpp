@@ -75,15 +75,9 @@ std::string FolderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-PosixFileSystem::PosixFileSystem()
-{
-    std::signal(SIGXFSZ, SIG_IGN);
-}
+PosixFileSystem::PosixFileSystem() { std::signal(SIGXFSZ, SIG_IGN); }
 
-int PosixFileSystem::OpenRead(const std::string& path, Handle& handle)
-{
-    return OpenRegular(path, O_RDONLY, handle);
-}
+int PosixFileSystem::OpenRead(const std::string& path, Handle& handle) { return OpenRegular(path, O_RDONLY, handle); }
 
 int PosixFileSystem::OpenInPlace(const std::string& path, Handle& handle)
 {
@@ -162,10 +156,7 @@ int PosixFileSystem::Write(Handle handle, const std::uint8_t* buffer, std::size_
     return 0;
 }
 
-int PosixFileSystem::Sync(Handle handle)
-{
-    return ::fsync(handle) == 0 ? 0 : errno;
-}
+int PosixFileSystem::Sync(Handle handle) { return ::fsync(handle) == 0 ? 0 : errno; }
 
 int PosixFileSystem::Close(Handle handle)
 {
@@ -181,10 +172,7 @@ int PosixFileSystem::Rename(const std::string& from, const std::string& to)
     return 0;
 }
 
-int PosixFileSystem::Remove(const std::string& path)
-{
-    return ::unlink(path.c_str()) == 0 ? 0 : errno;
-}
+int PosixFileSystem::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0 ? 0 : errno; }
 
 bool PosixFileSystem::IsFolder(const std::string& path)
 {

@@ -51,12 +51,10 @@ QString OutputName(Output o)
 std::pair<QString, QStringList> CommandFor(Output o, const QString& dest)
 {
     switch (o) {
-    case Output::TrainedMaze:
-        return {kTrain, {"maze.mzr", "--episodes", "5", "--seed", "1", "-o", dest}};
+    case Output::TrainedMaze: return {kTrain, {"maze.mzr", "--episodes", "5", "--seed", "1", "-o", dest}};
     case Output::Curve:
         return {kTrain, {"maze.mzr", "--episodes", "5", "--seed", "1", "-o", "trained.mzr", "--curve", dest}};
-    case Output::Picture:
-        return {kRender, {"maze.mzr", dest}};
+    case Output::Picture: return {kRender, {"maze.mzr", dest}};
     }
     return {};
 }
@@ -65,12 +63,9 @@ std::pair<QString, QStringList> CommandFor(Output o, const QString& dest)
 bool IsOutput(Output o, const QByteArray& bytes)
 {
     switch (o) {
-    case Output::TrainedMaze:
-        return bytes.size() == qsizetype(MazeRecordSize);
-    case Output::Curve:
-        return bytes.startsWith("episode,steps\n") && bytes.count('\n') == 6;
-    case Output::Picture:
-        return !QImage::fromData(bytes, "PNG").isNull();
+    case Output::TrainedMaze: return bytes.size() == qsizetype(MazeRecordSize);
+    case Output::Curve: return bytes.startsWith("episode,steps\n") && bytes.count('\n') == 6;
+    case Output::Picture: return !QImage::fromData(bytes, "PNG").isNull();
     }
     return false;
 }
@@ -92,10 +87,7 @@ std::optional<OrdinaryUser> FindOrdinaryUser()
     return OrdinaryUser{nobody->pw_uid, nobody->pw_gid};
 }
 
-bool IsRoot()
-{
-    return ::geteuid() == 0;
-}
+bool IsRoot() { return ::geteuid() == 0; }
 
 struct Run {
     bool finished = false; // within the time allowed, without a signal
@@ -158,16 +150,13 @@ Run RunIn(const QString& folder, QString program, QStringList arguments, const R
     return run;
 }
 
-QByteArray Native(const QString& path)
-{
-    return QFile::encodeName(path);
-}
+QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
 // The folder's entries (all kinds, hidden ones too), but the runtime folders.
 QStringList Entries(const QString& folder)
 {
-    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                               QDir::Name);
+    QStringList names =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     names.removeAll(".runtime");
     names.removeAll(".runtime-user");
     return names;
@@ -350,7 +339,8 @@ void TestCliFiles::outputOntoAnythingButAFileIsRefused_data()
             << o << "device" << QByteArray("Not a regular file but a device: it is left as it is.");
         QTest::newRow(qPrintable(OutputName(o) + " onto a FIFO"))
             << o << "fifo" << QByteArray("Not a regular file but a FIFO (named pipe): it is left as it is.");
-        QTest::newRow(qPrintable(OutputName(o) + " onto a folder")) << o << "folder" << QByteArray("File access denied.");
+        QTest::newRow(qPrintable(OutputName(o) + " onto a folder"))
+            << o << "folder" << QByteArray("File access denied.");
     }
 }
 
@@ -412,8 +402,9 @@ void TestCliFiles::aFailingSecondOutputWritesNothing()
     const QByteArray maze = ReadBytes(Path("maze.mzr"));
     const QStringList before = Entries(folder_->path());
     // 60000 episodes make a curve of more than 400000 bytes; the maze has 346320.
-    const Run run = RunIn(folder_->path(), kTrain, {"maze.mzr", "--episodes", "60000", "--seed", "2", "--curve", "c.csv"},
-                          {.fileSizeLimit = 400000});
+    const Run run =
+        RunIn(folder_->path(), kTrain, {"maze.mzr", "--episodes", "60000", "--seed", "2", "--curve", "c.csv"},
+              {.fileSizeLimit = 400000});
     QVERIFY2(run.finished, "a signal ended the tool");
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err, QByteArray("mazora-train: c.csv: Disk full.\n"));
@@ -428,7 +419,8 @@ void TestCliFiles::oneFileNamedTwiceIsRefused_data()
     QTest::newRow("curve over the maze") << kTrain << QStringList{"maze.mzr", "--curve", "maze.mzr"};
     QTest::newRow("curve over the maze, with -o")
         << kTrain << QStringList{"maze.mzr", "-o", "out.mzr", "--curve", "maze.mzr"};
-    QTest::newRow("curve over the output") << kTrain << QStringList{"maze.mzr", "-o", "out.mzr", "--curve", "./out.mzr"};
+    QTest::newRow("curve over the output")
+        << kTrain << QStringList{"maze.mzr", "-o", "out.mzr", "--curve", "./out.mzr"};
     QTest::newRow("curve over the maze through a link") << kTrain << QStringList{"maze.mzr", "--curve", "link.mzr"};
     QTest::newRow("picture over the maze") << kRender << QStringList{"maze.mzr", "maze.mzr"};
     QTest::newRow("picture over the maze through a link") << kRender << QStringList{"maze.mzr", "link.mzr"};
@@ -501,8 +493,7 @@ void TestCliFiles::namesThatAreNotUtf8AreKeptByteForByte()
     QCOMPARE(::rename(Native(Path("maze.mzr")).constData(), (Native(folder_->path()) + "/" + latin1).constData()), 0);
     // The shell passes the bytes as they are; QProcess would encode them.
     const QString script = QStringLiteral("exec \"$0\" \"$(printf '\\377\\376-latin1.mzr')\" \"$@\"");
-    Run run = RunIn(folder_->path(), "sh",
-                    {"-c", script, kTrain, "--episodes", "5", "-o", QString("trained.mzr")});
+    Run run = RunIn(folder_->path(), "sh", {"-c", script, kTrain, "--episodes", "5", "-o", QString("trained.mzr")});
     QVERIFY2(run.exitCode == 0, run.err.constData());
     QVERIFY(IsOutput(Output::TrainedMaze, ReadBytes(Path("trained.mzr"))));
 
@@ -524,8 +515,8 @@ void TestCliFiles::aFailingStandardOutputExitsOne()
 {
     if (!QFileInfo::exists("/dev/full"))
         QSKIP("no /dev/full here");
-    const Run run = RunIn(folder_->path(), "sh",
-                          {"-c", "exec \"$0\" maze.mzr --episodes 5 -o out.mzr > /dev/full", kTrain});
+    const Run run =
+        RunIn(folder_->path(), "sh", {"-c", "exec \"$0\" maze.mzr --episodes 5 -o out.mzr > /dev/full", kTrain});
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(IsOneLine(run.err, "mazora-train: standard output could not be written"), run.err.constData());

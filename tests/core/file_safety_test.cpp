@@ -45,10 +45,7 @@ struct OrdinaryUser {
     gid_t gid;
 };
 
-bool IsRoot()
-{
-    return ::geteuid() == 0;
-}
+bool IsRoot() { return ::geteuid() == 0; }
 
 // The tests' own user, or "nobody" for root; empty when root has none.
 std::optional<OrdinaryUser> FindOrdinaryUser()
@@ -205,124 +202,137 @@ TEST_P(SaveOnARealDisk, DoesWhatTheFileAllows)
 
 INSTANTIATE_TEST_SUITE_P(
     FileSafety, SaveOnARealDisk,
-    testing::Values(
-        SaveCase{"ReadOnlyFileOfTheUser",
-                 [](const fs::path& f) {
-                     WriteBytes(f / "maze.mzr", kOld);
-                     GiveToOrdinaryUser(f / "maze.mzr");
-                     fs::permissions(f / "maze.mzr", fs::perms::owner_read | fs::perms::group_read |
-                                                         fs::perms::others_read);
-                     return (f / "maze.mzr").string();
-                 },
-                 {.asOrdinaryUser = true}, "File access denied",
-                 [](const fs::path& f) {
-                     EXPECT_EQ(ReadBytes(f / "maze.mzr"), kOld);
-                     EXPECT_EQ(FolderNames(f), std::vector<std::string>{"maze.mzr"});
-                 }},
-        SaveCase{"ThroughASymbolicLink",
-                 [](const fs::path& f) {
-                     fs::create_directory(f / "real");
-                     WriteBytes(f / "real" / "target.mzr", kOld);
-                     fs::create_symlink("real/target.mzr", f / "link.mzr");
-                     return (f / "link.mzr").string();
-                 },
-                 {}, "saved",
-                 [](const fs::path& f) {
-                     EXPECT_EQ(TypeOf(f / "link.mzr"), mode_t(S_IFLNK));
-                     EXPECT_EQ(fs::read_symlink(f / "link.mzr"), fs::path("real/target.mzr"));
-                     EXPECT_TRUE(HoldsTheSavedMaze(f / "real" / "target.mzr"));
-                     EXPECT_EQ(FolderNames(f / "real"), std::vector<std::string>{"target.mzr"});
-                 }},
-        SaveCase{"ThroughALoopOfLinks",
-                 [](const fs::path& f) {
-                     fs::create_symlink("b.mzr", f / "a.mzr");
-                     fs::create_symlink("a.mzr", f / "b.mzr");
-                     return (f / "a.mzr").string();
-                 },
-                 {}, "I/O error 40: too many levels of symbolic links",
-                 [](const fs::path& f) { EXPECT_EQ(FolderNames(f), (std::vector<std::string>{"a.mzr", "b.mzr"})); }},
-        SaveCase{"OverAnotherUsersFileAsRoot",
-                 [](const fs::path& f) {
-                     WriteBytes(f / "maze.mzr", kOld);
-                     GiveToOrdinaryUser(f / "maze.mzr");
-                     fs::permissions(f / "maze.mzr", fs::perms::owner_read | fs::perms::owner_write |
-                                                         fs::perms::group_read);
-                     return (f / "maze.mzr").string();
-                 },
-                 {}, "saved",
-                 [](const fs::path& f) {
-                     struct stat st {};
-                     ASSERT_EQ(::stat((f / "maze.mzr").c_str(), &st), 0);
-                     const OrdinaryUser user = *FindOrdinaryUser();
-                     EXPECT_EQ(st.st_uid, user.uid);
-                     EXPECT_EQ(st.st_gid, user.gid);
-                     EXPECT_EQ(st.st_mode & 07777, mode_t(0640));
-                     EXPECT_TRUE(HoldsTheSavedMaze(f / "maze.mzr"));
-                 },
-                 true},
-        SaveCase{"WritableFileInAReadOnlyFolder",
-                 [](const fs::path& f) {
-                     fs::create_directory(f / "shut");
-                     WriteBytes(f / "shut" / "maze.mzr", Bytes(400000, 0x42)); // longer than a record
-                     fs::permissions(f / "shut" / "maze.mzr", fs::perms::all & ~fs::perms::owner_exec &
-                                                                  ~fs::perms::group_exec & ~fs::perms::others_exec);
-                     fs::permissions(f / "shut", fs::perms::owner_read | fs::perms::owner_exec |
-                                                     fs::perms::group_read | fs::perms::group_exec |
-                                                     fs::perms::others_read | fs::perms::others_exec);
-                     return (f / "shut" / "maze.mzr").string();
-                 },
-                 {.asOrdinaryUser = true}, "saved",
-                 [](const fs::path& f) {
-                     EXPECT_TRUE(HoldsTheSavedMaze(f / "shut" / "maze.mzr"));
-                     EXPECT_EQ(FolderNames(f / "shut"), std::vector<std::string>{"maze.mzr"});
-                 }},
-        SaveCase{"NewFileInAReadOnlyFolder",
-                 [](const fs::path& f) {
-                     fs::create_directory(f / "shut");
-                     fs::permissions(f / "shut", fs::perms::owner_read | fs::perms::owner_exec |
-                                                     fs::perms::others_read | fs::perms::others_exec);
-                     return (f / "shut" / "maze.mzr").string();
-                 },
-                 {.asOrdinaryUser = true}, "File access denied",
-                 [](const fs::path& f) { EXPECT_TRUE(FolderNames(f / "shut").empty()); }},
-        SaveCase{"OntoADeviceNode",
-                 [](const fs::path& f) {
-                     // The null device's numbers, in the scratch folder.
-                     if (::mknod((f / "null.mzr").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
-                         return std::string();
-                     return (f / "null.mzr").string();
-                 },
-                 {}, "Not a regular file but a device: it is left as it is.",
-                 [](const fs::path& f) {
-                     EXPECT_EQ(TypeOf(f / "null.mzr"), mode_t(S_IFCHR));
-                     EXPECT_EQ(FolderNames(f), std::vector<std::string>{"null.mzr"});
-                 }},
-        SaveCase{"OntoAFifo",
-                 [](const fs::path& f) {
-                     EXPECT_EQ(::mkfifo((f / "pipe.mzr").c_str(), 0666), 0);
-                     return (f / "pipe.mzr").string();
-                 },
-                 {}, "Not a regular file but a FIFO (named pipe): it is left as it is.",
-                 [](const fs::path& f) {
-                     EXPECT_EQ(TypeOf(f / "pipe.mzr"), mode_t(S_IFIFO));
-                     EXPECT_EQ(FolderNames(f), std::vector<std::string>{"pipe.mzr"});
-                 }},
-        SaveCase{"UnderAFileSizeLimit",
-                 [](const fs::path& f) {
-                     WriteBytes(f / "maze.mzr", kOld);
-                     return (f / "maze.mzr").string();
-                 },
-                 {.fileSizeLimit = 1000}, "Disk full",
-                 [](const fs::path& f) {
-                     EXPECT_EQ(ReadBytes(f / "maze.mzr"), kOld);
-                     EXPECT_EQ(FolderNames(f), std::vector<std::string>{"maze.mzr"});
-                 }},
-        SaveCase{"UnderANameThatIsNotUtf8",
-                 [](const fs::path& f) { return (f / "\xff\xfe-latin1").string(); }, {}, "saved",
-                 [](const fs::path& f) {
-                     EXPECT_TRUE(HoldsTheSavedMaze(f / "\xff\xfe-latin1.mzr"));
-                     EXPECT_EQ(FolderNames(f), std::vector<std::string>{"\xff\xfe-latin1.mzr"});
-                 }}),
+    testing::Values(SaveCase{"ReadOnlyFileOfTheUser",
+                             [](const fs::path& f) {
+                                 WriteBytes(f / "maze.mzr", kOld);
+                                 GiveToOrdinaryUser(f / "maze.mzr");
+                                 fs::permissions(f / "maze.mzr", fs::perms::owner_read | fs::perms::group_read |
+                                                                     fs::perms::others_read);
+                                 return (f / "maze.mzr").string();
+                             },
+                             {.asOrdinaryUser = true},
+                             "File access denied",
+                             [](const fs::path& f) {
+                                 EXPECT_EQ(ReadBytes(f / "maze.mzr"), kOld);
+                                 EXPECT_EQ(FolderNames(f), std::vector<std::string>{"maze.mzr"});
+                             }},
+                    SaveCase{"ThroughASymbolicLink",
+                             [](const fs::path& f) {
+                                 fs::create_directory(f / "real");
+                                 WriteBytes(f / "real" / "target.mzr", kOld);
+                                 fs::create_symlink("real/target.mzr", f / "link.mzr");
+                                 return (f / "link.mzr").string();
+                             },
+                             {},
+                             "saved",
+                             [](const fs::path& f) {
+                                 EXPECT_EQ(TypeOf(f / "link.mzr"), mode_t(S_IFLNK));
+                                 EXPECT_EQ(fs::read_symlink(f / "link.mzr"), fs::path("real/target.mzr"));
+                                 EXPECT_TRUE(HoldsTheSavedMaze(f / "real" / "target.mzr"));
+                                 EXPECT_EQ(FolderNames(f / "real"), std::vector<std::string>{"target.mzr"});
+                             }},
+                    SaveCase{"ThroughALoopOfLinks",
+                             [](const fs::path& f) {
+                                 fs::create_symlink("b.mzr", f / "a.mzr");
+                                 fs::create_symlink("a.mzr", f / "b.mzr");
+                                 return (f / "a.mzr").string();
+                             },
+                             {},
+                             "I/O error 40: too many levels of symbolic links",
+                             [](const fs::path& f) {
+                                 EXPECT_EQ(FolderNames(f), (std::vector<std::string>{"a.mzr", "b.mzr"}));
+                             }},
+                    SaveCase{"OverAnotherUsersFileAsRoot",
+                             [](const fs::path& f) {
+                                 WriteBytes(f / "maze.mzr", kOld);
+                                 GiveToOrdinaryUser(f / "maze.mzr");
+                                 fs::permissions(f / "maze.mzr", fs::perms::owner_read | fs::perms::owner_write |
+                                                                     fs::perms::group_read);
+                                 return (f / "maze.mzr").string();
+                             },
+                             {},
+                             "saved",
+                             [](const fs::path& f) {
+                                 struct stat st {};
+                                 ASSERT_EQ(::stat((f / "maze.mzr").c_str(), &st), 0);
+                                 const OrdinaryUser user = *FindOrdinaryUser();
+                                 EXPECT_EQ(st.st_uid, user.uid);
+                                 EXPECT_EQ(st.st_gid, user.gid);
+                                 EXPECT_EQ(st.st_mode & 07777, mode_t(0640));
+                                 EXPECT_TRUE(HoldsTheSavedMaze(f / "maze.mzr"));
+                             },
+                             true},
+                    SaveCase{"WritableFileInAReadOnlyFolder",
+                             [](const fs::path& f) {
+                                 fs::create_directory(f / "shut");
+                                 WriteBytes(f / "shut" / "maze.mzr", Bytes(400000, 0x42)); // longer than a record
+                                 fs::permissions(f / "shut" / "maze.mzr", fs::perms::all & ~fs::perms::owner_exec &
+                                                                              ~fs::perms::group_exec &
+                                                                              ~fs::perms::others_exec);
+                                 fs::permissions(f / "shut", fs::perms::owner_read | fs::perms::owner_exec |
+                                                                 fs::perms::group_read | fs::perms::group_exec |
+                                                                 fs::perms::others_read | fs::perms::others_exec);
+                                 return (f / "shut" / "maze.mzr").string();
+                             },
+                             {.asOrdinaryUser = true},
+                             "saved",
+                             [](const fs::path& f) {
+                                 EXPECT_TRUE(HoldsTheSavedMaze(f / "shut" / "maze.mzr"));
+                                 EXPECT_EQ(FolderNames(f / "shut"), std::vector<std::string>{"maze.mzr"});
+                             }},
+                    SaveCase{"NewFileInAReadOnlyFolder",
+                             [](const fs::path& f) {
+                                 fs::create_directory(f / "shut");
+                                 fs::permissions(f / "shut", fs::perms::owner_read | fs::perms::owner_exec |
+                                                                 fs::perms::others_read | fs::perms::others_exec);
+                                 return (f / "shut" / "maze.mzr").string();
+                             },
+                             {.asOrdinaryUser = true},
+                             "File access denied",
+                             [](const fs::path& f) { EXPECT_TRUE(FolderNames(f / "shut").empty()); }},
+                    SaveCase{"OntoADeviceNode",
+                             [](const fs::path& f) {
+                                 // The null device's numbers, in the scratch folder.
+                                 if (::mknod((f / "null.mzr").c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                                     return std::string();
+                                 return (f / "null.mzr").string();
+                             },
+                             {},
+                             "Not a regular file but a device: it is left as it is.",
+                             [](const fs::path& f) {
+                                 EXPECT_EQ(TypeOf(f / "null.mzr"), mode_t(S_IFCHR));
+                                 EXPECT_EQ(FolderNames(f), std::vector<std::string>{"null.mzr"});
+                             }},
+                    SaveCase{"OntoAFifo",
+                             [](const fs::path& f) {
+                                 EXPECT_EQ(::mkfifo((f / "pipe.mzr").c_str(), 0666), 0);
+                                 return (f / "pipe.mzr").string();
+                             },
+                             {},
+                             "Not a regular file but a FIFO (named pipe): it is left as it is.",
+                             [](const fs::path& f) {
+                                 EXPECT_EQ(TypeOf(f / "pipe.mzr"), mode_t(S_IFIFO));
+                                 EXPECT_EQ(FolderNames(f), std::vector<std::string>{"pipe.mzr"});
+                             }},
+                    SaveCase{"UnderAFileSizeLimit",
+                             [](const fs::path& f) {
+                                 WriteBytes(f / "maze.mzr", kOld);
+                                 return (f / "maze.mzr").string();
+                             },
+                             {.fileSizeLimit = 1000},
+                             "Disk full",
+                             [](const fs::path& f) {
+                                 EXPECT_EQ(ReadBytes(f / "maze.mzr"), kOld);
+                                 EXPECT_EQ(FolderNames(f), std::vector<std::string>{"maze.mzr"});
+                             }},
+                    SaveCase{"UnderANameThatIsNotUtf8",
+                             [](const fs::path& f) { return (f / "\xff\xfe-latin1").string(); },
+                             {},
+                             "saved",
+                             [](const fs::path& f) {
+                                 EXPECT_TRUE(HoldsTheSavedMaze(f / "\xff\xfe-latin1.mzr"));
+                                 EXPECT_EQ(FolderNames(f), std::vector<std::string>{"\xff\xfe-latin1.mzr"});
+                             }}),
     [](const auto& info) { return info.param.name; });
 
 // Open of anything but a regular file: refused at once, nothing changes.
@@ -367,8 +377,7 @@ TEST_P(OpenOfNoFile, IsRefusedWithoutWaiting)
 
 INSTANTIATE_TEST_SUITE_P(
     FileSafety, OpenOfNoFile,
-    testing::Values(OpenCase{"FifoWithoutAWriter",
-                             [](const fs::path& f) { return ::mkfifo(f.c_str(), 0666) == 0; },
+    testing::Values(OpenCase{"FifoWithoutAWriter", [](const fs::path& f) { return ::mkfifo(f.c_str(), 0666) == 0; },
                              "Not a regular file but a FIFO (named pipe): it is left as it is."},
                     OpenCase{"CharacterDevice",
                              // The zero device's numbers, in the scratch folder.
@@ -405,8 +414,7 @@ TEST(FileSafety, AFailingSecondOutputLeavesTheFirstAsItWas)
     PosixFileSystem files;
     std::size_t failed = 99;
     try {
-        WriteFiles(files, {{(folder / "first").string(), one}, {(folder / "gone" / "second").string(), two}},
-                   &failed);
+        WriteFiles(files, {{(folder / "first").string(), one}, {(folder / "gone" / "second").string(), two}}, &failed);
         ADD_FAILURE() << "the outputs were written";
     } catch (const EInOutError& e) {
         EXPECT_STREQ(e.what(), "Invalid filename");
