@@ -40,11 +40,14 @@ std::string KindName(FileKind kind)
 void ThrowFileError(FileSystem& files, int err, const std::string& path)
 {
     switch (err) {
-    case errNotRegularFile: {
+    case errNotRegularFile:
+    case ENXIO: { // what open() answers for a socket, or a FIFO without a reader when not waiting
         FileFacts facts;
-        if (files.Inspect(path, facts) != 0)
-            facts.kind = FileKind::Other;
-        throw ERefused("Not a regular file but " + KindName(facts.kind) + ": it is left as it is.");
+        const bool known = files.Inspect(path, facts) == 0;
+        if (err == errNotRegularFile || (known && facts.kind != FileKind::Regular && facts.kind != FileKind::Folder))
+            throw ERefused("Not a regular file but " + KindName(known ? facts.kind : FileKind::Other) +
+                           ": it is left as it is.");
+        break;
     }
     case ENOENT:
         if (files.IsFolder(FolderOf(path)))
@@ -62,6 +65,7 @@ void ThrowFileError(FileSystem& files, int err, const std::string& path)
     case EDQUOT:
     case EFBIG: // the file may grow no further: fewer bytes written than the record
         throw EInOutError(ioDiskFull, "Disk full");
-    default: throw EInOutError(err, "I/O error " + std::to_string(err) + ": " + ErrnoWords(err));
+    default: break;
     }
+    throw EInOutError(err, "I/O error " + std::to_string(err) + ": " + ErrnoWords(err));
 }

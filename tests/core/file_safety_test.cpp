@@ -19,8 +19,10 @@
 #include <pwd.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -145,6 +147,23 @@ mode_t TypeOf(const fs::path& path)
 }
 
 const Bytes kOld(100, 0x42);
+
+// A bound socket, which stays in its folder after its descriptor is closed;
+// false when the path is too long for one.
+bool MakeSocket(const fs::path& path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string name = path.string();
+    if (name.size() >= sizeof address.sun_path)
+        return false;
+    name.copy(address.sun_path, name.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return bound;
+}
 
 struct SaveCase {
     std::string name;
@@ -314,6 +333,16 @@ INSTANTIATE_TEST_SUITE_P(
                                  EXPECT_EQ(TypeOf(f / "pipe.mzr"), mode_t(S_IFIFO));
                                  EXPECT_EQ(FolderNames(f), std::vector<std::string>{"pipe.mzr"});
                              }},
+                    SaveCase{"OntoASocket",
+                             [](const fs::path& f) {
+                                 return MakeSocket(f / "socket.mzr") ? (f / "socket.mzr").string() : std::string();
+                             },
+                             {},
+                             "Not a regular file but a socket: it is left as it is.",
+                             [](const fs::path& f) {
+                                 EXPECT_EQ(TypeOf(f / "socket.mzr"), mode_t(S_IFSOCK));
+                                 EXPECT_EQ(FolderNames(f), std::vector<std::string>{"socket.mzr"});
+                             }},
                     SaveCase{"UnderAFileSizeLimit",
                              [](const fs::path& f) {
                                  WriteBytes(f / "maze.mzr", kOld);
@@ -382,7 +411,8 @@ INSTANTIATE_TEST_SUITE_P(
                     OpenCase{"CharacterDevice",
                              // The zero device's numbers, in the scratch folder.
                              [](const fs::path& f) { return ::mknod(f.c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0; },
-                             "Not a regular file but a device: it is left as it is."}),
+                             "Not a regular file but a device: it is left as it is."},
+                    OpenCase{"Socket", MakeSocket, "Not a regular file but a socket: it is left as it is."}),
     [](const auto& info) { return info.param.name; });
 
 // A name that is not UTF-8 opens the file it names.
