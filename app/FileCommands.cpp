@@ -1,0 +1,22 @@
+#include "app/FileCommands.h"
+
+#include "app/CommandContext.h"
+#include "model/MazeFile.h"
+
+FileCommands::FileCommands(CommandContext& context, QObject* parent)
+    : QObject(parent), context_(context), files_(RealFileSystem())
+{
+}
+
+void FileCommands::Open()
+{
+    CommandContext& c = context_;
+    c.Guard([&] { ::Open1Click(c.world(), c.ui(), c.canvas(), files_); });
+    emit mazeReplaced();
+}
+
+void FileCommands::Save()
+{
+    CommandContext& c = context_;
+    c.Guard([&] { ::Save1Click(c.world(), c.ui(), c.canvas(), files_); });
+}

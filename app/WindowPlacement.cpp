@@ -1,0 +1,99 @@
+#include "app/WindowPlacement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kCascadeStep = 32;
+constexpr int kGap = 8;
+
+const char* const kLastPositionKey = "MainWindow/lastPosition";
+
+} // namespace
+
+QRect AvailableArea(const QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QSize FrameExtra(const QWidget& window)
+{
+    const QSize extra = window.frameGeometry().size() - window.geometry().size();
+    return extra.expandedTo(QSize(0, 0));
+}
+
+void GrowWithinScreen(QWidget& window, QSize wanted)
+{
+    const QRect free = AvailableArea(window);
+    const QSize most = free.size() - FrameExtra(window);
+    const QSize size = window.size().expandedTo(wanted).boundedTo(most);
+    if (size != window.size())
+        window.resize(size);
+    KeepOnScreen(window);
+}
+
+void KeepOnScreen(QWidget& window)
+{
+    const QRect free = AvailableArea(window);
+    const QSize extra = FrameExtra(window);
+    const QSize size = window.size().boundedTo(free.size() - extra);
+    if (size != window.size())
+        window.resize(size);
+    const QRect frame = window.frameGeometry();
+    const int x = std::max(free.left(), std::min(frame.left(), free.right() + 1 - frame.width()));
+    const int y = std::max(free.top(), std::min(frame.top(), free.bottom() + 1 - frame.height()));
+    if (QPoint(x, y) != frame.topLeft())
+        window.move(x, y);
+}
+
+QPoint NextCascadePosition(const QRect& available, QSize frame)
+{
+    QSettings settings;
+    const QVariant last = settings.value(kLastPositionKey);
+    QPoint at;
+    if (last.canConvert<QPoint>() && last.isValid()) {
+        at = last.toPoint() + QPoint(kCascadeStep, kCascadeStep);
+        const bool fits = available.contains(QRect(at, frame.boundedTo(available.size())));
+        if (!fits || !available.contains(at))
+            at = available.topLeft();
+    } else {
+        // The first window of all is centred.
+        const QSize size = frame.boundedTo(available.size());
+        at = available.topLeft() +
+             QPoint((available.width() - size.width()) / 2, (available.height() - size.height()) / 2);
+    }
+    settings.setValue(kLastPositionKey, at);
+    return at;
+}
+
+void PlaceBeside(QWidget& main, QWidget& other)
+{
+    const QRect free = AvailableArea(main);
+    const QRect frame = main.frameGeometry();
+    const QSize otherFrame = other.frameGeometry().size().expandedTo(other.size());
+    const int top = std::max(free.top(), std::min(frame.top(), free.bottom() + 1 - otherFrame.height()));
+    if (frame.right() + kGap + otherFrame.width() <= free.right() + 1) {
+        other.move(frame.right() + 1 + kGap, top);
+        return;
+    }
+    if (frame.left() - kGap - otherFrame.width() >= free.left()) {
+        other.move(frame.left() - kGap - otherFrame.width(), top);
+        return;
+    }
+    const int room = free.right() + 1 - otherFrame.width() - kGap;
+    const int narrowed = std::max(free.width() / 2, room - std::max(frame.left(), free.left()));
+    const int width = narrowed - FrameExtra(main).width();
+    if (width < main.width()) {
+        main.move(std::max(frame.left(), free.left()), frame.top());
+        main.resize(std::max(width, main.minimumWidth()), main.height());
+    }
+    other.move(free.right() + 1 - otherFrame.width(), top);
+}
