@@ -2,55 +2,55 @@
 
 #include "app/CommandContext.h"
 #include "model/MazeGenerator.h"
-#include "model/NewMaze.h"
+#include "commands/NewMaze.h"
 #include "model/UserInterface.h"
 #include "model/World.h"
-#include "view/BoardDrawing.h"
-#include "view/Placing.h"
+#include "commands/BoardCommands.h"
+#include "commands/Placing.h"
 
 BuildCommands::BuildCommands(CommandContext& context, QObject* parent) : QObject(parent), context_(context) {}
 
 void BuildCommands::NewMaze()
 {
     CommandContext& c = context_;
-    c.Guard([&] { ::New1Click(c.world(), c.ui(), c.random(), c.canvas()); });
+    c.Guard([&] { ::NewMaze(c.world(), c.ui(), c.random(), c.canvas()); });
     emit mazeReplaced();
 }
 
 void BuildCommands::Clear()
 {
     CommandContext& c = context_;
-    c.Guard([&] { ::Clear1Click(c.world(), c.ui(), c.canvas()); });
+    c.Guard([&] { ::ClearMaze(c.world(), c.ui(), c.canvas()); });
 }
 
 void BuildCommands::PlaceWalls()
 {
     CommandContext& c = context_;
-    c.Guard([&] { ::Wall1Click(c.world(), c.ui(), c.canvas()); });
+    c.Guard([&] { ::StartPlacing(c.world(), c.ui(), c.canvas(), PaintKind::Wall); });
 }
 
 void BuildCommands::PlaceMouse()
 {
     CommandContext& c = context_;
-    c.Guard([&] { ::Corridor1Click(c.world(), c.ui(), c.canvas()); });
+    c.Guard([&] { ::StartPlacing(c.world(), c.ui(), c.canvas(), PaintKind::Mouse); });
 }
 
 void BuildCommands::PlaceCat()
 {
     CommandContext& c = context_;
-    c.Guard([&] { ::Robot21Click(c.world(), c.ui(), c.canvas()); });
+    c.Guard([&] { ::StartPlacing(c.world(), c.ui(), c.canvas(), PaintKind::Cat); });
 }
 
 void BuildCommands::EndPlacing()
 {
     CommandContext& c = context_;
-    c.Guard([&] { ::End1Click(c.world(), c.canvas()); });
+    c.Guard([&] { ::EndPlacing(c.world(), c.canvas()); });
 }
 
 void BuildCommands::ClickBoard(int boardX, int boardY)
 {
     CommandContext& c = context_;
-    c.Guard([&] { ::FormClick(c.world(), c.ui(), c.canvas(), boardX, boardY); });
+    c.Guard([&] { ::ClickBoard(c.world(), c.ui(), c.canvas(), boardX, boardY); });
 }
 
 void BuildCommands::RandomMaze()
@@ -64,7 +64,7 @@ void BuildCommands::RandomMaze()
         if (!c.ui().Confirm("Fill the board with a random maze?"))
             return;
         GenerateMaze(c.world().Maze, c.random());
-        ::ReDrawImg1Click(c.world(), c.canvas());
+        ::DrawBoard(c.world(), c.canvas());
     });
 }
 

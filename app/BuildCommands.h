@@ -6,7 +6,7 @@
 
 #include <QObject>
 
-#include "view/PaintStroke.h"
+#include "commands/PaintStroke.h"
 
 class CommandContext;
 

@@ -10,7 +10,7 @@
 #include "app/OptionsPanel.h"
 #include "app/QtChaseTimer.h"
 #include "model/World.h"
-#include "sim/Chase.h"
+#include "commands/Chase.h"
 
 ChaseControl::ChaseControl(CommandContext& context, OptionsPanel& options, QObject* parent)
     : QObject(parent), context_(context), options_(options)
@@ -31,13 +31,13 @@ ChaseControl::~ChaseControl()
 void ChaseControl::Start()
 {
     CommandContext& c = context_;
-    c.Guard([&] { ::Go1Click(c.world(), options_.speedEdit()->text().toStdString(), chaseTimer(), c.canvas()); });
+    c.Guard([&] { ::StartChase(c.world(), options_.speedEdit()->text().toStdString(), chaseTimer(), c.canvas()); });
 }
 
 void ChaseControl::Stop()
 {
     CommandContext& c = context_;
-    c.Guard([&] { ::Stop1Click(c.world(), chaseTimer(), c.canvas()); });
+    c.Guard([&] { ::StopChase(c.world(), chaseTimer(), c.canvas()); });
 }
 
 void ChaseControl::Tick()
@@ -57,7 +57,7 @@ void ChaseControl::Tick()
         options.SmartCat = options_.smartCatBox()->isChecked();
         options.GreedCat = options_.greedCatBox()->isChecked();
         BoardShowingUi ui(c.ui(), [&c] { c.ShowBoardChanges(); });
-        ::Timer1Timer(c.world(), options, ui, c.random(), chaseTimer(), c.canvas());
+        ::ChaseTick(c.world(), options, ui, c.random(), chaseTimer(), c.canvas());
     });
     c.board().KeepCellInView(c.world().CatX, c.world().CatY);
 }

@@ -1,6 +1,7 @@
 #include "app/FileCommands.h"
 
 #include "app/CommandContext.h"
+#include "commands/FileCommands.h"
 #include "model/MazeFile.h"
 
 FileCommands::FileCommands(CommandContext& context, QObject* parent)
@@ -11,12 +12,12 @@ FileCommands::FileCommands(CommandContext& context, QObject* parent)
 void FileCommands::Open()
 {
     CommandContext& c = context_;
-    c.Guard([&] { ::Open1Click(c.world(), c.ui(), c.canvas(), files_); });
+    c.Guard([&] { ::OpenMaze(c.world(), c.ui(), c.canvas(), files_); });
     emit mazeReplaced();
 }
 
 void FileCommands::Save()
 {
     CommandContext& c = context_;
-    c.Guard([&] { ::Save1Click(c.world(), c.ui(), c.canvas(), files_); });
+    c.Guard([&] { ::SaveMaze(c.world(), c.ui(), c.canvas(), files_); });
 }

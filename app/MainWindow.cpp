@@ -34,9 +34,10 @@
 #include "app/TablesAndTraining.h"
 #include "app/ViewCommands.h"
 #include "app/WindowPlacement.h"
+#include "commands/ChaseTimer.h"
 #include "model/RandomSource.h"
 #include "model/World.h"
-#include "view/BoardDrawing.h"
+#include "commands/BoardCommands.h"
 
 namespace {
 
@@ -375,14 +376,14 @@ void MainWindow::ShowHelp()
 {
     Guard([&] {
         ui().ShowMessage("|Cat - Blue|  |Mouse - Green|");
-        ::ReDrawImg1Click(world_, canvas());
+        ::DrawBoard(world_, canvas());
     });
 }
 
 void MainWindow::ShowOptions()
 {
     Guard([&] {
-        ::ReDrawImg1Click(world_, canvas());
+        ::DrawBoard(world_, canvas());
         const bool opening = !options_->isVisible();
         optionsSpace_->show();
         options_->show();
@@ -400,16 +401,16 @@ void MainWindow::CloseOptions()
     Guard([&] {
         options_->hide();
         optionsSpace_->hide();
-        ::ReDrawImg1Click(world_, canvas());
+        ::DrawBoard(world_, canvas());
     });
 }
 
 void MainWindow::RefreshImage()
 {
-    Guard([&] { ::ReDrawImg1Click(world_, canvas()); });
+    Guard([&] { ::DrawBoard(world_, canvas()); });
 }
 
 void MainWindow::ShowCellNumbers()
 {
-    Guard([&] { ::Label1Click(world_, canvas()); });
+    Guard([&] { ::DrawCellNumbers(world_, canvas()); });
 }

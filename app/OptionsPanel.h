@@ -19,7 +19,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-class ClickableLabel;
+#include "app/ClickableLabel.h"
 
 class OptionsPanel : public QFrame {
     Q_OBJECT

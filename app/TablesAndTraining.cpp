@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QTableView>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -14,12 +15,11 @@
 #include "app/TableGridDelegate.h"
 #include "app/TableGridModel.h"
 #include "app/TrainingProgress.h"
-#include "learn/TableReset.h"
+#include "commands/TableCommands.h"
 #include "learn/Trainer.h"
-#include "learn/WithoutStop.h"
 #include "model/UserInterface.h"
 #include "model/World.h"
-#include "view/BoardDrawing.h"
+#include "commands/BoardCommands.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ void TablesAndTraining::ShowTable()
         view_->show();
         shown = !dock_->isVisible();
         dock_->show();
-        ::ReDrawImg1Click(c.world(), c.canvas());
+        ::DrawBoard(c.world(), c.canvas());
     });
     if (shown)
         emit tableShown();
@@ -94,7 +94,7 @@ void TablesAndTraining::HideTable()
     CommandContext& c = context_;
     c.Guard([&] {
         dock_->hide();
-        ::ReDrawImg1Click(c.world(), c.canvas());
+        ::DrawBoard(c.world(), c.canvas());
     });
 }
 
@@ -123,7 +123,7 @@ void TablesAndTraining::ResetTables()
 void TablesAndTraining::WithoutStop()
 {
     CommandContext& c = context_;
-    c.Guard([&] { ::WithoutStop(c.world()); });
+    c.Guard([&] { ::RemoveStop(c.world()); });
 }
 
 void TablesAndTraining::QLearn()
@@ -133,11 +133,10 @@ void TablesAndTraining::QLearn()
     c.Guard([&] {
         if (training_)
             return;
-        Trainer trainer(c.world(), c.random());
-        if (const std::optional<std::string> refusal = trainer.Begin()) {
-            c.ui().ShowMessage(*refusal);
+        const std::unique_ptr<Trainer> started = StartTraining(c.world(), c.random(), c.ui());
+        if (!started)
             return;
-        }
+        Trainer& trainer = *started;
         ran = true;
         training_ = true;
         closing_ = false;

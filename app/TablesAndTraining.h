@@ -12,8 +12,8 @@
 
 #include "learn/TableGrid.h"
 
-class QDockWidget;
-class QTableView;
+#include <QDockWidget>
+#include <QTableView>
 class QWidget;
 
 class CommandContext;

@@ -14,7 +14,7 @@
 #include "app/PolicyView.h"
 #include "app/WindowPlacement.h"
 #include "model/World.h"
-#include "view/BoardDrawing.h"
+#include "commands/BoardCommands.h"
 
 ViewCommands::ViewCommands(CommandContext& context, QWidget* window, QAction* showPolicy, QAction* learningCurve)
     : QObject(window), context_(context), window_(window), showPolicy_(showPolicy), learningCurveAction_(learningCurve)
@@ -43,7 +43,7 @@ void ViewCommands::TrainingFinished(const std::vector<std::int64_t>& episodeStep
     curve_->SetCurve(LearningCurveOf(context_.world(), episodeSteps));
     if (policyShown_) {
         CommandContext& c = context_;
-        c.Guard([&] { ::ReDrawImg1Click(c.world(), c.canvas()); });
+        c.Guard([&] { ::DrawBoard(c.world(), c.canvas()); });
     }
 }
 
@@ -52,7 +52,7 @@ void ViewCommands::ShowPolicy()
     CommandContext& c = context_;
     c.Guard([&] {
         policyShown_ = showPolicy_->isChecked();
-        ::ReDrawImg1Click(c.world(), c.canvas());
+        ::DrawBoard(c.world(), c.canvas());
     });
 }
 

@@ -8,7 +8,7 @@
 #include "model/StateNumbering.h"
 #include "model/UserInterface.h"
 #include "model/World.h"
-#include "sim/ActionRules.h"
+#include "model/ActionRules.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "RecordingCanvas.h"
 #include "app/BoardWidget.h"
 #include "model/MazeRecord.h"
-#include "sim/ChaseTimer.h"
-#include "view/BoardDrawing.h"
+#include "commands/ChaseTimer.h"
+#include "commands/BoardCommands.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ QString FirstDifferenceFromARedraw(FormFixture& f)
     const int width = w.BoardWidth + 1, height = w.BoardHeight + 1;
     const QColor bg = f.Background();
     TestImage expected(width, height, TColor{std::uint8_t(bg.red()), std::uint8_t(bg.green()), std::uint8_t(bg.blue())});
-    ReDrawImg1Click(w, expected.canvas());
+    DrawBoard(w, expected.canvas());
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             if (f.PixelColor(x, y) != expected.At(x, y))
@@ -86,11 +86,11 @@ void TestChase::ticksMoveTheCatAndTheBoardShowsItWhereTheWorldHasIt()
 {
     FormFixture f;
     f.Load(kRoom);
-    f.Form().Edit1->setText("10000");
+    f.Form().optionsPanel()->speedEdit()->setText("10000");
     const int catX = f.W().CatX, catY = f.W().CatY;
 
     f.Trigger("Start");
-    QVERIFY(f.Form().Timer1->isActive());
+    QVERIFY(f.Form().tickTimer()->isActive());
     QCOMPARE(f.Form().chaseTimer().Interval(), 1u);
 
     QTRY_VERIFY_WITH_TIMEOUT(f.random.randomizeCount >= 5 && (f.W().CatX != catX || f.W().CatY != catY), 20000);
@@ -101,7 +101,7 @@ void TestChase::ticksMoveTheCatAndTheBoardShowsItWhereTheWorldHasIt()
 
     f.Trigger("Stop");
     QVERIFY(!f.Form().chaseTimer().Enabled());
-    QVERIFY(!f.Form().Timer1->isActive());
+    QVERIFY(!f.Form().tickTimer()->isActive());
     const int ticks = f.random.randomizeCount;
     QTest::qWait(30);
     QCOMPARE(f.random.randomizeCount, ticks);
@@ -114,7 +114,7 @@ void TestChase::aTickRepaintsOnlyTheCellsItChanged()
 {
     FormFixture f;
     f.Load(kRoom);
-    f.Form().Edit1->setText("1"); // one tick in ten seconds: only the tick below runs
+    f.Form().optionsPanel()->speedEdit()->setText("1"); // one tick in ten seconds: only the tick below runs
     f.Trigger("Start");
     WaitForTheFirstPaint(f);
 
@@ -122,7 +122,7 @@ void TestChase::aTickRepaintsOnlyTheCellsItChanged()
     f.W().CatDir = actRight;
     f.W().CatMoveResult = moveDone;
     f.random.reals = {0.5};
-    f.Form().Timer1Timer();
+    f.Form().chase().Tick();
     QTRY_VERIFY(!spy.painted.isEmpty());
 
     QCOMPARE(f.W().CatX, 6);
@@ -138,7 +138,7 @@ void TestChase::theCaptureStopsAndTheMessageOpensOverTheRedrawnBoard()
 {
     FormFixture f;
     f.Load(kRoom);
-    f.Form().Edit1->setText("1");
+    f.Form().optionsPanel()->speedEdit()->setText("1");
     f.Trigger("Start");
     WaitForTheFirstPaint(f);
     f.W().MouseX = f.W().CatX; // the cat stepped onto the mouse
@@ -149,11 +149,11 @@ void TestChase::theCaptureStopsAndTheMessageOpensOverTheRedrawnBoard()
     bool timerOffDuringMessage = false;
     QRegion paintedDuringMessage;
     f.ui.duringModal = [&] {
-        timerOffDuringMessage = !f.Form().Timer1->isActive();
+        timerOffDuringMessage = !f.Form().tickTimer()->isActive();
         QTest::qWait(30);
         paintedDuringMessage = spy.painted;
     };
-    f.Form().Timer1Timer();
+    f.Form().chase().Tick();
 
     QCOMPARE(f.ui.messages, std::vector<std::string>{"Mouse is Dead"});
     QVERIFY(timerOffDuringMessage);
@@ -172,10 +172,10 @@ void TestChase::aTickNeverRunsInsideAnotherTick()
     int nested = 0;
     f.ui.duringModal = [&] {
         if (++nested == 1)
-            f.Form().Timer1Timer();
+            f.Form().chase().Tick();
     };
     const int before = f.random.randomizeCount; // the first activation reseeded too
-    f.Form().Timer1Timer();
+    f.Form().chase().Tick();
 
     QCOMPARE(nested, 1);
     QCOMPARE(f.random.randomizeCount, before + 1);
@@ -183,7 +183,7 @@ void TestChase::aTickNeverRunsInsideAnotherTick()
 
     // The guard is released: the next tick runs.
     f.ui.duringModal = {};
-    f.Form().Timer1Timer();
+    f.Form().chase().Tick();
     QCOMPARE(f.random.randomizeCount, before + 2);
 }
 
@@ -192,7 +192,7 @@ void TestChase::ticksGoOnWhileAnotherCommandWaitsInADialog()
 {
     FormFixture f;
     f.Load(kRoom);
-    f.Form().Edit1->setText("10000");
+    f.Form().optionsPanel()->speedEdit()->setText("10000");
     f.Trigger("Start");
     int ticksInDialog = 0;
     f.ui.duringModal = [&] {
@@ -226,14 +226,14 @@ void TestChase::aSpeedWithoutTicksLeavesTheChaseOnButIdle()
     QFETCH(uint, interval);
     FormFixture f;
     f.Load(kRoom);
-    f.Form().Edit1->setText(speed);
+    f.Form().optionsPanel()->speedEdit()->setText(speed);
 
     f.Trigger("Start");
 
     QVERIFY(f.ui.errors.empty());
     QVERIFY(f.Form().chaseTimer().Enabled());
     QCOMPARE(f.Form().chaseTimer().Interval(), std::uint32_t(interval));
-    QVERIFY(!f.Form().Timer1->isActive());
+    QVERIFY(!f.Form().tickTimer()->isActive());
     QCOMPARE(FirstDifferenceFromARedraw(f), QString());
 }
 
@@ -254,12 +254,12 @@ void TestChase::aBadSpeedShowsTheErrorAndLeavesTheTimer()
     FormFixture f;
     f.Load(kRoom);
     f.W().CatX = f.W().CatY = 0;
-    f.Form().Edit1->setText(speed);
+    f.Form().optionsPanel()->speedEdit()->setText(speed);
 
     f.Trigger("Start");
 
     QCOMPARE(f.ui.errors, std::vector<std::string>{error.toStdString()});
-    QVERIFY(!f.Form().Timer1->isActive());
+    QVERIFY(!f.Form().tickTimer()->isActive());
     QCOMPARE(f.Form().chaseTimer().Interval(), 100u);
     QCOMPARE(f.W().CatX, 5);
     QCOMPARE(f.W().CatY, 4);
