@@ -165,7 +165,6 @@ void MainWindow::Connect()
 
     const OptionsPanel& o = *options_;
     connect(o.titleLabel(), &ClickableLabel::clicked, this, &MainWindow::ShowCellNumbers);
-    connect(options_, &OptionsPanel::dragOver, this, [this] { panelMoved_ = true; });
     connect(options_, &OptionsPanel::endDrag, this, &MainWindow::RefreshImage);
     connect(o.closeButton(), &QPushButton::clicked, this, &MainWindow::CloseOptions);
     connect(o.goButton(), &QPushButton::clicked, chase_, &ChaseControl::Start);
@@ -296,7 +295,7 @@ void MainWindow::closeEvent(QCloseEvent* event)
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == boardArea_ && event->type() == QEvent::Resize) {
-        if (panelMoved_)
+        if (options_->MovedByUser())
             options_->KeepInsideParent();
         else
             PlaceOptionsPanel();
@@ -317,7 +316,7 @@ void MainWindow::PlaceOnScreen()
 
 void MainWindow::PlaceOptionsPanel()
 {
-    if (panelMoved_ || !optionsSpace_->isVisible())
+    if (options_->MovedByUser() || !optionsSpace_->isVisible())
         return;
     options_->move(optionsSpace_->x() + kPanelGap, 0);
     options_->KeepInsideParent();

@@ -131,5 +131,4 @@ private:
 
     bool activated_ = false;
     bool placed_ = false;
-    bool panelMoved_ = false; // the user has dragged the options panel
 };

@@ -90,6 +90,7 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent)
 
 void OptionsPanel::DragOver(int x, int y)
 {
+    movedByUser_ = true;
     const int half = int(RoundHalfEven(width() / 2.0));
     move(this->x() + x - half, this->y() + y - 45);
 }

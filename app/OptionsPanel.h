@@ -28,6 +28,8 @@ public:
     explicit OptionsPanel(QWidget* parent = nullptr);
 
     bool Dragging() const { return dragging_; }
+    // Whether the user has dragged the panel from where it started.
+    bool MovedByUser() const { return movedByUser_; }
 
     // The drag-over arithmetic: the panel's middle follows the pointer, its
     // top stays 45 pixels above it.
@@ -73,6 +75,7 @@ private:
     bool OnFreeArea(QPoint p) const;
 
     bool dragging_ = false;
+    bool movedByUser_ = false;
 
     ClickableLabel* title_ = nullptr;
     QLabel* speedLabel_ = nullptr;

@@ -13,6 +13,7 @@
 #include "RecordingCanvas.h"
 #include "app/BoardWidget.h"
 #include "model/MazeRecord.h"
+#include "model/StateNumbering.h"
 #include "commands/ChaseTimer.h"
 #include "commands/BoardCommands.h"
 
@@ -78,6 +79,8 @@ private slots:
     void aSpeedWithoutTicksLeavesTheChaseOnButIdle();
     void aBadSpeedShowsTheErrorAndLeavesTheTimer_data();
     void aBadSpeedShowsTheErrorAndLeavesTheTimer();
+    void theBoxesChooseHowTheRobotsStep_data();
+    void theBoxesChooseHowTheRobotsStep();
 };
 
 // Start at 1 ms per tick, real ticks, Stop: the pixels painted cell by cell
@@ -264,6 +267,85 @@ void TestChase::aBadSpeedShowsTheErrorAndLeavesTheTimer()
     QCOMPARE(f.W().CatX, 5);
     QCOMPARE(f.W().CatY, 4);
     QVERIFY(!f.AnyPixel(QRect(0, 0, 180, 120), QColor(0, 0, 255)));
+}
+
+void TestChase::theBoxesChooseHowTheRobotsStep_data()
+{
+    QTest::addColumn<bool>("smartMouse");
+    QTest::addColumn<bool>("smartCat");
+    QTest::addColumn<bool>("greedCat");
+    QTest::addColumn<QList<double>>("reals"); // the tick's real draws, in order
+    QTest::addColumn<QPoint>("mouse");        // the robots' cells after the tick
+    QTest::addColumn<QPoint>("cat");
+    // The mouse at (5, 5) heads left, the cat at (4, 3) right; the cat's row
+    // weighs Down 0.3 and Up 0.7, so the greedy way is Up and a draw of 0.1
+    // on the weights is Down.
+    QTest::newRow("smart mouse holds, cat walks on") << true << false << false << QList<double>{0.5} << QPoint(5, 5)
+                                                     << QPoint(5, 3);
+    QTest::newRow("both walk on") << false << false << false << QList<double>{0.5, 0.5} << QPoint(4, 5) << QPoint(5, 3);
+    QTest::newRow("smart cat draws on its weights") << true << true << false << QList<double>{0.1} << QPoint(5, 5)
+                                                    << QPoint(4, 4);
+    QTest::newRow("greed cat takes the heaviest") << true << true << true << QList<double>{} << QPoint(5, 5)
+                                                  << QPoint(4, 2);
+    QTest::newRow("walking mouse, greed cat") << false << true << true << QList<double>{0.5} << QPoint(4, 5)
+                                              << QPoint(4, 2);
+    QTest::newRow("walking mouse, smart cat") << false << true << false << QList<double>{0.5, 0.1} << QPoint(4, 5)
+                                              << QPoint(4, 4);
+}
+
+// The options panel's boxes, clicked as the user does, choose each robot's
+// step of the tick: "Smart mouse" holds the mouse, "Smart cat" follows the
+// cat's table, "Greed cat" takes its heaviest action.
+void TestChase::theBoxesChooseHowTheRobotsStep()
+{
+    QFETCH(bool, smartMouse);
+    QFETCH(bool, smartCat);
+    QFETCH(bool, greedCat);
+    QFETCH(QList<double>, reals);
+    QFETCH(QPoint, mouse);
+    QFETCH(QPoint, cat);
+    FormFixture f;
+    f.Load({"#######",
+            "#.....#",
+            "#..C..#",
+            "#.....#",
+            "#...M.#",
+            "#.....#",
+            "#######"});
+    f.Form().optionsPanel()->speedEdit()->setText("1"); // no timer tick during the test
+    f.Trigger("Start");
+    f.Trigger("Options");
+    OptionsPanel* panel = f.Form().optionsPanel();
+    if (!smartMouse)
+        f.Click(panel->smartMouseBox());
+    if (smartCat)
+        f.Click(panel->smartCatBox());
+    if (greedCat)
+        f.Click(panel->greedCatBox());
+    QCOMPARE(panel->smartMouseBox()->isChecked(), smartMouse);
+    QCOMPARE(panel->smartCatBox()->isChecked(), smartCat);
+    QCOMPARE(panel->greedCatBox()->isChecked(), greedCat);
+
+    World& w = f.W();
+    QCOMPARE(QPoint(w.MouseX, w.MouseY), QPoint(5, 5));
+    QCOMPARE(QPoint(w.CatX, w.CatY), QPoint(4, 3));
+    w.MouseDir = actLeft;
+    w.MouseMoveResult = moveDone;
+    w.CatDir = actRight;
+    w.CatMoveResult = moveDone;
+    double* row = w.CatTable[StateOf(w.Maze, 4, 3)];
+    row[actDown] = 0.3;
+    row[actLeft] = 0.0;
+    row[actUp] = 0.7;
+    row[actRight] = 0.0;
+    row[actStop] = 0.0;
+    f.random.strict = true;
+    f.random.reals.assign(reals.begin(), reals.end());
+    f.Form().chase().Tick();
+
+    QVERIFY(f.random.reals.empty());
+    QCOMPARE(QPoint(w.MouseX, w.MouseY), mouse);
+    QCOMPARE(QPoint(w.CatX, w.CatY), cat);
 }
 
 QTEST_MAIN(TestChase)

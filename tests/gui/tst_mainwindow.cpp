@@ -2,6 +2,7 @@
 // commands, the board image and the handler wrapper.
 #include <QAction>
 #include <QCheckBox>
+#include <QDockWidget>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -218,23 +219,25 @@ void TestMainWindow::panelControlsStartAsDesigned()
     QCOMPARE(control->isEnabled(), enabled);
 }
 
-// The panel at -5, -5 and the grid at the right edge, both hidden at start.
+// The panel and the grid both hidden at start; the panel floats over the
+// board area, the grid sits in a dock on the window's right.
 void TestMainWindow::panelAndGridStartHiddenInPlace()
 {
     FormFixture f;
     MainWindow& form = f.Form();
     QVERIFY(!form.optionsPanel()->isVisible());
-    QCOMPARE(form.optionsPanel()->geometry(), QRect(-5, -5, 374, 262));
+    QCOMPARE(form.optionsPanel()->size(), QSize(374, 262));
     QVERIFY(!form.tableGrid()->isVisible());
     QWidget* area = form.centralWidget();
-    QCOMPARE(form.tableGrid()->parentWidget(), area);
     QCOMPARE(form.optionsPanel()->parentWidget(), area);
-    QCOMPARE(form.tableGrid()->geometry(), QRect(area->width() - 292, 0, 292, area->height()));
+    QDockWidget* dock = form.tableDock();
+    QCOMPARE(form.tableGrid()->parentWidget(), dock);
+    QCOMPARE(form.dockWidgetArea(dock), Qt::RightDockWidgetArea);
+    QVERIFY(dock->features().testFlag(QDockWidget::DockWidgetMovable));
+    QVERIFY(dock->features().testFlag(QDockWidget::DockWidgetClosable));
+    QVERIFY(dock->features().testFlag(QDockWidget::DockWidgetFloatable));
     QCOMPARE(form.tableGrid()->horizontalHeader()->defaultSectionSize(), 44);
     QCOMPARE(form.tableGrid()->verticalHeader()->defaultSectionSize(), 15);
-    // The grid keeps to the right edge when the window grows.
-    form.resize(900, 700);
-    QCOMPARE(form.tableGrid()->geometry(), QRect(area->width() - 292, 0, 292, area->height()));
 }
 
 // The first activation sets the cell size and both directions, and runs once.
@@ -402,13 +405,14 @@ void TestMainWindow::pressOnAControlDoesNotDragThePanel()
     FormFixture f;
     f.Trigger("Options");
     OptionsPanel* panel = f.Form().optionsPanel();
+    const QPoint start = panel->pos();
     for (QWidget* control : {static_cast<QWidget*>(f.Form().optionsPanel()->speedLabel()), static_cast<QWidget*>(f.Form().optionsPanel()->resetGroup())}) {
         const QPoint at = control->mapTo(panel, control->rect().center());
         QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
         SendMouse(panel, QEvent::MouseMove, at + QPoint(30, 30), Qt::NoButton, Qt::LeftButton);
         QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
         QVERIFY(!panel->Dragging());
-        QCOMPARE(panel->pos(), QPoint(-5, -5));
+        QCOMPARE(panel->pos(), start);
     }
 }
 
@@ -419,7 +423,9 @@ void TestMainWindow::optionsShowsPanelAtItsLastPlaceAndCloseHidesIt()
     f.Load({"M.", ".C"});
     f.Trigger("Options");
     QVERIFY(f.Form().optionsPanel()->isVisible());
-    QCOMPARE(f.Form().optionsPanel()->pos(), QPoint(-5, -5));
+    // Beside the board, not over it.
+    const QScrollArea* scroll = f.Control<QScrollArea>("BoardScroll");
+    QVERIFY(f.Form().optionsPanel()->x() >= scroll->geometry().right());
     QCOMPARE(f.Pixel(10, 10), kGreen);
 
     f.Form().optionsPanel()->DragOver(250, 100);

@@ -177,6 +177,8 @@ void TestView::viewMenuFollowsSimulateWithBothItemsOff()
     QCOMPARE(menus, (QStringList{"File", "Build", "Refresh Image", "Simulate", "View"}));
     QStringList items;
     for (QAction* action : f.form->menu().viewMenu()->actions()) {
+        if (action->isSeparator())
+            break; // the zoom commands follow
         items << action->text();
         QVERIFY(action->isCheckable());
         QVERIFY(!action->isChecked());
