@@ -78,22 +78,31 @@ void PlaceBeside(QWidget& main, QWidget& other)
 {
     const QRect free = AvailableArea(main);
     const QRect frame = main.frameGeometry();
+    const QSize otherExtra = FrameExtra(other);
+    if (!QRect(QPoint(0, 0), free.size()).contains(QRect(QPoint(0, 0), other.size() + otherExtra)))
+        other.resize(other.size().boundedTo(free.size() - otherExtra));
     const QSize otherFrame = other.frameGeometry().size().expandedTo(other.size());
     const int top = std::max(free.top(), std::min(frame.top(), free.bottom() + 1 - otherFrame.height()));
-    if (frame.right() + kGap + otherFrame.width() <= free.right() + 1) {
+    const int need = kGap + otherFrame.width();
+    if (frame.right() + need <= free.right()) {
         other.move(frame.right() + 1 + kGap, top);
         return;
     }
-    if (frame.left() - kGap - otherFrame.width() >= free.left()) {
-        other.move(frame.left() - kGap - otherFrame.width(), top);
+    if (frame.left() - need >= free.left()) {
+        other.move(frame.left() - need, top);
         return;
     }
-    const int room = free.right() + 1 - otherFrame.width() - kGap;
-    const int narrowed = std::max(free.width() / 2, room - std::max(frame.left(), free.left()));
-    const int width = narrowed - FrameExtra(main).width();
-    if (width < main.width()) {
-        main.move(std::max(frame.left(), free.left()), frame.top());
-        main.resize(std::max(width, main.minimumWidth()), main.height());
+    // No room on either side: the main window moves left, and narrows if
+    // need be, to make room on its right.
+    const int extra = frame.width() - main.width();
+    const int width = std::min(main.width(), free.width() - need - extra);
+    if (width >= std::max(main.minimumSizeHint().width(), free.width() / 2)) {
+        if (width != main.width())
+            main.resize(width, main.height());
+        const int left = free.right() + 1 - need - main.frameGeometry().width();
+        main.move(left, frame.top());
+        other.move(main.frameGeometry().right() + 1 + kGap, top);
+        return;
     }
     other.move(free.right() + 1 - otherFrame.width(), top);
 }

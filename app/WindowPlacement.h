@@ -31,7 +31,7 @@ void KeepOnScreen(QWidget& window);
 QPoint NextCascadePosition(const QRect& available, QSize frame);
 
 // Moves 'other' (a top-level window) beside 'main': to its right, else to
-// its left; where neither side has room, 'main' is narrowed to make room on
-// its right as far as it keeps half the area's width, and 'other' goes to the
-// area's right edge.
+// its left; where neither side has room, 'main' moves left and narrows (not
+// below half the area's width) to make room on its right. Only a screen too
+// small for both leaves them overlapping.
 void PlaceBeside(QWidget& main, QWidget& other);
