@@ -244,6 +244,8 @@ void MainWindow::showEvent(QShowEvent* event)
     if (!placed_) {
         placed_ = true;
         PlaceOnScreen();
+        // The window system's frame is known only once the window is up.
+        QTimer::singleShot(0, this, [this] { KeepOnScreen(*this); });
     }
     QMainWindow::showEvent(event);
     // The first show counts as the first activation: it comes just before

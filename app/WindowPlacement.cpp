@@ -78,10 +78,12 @@ void PlaceBeside(QWidget& main, QWidget& other)
 {
     const QRect free = AvailableArea(main);
     const QRect frame = main.frameGeometry();
-    const QSize otherExtra = FrameExtra(other);
+    // A window not yet shown has no frame: it will get one like the main
+    // window's.
+    const QSize otherExtra = FrameExtra(other).expandedTo(FrameExtra(main));
     if (!QRect(QPoint(0, 0), free.size()).contains(QRect(QPoint(0, 0), other.size() + otherExtra)))
         other.resize(other.size().boundedTo(free.size() - otherExtra));
-    const QSize otherFrame = other.frameGeometry().size().expandedTo(other.size());
+    const QSize otherFrame = other.size() + otherExtra;
     const int top = std::max(free.top(), std::min(frame.top(), free.bottom() + 1 - otherFrame.height()));
     const int need = kGap + otherFrame.width();
     if (frame.right() + need <= free.right()) {
