@@ -30,11 +30,11 @@
 #include "app/OptionsPanel.h"
 #include "app/QtChaseTimer.h"
 #include "app/QtUserInterface.h"
+#include "commands/BoardCommands.h"
 #include "model/Conversions.h"
 #include "model/Errors.h"
 #include "model/RandomSource.h"
 #include "model/World.h"
-#include "commands/BoardCommands.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 // interface, random source and board canvas.
 #include "app/Unit1.h"
 
-#include "model/MazeGenerator.h"
-#include "commands/NewMaze.h"
-#include "model/UserInterface.h"
-#include "model/World.h"
 #include "commands/BoardCommands.h"
+#include "commands/NewMaze.h"
 #include "commands/PaintStroke.h"
 #include "commands/Placing.h"
+#include "model/MazeGenerator.h"
+#include "model/UserInterface.h"
+#include "model/World.h"
 
 struct TForm1::BuildState {
     // The left-button gesture on the board going on, or the last one.

@@ -6,8 +6,8 @@
 
 #include "app/BoardWidget.h"
 #include "app/ImageCanvas.h"
-#include "model/UserInterface.h"
 #include "commands/Chase.h"
+#include "model/UserInterface.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "app/LearningCurve.h"
 #include "app/LearningCurveWindow.h"
 #include "app/PolicyView.h"
-#include "model/World.h"
 #include "commands/BoardCommands.h"
+#include "model/World.h"
 
 struct TForm1::ViewState {
     bool policyShown = false;

@@ -3,11 +3,11 @@
 #include <optional>
 #include <string>
 
+#include "commands/BoardCommands.h"
 #include "learn/TableReset.h"
 #include "model/Conversions.h"
 #include "model/Grid.h"
 #include "model/World.h"
-#include "commands/BoardCommands.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "commands/Placing.h"
+#include "drawing/BoardDrawing.h"
 #include "model/Grid.h"
 #include "model/World.h"
-#include "drawing/BoardDrawing.h"
-#include "commands/Placing.h"
 
 namespace {
 

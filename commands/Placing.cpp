@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "model/Grid.h"
-#include "model/World.h"
 #include "commands/BoardCommands.h"
 #include "drawing/BoardDrawing.h"
+#include "model/Grid.h"
+#include "model/World.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/ActionRules.h"
 #include "model/Grid.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
-#include "model/ActionRules.h"
 
 namespace {
 

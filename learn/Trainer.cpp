@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/ActionRules.h"
 #include "model/Errors.h"
 #include "model/Grid.h"
 #include "model/Paths.h"
 #include "model/StateNumbering.h"
 #include "model/UserInterface.h"
 #include "model/World.h"
-#include "model/ActionRules.h"
 
 namespace {
 

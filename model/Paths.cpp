@@ -4,10 +4,10 @@
 #include <array>
 #include <deque>
 
+#include "model/ActionRules.h"
 #include "model/Grid.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
-#include "model/ActionRules.h"
 
 DistanceMap::DistanceMap(const TMazeRecord& maze, int fromX, int fromY)
     : steps_(std::size_t(GridSize) * GridSize, kUnreached), xs_(ClampSide(maze.XSize)), ys_(ClampSide(maze.YSize))

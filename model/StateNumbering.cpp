@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/Grid.h"
 #include "model/Errors.h"
+#include "model/Grid.h"
 #include "model/World.h"
 
 std::int32_t StateOf(const TMazeRecord& maze, std::uint8_t x, std::uint8_t y)

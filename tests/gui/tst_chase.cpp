@@ -12,9 +12,9 @@
 #include "FormFixture.h"
 #include "RecordingCanvas.h"
 #include "app/BoardWidget.h"
-#include "model/MazeRecord.h"
-#include "commands/ChaseTimer.h"
 #include "commands/BoardCommands.h"
+#include "commands/ChaseTimer.h"
+#include "model/MazeRecord.h"
 
 namespace {
 

@@ -21,14 +21,14 @@
 #include "app/BoardWidget.h"
 #include "app/LearningCurve.h"
 #include "app/LearningCurveWindow.h"
-#include "learn/Trainer.h"
-#include "model/StateNumbering.h"
-#include "model/World.h"
-#include "model/ActionRules.h"
-#include "commands/Chase.h"
 #include "commands/BoardCommands.h"
+#include "commands/Chase.h"
 #include "drawing/PixelCanvas.h"
 #include "drawing/PolicyOverlay.h"
+#include "learn/Trainer.h"
+#include "model/ActionRules.h"
+#include "model/StateNumbering.h"
+#include "model/World.h"
 
 namespace {
 

@@ -5,15 +5,16 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "AsciiMaze.h"
 #include "MoveCalls.h"
 #include "RecordingCanvas.h"
-#include "model/World.h"
-#include "commands/Chase.h"
 #include "commands/BoardCommands.h"
+#include "commands/Chase.h"
+#include "model/World.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ struct MoveCase {
     Position mouse, cat;
     TColor brushAfter;
 };
+
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 
 void PutMouseOnCat(World& w)
 {
@@ -180,6 +183,8 @@ struct EdgeCase {
     const char* name;
     std::uint8_t x, y, action;
 };
+
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
 
 class MoveOffTheGridTest : public testing::TestWithParam<EdgeCase> {};
 

@@ -28,8 +28,8 @@
 #include "ScriptedRandom.h"
 #include "ScriptedUi.h"
 #include "app/Unit1.h"
-#include "model/World.h"
 #include "drawing/Canvas.h"
+#include "model/World.h"
 
 class QAction;
 class QImage;
