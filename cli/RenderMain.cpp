@@ -10,11 +10,11 @@
 #include "cli/OpenedMaze.h"
 #include "cli/QImageCanvas.h"
 #include "cli/ToolCommandLine.h"
+#include "commands/BoardCommands.h"
+#include "drawing/PolicyOverlay.h"
 #include "model/Errors.h"
 #include "model/MazeFile.h"
 #include "model/World.h"
-#include "commands/BoardCommands.h"
-#include "drawing/PolicyOverlay.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "commands/BoardCommands.h"
 #include "model/Errors.h"
+#include "model/Grid.h"
 #include "model/MazeFile.h"
 #include "model/World.h"
 
@@ -25,8 +26,7 @@ void SaveMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files
 {
     // Before any New or Open there is no board: a file of it could never be
     // opened again, so nothing is asked or written.
-    if (world.Maze.XSize < 1 || world.Maze.XSize > MaxGridIndex || world.Maze.YSize < 1 ||
-        world.Maze.YSize > MaxGridIndex || std::int64_t(world.Maze.XSize) * world.Maze.YSize > MaxStates)
+    if (!IsHoldableSize(world.Maze.XSize, world.Maze.YSize))
         throw ERefused("There is no maze to save: create one with File/New or open one first.");
     const auto chosen = ui.SaveFileName();
     if (!chosen)

@@ -1,9 +1,9 @@
 #pragma once
 // File/New and Build/Clear over the world.
 
+#include "drawing/Canvas.h"
 #include "model/RandomSource.h"
 #include "model/UserInterface.h"
-#include "drawing/Canvas.h"
 
 struct World;
 

@@ -3,14 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "model/Grid.h"
 #include "model/World.h"
-
-namespace {
-
-// Loops over cells never leave the grid, whatever the sizes say.
-int ClampedCount(std::int32_t size) { return std::clamp(size, 0, MaxGridIndex); }
-
-} // namespace
 
 std::optional<TColor> CellColor(std::uint8_t code)
 {
@@ -31,13 +25,14 @@ void PaintCellSquare(const World& world, Canvas& canvas, int x, int y)
         return;
     canvas.Brush.Color = *color;
     canvas.Pen.Color = *color;
-    canvas.Rectangle((x - 1) * cs + 2, (y - 1) * cs + 2, x * cs - 1, y * cs - 1);
+    const PixelRect r = CellSquare(cs, x, y);
+    canvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
 }
 
 void RepaintCells(const World& world, Canvas& canvas)
 {
-    const int xs = ClampedCount(world.Maze.XSize);
-    const int ys = ClampedCount(world.Maze.YSize);
+    const int xs = ClampSide(world.Maze.XSize);
+    const int ys = ClampSide(world.Maze.YSize);
     for (int x = 1; x <= xs; ++x)
         for (int y = 1; y <= ys; ++y)
             PaintCellSquare(world, canvas, x, y);
@@ -71,8 +66,8 @@ void PaintBoard(const World& world, Canvas& canvas)
 void PaintCellNumbers(const World& world, Canvas& canvas)
 {
     const int cs = world.Maze.CellSize;
-    const int xs = ClampedCount(world.Maze.XSize);
-    const int ys = ClampedCount(world.Maze.YSize);
+    const int xs = ClampSide(world.Maze.XSize);
+    const int ys = ClampSide(world.Maze.YSize);
     int n = 0;
     for (int x = 1; x <= xs; ++x) {
         for (int y = 1; y <= ys; ++y) {

@@ -4,9 +4,10 @@
 #include <cmath>
 #include <cstdint>
 
+#include "model/ActionRules.h"
+#include "model/Grid.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
-#include "model/ActionRules.h"
 
 namespace {
 
@@ -14,8 +15,8 @@ namespace {
 // in a smaller one its head would sit on the centre and read as a cross.
 constexpr int kSmallestMarkedCell = 8;
 
-int BoardColumns(const World& world) { return std::clamp(world.Maze.XSize, 0, MaxGridIndex); }
-int BoardRows(const World& world) { return std::clamp(world.Maze.YSize, 0, MaxGridIndex); }
+int BoardColumns(const World& world) { return ClampSide(world.Maze.XSize); }
+int BoardRows(const World& world) { return ClampSide(world.Maze.YSize); }
 
 const double* RowOf(const World& world, int x, int y)
 {
@@ -52,13 +53,7 @@ void DrawArrow(Canvas& canvas, std::uint8_t action, int left, int top, int side)
     const int half = std::max(2, (side - 1) * 3 / 8);
     const int head = std::max(1, half / 2);
     // (fx, fy) points the way the arrow points, (px, py) across it.
-    int fx = 0, fy = 0;
-    switch (action) {
-    case actDown: fy = 1; break;
-    case actLeft: fx = -1; break;
-    case actUp: fy = -1; break;
-    default: fx = 1; break;
-    }
+    const int fx = ActionStep(action).dx, fy = ActionStep(action).dy;
     const int px = fy, py = fx;
     const int tipX = cx + fx * half, tipY = cy + fy * half;
     Stroke(canvas, cx - fx * half, cy - fy * half, tipX, tipY);
@@ -110,8 +105,9 @@ void DrawPolicyCell(const World& world, Canvas& canvas, int x, int y, const std:
     if (!row)
         return;
     const int cs = world.Maze.CellSize;
-    const int left = (x - 1) * cs + 2, top = (y - 1) * cs + 2;
-    const int side = cs - 3; // the board's cell square
+    const PixelRect square = CellSquare(cs, x, y);
+    const int left = square.Left, top = square.Top;
+    const int side = square.Right - square.Left;
     if (side < 1)
         return;
 

@@ -12,10 +12,10 @@
 #include "FormFixture.h"
 #include "RecordingCanvas.h"
 #include "app/BoardWidget.h"
+#include "commands/BoardCommands.h"
+#include "commands/ChaseTimer.h"
 #include "model/MazeRecord.h"
 #include "model/StateNumbering.h"
-#include "commands/ChaseTimer.h"
-#include "commands/BoardCommands.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 
 #include "FormFixture.h"
 #include "app/BoardWidget.h"
-#include "model/World.h"
 #include "drawing/BoardDrawing.h"
 #include "drawing/PixelCanvas.h"
+#include "model/World.h"
 
 namespace {
 

@@ -29,9 +29,9 @@
 #include "app/OptionsPanel.h"
 #include "app/QtChaseTimer.h"
 #include "app/QtUserInterface.h"
-#include "model/Errors.h"
 #include "commands/BoardCommands.h"
 #include "drawing/BoardDrawing.h"
+#include "model/Errors.h"
 
 namespace {
 

@@ -55,14 +55,15 @@
 #include <string>
 #include <vector>
 
+#include "FileBytes.h"
 #include "FormFixture.h"
 #include "app/BoardWidget.h"
 #include "app/OptionsPanel.h"
+#include "commands/BoardCommands.h"
+#include "drawing/PixelCanvas.h"
 #include "model/MazeCodec.h"
 #include "model/MazeFile.h"
 #include "model/World.h"
-#include "commands/BoardCommands.h"
-#include "drawing/PixelCanvas.h"
 
 #include "Sanitized.h"
 
@@ -88,21 +89,6 @@ std::uint64_t EnvNumber(const char* name, std::uint64_t fallback)
     return ok ? value : fallback;
 }
 
-std::optional<Bytes> ReadBytes(const fs::path& path)
-{
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec))
-        return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path& path, const Bytes& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
 std::set<std::string> Listing(const fs::path& folder)
 {
     std::set<std::string> names;
@@ -110,12 +96,6 @@ std::set<std::string> Listing(const fs::path& folder)
     for (const auto& e : fs::directory_iterator(folder, ec))
         names.insert(e.path().filename().string());
     return names;
-}
-
-template <typename T>
-bool SameBytes(const T& a, const T& b)
-{
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 Bytes PreparedMaze(int xs, int ys, std::uint8_t cellSize, std::uint64_t seed,
@@ -401,7 +381,7 @@ private:
         ++saves_;
         pendingSave_.emplace();
         pendingSave_->target = MazeSaveName(chosen);
-        pendingSave_->old = ReadBytes(pendingSave_->target);
+        pendingSave_->old = ReadFileBytes(pendingSave_->target);
         pendingSave_->folder = pendingSave_->target.parent_path();
         pendingSave_->listing = Listing(pendingSave_->folder);
     }
@@ -437,7 +417,7 @@ private:
 
     void CheckOpened()
     {
-        const auto bytes = ReadBytes(pendingOpen_->path);
+        const auto bytes = ReadFileBytes(pendingOpen_->path);
         const World& w = W();
         if (!bytes || bytes->size() < MazeRecordSize) {
             Fail(QStringLiteral("Open of %1 succeeded without a whole record to read")
@@ -464,7 +444,7 @@ private:
     void CheckSaved(bool failed)
     {
         const PendingSave& save = *pendingSave_;
-        const auto now = ReadBytes(save.target);
+        const auto now = ReadFileBytes(save.target);
         std::set<std::string> expected = save.listing;
         if (failed) {
             ++failedSaves_;

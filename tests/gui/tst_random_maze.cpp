@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "FormFixture.h"
-#include "model/Paths.h"
-#include "model/World.h"
 #include "drawing/BoardDrawing.h"
 #include "drawing/PixelCanvas.h"
+#include "model/Paths.h"
+#include "model/World.h"
 
 namespace {
 

@@ -21,10 +21,10 @@
 
 #include "FormFixture.h"
 #include "app/BoardWidget.h"
-#include "model/World.h"
-#include "commands/ChaseTimer.h"
 #include "commands/BoardCommands.h"
+#include "commands/ChaseTimer.h"
 #include "drawing/PixelCanvas.h"
+#include "model/World.h"
 
 #include "Sanitized.h"
 

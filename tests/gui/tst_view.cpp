@@ -21,14 +21,14 @@
 #include "app/BoardWidget.h"
 #include "app/LearningCurve.h"
 #include "app/LearningCurveWindow.h"
-#include "learn/Trainer.h"
-#include "model/StateNumbering.h"
-#include "model/World.h"
-#include "model/ActionRules.h"
-#include "chase/MoveRobot.h"
 #include "commands/BoardCommands.h"
+#include "commands/Chase.h"
 #include "drawing/PixelCanvas.h"
 #include "drawing/PolicyOverlay.h"
+#include "learn/Trainer.h"
+#include "model/ActionRules.h"
+#include "model/StateNumbering.h"
+#include "model/World.h"
 
 namespace {
 
@@ -346,7 +346,7 @@ void TestView::policyNeverCoversACaptureMarkOrCellNumbers()
     Check(f, "Show policy", true);
     // The mark on an empty cell, as a capture at a position that no longer
     // holds a robot paints it.
-    f.form->Guard([&] { MoveRobot(f.W(), f.form->canvas(), 3, 3, actCaught); });
+    f.form->Guard([&] { StepRobot(f.W(), f.form->canvas(), 3, 3, actCaught); });
     QVERIFY(f.AllPixels(Square(3, 3, 20), QColor(255, 0, 0)));
 
     // Were the overlay drawn again over the numbers, no black would be left

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,12 +13,12 @@
 #include "RecordingCanvas.h"
 #include "ScriptedRandom.h"
 #include "ScriptedUi.h"
+#include "commands/BoardCommands.h"
+#include "commands/Chase.h"
 #include "model/Errors.h"
 #include "model/RandomSource.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
-#include "commands/Chase.h"
-#include "commands/BoardCommands.h"
 
 namespace {
 
@@ -118,6 +119,8 @@ struct DistanceCase {
     char separator;
     const char* text;
 };
+
+void PrintTo(const DistanceCase& c, std::ostream* os) { *os << c.name; }
 
 class DistanceTest : public ChaseTest, public testing::WithParamInterface<DistanceCase> {};
 
@@ -269,6 +272,8 @@ struct WalkCase {
     std::uint8_t dirAfter;
 };
 
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
+
 class RandomWalkTest : public ChaseTest, public testing::WithParamInterface<WalkCase> {};
 
 // Blocked: a new direction without a real drawn. Otherwise a real, and a new
@@ -375,6 +380,8 @@ struct SmartCase {
     std::vector<std::string> draws;
     int catX, catY;
 };
+
+void PrintTo(const SmartCase& c, std::ostream* os) { *os << c.name; }
 
 class SmartCatTest : public ChaseTest, public testing::WithParamInterface<SmartCase> {};
 
@@ -497,6 +504,8 @@ struct SpeedCase {
     std::uint32_t interval;
 };
 
+void PrintTo(const SpeedCase& c, std::ostream* os) { *os << "speed \"" << c.text << "\""; }
+
 class StartTest : public ChaseTest, public testing::WithParamInterface<SpeedCase> {};
 
 // 10000 / speed, halves to even, taken as unsigned 32 bits; then the timer
@@ -527,6 +536,8 @@ struct BadSpeedCase {
     const char* text;
     const char* message;
 };
+
+void PrintTo(const BadSpeedCase& c, std::ostream* os) { *os << c.name; }
 
 class StartRefusesTest : public ChaseTest, public testing::WithParamInterface<BadSpeedCase> {};
 

@@ -24,12 +24,13 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "FileBytes.h"
 #include "RecordingCanvas.h"
 #include "ScratchFolder.h"
 #include "ScriptedUi.h"
+#include "commands/FileCommands.h"
 #include "model/Errors.h"
 #include "model/MazeCodec.h"
-#include "commands/FileCommands.h"
 #include "model/MazeFile.h"
 #include "model/PosixFileSystem.h"
 #include "model/World.h"
@@ -46,12 +47,6 @@ std::vector<std::string> Listing(const fs::path& where)
         names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
-}
-
-template <typename T>
-bool SameBytes(const T& a, const T& b)
-{
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 // The maze that the old file on disk holds: another board than the one in memory.

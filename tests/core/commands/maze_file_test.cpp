@@ -19,16 +19,17 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "FileBytes.h"
 #include "RecordingCanvas.h"
 #include "ScratchFolder.h"
 #include "ScriptedUi.h"
+#include "commands/BoardCommands.h"
+#include "commands/FileCommands.h"
 #include "model/Errors.h"
 #include "model/MazeCodec.h"
-#include "commands/FileCommands.h"
 #include "model/MazeFile.h"
 #include "model/PosixFileSystem.h"
 #include "model/World.h"
-#include "commands/BoardCommands.h"
 
 namespace fs = std::filesystem;
 
@@ -44,12 +45,6 @@ std::uint64_t LeAt(const Bytes& b, std::size_t at, int width)
 }
 std::int32_t Int32At(const Bytes& b, std::size_t at) { return static_cast<std::int32_t>(LeAt(b, at, 4)); }
 std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
-
-template <typename T>
-bool SameBytes(const T& a, const T& b)
-{
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 // Weights nobody would type, different in every row and entry, so a row or
 // entry copied to the wrong place shows.

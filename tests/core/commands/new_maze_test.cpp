@@ -11,15 +11,16 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "FileBytes.h"
 #include "RecordingCanvas.h"
 #include "ScriptedRandom.h"
 #include "ScriptedUi.h"
-#include "model/Errors.h"
-#include "commands/NewMaze.h"
-#include "model/World.h"
+#include "commands/BoardCommands.h"
 #include "commands/Chase.h"
 #include "commands/ChaseTimer.h"
-#include "commands/BoardCommands.h"
+#include "commands/NewMaze.h"
+#include "model/Errors.h"
+#include "model/World.h"
 
 namespace {
 
@@ -41,12 +42,6 @@ public:
 private:
     std::vector<std::string>& events_;
 };
-
-template <typename T>
-bool SameBytes(const T& a, const T& b)
-{
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 // The calls of a full redraw of 'w' as it stands.
 std::vector<std::string> RedrawCalls(const World& w)

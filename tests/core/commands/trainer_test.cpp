@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "AsciiMaze.h"
-#include "TableHelpers.h"
-#include "ScriptedRandom.h"
 #include "RecordingCanvas.h"
+#include "ScriptedRandom.h"
 #include "ScriptedUi.h"
+#include "TableHelpers.h"
+#include "commands/Chase.h"
+#include "commands/ChaseTimer.h"
 #include "learn/TableReset.h"
 #include "learn/Trainer.h"
 #include "learn/TrainingBoard.h"
@@ -22,8 +24,6 @@
 #include "model/Paths.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
-#include "commands/Chase.h"
-#include "commands/ChaseTimer.h"
 
 namespace {
 

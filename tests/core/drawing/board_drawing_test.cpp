@@ -5,8 +5,8 @@
 
 #include "AsciiMaze.h"
 #include "RecordingCanvas.h"
-#include "model/World.h"
 #include "drawing/BoardDrawing.h"
+#include "model/World.h"
 
 namespace {
 

@@ -5,15 +5,16 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "AsciiMaze.h"
 #include "RecordingCanvas.h"
-#include "model/StateNumbering.h"
-#include "model/World.h"
 #include "drawing/BoardDrawing.h"
 #include "drawing/PolicyOverlay.h"
+#include "model/StateNumbering.h"
+#include "model/World.h"
 
 namespace {
 
@@ -76,6 +77,8 @@ struct MarkCase {
     std::uint8_t action;
     int cellSize;
 };
+
+void PrintTo(const MarkCase& c, std::ostream* os) { *os << "action " << int(c.action) << ", cell size " << c.cellSize; }
 
 std::string MarkName(const testing::TestParamInfo<MarkCase>& info)
 {

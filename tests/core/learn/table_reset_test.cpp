@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 #include "AsciiMaze.h"
 #include "ScriptedRandom.h"
@@ -27,6 +28,11 @@ struct ResetCase {
     ResetChoice choice;
     bool catSeeded, mouseSeeded;
 };
+
+void PrintTo(const ResetCase& c, std::ostream* os)
+{
+    *os << (c.choice == ResetChoice::Cat ? "Cat" : c.choice == ResetChoice::Mouse ? "Mouse" : "Both");
+}
 
 class ResetTablesTest : public testing::TestWithParam<ResetCase> {
 protected:

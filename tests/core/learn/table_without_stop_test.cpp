@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "AsciiMaze.h"
@@ -60,6 +61,8 @@ struct ZeroSumCase {
     const char* message;
     Row after; // the failing row as the error leaves it
 };
+
+void PrintTo(const ZeroSumCase& c, std::ostream* os) { *os << c.name; }
 
 class WithoutStopZeroSumTest : public WithoutStopTest, public testing::WithParamInterface<ZeroSumCase> {};
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ struct GeneratorCase {
     std::uint64_t seed;
     std::vector<Robot> robots;
 };
+
+void PrintTo(const GeneratorCase& c, std::ostream* os)
+{
+    *os << c.xs << " x " << c.ys << ", seed " << c.seed << ", " << c.robots.size() << " robots";
+}
 
 std::string Name(const GeneratorCase& c)
 {

@@ -36,8 +36,8 @@
 #include "app/OptionsPanel.h"
 #include "app/TablesAndTraining.h"
 #include "app/ViewCommands.h"
-#include "model/World.h"
 #include "drawing/Canvas.h"
+#include "model/World.h"
 
 class QAction;
 class QImage;
