@@ -8,16 +8,18 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "app/BoardWidget.h"
 #include "app/ImageCanvas.h"
+#include "model/MazeRecord.h"
 #include "model/World.h"
 
 namespace {
 
-// The largest board any drawing can reach: 100 cells of 255 pixels, plus the
-// grid line on the far edge.
-constexpr std::int64_t kMaxExtent = 100 * 255 + 1;
+// The largest board any drawing can reach: the grid's cells of the largest
+// size, plus the grid line on the far edge.
+constexpr std::int64_t kMaxExtent = std::int64_t(MaxGridIndex) * std::numeric_limits<std::uint8_t>::max() + 1;
 
 constexpr std::array<double, 13> kZoomSteps{0.25, 1.0 / 3, 0.5, 2.0 / 3, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0, 6.0, 8.0};
 
@@ -55,8 +57,8 @@ QSize BoardView::Extent() const
     // (one more pixel).
     const auto& maze = world_.Maze;
     const std::int64_t cs = maze.CellSize;
-    const std::int64_t xs = std::clamp<std::int64_t>(maze.XSize, 0, 100);
-    const std::int64_t ys = std::clamp<std::int64_t>(maze.YSize, 0, 100);
+    const std::int64_t xs = std::clamp<std::int64_t>(maze.XSize, 0, MaxGridIndex);
+    const std::int64_t ys = std::clamp<std::int64_t>(maze.YSize, 0, MaxGridIndex);
     const std::int64_t w = std::max<std::int64_t>(world_.BoardWidth, xs * cs + 1);
     const std::int64_t h = std::max<std::int64_t>(world_.BoardHeight, ys * cs + 1);
     return QSize(int(std::clamp<std::int64_t>(w, 0, kMaxExtent)), int(std::clamp<std::int64_t>(h, 0, kMaxExtent)));
