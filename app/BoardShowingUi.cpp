@@ -5,10 +5,7 @@ BoardShowingUi::BoardShowingUi(UserInterface& ui, std::function<void()> showBoar
 {
 }
 
-void BoardShowingUi::SetStatusText(const std::string& text)
-{
-    ui_.SetStatusText(text);
-}
+void BoardShowingUi::SetStatusText(const std::string& text) { ui_.SetStatusText(text); }
 
 std::optional<std::string> BoardShowingUi::InputBox(const std::string& title, const std::string& prompt,
                                                     const std::string& defaultText)
@@ -53,7 +50,4 @@ std::optional<std::string> BoardShowingUi::SaveFileName()
     return ui_.SaveFileName();
 }
 
-char BoardShowingUi::DecimalSeparator() const
-{
-    return ui_.DecimalSeparator();
-}
+char BoardShowingUi::DecimalSeparator() const { return ui_.DecimalSeparator(); }

@@ -46,10 +46,7 @@ BoardView::BoardView(World& world, QWidget* area, QObject* parent) : QObject(par
 
 BoardView::~BoardView() = default;
 
-Canvas& BoardView::canvas()
-{
-    return *canvas_;
-}
+Canvas& BoardView::canvas() { return *canvas_; }
 
 QSize BoardView::Extent() const
 {
@@ -74,10 +71,7 @@ void BoardView::ShowChanges()
     board_->ShowImageRegion(damage);
 }
 
-double BoardView::Zoom() const
-{
-    return board_->Zoom();
-}
+double BoardView::Zoom() const { return board_->Zoom(); }
 
 void BoardView::ZoomSteps(int steps)
 {
@@ -96,15 +90,9 @@ void BoardView::ZoomSteps(int steps)
     board_->SetZoom(kZoomSteps[at]);
 }
 
-void BoardView::ZoomIn()
-{
-    ZoomSteps(1);
-}
+void BoardView::ZoomIn() { ZoomSteps(1); }
 
-void BoardView::ZoomOut()
-{
-    ZoomSteps(-1);
-}
+void BoardView::ZoomOut() { ZoomSteps(-1); }
 
 void BoardView::FitToView()
 {
@@ -112,7 +100,8 @@ void BoardView::FitToView()
     const QSize visible = scroll_->viewport()->size();
     if (content.width() <= 0 || content.height() <= 0 || visible.isEmpty())
         return;
-    const double zoom = std::min(double(visible.width()) / content.width(), double(visible.height()) / content.height());
+    const double zoom =
+        std::min(double(visible.width()) / content.width(), double(visible.height()) / content.height());
     board_->SetZoom(std::clamp(zoom, BoardWidget::MinZoom, BoardWidget::MaxZoom));
 }
 

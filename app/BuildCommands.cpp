@@ -1,12 +1,12 @@
 #include "app/BuildCommands.h"
 
 #include "app/CommandContext.h"
-#include "model/MazeGenerator.h"
+#include "commands/BoardCommands.h"
 #include "commands/NewMaze.h"
+#include "commands/Placing.h"
+#include "model/MazeGenerator.h"
 #include "model/UserInterface.h"
 #include "model/World.h"
-#include "commands/BoardCommands.h"
-#include "commands/Placing.h"
 
 BuildCommands::BuildCommands(CommandContext& context, QObject* parent) : QObject(parent), context_(context) {}
 

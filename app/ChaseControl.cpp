@@ -9,8 +9,8 @@
 #include "app/CommandContext.h"
 #include "app/OptionsPanel.h"
 #include "app/QtChaseTimer.h"
-#include "model/World.h"
 #include "commands/Chase.h"
+#include "model/World.h"
 
 ChaseControl::ChaseControl(CommandContext& context, OptionsPanel& options, QObject* parent)
     : QObject(parent), context_(context), options_(options)

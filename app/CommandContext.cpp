@@ -11,10 +11,7 @@ CommandContext::CommandContext(World& world, UserInterface& ui, RandomSource& ra
 {
 }
 
-Canvas& CommandContext::canvas()
-{
-    return board_.canvas();
-}
+Canvas& CommandContext::canvas() { return board_.canvas(); }
 
 void CommandContext::Guard(const std::function<void()>& command)
 {
@@ -37,7 +34,4 @@ void CommandContext::Guard(const std::function<void()>& command)
     ShowBoardChanges();
 }
 
-void CommandContext::ShowBoardChanges()
-{
-    board_.ShowChanges();
-}
+void CommandContext::ShowBoardChanges() { board_.ShowChanges(); }

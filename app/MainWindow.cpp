@@ -34,10 +34,10 @@
 #include "app/TablesAndTraining.h"
 #include "app/ViewCommands.h"
 #include "app/WindowPlacement.h"
+#include "commands/BoardCommands.h"
 #include "commands/ChaseTimer.h"
 #include "model/RandomSource.h"
 #include "model/World.h"
-#include "commands/BoardCommands.h"
 
 namespace {
 
@@ -182,60 +182,30 @@ void MainWindow::Connect()
             [this] { view_->TrainingFinished(tables_->LastTrainingEpisodeSteps()); });
 }
 
-Canvas& MainWindow::canvas()
-{
-    return context_->canvas();
-}
+Canvas& MainWindow::canvas() { return context_->canvas(); }
 
-ChaseTimer& MainWindow::chaseTimer()
-{
-    return chase_->chaseTimer();
-}
+ChaseTimer& MainWindow::chaseTimer() { return chase_->chaseTimer(); }
 
-BoardWidget* MainWindow::board() const
-{
-    return boardView_->board();
-}
+BoardWidget* MainWindow::board() const { return boardView_->board(); }
 
-QTableView* MainWindow::tableGrid() const
-{
-    return tables_->tableGrid();
-}
+QTableView* MainWindow::tableGrid() const { return tables_->tableGrid(); }
 
-QDockWidget* MainWindow::tableDock() const
-{
-    return tables_->tableDock();
-}
+QDockWidget* MainWindow::tableDock() const { return tables_->tableDock(); }
 
-QTimer* MainWindow::tickTimer() const
-{
-    return chase_->tickTimer();
-}
+QTimer* MainWindow::tickTimer() const { return chase_->tickTimer(); }
 
-bool MainWindow::TrainingRunning() const
-{
-    return tables_->TrainingRunning();
-}
+bool MainWindow::TrainingRunning() const { return tables_->TrainingRunning(); }
 
 const std::vector<std::int64_t>& MainWindow::LastTrainingEpisodeSteps() const
 {
     return tables_->LastTrainingEpisodeSteps();
 }
 
-LearningCurveWindow* MainWindow::learningCurve() const
-{
-    return view_ ? view_->learningCurve() : nullptr;
-}
+LearningCurveWindow* MainWindow::learningCurve() const { return view_ ? view_->learningCurve() : nullptr; }
 
-void MainWindow::Guard(const std::function<void()>& command)
-{
-    context_->Guard(command);
-}
+void MainWindow::Guard(const std::function<void()>& command) { context_->Guard(command); }
 
-void MainWindow::ShowBoardChanges()
-{
-    context_->ShowBoardChanges();
-}
+void MainWindow::ShowBoardChanges() { context_->ShowBoardChanges(); }
 
 // --- Window-level events ---
 
@@ -266,8 +236,7 @@ bool MainWindow::event(QEvent* event)
         // Menu hovering would replace the status text; it stays as the
         // commands set it.
         return true;
-    default:
-        break;
+    default: break;
     }
     return QMainWindow::event(event);
 }
@@ -339,7 +308,8 @@ void MainWindow::FitToBoard()
     QSize wantedArea(int(std::ceil(content.width() * zoom)) + scroll->verticalScrollBar()->sizeHint().width(),
                      int(std::ceil(content.height() * zoom)) + scroll->horizontalScrollBar()->sizeHint().height());
     if (optionsSpace_->isVisible())
-        wantedArea = QSize(wantedArea.width() + optionsSpace_->width(), std::max(wantedArea.height(), options_->height()));
+        wantedArea =
+            QSize(wantedArea.width() + optionsSpace_->width(), std::max(wantedArea.height(), options_->height()));
     const QSize around = size() - boardArea_->size();
     GrowWithinScreen(*this, wantedArea + around);
 }

@@ -106,10 +106,7 @@ void OptionsPanel::KeepInsideParent()
         move(x, y);
 }
 
-bool OptionsPanel::OnFreeArea(QPoint p) const
-{
-    return rect().contains(p) && childAt(p) == nullptr;
-}
+bool OptionsPanel::OnFreeArea(QPoint p) const { return rect().contains(p) && childAt(p) == nullptr; }
 
 void OptionsPanel::mousePressEvent(QMouseEvent* event)
 {

@@ -38,8 +38,8 @@ public:
     // the top-left corner stays visible when it does not.
     void KeepInsideParent();
 
-    ClickableLabel* titleLabel() const { return title_; }  // "Options"
-    QLabel* speedLabel() const { return speedLabel_; }     // "Movement speed<10000"
+    ClickableLabel* titleLabel() const { return title_; } // "Options"
+    QLabel* speedLabel() const { return speedLabel_; }    // "Movement speed<10000"
     QLineEdit* speedEdit() const { return speedEdit_; }
     QPushButton* goButton() const { return go_; }
     QCheckBox* smartCatBox() const { return smartCat_; }

@@ -15,11 +15,11 @@
 #include "app/TableGridDelegate.h"
 #include "app/TableGridModel.h"
 #include "app/TrainingProgress.h"
+#include "commands/BoardCommands.h"
 #include "commands/TableCommands.h"
 #include "learn/Trainer.h"
 #include "model/UserInterface.h"
 #include "model/World.h"
-#include "commands/BoardCommands.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "app/LearningCurveWindow.h"
 #include "app/PolicyView.h"
 #include "app/WindowPlacement.h"
-#include "model/World.h"
 #include "commands/BoardCommands.h"
+#include "model/World.h"
 
 ViewCommands::ViewCommands(CommandContext& context, QWidget* window, QAction* showPolicy, QAction* learningCurve)
     : QObject(window), context_(context), window_(window), showPolicy_(showPolicy), learningCurveAction_(learningCurve)

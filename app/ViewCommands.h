@@ -43,6 +43,6 @@ private:
     QAction* showPolicy_;
     QAction* learningCurveAction_;
     bool policyShown_ = false;
-    bool curvePlaced_ = false; // put beside the main window the first time it shows
+    bool curvePlaced_ = false;             // put beside the main window the first time it shows
     LearningCurveWindow* curve_ = nullptr; // a child of the main window, which deletes it
 };

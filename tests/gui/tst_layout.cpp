@@ -6,8 +6,8 @@
 // the screen's own available area.
 #include <QDockWidget>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -29,15 +29,9 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton bu
 }
 
 // The window's rectangle of a widget in it.
-QRect InWindow(const QWidget* widget)
-{
-    return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
-}
+QRect InWindow(const QWidget* widget) { return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()); }
 
-QRect OnScreen(const QWidget* widget)
-{
-    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-}
+QRect OnScreen(const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); }
 
 // A point of the panel's free area (no control under it) inside 'region'.
 QPoint FreePoint(const QWidget* panel, const QRect& region)
@@ -49,10 +43,7 @@ QPoint FreePoint(const QWidget* panel, const QRect& region)
     return QPoint(-1, -1);
 }
 
-QScrollArea* Scroll(FormFixture& f)
-{
-    return f.Control<QScrollArea>("BoardScroll");
-}
+QScrollArea* Scroll(FormFixture& f) { return f.Control<QScrollArea>("BoardScroll"); }
 
 // A New maze of xs x ys cells of size cs, through the scripted dialogs.
 void NewMaze(FormFixture& f, int xs, int ys, int cs)
