@@ -125,6 +125,7 @@ MainWindow::~MainWindow()
     // No tick may reach a half-destroyed window, and no part may outlive the
     // context it works with.
     tickTimer()->stop();
+    boardView_->SetOverlay({});
     delete view_;
     delete files_;
     delete tables_;

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QScrollArea>
 #include <QWidget>
 
 #include "app/BoardView.h"
@@ -66,7 +67,7 @@ void ViewCommands::ShowLearningCurve()
         }
         if (!curvePlaced_) {
             curvePlaced_ = true;
-            PlaceBeside(*window_, *curve_);
+            PlaceBeside(*window_, *curve_, *context_.board().scrollArea());
         }
         curve_->show();
         curve_->raise();

@@ -74,16 +74,16 @@ QPoint NextCascadePosition(const QRect& available, QSize frame)
     return at;
 }
 
-void PlaceBeside(QWidget& main, QWidget& other)
+void PlaceBeside(QWidget& main, QWidget& other, const QWidget& keepClear)
 {
     const QRect free = AvailableArea(main);
-    const QRect frame = main.frameGeometry();
     // A window not yet shown has no frame: it will get one like the main
     // window's.
     const QSize otherExtra = FrameExtra(other).expandedTo(FrameExtra(main));
     if (!QRect(QPoint(0, 0), free.size()).contains(QRect(QPoint(0, 0), other.size() + otherExtra)))
         other.resize(other.size().boundedTo(free.size() - otherExtra));
     const QSize otherFrame = other.size() + otherExtra;
+    const QRect frame = main.frameGeometry();
     const int top = std::max(free.top(), std::min(frame.top(), free.bottom() + 1 - otherFrame.height()));
     const int need = kGap + otherFrame.width();
     if (frame.right() + need <= free.right()) {
@@ -94,17 +94,20 @@ void PlaceBeside(QWidget& main, QWidget& other)
         other.move(frame.left() - need, top);
         return;
     }
-    // No room on either side: the main window moves left, and narrows if
-    // need be, to make room on its right.
-    const int extra = frame.width() - main.width();
-    const int width = std::min(main.width(), free.width() - need - extra);
-    if (width >= std::max(main.minimumSizeHint().width(), free.width() / 2)) {
-        if (width != main.width())
-            main.resize(width, main.height());
-        const int left = free.right() + 1 - need - main.frameGeometry().width();
-        main.move(left, frame.top());
-        other.move(main.frameGeometry().right() + 1 + kGap, top);
+    // Over the main window's panels right of the kept part, where they are
+    // wide enough.
+    const auto clearRight = [&] { return keepClear.mapToGlobal(QPoint(keepClear.width(), 0)).x(); };
+    if (clearRight() + need <= free.right() + 1) {
+        other.move(std::max(clearRight() + kGap, free.right() + 1 - otherFrame.width()), top);
         return;
     }
-    other.move(free.right() + 1 - otherFrame.width(), top);
+    // Else the main window moves left, then narrows, as far as the kept part
+    // keeps a third of the area's width.
+    const int shift = std::min(frame.left() - free.left(), clearRight() + need - (free.right() + 1));
+    if (shift > 0)
+        main.move(frame.left() - shift, frame.top());
+    const int narrow = clearRight() + need - (free.right() + 1);
+    if (narrow > 0 && keepClear.width() - narrow >= free.width() / 3)
+        main.resize(main.width() - narrow, main.height());
+    other.move(std::min(clearRight() + kGap, free.right() + 1 - otherFrame.width()), top);
 }

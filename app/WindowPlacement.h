@@ -30,8 +30,10 @@ void KeepOnScreen(QWidget& window);
 // that would not fit. Remembers the place it returns.
 QPoint NextCascadePosition(const QRect& available, QSize frame);
 
-// Moves 'other' (a top-level window) beside 'main': to its right, else to
-// its left; where neither side has room, 'main' moves left and narrows (not
-// below half the area's width) to make room on its right. Only a screen too
-// small for both leaves them overlapping.
-void PlaceBeside(QWidget& main, QWidget& other);
+// Moves 'other' (a top-level window) beside 'main' without covering
+// 'keepClear' (a part of 'main'): to the right of 'main', else to its left,
+// else over the part of 'main' right of 'keepClear'; where that is too
+// narrow, 'main' moves left and then narrows (while 'keepClear' keeps a third
+// of the area's width) to make the room. Only a screen too small for all
+// this leaves 'other' over 'keepClear'.
+void PlaceBeside(QWidget& main, QWidget& other, const QWidget& keepClear);

@@ -64,6 +64,7 @@ private slots:
     void aPanelDraggedOutIsKeptInsideTheWindow();
     void theTableGridSitsInADockBesideTheBoard();
     void aLargeNewBoardEnlargesTheWindowWithinTheScreen();
+    void theLearningCurveOpensBesideTheWindow_data();
     void theLearningCurveOpensBesideTheWindow();
     void twoWindowsOneAfterAnotherOpenApart();
     void clicksFindTheirCellAtEveryZoom_data();
@@ -170,18 +171,39 @@ void TestLayout::aLargeNewBoardEnlargesTheWindowWithinTheScreen()
     QVERIFY(free.contains(OnScreen(f.Form().statusBar())));
 }
 
+void TestLayout::theLearningCurveOpensBesideTheWindow_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("panels"); // the options panel and the table grid shown first
+    QTest::newRow("small board") << 2 << false;
+    QTest::newRow("small board, panels") << 2 << true;
+    QTest::newRow("70 x 50, panels") << 0 << true;
+}
+
 void TestLayout::theLearningCurveOpensBesideTheWindow()
 {
+    QFETCH(int, side);
+    QFETCH(bool, panels);
     FormFixture f;
-    f.Load({"M.", ".C"});
+    if (side > 0)
+        f.Load({"M.", ".C"});
+    else
+        NewMaze(f, 70, 50, 20);
+    if (panels) {
+        f.Trigger("Options");
+        f.Click(f.Form().optionsPanel()->showTableButton());
+    }
     f.Trigger("Learning curve");
     QWidget* curve = f.Form().learningCurve();
     QVERIFY(curve->isVisible());
-    // Only a screen too small for both (the main window keeps at least half
+    // Only a screen too small for both (the board keeps at least a third of
     // its width) lets them overlap.
     const QRect free = AvailableArea(f.Form());
-    if (free.width() - free.width() / 2 >= curve->frameGeometry().width() + 8)
+    if (free.width() - free.width() / 3 >= curve->frameGeometry().width() + 8) {
         QVERIFY(!curve->frameGeometry().intersects(OnScreen(Scroll(f))));
+        // The board keeps its room: all of it, or a third of the screen.
+        QVERIFY(Scroll(f)->width() >= std::min(f.Form().boardView().Extent().width(), free.width() / 3));
+    }
     QVERIFY(AvailableArea(f.Form()).contains(curve->frameGeometry()));
     QVERIFY(AvailableArea(f.Form()).contains(f.Form().frameGeometry()));
 }
