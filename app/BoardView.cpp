@@ -111,6 +111,9 @@ void BoardView::KeepCellInView(int x, int y)
     if (cs <= 0 || x < 1 || y < 1)
         return;
     const QRect cell = board_->WidgetRectOf(QRect((x - 1) * cs, (y - 1) * cs, cs + 1, cs + 1));
+    // Most ticks find the cat in view already: nothing to scroll.
+    if (QRect(-board_->pos(), scroll_->viewport()->size()).contains(cell))
+        return;
     const QPoint middle = cell.center();
     scroll_->ensureVisible(middle.x(), middle.y(), cell.width() / 2 + 8, cell.height() / 2 + 8);
 }

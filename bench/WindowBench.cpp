@@ -35,7 +35,9 @@ struct Window {
           form(std::make_unique<MainWindow>(*world, &ui, &random))
     {
         form->show();
-        // Measured at a full-HD size, whatever room the screen gives.
+        // Measured at a full-HD size, whatever room the screen gives (set
+        // once the window has settled on the screen).
+        QApplication::processEvents();
         form->resize(1920, 1080);
         QApplication::processEvents();
         form->RefreshImage();
