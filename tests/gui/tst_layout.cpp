@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -64,6 +65,7 @@ private slots:
     void aPanelDraggedOutIsKeptInsideTheWindow();
     void theTableGridSitsInADockBesideTheBoard();
     void aLargeNewBoardEnlargesTheWindowWithinTheScreen();
+    void openingALargeMazeEnlargesTheWindowWithinTheScreen();
     void theLearningCurveOpensBesideTheWindow_data();
     void theLearningCurveOpensBesideTheWindow();
     void twoWindowsOneAfterAnotherOpenApart();
@@ -169,6 +171,30 @@ void TestLayout::aLargeNewBoardEnlargesTheWindowWithinTheScreen()
         QVERIFY(viewport.width() >= 1401);
     QVERIFY(f.Form().statusBar()->isVisible());
     QVERIFY(free.contains(OnScreen(f.Form().statusBar())));
+}
+
+void TestLayout::openingALargeMazeEnlargesTheWindowWithinTheScreen()
+{
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("large.mzr").toStdString();
+    {
+        FormFixture f;
+        NewMaze(f, 70, 50, 20);
+        f.ui.saveAnswers.push_back(path);
+        f.Trigger("Save");
+        QVERIFY(f.ui.errors.empty());
+    }
+    FormFixture g;
+    const QSize before = g.Form().size();
+    g.ui.openAnswers.push_back(path);
+    g.Trigger("Open");
+    QCOMPARE(int(g.W().Maze.XSize), 70);
+    const QRect free = AvailableArea(g.Form());
+    QVERIFY(free.contains(g.Form().frameGeometry()));
+    if (free.width() > before.width())
+        QVERIFY(g.Form().width() > before.width());
+    if (free.height() > before.height())
+        QVERIFY(g.Form().height() > before.height());
 }
 
 void TestLayout::theLearningCurveOpensBesideTheWindow_data()
