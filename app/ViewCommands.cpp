@@ -1,8 +1,6 @@
 #include "app/ViewCommands.h"
 
 #include <QAction>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QScrollArea>
 #include <QWidget>
 
