@@ -5,11 +5,10 @@
 // interface, random source and board canvas.
 #include "app/Unit1.h"
 
-#include "commands/BoardCommands.h"
 #include "commands/NewMaze.h"
 #include "commands/PaintStroke.h"
 #include "commands/Placing.h"
-#include "model/MazeGenerator.h"
+#include "commands/RandomMaze.h"
 #include "model/UserInterface.h"
 #include "model/World.h"
 
@@ -62,16 +61,7 @@ void TForm1::FormClick(int boardX, int boardY)
 
 void TForm1::RandomMaze1Click()
 {
-    Guard([&] {
-        if (!world_.MazeReady) {
-            ui().SetStatusText("Select New in menu File");
-            return;
-        }
-        if (!ui().Confirm("Fill the board with a random maze?"))
-            return;
-        GenerateMaze(world_.Maze, random());
-        ::DrawBoard(world_, canvas());
-    });
+    Guard([&] { ::FillRandomMaze(world_, ui(), random(), canvas()); });
 }
 
 void TForm1::BoardPressed(int boardX, int boardY)
