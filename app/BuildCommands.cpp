@@ -4,7 +4,7 @@
 #include "commands/BoardCommands.h"
 #include "commands/NewMaze.h"
 #include "commands/Placing.h"
-#include "model/MazeGenerator.h"
+#include "commands/RandomMaze.h"
 #include "model/UserInterface.h"
 #include "model/World.h"
 
@@ -56,16 +56,7 @@ void BuildCommands::ClickBoard(int boardX, int boardY)
 void BuildCommands::RandomMaze()
 {
     CommandContext& c = context_;
-    c.Guard([&] {
-        if (!c.world().MazeReady) {
-            c.ui().SetStatusText("Select New in menu File");
-            return;
-        }
-        if (!c.ui().Confirm("Fill the board with a random maze?"))
-            return;
-        GenerateMaze(c.world().Maze, c.random());
-        ::DrawBoard(c.world(), c.canvas());
-    });
+    c.Guard([&] { ::FillRandomMaze(c.world(), c.ui(), c.random(), c.canvas()); });
 }
 
 void BuildCommands::BoardPressed(int boardX, int boardY)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "FileBytes.h"
 #include "MoveCalls.h"
 #include "RecordingCanvas.h"
 #include "commands/BoardCommands.h"
@@ -209,8 +210,8 @@ TEST_P(MoveOffTheGridTest, IsBlockedAndTouchesNothing)
     RecordingCanvas canvas;
 
     EXPECT_EQ(StepRobot(*w, canvas, c.x, c.y, c.action), moveBlocked);
-    EXPECT_EQ(std::memcmp(&w->Maze, &before->Maze, sizeof(TMazeRecord)), 0);
-    EXPECT_EQ(std::memcmp(&w->WorkMaze, &before->WorkMaze, sizeof(TMazeRecord)), 0);
+    EXPECT_TRUE(SameBytes(w->Maze, before->Maze));
+    EXPECT_TRUE(SameBytes(w->WorkMaze, before->WorkMaze));
     EXPECT_EQ(w->CatX, c.x);
     EXPECT_EQ(w->CatY, c.y);
     EXPECT_TRUE(canvas.calls.empty());

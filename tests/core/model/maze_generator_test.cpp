@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "FileBytes.h"
 #include "ScriptedRandom.h"
 #include "model/Errors.h"
 #include "model/MazeGenerator.h"
@@ -244,7 +245,7 @@ TEST(MazeGenerator, ABoardWithoutCellsIsRefusedUntouched)
         auto before = std::make_unique<TMazeRecord>(*maze);
         ScriptedRandom random; // strict: any draw would throw a logic error
         EXPECT_THROW(GenerateMaze(*maze, random), ERefused) << size.first << "x" << size.second;
-        EXPECT_EQ(std::memcmp(maze.get(), before.get(), sizeof *maze), 0);
+        EXPECT_TRUE(SameBytes(*maze, *before));
         EXPECT_TRUE(random.draws.empty());
     }
 }
