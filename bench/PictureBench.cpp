@@ -15,7 +15,7 @@
 #include "BenchMazes.h"
 #include "cli/PngPicture.h"
 #include "cli/QImageCanvas.h"
-#include "view/BoardDrawing.h"
+#include "drawing/BoardDrawing.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ QImage LargeBoardPicture()
     world->BoardWidth = 60 * world->Maze.XSize;
     world->BoardHeight = 60 * world->Maze.YSize;
     QImageCanvas canvas(QSize(world->BoardWidth + 1, world->BoardHeight + 1), clWhite);
-    ReDrawImg1Click(*world, canvas);
+    PaintBoard(*world, canvas);
     return canvas.Image();
 }
 

@@ -13,12 +13,12 @@
 #include "cli/PngPicture.h"
 #include "cli/QImageCanvas.h"
 #include "cli/ToolCommandLine.h"
+#include "commands/BoardCommands.h"
+#include "drawing/PolicyOverlay.h"
 #include "model/Errors.h"
 #include "model/FileWriter.h"
 #include "model/MazeFile.h"
 #include "model/World.h"
-#include "view/BoardDrawing.h"
-#include "view/PolicyOverlay.h"
 
 namespace {
 
@@ -119,11 +119,11 @@ int main(int argc, char* argv[])
                        QString::number(size.height()) + " pixels is too large to make.");
         return exitBadInput;
     }
-    ReDrawImg1Click(*world, canvas);
+    DrawBoard(*world, canvas);
     if (options.policy)
         DrawPolicyOverlay(*world, canvas);
     if (options.numbers)
-        Label1Click(*world, canvas);
+        DrawCellNumbers(*world, canvas);
 
     QString failure;
     const std::optional<QByteArray> png = EncodePng(canvas.Image(), kPngFastQuality, &failure);
