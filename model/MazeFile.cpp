@@ -63,13 +63,13 @@ FileSystem& RealFileSystem()
     return files;
 }
 
-std::unique_ptr<TMazeRecord> ReadMazeFile(FileSystem& files, const std::string& path)
+std::vector<std::uint8_t> ReadFileBytes(FileSystem& files, const std::string& path, std::size_t maxBytes)
 {
     FileSystem::Handle handle = -1;
     if (const int err = files.OpenRead(path, handle))
         throw FileError(files, err, path);
 
-    std::vector<std::uint8_t> bytes(MazeRecordSize);
+    std::vector<std::uint8_t> bytes(maxBytes);
     std::size_t got = 0;
     int err = 0;
     while (got < bytes.size()) {
@@ -86,13 +86,16 @@ std::unique_ptr<TMazeRecord> ReadMazeFile(FileSystem& files, const std::string& 
         throw FileError(files, err, path);
 
     bytes.resize(got);
-    return DecodeMaze(bytes); // a short file: "Read beyond end of file"
+    return bytes;
 }
 
-void WriteMazeFile(FileSystem& files, const std::string& path, const TMazeRecord& maze)
+std::unique_ptr<TMazeRecord> ReadMazeFile(FileSystem& files, const std::string& path)
 {
-    const std::vector<std::uint8_t> bytes = EncodeMaze(maze);
+    return DecodeMaze(ReadFileBytes(files, path, MazeRecordSize)); // a short file: "Read beyond end of file"
+}
 
+void WriteFileBytes(FileSystem& files, const std::string& path, const std::vector<std::uint8_t>& bytes)
+{
     FileSystem::Handle handle = -1;
     std::string tempPath;
     if (const int err = files.CreateTempBeside(path, handle, tempPath))
@@ -110,6 +113,11 @@ void WriteMazeFile(FileSystem& files, const std::string& path, const TMazeRecord
         files.Remove(tempPath);
         throw FileError(files, err, path);
     }
+}
+
+void WriteMazeFile(FileSystem& files, const std::string& path, const TMazeRecord& maze)
+{
+    WriteFileBytes(files, path, EncodeMaze(maze));
 }
 
 std::string MazeSaveName(const std::string& chosen)
@@ -149,17 +157,22 @@ void StoreLiveTables(World& world)
         }
 }
 
+void OpenNamedMazeFile(World& world, Canvas& canvas, FileSystem& files, const std::string& name)
+{
+    // Read and check everything first: a file that fails leaves the world as it was.
+    const std::unique_ptr<TMazeRecord> maze = ReadMazeFile(files, name);
+
+    TakeMazeRecord(world, *maze, name);
+    canvas.Erase();
+    ReDrawImg1Click(world, canvas);
+}
+
 void Open1Click(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files)
 {
     const auto name = ui.OpenFileName();
     if (!name)
         return;
-    // Read and check everything first: a file that fails leaves the world as it was.
-    const std::unique_ptr<TMazeRecord> maze = ReadMazeFile(files, *name);
-
-    TakeMazeRecord(world, *maze, *name);
-    canvas.Erase();
-    ReDrawImg1Click(world, canvas);
+    OpenNamedMazeFile(world, canvas, files, *name);
 }
 
 void Save1Click(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files)

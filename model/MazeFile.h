@@ -4,8 +4,11 @@
 // EInOutError with the platform's wording ("File not found", "Disk full",
 // "I/O error 5", ...); a file the program cannot hold throws ERefused.
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/FileSystem.h"
 #include "model/MazeRecord.h"
@@ -25,6 +28,13 @@ inline constexpr int ioDiskFull = 101;
 
 // The file system of the running program.
 FileSystem& RealFileSystem();
+
+// Up to 'maxBytes' bytes from the start of 'path', opened for reading only;
+// fewer when the file is shorter. A failed step throws EInOutError.
+std::vector<std::uint8_t> ReadFileBytes(FileSystem& files, const std::string& path, std::size_t maxBytes);
+
+// Replaces 'path' with 'bytes' as a whole, as WriteMazeFile does.
+void WriteFileBytes(FileSystem& files, const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 // Reads 'path' for reading only, decodes and checks it. Nothing else changes.
 std::unique_ptr<TMazeRecord> ReadMazeFile(FileSystem& files, const std::string& path);
@@ -47,6 +57,12 @@ void TakeMazeRecord(World& world, const TMazeRecord& maze, const std::string& na
 // What Save does before it writes: rows 1..N, entries 0..4, of the live tables
 // go into the stored tables of Maze; the rest of the record stays as it is.
 void StoreLiveTables(World& world);
+
+// What Open does once it has a name: the file is read and checked before
+// anything changes; then Maze, WorkMaze, the board size, MazeReady and
+// MazeFileName take it, the board is wiped and redrawn, and the stored tables
+// go into the live tables (see TakeMazeRecord).
+void OpenNamedMazeFile(World& world, Canvas& canvas, FileSystem& files, const std::string& name);
 
 // Open: asks for a file; Cancel does nothing. The file is read and checked
 // before anything changes; then Maze, WorkMaze, the board size, MazeReady and
