@@ -172,6 +172,9 @@ public slots:
     // Files (Unit1Files.cpp)
     void Open1Click();
     void Save1Click();
+    // What Open does with a name already chosen (the file named at start):
+    // the same reading, checks and error box.
+    void OpenNamedFile(const std::string& name);
 
     // View (Unit1View.cpp)
     void ShowPolicy1Click();

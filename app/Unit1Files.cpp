@@ -19,6 +19,11 @@ void TForm1::Open1Click()
     Guard([&] { ::Open1Click(world_, ui(), canvas(), files_->files); });
 }
 
+void TForm1::OpenNamedFile(const std::string& name)
+{
+    Guard([&] { ::OpenNamedMazeFile(world_, canvas(), files_->files, name); });
+}
+
 void TForm1::Save1Click()
 {
     Guard([&] { ::Save1Click(world_, ui(), canvas(), files_->files); });
