@@ -46,6 +46,7 @@ std::unique_ptr<TMazeRecord> AsciiGridFormat::Decode(const std::string& text) co
 
 std::string AsciiGridFormat::Encode(const TMazeRecord& maze) const
 {
+    CheckBoardToWrite(maze);
     static const char glyph[] = {'.', '#', 'M', 'C'};
     std::string text;
     for (int y = 1; y <= maze.YSize; ++y) {

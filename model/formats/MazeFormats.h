@@ -25,5 +25,7 @@ std::string KnownMazeEndings();
 std::unique_ptr<TMazeRecord> ImportMaze(FileSystem& files, const std::string& path);
 
 // Writes 'maze' to 'path' in the format its name says; an unknown ending
-// throws ERefused before anything is written. See MazeFormat::Write.
+// throws ERefused before anything is written. See MazeFormat::Write. The
+// record is written as it is: a .mzr gets its stored tables, so a caller
+// holding live tables stores them first (StoreLiveTables), as Save does.
 void ExportMaze(FileSystem& files, const std::string& path, const TMazeRecord& maze);

@@ -152,6 +152,7 @@ std::unique_ptr<TMazeRecord> MicromouseFormat::Decode(const std::string& text) c
 
 std::string MicromouseFormat::Encode(const TMazeRecord& maze) const
 {
+    CheckBoardToWrite(maze);
     const int xs = maze.XSize, ys = maze.YSize;
     auto refuse = [](const std::string& why) {
         throw ERefused("The board cannot be written as a micromouse maze: " + why + ".");

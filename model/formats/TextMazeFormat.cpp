@@ -20,7 +20,6 @@ std::unique_ptr<TMazeRecord> TextMazeFormat::Read(FileSystem& files, const std::
 
 void TextMazeFormat::Write(FileSystem& files, const std::string& path, const TMazeRecord& maze) const
 {
-    CheckMazeRecord(maze);
     const std::string text = Encode(maze);
     WriteFileBytes(files, path, std::vector<std::uint8_t>(text.begin(), text.end()));
 }
@@ -59,6 +58,15 @@ void CheckImportedBoardSize(int xs, int ys, const std::string& mazeSize)
                    std::to_string(ys) + " = " + std::to_string(std::int64_t(xs) * ys) +
                    " cells; Mazora holds at most " + std::to_string(MaxStates) + " cells and " +
                    std::to_string(MaxGridIndex) + " in a row or a column.");
+}
+
+void CheckBoardToWrite(const TMazeRecord& maze)
+{
+    if (maze.XSize < 1 || maze.YSize < 1)
+        throw ERefused("There is no board to write: its sizes are " + std::to_string(maze.XSize) + " x " +
+                       std::to_string(maze.YSize) + ".");
+    CheckImportedBoardSize(maze.XSize, maze.YSize, "a board of " + std::to_string(maze.XSize) + " x " +
+                                                       std::to_string(maze.YSize) + " cells");
 }
 
 std::unique_ptr<TMazeRecord> ImportedRecord(int xs, int ys)

@@ -19,7 +19,7 @@ public:
     // throws ERefused "line L, column C: ..." for the first one found.
     virtual std::unique_ptr<TMazeRecord> Decode(const std::string& text) const = 0;
     // The text of 'maze', each line ending in '\n'; ERefused when the board
-    // cannot be written in this format.
+    // cannot be written in this format (sizes beyond a board's included).
     virtual std::string Encode(const TMazeRecord& maze) const = 0;
 };
 
@@ -34,6 +34,10 @@ std::vector<std::string> SplitMazeLines(const std::string& text);
 // Throws ERefused naming the sizes unless a board of xs x ys cells fits the
 // program: at most 100 in a row or a column and 3500 cells in all.
 void CheckImportedBoardSize(int xs, int ys, const std::string& mazeSize);
+
+// Throws ERefused unless the record's sizes are those of a board (1..100
+// each, at most 3500 cells): what a text may be written from.
+void CheckBoardToWrite(const TMazeRecord& maze);
 
 // A record of xs x ys cells, all empty, with the cell size chosen so that the
 // board fits a window (20 pixels down to 8), and every weight of rows 1..N,

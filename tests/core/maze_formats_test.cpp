@@ -346,6 +346,18 @@ INSTANTIATE_TEST_SUITE_P(Boards, AsciiRoundTrip, testing::Values(
     BoardCase{"open_edge", {"..#", "C.M"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A record whose sizes are no board's is refused by both texts, never read beyond the grid.
+TEST(TextFormats, RefuseToWriteSizesBeyondABoard)
+{
+    auto maze = std::make_unique<TMazeRecord>();
+    for (const auto& [xs, ys] : {std::pair{0, 5}, {5, -1}, {101, 3}, {61, 61}}) {
+        maze->XSize = xs;
+        maze->YSize = ys;
+        EXPECT_THROW(AsciiGridFormat().Encode(*maze), ERefused) << xs << " x " << ys;
+        EXPECT_THROW(MicromouseFormat().Encode(*maze), ERefused) << xs << " x " << ys;
+    }
+}
+
 TEST(AsciiGridFormat, RefusesCodesWithoutACharacter)
 {
     auto maze = RecordOf({"###", "#7#", "###"});
