@@ -15,22 +15,45 @@ struct Cell {
 // Board cell of maze cell (i, j).
 Cell BoardCellOf(int i, int j) { return {2 * i + 2, 2 * j + 2}; }
 
+// One line of the text, read column by column from the left: the first
+// column beyond its end is where the line ends too early.
+class Line {
+public:
+    Line(const std::string& text, int number, std::size_t width) : text_(text), number_(number), width_(width) {}
+
+    int Number() const { return number_; }
+    char At(int column) const
+    {
+        if (std::size_t(column) > text_.size())
+            ThrowTextFault(number_, int(text_.size()) + 1,
+                           "the line ends early: every line of this maze has " + std::to_string(width_) +
+                               " characters");
+        return text_[std::size_t(column - 1)];
+    }
+
+private:
+    const std::string& text_;
+    int number_;
+    std::size_t width_;
+};
+
 // Post row 'line' (1-based) setting board row y: "o---o   o".
-void ReadPostRow(const std::string& row, int line, int n, bool outer, TMazeRecord& maze)
+void ReadPostRow(const Line& row, int n, bool outer, TMazeRecord& maze)
 {
+    const int line = row.Number();
     const int y = line;
     for (int i = 0; i <= n; ++i) {
         const int postColumn = 4 * i + 1;
-        if (row[std::size_t(postColumn - 1)] != 'o')
+        if (row.At(postColumn) != 'o')
             ThrowTextFault(line, postColumn, "a post 'o' belongs here");
         maze.Cells[2 * i + 1][y] = cellWall;
         if (i == n)
             break;
-        const char first = row[std::size_t(postColumn)];
+        const char first = row.At(postColumn + 1);
         if (first != '-' && first != ' ')
             ThrowTextFault(line, postColumn + 1, "a wall \"---\" or an opening of three blanks belongs here");
         for (int k = 1; k < 3; ++k)
-            if (row[std::size_t(postColumn + k)] != first)
+            if (row.At(postColumn + 1 + k) != first)
                 ThrowTextFault(line, postColumn + 1 + k,
                                "a wall is \"---\" and an opening three blanks, nothing between");
         if (first == ' ' && outer)
@@ -45,13 +68,14 @@ struct Marks {
 };
 
 // Cell row 'line' (1-based) setting board row y: "|   | S |".
-void ReadCellRow(const std::string& row, int line, int n, TMazeRecord& maze, Marks& marks)
+void ReadCellRow(const Line& row, int n, TMazeRecord& maze, Marks& marks)
 {
+    const int line = row.Number();
     const int y = line;
     const int j = (line - 2) / 2;
     for (int i = 0; i <= n; ++i) {
         const int wallColumn = 4 * i + 1;
-        const char wall = row[std::size_t(wallColumn - 1)];
+        const char wall = row.At(wallColumn);
         if (wall != '|' && wall != ' ')
             ThrowTextFault(line, wallColumn, "a wall '|' or an opening ' ' belongs here");
         if (wall == ' ' && (i == 0 || i == n))
@@ -60,19 +84,21 @@ void ReadCellRow(const std::string& row, int line, int n, TMazeRecord& maze, Mar
         if (i == n)
             break;
         char mark = ' ';
+        int markColumn = 0;
         for (int k = 1; k <= 3; ++k) {
-            const char c = row[std::size_t(wallColumn - 1 + k)];
+            const char c = row.At(wallColumn + k);
             if (c == ' ')
                 continue;
             if ((c != 'S' && c != 'G') || mark != ' ')
                 ThrowTextFault(line, wallColumn + k,
                                "a cell holds blanks and at most one mark, 'S' for the start or 'G' for a goal");
             mark = c;
+            markColumn = wallColumn + k;
         }
         const Cell cell = BoardCellOf(i, j);
         if (mark == 'S') {
             if (marks.start)
-                ThrowTextFault(line, wallColumn + 2, "a second start cell 'S'; a maze has one");
+                ThrowTextFault(line, markColumn, "a second start cell 'S'; a maze has one");
             marks.start = cell;
         } else if (mark == 'G') {
             marks.goals.push_back(cell);
@@ -100,28 +126,13 @@ std::unique_ptr<TMazeRecord> MicromouseFormat::Decode(const std::string& text) c
     std::unique_ptr<TMazeRecord> maze = ImportedRecord(2 * n + 1, 2 * m + 1);
     Marks marks;
     for (std::size_t r = 0; r < lines.size(); ++r) {
-        const int line = int(r) + 1;
-        const std::string& row = lines[r];
-        // Each line is checked up to its length before its length is.
-        std::string padded = row.substr(0, width);
-        padded.resize(width, '\x01');
-        const bool postRow = r % 2 == 0;
-        try {
-            if (postRow)
-                ReadPostRow(padded, line, n, r == 0 || r + 1 == lines.size(), *maze);
-            else
-                ReadCellRow(padded, line, n, *maze, marks);
-        } catch (const ERefused&) {
-            if (row.size() < width) {
-                // The fault lies where the short line ends.
-                ThrowTextFault(line, int(row.size()) + 1,
-                               "the line ends early: every line of this maze has " + std::to_string(width) +
-                                   " characters");
-            }
-            throw;
-        }
-        if (row.size() > width)
-            ThrowTextFault(line, int(width) + 1,
+        const Line row(lines[r], int(r) + 1, width);
+        if (r % 2 == 0)
+            ReadPostRow(row, n, r == 0 || r + 1 == lines.size(), *maze);
+        else
+            ReadCellRow(row, n, *maze, marks);
+        if (lines[r].size() > width)
+            ThrowTextFault(int(r) + 1, int(width) + 1,
                            "the line goes on past the outer wall: every line of this maze has " +
                                std::to_string(width) + " characters");
     }

@@ -240,6 +240,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, BrokenText, testing::Values(
     FaultCase{"mm_second_start", true, "o---o---o\n| S   S |\no---o---o\n| G     |\no---o---o\n", "line 2, column 7"},
     FaultCase{"mm_tab_in_cell", true, "o---o---o\n| S \t G |\no---o---o\n", "line 2, column 5"},
     FaultCase{"mm_short_line", true, "o---o---o\n| S   G |\no   o\n| G     |\no---o---o\n", "line 3, column 6"},
+    FaultCase{"mm_fault_before_the_early_end", true, "o---o---o\n| S   G |\no-x\n| G     |\no---o---o\n", "line 3, column 3"},
+    FaultCase{"mm_second_start_off_centre", true, "o---o---o\n| S  S  |\no---o---o\n| G     |\no---o---o\n", "line 2, column 6"},
     FaultCase{"mm_long_line", true, "o---o---o\n| S   G |   |\no---o---o\n", "line 2, column 10"},
     FaultCase{"mm_ends_after_a_cell_row", true, "o---o---o\n| S   G |\no   o   o\n| G     |\n", "line 5, column 1"},
     FaultCase{"mm_one_line", true, "o---o---o\n", "line 2, column 1"},
