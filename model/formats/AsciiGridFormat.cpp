@@ -31,9 +31,14 @@ std::unique_ptr<TMazeRecord> AsciiGridFormat::Decode(const std::string& text) co
         const std::string& line = lines[std::size_t(y - 1)];
         for (int x = 1; x <= int(line.size()) && x <= xs; ++x) {
             std::uint8_t code = 0;
-            if (!CodeOf(line[std::size_t(x - 1)], code))
+            if (!CodeOf(line[std::size_t(x - 1)], code)) {
+                // Contest mazes are often shared as .txt files.
+                const std::string hint = x == 1 && y == 1 && line[0] == 'o'
+                                             ? " (a micromouse maze text starts so: give it the ending .maz)"
+                                             : "";
                 ThrowTextFault(y, x, std::string("'") + line[std::size_t(x - 1)] +
-                                         "' is no cell; a cell is '#' wall, '.' empty, 'M' mouse or 'C' cat");
+                                         "' is no cell; a cell is '#' wall, '.' empty, 'M' mouse or 'C' cat" + hint);
+            }
             maze->Cells[x][y] = code;
         }
         if (int(line.size()) != xs)

@@ -360,6 +360,14 @@ TEST(TextFormats, RefuseToWriteSizesBeyondABoard)
     }
 }
 
+// Contest mazes come as .txt files: read as a grid, the refusal says what they are.
+TEST(AsciiGridFormat, TellsAMicromouseTextByItsFirstPost)
+{
+    EXPECT_NE(RefusalOf([] { AsciiGridFormat().Decode(kMicromouse2x2); }).find("give it the ending .maz"),
+              std::string::npos);
+    EXPECT_EQ(RefusalOf([] { AsciiGridFormat().Decode("#o#\n"); }).find("ending .maz"), std::string::npos);
+}
+
 TEST(AsciiGridFormat, RefusesCodesWithoutACharacter)
 {
     auto maze = RecordOf({"###", "#7#", "###"});
