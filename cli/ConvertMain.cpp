@@ -20,8 +20,9 @@ const char* const kDescription =
     "A micromouse maze of n x m cells becomes a board of (2n+1) x (2m+1) cells, the cat\n"
     "on S and the mouse on the goal nearest to it; a text read gets even tables.\n"
     "Contest mazes can be found in the public micromouse maze collections on GitHub,\n"
-    "such as micromouseonline/mazefiles (16 x 16 classic mazes convert; 32 x 32\n"
-    "half-size mazes are larger than the 3500 cells Mazora holds).\n"
+    "such as micromouseonline/mazefiles; they are often named .txt there, so give a\n"
+    "maze the ending .maz before converting it. 16 x 16 classic mazes convert;\n"
+    "32 x 32 half-size mazes are larger than the 3500 cells Mazora holds.\n"
     "Exit codes: 0 done, 1 a file that cannot be read, converted or written, 2 a wrong command line.";
 
 } // namespace
