@@ -119,7 +119,8 @@ std::unique_ptr<TMazeRecord> MicromouseFormat::Decode(const std::string& text) c
                        "a post row is 'o' and then \"---o\" or \"   o\" for each cell; this one has " +
                            std::to_string(width) + " characters");
     const int n = int(std::min<std::size_t>((width - 1) / 4, 100000));
-    // Every line lies on the board checked here, a short text on one of 1 row.
+    // The board checked here holds every line read below; a text of one or two
+    // lines is checked as one row of cells.
     const int m = int(std::clamp<std::size_t>(lines.size() / 2, 1, 100000));
     CheckImportedBoardSize(2 * n + 1, 2 * m + 1, std::to_string(n) + " x " + std::to_string(m) + " cells");
 
