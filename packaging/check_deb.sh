@@ -1,18 +1,19 @@
 #!/bin/sh
-# check_deb.sh BUILD WORK "PROGRAMS"
+# check_deb.sh CPACK BUILD WORK "PROGRAMS"
 # Builds the Debian package of BUILD, unpacks it into a scratch root and
 # checks what it holds, its dependencies, and that the installed tools run:
 # their --version and a picture of an installed example.
 set -eu
-build=$1
-work=$2
-programs=$3
+cpack=$1
+build=$2
+work=$3
+programs=$4
 here=$(cd "$(dirname "$0")" && pwd)
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 rm -rf "$work"
 mkdir -p "$work"
-(cd "$work" && cpack --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) ||
+(cd "$work" && "$cpack" --config "$build/CPackConfig.cmake" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) ||
   fail "cpack: $(cat "$work/cpack.log")"
 deb=$(ls "$work"/out/*.deb)
 [ "$(echo "$deb" | wc -l)" -eq 1 ] || fail "not one package: $deb"
