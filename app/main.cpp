@@ -8,7 +8,8 @@
 #include <memory>
 #include <optional>
 
-#include "app/Unit1.h"
+#include "app/FileCommands.h"
+#include "app/MainWindow.h"
 #include "model/World.h"
 
 namespace {
@@ -20,6 +21,8 @@ void NameTheApplication()
     // The error box and the message boxes carry the application's title.
     QCoreApplication::setApplicationName("Mazora");
     QCoreApplication::setApplicationVersion(MAZORA_VERSION);
+    // The settings (where the last window opened) go under this name.
+    QCoreApplication::setOrganizationName("Mazora");
 }
 
 // --help and --version are answered before a window could exist, so they
@@ -76,10 +79,10 @@ int main(int argc, char* argv[])
     NameTheApplication();
     const std::optional<QString> file = ParseCommandLine();
     auto world = std::make_unique<World>();
-    TForm1 form(*world);
-    form.show();
+    MainWindow window(*world);
+    window.show();
     // Once the window is up, so that an error box about the file stands over it.
     if (file)
-        QTimer::singleShot(0, &form, [&form, name = file->toStdString()] { form.OpenNamedFile(name); });
+        QTimer::singleShot(0, &window, [&window, name = file->toStdString()] { window.files().OpenNamed(name); });
     return app.exec();
 }

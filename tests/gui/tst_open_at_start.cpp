@@ -9,17 +9,13 @@
 #include <cstring>
 #include <memory>
 
+#include "FileBytes.h"
 #include "FormFixture.h"
+#include "app/FileCommands.h"
 #include "model/MazeCodec.h"
 #include "model/World.h"
 
 namespace {
-
-template <typename T>
-bool SameBytes(const T& a, const T& b)
-{
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 void WriteFile(const QString& path, const std::vector<std::uint8_t>& bytes)
 {
@@ -78,7 +74,7 @@ void TestOpenAtStart::namedFileOpensAsOpenDoes()
 
     FormFixture byName;
     byName.Load({"###", "#C#", "###"});
-    byName.Form().OpenNamedFile(PathOf("rooms.mzr"));
+    byName.Form().files().OpenNamed(PathOf("rooms.mzr"));
 
     QVERIFY(byName.ui.errors.empty());
     QVERIFY(byName.ui.informations.empty());
@@ -117,7 +113,7 @@ void TestOpenAtStart::failedNamedFileChangesNothingAndSaysWhy()
     const QImage image = f.Image().copy();
     const auto before = std::make_unique<World>(f.W());
 
-    f.Form().OpenNamedFile(PathOf(name));
+    f.Form().files().OpenNamed(PathOf(name));
 
     QCOMPARE(f.ui.errors, std::vector<std::string>{error.toStdString()});
     QVERIFY(f.Image() == image);
