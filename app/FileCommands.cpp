@@ -16,6 +16,13 @@ void FileCommands::Open()
     emit mazeReplaced();
 }
 
+void FileCommands::OpenNamed(const std::string& name)
+{
+    CommandContext& c = context_;
+    c.Guard([&] { ::OpenNamedMaze(c.world(), c.canvas(), files_, name); });
+    emit mazeReplaced();
+}
+
 void FileCommands::Save()
 {
     CommandContext& c = context_;

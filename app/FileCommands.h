@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <string>
+
 class CommandContext;
 class FileSystem;
 
@@ -12,6 +14,10 @@ class FileCommands : public QObject {
 
 public:
     FileCommands(CommandContext& context, QObject* parent = nullptr);
+
+    // What Open does with a name already chosen (a file named on the command
+    // line): the same reading, checks, error box and signal.
+    void OpenNamed(const std::string& name);
 
 public slots:
     void Open();

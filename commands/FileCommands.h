@@ -1,11 +1,18 @@
 #pragma once
 // File/Open and File/Save over the world (the file itself is MazeFile's).
 
+#include <string>
+
 #include "drawing/Canvas.h"
 #include "model/FileSystem.h"
 #include "model/UserInterface.h"
 
 struct World;
+
+// What Open does once it has a name (a file named on the command line, an
+// example): the file is read and checked before anything changes; then the
+// world takes it and the board is wiped and redrawn, as below.
+void OpenNamedMaze(World& world, Canvas& canvas, FileSystem& files, const std::string& name);
 
 // Open: asks for a file; Cancel does nothing. The file is read and checked
 // before anything changes; then Maze, WorkMaze, the board size, MazeReady and

@@ -17,13 +17,13 @@ FileSystem& RealFileSystem()
     return files;
 }
 
-std::unique_ptr<TMazeRecord> ReadMazeFile(FileSystem& files, const std::string& path)
+std::vector<std::uint8_t> ReadFileBytes(FileSystem& files, const std::string& path, std::size_t maxBytes)
 {
     FileSystem::Handle handle = -1;
     if (const int err = files.OpenRead(path, handle))
         ThrowFileError(files, err, path);
 
-    std::vector<std::uint8_t> bytes(MazeRecordSize);
+    std::vector<std::uint8_t> bytes(maxBytes);
     std::size_t got = 0;
     int err = 0;
     while (got < bytes.size()) {
@@ -40,14 +40,22 @@ std::unique_ptr<TMazeRecord> ReadMazeFile(FileSystem& files, const std::string& 
         ThrowFileError(files, err, path);
 
     bytes.resize(got);
-    return DecodeMaze(bytes); // a short file: "Read beyond end of file"
+    return bytes;
+}
+
+std::unique_ptr<TMazeRecord> ReadMazeFile(FileSystem& files, const std::string& path)
+{
+    return DecodeMaze(ReadFileBytes(files, path, MazeRecordSize)); // a short file: "Read beyond end of file"
+}
+
+void WriteFileBytes(FileSystem& files, const std::string& path, const std::vector<std::uint8_t>& bytes)
+{
+    WriteWholeFile(files, path, bytes);
 }
 
 void WriteMazeFile(FileSystem& files, const std::string& path, const TMazeRecord& maze)
 {
-    const std::vector<std::uint8_t> bytes = EncodeMaze(maze);
-
-    WriteWholeFile(files, path, bytes);
+    WriteFileBytes(files, path, EncodeMaze(maze));
 }
 
 std::string MazeSaveName(const std::string& chosen)

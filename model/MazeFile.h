@@ -5,8 +5,11 @@
 // ...); a file the program cannot hold, or a path that is no regular file,
 // throws ERefused.
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/FileErrors.h"
 #include "model/FileSystem.h"
@@ -16,6 +19,13 @@ struct World;
 
 // The file system of the running program.
 FileSystem& RealFileSystem();
+
+// Up to 'maxBytes' bytes from the start of 'path', opened for reading only;
+// fewer when the file is shorter. A failed step throws EInOutError.
+std::vector<std::uint8_t> ReadFileBytes(FileSystem& files, const std::string& path, std::size_t maxBytes);
+
+// Replaces 'path' with 'bytes' as a whole, as WriteMazeFile does.
+void WriteFileBytes(FileSystem& files, const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 // Reads 'path' for reading only, decodes and checks it. Nothing else changes.
 std::unique_ptr<TMazeRecord> ReadMazeFile(FileSystem& files, const std::string& path);
