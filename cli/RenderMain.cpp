@@ -1,11 +1,13 @@
 // mazora-render: the board of a maze file as a PNG picture, drawn by the same
-// code as "Refresh Image", with the policy overlay and the cell numbers on
-// request. Needs no display.
+// code as "Refresh Image", with the value map and its colour bar (right of
+// the board) and the cell numbers on request. Needs no display.
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QSaveFile>
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "cli/OpenedMaze.h"
 #include "cli/QImageCanvas.h"
@@ -15,6 +17,7 @@
 #include "model/World.h"
 #include "view/BoardDrawing.h"
 #include "view/PolicyOverlay.h"
+#include "view/ValueLegend.h"
 
 namespace {
 
@@ -31,7 +34,7 @@ RenderOptions ParseOptions()
     parser.setApplicationDescription("Draws the board of a maze file into a PNG picture, as the window shows it.");
     parser.addPositionalArgument("MAZE.mzr", "The maze file.");
     parser.addPositionalArgument("OUT.png", "The picture to write (PNG, whatever the name's ending).");
-    const QCommandLineOption policy("policy", "Show the cat's learned choice in every empty cell, as \"Show policy\".");
+    const QCommandLineOption policy("policy", "Show the value map: every empty cell coloured by its best weight with the cat's learned choice, and the colour bar beside the board, as \"Show policy\".");
     const QCommandLineOption numbers("numbers", "Write the cell numbers over the board, as a click on \"Options\".");
     parser.addOptions({policy, numbers});
 
@@ -52,6 +55,34 @@ QSize BoardSize(const World& world)
     const TMazeRecord& maze = world.Maze;
     return QSize(std::max(world.BoardWidth, maze.XSize * maze.CellSize) + 1,
                  std::max(world.BoardHeight, maze.YSize * maze.CellSize) + 1);
+}
+
+// The colour bar's place: right of the board, a gap away, as tall as the
+// board allows within bounds that keep it readable.
+constexpr int kLegendGap = 12;
+
+LegendPlace LegendPlaceBeside(QSize board)
+{
+    LegendPlace place;
+    place.left = board.width() + kLegendGap;
+    place.top = 1;
+    place.textHeight = QFontMetrics(QImageCanvas::TextFont()).height();
+    place.barHeight = 0;
+    const int overhead = LegendHeight(place);
+    place.barHeight = std::clamp(board.height() - 2 - overhead, 80, 400);
+    return place;
+}
+
+// The board and, with the value map, the colour bar beside it.
+QSize PictureSize(QSize board, const std::optional<WeightRange>& range, const LegendPlace& place)
+{
+    int width = 0;
+    const QFontMetrics metrics(QImageCanvas::TextFont());
+    for (const std::string& text : LegendTexts(range, place))
+        width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(text)));
+    if (width == 0)
+        return board;
+    return QSize(LegendTextLeft(place) + width + kLegendGap, std::max(board.height(), place.top + LegendHeight(place) + 1));
 }
 
 } // namespace
@@ -75,7 +106,12 @@ int main(int argc, char* argv[])
         return exitBadInput;
     }
 
-    const QSize size = BoardSize(*world);
+    const QSize board = BoardSize(*world);
+    const LegendPlace legend = LegendPlaceBeside(board);
+    std::optional<WeightRange> range;
+    if (options.policy)
+        range = BestWeightRange(*world);
+    const QSize size = options.policy ? PictureSize(board, range, legend) : board;
     QImageCanvas canvas(size, clWhite);
     if (canvas.Image().isNull()) {
         PrintErrorLine(options.mazePath + ": a picture of " + QString::number(size.width()) + " x " +
@@ -83,8 +119,10 @@ int main(int argc, char* argv[])
         return exitBadInput;
     }
     ReDrawImg1Click(*world, canvas);
-    if (options.policy)
+    if (options.policy) {
         DrawPolicyOverlay(*world, canvas);
+        DrawValueLegend(range, canvas, legend);
+    }
     if (options.numbers)
         Label1Click(*world, canvas);
 
