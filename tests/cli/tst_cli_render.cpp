@@ -6,9 +6,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
+#include "AsciiMaze.h"
 #include "CliTestSupport.h"
+#include "model/MazeCodec.h"
+#include "model/StateNumbering.h"
+#include "model/World.h"
+#include "view/ValueLegend.h"
+#include "view/ValueRamp.h"
 
 namespace {
 
@@ -60,6 +67,22 @@ bool Holds(const QImage& image, const QRect& area, const QColor& color)
     return false;
 }
 
+QColor ToQColor(TColor c) { return QColor(c.r, c.g, c.b); }
+
+// How far along the ramp a colour lies (the closest of many samples), or -1
+// when it is no colour of the ramp.
+double RampPositionOf(const QColor& c)
+{
+    double best = -1, bestDistance = 1e9;
+    for (int i = 0; i <= 1000; ++i) {
+        const TColor r = RampColor(i / 1000.0);
+        const double d = std::hypot(double(r.r) - c.red(), double(r.g) - c.green(), double(r.b) - c.blue());
+        if (d < bestDistance)
+            bestDistance = d, best = i / 1000.0;
+    }
+    return bestDistance <= 2 ? best : -1;
+}
+
 } // namespace
 
 class TestCliRender : public QObject {
@@ -71,6 +94,7 @@ private slots:
     void pictureShowsTheBoardAtItsSize_data();
     void pictureShowsTheBoardAtItsSize();
     void policyMarksOnlyEmptyCells();
+    void policyColoursFollowTheTableWithTheBarBeside();
     void numbersGoIntoEmptyCellsOnly();
     void badInputOrUsageWritesNoPicture_data();
     void badInputOrUsageWritesNoPicture();
@@ -134,12 +158,15 @@ void TestCliRender::pictureShowsTheBoardAtItsSize()
 }
 
 // --policy: every empty cell shows the greedy cat's choice; walls, robots,
-// grid lines and the frame keep their pixels.
+// grid lines and the frame keep their pixels. The colour bar lies right of
+// the board, which keeps its size.
 void TestCliRender::policyMarksOnlyEmptyCells()
 {
     const QImage plain = Picture({}, "plain.png");
-    const QImage policy = Picture({"--policy"}, "policy.png");
-    QCOMPARE(policy.size(), plain.size());
+    const QImage whole = Picture({"--policy"}, "policy.png");
+    QVERIFY(whole.width() > plain.width() + kLegendBarWidth);
+    QVERIFY(whole.height() >= plain.height());
+    const QImage policy = whole.copy(plain.rect());
 
     QImage outsideEmptyCells = plain;
     for (int y = 1; y <= int(kBoard.size()); ++y)
@@ -153,6 +180,70 @@ void TestCliRender::policyMarksOnlyEmptyCells()
             }
         }
     QCOMPARE(policy, outsideEmptyCells);
+}
+
+// --policy on a corridor whose best weights rise to the right: each cell's
+// colour lies further along the ramp than its left neighbour's, from the
+// ramp's start to its end; the marks contrast with their cells; the bar right
+// of the board runs from the ramp's end at its top to its start at its bottom.
+void TestCliRender::policyColoursFollowTheTableWithTheBarBeside()
+{
+    const std::vector<std::string> corridor = {"########", "#C.....#", "#......#", "########"};
+    auto world = std::make_unique<World>();
+    LoadAscii(*world, corridor);
+    TMazeRecord& maze = world->Maze;
+    for (int x = 1; x <= maze.XSize; ++x)
+        for (int y = 1; y <= maze.YSize; ++y) {
+            double* row = maze.StoredCatTable[StateOf(maze, std::uint8_t(x), std::uint8_t(y))];
+            for (int a = 0; a < ActionCount; ++a)
+                row[a] = 0.1;
+            row[actRight] = 0.2 + 0.1 * x; // from 0.4 at x = 2 to 0.9 at x = 7
+        }
+    WriteBytes(Path("corridor.mzr"), EncodeMaze(maze));
+    const ToolRun run = Render({"corridor.mzr", "corridor.png", "--policy"});
+    QCOMPARE(run.exitCode, 0);
+    const QImage image = QImage(Path("corridor.png"), "PNG").convertToFormat(QImage::Format_RGB32);
+    const int boardWidth = int(corridor[0].size()) * 20 + 1;
+
+    for (int y = 2; y <= 3; ++y) {
+        double last = -1;
+        for (int x = 2; x <= 7; ++x) {
+            if (corridor[std::size_t(y - 1)][std::size_t(x - 1)] != '.')
+                continue;
+            const QRect square = CellSquare(x, y, 20);
+            const QColor shade = image.pixelColor(square.topLeft());
+            const double t = RampPositionOf(shade);
+            QVERIFY2(t > last, qPrintable(QString("cell %1,%2 at %3 after %4").arg(x).arg(y).arg(t).arg(last)));
+            last = t;
+            const TColor tshade{std::uint8_t(shade.red()), std::uint8_t(shade.green()), std::uint8_t(shade.blue())};
+            QVERIFY(Holds(image, square, ToQColor(MarkColorOn(tshade))));
+        }
+        QVERIFY(std::abs(last - 1.0) < 0.002);
+    }
+    // The lowest best weight (0.4) is that of the cat's column: (2, 3) has the
+    // ramp's start, (4, 2) at 0.6 lies two fifths along.
+    QCOMPARE(image.pixelColor(CellSquare(2, 3, 20).topLeft()), ToQColor(RampColor(0)));
+    QVERIFY(std::abs(RampPositionOf(image.pixelColor(CellSquare(4, 2, 20).topLeft())) - 0.4) < 0.01);
+
+    // The bar: a black outline, the ramp inside, from its end at the top to
+    // its start at the bottom.
+    const int barMiddle = boardWidth + 12 + kLegendBarWidth / 2;
+    int top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+        if (RampPositionOf(image.pixelColor(barMiddle, y)) >= 0) {
+            if (top < 0)
+                top = y;
+            bottom = y;
+        }
+    QVERIFY(top > 0 && bottom - top >= 70);
+    QCOMPARE(image.pixelColor(barMiddle, top - 1), kBlack);
+    QCOMPARE(image.pixelColor(barMiddle, bottom + 1), kBlack);
+    QCOMPARE(image.pixelColor(barMiddle, top), ToQColor(RampColor(1)));
+    QCOMPARE(image.pixelColor(barMiddle, bottom), ToQColor(RampColor(0)));
+    // The numbers are written right of the bar, in black, beside it.
+    QVERIFY(Holds(image, QRect(barMiddle + kLegendBarWidth, top, 60, bottom - top), kBlack));
+    // Nothing between the board and the bar.
+    QVERIFY(!Holds(image, QRect(boardWidth + 1, 0, 10, image.height()), kBlack));
 }
 
 // --numbers: the cell numbers in black on the empty cells; walls and robots get none.
