@@ -1,5 +1,5 @@
 // mazora-render: the board of a maze file as a PNG picture, drawn by the same
-// code as "Refresh Image", with the value map and its colour bar (right of
+// code as "Refresh Image", with the value map and its colour bar (below
 // the board) and the cell numbers on request. Needs no display.
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -34,7 +34,7 @@ RenderOptions ParseOptions()
     parser.setApplicationDescription("Draws the board of a maze file into a PNG picture, as the window shows it.");
     parser.addPositionalArgument("MAZE.mzr", "The maze file.");
     parser.addPositionalArgument("OUT.png", "The picture to write (PNG, whatever the name's ending).");
-    const QCommandLineOption policy("policy", "Show the value map: every empty cell coloured by its best weight with the cat's learned choice, and the colour bar beside the board, as \"Show policy\".");
+    const QCommandLineOption policy("policy", "Show the value map: every empty cell coloured by its best weight with the cat's learned choice, and the colour bar below the board, as \"Show policy\".");
     const QCommandLineOption numbers("numbers", "Write the cell numbers over the board, as a click on \"Options\".");
     parser.addOptions({policy, numbers});
 
@@ -57,32 +57,31 @@ QSize BoardSize(const World& world)
                  std::max(world.BoardHeight, maze.YSize * maze.CellSize) + 1);
 }
 
-// The colour bar's place: right of the board, a gap away, as tall as the
-// board allows within bounds that keep it readable.
-constexpr int kLegendGap = 12;
+// The colour bar's place: below the board, a gap away, about as long as the
+// board is wide, within bounds that keep it readable.
+constexpr int kLegendGap = 10;
 
-LegendPlace LegendPlaceBeside(QSize board)
+LegendPlace LegendPlaceBelow(QSize board)
 {
     LegendPlace place;
-    place.left = board.width() + kLegendGap;
-    place.top = 1;
-    place.textHeight = QFontMetrics(QImageCanvas::TextFont()).height();
-    place.barHeight = 0;
-    const int overhead = LegendHeight(place);
-    place.barHeight = std::clamp(board.height() - 2 - overhead, 80, 400);
+    const QFontMetrics metrics(QImageCanvas::TextFont());
+    place.left = 1;
+    place.top = board.height() + kLegendGap;
+    place.textHeight = metrics.height();
+    place.textWidth = [metrics](const std::string& text) {
+        return metrics.horizontalAdvance(QString::fromStdString(text));
+    };
+    place.barLength = std::clamp(board.width() - (LegendBarLeft(place) - place.left) - 40, 160, 400);
     return place;
 }
 
-// The board and, with the value map, the colour bar beside it.
+// The board and, with the value map, the colour bar below it.
 QSize PictureSize(QSize board, const std::optional<WeightRange>& range, const LegendPlace& place)
 {
-    int width = 0;
-    const QFontMetrics metrics(QImageCanvas::TextFont());
-    for (const std::string& text : LegendTexts(range, place))
-        width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(text)));
+    const int width = LegendWidth(range, place);
     if (width == 0)
         return board;
-    return QSize(LegendTextLeft(place) + width + kLegendGap, std::max(board.height(), place.top + LegendHeight(place) + 1));
+    return QSize(std::max(board.width(), place.left + width + kLegendGap), place.top + LegendHeight(place) + kLegendGap);
 }
 
 } // namespace
@@ -107,7 +106,7 @@ int main(int argc, char* argv[])
     }
 
     const QSize board = BoardSize(*world);
-    const LegendPlace legend = LegendPlaceBeside(board);
+    const LegendPlace legend = LegendPlaceBelow(board);
     std::optional<WeightRange> range;
     if (options.policy)
         range = BestWeightRange(*world);

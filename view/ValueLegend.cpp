@@ -9,8 +9,9 @@
 
 namespace {
 
+constexpr int kTitleGap = 8;  // between the title and the bar
 constexpr int kTickLength = 4;
-constexpr int kTextGap = 3; // between a tick's end and its number
+constexpr int kTextGap = 1;   // between a tick's end and its number
 
 std::string Number(double value, int digits)
 {
@@ -19,42 +20,66 @@ std::string Number(double value, int digits)
     return text;
 }
 
-// Rows inside the outline.
-int InnerTop(const LegendPlace& p) { return LegendBarTop(p) + 1; }
-int InnerBottom(const LegendPlace& p) { return LegendBarTop(p) + std::max(p.barHeight, 8) - 2; }
+int WidthOf(const LegendPlace& p, const std::string& text) { return p.textWidth ? std::max(0, p.textWidth(text)) : 0; }
+int Length(const LegendPlace& p) { return std::max(p.barLength, 8); }
+
+// Columns inside the outline.
+int InnerLeft(const LegendPlace& p) { return LegendBarLeft(p) + 1; }
+int InnerRight(const LegendPlace& p) { return LegendBarLeft(p) + Length(p) - 2; }
+
+// Where a number starts: centred on its tick, but never left of the legend.
+int TextLeft(const LegendPlace& p, const LegendTick& t)
+{
+    return std::max(p.left, t.x - WidthOf(p, t.text) / 2);
+}
 
 } // namespace
 
+int LegendBarLeft(const LegendPlace& place)
+{
+    return place.left + WidthOf(place, kLegendTitle) + kTitleGap;
+}
+
 int LegendBarTop(const LegendPlace& place)
 {
-    // Room for the title and for the top number's upper half.
-    return place.top + place.textHeight + place.textHeight / 2 + 2;
+    // The title is centred on the bar; a taller text moves the bar down.
+    return place.top + std::max(0, (place.textHeight - kLegendBarThickness) / 2);
+}
+
+int LegendTextTop(const LegendPlace& place)
+{
+    return LegendBarTop(place) + kLegendBarThickness + kTickLength + kTextGap;
 }
 
 int LegendHeight(const LegendPlace& place)
 {
-    return LegendBarTop(place) - place.top + std::max(place.barHeight, 8) + place.textHeight / 2 + 1;
+    return LegendTextTop(place) + place.textHeight - place.top;
 }
 
-int LegendTextLeft(const LegendPlace& place)
+int LegendWidth(const std::optional<WeightRange>& range, const LegendPlace& place)
 {
-    return place.left + kLegendBarWidth + kTickLength + kTextGap;
+    if (!range)
+        return 0;
+    int right = LegendBarLeft(place) + Length(place);
+    for (const LegendTick& t : LegendTicks(*range, place))
+        right = std::max(right, TextLeft(place, t) + WidthOf(place, t.text));
+    return right - place.left;
 }
 
 std::vector<LegendTick> LegendTicks(const WeightRange& range, const LegendPlace& place)
 {
-    const int top = InnerTop(place), bottom = InnerBottom(place);
+    const int left = InnerLeft(place), right = InnerRight(place);
     std::vector<LegendTick> ticks;
     if (!(range.High > range.Low)) {
-        ticks.push_back({range.Low, Number(range.Low, 3), (top + bottom) / 2});
+        ticks.push_back({range.Low, Number(range.Low, 3), (left + right) / 2});
         return ticks;
     }
     for (int k = 0; k < kLegendTickCount; ++k) {
         const double f = double(k) / (kLegendTickCount - 1);
         // Halved first, as the map's position is, so no difference overflows.
-        const double value = k == kLegendTickCount - 1 ? range.High : 2 * (range.Low / 2 + (range.High / 2 - range.Low / 2) * f);
-        const int y = bottom - int(std::lround(f * (bottom - top)));
-        ticks.push_back({value, std::string(), y});
+        const double value =
+            k == kLegendTickCount - 1 ? range.High : 2 * (range.Low / 2 + (range.High / 2 - range.Low / 2) * f);
+        ticks.push_back({value, std::string(), left + int(std::lround(f * (right - left)))});
     }
     for (int digits = 3; digits <= 17; ++digits) {
         std::set<std::string> seen;
@@ -68,43 +93,32 @@ std::vector<LegendTick> LegendTicks(const WeightRange& range, const LegendPlace&
     return ticks;
 }
 
-std::vector<std::string> LegendTexts(const std::optional<WeightRange>& range, const LegendPlace& place)
-{
-    std::vector<std::string> texts;
-    if (!range)
-        return texts;
-    texts.push_back(kLegendTitle);
-    for (const LegendTick& t : LegendTicks(*range, place))
-        texts.push_back(t.text);
-    return texts;
-}
-
 void DrawValueLegend(const std::optional<WeightRange>& range, Canvas& canvas, const LegendPlace& place)
 {
     if (!range)
         return;
-    const int left = place.left, right = place.left + kLegendBarWidth; // columns left..right-1
-    const int top = InnerTop(place), bottom = InnerBottom(place);
+    const int top = LegendBarTop(place), bottom = top + kLegendBarThickness; // rows top..bottom-1
+    const int left = InnerLeft(place), right = InnerRight(place);
 
     canvas.Pen.Color = clBlack;
     canvas.Brush.Color = clWhite;
-    canvas.Rectangle(left, top - 1, right, bottom + 2);
+    canvas.Rectangle(left - 1, top, right + 2, bottom);
     if (range->High > range->Low)
-        for (int y = top; y <= bottom; ++y) {
-            const TColor c = RampColor(double(bottom - y) / std::max(1, bottom - top));
+        for (int x = left; x <= right; ++x) {
+            const TColor c = RampColor(double(x - left) / std::max(1, right - left));
             canvas.Pen.Color = c;
             canvas.Brush.Color = c;
-            canvas.Rectangle(left + 1, y, right - 1, y + 1);
+            canvas.Rectangle(x, top + 1, x + 1, bottom - 1);
         }
 
     canvas.Pen.Color = clBlack;
     canvas.Brush.Color = place.background;
-    canvas.TextOut(left, place.top, kLegendTitle);
+    canvas.TextOut(place.left, top + (kLegendBarThickness - place.textHeight) / 2, kLegendTitle);
     for (const LegendTick& t : LegendTicks(*range, place)) {
         canvas.Pen.Color = clBlack;
-        canvas.MoveTo(right, t.y);
-        canvas.LineTo(right + kTickLength, t.y);
+        canvas.MoveTo(t.x, bottom);
+        canvas.LineTo(t.x, bottom + kTickLength);
         canvas.Brush.Color = place.background;
-        canvas.TextOut(LegendTextLeft(place), t.y - place.textHeight / 2, t.text);
+        canvas.TextOut(TextLeft(place, t), LegendTextTop(place), t.text);
     }
 }

@@ -158,14 +158,14 @@ void TestCliRender::pictureShowsTheBoardAtItsSize()
 }
 
 // --policy: every empty cell shows the greedy cat's choice; walls, robots,
-// grid lines and the frame keep their pixels. The colour bar lies right of
-// the board, which keeps its size.
+// grid lines and the frame keep their pixels. The colour bar lies below the
+// board, which keeps its size.
 void TestCliRender::policyMarksOnlyEmptyCells()
 {
     const QImage plain = Picture({}, "plain.png");
     const QImage whole = Picture({"--policy"}, "policy.png");
-    QVERIFY(whole.width() > plain.width() + kLegendBarWidth);
-    QVERIFY(whole.height() >= plain.height());
+    QVERIFY(whole.height() > plain.height() + kLegendBarThickness);
+    QVERIFY(whole.width() >= plain.width());
     const QImage policy = whole.copy(plain.rect());
 
     QImage outsideEmptyCells = plain;
@@ -184,8 +184,8 @@ void TestCliRender::policyMarksOnlyEmptyCells()
 
 // --policy on a corridor whose best weights rise to the right: each cell's
 // colour lies further along the ramp than its left neighbour's, from the
-// ramp's start to its end; the marks contrast with their cells; the bar right
-// of the board runs from the ramp's end at its top to its start at its bottom.
+// ramp's start to its end; the marks contrast with their cells; the bar below
+// the board runs from the ramp's start at its left to its end at its right.
 void TestCliRender::policyColoursFollowTheTableWithTheBarBeside()
 {
     const std::vector<std::string> corridor = {"########", "#C.....#", "#......#", "########"};
@@ -225,25 +225,27 @@ void TestCliRender::policyColoursFollowTheTableWithTheBarBeside()
     QCOMPARE(image.pixelColor(CellSquare(2, 3, 20).topLeft()), ToQColor(RampColor(0)));
     QVERIFY(std::abs(RampPositionOf(image.pixelColor(CellSquare(4, 2, 20).topLeft())) - 0.4) < 0.01);
 
-    // The bar: a black outline, the ramp inside, from its end at the top to
-    // its start at the bottom.
-    const int barMiddle = boardWidth + 12 + kLegendBarWidth / 2;
-    int top = -1, bottom = -1;
-    for (int y = 0; y < image.height(); ++y)
-        if (RampPositionOf(image.pixelColor(barMiddle, y)) >= 0) {
-            if (top < 0)
-                top = y;
-            bottom = y;
-        }
-    QVERIFY(top > 0 && bottom - top >= 70);
-    QCOMPARE(image.pixelColor(barMiddle, top - 1), kBlack);
-    QCOMPARE(image.pixelColor(barMiddle, bottom + 1), kBlack);
-    QCOMPARE(image.pixelColor(barMiddle, top), ToQColor(RampColor(1)));
-    QCOMPARE(image.pixelColor(barMiddle, bottom), ToQColor(RampColor(0)));
-    // The numbers are written right of the bar, in black, beside it.
-    QVERIFY(Holds(image, QRect(barMiddle + kLegendBarWidth, top, 60, bottom - top), kBlack));
+    // The bar: a black outline, the ramp inside, from its start at the left
+    // to its end at the right, with the numbers in black under it.
+    const int boardHeight = int(corridor.size()) * 20 + 1;
+    int row = -1, left = -1, right = -1;
+    for (int y = boardHeight; y < image.height() && row < 0; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (RampPositionOf(image.pixelColor(x, y)) >= 0) {
+                if (left < 0)
+                    left = x, row = y;
+                right = x;
+            }
+    QVERIFY(row > boardHeight && right - left >= 150);
+    row += kLegendBarThickness / 2 - 1; // the bar's middle
+    QCOMPARE(image.pixelColor(left - 1, row), kBlack);
+    QCOMPARE(image.pixelColor(right + 1, row), kBlack);
+    QCOMPARE(image.pixelColor(left, row), ToQColor(RampColor(0)));
+    QCOMPARE(image.pixelColor(right, row), ToQColor(RampColor(1)));
+    QVERIFY(Holds(image, QRect(left, row + kLegendBarThickness, right - left, 20), kBlack));
+    QVERIFY2(Holds(image, QRect(0, row - 8, left - 2, 16), kBlack), "the title left of the bar");
     // Nothing between the board and the bar.
-    QVERIFY(!Holds(image, QRect(boardWidth + 1, 0, 10, image.height()), kBlack));
+    QVERIFY(!Holds(image, QRect(0, boardHeight + 1, image.width(), 6), kBlack));
 }
 
 // --numbers: the cell numbers in black on the empty cells; walls and robots get none.
