@@ -11,6 +11,7 @@
 
 #include "AsciiMaze.h"
 #include "CliTestSupport.h"
+#include "RampPosition.h"
 #include "model/MazeCodec.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
@@ -69,18 +70,9 @@ bool Holds(const QImage& image, const QRect& area, const QColor& color)
 
 QColor ToQColor(TColor c) { return QColor(c.r, c.g, c.b); }
 
-// How far along the ramp a colour lies (the closest of many samples), or -1
-// when it is no colour of the ramp.
 double RampPositionOf(const QColor& c)
 {
-    double best = -1, bestDistance = 1e9;
-    for (int i = 0; i <= 1000; ++i) {
-        const TColor r = RampColor(i / 1000.0);
-        const double d = std::hypot(double(r.r) - c.red(), double(r.g) - c.green(), double(r.b) - c.blue());
-        if (d < bestDistance)
-            bestDistance = d, best = i / 1000.0;
-    }
-    return bestDistance <= 2 ? best : -1;
+    return RampPositionOf(TColor{std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())});
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "RampPosition.h"
 #include "RecordingCanvas.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
@@ -21,20 +22,6 @@
 namespace {
 
 const TColor kBackground{240, 240, 240};
-
-// How far along the ramp a colour lies: the position of the closest of many
-// samples of the ramp.
-double RampPositionOf(TColor c)
-{
-    double best = -1, bestDistance = 1e9;
-    for (int i = 0; i <= 1000; ++i) {
-        const TColor r = RampColor(i / 1000.0);
-        const double d = std::hypot(double(r.r) - c.r, double(r.g) - c.g, double(r.b) - c.b);
-        if (d < bestDistance)
-            bestDistance = d, best = i / 1000.0;
-    }
-    return bestDistance <= 2 ? best : -1;
-}
 
 struct Square {
     int left, top, side; // the board's cell square: left..left+side-1, top..top+side-1

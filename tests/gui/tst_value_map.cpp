@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "FormFixture.h"
+#include "RampPosition.h"
 #include "app/BoardWidget.h"
 #include "app/ValueLegendView.h"
 #include "model/StateNumbering.h"
@@ -39,17 +40,9 @@ void SetRow(World& w, int x, int y, double best, std::uint8_t choice = actRight)
     row[choice] = best;
 }
 
-// How far along the ramp a colour lies, or -1 when it is none of its colours.
 double RampPositionOf(const QColor& c)
 {
-    double best = -1, bestDistance = 1e9;
-    for (int i = 0; i <= 1000; ++i) {
-        const TColor r = RampColor(i / 1000.0);
-        const double d = std::hypot(double(r.r) - c.red(), double(r.g) - c.green(), double(r.b) - c.blue());
-        if (d < bestDistance)
-            bestDistance = d, best = i / 1000.0;
-    }
-    return bestDistance <= 2 ? best : -1;
+    return RampPositionOf(TColor{std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())});
 }
 
 void ShowPolicy(FormFixture& f, bool on)
