@@ -33,11 +33,11 @@ std::optional<double> RangePosition(double bestWeight, const WeightRange& range)
 // when it has none (no cell is better than another).
 TColor PolicyShade(double bestWeight, const WeightRange& range);
 
-// Every empty cell of the board. Cells under 8 pixels get the shade only: an
+// Every empty cell of the board. Cells under 8 pixels get the colour only: an
 // arrow needs a square of 5 pixels to point anywhere.
 void DrawPolicyOverlay(const World& world, Canvas& canvas);
 
-// One cell, shaded against the range of the whole board; nothing unless the
+// One cell, coloured against the range of the whole board; nothing unless the
 // cell is an empty cell of the board with a table row. The second form takes
 // the range from the caller, for repainting many cells.
 void DrawPolicyCell(const World& world, Canvas& canvas, int x, int y);
