@@ -7,8 +7,8 @@
 
 #include "app/BoardWidget.h"
 #include "model/World.h"
-#include "view/Placing.h"
-#include "view/PolicyCellReport.h"
+#include "commands/Placing.h"
+#include "drawing/PolicyCellReport.h"
 
 BoardCellInspector::BoardCellInspector(const World& world, BoardWidget& board, QTableView& grid, QObject* parent)
     : QObject(parent), world_(world), board_(board), grid_(grid)
@@ -24,7 +24,8 @@ bool BoardCellInspector::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
     const auto* help = static_cast<QHelpEvent*>(event);
     std::optional<std::string> text;
-    if (const auto cell = PlacingCell(world_, help->pos().x(), help->pos().y()))
+    const QPoint pixel = board_.ImagePixelAt(help->pos()); // the board may be zoomed
+    if (const auto cell = PlacingCell(world_, pixel.x(), pixel.y()))
         text = PolicyCellReport(world_, cell->first, cell->second);
     if (text)
         QToolTip::showText(help->globalPos(), QString::fromStdString(*text), &board_);

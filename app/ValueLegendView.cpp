@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-#include "view/PixelCanvas.h"
-#include "view/PolicyOverlay.h"
-#include "view/ValueLegend.h"
+#include "drawing/PixelCanvas.h"
+#include "drawing/PolicyOverlay.h"
+#include "drawing/ValueLegend.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "BenchMazes.h"
-#include "view/BoardDrawing.h"
-#include "view/PolicyOverlay.h"
-#include "view/ValueLegend.h"
+#include "drawing/BoardDrawing.h"
+#include "drawing/PolicyOverlay.h"
+#include "drawing/ValueLegend.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void BM_ValueMapFrame(benchmark::State& state, std::unique_ptr<World> (*make)())
     legend.textWidth = [](const std::string& text) { return 7 * int(text.size()); };
     BoardImage image(world->BoardWidth + 1, legend.top + LegendHeight(legend) + 10);
     for (auto _ : state) {
-        ReDrawImg1Click(*world, image.canvas);
+        PaintBoard(*world, image.canvas);
         DrawPolicyOverlay(*world, image.canvas);
         DrawValueLegend(BestWeightRange(*world), image.canvas, legend);
         benchmark::DoNotOptimize(image.canvas.TakeDamage());

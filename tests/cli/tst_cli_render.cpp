@@ -15,8 +15,8 @@
 #include "model/MazeCodec.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
-#include "view/ValueLegend.h"
-#include "view/ValueRamp.h"
+#include "drawing/ValueLegend.h"
+#include "drawing/ValueRamp.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include "app/ValueLegendView.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
-#include "sim/ActionRules.h"
-#include "view/PolicyCellReport.h"
-#include "view/ValueRamp.h"
+#include "model/ActionRules.h"
+#include "drawing/PolicyCellReport.h"
+#include "drawing/ValueRamp.h"
 
 namespace {
 
@@ -73,6 +73,7 @@ private slots:
     void colourBarShowsWithTheMapFromLowestToHighest();
     void hoverShowsTheCellsWeightsAndChoice_data();
     void hoverShowsTheCellsWeightsAndChoice();
+    void hoverOnAZoomedBoardTellsTheCellUnderThePointer();
     void clickSelectsTheCellsRowOnlyWhenNotPlacing();
 };
 
@@ -188,6 +189,20 @@ void TestValueMap::hoverShowsTheCellsWeightsAndChoice()
     QToolTip::hideText();
 }
 
+// The board shown at twice its size: the tooltip is that of the image pixel
+// under the pointer.
+void TestValueMap::hoverOnAZoomedBoardTellsTheCellUnderThePointer()
+{
+    FormFixture f;
+    f.Load(kRoom);
+    f.Trigger("Refresh Image");
+    f.form->board()->SetZoom(2.0);
+    QCOMPARE(f.form->board()->Zoom(), 2.0);
+    QVERIFY(TooltipAt(f, 150, 60).startsWith("Cell (4, 2), state 11\n"));
+    QVERIFY(TooltipAt(f, 30, 30).startsWith("Cell (1, 1), state 1\n"));
+    QToolTip::hideText();
+}
+
 // Not placing, with the grid shown: a click on a cell selects its row (state
 // s is model row s - 1, the grid's row s); while placing the click places and
 // the selection stays; with the grid hidden nothing is selected.
@@ -196,11 +211,11 @@ void TestValueMap::clickSelectsTheCellsRowOnlyWhenNotPlacing()
     FormFixture f;
     f.Load(kRoom);
     f.Trigger("Refresh Image");
-    auto* grid = f.Form().sg;
+    QTableView* grid = f.Form().tableGrid();
     f.ClickBoard(90, 70); // (5, 4) with the grid hidden
     QVERIFY(!grid->selectionModel() || grid->selectionModel()->selectedIndexes().isEmpty());
 
-    f.Form().Button2->click(); // Show
+    f.Click(f.Control<QPushButton>("Button2")); // Show
     QVERIFY(grid->isVisible());
     f.ClickBoard(90, 70);
     const int row = StateOf(f.W().Maze, 5, 4) - 1;

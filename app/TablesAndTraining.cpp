@@ -1,0 +1,169 @@
+#include "app/TablesAndTraining.h"
+
+#include <QDockWidget>
+#include <QEvent>
+#include <QHeaderView>
+#include <QRadioButton>
+#include <QTableView>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/CommandContext.h"
+#include "app/OptionsPanel.h"
+#include "app/TableGridDelegate.h"
+#include "app/TableGridModel.h"
+#include "app/TrainingProgress.h"
+#include "commands/BoardCommands.h"
+#include "commands/TableCommands.h"
+#include "learn/Trainer.h"
+#include "model/UserInterface.h"
+#include "model/World.h"
+
+namespace {
+
+constexpr int kGridWidth = 292;
+
+} // namespace
+
+TablesAndTraining::TablesAndTraining(CommandContext& context, OptionsPanel& options, QWidget* window)
+    : QObject(window), context_(context), options_(options), window_(window)
+{
+    dock_ = new QDockWidget("Q table", window);
+    dock_->setObjectName("TableDock");
+    view_ = new QTableView(dock_);
+    view_->setObjectName("sg");
+    // The grid's rows were made for an 11-pixel font.
+    QFont controlFont = view_->font();
+    controlFont.setPixelSize(11);
+    view_->setFont(controlFont);
+    view_->horizontalHeader()->setMinimumSectionSize(1);
+    view_->horizontalHeader()->setDefaultSectionSize(44);
+    view_->verticalHeader()->setMinimumSectionSize(1);
+    view_->verticalHeader()->setDefaultSectionSize(15);
+    view_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    view_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    view_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    view_->setMinimumWidth(80);
+    view_->resize(kGridWidth, view_->height());
+    dock_->setWidget(view_);
+    dock_->hide();
+
+    model_ = new TableGridModel(grid_, this);
+    view_->setModel(model_);
+    view_->setItemDelegate(new TableGridDelegate(view_));
+    window_->installEventFilter(this);
+}
+
+TablesAndTraining::~TablesAndTraining()
+{
+    // Nothing may see the grid after this.
+    window_->removeEventFilter(this);
+    if (view_)
+        view_->setModel(nullptr);
+    delete model_;
+}
+
+bool TablesAndTraining::eventFilter(QObject* watched, QEvent* event)
+{
+    // Closing the window ends a run going on.
+    if (watched == window_ && event->type() == QEvent::Close)
+        closing_ = true;
+    return QObject::eventFilter(watched, event);
+}
+
+void TablesAndTraining::ShowTable()
+{
+    CommandContext& c = context_;
+    bool shown = false;
+    c.Guard([&] {
+        const ShownTable table = options_.shownCatRadio()->isChecked() ? ShownTable::Cat : ShownTable::Mouse;
+        model_->Rebuild([&](TableGrid& grid) { ::ShowTable(c.world(), grid, table); });
+        view_->show();
+        shown = !dock_->isVisible();
+        dock_->show();
+        ::DrawBoard(c.world(), c.canvas());
+    });
+    if (shown)
+        emit tableShown();
+}
+
+void TablesAndTraining::HideTable()
+{
+    CommandContext& c = context_;
+    c.Guard([&] {
+        dock_->hide();
+        ::DrawBoard(c.world(), c.canvas());
+    });
+}
+
+void TablesAndTraining::UpdateTable()
+{
+    CommandContext& c = context_;
+    c.Guard([&] {
+        ::UpdateTable(c.world(), grid_,
+                      [this] { return options_.shownCatRadio()->isChecked() ? ShownTable::Cat : ShownTable::Mouse; });
+    });
+}
+
+void TablesAndTraining::ResetTables()
+{
+    CommandContext& c = context_;
+    c.Guard([&] {
+        ResetChoice choice = ResetChoice::Both;
+        if (options_.resetCatRadio()->isChecked())
+            choice = ResetChoice::Cat;
+        else if (options_.resetMouseRadio()->isChecked())
+            choice = ResetChoice::Mouse;
+        ::ResetTables(c.world(), c.random(), choice);
+    });
+}
+
+void TablesAndTraining::WithoutStop()
+{
+    CommandContext& c = context_;
+    c.Guard([&] { ::RemoveStop(c.world()); });
+}
+
+void TablesAndTraining::QLearn()
+{
+    CommandContext& c = context_;
+    bool ran = false;
+    c.Guard([&] {
+        if (training_)
+            return;
+        const std::unique_ptr<Trainer> started = StartTraining(c.world(), c.random(), c.ui());
+        if (!started)
+            return;
+        Trainer& trainer = *started;
+        ran = true;
+        training_ = true;
+        closing_ = false;
+        // Whatever ends the run (its end, Cancel, closing, an overflow), the
+        // window learns of it and keeps the episodes that ran.
+        struct RunEnd {
+            TablesAndTraining& part;
+            const Trainer& trainer;
+            ~RunEnd()
+            {
+                part.training_ = false;
+                part.lastEpisodeSteps_ = trainer.EpisodeSteps();
+            }
+        } runEnd{*this, trainer};
+
+        RunTrainingInSlices(window_, trainer, [this] { return closing_; });
+
+        if (closing_)
+            return;
+        if (trainer.Cancelled())
+            c.ui().SetStatusText("Training cancelled after " + std::to_string(trainer.EpisodesDone()) + " of " +
+                                 std::to_string(trainer.Episodes()) + " episodes");
+        if (const std::optional<std::string> message = trainer.LimitMessage())
+            c.ui().ShowMessage(*message);
+    });
+    // Told once the run is over and its messages are closed, also after a
+    // Cancel or a failure: the episodes that ran are kept either way.
+    if (ran && !closing_)
+        emit trainingFinished();
+}
