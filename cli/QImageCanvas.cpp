@@ -4,10 +4,15 @@
 #include <QGuiApplication>
 #include <QPainter>
 
-QImageCanvas::QImageCanvas(QSize size, TColor background)
-    : image_(size, QImage::Format_RGB32), font_(QGuiApplication::font())
+QFont QImageCanvas::TextFont()
 {
-    font_.setStyleStrategy(QFont::NoAntialias);
+    QFont font = QGuiApplication::font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+QImageCanvas::QImageCanvas(QSize size, TColor background) : image_(size, QImage::Format_RGB32), font_(TextFont())
+{
     SetBackground(background);
     if (image_.isNull())
         return;

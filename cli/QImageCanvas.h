@@ -20,7 +20,8 @@ public:
 
     const QImage& Image() const { return image_; }
 
-protected:
+    // The font the text is drawn in, for measuring before a canvas exists.
+    static QFont TextFont();
     int TextWidth(const std::string& text) const override;
     int TextHeight() const override;
 
