@@ -1,6 +1,7 @@
 #include "app/TableGridDelegate.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
 
@@ -31,11 +32,20 @@ void TableGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     constexpr int margin = 2;
     const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
     const QVariant alignment = index.data(Qt::TextAlignmentRole);
-    const int flags = alignment.isValid() ? alignment.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
+    int flags = alignment.isValid() ? alignment.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
+    QString text = index.data(Qt::DisplayRole).toString();
+    // A text wider than its cell starts at the left edge and ends in an
+    // ellipsis: its sign and first digits stay in sight, and the ellipsis
+    // says that more follows (the whole text is the cell's tooltip).
+    const QFontMetrics metrics(option.font);
+    if (metrics.horizontalAdvance(text) > textRect.width()) {
+        text = metrics.elidedText(text, Qt::ElideRight, textRect.width());
+        flags = (flags & ~int(Qt::AlignHorizontal_Mask)) | Qt::AlignLeft;
+    }
     painter->setFont(option.font);
     painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     painter->setClipRect(option.rect);
-    painter->drawText(textRect, flags | Qt::TextSingleLine, index.data(Qt::DisplayRole).toString());
+    painter->drawText(textRect, flags | Qt::TextSingleLine, text);
 
     if (option.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;

@@ -30,6 +30,7 @@
 #include "app/OptionsPanel.h"
 #include "app/QtChaseTimer.h"
 #include "app/QtUserInterface.h"
+#include "app/TableGridView.h"
 #include "model/Conversions.h"
 #include "model/Errors.h"
 #include "model/RandomSource.h"
@@ -236,7 +237,7 @@ TForm1::TForm1(World& world, UserInterface* ui, RandomSource* random, QWidget* p
     Button1->setGeometry(8, 224, 185, 25);
     panel1->hide();
 
-    sg = Named(new QTableView(central), "sg");
+    sg = Named(new TableGridView(central), "sg");
     sg->setFont(controlFont);
     sg->horizontalHeader()->setMinimumSectionSize(1);
     sg->horizontalHeader()->setDefaultSectionSize(44);
@@ -244,7 +245,6 @@ TForm1::TForm1(World& world, UserInterface* ui, RandomSource* random, QWidget* p
     sg->verticalHeader()->setDefaultSectionSize(15);
     sg->setSelectionMode(QAbstractItemView::ContiguousSelection);
     sg->setSelectionBehavior(QAbstractItemView::SelectItems);
-    sg->setEditTriggers(QAbstractItemView::AllEditTriggers);
     sg->hide();
 
     auto placeOverlays = [this, central] {
