@@ -11,6 +11,7 @@
 namespace {
 
 constexpr std::int32_t MaxSide = 70;       // what the size boxes promise
+constexpr std::int32_t MinCellSize = 4;    // a cell's square is CellSize - 3 pixels wide
 constexpr std::int32_t MaxCellSize = 255;  // CellSize is one byte in the file
 
 struct NewAnswers {
@@ -60,7 +61,7 @@ std::optional<NewAnswers> AskNewMaze(World& world, UserInterface& ui, Canvas& ca
             cellSize = AskInteger(world, ui, "Enter value > 7", "Cell size", "20");
             if (!cellSize)
                 return std::nullopt;
-        } while (*cellSize < 1 || *cellSize > MaxCellSize);
+        } while (*cellSize < MinCellSize || *cellSize > MaxCellSize);
 
         if (*height < 1 || *height > MaxSide)
             continue;
