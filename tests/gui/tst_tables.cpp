@@ -25,6 +25,7 @@
 #include "learn/TableGrid.h"
 #include "model/Paths.h"
 #include "model/StateNumbering.h"
+#include "sim/ActionRules.h"
 
 namespace {
 
@@ -130,6 +131,7 @@ private slots:
     void okResetsTheChosenTables_data();
     void okResetsTheChosenTables();
     void withoutStopRescalesAndReportsAZeroSum();
+    void withoutStopKeepsTheWayOfATrainedCat();
 
     void qLearnTrainsTheCatThroughTheButton();
     void qLearnRefusesWithAMessage();
@@ -316,6 +318,51 @@ void TestTables::withoutStopRescalesAndReportsAZeroSum()
     SetRow(f.W().CatTable, 5, {0, 0, 0, 0, 1});
     f.Click(f.Form().Button7);
     QCOMPARE(f.ui.errors, (std::vector<std::string>{"Invalid floating point operation."}));
+}
+
+// A table that Q-Learn filled holds rows with weights below zero, one of
+// them made Stop for the greedy cat in the grid. "Without Stop" on it: on
+// each such row the greedy cat moves, the same way wherever it moved before.
+void TestTables::withoutStopKeepsTheWayOfATrainedCat()
+{
+    TablesFixture f;
+    f.Load({"########", "#C.#...#", "#..#.#M#", "#....#.#", "########"});
+    FillTable(f.W().CatTable, 0.2);
+    f.Click(f.Form().Button5);
+    QCOMPARE(f.Form().LastTrainingEpisodeSteps().size(), std::size_t(2000));
+    // A student's Stop typed into one trained row, the cell below the cat's.
+    const int typed = StateOf(f.W().Maze, 2, 3);
+    QVERIFY(GreedyAction(f.W().CatTable[typed]) != actStop);
+    f.Click(f.Form().Button2);
+    f.Edit(typed, 5, "5");
+    f.Click(f.Form().Button8);
+    QCOMPARE(GreedyAction(f.W().CatTable[typed]), actStop);
+
+    const int n = f.W().Maze.XSize * f.W().Maze.YSize;
+    bool stopped = false;
+    std::vector<std::uint8_t> before(std::size_t(n + 1));
+    std::vector<bool> negative(std::size_t(n + 1));
+    for (int k = 1; k <= n; ++k) {
+        before[std::size_t(k)] = GreedyAction(f.W().CatTable[k]);
+        for (int a = 0; a < 5; ++a)
+            negative[std::size_t(k)] = negative[std::size_t(k)] || f.W().CatTable[k][a] < 0;
+        stopped = stopped || (negative[std::size_t(k)] && before[std::size_t(k)] == actStop);
+    }
+    QVERIFY(stopped);
+
+    f.Click(f.Form().Button7);
+    QVERIFY(f.ui.errors.empty());
+    for (int y = 1; y <= f.W().Maze.YSize; ++y)
+        for (int x = 1; x <= f.W().Maze.XSize; ++x) {
+            const int k = StateOf(f.W().Maze, std::uint8_t(x), std::uint8_t(y));
+            if (!negative[std::size_t(k)])
+                continue; // rescaled by the running sum
+            const std::uint8_t now = GreedyAction(f.W().CatTable[k]);
+            const QString where = QString("cell (%1, %2)").arg(x).arg(y);
+            QVERIFY2(now != actStop, qPrintable(where));
+            if (before[std::size_t(k)] != actStop)
+                QVERIFY2(now == before[std::size_t(k)], qPrintable(where));
+        }
 }
 
 // "Q-Learn" through its button, on scripted draws: a one-step episode to the
