@@ -279,7 +279,8 @@ void TestTables::okResetsTheChosenTables_data()
     QTest::newRow("Both") << "RadioButton3" << true << true;
 }
 
-// "OK" seeds what its radio button names; rows 1..N only; nothing redrawn.
+// "OK" seeds what its radio button names and leaves the other table as it
+// was; rows 1..N only; nothing redrawn.
 void TestTables::okResetsTheChosenTables()
 {
     QFETCH(QString, radio);
@@ -294,10 +295,12 @@ void TestTables::okResetsTheChosenTables()
              {std::pair{&f.W().CatTable, catSeeded}, std::pair{&f.W().MouseTable, mouseSeeded}}) {
             const double* w = (*table)[k];
             const double sum = w[0] + w[1] + w[2] + w[3] + w[4];
+            const double sign = table == &f.W().CatTable ? 1 : -1;
             if (seeded)
                 QVERIFY(sum >= 1.0 && sum < 1.005);
             else
-                QVERIFY(w[0] == 0.01 && w[1] == 0.01 && w[2] == 0.01 && w[3] == 0.01 && w[4] == 0.01);
+                for (int j = 0; j < 5; ++j)
+                    QCOMPARE(w[j], sign * (k + j / 10.0)); // as it was
         }
     }
     QCOMPARE(f.W().CatTable[0][0], 0.0);
