@@ -154,7 +154,10 @@ bool IsAnErrorTheProgramMeans(const std::string& text)
                        "|Floating point division by zero\\.|Floating point overflow\\."
                        "|File not found\\.|Invalid filename\\.|Too many open files\\.|File access denied\\."
                        "|Read beyond end of file\\.|Disk full\\.|I/O error [0-9]+\\."
-                       "|The file is not a maze: .*\\.|There is no [a-z ]+: .*\\.)$"),
+                       "|The file is not a maze: .*\\.|There is no [a-z ]+: .*\\."
+                       "|Select New in menu File\\.|Place the (mouse|cat) on the maze with Build/Robot[12]\\."
+                       "|Place the mouse \\(Build/Robot1\\) and the cat \\(Build/Robot2\\) on the maze\\."
+                       "|Movement speed must be between 1 and 10000\\.)$"),
         QRegularExpression::DotMatchesEverythingOption);
     return known.match(QString::fromStdString(text)).hasMatch();
 }
