@@ -196,6 +196,11 @@ private:
     void SetUpTables();
     void SetUpFiles();
     void SetUpView();
+    // After a command changed the live tables (the cat's, the mouse's): the
+    // grid, when 'grid' is set and the last "Show" filled it from a changed
+    // table, is filled again from it; the board is redrawn when the cat's
+    // table changed while its policy is shown (Unit1Tables.cpp).
+    void ShowChangedTables(bool cat, bool mouse, bool grid);
     // The policy drawn over the empty cells of 'damage' that were repainted
     // white, while it is shown; returns what that drew (Unit1View.cpp).
     QRegion ShowPolicyOver(const QRegion& damage);

@@ -16,7 +16,10 @@ void TForm1::SetUpFiles()
 
 void TForm1::Open1Click()
 {
-    Guard([&] { ::Open1Click(world_, ui(), canvas(), files_->files); });
+    Guard([&] {
+        if (::Open1Click(world_, ui(), canvas(), files_->files))
+            ShowChangedTables(true, true, true); // the grid takes the opened maze's rows
+    });
 }
 
 void TForm1::Save1Click()

@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QTableView>
 
+#include <optional>
+
 #include "app/TableGridDelegate.h"
 #include "app/TableGridModel.h"
 #include "app/TrainingProgress.h"
@@ -43,6 +45,8 @@ struct TForm1::TablesState {
     // The grid's texts: filled only by "Show", read only by "Update", edited
     // through the view in between, hidden or not.
     TableGrid grid;
+    // The table the last "Show" filled the grid from; none before the first.
+    std::optional<ShownTable> filledFrom;
     TableGridModel* model = nullptr;
     QTableView* view = nullptr;
     QObject* closeWatcher = nullptr;
@@ -93,6 +97,7 @@ void TForm1::Button2Click()
 {
     Guard([&] {
         const ShownTable table = RadioButton4->isChecked() ? ShownTable::Cat : ShownTable::Mouse;
+        tables_->filledFrom = table;
         tables_->model->Rebuild([&](TableGrid& grid) { ShowTable(world_, grid, table); });
         sg->show();
         ::ReDrawImg1Click(world_, canvas());
@@ -110,6 +115,11 @@ void TForm1::Button3Click()
 void TForm1::Button8Click()
 {
     Guard([&] {
+        // Shown whatever was stored before a bad text stopped it.
+        struct Shown {
+            TForm1& form;
+            ~Shown() { form.ShowChangedTables(true, true, false); }
+        } shown{*this};
         UpdateTable(world_, tables_->grid,
                     [this] { return RadioButton4->isChecked() ? ShownTable::Cat : ShownTable::Mouse; });
     });
@@ -124,12 +134,31 @@ void TForm1::Button6Click()
         else if (RadioButton2->isChecked())
             choice = ResetChoice::Mouse;
         ResetTables(world_, random(), choice);
+        ShowChangedTables(choice != ResetChoice::Mouse, choice != ResetChoice::Cat, true);
     });
 }
 
 void TForm1::Button7Click()
 {
-    Guard([&] { WithoutStop(world_); });
+    Guard([&] {
+        struct Shown {
+            TForm1& form;
+            ~Shown() { form.ShowChangedTables(true, false, true); }
+        } shown{*this};
+        WithoutStop(world_);
+    });
+}
+
+void TForm1::ShowChangedTables(bool cat, bool mouse, bool grid)
+{
+    TablesState& state = *tables_;
+    if (grid && state.filledFrom &&
+        ((*state.filledFrom == ShownTable::Cat && cat) || (*state.filledFrom == ShownTable::Mouse && mouse))) {
+        const ShownTable table = *state.filledFrom;
+        state.model->Rebuild([&](TableGrid& texts) { ShowTable(world_, texts, table); });
+    }
+    if (cat && ShowPolicy1->isChecked())
+        ::ReDrawImg1Click(world_, canvas());
 }
 
 void TForm1::Button5Click()

@@ -149,17 +149,18 @@ void StoreLiveTables(World& world)
         }
 }
 
-void Open1Click(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files)
+bool Open1Click(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files)
 {
     const auto name = ui.OpenFileName();
     if (!name)
-        return;
+        return false;
     // Read and check everything first: a file that fails leaves the world as it was.
     const std::unique_ptr<TMazeRecord> maze = ReadMazeFile(files, *name);
 
     TakeMazeRecord(world, *maze, *name);
     canvas.Erase();
     ReDrawImg1Click(world, canvas);
+    return true;
 }
 
 void Save1Click(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files)
