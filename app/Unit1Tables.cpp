@@ -9,6 +9,9 @@
 
 #include <optional>
 
+#include "app/BoardWidget.h"
+#include "app/CommandsDisabled.h"
+#include "app/OptionsPanel.h"
 #include "app/TableGridDelegate.h"
 #include "app/TableGridModel.h"
 #include "app/TrainingProgress.h"
@@ -188,7 +191,12 @@ void TForm1::Button5Click()
             }
         } runEnd{state, trainer};
 
-        RunTrainingInSlices(this, trainer, [&state] { return state.closing; });
+        {
+            // Every command waits for the run's end; Cancel and closing the
+            // window are the ways to end it early.
+            const CommandsDisabled commandsOff(*this, QList<QWidget*>{panel1, board_, sg});
+            RunTrainingInSlices(this, trainer, [&state] { return state.closing; });
+        }
 
         if (state.closing)
             return;

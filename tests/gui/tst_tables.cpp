@@ -2,6 +2,8 @@
 // real window: its buttons, its grid model and view, its progress dialog.
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QMenu>
+#include <QAction>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -22,6 +24,7 @@
 #include "FormFixture.h"
 #include "TableHelpers.h"
 #include "app/BoardWidget.h"
+#include "app/OptionsPanel.h"
 #include "learn/TableGrid.h"
 #include "model/Paths.h"
 #include "model/StateNumbering.h"
@@ -140,6 +143,11 @@ private slots:
     void closingTheWindowEndsARun();
     void aClickDuringARunIsIgnored();
     void aModalBoxOpenedDuringARunCanBeAnswered();
+    void everyCommandWaitsForTheRunsEnd();
+    void theProgressDialogAlwaysAnswers_data();
+    void theProgressDialogAlwaysAnswers();
+    void aMessageDuringARunAnswersEscapeAndClose_data();
+    void aMessageDuringARunAnswersEscapeAndClose();
 
     void theTrainedCatHuntsRoundWallsDrawnAfterNew_data();
     void theTrainedCatHuntsRoundWallsDrawnAfterNew();
@@ -509,6 +517,134 @@ void TestTables::aModalBoxOpenedDuringARunCanBeAnswered()
     f.Click(f.Form().Button5);
     QVERIFY(answered);
     QVERIFY(!forced);
+    QCOMPARE(f.Form().LastTrainingEpisodeSteps().size(), std::size_t(2000));
+}
+
+// During a run every menu item, every shortcut, every control of the options
+// panel, the grid and the board are disabled: none of them asks anything,
+// changes the maze or the mouse's table, or opens a dialog. Cancel ends the
+// run, and every command comes back as it was.
+void TestTables::everyCommandWaitsForTheRunsEnd()
+{
+    TablesFixture f;
+    f.LoadRingTrap();
+    f.Click(f.Form().Button2);
+    f.Trigger("Wall"); // placing mode: a board click would place a wall
+    f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    const QList<QAction*> actions = f.form->findChildren<QAction*>();
+    QList<bool> enabledBefore;
+    for (QAction* action : actions)
+        enabledBefore.append(action->isEnabled());
+    const auto maze = std::make_unique<TMazeRecord>(f.W().Maze);
+    const auto mouse = std::make_unique<TQTable>(f.W().MouseTable);
+    const std::size_t events = f.ui.events.size();
+
+    bool checked = false;
+    QTimer::singleShot(0, f.form.get(), [&] {
+        QVERIFY(f.Form().TrainingRunning());
+        for (QAction* action : actions) {
+            QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+            if (!action->shortcut().isEmpty())
+                QTest::keySequence(f.form.get(), action->shortcut());
+            action->trigger();
+        }
+        for (QPushButton* button : f.Form().panel1->findChildren<QPushButton*>()) {
+            QVERIFY2(!button->isEnabled(), qPrintable(button->text()));
+            f.Click(button);
+        }
+        QVERIFY(!f.Form().sg->isEnabled());
+        QTest::keyClick(f.Form().sg, '5');
+        f.ClickBoard(50, 50);
+        QTest::keyClick(f.form.get(), 'f');
+        QCOMPARE(f.ui.events.size(), events);
+        QVERIFY(std::memcmp(&f.W().Maze, maze.get(), sizeof(TMazeRecord)) == 0);
+        QVERIFY(std::memcmp(&f.W().MouseTable, mouse.get(), sizeof(TQTable)) == 0);
+        checked = true;
+        f.Form().close(); // ends the run, as closing the window does
+    });
+    f.Click(f.Form().Button5);
+    QVERIFY(checked);
+    QVERIFY(!f.Form().TrainingRunning());
+    for (qsizetype i = 0; i < actions.size(); ++i)
+        QCOMPARE(actions[i]->isEnabled(), enabledBefore[i]);
+    QVERIFY(f.Form().panel1->isEnabled());
+    QVERIFY(f.Form().sg->isEnabled());
+    QVERIFY(f.Form().board()->isEnabled());
+    QCOMPARE(f.Text(1, 1), QString::fromStdString(FormatTableValue(4, 0.0)));
+}
+
+void TestTables::theProgressDialogAlwaysAnswers_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("Cancel") << "Cancel";
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("close button") << "close";
+}
+
+// The run's dialog ends the run by its Cancel button, by Escape and by its
+// close button alike.
+void TestTables::theProgressDialogAlwaysAnswers()
+{
+    QFETCH(QString, answer);
+    TablesFixture f;
+    f.LoadRingTrap();
+    QTimer poll;
+    poll.setInterval(20);
+    bool answered = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QProgressDialog* progress = f.Progress();
+        if (answered || !progress || !progress->isVisible())
+            return;
+        answered = true;
+        if (answer == "Cancel")
+            f.Click(progress->findChild<QPushButton*>());
+        else if (answer == "Escape")
+            QTest::keyClick(progress, Qt::Key_Escape);
+        else
+            progress->close();
+    });
+    poll.start();
+    f.Click(f.Form().Button5);
+    poll.stop();
+    QVERIFY(answered);
+    QVERIFY(!f.Form().TrainingRunning());
+    QVERIFY(f.ui.status.rfind("Training cancelled after ", 0) == 0);
+    QVERIFY(f.Form().Button5->isEnabled());
+}
+
+void TestTables::aMessageDuringARunAnswersEscapeAndClose_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Escape") << true;
+    QTest::newRow("close button") << false;
+}
+
+// A box a chase tick opens during a run answers Escape and its close button.
+void TestTables::aMessageDuringARunAnswersEscapeAndClose()
+{
+    QFETCH(bool, escape);
+    TablesFixture f;
+    f.Load(BorderedBoard(35, 27, 2, 2, 34, 26));
+    FillTable(f.W().CatTable, 0.2);
+    bool answered = false, forced = false;
+    QTimer::singleShot(0, f.form.get(), [&] {
+        QMessageBox box(QMessageBox::Information, "Mazora", "Mouse is Dead", QMessageBox::Ok, f.form.get());
+        QTimer::singleShot(50, &box, [&] {
+            if (escape)
+                QTest::keyClick(&box, Qt::Key_Escape);
+            else
+                box.close();
+        });
+        QTimer::singleShot(3000, &box, [&] {
+            forced = true;
+            box.done(-1);
+        });
+        box.exec();
+        answered = !forced;
+    });
+    f.Click(f.Form().Button5);
+    QVERIFY(answered);
     QCOMPARE(f.Form().LastTrainingEpisodeSteps().size(), std::size_t(2000));
 }
 
