@@ -72,6 +72,8 @@ private slots:
     void everyTextKeepsItsSignAndLeftEdgeInSight_data();
     void everyTextKeepsItsSignAndLeftEdgeInSight();
     void shownWeightsKeepTheirSign();
+    void aWeightOfFourDecimalsShowsWhole_data();
+    void aWeightOfFourDecimalsShowsWhole();
     void typingOnTheCurrentCellReplacesItsText();
     void f2AndADoubleClickEditInPlace_data();
     void f2AndADoubleClickEditInPlace();
@@ -117,6 +119,26 @@ void TestTableGridTexts::shownWeightsKeepTheirSign()
         QVERIFY2(shown.startsWith('-'), qPrintable(shown));
         QVERIFY2(f.CellShowing(2, c, shown) != f.CellShowing(2, c, shown.mid(1)), qPrintable(shown));
     }
+}
+
+void TestTableGridTexts::aWeightOfFourDecimalsShowsWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("lastDigitOff");
+    QTest::newRow("-0,0210") << "-0,0210" << "-0,0219";
+    QTest::newRow("-0,3000") << "-0,3000" << "-0,3001";
+    QTest::newRow("-9,9999") << "-9,9999" << "-9,9990";
+}
+
+// The weights "Show" writes below zero, one character wider than the
+// positive ones, still show their last digit.
+void TestTableGridTexts::aWeightOfFourDecimalsShowsWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, lastDigitOff);
+    GridFixture f;
+    f.Show();
+    QVERIFY(f.CellShowing(2, 2, text) != f.CellShowing(2, 2, lastDigitOff));
 }
 
 // Move with the arrow keys, type: the key is the cell's new text; moving
