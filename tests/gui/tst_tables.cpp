@@ -533,6 +533,8 @@ void TestTables::everyCommandWaitsForTheRunsEnd()
     f.form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
     const QList<QAction*> actions = f.form->findChildren<QAction*>();
+    QVERIFY(!f.Form().Open1->shortcut().isEmpty()); // Ctrl+O and Ctrl+N are among those tried
+    QVERIFY(!f.Form().New1->shortcut().isEmpty());
     QList<bool> enabledBefore;
     for (QAction* action : actions)
         enabledBefore.append(action->isEnabled());
