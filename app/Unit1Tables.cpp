@@ -118,13 +118,15 @@ void TForm1::Button3Click()
 void TForm1::Button8Click()
 {
     Guard([&] {
-        // Shown whatever was stored before a bad text stopped it.
-        struct Shown {
-            TForm1& form;
-            ~Shown() { form.ShowChangedTables(true, true, false); }
-        } shown{*this};
-        UpdateTable(world_, tables_->grid,
-                    [this] { return RadioButton4->isChecked() ? ShownTable::Cat : ShownTable::Mouse; });
+        // What was stored before a bad text stopped it is shown too.
+        try {
+            UpdateTable(world_, tables_->grid,
+                        [this] { return RadioButton4->isChecked() ? ShownTable::Cat : ShownTable::Mouse; });
+        } catch (...) {
+            ShowChangedTables(true, true, false);
+            throw;
+        }
+        ShowChangedTables(true, true, false);
     });
 }
 
@@ -144,11 +146,14 @@ void TForm1::Button6Click()
 void TForm1::Button7Click()
 {
     Guard([&] {
-        struct Shown {
-            TForm1& form;
-            ~Shown() { form.ShowChangedTables(true, false, true); }
-        } shown{*this};
-        WithoutStop(world_);
+        // The rows done before a zero sum stopped it are shown too.
+        try {
+            WithoutStop(world_);
+        } catch (...) {
+            ShowChangedTables(true, false, true);
+            throw;
+        }
+        ShowChangedTables(true, false, true);
     });
 }
 
