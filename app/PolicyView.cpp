@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <optional>
 
+#include "drawing/Canvas.h"
+#include "drawing/PolicyOverlay.h"
 #include "model/World.h"
-#include "view/Canvas.h"
-#include "view/PolicyOverlay.h"
 
 namespace {
 

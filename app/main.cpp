@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/Unit1.h"
+#include "app/MainWindow.h"
 #include "model/World.h"
 
 int main(int argc, char* argv[])
@@ -10,8 +10,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     // The error box and the message boxes carry the application's title.
     QApplication::setApplicationName("Mazora");
+    // The settings (where the last window opened) go under this name.
+    QApplication::setOrganizationName("Mazora");
     auto world = std::make_unique<World>();
-    TForm1 form(*world);
-    form.show();
+    MainWindow window(*world);
+    window.show();
     return app.exec();
 }

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "BenchMazes.h"
+#include "commands/FileCommands.h"
 #include "model/MazeFile.h"
 
 namespace {
@@ -60,7 +61,7 @@ void BM_ReadMazeFile(benchmark::State& state)
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(MazeRecordSize));
 }
 
-void BM_Save1Click(benchmark::State& state)
+void BM_SaveMaze(benchmark::State& state)
 {
     TempFolder folder;
     auto world = SerpentineMaze();
@@ -68,10 +69,10 @@ void BM_Save1Click(benchmark::State& state)
     ui.SetFileName(folder.File("bench.mzr"));
     BoardImage image(world->BoardWidth + 1, world->BoardHeight + 1);
     for (auto _ : state)
-        Save1Click(*world, ui, image.canvas, RealFileSystem());
+        SaveMaze(*world, ui, image.canvas, RealFileSystem());
 }
 
-void BM_Open1Click(benchmark::State& state)
+void BM_OpenMaze(benchmark::State& state)
 {
     TempFolder folder;
     auto world = SerpentineMaze();
@@ -81,12 +82,12 @@ void BM_Open1Click(benchmark::State& state)
     ui.SetFileName(path);
     BoardImage image(world->BoardWidth + 1, world->BoardHeight + 1);
     for (auto _ : state)
-        Open1Click(*world, ui, image.canvas, RealFileSystem());
+        OpenMaze(*world, ui, image.canvas, RealFileSystem());
 }
 
 } // namespace
 
 BENCHMARK(BM_WriteMazeFile)->Name("BM_Save/file_only")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadMazeFile)->Name("BM_Open/file_only")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Save1Click)->Name("BM_Save/command_70x50")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Open1Click)->Name("BM_Open/command_70x50")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveMaze)->Name("BM_Save/command_70x50")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenMaze)->Name("BM_Open/command_70x50")->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/ActionRules.h"
 #include "model/Errors.h"
+#include "model/Grid.h"
 #include "model/Paths.h"
 #include "model/StateNumbering.h"
 #include "model/UserInterface.h"
 #include "model/World.h"
-#include "sim/ActionRules.h"
 
 namespace {
 
@@ -49,8 +50,7 @@ std::optional<std::string> Trainer::Begin()
     const TMazeRecord& maze = world_.Maze;
     if (maze.XSize == 0)
         throw EDivByZero(); // the first state-to-cell conversion of a run without a maze
-    if (maze.XSize < 1 || maze.XSize > MaxGridIndex || maze.YSize < 1 || maze.YSize > MaxGridIndex ||
-        maze.XSize * maze.YSize > MaxStates)
+    if (!IsHoldableSize(maze.XSize, maze.YSize))
         return "Q-Learn needs a maze of 1 to 3500 cells.";
     const RobotCells robots = FindRobots(maze);
     if (!robots.mouse || !robots.cat)

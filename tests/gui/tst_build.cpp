@@ -294,6 +294,8 @@ void TestBuild::clicksTakenByTheOptionsPanelDoNotPlace()
     f.Trigger("Wall");
     QWidget* panel = f.Control<QWidget>("panel1");
     QVERIFY(panel && panel->isVisible());
+    // Where the user has put it: over the board's top-left corner.
+    panel->move(0, 0);
 
     // A point of the board under the panel, clicked where the window would
     // deliver it: to the topmost widget there.

@@ -81,7 +81,7 @@ void TestCellNumbers::eachCellShowsItsGridRow()
     f.Load(rows, std::uint8_t(cellSize));
     f.Trigger("Refresh Image");
     f.Trigger("Options");
-    f.Click(f.Form().Label1);
+    f.Click(f.Form().optionsPanel()->titleLabel());
 
     int firstSize = 0;
     for (int y = 1; y <= ys; ++y)

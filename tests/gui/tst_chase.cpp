@@ -12,9 +12,10 @@
 #include "FormFixture.h"
 #include "RecordingCanvas.h"
 #include "app/BoardWidget.h"
+#include "commands/BoardCommands.h"
+#include "commands/ChaseTimer.h"
 #include "model/MazeRecord.h"
-#include "sim/ChaseTimer.h"
-#include "view/BoardDrawing.h"
+#include "model/StateNumbering.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ QString FirstDifferenceFromARedraw(FormFixture& f)
     const int width = w.BoardWidth + 1, height = w.BoardHeight + 1;
     const QColor bg = f.Background();
     TestImage expected(width, height, TColor{std::uint8_t(bg.red()), std::uint8_t(bg.green()), std::uint8_t(bg.blue())});
-    ReDrawImg1Click(w, expected.canvas());
+    DrawBoard(w, expected.canvas());
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             if (f.PixelColor(x, y) != expected.At(x, y))
@@ -84,6 +85,8 @@ private slots:
     void aClearedRobotStaysAwayUntilPlacedAgain();
     void aBadSpeedShowsTheErrorAndLeavesTheTimer_data();
     void aBadSpeedShowsTheErrorAndLeavesTheTimer();
+    void theBoxesChooseHowTheRobotsStep_data();
+    void theBoxesChooseHowTheRobotsStep();
 };
 
 // Start at 1 ms per tick, real ticks, Stop: the pixels painted cell by cell
@@ -92,11 +95,11 @@ void TestChase::ticksMoveTheCatAndTheBoardShowsItWhereTheWorldHasIt()
 {
     FormFixture f;
     f.Load(kRoom);
-    f.Form().Edit1->setText("10000");
+    f.Form().optionsPanel()->speedEdit()->setText("10000");
     const int catX = f.W().CatX, catY = f.W().CatY;
 
     f.Trigger("Start");
-    QVERIFY(f.Form().Timer1->isActive());
+    QVERIFY(f.Form().tickTimer()->isActive());
     QCOMPARE(f.Form().chaseTimer().Interval(), 1u);
 
     QTRY_VERIFY_WITH_TIMEOUT(f.random.randomizeCount >= 5 && (f.W().CatX != catX || f.W().CatY != catY), 20000);
@@ -107,7 +110,7 @@ void TestChase::ticksMoveTheCatAndTheBoardShowsItWhereTheWorldHasIt()
 
     f.Trigger("Stop");
     QVERIFY(!f.Form().chaseTimer().Enabled());
-    QVERIFY(!f.Form().Timer1->isActive());
+    QVERIFY(!f.Form().tickTimer()->isActive());
     const int ticks = f.random.randomizeCount;
     QTest::qWait(30);
     QCOMPARE(f.random.randomizeCount, ticks);
@@ -120,7 +123,7 @@ void TestChase::aTickRepaintsOnlyTheCellsItChanged()
 {
     FormFixture f;
     f.Load(kRoom);
-    f.Form().Edit1->setText("1"); // one tick in ten seconds: only the tick below runs
+    f.Form().optionsPanel()->speedEdit()->setText("1"); // one tick in ten seconds: only the tick below runs
     f.Trigger("Start");
     WaitForTheFirstPaint(f);
 
@@ -128,7 +131,7 @@ void TestChase::aTickRepaintsOnlyTheCellsItChanged()
     f.W().CatDir = actRight;
     f.W().CatMoveResult = moveDone;
     f.random.reals = {0.5};
-    f.Form().Timer1Timer();
+    f.Form().chase().Tick();
     QTRY_VERIFY(!spy.painted.isEmpty());
 
     QCOMPARE(f.W().CatX, 6);
@@ -144,7 +147,7 @@ void TestChase::theCaptureStopsAndTheMessageOpensOverTheRedrawnBoard()
 {
     FormFixture f;
     f.Load(kRoom);
-    f.Form().Edit1->setText("1");
+    f.Form().optionsPanel()->speedEdit()->setText("1");
     f.Trigger("Start");
     WaitForTheFirstPaint(f);
     f.W().MouseX = f.W().CatX; // the cat stepped onto the mouse
@@ -155,11 +158,11 @@ void TestChase::theCaptureStopsAndTheMessageOpensOverTheRedrawnBoard()
     bool timerOffDuringMessage = false;
     QRegion paintedDuringMessage;
     f.ui.duringModal = [&] {
-        timerOffDuringMessage = !f.Form().Timer1->isActive();
+        timerOffDuringMessage = !f.Form().tickTimer()->isActive();
         QTest::qWait(30);
         paintedDuringMessage = spy.painted;
     };
-    f.Form().Timer1Timer();
+    f.Form().chase().Tick();
 
     QCOMPARE(f.ui.messages, std::vector<std::string>{"Mouse is Dead"});
     QVERIFY(timerOffDuringMessage);
@@ -178,10 +181,10 @@ void TestChase::aTickNeverRunsInsideAnotherTick()
     int nested = 0;
     f.ui.duringModal = [&] {
         if (++nested == 1)
-            f.Form().Timer1Timer();
+            f.Form().chase().Tick();
     };
     const int before = f.random.randomizeCount; // the first activation reseeded too
-    f.Form().Timer1Timer();
+    f.Form().chase().Tick();
 
     QCOMPARE(nested, 1);
     QCOMPARE(f.random.randomizeCount, before + 1);
@@ -189,7 +192,7 @@ void TestChase::aTickNeverRunsInsideAnotherTick()
 
     // The guard is released: the next tick runs.
     f.ui.duringModal = {};
-    f.Form().Timer1Timer();
+    f.Form().chase().Tick();
     QCOMPARE(f.random.randomizeCount, before + 2);
 }
 
@@ -198,7 +201,7 @@ void TestChase::ticksGoOnWhileAnotherCommandWaitsInADialog()
 {
     FormFixture f;
     f.Load(kRoom);
-    f.Form().Edit1->setText("10000");
+    f.Form().optionsPanel()->speedEdit()->setText("10000");
     f.Trigger("Start");
     int ticksInDialog = 0;
     f.ui.duringModal = [&] {
@@ -232,13 +235,13 @@ void TestChase::aSpeedOutsideTheRangeStartsNothing()
     QFETCH(QString, speed);
     FormFixture f;
     f.Load(kRoom);
-    f.Form().Edit1->setText(speed);
+    f.Form().optionsPanel()->speedEdit()->setText(speed);
 
     f.Trigger("Start");
 
     QCOMPARE(f.ui.errors, std::vector<std::string>{"Movement speed must be between 1 and 10000."});
     QVERIFY(!f.Form().chaseTimer().Enabled());
-    QVERIFY(!f.Form().Timer1->isActive());
+    QVERIFY(!f.Form().tickTimer()->isActive());
     QCOMPARE(f.Form().chaseTimer().Interval(), 100u);
     QVERIFY(!f.AnyPixel(QRect(0, 0, 180, 120), QColor(0, 0, 255)));
 }
@@ -260,7 +263,7 @@ void TestChase::aTimerIntervalWithoutTicksLeavesTheTimerIdle()
     f.Form().chaseTimer().SetInterval(interval);
     f.Form().chaseTimer().SetEnabled(true);
     QVERIFY(f.Form().chaseTimer().Enabled());
-    QVERIFY(!f.Form().Timer1->isActive());
+    QVERIFY(!f.Form().tickTimer()->isActive());
     f.Form().chaseTimer().SetEnabled(false);
 }
 
@@ -285,7 +288,7 @@ void TestChase::startSaysWhatIsMissing()
         rows.push_back(row.toStdString());
     if (!rows.empty())
         f.Load(rows);
-    f.Form().Edit1->setText("10000");
+    f.Form().optionsPanel()->speedEdit()->setText("10000");
     const int seeded = f.random.randomizeCount;
 
     f.Trigger("Start");
@@ -303,8 +306,8 @@ void TestChase::theMouseWalkingIntoTheCatIsCaught()
 {
     FormFixture f;
     f.Load({"######", "#.MC.#", "######"});
-    f.Form().CheckBox1->setChecked(false); // the mouse walks
-    f.Form().Edit1->setText("10000");
+    f.Form().optionsPanel()->smartMouseBox()->setChecked(false); // the mouse walks
+    f.Form().optionsPanel()->speedEdit()->setText("10000");
     f.W().MouseDir = actRight;
     f.W().MouseMoveResult = moveDone;
     f.random.reals = {0.5, 0.5};
@@ -329,7 +332,7 @@ void TestChase::aClearedRobotStaysAwayUntilPlacedAgain()
 {
     FormFixture f;
     f.Load({"#######", "#.CM..#", "#.....#", "#######"});
-    f.Form().Edit1->setText("10000");
+    f.Form().optionsPanel()->speedEdit()->setText("10000");
     f.Trigger("Start");
     f.Trigger("Robot2");
     f.ClickBoard(50, 30); // the cat's cell, (3, 2): cleared
@@ -373,16 +376,95 @@ void TestChase::aBadSpeedShowsTheErrorAndLeavesTheTimer()
     FormFixture f;
     f.Load(kRoom);
     f.W().CatX = f.W().CatY = 0;
-    f.Form().Edit1->setText(speed);
+    f.Form().optionsPanel()->speedEdit()->setText(speed);
 
     f.Trigger("Start");
 
     QCOMPARE(f.ui.errors, std::vector<std::string>{error.toStdString()});
-    QVERIFY(!f.Form().Timer1->isActive());
+    QVERIFY(!f.Form().tickTimer()->isActive());
     QCOMPARE(f.Form().chaseTimer().Interval(), 100u);
     QCOMPARE(f.W().CatX, 5);
     QCOMPARE(f.W().CatY, 4);
     QVERIFY(!f.AnyPixel(QRect(0, 0, 180, 120), QColor(0, 0, 255)));
+}
+
+void TestChase::theBoxesChooseHowTheRobotsStep_data()
+{
+    QTest::addColumn<bool>("smartMouse");
+    QTest::addColumn<bool>("smartCat");
+    QTest::addColumn<bool>("greedCat");
+    QTest::addColumn<QList<double>>("reals"); // the tick's real draws, in order
+    QTest::addColumn<QPoint>("mouse");        // the robots' cells after the tick
+    QTest::addColumn<QPoint>("cat");
+    // The mouse at (5, 5) heads left, the cat at (4, 3) right; the cat's row
+    // weighs Down 0.3 and Up 0.7, so the greedy way is Up and a draw of 0.1
+    // on the weights is Down.
+    QTest::newRow("smart mouse holds, cat walks on") << true << false << false << QList<double>{0.5} << QPoint(5, 5)
+                                                     << QPoint(5, 3);
+    QTest::newRow("both walk on") << false << false << false << QList<double>{0.5, 0.5} << QPoint(4, 5) << QPoint(5, 3);
+    QTest::newRow("smart cat draws on its weights") << true << true << false << QList<double>{0.1} << QPoint(5, 5)
+                                                    << QPoint(4, 4);
+    QTest::newRow("greed cat takes the heaviest") << true << true << true << QList<double>{} << QPoint(5, 5)
+                                                  << QPoint(4, 2);
+    QTest::newRow("walking mouse, greed cat") << false << true << true << QList<double>{0.5} << QPoint(4, 5)
+                                              << QPoint(4, 2);
+    QTest::newRow("walking mouse, smart cat") << false << true << false << QList<double>{0.5, 0.1} << QPoint(4, 5)
+                                              << QPoint(4, 4);
+}
+
+// The options panel's boxes, clicked as the user does, choose each robot's
+// step of the tick: "Smart mouse" holds the mouse, "Smart cat" follows the
+// cat's table, "Greed cat" takes its heaviest action.
+void TestChase::theBoxesChooseHowTheRobotsStep()
+{
+    QFETCH(bool, smartMouse);
+    QFETCH(bool, smartCat);
+    QFETCH(bool, greedCat);
+    QFETCH(QList<double>, reals);
+    QFETCH(QPoint, mouse);
+    QFETCH(QPoint, cat);
+    FormFixture f;
+    f.Load({"#######",
+            "#.....#",
+            "#..C..#",
+            "#.....#",
+            "#...M.#",
+            "#.....#",
+            "#######"});
+    f.Form().optionsPanel()->speedEdit()->setText("1"); // no timer tick during the test
+    f.Trigger("Start");
+    f.Trigger("Options");
+    OptionsPanel* panel = f.Form().optionsPanel();
+    if (!smartMouse)
+        f.Click(panel->smartMouseBox());
+    if (smartCat)
+        f.Click(panel->smartCatBox());
+    if (greedCat)
+        f.Click(panel->greedCatBox());
+    QCOMPARE(panel->smartMouseBox()->isChecked(), smartMouse);
+    QCOMPARE(panel->smartCatBox()->isChecked(), smartCat);
+    QCOMPARE(panel->greedCatBox()->isChecked(), greedCat);
+
+    World& w = f.W();
+    QCOMPARE(QPoint(w.MouseX, w.MouseY), QPoint(5, 5));
+    QCOMPARE(QPoint(w.CatX, w.CatY), QPoint(4, 3));
+    w.MouseDir = actLeft;
+    w.MouseMoveResult = moveDone;
+    w.CatDir = actRight;
+    w.CatMoveResult = moveDone;
+    double* row = w.CatTable[StateOf(w.Maze, 4, 3)];
+    row[actDown] = 0.3;
+    row[actLeft] = 0.0;
+    row[actUp] = 0.7;
+    row[actRight] = 0.0;
+    row[actStop] = 0.0;
+    f.random.strict = true;
+    f.random.reals.assign(reals.begin(), reals.end());
+    f.Form().chase().Tick();
+
+    QVERIFY(f.random.reals.empty());
+    QCOMPARE(QPoint(w.MouseX, w.MouseY), mouse);
+    QCOMPARE(QPoint(w.CatX, w.CatY), cat);
 }
 
 QTEST_MAIN(TestChase)

@@ -23,10 +23,10 @@ struct GridFixture : FormFixture {
         Trigger("Options");
     }
 
-    QTableView* View() { return Form().sg; }
+    QTableView* View() { return Form().tableGrid(); }
     QModelIndex Index(int row, int column) { return View()->model()->index(row - 1, column - 1); }
     QString Text(int row, int column) { return Index(row, column).data().toString(); }
-    void Show() { Click(Form().Button2); }
+    void Show() { Click(Form().optionsPanel()->showTableButton()); }
 
     // The pixels of a cell as the view paints them, with the text the model
     // holds replaced by 'text' for the moment.

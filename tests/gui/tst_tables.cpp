@@ -28,7 +28,7 @@
 #include "learn/TableGrid.h"
 #include "model/Paths.h"
 #include "model/StateNumbering.h"
-#include "sim/ActionRules.h"
+#include "model/ActionRules.h"
 
 namespace {
 
@@ -49,13 +49,13 @@ struct TablesFixture : FormFixture {
         Trigger("Options");
     }
 
-    QAbstractItemModel* Grid() { return Form().sg->model(); }
+    QAbstractItemModel* Grid() { return Form().tableGrid()->model(); }
     QString Text(int row, int column) { return Grid()->index(row - 1, column - 1).data().toString(); }
 
     // Types 'text' into a weight cell through the view's own editor.
     void Edit(int row, int column, const QString& text)
     {
-        QTableView* view = Form().sg;
+        QTableView* view = Form().tableGrid();
         const QModelIndex index = Grid()->index(row - 1, column - 1);
         view->setCurrentIndex(index); // opens the editor: the grid edits on any trigger
         if (!view->indexWidget(index))
@@ -100,7 +100,7 @@ struct TablesFixture : FormFixture {
 struct HuntWindow {
     explicit HuntWindow(std::uint64_t seed) : random(seed)
     {
-        form = std::make_unique<TForm1>(*world, &ui, &random);
+        form = std::make_unique<MainWindow>(*world, &ui, &random);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -114,7 +114,7 @@ struct HuntWindow {
     std::unique_ptr<World> world = std::make_unique<World>();
     ScriptedUi ui;
     Xoshiro256 random;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 } // namespace
@@ -159,12 +159,12 @@ void TestTables::gridModelPassesTheItemModelTester()
 {
     TablesFixture f;
     QAbstractItemModelTester tester(f.Grid(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-    f.Click(f.Form().Button2);
+    f.Click(f.Form().optionsPanel()->showTableButton());
     QVERIFY(f.Grid()->setData(f.Grid()->index(2, 3), "0,5"));
     f.Load({"C.", "M."});
-    f.Click(f.Form().Button2);
+    f.Click(f.Form().optionsPanel()->showTableButton());
     f.W().Maze.XSize = f.W().Maze.YSize = 0;
-    f.Click(f.Form().Button2);
+    f.Click(f.Form().optionsPanel()->showTableButton());
 }
 
 void TestTables::showFillsHeaderRowNumbersAndWeightsThenRefreshes_data()
@@ -184,12 +184,12 @@ void TestTables::showFillsHeaderRowNumbersAndWeightsThenRefreshes()
     QFETCH(QString, row12Stop);
     TablesFixture f;
     if (mouse)
-        f.Click(f.Form().RadioButton5);
+        f.Click(f.Form().optionsPanel()->shownMouseRadio());
     f.W().Maze.Cells[1][3] = cellEmpty; // the board still shows the wall
     QCOMPARE(f.Pixel(10, 50), kBlack);
-    f.Click(f.Form().Button2);
+    f.Click(f.Form().optionsPanel()->showTableButton());
 
-    QVERIFY(f.Form().sg->isVisible());
+    QVERIFY(f.Form().tableGrid()->isVisible());
     QCOMPARE(f.Grid()->rowCount(), 12);
     QCOMPARE(f.Grid()->columnCount(), 5);
     const QStringList names{"Down", "Left", "Up", "Right", "Stop"};
@@ -200,16 +200,16 @@ void TestTables::showFillsHeaderRowNumbersAndWeightsThenRefreshes()
     QCOMPARE(f.Text(12, 5), row12Stop);
     QCOMPARE(f.Text(1, 1), mouse ? QString("-1,0000") : QString("1,0000"));
     QCOMPARE(f.Pixel(10, 50), kWhite); // redrawn
-    QCOMPARE(f.Form().sg->horizontalHeader()->count(), 5);
+    QCOMPARE(f.Form().tableGrid()->horizontalHeader()->count(), 5);
 }
 
 // With no cells "Show" leaves one body row, holding what it held.
 void TestTables::showWithoutAMazeKeepsTheStaleRow()
 {
     TablesFixture f;
-    f.Click(f.Form().Button2);
+    f.Click(f.Form().optionsPanel()->showTableButton());
     f.W().Maze.XSize = f.W().Maze.YSize = 0;
-    f.Click(f.Form().Button2);
+    f.Click(f.Form().optionsPanel()->showTableButton());
     QCOMPARE(f.Grid()->rowCount(), 1);
     QCOMPARE(f.Text(1, 2), QString("1,1000"));
     QCOMPARE(f.Grid()->headerData(0, Qt::Vertical).toString(), QString("1"));
@@ -221,7 +221,7 @@ void TestTables::showOf3500RowsMakesNoWidgetPerCell()
     TablesFixture f;
     f.Load(BorderedBoard(70, 50, 2, 2, 69, 49));
     const int widgetsBefore = int(f.Form().findChildren<QWidget*>().size());
-    f.Click(f.Form().Button2);
+    f.Click(f.Form().optionsPanel()->showTableButton());
     QCOMPARE(f.Grid()->rowCount(), 3500);
     QCOMPARE(f.Grid()->headerData(3499, Qt::Vertical).toString(), QString("3500"));
     QCOMPARE(f.Text(3500, 1), QString("3500,0000"));
@@ -233,13 +233,13 @@ void TestTables::showOf3500RowsMakesNoWidgetPerCell()
 void TestTables::editsSurviveHideAndUpdateStoresThem()
 {
     TablesFixture f;
-    f.Click(f.Form().Button2);
+    f.Click(f.Form().optionsPanel()->showTableButton());
     f.Edit(2, 3, "0,75");
     f.Edit(5, 1, " -1.5e-2 ");
     QCOMPARE(f.Text(2, 3), QString("0,75"));
-    f.Click(f.Form().Button3);
-    QVERIFY(!f.Form().sg->isVisible());
-    f.Click(f.Form().Button8);
+    f.Click(f.Form().optionsPanel()->hideTableButton());
+    QVERIFY(!f.Form().tableGrid()->isVisible());
+    f.Click(f.Form().optionsPanel()->updateTableButton());
     QVERIFY(f.ui.errors.empty());
     QCOMPARE(f.W().CatTable[2][2], 0.75);
     QCOMPARE(f.W().CatTable[5][0], -0.015);
@@ -252,9 +252,9 @@ void TestTables::editsSurviveHideAndUpdateStoresThem()
 void TestTables::updateAfterSwitchingToMouseWritesTheMouseTable()
 {
     TablesFixture f;
-    f.Click(f.Form().Button2);
-    f.Click(f.Form().RadioButton5);
-    f.Click(f.Form().Button8);
+    f.Click(f.Form().optionsPanel()->showTableButton());
+    f.Click(f.Form().optionsPanel()->shownMouseRadio());
+    f.Click(f.Form().optionsPanel()->updateTableButton());
     QCOMPARE(f.W().MouseTable[3][1], 3.1);
     QCOMPARE(f.W().CatTable[3][1], 3.1);
     QCOMPARE(f.W().MouseTable[13][1], -13.1);
@@ -265,11 +265,11 @@ void TestTables::updateAfterSwitchingToMouseWritesTheMouseTable()
 void TestTables::updateStopsAtTheFirstBadTextWithItsMessage()
 {
     TablesFixture f;
-    f.Click(f.Form().Button2);
+    f.Click(f.Form().optionsPanel()->showTableButton());
     f.Edit(1, 1, "0,5");
     f.Edit(2, 2, "abc");
     f.Edit(3, 1, "9");
-    f.Click(f.Form().Button8);
+    f.Click(f.Form().optionsPanel()->updateTableButton());
     QCOMPARE(f.ui.errors, (std::vector<std::string>{"'abc' is not a valid floating point value."}));
     QCOMPARE(f.W().CatTable[1][0], 0.5);
     QCOMPARE(f.W().CatTable[2][0], 2.0);
@@ -297,7 +297,7 @@ void TestTables::okResetsTheChosenTables()
     TablesFixture f;
     f.Click(f.Control<QRadioButton>(radio.toLatin1().constData()));
     const QImage before = f.Image();
-    f.Click(f.Form().Button6);
+    f.Click(f.Form().optionsPanel()->resetButton());
     for (int k = 1; k <= 12; ++k) {
         for (const auto& [table, seeded] :
              {std::pair{&f.W().CatTable, catSeeded}, std::pair{&f.W().MouseTable, mouseSeeded}}) {
@@ -321,13 +321,13 @@ void TestTables::withoutStopRescalesAndReportsAZeroSum()
 {
     TablesFixture f;
     FillTable(f.W().CatTable, 0.2);
-    f.Click(f.Form().Button7);
+    f.Click(f.Form().optionsPanel()->withoutStopButton());
     QVERIFY(f.ui.errors.empty());
     QVERIFY(qAbs(f.W().CatTable[12][1] - 0.2353) < 0.00005);
     QCOMPARE(f.W().CatTable[12][4], 0.0);
 
     SetRow(f.W().CatTable, 5, {0, 0, 0, 0, 1});
-    f.Click(f.Form().Button7);
+    f.Click(f.Form().optionsPanel()->withoutStopButton());
     QCOMPARE(f.ui.errors, (std::vector<std::string>{"Invalid floating point operation."}));
 }
 
@@ -339,14 +339,14 @@ void TestTables::withoutStopKeepsTheWayOfATrainedCat()
     TablesFixture f;
     f.Load({"########", "#C.#...#", "#..#.#M#", "#....#.#", "########"});
     FillTable(f.W().CatTable, 0.2);
-    f.Click(f.Form().Button5);
+    f.Click(f.Form().optionsPanel()->qLearnButton());
     QCOMPARE(f.Form().LastTrainingEpisodeSteps().size(), std::size_t(2000));
     // A student's Stop typed into one trained row, the cell below the cat's.
     const int typed = StateOf(f.W().Maze, 2, 3);
     QVERIFY(GreedyAction(f.W().CatTable[typed]) != actStop);
-    f.Click(f.Form().Button2);
+    f.Click(f.Form().optionsPanel()->showTableButton());
     f.Edit(typed, 5, "5");
-    f.Click(f.Form().Button8);
+    f.Click(f.Form().optionsPanel()->updateTableButton());
     QCOMPARE(GreedyAction(f.W().CatTable[typed]), actStop);
 
     const int n = f.W().Maze.XSize * f.W().Maze.YSize;
@@ -361,7 +361,7 @@ void TestTables::withoutStopKeepsTheWayOfATrainedCat()
     }
     QVERIFY(stopped);
 
-    f.Click(f.Form().Button7);
+    f.Click(f.Form().optionsPanel()->withoutStopButton());
     QVERIFY(f.ui.errors.empty());
     for (int y = 1; y <= f.W().Maze.YSize; ++y)
         for (int x = 1; x <= f.W().Maze.XSize; ++x) {
@@ -388,7 +388,7 @@ void TestTables::qLearnTrainsTheCatThroughTheButton()
     f.random.strict = true;
     f.random.draws.clear();
     f.random.reals.assign(2000, 0.25);
-    f.Click(f.Form().Button5);
+    f.Click(f.Form().optionsPanel()->qLearnButton());
     QVERIFY(f.ui.errors.empty());
     QVERIFY(f.ui.messages.empty());
     QCOMPARE(f.random.draws, std::vector<std::string>(2000, "u"));
@@ -403,12 +403,12 @@ void TestTables::qLearnRefusesWithAMessage()
 {
     TablesFixture f;
     f.Load({"#C..", "#...", "####"});
-    f.Click(f.Form().Button5);
+    f.Click(f.Form().optionsPanel()->qLearnButton());
     QCOMPARE(f.ui.messages, (std::vector<std::string>{"Q-Learn needs a mouse and a cat on the maze."}));
     QCOMPARE(f.W().CatTable[5][2], 5.2);
 
     f.W().Maze.XSize = f.W().Maze.YSize = 0;
-    f.Click(f.Form().Button5);
+    f.Click(f.Form().optionsPanel()->qLearnButton());
     QCOMPARE(f.ui.errors, (std::vector<std::string>{"Division by zero."}));
 }
 
@@ -418,9 +418,9 @@ void TestTables::qLearnDrawsNothingAndLeavesTheGridAsItWas()
 {
     TablesFixture f;
     FillTable(f.W().CatTable, 0.2);
-    f.Click(f.Form().Button2);
+    f.Click(f.Form().optionsPanel()->showTableButton());
     const QImage before = f.Image();
-    f.Click(f.Form().Button5);
+    f.Click(f.Form().optionsPanel()->qLearnButton());
     QVERIFY(f.ui.messages.empty());
     QCOMPARE(f.Form().LastTrainingEpisodeSteps().size(), std::size_t(2000));
     QCOMPARE(f.Image(), before);
@@ -446,7 +446,7 @@ void TestTables::qLearnShowsProgressAfterHalfASecondAndCancelKeepsWhatRan()
         }
     });
     poll.start();
-    f.Click(f.Form().Button5);
+    f.Click(f.Form().optionsPanel()->qLearnButton());
     poll.stop();
     // Usually the first episode; a fast machine may be in a later one by the
     // time the dialog shows, each earlier one cut at the step limit.
@@ -467,7 +467,7 @@ void TestTables::closingTheWindowEndsARun()
     TablesFixture f;
     f.LoadRingTrap();
     QTimer::singleShot(0, f.form.get(), [&] { f.Form().close(); });
-    f.Click(f.Form().Button5);
+    f.Click(f.Form().optionsPanel()->qLearnButton());
     QVERIFY(!f.Form().isVisible());
     QVERIFY(!f.Form().TrainingRunning());
     QVERIFY(f.Form().LastTrainingEpisodeSteps().empty());
@@ -485,13 +485,13 @@ void TestTables::aClickDuringARunIsIgnored()
     QTimer::singleShot(0, f.form.get(), [&] {
         QVERIFY(f.Form().TrainingRunning());
         const std::size_t draws = f.random.draws.size();
-        f.Form().Button5->click();
-        f.Click(f.Form().Button5);
-        f.Click(f.Form().Button6);
+        f.Form().optionsPanel()->qLearnButton()->click();
+        f.Click(f.Form().optionsPanel()->qLearnButton());
+        f.Click(f.Form().optionsPanel()->resetButton());
         QCOMPARE(f.random.draws.size(), draws);
         checked = true;
     });
-    f.Click(f.Form().Button5);
+    f.Click(f.Form().optionsPanel()->qLearnButton());
     QVERIFY(checked);
     QCOMPARE(f.Form().LastTrainingEpisodeSteps().size(), std::size_t(2000));
     QVERIFY(f.ui.messages.empty());
@@ -514,7 +514,7 @@ void TestTables::aModalBoxOpenedDuringARunCanBeAnswered()
         });
         answered = box.exec() == QMessageBox::Ok;
     });
-    f.Click(f.Form().Button5);
+    f.Click(f.Form().optionsPanel()->qLearnButton());
     QVERIFY(answered);
     QVERIFY(!forced);
     QCOMPARE(f.Form().LastTrainingEpisodeSteps().size(), std::size_t(2000));
@@ -528,13 +528,13 @@ void TestTables::everyCommandWaitsForTheRunsEnd()
 {
     TablesFixture f;
     f.LoadRingTrap();
-    f.Click(f.Form().Button2);
+    f.Click(f.Form().optionsPanel()->showTableButton());
     f.Trigger("Wall"); // placing mode: a board click would place a wall
     f.form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
     const QList<QAction*> actions = f.form->findChildren<QAction*>();
-    QVERIFY(!f.Form().Open1->shortcut().isEmpty()); // Ctrl+O and Ctrl+N are among those tried
-    QVERIFY(!f.Form().New1->shortcut().isEmpty());
+    QVERIFY(!f.Form().menu().openAction()->shortcut().isEmpty()); // Ctrl+O and Ctrl+N are among those tried
+    QVERIFY(!f.Form().menu().newAction()->shortcut().isEmpty());
     QList<bool> enabledBefore;
     for (QAction* action : actions)
         enabledBefore.append(action->isEnabled());
@@ -551,12 +551,12 @@ void TestTables::everyCommandWaitsForTheRunsEnd()
                 QTest::keySequence(f.form.get(), action->shortcut());
             action->trigger();
         }
-        for (QPushButton* button : f.Form().panel1->findChildren<QPushButton*>()) {
+        for (QPushButton* button : f.Form().optionsPanel()->findChildren<QPushButton*>()) {
             QVERIFY2(!button->isEnabled(), qPrintable(button->text()));
             f.Click(button);
         }
-        QVERIFY(!f.Form().sg->isEnabled());
-        QTest::keyClick(f.Form().sg, '5');
+        QVERIFY(!f.Form().tableGrid()->isEnabled());
+        QTest::keyClick(f.Form().tableGrid(), '5');
         f.ClickBoard(50, 50);
         QTest::keyClick(f.form.get(), 'f');
         QCOMPARE(f.ui.events.size(), events);
@@ -565,13 +565,13 @@ void TestTables::everyCommandWaitsForTheRunsEnd()
         checked = true;
         f.Form().close(); // ends the run, as closing the window does
     });
-    f.Click(f.Form().Button5);
+    f.Click(f.Form().optionsPanel()->qLearnButton());
     QVERIFY(checked);
     QVERIFY(!f.Form().TrainingRunning());
     for (qsizetype i = 0; i < actions.size(); ++i)
         QCOMPARE(actions[i]->isEnabled(), enabledBefore[i]);
-    QVERIFY(f.Form().panel1->isEnabled());
-    QVERIFY(f.Form().sg->isEnabled());
+    QVERIFY(f.Form().optionsPanel()->isEnabled());
+    QVERIFY(f.Form().tableGrid()->isEnabled());
     QVERIFY(f.Form().board()->isEnabled());
     QCOMPARE(f.Text(1, 1), QString::fromStdString(FormatTableValue(4, 0.0)));
 }
@@ -607,12 +607,12 @@ void TestTables::theProgressDialogAlwaysAnswers()
             progress->close();
     });
     poll.start();
-    f.Click(f.Form().Button5);
+    f.Click(f.Form().optionsPanel()->qLearnButton());
     poll.stop();
     QVERIFY(answered);
     QVERIFY(!f.Form().TrainingRunning());
     QVERIFY(f.ui.status.rfind("Training cancelled after ", 0) == 0);
-    QVERIFY(f.Form().Button5->isEnabled());
+    QVERIFY(f.Form().optionsPanel()->qLearnButton()->isEnabled());
 }
 
 void TestTables::aMessageDuringARunAnswersEscapeAndClose_data()
@@ -645,7 +645,7 @@ void TestTables::aMessageDuringARunAnswersEscapeAndClose()
         box.exec();
         answered = !forced;
     });
-    f.Click(f.Form().Button5);
+    f.Click(f.Form().optionsPanel()->qLearnButton());
     QVERIFY(answered);
     QCOMPARE(f.Form().LastTrainingEpisodeSteps().size(), std::size_t(2000));
 }
@@ -675,12 +675,12 @@ void TestTables::theTrainedCatHuntsRoundWallsDrawnAfterNew()
     QFETCH(int, runs);
     QFETCH(quint64, seed);
     HuntWindow h(seed);
-    TForm1& form = *h.form;
+    MainWindow& form = *h.form;
     h.ui.inputAnswers = {std::to_string(width), std::to_string(height), "20"};
-    form.New1->trigger();
+    form.menu().newAction()->trigger();
     QCOMPARE(h.world->Maze.XSize, width);
 
-    form.Wall1->trigger();
+    form.menu().wallAction()->trigger();
     if (walls) {
         for (int y = 2; y <= 21; ++y)
             h.ClickCell(12, y);
@@ -689,29 +689,29 @@ void TestTables::theTrainedCatHuntsRoundWallsDrawnAfterNew()
     }
     const int catX = width > 35 ? 5 : 2, catY = width > 35 ? 5 : 2;
     const int mouseX = width > 35 ? 65 : 34, mouseY = width > 35 ? 46 : 26;
-    form.Corridor1->trigger();
+    form.menu().mouseAction()->trigger();
     h.ClickCell(mouseX, mouseY);
-    form.Robot21->trigger();
+    form.menu().catAction()->trigger();
     h.ClickCell(catX, catY);
-    form.End1->trigger();
+    form.menu().endAction()->trigger();
     QCOMPARE(h.world->Maze.Cells[12][10], walls ? cellWall : cellEmpty);
     QCOMPARE(h.world->Maze.Cells[catX][catY], cellCat);
     const std::optional<int> shortest = ShortestPathLength(h.world->Maze, catX, catY, mouseX, mouseY);
     QVERIFY(shortest);
 
-    form.Options1->trigger();
+    form.menu().optionsAction()->trigger();
     for (int run = 0; run < runs; ++run)
-        QTest::mouseClick(form.Button5, Qt::LeftButton, Qt::NoModifier, form.Button5->rect().center());
+        QTest::mouseClick(form.optionsPanel()->qLearnButton(), Qt::LeftButton, Qt::NoModifier, form.optionsPanel()->qLearnButton()->rect().center());
     QVERIFY(h.ui.messages.empty());
     QVERIFY(h.ui.errors.empty());
-    QTest::mouseClick(form.CheckBox2, Qt::LeftButton, Qt::NoModifier, QPoint(5, 8));
-    QTest::mouseClick(form.GreedC, Qt::LeftButton, Qt::NoModifier, QPoint(5, 8));
-    QVERIFY(form.CheckBox1->isChecked() && form.CheckBox2->isChecked() && form.GreedC->isChecked());
+    QTest::mouseClick(form.optionsPanel()->smartCatBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 8));
+    QTest::mouseClick(form.optionsPanel()->greedCatBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 8));
+    QVERIFY(form.optionsPanel()->smartMouseBox()->isChecked() && form.optionsPanel()->smartCatBox()->isChecked() && form.optionsPanel()->greedCatBox()->isChecked());
 
-    form.Go1->trigger();
+    form.menu().startAction()->trigger();
     int ticks = 0;
     while (h.world->CatMoveResult != moveCaught && ticks < 10 * *shortest) {
-        form.Timer1Timer();
+        form.chase().Tick();
         ++ticks;
     }
     QVERIFY2(h.world->CatMoveResult == moveCaught, "the greedy cat never reaches the mouse");

@@ -18,10 +18,10 @@
 #include "learn/TableGrid.h"
 #include "model/MazeCodec.h"
 #include "model/StateNumbering.h"
-#include "sim/ActionRules.h"
-#include "view/BoardDrawing.h"
-#include "view/PixelCanvas.h"
-#include "view/PolicyOverlay.h"
+#include "model/ActionRules.h"
+#include "drawing/BoardDrawing.h"
+#include "drawing/PixelCanvas.h"
+#include "drawing/PolicyOverlay.h"
 
 namespace {
 
@@ -34,10 +34,10 @@ struct ShownFixture : FormFixture {
         for (int k = 1; k <= 25; ++k)
             W().CatTable[k][actRight] = 0.2; // every cell's arrow points right
         Trigger("Options");
-        Trigger(Form().ShowPolicy1);
+        Trigger(Form().menu().showPolicyAction());
     }
 
-    QAbstractItemModel* Grid() { return Form().sg->model(); }
+    QAbstractItemModel* Grid() { return Form().tableGrid()->model(); }
     QString Text(int row, int column) { return Grid()->index(row - 1, column - 1).data().toString(); }
 
     // The board as a full redraw with the policy over it draws it.
@@ -48,7 +48,7 @@ struct ShownFixture : FormFixture {
         expected.fill(shown.pixel(shown.width() - 1, shown.height() - 1));
         PixelCanvas canvas(reinterpret_cast<std::uint32_t*>(expected.bits()), expected.width(), expected.height(),
                            int(expected.bytesPerLine() / 4), clWhite);
-        ReDrawImg1Click(W(), canvas);
+        PaintBoard(W(), canvas);
         DrawPolicyOverlay(W(), canvas);
         return expected == shown.convertToFormat(QImage::Format_RGB32);
     }
@@ -85,10 +85,10 @@ void TestTablesShown::updateRedrawsThePolicy()
 {
     ShownFixture f;
     QVERIFY(f.BoardShowsThePolicy());
-    f.Click(f.Form().Button2);
+    f.Click(f.Form().optionsPanel()->showTableButton());
     const int row = StateOf(f.W().Maze, 3, 3);
     f.Grid()->setData(f.Grid()->index(row - 1, actUp), "0,9");
-    f.Click(f.Form().Button8);
+    f.Click(f.Form().optionsPanel()->updateTableButton());
     QVERIFY(f.ui.errors.empty());
     QCOMPARE(f.W().CatTable[row][actUp], 0.9);
     QVERIFY(f.BoardShowsThePolicy());
@@ -101,8 +101,8 @@ void TestTablesShown::withoutStopRedrawsThePolicyAndTheGrid()
     const int row = StateOf(f.W().Maze, 2, 3);
     SetRow(f.W().CatTable, row, {-0.1, -0.2, -0.3, -0.05, 0.5});
     f.Trigger("Refresh Image");
-    f.Click(f.Form().Button2);
-    f.Click(f.Form().Button7);
+    f.Click(f.Form().optionsPanel()->showTableButton());
+    f.Click(f.Form().optionsPanel()->withoutStopButton());
     QVERIFY(f.ui.errors.empty());
     QCOMPARE(GreedyAction(f.W().CatTable[row]), actRight);
     QVERIFY(f.BoardShowsThePolicy());
@@ -123,11 +123,11 @@ void TestTablesShown::resetRedrawsWhatItChanged()
     QFETCH(QString, radio);
     QFETCH(bool, gridRefilled);
     ShownFixture f;
-    f.Click(f.Form().Button2);
+    f.Click(f.Form().optionsPanel()->showTableButton());
     const auto before = std::make_unique<TQTable>();
     *before = f.W().CatTable;
     f.Click(f.Control<QRadioButton>(radio.toLatin1().constData()));
-    f.Click(f.Form().Button6);
+    f.Click(f.Form().optionsPanel()->resetButton());
     QVERIFY(f.BoardShowsThePolicy());
     QVERIFY(f.GridShows(gridRefilled ? f.W().CatTable : *before));
 }
@@ -137,7 +137,7 @@ void TestTablesShown::resetRedrawsWhatItChanged()
 void TestTablesShown::openGivesTheGridTheOpenedMazesRows()
 {
     ShownFixture f;
-    f.Click(f.Form().Button2);
+    f.Click(f.Form().optionsPanel()->showTableButton());
     QCOMPARE(f.Grid()->rowCount(), 25);
 
     auto maze = std::make_unique<TMazeRecord>();

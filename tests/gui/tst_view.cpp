@@ -24,14 +24,14 @@
 #include "app/BoardWidget.h"
 #include "app/LearningCurve.h"
 #include "app/LearningCurveWindow.h"
+#include "commands/BoardCommands.h"
+#include "commands/Chase.h"
+#include "drawing/PixelCanvas.h"
+#include "drawing/PolicyOverlay.h"
 #include "learn/Trainer.h"
+#include "model/ActionRules.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
-#include "sim/ActionRules.h"
-#include "sim/MoveRobot.h"
-#include "view/BoardDrawing.h"
-#include "view/PixelCanvas.h"
-#include "view/PolicyOverlay.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ QImage Drawn(const FormFixture& f, bool policy)
     PixelCanvas canvas(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
                        int(image.bytesPerLine() / 4),
                        TColor{std::uint8_t(bg.red()), std::uint8_t(bg.green()), std::uint8_t(bg.blue())});
-    ReDrawImg1Click(*f.world, canvas);
+    DrawBoard(*f.world, canvas);
     if (policy)
         DrawPolicyOverlay(*f.world, canvas);
     return image;
@@ -137,7 +137,7 @@ void Check(FormFixture& f, const char* caption, bool on)
 // Runs Q-Learn through its button, as the user does.
 void QLearn(FormFixture& f)
 {
-    f.Form().Button5->click();
+    f.Form().optionsPanel()->qLearnButton()->click();
     QVERIFY(!f.Form().TrainingRunning());
 }
 
@@ -179,7 +179,9 @@ void TestView::viewMenuFollowsSimulateWithBothItemsOff()
         menus << action->text();
     QCOMPARE(menus, (QStringList{"File", "Build", "Refresh Image", "Simulate", "View"}));
     QStringList items;
-    for (QAction* action : f.form->View1->actions()) {
+    for (QAction* action : f.form->menu().viewMenu()->actions()) {
+        if (action->isSeparator())
+            break; // the zoom commands follow
         items << action->text();
         QVERIFY(action->isCheckable());
         QVERIFY(!action->isChecked());
@@ -207,11 +209,11 @@ void TestView::policyOffLeavesEveryPictureAsWithoutIt()
         QCOMPARE(FirstDifference(*f, false), QString());
         f->Trigger("Wall");
         f->ClickBoard(70, 50);
-        f->form->Edit1->setText("50");
+        f->form->optionsPanel()->speedEdit()->setText("50");
         f->Trigger("Start");
         f->random.reals = {0.1, 0.1, 0.1};
-        f->form->Timer1Timer();
-        f->form->Timer1Timer();
+        f->form->chase().Tick();
+        f->form->chase().Tick();
         f->Trigger("Stop");
     }
     QCOMPARE(AsciiOf(toggled.W()), AsciiOf(never.W()));
@@ -304,12 +306,12 @@ void TestView::chaseTicksKeepRobotsAndPolicy()
     f.Load(kRoom);
     TeachTheCat(f.W(), [](int x, int y) { return std::uint8_t((x * y) % 5); });
     Check(f, "Show policy", true);
-    f.form->Edit1->setText("50");
+    f.form->optionsPanel()->speedEdit()->setText("50");
     f.Trigger("Start");
     f.W().CatDir = actLeft;
     const int catX = f.W().CatX;
     for (int tick = 0; tick < 12; ++tick) {
-        f.form->Timer1Timer();
+        f.form->chase().Tick();
         QCOMPARE(FirstDifference(f, true), QString());
         QVERIFY(f.AllPixels(Square(f.W().CatX, f.W().CatY, 20), QColor(0, 0, 255)));
         QVERIFY(f.AllPixels(Square(f.W().MouseX, f.W().MouseY, 20), QColor(0, 128, 0)));
@@ -326,12 +328,12 @@ void TestView::captureWithPolicyOnEndsOnTheRedrawnBoard()
     f.Load({"#####", "#CM.#", "#####"});
     TeachTheCat(f.W(), [](int, int) { return actRight; });
     Check(f, "Show policy", true);
-    f.form->CheckBox2->click(); // "Smart cat"
-    f.form->GreedC->click();    // "Greed cat"
-    f.form->Edit1->setText("50");
+    f.form->optionsPanel()->smartCatBox()->click(); // "Smart cat"
+    f.form->optionsPanel()->greedCatBox()->click();    // "Greed cat"
+    f.form->optionsPanel()->speedEdit()->setText("50");
     f.Trigger("Start");
-    f.form->Timer1Timer(); // the cat steps onto the mouse
-    f.form->Timer1Timer(); // and the capture is found
+    f.form->chase().Tick(); // the cat steps onto the mouse
+    f.form->chase().Tick(); // and the capture is found
     QCOMPARE(f.ui.messages, std::vector<std::string>{"Mouse is Dead"});
     QCOMPARE(FirstDifference(f, true), QString());
     QVERIFY(!f.AnyPixel(QRect(0, 0, 101, 61), QColor(255, 0, 0)));
@@ -347,12 +349,12 @@ void TestView::policyNeverCoversACaptureMarkOrCellNumbers()
     Check(f, "Show policy", true);
     // The mark on an empty cell, as a capture at a position that no longer
     // holds a robot paints it.
-    f.form->Guard([&] { MoveRobot(f.W(), f.form->canvas(), 3, 3, actCaught); });
+    f.form->Guard([&] { StepRobot(f.W(), f.form->canvas(), 3, 3, actCaught); });
     QVERIFY(f.AllPixels(Square(3, 3, 20), QColor(255, 0, 0)));
 
     // Were the overlay drawn again over the numbers, no black would be left
     // on an empty cell: its marks are grey.
-    f.form->Label1Click();
+    f.form->ShowCellNumbers();
     QVERIFY(f.AnyPixel(Square(2, 3, 20), Qt::black));
 
     f.Trigger("Refresh Image");

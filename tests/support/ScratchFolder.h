@@ -1,17 +1,15 @@
 #pragma once
 // Real files in tests: a fresh, empty folder for the running GoogleTest test,
 // named after it under the test temporary folder, so tests on real files
-// never meet each other; and whole files read and written as bytes.
+// never meet each other. Whole files as bytes: FileBytes.h.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <vector>
+
+#include "FileBytes.h"
 
 inline std::filesystem::path ScratchFolderForThisTest()
 {
@@ -22,19 +20,4 @@ inline std::filesystem::path ScratchFolderForThisTest()
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
-}
-
-using Bytes = std::vector<std::uint8_t>;
-
-// The whole file; empty when it cannot be read.
-inline Bytes ReadBytes(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void WriteBytes(const std::filesystem::path& path, const Bytes& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }

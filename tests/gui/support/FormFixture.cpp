@@ -4,14 +4,16 @@
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
 #include <stdexcept>
 
 #include "app/BoardWidget.h"
-#include "view/BoardDrawing.h"
-#include "view/PixelCanvas.h"
+#include "commands/BoardCommands.h"
+#include "drawing/PixelCanvas.h"
 
 namespace {
 
@@ -34,11 +36,16 @@ FormFixture::FormFixture(const std::function<void(FormFixture&)>& beforeShow)
 {
     static const bool quiet = [] {
         previousHandler = qInstallMessageHandler(QuietOffscreen);
+        // The window remembers where it opened in the user's settings; a test
+        // keeps its own, in a folder of its own that goes with the process.
+        static QTemporaryDir settingsFolder;
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
         return true;
     }();
     Q_UNUSED(quiet);
     random.strict = false;
-    form = std::make_unique<TForm1>(*world, &ui, &random);
+    form = std::make_unique<MainWindow>(*world, &ui, &random);
     if (beforeShow)
         beforeShow(*this);
     form->show();
@@ -153,6 +160,6 @@ QImage Redrawn(const World& w, const QImage& like)
     image.fill(like.pixel(like.width() - 1, like.height() - 1));
     PixelCanvas canvas(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
                        int(image.bytesPerLine() / 4), clWhite);
-    ReDrawImg1Click(w, canvas);
+    DrawBoard(w, canvas);
     return image;
 }

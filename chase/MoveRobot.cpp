@@ -1,0 +1,58 @@
+#include "chase/MoveRobot.h"
+
+#include "model/Grid.h"
+#include "model/World.h"
+
+namespace {
+
+// A position steps by one from its own value, wrapping instead of
+// overflowing: positions are only ever moved by one, but a code moved at
+// another robot's position makes that robot's position drift.
+void Step(std::int32_t& position, int delta)
+{
+    position = static_cast<std::int32_t>(static_cast<std::uint32_t>(position) + static_cast<std::uint32_t>(delta));
+}
+
+} // namespace
+
+MoveReport MoveRobot(World& world, std::uint8_t x, std::uint8_t y, std::uint8_t action)
+{
+    auto& cells = world.Maze.Cells;
+    MoveReport report;
+    report.FromX = x;
+    report.FromY = y;
+
+    // The code is read once; whatever it is, it is what moves. A cell off
+    // the grid holds nothing (the tick never passes one: no move leaves it).
+    report.OnGrid = InGrid(x, y);
+    const std::uint8_t code = report.OnGrid ? cells[x][y] : cellEmpty;
+    report.Code = code;
+
+    if (action <= actRight) {
+        const GridStep step = ActionStep(action);
+        const int tx = x + step.dx;
+        const int ty = y + step.dy;
+        if (!report.OnGrid || !InGrid(tx, ty) || cells[tx][ty] == cellWall) {
+            report.Result = moveBlocked;
+        } else {
+            cells[x][y] = cellEmpty;
+            cells[tx][ty] = code; // the other robot's code too, if it stood there
+            report.Moved = true;
+            report.ToX = tx;
+            report.ToY = ty;
+            if (code == cellMouse) {
+                Step(world.MouseX, step.dx);
+                Step(world.MouseY, step.dy);
+            } else if (code == cellCat) {
+                Step(world.CatX, step.dx);
+                Step(world.CatY, step.dy);
+            }
+        }
+    } else if (action == actCaught && OnBoard(world.Maze, x, y)) {
+        report.Marked = true;
+    }
+
+    if (world.MouseX == world.CatX && world.MouseY == world.CatY)
+        report.Result = moveCaught;
+    return report;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The board picture: a white field with a black frame, one square per cell in
+// its code's colour, black grid lines; and the running cell numbers.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "drawing/Canvas.h"
+
+struct World;
+
+// The colour of a cell code; none for codes above 3 (nothing is drawn, the
+// white field shows).
+std::optional<TColor> CellColor(std::uint8_t code);
+
+// "Refresh Image": the full redraw of the live maze. Leaves pen and brush black.
+void PaintBoard(const World& world, Canvas& canvas);
+
+// Paints every cell's square in its code's colour; field, grid lines and
+// numbers are left alone.
+void RepaintCells(const World& world, Canvas& canvas);
+
+// Paints one cell's square, as the full redraw does; nothing for codes above 3.
+void PaintCellSquare(const World& world, Canvas& canvas, int x, int y);
+
+// The cell numbers, drawn over whatever the board shows: each empty cell
+// shows its state number x + (y - 1)·XSize, the row of the tables (and of
+// the table grid) that its cell owns; walls and robots get no number. The
+// numbers start CellNumberInset pixels into their cell, all in one size:
+// CellNumberSize() for the board's largest number; a board too small for
+// any size gets none. Leaves the brush white and the font as it was.
+void PaintCellNumbers(const World& world, Canvas& canvas);
+
+inline constexpr int CellNumberInset = 4;
+inline constexpr int CellNumberLargestSize = 11;
+inline constexpr int CellNumberSmallestSize = 6;
+
+// The largest text size from CellNumberLargestSize down to
+// CellNumberSmallestSize at which 'widest' fits inside a cell's square from
+// the numbers' corner; none when even the smallest does not. Tries the sizes
+// on the canvas's font and leaves it as it was.
+std::optional<int> CellNumberSize(Canvas& canvas, int cellSize, const std::string& widest);
