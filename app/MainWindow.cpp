@@ -187,6 +187,8 @@ void MainWindow::Connect()
 
     connect(build_, &BuildCommands::mazeReplaced, this, &MainWindow::FitToBoard);
     connect(files_, &FileCommands::mazeReplaced, this, &MainWindow::FitToBoard);
+    connect(files_, &FileCommands::mazeOpened, tables_, &TablesAndTraining::MazeOpened);
+    connect(tables_, &TablesAndTraining::catTableChanged, view_, &ViewCommands::CatTableChanged);
     connect(tables_, &TablesAndTraining::tableShown, this, &MainWindow::FitToBoard);
     connect(tables_, &TablesAndTraining::trainingFinished, this,
             [this] { view_->TrainingFinished(tables_->LastTrainingEpisodeSteps()); });

@@ -52,6 +52,14 @@ void ViewCommands::TrainingFinished(const std::vector<std::int64_t>& episodeStep
     }
 }
 
+void ViewCommands::CatTableChanged()
+{
+    if (policyShown_) {
+        CommandContext& c = context_;
+        c.Guard([&] { ::DrawBoard(c.world(), c.canvas()); });
+    }
+}
+
 void ViewCommands::ShowPolicy()
 {
     CommandContext& c = context_;

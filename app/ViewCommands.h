@@ -42,6 +42,9 @@ public slots:
     void ShowLearningCurve();
     // A Q-Learn run has ended with these episode steps.
     void TrainingFinished(const std::vector<std::int64_t>& episodeSteps);
+    // A table command changed the cat's table: the policy, while shown, is
+    // drawn again with the board.
+    void CatTableChanged();
 
 private:
     CommandContext& context_;

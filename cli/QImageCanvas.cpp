@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 
+#include <algorithm>
+
 QFont QImageCanvas::TextFont()
 {
     QFont font = QGuiApplication::font();
@@ -21,14 +23,21 @@ QImageCanvas::QImageCanvas(QSize size, TColor background) : image_(size, QImage:
     Erase();
 }
 
+QFont QImageCanvas::SizedFont() const
+{
+    QFont font = font_;
+    font.setPixelSize(std::max(Font.Size, 1));
+    return font;
+}
+
 int QImageCanvas::TextWidth(const std::string& text) const
 {
-    return QFontMetrics(font_).horizontalAdvance(QString::fromStdString(text));
+    return QFontMetrics(SizedFont()).horizontalAdvance(QString::fromStdString(text));
 }
 
 int QImageCanvas::TextHeight() const
 {
-    return QFontMetrics(font_).height();
+    return QFontMetrics(SizedFont()).height();
 }
 
 void QImageCanvas::TextOut(int x, int y, const std::string& text)
@@ -40,7 +49,7 @@ void QImageCanvas::TextOut(int x, int y, const std::string& text)
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(font_);
+    painter.setFont(SizedFont());
     painter.setPen(Qt::black);
-    painter.drawText(QPoint(x, y + QFontMetrics(font_).ascent()), QString::fromStdString(text));
+    painter.drawText(QPoint(x, y + QFontMetrics(SizedFont()).ascent()), QString::fromStdString(text));
 }

@@ -2,12 +2,15 @@
 // from the board image against the core drawing), the learning curve window
 // after real Q-Learn runs, and the menus' keyboard shortcuts.
 #include <QAction>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -434,6 +437,12 @@ void TestView::learningCurveShowsTheLastRun()
     const LearningCurveWindow& curve = *f.form->learningCurve();
     QVERIFY(curve.isVisible());
     QVERIFY(curve.isWindow());
+    // A chart, not a list of numbers: the view shows the run's three series.
+    const QChartView* view = curve.findChild<QChartView*>();
+    QVERIFY(view != nullptr);
+    QVERIFY(view->isVisible());
+    QCOMPARE(view->chart()->series().size(), qsizetype(3));
+    QVERIFY(curve.findChild<QPlainTextEdit*>() == nullptr);
     const std::vector<std::int64_t>& steps = f.form->LastTrainingEpisodeSteps();
     QCOMPARE(steps.size(), std::size_t(Trainer::EpisodesPerRun));
     const QList<QPointF> points = curve.StepPoints();
