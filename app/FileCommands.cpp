@@ -22,7 +22,13 @@ void FileCommands::Open()
 void FileCommands::OpenNamed(const std::string& name)
 {
     CommandContext& c = context_;
-    c.Guard([&] { ::OpenNamedMaze(c.world(), c.canvas(), files_, name); });
+    bool opened = false;
+    c.Guard([&] {
+        ::OpenNamedMaze(c.world(), c.canvas(), files_, name);
+        opened = true;
+    });
+    if (opened)
+        emit mazeOpened();
     emit mazeReplaced();
 }
 
