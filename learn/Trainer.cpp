@@ -8,7 +8,7 @@
 #include "model/StateNumbering.h"
 #include "model/UserInterface.h"
 #include "model/World.h"
-#include "sim/ActionRules.h"
+#include "learn/Exploration.h"
 
 namespace {
 
@@ -65,7 +65,6 @@ std::optional<std::string> Trainer::Begin()
     start_ = StateOf(world_.WorkMaze, std::uint8_t(world_.CatX), std::uint8_t(world_.CatY));
     stepLimit_ = StepLimitPerCell * board_.CellCount();
     state_ = start_;
-    hasAction_ = false;
     action_ = actStop;
     stepsInEpisode_ = 0;
     episodesDone_ = 0;
@@ -119,7 +118,6 @@ std::int64_t Trainer::RunWith(Random& random, std::int64_t maxSteps)
 
     std::int32_t s = state_;
     std::uint8_t a = action_;
-    bool hasAction = hasAction_;
     std::int64_t steps = stepsInEpisode_;
     std::int64_t done = 0;
 
@@ -128,33 +126,10 @@ std::int64_t Trainer::RunWith(Random& random, std::int64_t maxSteps)
     // the steps left, of this call and of this episode.
     while (done < maxSteps && episodesDone_ < episodes_ && !cancelled_) {
         const std::int64_t budget = std::min(maxSteps - done, stepLimit_ - steps);
-        // The first step of a run has no action to keep when WeightedAction
-        // matches nothing; it takes GreedyAction of its row, which is the
-        // start row as it stands now.
-        if (!hasAction && budget > 0) {
-            a = GreedyAction(table[s]);
-            hasAction = true;
-        }
         std::int64_t k = 0;
         while (k < budget) {
             double* const w = table[s];
-            if (random.Random() < 0.5) {
-                a = GreedyAction(w);
-            } else {
-                // A row summing below zero matches none of the weighted
-                // comparisons; the action of the step before is kept, but
-                // never Stop. A row whose moves have all fallen below zero (a
-                // dead end whose way out looks no better, once the walls or
-                // the mouse changed since the last run) has Stop as its
-                // greedy choice too, and the cat would stand there to the
-                // step limit, episode after episode. A third draw picks one
-                // of the four moves instead (not the second, which is small
-                // whenever nothing matched).
-                if (const std::optional<std::uint8_t> weighted = WeightedAction(w, random.Random()))
-                    a = *weighted;
-                else if (a == actStop)
-                    a = std::uint8_t(random.Random(4));
-            }
+            a = MixedAction(w, random);
 
             const std::int32_t n = next[std::size_t(s) * ActionCount + a];
             double target = GoalReward;
@@ -171,7 +146,6 @@ std::int64_t Trainer::RunWith(Random& random, std::int64_t maxSteps)
             if (!std::isfinite(updated)) {
                 state_ = s;
                 action_ = a;
-                hasAction_ = hasAction;
                 stepsInEpisode_ = steps + k;
                 started_ = false;
                 throw EOverflow();
@@ -197,7 +171,6 @@ std::int64_t Trainer::RunWith(Random& random, std::int64_t maxSteps)
 
     state_ = s;
     action_ = a;
-    hasAction_ = hasAction;
     stepsInEpisode_ = steps;
     return done;
 }

@@ -80,7 +80,6 @@ private:
 
     std::int32_t state_ = 0;
     std::uint8_t action_ = 0;
-    bool hasAction_ = false; // no step of this run has chosen an action yet
     std::int64_t stepsInEpisode_ = 0;
     int episodesDone_ = 0;
     int episodesCut_ = 0;
