@@ -68,9 +68,10 @@ struct Explorer {
     template <class Random>
     std::uint8_t Choose(const double* w, Random& random) const
     {
+        if (kind == Exploration::Mixed) [[likely]]
+            return MixedAction(w, random);
         switch (kind) {
         case Exploration::Mixed:
-            return MixedAction(w, random);
         case Exploration::Epsilon:
             if (random.Random() < epsilon)
                 return std::uint8_t(random.Random(ActionCount));

@@ -235,8 +235,22 @@ bool Trainer::GreedyTakesAShortestWay() const
 // Stop weight climbs until the cat stands still. Under that rule episodes
 // stopped ending after a handful and the greedy cat could not hunt.
 template <class Learner, class Random>
-std::int64_t Trainer::RunWith(Learner& learner, Random& random, std::int64_t maxSteps)
+std::int64_t Trainer::RunWith(Learner& kept, Random& random, std::int64_t maxSteps)
 {
+    // A small learner works on a copy on the stack: its settings then
+    // cannot be touched by the table's writes (both are doubles), so the
+    // compiler keeps them in registers. Copied back when the call ends.
+    struct Local {
+        Learner& kept;
+        Learner copy;
+        ~Local() { kept = copy; }
+    };
+    constexpr bool small = std::is_trivially_copyable_v<Learner>;
+    std::optional<Local> local;
+    if constexpr (small)
+        local.emplace(Local{kept, kept});
+    Learner& learner = small ? local->copy : kept;
+
     const std::int32_t* const next = board_.NextStates();
     const std::int32_t goal = board_.Goal();
     const double goalReward = settings_.goal, bumpReward = settings_.bump, stepReward = settings_.step;
