@@ -11,7 +11,7 @@
 
 #include <functional>
 
-#include "view/PixelCanvas.h"
+#include "drawing/PixelCanvas.h"
 
 class BoardWidget;
 

@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "model/World.h"
-#include "view/Canvas.h"
-#include "view/PolicyOverlay.h"
+#include "drawing/Canvas.h"
+#include "drawing/PolicyOverlay.h"
 
 namespace {
 

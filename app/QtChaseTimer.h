@@ -4,7 +4,7 @@
 // interval of 0 (which Qt would fire continuously) or one too large for Qt
 // never fires.
 
-#include "sim/ChaseTimer.h"
+#include "commands/ChaseTimer.h"
 
 class QTimer;
 

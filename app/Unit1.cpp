@@ -34,7 +34,7 @@
 #include "model/Errors.h"
 #include "model/RandomSource.h"
 #include "model/World.h"
-#include "view/BoardDrawing.h"
+#include "commands/BoardCommands.h"
 
 namespace {
 
@@ -447,14 +447,14 @@ void TForm1::Help1Click()
 {
     Guard([&] {
         ui().ShowMessage("|Cat - Blue|  |Mouse - Green|");
-        ::ReDrawImg1Click(world_, canvas());
+        ::DrawBoard(world_, canvas());
     });
 }
 
 void TForm1::Options1Click()
 {
     Guard([&] {
-        ::ReDrawImg1Click(world_, canvas());
+        ::DrawBoard(world_, canvas());
         panel1->show();
         panel1->raise();
     });
@@ -464,7 +464,7 @@ void TForm1::Button1Click()
 {
     Guard([&] {
         panel1->hide();
-        ::ReDrawImg1Click(world_, canvas());
+        ::DrawBoard(world_, canvas());
     });
 }
 
@@ -494,15 +494,15 @@ void TForm1::panel1DragOver(int X, int Y)
 
 void TForm1::panel1EndDrag()
 {
-    Guard([&] { ::ReDrawImg1Click(world_, canvas()); });
+    Guard([&] { ::DrawBoard(world_, canvas()); });
 }
 
 void TForm1::ReDrawImg1Click()
 {
-    Guard([&] { ::ReDrawImg1Click(world_, canvas()); });
+    Guard([&] { ::DrawBoard(world_, canvas()); });
 }
 
 void TForm1::Label1Click()
 {
-    Guard([&] { ::Label1Click(world_, canvas()); });
+    Guard([&] { ::DrawCellNumbers(world_, canvas()); });
 }

@@ -6,12 +6,12 @@
 #include "app/Unit1.h"
 
 #include "model/MazeGenerator.h"
-#include "model/NewMaze.h"
+#include "commands/NewMaze.h"
 #include "model/UserInterface.h"
 #include "model/World.h"
-#include "view/BoardDrawing.h"
-#include "view/PaintStroke.h"
-#include "view/Placing.h"
+#include "commands/BoardCommands.h"
+#include "commands/PaintStroke.h"
+#include "commands/Placing.h"
 
 struct TForm1::BuildState {
     // The left-button gesture on the board going on, or the last one.
@@ -26,38 +26,38 @@ void TForm1::SetUpBuild()
 
 void TForm1::New1Click()
 {
-    Guard([&] { ::New1Click(world_, ui(), random(), canvas()); });
+    Guard([&] { ::NewMaze(world_, ui(), random(), canvas()); });
 }
 
 void TForm1::Clear1Click()
 {
-    Guard([&] { ::Clear1Click(world_, ui(), canvas()); });
+    Guard([&] { ::ClearMaze(world_, ui(), canvas()); });
 }
 
 void TForm1::Wall1Click()
 {
-    Guard([&] { ::Wall1Click(world_, ui(), canvas()); });
+    Guard([&] { ::StartPlacing(world_, ui(), canvas(), PaintKind::Wall); });
 }
 
 void TForm1::Corridor1Click()
 {
-    Guard([&] { ::Corridor1Click(world_, ui(), canvas()); });
+    Guard([&] { ::StartPlacing(world_, ui(), canvas(), PaintKind::Mouse); });
 }
 
 void TForm1::Robot21Click()
 {
-    Guard([&] { ::Robot21Click(world_, ui(), canvas()); });
+    Guard([&] { ::StartPlacing(world_, ui(), canvas(), PaintKind::Cat); });
 }
 
 void TForm1::End1Click()
 {
-    Guard([&] { ::End1Click(world_, canvas()); });
+    Guard([&] { ::EndPlacing(world_, canvas()); });
 }
 
 // Reached only by a left click on the board itself, at its image pixel.
 void TForm1::FormClick(int boardX, int boardY)
 {
-    Guard([&] { ::FormClick(world_, ui(), canvas(), boardX, boardY); });
+    Guard([&] { ::ClickBoard(world_, ui(), canvas(), boardX, boardY); });
 }
 
 void TForm1::RandomMaze1Click()
@@ -70,7 +70,7 @@ void TForm1::RandomMaze1Click()
         if (!ui().Confirm("Fill the board with a random maze?"))
             return;
         GenerateMaze(world_.Maze, random());
-        ::ReDrawImg1Click(world_, canvas());
+        ::DrawBoard(world_, canvas());
     });
 }
 

@@ -7,7 +7,7 @@
 #include "app/BoardWidget.h"
 #include "app/ImageCanvas.h"
 #include "model/UserInterface.h"
-#include "sim/Chase.h"
+#include "commands/Chase.h"
 
 namespace {
 
@@ -71,12 +71,12 @@ void TForm1::SetUpChase() {}
 
 void TForm1::Go1Click()
 {
-    Guard([&] { ::Go1Click(world_, Edit1->text().toStdString(), chaseTimer(), canvas()); });
+    Guard([&] { ::StartChase(world_, Edit1->text().toStdString(), chaseTimer(), canvas()); });
 }
 
 void TForm1::Stop1Click()
 {
-    Guard([&] { ::Stop1Click(world_, chaseTimer(), canvas()); });
+    Guard([&] { ::StopChase(world_, chaseTimer(), canvas()); });
 }
 
 void TForm1::Timer1Timer()
@@ -97,6 +97,6 @@ void TForm1::Timer1Timer()
         options.SmartCat = CheckBox2->isChecked();
         options.GreedCat = GreedC->isChecked();
         BoardShowingUi ui(this->ui(), [this] { ShowBoardChanges(); });
-        ::Timer1Timer(world_, options, ui, random(), chaseTimer(), canvas());
+        ::ChaseTick(world_, options, ui, random(), chaseTimer(), canvas());
     });
 }

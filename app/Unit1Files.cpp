@@ -2,6 +2,7 @@
 // checking and the atomic write are the core's (model/MazeFile.h).
 #include "app/Unit1.h"
 
+#include "commands/FileCommands.h"
 #include "model/MazeFile.h"
 
 struct TForm1::FilesState {
@@ -16,10 +17,10 @@ void TForm1::SetUpFiles()
 
 void TForm1::Open1Click()
 {
-    Guard([&] { ::Open1Click(world_, ui(), canvas(), files_->files); });
+    Guard([&] { ::OpenMaze(world_, ui(), canvas(), files_->files); });
 }
 
 void TForm1::Save1Click()
 {
-    Guard([&] { ::Save1Click(world_, ui(), canvas(), files_->files); });
+    Guard([&] { ::SaveMaze(world_, ui(), canvas(), files_->files); });
 }

@@ -10,13 +10,12 @@
 #include "app/TableGridDelegate.h"
 #include "app/TableGridModel.h"
 #include "app/TrainingProgress.h"
+#include "commands/BoardCommands.h"
+#include "commands/TableCommands.h"
 #include "learn/TableGrid.h"
-#include "learn/TableReset.h"
 #include "learn/Trainer.h"
-#include "learn/WithoutStop.h"
 #include "model/UserInterface.h"
 #include "model/World.h"
-#include "view/BoardDrawing.h"
 
 namespace {
 
@@ -95,7 +94,7 @@ void TForm1::Button2Click()
         const ShownTable table = RadioButton4->isChecked() ? ShownTable::Cat : ShownTable::Mouse;
         tables_->model->Rebuild([&](TableGrid& grid) { ShowTable(world_, grid, table); });
         sg->show();
-        ::ReDrawImg1Click(world_, canvas());
+        ::DrawBoard(world_, canvas());
     });
 }
 
@@ -103,7 +102,7 @@ void TForm1::Button3Click()
 {
     Guard([&] {
         sg->hide();
-        ::ReDrawImg1Click(world_, canvas());
+        ::DrawBoard(world_, canvas());
     });
 }
 
@@ -129,7 +128,7 @@ void TForm1::Button6Click()
 
 void TForm1::Button7Click()
 {
-    Guard([&] { WithoutStop(world_); });
+    Guard([&] { RemoveStop(world_); });
 }
 
 void TForm1::Button5Click()
@@ -139,11 +138,10 @@ void TForm1::Button5Click()
         TablesState& state = *tables_;
         if (state.training)
             return;
-        Trainer trainer(world_, random());
-        if (const std::optional<std::string> refusal = trainer.Begin()) {
-            ui().ShowMessage(*refusal);
+        const std::unique_ptr<Trainer> started = StartTraining(world_, random(), ui());
+        if (!started)
             return;
-        }
+        Trainer& trainer = *started;
         ran = true;
         state.training = true;
         state.closing = false;

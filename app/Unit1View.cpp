@@ -17,7 +17,7 @@
 #include "app/LearningCurveWindow.h"
 #include "app/PolicyView.h"
 #include "model/World.h"
-#include "view/BoardDrawing.h"
+#include "commands/BoardCommands.h"
 
 struct TForm1::ViewState {
     bool policyShown = false;
@@ -36,7 +36,7 @@ void TForm1::SetUpView()
     connect(this, &TForm1::trainingFinished, this, [this] {
         view_->curve->SetCurve(LearningCurveOf(world_, LastTrainingEpisodeSteps()));
         if (view_->policyShown)
-            Guard([&] { ::ReDrawImg1Click(world_, canvas()); });
+            Guard([&] { ::DrawBoard(world_, canvas()); });
     });
 }
 
@@ -61,7 +61,7 @@ void TForm1::ShowPolicy1Click()
 {
     Guard([&] {
         view_->policyShown = ShowPolicy1->isChecked();
-        ::ReDrawImg1Click(world_, canvas());
+        ::DrawBoard(world_, canvas());
     });
 }
 

@@ -12,7 +12,7 @@
 
 #include "model/UserInterface.h"
 #include "model/World.h"
-#include "view/PixelCanvas.h"
+#include "drawing/PixelCanvas.h"
 
 // Seeds: one for the tables that New seeds, one for the trainer's draws.
 inline constexpr std::uint64_t kTableSeed = 20240601;

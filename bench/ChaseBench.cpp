@@ -12,9 +12,9 @@
 #include "BenchMazes.h"
 #include "model/RandomSource.h"
 #include "model/StateNumbering.h"
-#include "sim/Chase.h"
-#include "sim/ChaseTimer.h"
-#include "view/BoardDrawing.h"
+#include "commands/Chase.h"
+#include "commands/ChaseTimer.h"
+#include "commands/BoardCommands.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ TickCounts CountTicks(const World& start, const ChaseOptions& options, std::uint
     TickCounts c;
     for (int i = 0; i < ticks; ++i) {
         const int mx = world->MouseX, my = world->MouseY, cx = world->CatX, cy = world->CatY;
-        Timer1Timer(*world, options, ui, random, timer, image.canvas);
+        ChaseTick(*world, options, ui, random, timer, image.canvas);
         c.mouseMoves += (mx != world->MouseX || my != world->MouseY);
         c.catMoves += (cx != world->CatX || cy != world->CatY);
     }
@@ -52,7 +52,7 @@ void BM_Tick(benchmark::State& state, ChaseOptions options)
     const TickCounts counts = CountTicks(*world, options, 11, 100000);
 
     BoardImage image(world->BoardWidth + 1, world->BoardHeight + 1);
-    ReDrawImg1Click(*world, image.canvas);
+    DrawBoard(*world, image.canvas);
     image.canvas.TakeDamage();
     QuietUi ui;
     PlainChaseTimer timer;
@@ -61,7 +61,7 @@ void BM_Tick(benchmark::State& state, ChaseOptions options)
     // walk the same from run to run.
     Xoshiro256 random(11, [n = std::uint64_t(0)]() mutable { return ++n; });
     for (auto _ : state) {
-        Timer1Timer(*world, options, ui, random, timer, image.canvas);
+        ChaseTick(*world, options, ui, random, timer, image.canvas);
         // What the window then repaints.
         benchmark::DoNotOptimize(image.canvas.TakeDamage());
     }
@@ -93,7 +93,7 @@ void BM_RefreshImage(benchmark::State& state, std::unique_ptr<World> (*make)())
     auto world = make();
     BoardImage image(world->BoardWidth + 1, world->BoardHeight + 1);
     for (auto _ : state) {
-        ReDrawImg1Click(*world, image.canvas);
+        DrawBoard(*world, image.canvas);
         benchmark::DoNotOptimize(image.canvas.TakeDamage());
     }
     state.counters["cells"] = double(world->Maze.XSize * world->Maze.YSize);

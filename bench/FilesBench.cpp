@@ -11,6 +11,7 @@
 #include <string>
 
 #include "BenchMazes.h"
+#include "commands/FileCommands.h"
 #include "model/MazeFile.h"
 
 namespace {
@@ -68,7 +69,7 @@ void BM_Save1Click(benchmark::State& state)
     ui.SetFileName(folder.File("bench.mzr"));
     BoardImage image(world->BoardWidth + 1, world->BoardHeight + 1);
     for (auto _ : state)
-        Save1Click(*world, ui, image.canvas, RealFileSystem());
+        SaveMaze(*world, ui, image.canvas, RealFileSystem());
 }
 
 void BM_Open1Click(benchmark::State& state)
@@ -81,7 +82,7 @@ void BM_Open1Click(benchmark::State& state)
     ui.SetFileName(path);
     BoardImage image(world->BoardWidth + 1, world->BoardHeight + 1);
     for (auto _ : state)
-        Open1Click(*world, ui, image.canvas, RealFileSystem());
+        OpenMaze(*world, ui, image.canvas, RealFileSystem());
 }
 
 } // namespace

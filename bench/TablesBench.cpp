@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "BenchMazes.h"
+#include "commands/TableCommands.h"
 #include "learn/TableGrid.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QSize>
 
-#include "view/PixelCanvas.h"
+#include "drawing/PixelCanvas.h"
 
 class QImageCanvas final : public PixelCanvas {
 public:

@@ -13,8 +13,8 @@
 #include "model/Errors.h"
 #include "model/MazeFile.h"
 #include "model/World.h"
-#include "view/BoardDrawing.h"
-#include "view/PolicyOverlay.h"
+#include "commands/BoardCommands.h"
+#include "drawing/PolicyOverlay.h"
 
 namespace {
 
@@ -82,11 +82,11 @@ int main(int argc, char* argv[])
                        QString::number(size.height()) + " pixels is too large to make.");
         return exitBadInput;
     }
-    ReDrawImg1Click(*world, canvas);
+    DrawBoard(*world, canvas);
     if (options.policy)
         DrawPolicyOverlay(*world, canvas);
     if (options.numbers)
-        Label1Click(*world, canvas);
+        DrawCellNumbers(*world, canvas);
 
     // All or nothing: a picture that fails half-way leaves no file behind.
     QSaveFile file(options.imagePath);

@@ -17,10 +17,11 @@
 
 #include "model/Errors.h"
 #include "model/MazeCodec.h"
+#include "commands/FileCommands.h"
 #include "model/MazeFile.h"
 #include "model/World.h"
-#include "view/BoardDrawing.h"
-#include "view/PixelCanvas.h"
+#include "commands/BoardCommands.h"
+#include "drawing/PixelCanvas.h"
 
 namespace {
 
@@ -114,10 +115,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto world = std::make_unique<World>();
     InputFile file(bytes);
     OpenAnswer ui;
-    Open1Click(*world, ui, canvas, file);
+    OpenMaze(*world, ui, canvas, file);
     Require(world->MazeReady, "an accepted file did not open");
     Require(std::memcmp(&world->Maze, maze.get(), sizeof(TMazeRecord)) == 0, "Open holds another maze");
     Require(world->BoardWidth == maze->CellSize * maze->XSize, "board width");
-    Label1Click(*world, canvas);
+    DrawCellNumbers(*world, canvas);
     return 0;
 }

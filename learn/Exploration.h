@@ -10,7 +10,7 @@
 
 #include "learn/LearnerSettings.h"
 #include "model/MazeRecord.h"
-#include "sim/ActionRules.h"
+#include "model/ActionRules.h"
 
 // Whether the row's five weights can be read as chances: none below zero and
 // a sum above zero.

@@ -64,7 +64,7 @@ std::string FormatTableValue(int decimals, double value)
     return text;
 }
 
-void ShowTable(const World& world, TableGrid& grid, ShownTable table)
+void FillTableGrid(const World& world, TableGrid& grid, ShownTable table)
 {
     const int n = TableRowsInUse(world);
     grid.SetRowCount(n == 0 ? 2 : n + 1);
@@ -78,7 +78,7 @@ void ShowTable(const World& world, TableGrid& grid, ShownTable table)
     }
 }
 
-void UpdateTable(World& world, const TableGrid& grid, const std::function<ShownTable()>& chosen)
+void ReadTableGrid(World& world, const TableGrid& grid, const std::function<ShownTable()>& chosen)
 {
     const int n = TableRowsInUse(world);
     for (int k = 1; k <= n; ++k) {

@@ -46,11 +46,11 @@ std::string FormatTableValue(int decimals, double value);
 // "Show": N + 1 rows (2 for a maze without cells, whose row 1 keeps its old
 // texts), the header texts, the row numbers 1..N and the five weights of each
 // of the table's rows 1..N. N is clamped to the table's rows, 0..3500.
-void ShowTable(const World& world, TableGrid& grid, ShownTable table);
+void FillTableGrid(const World& world, TableGrid& grid, ShownTable table);
 
 // "Update": for rows k = 1..N and, within a row, columns 1..5, reads the text
 // with StrToFloat and stores it into entry col - 1 of row k of the table that
 // 'chosen' names at the moment of that store. The first text that is not a
 // finite number throws EConvertError; what was stored before it stays.
 // Rows beyond the grid's row count read as empty texts and so fail.
-void UpdateTable(World& world, const TableGrid& grid, const std::function<ShownTable()>& chosen);
+void ReadTableGrid(World& world, const TableGrid& grid, const std::function<ShownTable()>& chosen);

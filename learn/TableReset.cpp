@@ -11,7 +11,7 @@ double RowSum(const double* row)
 
 } // namespace
 
-void ResetTables(World& world, RandomSource& random, ResetChoice choice)
+void SeedTables(World& world, RandomSource& random, ResetChoice choice)
 {
     const int n = TableRowsInUse(world);
     for (int k = 1; k <= n; ++k) {

@@ -14,4 +14,4 @@ enum class ResetChoice {
     Both,  // two draws a pass, the cat's first; the cat's row governs
 };
 
-void ResetTables(World& world, RandomSource& random, ResetChoice choice);
+void SeedTables(World& world, RandomSource& random, ResetChoice choice);

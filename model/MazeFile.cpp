@@ -9,7 +9,6 @@
 #include "model/MazeCodec.h"
 #include "model/PosixFileSystem.h"
 #include "model/World.h"
-#include "view/BoardDrawing.h"
 
 namespace {
 
@@ -147,36 +146,4 @@ void StoreLiveTables(World& world)
             world.Maze.StoredMouseTable[s][a] = world.MouseTable[s][a];
             world.Maze.StoredCatTable[s][a] = world.CatTable[s][a];
         }
-}
-
-void Open1Click(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files)
-{
-    const auto name = ui.OpenFileName();
-    if (!name)
-        return;
-    // Read and check everything first: a file that fails leaves the world as it was.
-    const std::unique_ptr<TMazeRecord> maze = ReadMazeFile(files, *name);
-
-    TakeMazeRecord(world, *maze, *name);
-    canvas.Erase();
-    ReDrawImg1Click(world, canvas);
-}
-
-void Save1Click(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files)
-{
-    // Before any New or Open there is no board: a file of it could never be
-    // opened again, so nothing is asked or written.
-    if (world.Maze.XSize < 1 || world.Maze.XSize > MaxGridIndex || world.Maze.YSize < 1 ||
-        world.Maze.YSize > MaxGridIndex || std::int64_t(world.Maze.XSize) * world.Maze.YSize > MaxStates)
-        throw ERefused("There is no maze to save: create one with File/New or open one first.");
-    const auto chosen = ui.SaveFileName();
-    if (!chosen)
-        return;
-
-    StoreLiveTables(world);
-
-    const std::string name = MazeSaveName(*chosen);
-    WriteMazeFile(files, name, world.Maze);
-    world.MazeFileName = name;
-    ReDrawImg1Click(world, canvas);
 }

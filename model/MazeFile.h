@@ -1,16 +1,14 @@
 #pragma once
-// File/Open and File/Save over the world: the maze record with both tables as
-// one .mzr file (the format is MazeCodec's). A failed file step throws
-// EInOutError with the platform's wording ("File not found", "Disk full",
-// "I/O error 5", ...); a file the program cannot hold throws ERefused.
+// Maze files: the maze record with both tables as one .mzr file (the format
+// is MazeCodec's). A failed file step throws EInOutError with the platform's
+// wording ("File not found", "Disk full", "I/O error 5", ...); a file the
+// program cannot hold throws ERefused.
 
 #include <memory>
 #include <string>
 
 #include "model/FileSystem.h"
 #include "model/MazeRecord.h"
-#include "model/UserInterface.h"
-#include "view/Canvas.h"
 
 struct World;
 
@@ -47,18 +45,3 @@ void TakeMazeRecord(World& world, const TMazeRecord& maze, const std::string& na
 // What Save does before it writes: rows 1..N, entries 0..4, of the live tables
 // go into the stored tables of Maze; the rest of the record stays as it is.
 void StoreLiveTables(World& world);
-
-// Open: asks for a file; Cancel does nothing. The file is read and checked
-// before anything changes; then Maze, WorkMaze, the board size, MazeReady and
-// MazeFileName take it, the board is wiped and redrawn, and rows 1..N,
-// entries 0..4, of the stored tables go into the live tables. Robot
-// positions, placing mode, timer, panel and grid are left alone.
-void Open1Click(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files);
-
-// Save: asks for a name; Cancel does nothing. Rows 1..N, entries 0..4, of the
-// live tables go into the stored tables, then Maze is written (see
-// WriteMazeFile), MazeFileName takes the name and the board is redrawn.
-// WorkMaze, the board size and MazeReady are left alone.
-// Without a maze (nothing created or opened yet) Save refuses with ERefused
-// before it asks for a name.
-void Save1Click(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files);

@@ -6,7 +6,7 @@
 
 #include "model/StateNumbering.h"
 #include "model/World.h"
-#include "sim/ActionRules.h"
+#include "model/ActionRules.h"
 
 namespace {
 

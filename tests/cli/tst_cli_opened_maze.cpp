@@ -11,6 +11,7 @@
 #include "RecordingCanvas.h"
 #include "ScriptedUi.h"
 #include "cli/OpenedMaze.h"
+#include "commands/FileCommands.h"
 #include "model/MazeFile.h"
 #include "model/World.h"
 
@@ -61,7 +62,7 @@ void TestCliOpenedMaze::openingTakesWhatOpenTakes()
     ScriptedUi ui;
     ui.openAnswers.push_back(path);
     RecordingCanvas canvas;
-    Open1Click(*opened, ui, canvas, RealFileSystem());
+    OpenMaze(*opened, ui, canvas, RealFileSystem());
 
     const std::unique_ptr<World> tool = OpenMazeFile(RealFileSystem(), path);
     QVERIFY(SameBytes(tool->Maze, opened->Maze));
@@ -93,7 +94,7 @@ void TestCliOpenedMaze::storingWritesWhatSaveWrites()
     ScriptedUi ui;
     ui.saveAnswers.push_back(Path("window.mzr").toStdString());
     RecordingCanvas canvas;
-    Save1Click(*saved, ui, canvas, RealFileSystem());
+    SaveMaze(*saved, ui, canvas, RealFileSystem());
 
     QCOMPARE(ReadBytes(Path("tool.mzr")), ReadBytes(Path("window.mzr")));
     QVERIFY(ReadBytes(Path("tool.mzr")) != ReadBytes(Path("board.mzr")));

@@ -13,8 +13,8 @@
 #include "RecordingCanvas.h"
 #include "app/BoardWidget.h"
 #include "model/MazeRecord.h"
-#include "sim/ChaseTimer.h"
-#include "view/BoardDrawing.h"
+#include "commands/ChaseTimer.h"
+#include "commands/BoardCommands.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ QString FirstDifferenceFromARedraw(FormFixture& f)
     const int width = w.BoardWidth + 1, height = w.BoardHeight + 1;
     const QColor bg = f.Background();
     TestImage expected(width, height, TColor{std::uint8_t(bg.red()), std::uint8_t(bg.green()), std::uint8_t(bg.blue())});
-    ReDrawImg1Click(w, expected.canvas());
+    DrawBoard(w, expected.canvas());
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             if (f.PixelColor(x, y) != expected.At(x, y))

@@ -9,8 +9,8 @@
 #include "FormFixture.h"
 #include "app/BoardWidget.h"
 #include "model/World.h"
-#include "view/BoardDrawing.h"
-#include "view/PixelCanvas.h"
+#include "drawing/BoardDrawing.h"
+#include "drawing/PixelCanvas.h"
 
 namespace {
 

@@ -29,7 +29,8 @@
 #include "app/QtChaseTimer.h"
 #include "app/QtUserInterface.h"
 #include "model/Errors.h"
-#include "view/BoardDrawing.h"
+#include "commands/BoardCommands.h"
+#include "drawing/BoardDrawing.h"
 
 namespace {
 
@@ -640,7 +641,7 @@ void TestMainWindow::guardKeepsWhatTheHandlerDrewBeforeFailing()
     FormFixture f;
     f.Load({"M.", ".C"});
     f.Form().Guard([&] {
-        ReDrawImg1Click(f.W(), f.Form().canvas());
+        DrawBoard(f.W(), f.Form().canvas());
         throw EInvalidOp();
     });
     QCOMPARE(f.ui.errors, (std::vector<std::string>{"Invalid floating point operation."}));

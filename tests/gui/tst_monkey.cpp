@@ -61,8 +61,8 @@
 #include "model/MazeCodec.h"
 #include "model/MazeFile.h"
 #include "model/World.h"
-#include "view/BoardDrawing.h"
-#include "view/PixelCanvas.h"
+#include "commands/BoardCommands.h"
+#include "drawing/PixelCanvas.h"
 
 #include "Sanitized.h"
 
@@ -533,7 +533,7 @@ private:
         PixelCanvas canvas(reinterpret_cast<std::uint32_t*>(expected.bits()), expected.width(), expected.height(),
                            int(expected.bytesPerLine() / 4),
                            TColor{std::uint8_t(bg.red()), std::uint8_t(bg.green()), std::uint8_t(bg.blue())});
-        ReDrawImg1Click(w, canvas);
+        DrawBoard(w, canvas);
         // With "Show policy" the squares of empty cells carry its marks; they
         // follow the tables only at the next repaint of the cell, so what they
         // show is the policy's own business. Everything else is checked.

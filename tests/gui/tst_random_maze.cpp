@@ -11,8 +11,8 @@
 #include "FormFixture.h"
 #include "model/Paths.h"
 #include "model/World.h"
-#include "view/BoardDrawing.h"
-#include "view/PixelCanvas.h"
+#include "drawing/BoardDrawing.h"
+#include "drawing/PixelCanvas.h"
 
 namespace {
 

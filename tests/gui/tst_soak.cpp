@@ -22,9 +22,9 @@
 #include "FormFixture.h"
 #include "app/BoardWidget.h"
 #include "model/World.h"
-#include "sim/ChaseTimer.h"
-#include "view/BoardDrawing.h"
-#include "view/PixelCanvas.h"
+#include "commands/ChaseTimer.h"
+#include "commands/BoardCommands.h"
+#include "drawing/PixelCanvas.h"
 
 #include "Sanitized.h"
 
@@ -55,7 +55,7 @@ QString FirstDifference(FormFixture& f)
     PixelCanvas canvas(reinterpret_cast<std::uint32_t*>(expected.bits()), expected.width(), expected.height(),
                        int(expected.bytesPerLine() / 4),
                        TColor{std::uint8_t(bg.red()), std::uint8_t(bg.green()), std::uint8_t(bg.blue())});
-    ReDrawImg1Click(f.W(), canvas);
+    DrawBoard(f.W(), canvas);
     for (int y = 0; y < actual.height(); ++y) {
         const auto* a = reinterpret_cast<const QRgb*>(actual.constScanLine(y));
         const auto* e = reinterpret_cast<const QRgb*>(expected.constScanLine(y));

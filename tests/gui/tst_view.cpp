@@ -24,11 +24,11 @@
 #include "learn/Trainer.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
-#include "sim/ActionRules.h"
-#include "sim/MoveRobot.h"
-#include "view/BoardDrawing.h"
-#include "view/PixelCanvas.h"
-#include "view/PolicyOverlay.h"
+#include "model/ActionRules.h"
+#include "chase/MoveRobot.h"
+#include "commands/BoardCommands.h"
+#include "drawing/PixelCanvas.h"
+#include "drawing/PolicyOverlay.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ QImage Drawn(const FormFixture& f, bool policy)
     PixelCanvas canvas(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
                        int(image.bytesPerLine() / 4),
                        TColor{std::uint8_t(bg.red()), std::uint8_t(bg.green()), std::uint8_t(bg.blue())});
-    ReDrawImg1Click(*f.world, canvas);
+    DrawBoard(*f.world, canvas);
     if (policy)
         DrawPolicyOverlay(*f.world, canvas);
     return image;

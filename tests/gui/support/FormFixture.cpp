@@ -10,8 +10,8 @@
 #include <stdexcept>
 
 #include "app/BoardWidget.h"
-#include "view/BoardDrawing.h"
-#include "view/PixelCanvas.h"
+#include "commands/BoardCommands.h"
+#include "drawing/PixelCanvas.h"
 
 namespace {
 
@@ -153,6 +153,6 @@ QImage Redrawn(const World& w, const QImage& like)
     image.fill(like.pixel(like.width() - 1, like.height() - 1));
     PixelCanvas canvas(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
                        int(image.bytesPerLine() / 4), clWhite);
-    ReDrawImg1Click(w, canvas);
+    DrawBoard(w, canvas);
     return image;
 }

@@ -29,7 +29,7 @@
 #include "ScriptedUi.h"
 #include "app/Unit1.h"
 #include "model/World.h"
-#include "view/Canvas.h"
+#include "drawing/Canvas.h"
 
 class QAction;
 class QImage;

@@ -1,0 +1,23 @@
+#pragma once
+// File/Open and File/Save over the world (the file itself is MazeFile's).
+
+#include "drawing/Canvas.h"
+#include "model/FileSystem.h"
+#include "model/UserInterface.h"
+
+struct World;
+
+// Open: asks for a file; Cancel does nothing. The file is read and checked
+// before anything changes; then Maze, WorkMaze, the board size, MazeReady and
+// MazeFileName take it, the board is wiped and redrawn, and rows 1..N,
+// entries 0..4, of the stored tables go into the live tables. Robot
+// positions, placing mode, timer, panel and grid are left alone.
+void OpenMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files);
+
+// Save: asks for a name; Cancel does nothing. Rows 1..N, entries 0..4, of the
+// live tables go into the stored tables, then Maze is written (see
+// WriteMazeFile), MazeFileName takes the name and the board is redrawn.
+// WorkMaze, the board size and MazeReady are left alone.
+// Without a maze (nothing created or opened yet) Save refuses with ERefused
+// before it asks for a name.
+void SaveMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files);

@@ -1,0 +1,135 @@
+#include "commands/NewMaze.h"
+
+#include <optional>
+#include <string>
+
+#include "learn/TableReset.h"
+#include "model/Conversions.h"
+#include "model/World.h"
+#include "commands/BoardCommands.h"
+
+namespace {
+
+constexpr std::int32_t MaxSide = 70;       // what the size boxes promise
+constexpr std::int32_t MaxCellSize = 255;  // CellSize is one byte in the file
+
+struct NewAnswers {
+    std::int32_t width = 0, height = 0, cellSize = 0;
+};
+
+// nullopt on Cancel; an answer that is not an integer throws EConvertError.
+// InputText keeps the latest answer, a bad one included.
+std::optional<std::int32_t> AskInteger(World& world, UserInterface& ui, const char* title,
+                                       const char* prompt, const char* defaultText)
+{
+    const auto answer = ui.InputBox(title, prompt, defaultText);
+    if (!answer)
+        return std::nullopt;
+    world.InputText = *answer;
+    return StrToInt(*answer);
+}
+
+std::string TooManyCellsText(std::int32_t width, std::int32_t height)
+{
+    return "A maze holds at most " + std::to_string(MaxStates) + " cells; " + std::to_string(width) +
+           " x " + std::to_string(height) + " has " + std::to_string(width * height) +
+           ". Enter a smaller height.";
+}
+
+// All three answers, each refused until it is one the maze can hold.
+std::optional<NewAnswers> AskNewMaze(World& world, UserInterface& ui, Canvas& canvas)
+{
+    NewAnswers a;
+    for (;;) {
+        canvas.Erase();
+        ui.SetStatusText("Creating an Mazora");
+        const auto width = AskInteger(world, ui, "Enter value <= 70 ", "X grid size", "35");
+        if (!width)
+            return std::nullopt;
+        if (*width >= 1 && *width <= MaxSide) {
+            a.width = *width;
+            break;
+        }
+    }
+    for (;;) {
+        const auto height = AskInteger(world, ui, "Enter value <= 70", "Y grid size", "27");
+        if (!height)
+            return std::nullopt;
+        std::optional<std::int32_t> cellSize;
+        do {
+            cellSize = AskInteger(world, ui, "Enter value > 7", "Cell size", "20");
+            if (!cellSize)
+                return std::nullopt;
+        } while (*cellSize < 1 || *cellSize > MaxCellSize);
+
+        if (*height < 1 || *height > MaxSide)
+            continue;
+        if (a.width * *height > MaxStates) {
+            // Every cell needs its own table row.
+            ui.ShowMessage(TooManyCellsText(a.width, *height));
+            continue;
+        }
+        a.height = *height;
+        a.cellSize = *cellSize;
+        return a;
+    }
+}
+
+void EmptyGrid(TMazeRecord& maze)
+{
+    for (int x = 1; x <= MaxGridIndex; ++x)
+        for (int y = 1; y <= MaxGridIndex; ++y)
+            maze.Cells[x][y] = cellEmpty;
+}
+
+} // namespace
+
+void NewMaze(World& world, UserInterface& ui, RandomSource& random, Canvas& canvas)
+{
+    std::optional<NewAnswers> answers;
+    try {
+        answers = AskNewMaze(world, ui, canvas);
+    } catch (...) {
+        // The boxes wiped the board; the maze it showed is still there.
+        DrawBoard(world, canvas);
+        throw;
+    }
+    if (!answers) {
+        DrawBoard(world, canvas);
+        return;
+    }
+
+    TMazeRecord& maze = world.Maze;
+    EmptyGrid(maze);
+    maze.XSize = answers->width;
+    maze.YSize = answers->height;
+    maze.CellSize = static_cast<std::uint8_t>(answers->cellSize);
+    for (int y = 1; y <= maze.YSize; ++y)
+        maze.Cells[1][y] = cellWall;
+    for (int x = 1; x <= maze.XSize; ++x)
+        maze.Cells[x][1] = cellWall;
+    for (int y = 1; y <= maze.YSize; ++y)
+        maze.Cells[maze.XSize][y] = cellWall;
+    for (int x = 1; x <= maze.XSize; ++x)
+        maze.Cells[x][maze.YSize] = cellWall;
+
+    world.BoardWidth = maze.CellSize * maze.XSize;
+    world.BoardHeight = maze.CellSize * maze.YSize;
+    world.WorkMaze = maze;
+    // A running chase went on painting the old board while the boxes were
+    // open; the new board, which may be smaller, goes onto a clean one.
+    canvas.Erase();
+    DrawBoard(world, canvas);
+    world.MazeReady = true;
+    SeedTables(world, random, ResetChoice::Both);
+}
+
+void ClearMaze(World& world, UserInterface& ui, Canvas& canvas)
+{
+    if (ui.Confirm("Are you sure what to erase mazora?")) {
+        ui.Inform("Mazora is clear");
+        // Everything goes, the border walls and both robots included.
+        EmptyGrid(world.Maze);
+    }
+    DrawBoard(world, canvas);
+}

@@ -1,0 +1,104 @@
+#include "commands/Placing.h"
+
+#include <algorithm>
+#include <string>
+
+#include "model/World.h"
+#include "commands/BoardCommands.h"
+#include "drawing/BoardDrawing.h"
+
+namespace {
+
+void BeginPlacing(World& world, UserInterface& ui, std::int32_t code, const char* what)
+{
+    ui.SetStatusText(std::string("Now press left mouse button over that place where should create ") + what);
+    world.PlacingActive = true;
+    world.PaintCode = code;
+}
+
+// The cell index a click position falls in along one axis, 0 for none.
+// Index i covers the positions (i-1)*cs+1 .. i*cs, so a click on a grid line
+// belongs to the cell before it; nothing at or before 0, nothing with cs 0.
+// It is the last i in 1..count with |cs*i - click| < cs. The count is held to
+// the grid, whatever the sizes say.
+int HitIndex(std::int64_t click, int cs, std::int32_t count)
+{
+    const int n = std::clamp<std::int32_t>(count, 0, MaxGridIndex);
+    if (cs <= 0 || click <= 0 || n == 0)
+        return 0;
+    const std::int64_t i = std::min<std::int64_t>((click + cs - 1) / cs, n);
+    return cs * i > click - cs ? static_cast<int>(i) : 0;
+}
+
+} // namespace
+
+std::optional<std::pair<int, int>> PlacingCell(const World& world, std::int32_t clickX, std::int32_t clickY)
+{
+    const TMazeRecord& maze = world.Maze;
+    const int cs = maze.CellSize;
+    if (clickX >= std::int64_t(cs) * maze.XSize || clickY >= std::int64_t(cs) * maze.YSize)
+        return std::nullopt;
+    const int x = HitIndex(clickX, cs, maze.XSize);
+    const int y = HitIndex(clickY, cs, maze.YSize);
+    if (x == 0 || y == 0)
+        return std::nullopt;
+    return std::make_pair(x, y);
+}
+
+void StartPlacing(World& world, UserInterface& ui, Canvas& canvas, PaintKind kind)
+{
+    switch (kind) {
+    case PaintKind::Wall:
+        // Walls need a board first; the robots' commands redraw and wait.
+        if (!world.MazeReady) {
+            ui.SetStatusText("Select New in menu File");
+            return;
+        }
+        DrawBoard(world, canvas);
+        BeginPlacing(world, ui, cellWall, "wall.");
+        return;
+    case PaintKind::Mouse:
+        DrawBoard(world, canvas);
+        if (world.MazeReady)
+            BeginPlacing(world, ui, cellMouse, "Robot 1.");
+        return;
+    case PaintKind::Cat:
+        DrawBoard(world, canvas);
+        if (world.MazeReady)
+            BeginPlacing(world, ui, cellCat, "Robot 2.");
+        return;
+    }
+}
+
+void EndPlacing(World& world, Canvas& canvas)
+{
+    DrawBoard(world, canvas);
+    world.PlacingActive = false;
+}
+
+void ClickBoard(World& world, UserInterface& ui, Canvas& canvas, std::int32_t clickX, std::int32_t clickY)
+{
+    world.ClickX = clickX;
+    world.ClickY = clickY;
+    if (!world.PlacingActive)
+        return;
+    ui.SetStatusText("Wall at X= " + std::to_string(clickX) + "; Y= " + std::to_string(clickY));
+
+    TMazeRecord& maze = world.Maze;
+    const int cs = maze.CellSize;
+    // Only right of and below the board: a click left of or above it still
+    // repaints the cells.
+    if (clickX >= std::int64_t(cs) * maze.XSize || clickY >= std::int64_t(cs) * maze.YSize)
+        return;
+
+    const int x = HitIndex(clickX, cs, maze.XSize);
+    const int y = HitIndex(clickY, cs, maze.YSize);
+    if (x != 0 && y != 0) {
+        std::uint8_t& cell = maze.Cells[x][y];
+        if (cell == cellEmpty)
+            cell = static_cast<std::uint8_t>(world.PaintCode);
+        else if (cell == world.PaintCode)
+            cell = cellEmpty;
+    }
+    RepaintCells(world, canvas);
+}

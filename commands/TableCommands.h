@@ -1,0 +1,32 @@
+#pragma once
+// The options panel's table commands: "Show" and "Update" of the table grid,
+// "Reset", "Without Stop", and the start of "Q-Learn".
+
+#include <functional>
+#include <memory>
+
+#include "learn/TableGrid.h"
+#include "learn/TableReset.h"
+#include "model/RandomSource.h"
+#include "model/UserInterface.h"
+
+struct World;
+class Trainer;
+
+// "Show": the grid takes the texts of 'table' (see FillTableGrid).
+void ShowTable(const World& world, TableGrid& grid, ShownTable table);
+
+// "Update": the grid's texts go back into the table 'chosen' names at each
+// store (see ReadTableGrid).
+void UpdateTable(World& world, const TableGrid& grid, const std::function<ShownTable()>& chosen);
+
+// "Reset": new random starting weights for the tables 'choice' names.
+void ResetTables(World& world, RandomSource& random, ResetChoice choice);
+
+// "Without Stop": the Stop action taken out of the cat's table.
+void RemoveStop(World& world);
+
+// "Q-Learn": a trainer with its run begun, or none when there is nothing to
+// train on; the refusal is then shown through ui.ShowMessage. The caller runs
+// the steps (at once or in slices).
+std::unique_ptr<Trainer> StartTraining(World& world, RandomSource& random, UserInterface& ui);

@@ -1,0 +1,57 @@
+#pragma once
+// A Canvas over a caller-owned buffer of 32-bit pixels (0xAARRGGBB, the
+// layout of QImage::Format_RGB32), drawing exactly by the rules of Canvas.
+// Everything outside the buffer is clipped away. It remembers the rectangle
+// changed since the last TakeDamage(), so a window repaints only that.
+// Text needs a font: TextOut here only fills the background box of
+// TextWidth/TextHeight; a derived canvas draws the glyphs.
+
+#include <cstdint>
+#include <string>
+
+#include "drawing/Canvas.h"
+
+struct PixelRect {
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // columns x1..x2-1, rows y1..y2-1
+    bool Empty() const { return x2 <= x1 || y2 <= y1; }
+    void Unite(const PixelRect& o);
+};
+
+class PixelCanvas : public Canvas {
+public:
+    PixelCanvas() = default;
+    PixelCanvas(std::uint32_t* pixels, int width, int height, int stridePixels, TColor background);
+
+    void Attach(std::uint32_t* pixels, int width, int height, int stridePixels);
+    void SetBackground(TColor background) { background_ = background; }
+
+    void Rectangle(int x1, int y1, int x2, int y2) override;
+    void MoveTo(int x, int y) override;
+    void LineTo(int x, int y) override;
+    void TextOut(int x, int y, const std::string& text) override;
+    void Erase() override;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    TColor PixelAt(int x, int y) const;
+    std::uint32_t* Pixels() { return pixels_; }
+    int Stride() const { return stride_; }
+
+    PixelRect TakeDamage();
+    const PixelRect& Damage() const { return damage_; }
+
+protected:
+    // Fills columns x1..x2-1, rows y1..y2-1 with one colour, clipped.
+    void Fill(int x1, int y1, int x2, int y2, TColor color);
+    void Plot(int x, int y, TColor color);
+    void AddDamage(int x1, int y1, int x2, int y2);
+    virtual int TextWidth(const std::string& text) const;
+    virtual int TextHeight() const;
+
+private:
+    std::uint32_t* pixels_ = nullptr;
+    int width_ = 0, height_ = 0, stride_ = 0;
+    TColor background_ = clWhite;
+    int penX_ = 0, penY_ = 0;
+    PixelRect damage_;
+};

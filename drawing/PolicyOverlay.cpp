@@ -1,0 +1,147 @@
+#include "drawing/PolicyOverlay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "model/StateNumbering.h"
+#include "model/World.h"
+#include "model/ActionRules.h"
+
+namespace {
+
+// An arrow needs a square of 5 pixels a side to show which way it points:
+// in a smaller one its head would sit on the centre and read as a cross.
+constexpr int kSmallestMarkedCell = 8;
+
+int BoardColumns(const World& world) { return std::clamp(world.Maze.XSize, 0, MaxGridIndex); }
+int BoardRows(const World& world) { return std::clamp(world.Maze.YSize, 0, MaxGridIndex); }
+
+const double* RowOf(const World& world, int x, int y)
+{
+    const std::int32_t s = StateOf(world.Maze, std::uint8_t(x), std::uint8_t(y));
+    if (!IsBoardState(world.Maze, s))
+        return nullptr;
+    return world.CatTable[s];
+}
+
+double BestWeight(const double* row) { return *std::max_element(row, row + ActionCount); }
+
+std::uint8_t Blend(std::uint8_t from, std::uint8_t to, double t)
+{
+    return static_cast<std::uint8_t>(std::lround(from + (double(to) - from) * t));
+}
+
+// A line through both end points (LineTo leaves out its end point).
+void Stroke(Canvas& canvas, int x1, int y1, int x2, int y2)
+{
+    const int sx = (x2 > x1) - (x2 < x1);
+    const int sy = (y2 > y1) - (y2 < y1);
+    canvas.MoveTo(x1, y1);
+    canvas.LineTo(x2 + sx, y2 + sy);
+}
+
+// The arrow, in the square left..left+side-1 by top..top+side-1: a shaft
+// through the centre and two strokes at 45 degrees from its tip back.
+void DrawArrow(Canvas& canvas, std::uint8_t action, int left, int top, int side)
+{
+    const int cx = left + (side - 1) / 2;
+    const int cy = top + (side - 1) / 2;
+    // The head is shorter than half the shaft, so it lies wholly on the side
+    // the arrow points to.
+    const int half = std::max(2, (side - 1) * 3 / 8);
+    const int head = std::max(1, half / 2);
+    // (fx, fy) points the way the arrow points, (px, py) across it.
+    int fx = 0, fy = 0;
+    switch (action) {
+    case actDown: fy = 1; break;
+    case actLeft: fx = -1; break;
+    case actUp: fy = -1; break;
+    default: fx = 1; break;
+    }
+    const int px = fy, py = fx;
+    const int tipX = cx + fx * half, tipY = cy + fy * half;
+    Stroke(canvas, cx - fx * half, cy - fy * half, tipX, tipY);
+    const int backX = tipX - fx * head, backY = tipY - fy * head;
+    Stroke(canvas, tipX, tipY, backX + px * head, backY + py * head);
+    Stroke(canvas, tipX, tipY, backX - px * head, backY - py * head);
+}
+
+} // namespace
+
+std::optional<WeightRange> BestWeightRange(const World& world)
+{
+    std::optional<WeightRange> range;
+    for (int x = 1; x <= BoardColumns(world); ++x)
+        for (int y = 1; y <= BoardRows(world); ++y) {
+            if (world.Maze.Cells[x][y] == cellWall)
+                continue;
+            const double* row = RowOf(world, x, y);
+            if (!row)
+                continue;
+            const double best = BestWeight(row);
+            if (!std::isfinite(best))
+                continue;
+            if (!range)
+                range = WeightRange{best, best};
+            range->Low = std::min(range->Low, best);
+            range->High = std::max(range->High, best);
+        }
+    return range;
+}
+
+TColor PolicyShade(double bestWeight, const WeightRange& range)
+{
+    if (!(range.High > range.Low) || !std::isfinite(bestWeight))
+        return clWhite;
+    // Halved first, so that no difference of two finite weights overflows.
+    const double t = std::clamp((bestWeight / 2 - range.Low / 2) / (range.High / 2 - range.Low / 2), 0.0, 1.0);
+    return TColor{Blend(clWhite.r, clPolicyShade.r, t), Blend(clWhite.g, clPolicyShade.g, t),
+                  Blend(clWhite.b, clPolicyShade.b, t)};
+}
+
+void DrawPolicyCell(const World& world, Canvas& canvas, int x, int y, const std::optional<WeightRange>& range)
+{
+    if (x < 1 || y < 1 || x > BoardColumns(world) || y > BoardRows(world))
+        return;
+    if (world.Maze.Cells[x][y] != cellEmpty)
+        return;
+    const double* row = RowOf(world, x, y);
+    if (!row)
+        return;
+    const int cs = world.Maze.CellSize;
+    const int left = (x - 1) * cs + 2, top = (y - 1) * cs + 2;
+    const int side = cs - 3; // the board's cell square
+    if (side < 1)
+        return;
+
+    const TColor shade = range ? PolicyShade(BestWeight(row), *range) : clWhite;
+    canvas.Pen.Color = shade;
+    canvas.Brush.Color = shade;
+    canvas.Rectangle(left, top, left + side, top + side);
+
+    if (cs < kSmallestMarkedCell)
+        return;
+    const std::uint8_t action = GreedyAction(row);
+    canvas.Pen.Color = clPolicyMark;
+    canvas.Brush.Color = clPolicyMark;
+    if (action == actStop) {
+        const int cx = left + (side - 1) / 2, cy = top + (side - 1) / 2;
+        canvas.Rectangle(cx - 1, cy - 1, cx + 2, cy + 2);
+        return;
+    }
+    DrawArrow(canvas, action, left, top, side);
+}
+
+void DrawPolicyCell(const World& world, Canvas& canvas, int x, int y)
+{
+    DrawPolicyCell(world, canvas, x, y, BestWeightRange(world));
+}
+
+void DrawPolicyOverlay(const World& world, Canvas& canvas)
+{
+    const auto range = BestWeightRange(world);
+    for (int x = 1; x <= BoardColumns(world); ++x)
+        for (int y = 1; y <= BoardRows(world); ++y)
+            DrawPolicyCell(world, canvas, x, y, range);
+}

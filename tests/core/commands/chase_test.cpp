@@ -1,0 +1,600 @@
+// Start, Stop and the chase tick, with scripted chance and a recorded canvas.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "AsciiMaze.h"
+#include "MoveCalls.h"
+#include "RecordingCanvas.h"
+#include "ScriptedRandom.h"
+#include "ScriptedUi.h"
+#include "model/Errors.h"
+#include "model/RandomSource.h"
+#include "model/StateNumbering.h"
+#include "model/World.h"
+#include "commands/Chase.h"
+#include "commands/BoardCommands.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// Canvas calls, timer changes and messages in one log, so their order shows.
+class LoggingCanvas final : public RecordingCanvas {
+public:
+    explicit LoggingCanvas(Log& log) : log_(log) {}
+    void Rectangle(int x1, int y1, int x2, int y2) override
+    {
+        RecordingCanvas::Rectangle(x1, y1, x2, y2);
+        log_.push_back(calls.back());
+    }
+    void MoveTo(int x, int y) override
+    {
+        RecordingCanvas::MoveTo(x, y);
+        log_.push_back(calls.back());
+    }
+    void LineTo(int x, int y) override
+    {
+        RecordingCanvas::LineTo(x, y);
+        log_.push_back(calls.back());
+    }
+
+private:
+    Log& log_;
+};
+
+class LoggingTimer final : public ChaseTimer {
+public:
+    explicit LoggingTimer(Log& log) : log_(log) {}
+    void SetInterval(std::uint32_t ms) override
+    {
+        interval_ = ms;
+        log_.push_back("interval " + std::to_string(ms));
+    }
+    std::uint32_t Interval() const override { return interval_; }
+    void SetEnabled(bool on) override
+    {
+        enabled_ = on;
+        log_.push_back(on ? "timer on" : "timer off");
+    }
+    bool Enabled() const override { return enabled_; }
+
+    std::uint32_t interval_ = 100;
+    bool enabled_ = false;
+
+private:
+    Log& log_;
+};
+
+
+// The interior of cell (x, y) at CellSize 20, as the move step paints it.
+std::string Cell(int x, int y, const char* brush) { return Rect((x - 1) * 20 + 1, (y - 1) * 20 + 1, x * 20, y * 20, brush); }
+
+// The calls of a full redraw of the board in 'picture'.
+Log RedrawOf(const std::vector<std::string>& picture)
+{
+    auto w = std::make_unique<World>();
+    LoadAscii(*w, picture);
+    RecordingCanvas canvas;
+    DrawBoard(*w, canvas);
+    return canvas.calls;
+}
+
+Log Concat(std::initializer_list<Log> parts)
+{
+    Log all;
+    for (const Log& p : parts)
+        all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+class ChaseTest : public testing::Test {
+protected:
+    ChaseTest()
+    {
+        ui.duringModal = [this] { log.push_back("message " + ui.messages.back()); };
+    }
+
+    void Tick() { ChaseTick(*w, options, ui, random, timer, canvas); }
+
+    std::unique_ptr<World> w = std::make_unique<World>();
+    Log log;
+    ScriptedUi ui;
+    ScriptedRandom random;
+    LoggingCanvas canvas{log};
+    LoggingTimer timer{log};
+    ChaseOptions options; // as the window starts: "Smart mouse" ticked, the cat at random
+};
+
+// --- The distance text ---
+
+struct DistanceCase {
+    const char* name;
+    int mouseX, mouseY, catX, catY;
+    char separator;
+    const char* text;
+};
+
+class DistanceTest : public ChaseTest, public testing::WithParamInterface<DistanceCase> {};
+
+// "Distance=" and FloatToStr: up to 15 significant digits, no trailing zeros,
+// the user's decimal separator.
+TEST_P(DistanceTest, ShowsTheDistanceBeforeAnyMove)
+{
+    const DistanceCase& c = GetParam();
+    LoadAscii(*w, {"..........", "..........", "..........", "..........", "..........",
+                   "..........", "..........", "..........", "..........", ".........."});
+    w->Maze.Cells[c.mouseX][c.mouseY] = cellMouse;
+    w->Maze.Cells[c.catX][c.catY] = cellCat;
+    w->MouseX = c.mouseX;
+    w->MouseY = c.mouseY;
+    w->CatX = c.catX;
+    w->CatY = c.catY;
+    options.SmartCat = true;
+    options.GreedCat = true; // a row of zeros: the cat stops, nothing is drawn
+    ui.decimalSeparator = c.separator;
+
+    Tick();
+    EXPECT_EQ(ui.statusHistory, std::vector<std::string>{c.text});
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, DistanceTest,
+                         testing::Values(DistanceCase{"Whole", 3, 4, 6, 8, '.', "Distance=5"},
+                                         DistanceCase{"Root2", 4, 4, 5, 5, '.', "Distance=1.4142135623731"},
+                                         DistanceCase{"Comma", 4, 4, 5, 5, ',', "Distance=1,4142135623731"},
+                                         DistanceCase{"Across", 1, 1, 10, 10, '.', "Distance=12.7279220613579"}),
+                         [](const testing::TestParamInfo<DistanceCase>& info) { return std::string(info.param.name); });
+
+// --- Captures ---
+
+const std::vector<std::string> kCatRoom = {"#######",
+                                           "#.....#",
+                                           "#..C..#",
+                                           "#.....#",
+                                           "#######"};
+
+// Found at the start of a tick: red mark, Stop (redraw, timer off), the
+// message, a redraw, and the rest of the tick still runs: with "Smart mouse"
+// ticked the second test finds the capture again, then the cat walks on.
+TEST_F(ChaseTest, CaptureAtTheStartOfATickStopsShowsTheMessageAndTheTickGoesOn)
+{
+    LoadAscii(*w, kCatRoom);
+    w->MouseX = w->CatX; // the cat stepped onto the mouse last tick
+    w->MouseY = w->CatY;
+    w->CatMoveResult = moveCaught;
+    w->CatDir = actRight;
+    timer.enabled_ = true;
+    random.reals = {0.5};
+
+    Tick();
+
+    const Log redraw = RedrawOf(kCatRoom);
+    EXPECT_EQ(log, Concat({{Cell(4, 3, kRed)}, redraw, {"timer off", "message Mouse is Dead"}, redraw,
+                           {Cell(4, 3, kRed)}, redraw, {"timer off", Cell(5, 3, kBlue), Cell(4, 3, kWhite)}}));
+    EXPECT_EQ(ui.statusHistory, std::vector<std::string>{"Distance=0"});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Mouse is Dead"});
+    EXPECT_FALSE(timer.Enabled());
+    EXPECT_EQ(w->CatX, 5);
+    EXPECT_EQ(w->MouseX, 4);
+    EXPECT_EQ(w->CatMoveResult, moveDone);
+    EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "u"}));
+}
+
+// After a capture found at the start, the mouse's turn moves the code at the
+// mouse's position, which is the cat's: the cat moves on the mouse's turn.
+TEST_F(ChaseTest, AfterACaptureTheMousesTurnMovesTheCat)
+{
+    LoadAscii(*w, kCatRoom);
+    w->MouseX = w->CatX;
+    w->MouseY = w->CatY;
+    w->MouseDir = actDown;
+    w->CatDir = actRight;
+    options.SmartMouse = false;
+    random.reals = {0.5, 0.5};
+
+    Tick();
+
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Mouse is Dead"});
+    EXPECT_EQ(AsciiOf(*w), (std::vector<std::string>{"#######", "#.....#", "#.....#", "#...C.#", "#######"}));
+    EXPECT_EQ(w->MouseX, 4);
+    EXPECT_EQ(w->MouseY, 3);
+    EXPECT_EQ(w->CatX, 5);
+    EXPECT_EQ(w->CatY, 4);
+    EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "u", "u"}));
+}
+
+// Found after the mouse's own step: red mark and Stop, but no message and
+// no further redraw; the cat's turn then moves the code at the cat's
+// position, which is now the mouse's.
+TEST_F(ChaseTest, CaptureAfterTheMousesMoveStopsWithoutAMessage)
+{
+    LoadAscii(*w, {"#####",
+                   "#MC.#",
+                   "#####"});
+    w->MouseDir = actRight;
+    w->CatDir = actRight;
+    options.SmartMouse = false;
+    timer.enabled_ = true;
+    random.reals = {0.5, 0.5};
+
+    Tick();
+
+    const Log redraw = RedrawOf({"#####",
+                                 "#.M.#",
+                                 "#####"});
+    EXPECT_EQ(log, Concat({{Cell(3, 2, kGreen), Cell(2, 2, kWhite), Cell(3, 2, kRed)}, redraw,
+                           {"timer off", Cell(4, 2, kGreen), Cell(3, 2, kWhite)}}));
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_FALSE(timer.Enabled());
+    EXPECT_EQ(AsciiOf(*w)[1], "#..M#");
+    EXPECT_EQ(w->MouseX, 4);
+    EXPECT_EQ(w->CatX, 3);
+    EXPECT_EQ(w->MouseMoveResult, moveCaught);
+    EXPECT_EQ(w->CatMoveResult, moveDone);
+}
+
+// A tick without a capture paints the two cells of the move and nothing else.
+TEST_F(ChaseTest, AQuietTickRepaintsOnlyTheTwoCellsOfTheMove)
+{
+    LoadAscii(*w, kCatRoom);
+    TestImage image(200, 120);
+    DrawBoard(*w, image.canvas());
+    image.canvas().TakeDamage();
+    w->CatDir = actRight;
+    random.reals = {0.5};
+
+    ChaseTick(*w, options, ui, random, timer, image.canvas());
+
+    const PixelRect damage = image.canvas().TakeDamage();
+    EXPECT_EQ(damage.x1, 61);
+    EXPECT_EQ(damage.y1, 41);
+    EXPECT_EQ(damage.x2, 100);
+    EXPECT_EQ(damage.y2, 60);
+    EXPECT_EQ(image.At(82, 42), clBlue);
+    EXPECT_EQ(image.At(62, 42), clWhite);
+}
+
+// --- The random walk ---
+
+struct WalkCase {
+    const char* name;
+    std::uint8_t lastResult, dirBefore;
+    std::vector<double> reals;
+    std::vector<std::int32_t> integers;
+    std::vector<std::string> draws;
+    std::uint8_t dirAfter;
+};
+
+class RandomWalkTest : public ChaseTest, public testing::WithParamInterface<WalkCase> {};
+
+// Blocked: a new direction without a real drawn. Otherwise a real, and a new
+// direction only above 0.8.
+TEST_P(RandomWalkTest, DrawsInTheOrderTheRuleNamesAndMovesThatWay)
+{
+    const WalkCase& c = GetParam();
+    LoadAscii(*w, {"#####",
+                   "#M..#",
+                   "#.C.#",
+                   "#...#",
+                   "#####"});
+    w->CatMoveResult = c.lastResult;
+    w->CatDir = c.dirBefore;
+    random.reals.assign(c.reals.begin(), c.reals.end());
+    random.integers.assign(c.integers.begin(), c.integers.end());
+
+    Tick();
+
+    EXPECT_EQ(random.draws, c.draws);
+    EXPECT_EQ(w->CatDir, c.dirAfter);
+    const int dx[] = {0, -1, 0, 1}, dy[] = {1, 0, -1, 0};
+    EXPECT_EQ(w->CatX, 3 + dx[c.dirAfter]);
+    EXPECT_EQ(w->CatY, 3 + dy[c.dirAfter]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rule, RandomWalkTest,
+    testing::Values(WalkCase{"BlockedDrawsADirectionWithoutAReal", moveBlocked, actUp, {}, {3}, {"R", "i4"}, actRight},
+                    WalkCase{"BlockedMayDrawTheSameDirection", moveBlocked, actLeft, {}, {1}, {"R", "i4"}, actLeft},
+                    WalkCase{"DoneKeepsItsWayBelow08", moveDone, actDown, {0.5}, {}, {"R", "u"}, actDown},
+                    WalkCase{"DoneKeepsItsWayAt08", moveDone, actUp, {0.8}, {}, {"R", "u"}, actUp},
+                    WalkCase{"DoneTurnsAbove08", moveDone, actUp, {0.81}, {0}, {"R", "u", "i4"}, actDown},
+                    WalkCase{"CaughtKeepsItsWay", moveCaught, actLeft, {0.3}, {}, {"R", "u"}, actLeft},
+                    WalkCase{"CaughtTurnsAbove08", moveCaught, actLeft, {0.9}, {3}, {"R", "u", "i4"}, actRight}),
+    [](const testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
+
+// The mouse walks first, by its own status; then the cat by its own.
+TEST_F(ChaseTest, TheMouseDrawsBeforeTheCatEachByItsOwnStatus)
+{
+    LoadAscii(*w, {"#######",
+                   "#.M...#",
+                   "#...C.#",
+                   "#######"});
+    options.SmartMouse = false;
+    w->MouseMoveResult = moveBlocked;
+    w->MouseDir = actUp;
+    w->CatMoveResult = moveDone;
+    w->CatDir = actRight;
+    random.integers = {actLeft};
+    random.reals = {0.1};
+
+    Tick();
+
+    EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "i4", "u"}));
+    EXPECT_EQ(AsciiOf(*w), (std::vector<std::string>{"#######", "#M....#", "#....C#", "#######"}));
+    EXPECT_EQ(w->MouseMoveResult, moveDone);
+}
+
+// A cat walled in on all sides reseeds at every tick from a clock that does
+// not move (a burst within one clock unit): it must not push the same wall
+// tick after tick.
+TEST_F(ChaseTest, ABurstOfTicksWithinOneClockUnitStillDrawsDifferentDirections)
+{
+    LoadAscii(*w, {"#####",
+                   "#M#.#",
+                   "##C##",
+                   "#.#.#",
+                   "#####"});
+    Xoshiro256 clockSeeded(7, [] { return std::uint64_t(1234567); });
+    std::set<int> directions;
+    for (int i = 0; i < 32; ++i) {
+        ChaseTick(*w, options, ui, clockSeeded, timer, canvas);
+        EXPECT_EQ(w->CatMoveResult, moveBlocked);
+        directions.insert(w->CatDir);
+    }
+    EXPECT_GE(directions.size(), 2u);
+}
+
+// The generator itself: each reseed with an unchanged clock reading still
+// leaves new numbers.
+TEST(RandomizeBurst, EqualClockReadingsNeverReplayASequence)
+{
+    Xoshiro256 random(99, [] { return std::uint64_t(42); });
+    std::set<double> reals;
+    std::set<int> directions;
+    for (int i = 0; i < 64; ++i) {
+        random.Randomize();
+        reals.insert(random.Random());
+        random.Randomize();
+        directions.insert(random.Random(4));
+    }
+    EXPECT_EQ(reals.size(), 64u);
+    EXPECT_GE(directions.size(), 2u);
+}
+
+// --- The smart cat ---
+
+struct SmartCase {
+    const char* name;
+    bool greed;
+    std::array<double, 5> row;
+    std::vector<double> reals;
+    std::vector<std::string> draws;
+    int catX, catY;
+};
+
+class SmartCatTest : public ChaseTest, public testing::WithParamInterface<SmartCase> {};
+
+// Row StateOf(CatX, CatY): greedy with "Greed cat", otherwise weighted with
+// one real; a row that sums below zero matches no weighted comparison and
+// goes the greedy way.
+TEST_P(SmartCatTest, FollowsItsRowOfCatTable)
+{
+    const SmartCase& c = GetParam();
+    LoadAscii(*w, {"#####",
+                   "#M..#",
+                   "#.C.#",
+                   "#...#",
+                   "#####"});
+    options.SmartCat = true;
+    options.GreedCat = c.greed;
+    const int s = 3 + (3 - 1) * 5;
+    for (int a = 0; a < 5; ++a)
+        w->CatTable[s][a] = c.row[a];
+    w->CatTable[s][5] = 1e300; // never read
+    random.reals.assign(c.reals.begin(), c.reals.end());
+
+    Tick();
+
+    EXPECT_EQ(random.draws, c.draws);
+    EXPECT_EQ(w->CatX, c.catX);
+    EXPECT_EQ(w->CatY, c.catY);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, SmartCatTest,
+    testing::Values(SmartCase{"GreedyDrawsNothing", true, {0.1, 0.2, 0.3, 0.9, 0.1}, {}, {"R"}, 4, 3},
+                    SmartCase{"GreedyTieWithStopStays", true, {0.5, 0.2, 0.3, 0.5, 0.5}, {}, {"R"}, 3, 3},
+                    SmartCase{"WeightedDrawsOneReal", false, {0.1, 0.2, 0.3, 0.4, 0}, {0.5}, {"R", "u"}, 3, 2},
+                    SmartCase{"WeightedAtU0TakesDown", false, {0, 1, 0, 0, 0}, {0.0}, {"R", "u"}, 3, 4},
+                    SmartCase{"NegativeSumFallsBackToGreedy", false, {-2, 0.5, 0, 0, 0}, {0.5}, {"R", "u"}, 2, 3}),
+    [](const testing::TestParamInfo<SmartCase>& info) { return std::string(info.param.name); });
+
+// Off the board (its border opened) the cat's state has no row: the smart
+// cat walks at random until it is back, then follows its table again.
+TEST_F(ChaseTest, ASmartCatOffTheBoardWalksAtRandomUntilItIsBack)
+{
+    LoadAscii(*w, {"##.##",
+                   "#M..#",
+                   "#...#",
+                   "#...#",
+                   "#####"});
+    w->Maze.Cells[3][0] = cellCat; // on row 0, above the opened gap
+    w->CatX = 3;
+    w->CatY = 0;
+    w->CatMoveResult = moveDone;
+    w->CatDir = actUp;
+    options.SmartCat = true;
+    options.GreedCat = true;
+    w->CatTable[3][actDown] = 1; // the gap's row: Down
+    random.reals = {0.9};
+    random.integers = {actDown};
+
+    Tick();
+    EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "u", "i4"}));
+    EXPECT_EQ(w->CatY, 1);
+    EXPECT_EQ(w->CatDir, actDown);
+
+    Tick(); // back on the board: greedy, nothing drawn
+    EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "u", "i4", "R"}));
+    EXPECT_EQ(w->CatY, 2);
+}
+
+// Below the last row the numbering gives a state beyond the board's cells.
+TEST_F(ChaseTest, ASmartCatBelowTheBoardHasNoRowEither)
+{
+    LoadAscii(*w, {"#####",
+                   "#M..#",
+                   "#...#",
+                   "##.##"});
+    w->Maze.Cells[3][5] = cellCat;
+    w->CatX = 3;
+    w->CatY = 5;
+    w->CatMoveResult = moveBlocked;
+    options.SmartCat = true;
+    random.integers = {actUp};
+
+    Tick();
+    EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "i4"}));
+    EXPECT_EQ(w->CatY, 4);
+}
+
+// Beside the board the numbering names another cell: column 0 of row 3 reads
+// as the last cell of row 2, and column XSize+1 as the first of the next row.
+TEST_F(ChaseTest, ASmartCatBesideTheBoardDoesNotFollowAnotherCellsRow)
+{
+    for (const int catX : {0, 6}) {
+        LoadAscii(*w, {"#####",
+                       "#M...",
+                       "....#",
+                       "#...#",
+                       "#####"});
+        w->Maze.Cells[catX][catX == 0 ? 3 : 2] = cellCat;
+        w->CatX = catX;
+        w->CatY = catX == 0 ? 3 : 2;
+        w->CatMoveResult = moveBlocked;
+        options.SmartCat = true;
+        options.GreedCat = true;
+        const int named = StateOf(w->Maze, catX, w->CatY);
+        ASSERT_TRUE(IsBoardState(w->Maze, named));
+        w->CatTable[named][actUp] = 1; // the other cell's row would say Up
+        random.draws.clear();
+        random.integers = {catX == 0 ? actRight : actLeft};
+
+        Tick();
+        EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "i4"})) << catX;
+        EXPECT_EQ(w->CatX, catX == 0 ? 1 : 5) << catX;
+    }
+}
+
+// --- Start and Stop ---
+
+struct SpeedCase {
+    const char* text;
+    std::uint32_t interval;
+};
+
+class StartTest : public ChaseTest, public testing::WithParamInterface<SpeedCase> {};
+
+// 10000 / speed, halves to even, taken as unsigned 32 bits; then the timer
+// on, then the redraw.
+TEST_P(StartTest, SetsTheIntervalStartsTheTimerAndRedraws)
+{
+    LoadAscii(*w, kCatRoom);
+    w->CatX = w->CatY = 0; // Start locates the robots again
+
+    StartChase(*w, GetParam().text, timer, canvas);
+
+    EXPECT_EQ(log, Concat({{"interval " + std::to_string(GetParam().interval), "timer on"}, RedrawOf(kCatRoom)}));
+    EXPECT_TRUE(timer.Enabled());
+    EXPECT_EQ(w->CatX, 4);
+    EXPECT_EQ(w->CatY, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, StartTest,
+                         testing::Values(SpeedCase{"1", 10000}, SpeedCase{"50", 200}, SpeedCase{"32", 312},
+                                         SpeedCase{"7", 1429}, SpeedCase{"4000", 2}, SpeedCase{"10000", 1},
+                                         SpeedCase{"20000", 0}, SpeedCase{"30000", 0},
+                                         SpeedCase{"2147483647", 0}, SpeedCase{" 50 ", 200},
+                                         SpeedCase{"-1", 4294957296u}, SpeedCase{"-3", 4294963963u},
+                                         SpeedCase{"-20000", 0}, SpeedCase{"-2147483648", 0}));
+
+struct BadSpeedCase {
+    const char* name;
+    const char* text;
+    const char* message;
+};
+
+class StartRefusesTest : public ChaseTest, public testing::WithParamInterface<BadSpeedCase> {};
+
+// A bad speed fails after the robots were located; the timer keeps its
+// interval and state and nothing is drawn.
+TEST_P(StartRefusesTest, LocatesTheRobotsAndLeavesTheTimer)
+{
+    LoadAscii(*w, kCatRoom);
+    w->CatX = w->CatY = 0;
+    timer.interval_ = 50;
+    timer.enabled_ = true;
+
+    try {
+        StartChase(*w, GetParam().text, timer, canvas);
+        FAIL() << "no error";
+    } catch (const MazoraError& e) {
+        EXPECT_EQ(std::string(e.what()), GetParam().message);
+    }
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(timer.Interval(), 50u);
+    EXPECT_TRUE(timer.Enabled());
+    EXPECT_EQ(w->CatX, 4);
+    EXPECT_EQ(w->CatY, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, StartRefusesTest,
+    testing::Values(BadSpeedCase{"Zero", "0", "Floating point division by zero"},
+                    BadSpeedCase{"Letters", "abc", "'abc' is not a valid integer value"},
+                    BadSpeedCase{"Empty", "", "'' is not a valid integer value"},
+                    BadSpeedCase{"Fraction", "2.5", "'2.5' is not a valid integer value"},
+                    BadSpeedCase{"BeyondInt32", "2147483648", "'2147483648' is not a valid integer value"}),
+    [](const testing::TestParamInfo<BadSpeedCase>& info) { return std::string(info.param.name); });
+
+TEST(IntervalForSpeed, ZeroIsAFloatingPointDivisionByZero)
+{
+    EXPECT_THROW(IntervalForSpeed(0), EZeroDivide);
+}
+
+// Stop: the redraw first, then the timer off; in either state.
+TEST_F(ChaseTest, StopRedrawsThenTurnsTheTimerOff)
+{
+    LoadAscii(*w, kCatRoom);
+    timer.enabled_ = true;
+    StopChase(*w, timer, canvas);
+    EXPECT_EQ(log, Concat({RedrawOf(kCatRoom), {"timer off"}}));
+
+    log.clear();
+    StopChase(*w, timer, canvas);
+    EXPECT_EQ(log, Concat({RedrawOf(kCatRoom), {"timer off"}}));
+    EXPECT_FALSE(timer.Enabled());
+}
+
+// Before any robot was found all four positions are 0: the first tick finds
+// them equal, and a move from (0, 0) toward -1 has no cell.
+TEST_F(ChaseTest, WithoutRobotsTheFirstTickReportsTheCaptureAndTouchesNoCellOutside)
+{
+    w->Maze.CellSize = 20;
+    StartChase(*w, "50", timer, canvas);
+    w->CatDir = actLeft;
+    random.reals = {0.5};
+
+    Tick();
+
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Mouse is Dead"});
+    EXPECT_EQ(w->CatMoveResult, moveCaught); // blocked, but still caught
+    EXPECT_EQ(w->CatX, 0);
+    EXPECT_FALSE(timer.Enabled());
+}
+
+} // namespace

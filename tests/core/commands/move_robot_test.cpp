@@ -1,0 +1,296 @@
+// The move step: what it writes, what it paints, whose position it steps and
+// what it reports.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AsciiMaze.h"
+#include "MoveCalls.h"
+#include "RecordingCanvas.h"
+#include "model/World.h"
+#include "chase/MoveRobot.h"
+#include "commands/BoardCommands.h"
+
+namespace {
+
+// The brush the canvas holds before the step; a step that paints nothing and
+// moves no robot leaves it there.
+const TColor kLastBrush{7, 7, 7};
+
+// The cell (5, 5) with CellSize 20, as the step paints it when left.
+const std::string kLeft55 = Rect(81, 81, 100, 100, kWhite);
+
+struct Position {
+    int x, y;
+    friend bool operator==(Position, Position) = default;
+};
+
+struct MoveCase {
+    const char* name;
+    std::vector<std::string> before; // 7 x 7; the step starts at (5, 5)
+    std::function<void(World&)> setup; // positions the picture cannot show
+    std::uint8_t action;
+    std::uint8_t status;
+    std::vector<std::string> after;
+    std::vector<std::string> rectangles;
+    Position mouse, cat;
+    TColor brushAfter;
+};
+
+void PutMouseOnCat(World& w)
+{
+    w.MouseX = w.CatX;
+    w.MouseY = w.CatY;
+}
+
+// The cat's code stands where both positions are: the cat overran the mouse.
+void CatOverranMouse(World& w)
+{
+    w.MouseX = w.CatX = 5;
+    w.MouseY = w.CatY = 5;
+}
+
+std::vector<MoveCase> Cases()
+{
+    // clang-format off
+    return {
+        {"MouseDownPaintsTargetThenLeftCell",
+         {"C......", ".......", ".......", ".......", "....M..", ".......", "......."}, {}, actDown, moveDone,
+         {"C......", ".......", ".......", ".......", ".......", "....M..", "......."},
+         {Rect(81, 101, 100, 120, kGreen), kLeft55}, {5, 6}, {1, 1}, clWhite},
+        {"CatLeft",
+         {"M......", ".......", ".......", ".......", "....C..", ".......", "......."}, {}, actLeft, moveDone,
+         {"M......", ".......", ".......", ".......", "...C...", ".......", "......."},
+         {Rect(61, 81, 80, 100, kBlue), kLeft55}, {1, 1}, {4, 5}, clWhite},
+        {"CatUp",
+         {"M......", ".......", ".......", ".......", "....C..", ".......", "......."}, {}, actUp, moveDone,
+         {"M......", ".......", ".......", "....C..", ".......", ".......", "......."},
+         {Rect(81, 61, 100, 80, kBlue), kLeft55}, {1, 1}, {5, 4}, clWhite},
+        {"MouseRight",
+         {"C......", ".......", ".......", ".......", "....M..", ".......", "......."}, {}, actRight, moveDone,
+         {"C......", ".......", ".......", ".......", ".....M.", ".......", "......."},
+         {Rect(101, 81, 120, 100, kGreen), kLeft55}, {6, 5}, {1, 1}, clWhite},
+        {"WallBlocksAndNothingChanges",
+         {"M......", ".......", ".......", ".......", "....C..", "....#..", "......."}, {}, actDown, moveBlocked,
+         {"M......", ".......", ".......", ".......", "....C..", "....#..", "......."},
+         {}, {1, 1}, {5, 5}, clBlue},
+        {"MouseOverrunsCat",
+         {".......", ".......", ".......", ".......", "....M..", "....C..", "......."}, {}, actDown, moveCaught,
+         {".......", ".......", ".......", ".......", ".......", "....M..", "......."},
+         {Rect(81, 101, 100, 120, kGreen), kLeft55}, {5, 6}, {5, 6}, clWhite},
+        {"CatOverrunsMouse",
+         {".......", ".......", ".......", ".......", "....CM.", ".......", "......."}, {}, actRight, moveCaught,
+         {".......", ".......", ".......", ".......", ".....C.", ".......", "......."},
+         {Rect(101, 81, 120, 100, kBlue), kLeft55}, {6, 5}, {6, 5}, clWhite},
+        {"WallWithEqualPositionsReportsTheCapture",
+         {".......", ".......", ".......", ".......", "....C..", "....#..", "......."}, PutMouseOnCat, actDown,
+         moveCaught,
+         {".......", ".......", ".......", ".......", "....C..", "....#..", "......."},
+         {}, {5, 5}, {5, 5}, clBlue},
+        {"StopChangesNothing",
+         {"C......", ".......", ".......", ".......", "....M..", ".......", "......."}, {}, actStop, moveDone,
+         {"C......", ".......", ".......", ".......", "....M..", ".......", "......."},
+         {}, {5, 5}, {1, 1}, clGreen},
+        {"StopWithEqualPositions",
+         {".......", ".......", ".......", ".......", "....C..", ".......", "......."}, PutMouseOnCat, actStop,
+         moveCaught,
+         {".......", ".......", ".......", ".......", "....C..", ".......", "......."},
+         {}, {5, 5}, {5, 5}, clBlue},
+        {"Action6ActsAsStop",
+         {"C......", ".......", ".......", ".......", "....M..", ".......", "......."}, {}, 6, moveDone,
+         {"C......", ".......", ".......", ".......", "....M..", ".......", "......."},
+         {}, {5, 5}, {1, 1}, clGreen},
+        {"Action77ActsAsStop",
+         {"C......", ".......", ".......", ".......", "....M..", ".......", "......."}, {}, 77, moveDone,
+         {"C......", ".......", ".......", ".......", "....M..", ".......", "......."},
+         {}, {5, 5}, {1, 1}, clGreen},
+        {"Action255ActsAsStop",
+         {"C......", ".......", ".......", ".......", "....M..", ".......", "......."}, {}, 255, moveDone,
+         {"C......", ".......", ".......", ".......", "....M..", ".......", "......."},
+         {}, {5, 5}, {1, 1}, clGreen},
+        {"CaughtPaintsTheRedSquare",
+         {".......", ".......", ".......", ".......", "....C..", ".......", "......."}, PutMouseOnCat, actCaught,
+         moveCaught,
+         {".......", ".......", ".......", ".......", "....C..", ".......", "......."},
+         {Rect(81, 81, 100, 100, kRed)}, {5, 5}, {5, 5}, clRed},
+        {"TheOtherRobotsCodeMovesWithItsOwnPosition",
+         {".......", ".......", ".......", ".......", "....C..", ".......", "......."}, CatOverranMouse, actDown,
+         moveDone,
+         {".......", ".......", ".......", ".......", ".......", "....C..", "......."},
+         {Rect(81, 101, 100, 120, kBlue), kLeft55}, {5, 5}, {5, 6}, clWhite},
+        // A code that is no robot moves too, and shows in its own colour.
+        {"AnEmptyCellWritesZeroOverTheMouse",
+         {"C......", ".......", ".......", ".......", ".....M.", ".......", "......."}, {}, actRight, moveDone,
+         {"C......", ".......", ".......", ".......", ".......", ".......", "......."},
+         {Square(6, 5, kWhite), kLeft55}, {6, 5}, {1, 1}, clWhite},
+        // Mended: such a code moved in whatever brush the canvas last held,
+        // so the board showed it in a colour not its own.
+        {"AWallCodeTravelsInBlack",
+         {"C......", ".......", ".......", ".......", "....#..", ".......", "M......"}, {}, actDown, moveDone,
+         {"C......", ".......", ".......", ".......", ".......", "....#..", "M......"},
+         {Square(5, 6, kBlack), kLeft55}, {1, 7}, {1, 1}, clWhite},
+        {"AnUnknownCodeTravelsToo",
+         {"C......", ".......", ".......", ".......", "....7..", ".......", "M......"}, {}, actUp, moveDone,
+         {"C......", ".......", ".......", "....?..", ".......", ".......", "M......"},
+         {Square(5, 4, kWhite), kLeft55}, {1, 7}, {1, 1}, clWhite},
+        {"ANoRobotCodeIsStillBlockedByAWall",
+         {"C......", ".......", ".......", "....#..", "....#..", ".......", "M......"}, {}, actUp, moveBlocked,
+         {"C......", ".......", ".......", "....#..", "....#..", ".......", "M......"},
+         {}, {1, 7}, {1, 1}, kLastBrush},
+    };
+    // clang-format on
+}
+
+class MoveRobotTest : public testing::TestWithParam<MoveCase> {
+protected:
+    std::unique_ptr<World> w = std::make_unique<World>();
+    RecordingCanvas canvas;
+};
+
+// The steps of the move: code read once, pen white, brush by code or left as
+// it was, wall blocks, target overwritten, the two insides painted (a code
+// that is no robot in its own colour), the mover's own position stepped, the
+// capture test last.
+TEST_P(MoveRobotTest, MovesPaintsAndReports)
+{
+    const MoveCase& c = GetParam();
+    LoadAscii(*w, c.before);
+    if (c.setup)
+        c.setup(*w);
+    canvas.Brush.Color = kLastBrush;
+    canvas.Pen.Color = clBlack;
+
+    EXPECT_EQ(MoveRobot(*w, canvas, 5, 5, c.action), c.status);
+    EXPECT_EQ(AsciiOf(*w), c.after);
+    EXPECT_EQ(canvas.calls, c.rectangles);
+    EXPECT_EQ((Position{w->MouseX, w->MouseY}), c.mouse);
+    EXPECT_EQ((Position{w->CatX, w->CatY}), c.cat);
+    EXPECT_EQ(canvas.Pen.Color, clWhite);
+    EXPECT_EQ(canvas.Brush.Color, c.brushAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, MoveRobotTest, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
+
+struct EdgeCase {
+    const char* name;
+    std::uint8_t x, y, action;
+};
+
+class MoveOffTheGridTest : public testing::TestWithParam<EdgeCase> {};
+
+// A move toward column or row -1 or 101 has no target: it is blocked and
+// nothing outside Cells[0..100][0..100] (nor inside) is read or written.
+TEST_P(MoveOffTheGridTest, IsBlockedAndTouchesNothing)
+{
+    const EdgeCase& c = GetParam();
+    auto w = std::make_unique<World>();
+    w->Maze.XSize = 100;
+    w->Maze.YSize = 100;
+    w->Maze.CellSize = 20;
+    // Neighbours beyond the grid lie in the bytes around Cells: make them
+    // look like free cells, so a read there would let the robot through.
+    std::memset(w->Maze.Align1, 0, sizeof w->Maze.Align1);
+    w->Maze.Cells[c.x][c.y] = cellCat;
+    w->CatX = c.x;
+    w->CatY = c.y;
+    w->MouseX = 50;
+    w->MouseY = 50;
+    auto before = std::make_unique<World>(*w);
+    RecordingCanvas canvas;
+
+    EXPECT_EQ(MoveRobot(*w, canvas, c.x, c.y, c.action), moveBlocked);
+    EXPECT_EQ(std::memcmp(&w->Maze, &before->Maze, sizeof(TMazeRecord)), 0);
+    EXPECT_EQ(std::memcmp(&w->WorkMaze, &before->WorkMaze, sizeof(TMazeRecord)), 0);
+    EXPECT_EQ(w->CatX, c.x);
+    EXPECT_EQ(w->CatY, c.y);
+    EXPECT_TRUE(canvas.calls.empty());
+
+    // With the positions equal the capture still wins over the refusal.
+    w->MouseX = c.x;
+    w->MouseY = c.y;
+    EXPECT_EQ(MoveRobot(*w, canvas, c.x, c.y, c.action), moveCaught);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, MoveOffTheGridTest,
+                         testing::Values(EdgeCase{"LeftFromColumn0", 0, 5, actLeft},
+                                         EdgeCase{"UpFromRow0", 5, 0, actUp},
+                                         EdgeCase{"RightFromColumn100", 100, 5, actRight},
+                                         EdgeCase{"DownFromRow100", 5, 100, actDown},
+                                         EdgeCase{"LeftFromTheCorner", 0, 0, actLeft},
+                                         EdgeCase{"DownFromTheFarCorner", 100, 100, actDown}),
+                         [](const testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
+
+// A robot looks the same whether the move step or a full redraw painted it.
+TEST(MoveRobotPixels, AMovedRobotLooksAsAFullRedrawDrawsIt)
+{
+    auto w = std::make_unique<World>();
+    LoadAscii(*w, {"#######",
+                   "#.....#",
+                   "#.M...#",
+                   "#...C.#",
+                   "#######"});
+    TestImage stepped(200, 150), redrawn(200, 150);
+    DrawBoard(*w, stepped.canvas());
+    MoveRobot(*w, stepped.canvas(), 3, 3, actRight);
+    MoveRobot(*w, stepped.canvas(), 5, 4, actUp);
+    DrawBoard(*w, redrawn.canvas());
+
+    EXPECT_EQ(AsciiOf(*w)[2], "#..MC.#");
+    EXPECT_TRUE(stepped == redrawn);
+    EXPECT_EQ(stepped.At(62, 42), clGreen);
+    EXPECT_EQ(stepped.At(61, 42), clWhite); // the ring inside the grid line
+    EXPECT_EQ(stepped.At(60, 42), clBlack); // the grid line is never painted over
+}
+
+// Mended: the step painted each changed cell's whole inside, its white ring
+// over the field's frame beside the board's edge, and painted cells off the
+// board, which no full redraw clears. It paints what the full redraw paints,
+// and only on the board, so a chase on a board without its border walls
+// (after Clear) never drifts from the picture of the maze.
+TEST(MoveRobotPixels, MovesOnTheEdgeAndOffTheBoardLeaveThePictureOfAFullRedraw)
+{
+    auto w = std::make_unique<World>();
+    LoadAscii(*w, {"C...",
+                   "....",
+                   "...M"});
+    TestImage stepped(200, 150), redrawn(200, 150);
+    DrawBoard(*w, stepped.canvas());
+    EXPECT_EQ(MoveRobot(*w, stepped.canvas(), 1, 1, actDown), moveDone);  // along the left frame
+    EXPECT_EQ(MoveRobot(*w, stepped.canvas(), 1, 2, actRight), moveDone); // off the top-left corner
+    EXPECT_EQ(MoveRobot(*w, stepped.canvas(), 4, 3, actRight), moveDone); // off the board
+    EXPECT_EQ(MoveRobot(*w, stepped.canvas(), 5, 3, actUp), moveDone);    // beside it
+    EXPECT_EQ(MoveRobot(*w, stepped.canvas(), 5, 2, actLeft), moveDone);  // back onto the right edge
+    DrawBoard(*w, redrawn.canvas());
+
+    EXPECT_EQ(AsciiOf(*w), (std::vector<std::string>{"....", ".C.M", "...."}));
+    EXPECT_TRUE(stepped == redrawn);
+    EXPECT_EQ(stepped.At(1, 30), clBlack);  // the frame on the left
+    EXPECT_EQ(stepped.At(79, 30), clBlack); // and on the right
+    EXPECT_EQ(stepped.At(90, 50), stepped.At(150, 140)); // nothing off the board
+}
+
+// Mended: a capture beside the board (both robots walked off it through an
+// opened border) painted its mark there, and the redraw of Stop never
+// cleared its white ring. Off the board it paints nothing.
+TEST(MoveRobotPixels, ACaptureOffTheBoardPaintsNothing)
+{
+    auto w = std::make_unique<World>();
+    LoadAscii(*w, {"...",
+                   "...",
+                   "..."});
+    w->MouseX = w->CatX = 4;
+    w->MouseY = w->CatY = 2;
+    RecordingCanvas canvas;
+
+    EXPECT_EQ(MoveRobot(*w, canvas, 4, 2, actCaught), moveCaught);
+    EXPECT_TRUE(canvas.calls.empty());
+    EXPECT_EQ(MoveRobot(*w, canvas, 3, 2, actCaught), moveCaught); // on the board it is drawn
+    EXPECT_EQ(canvas.calls, std::vector<std::string>{Rect(41, 21, 60, 40, kRed)});
+}
+
+} // namespace

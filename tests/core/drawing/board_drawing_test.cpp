@@ -1,0 +1,125 @@
+// Pixels of the full redraw and the cell numbers, drawn by the core's pixel canvas.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "AsciiMaze.h"
+#include "RecordingCanvas.h"
+#include "model/World.h"
+#include "drawing/BoardDrawing.h"
+
+namespace {
+
+const TColor kBackground{240, 240, 240};
+
+class BoardDrawingTest : public testing::Test {
+protected:
+    std::unique_ptr<World> w = std::make_unique<World>();
+    TestImage image{400, 300, kBackground};
+};
+
+TEST_F(BoardDrawingTest, FullRedrawPaintsFrameCellsAndGridLines)
+{
+    LoadAscii(*w, {"#....",
+                   ".M.C.",
+                   "..4.."});
+    PaintBoard(*w, image.canvas());
+
+    // Grid lines on multiples of 20, from row/column 1 to the last cell's edge.
+    EXPECT_EQ(image.At(0, 10), clBlack);
+    EXPECT_EQ(image.At(20, 30), clBlack);
+    EXPECT_EQ(image.At(100, 30), clBlack);
+    EXPECT_EQ(image.At(30, 60), clBlack);
+    EXPECT_EQ(image.At(0, 0), kBackground); // the lines start at 1
+    // The frame on column 1 and on column BoardWidth-1.
+    EXPECT_EQ(image.At(1, 30), clBlack);
+    EXPECT_EQ(image.At(99, 30), clBlack);
+    // The wall at (1, 1): a square over 2..18.
+    EXPECT_EQ(image.At(2, 2), clBlack);
+    EXPECT_EQ(image.At(18, 18), clBlack);
+    // The mouse at (2, 2): columns 22..38, rows 22..38, a white ring inside the lines.
+    EXPECT_EQ(image.At(22, 22), clGreen);
+    EXPECT_EQ(image.At(38, 38), clGreen);
+    EXPECT_EQ(image.At(21, 30), clWhite);
+    EXPECT_EQ(image.At(39, 30), clWhite);
+    EXPECT_EQ(image.At(70, 30), clBlue);
+    // An unknown code (4 at (3, 3)) is left as the white field.
+    EXPECT_EQ(image.At(50, 50), clWhite);
+    // Nothing beyond the board.
+    EXPECT_EQ(image.At(101, 30), kBackground);
+    EXPECT_EQ(image.At(50, 61), kBackground);
+}
+
+TEST_F(BoardDrawingTest, WithoutAMazeOnlyTheDegenerateFigures)
+{
+    w->Maze.CellSize = 20;
+    RecordingCanvas rec;
+    PaintBoard(*w, rec);
+    const std::vector<std::string> expected = {
+        "Rectangle(1,1,0,0) pen=0,0,0 brush=255,255,255",
+        "MoveTo(0,1)",
+        "LineTo(0,0) pen=0,0,0",
+        "MoveTo(1,0)",
+        "LineTo(0,0) pen=0,0,0",
+    };
+    EXPECT_EQ(rec.calls, expected);
+
+    RecordingCanvas numbers;
+    PaintCellNumbers(*w, numbers);
+    EXPECT_TRUE(numbers.calls.empty());
+}
+
+TEST_F(BoardDrawingTest, TheFieldKeepsItsExtentWhenTheCellSizeChangesAlone)
+{
+    LoadAscii(*w, {"...", "..."}); // 60 x 40 field
+    w->Maze.CellSize = 30;
+    PaintBoard(*w, image.canvas());
+    EXPECT_EQ(image.At(59, 10), clBlack);  // frame at BoardWidth-1
+    EXPECT_EQ(image.At(60, 10), clBlack);  // grid line of the new cell size
+    EXPECT_EQ(image.At(75, 10), clWhite);  // a cell of the new size
+}
+
+TEST_F(BoardDrawingTest, CellNumbersRunDownTheColumnsAndSkipWallsAndRobots)
+{
+    LoadAscii(*w, {"...",
+                   "#.."});
+    RecordingCanvas rec;
+    PaintCellNumbers(*w, rec);
+    const std::vector<std::string> expected = {
+        "TextOut(4,4,1) brush=255,255,255",
+        "TextOut(24,4,3) brush=255,255,255",
+        "TextOut(24,24,4) brush=255,255,255",
+        "TextOut(44,4,5) brush=255,255,255",
+        "TextOut(44,24,6) brush=255,255,255",
+    };
+    EXPECT_EQ(rec.calls, expected);
+}
+
+TEST(PixelCanvas, RectangleAndLineFollowTheExclusiveRules)
+{
+    TestImage img(30, 30, kBackground);
+    auto& c = img.canvas();
+    c.Pen.Color = clRed;
+    c.Brush.Color = clBlue;
+    c.Rectangle(2, 3, 6, 8); // columns 2..5, rows 3..7
+    EXPECT_EQ(img.At(2, 3), clRed);
+    EXPECT_EQ(img.At(5, 7), clRed);
+    EXPECT_EQ(img.At(3, 4), clBlue);
+    EXPECT_EQ(img.At(6, 5), kBackground);
+    EXPECT_EQ(img.At(4, 8), kBackground);
+
+    c.Pen.Color = clGreen;
+    c.MoveTo(10, 10);
+    c.LineTo(15, 10);
+    EXPECT_EQ(img.At(10, 10), clGreen);
+    EXPECT_EQ(img.At(14, 10), clGreen);
+    EXPECT_EQ(img.At(15, 10), kBackground);
+
+    // Everything outside is clipped, nothing is written out of the buffer.
+    c.Rectangle(-50, -50, 100, 100);
+    c.MoveTo(-10, 5);
+    c.LineTo(500, 5);
+    EXPECT_EQ(img.At(0, 5), clGreen);
+}
+
+} // namespace
