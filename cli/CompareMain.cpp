@@ -1,0 +1,182 @@
+// mazora-compare: compares learners on one maze. K seeded runs of each
+// learner (seeds 1..K) from the maze's cat and mouse, in parallel; the mean
+// steps per episode with its 95 % interval as CSV, and as the chart the
+// window draws, in a PNG.
+#include <QApplication>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "charts/CompareChart.h"
+#include "cli/OpenedMaze.h"
+#include "cli/ToolCommandLine.h"
+#include "learn/LearnerComparison.h"
+#include "learn/LearnerSettings.h"
+#include "model/Errors.h"
+#include "model/MazeFile.h"
+#include "model/World.h"
+
+namespace {
+
+constexpr int kMaxSeeds = 10'000;
+constexpr int kMaxEpisodes = 1'000'000;
+constexpr int kMaxJobs = 1'024;
+
+struct CompareOptions {
+    QString mazePath;
+    QStringList specs;
+    std::vector<LearnerSettings> learners;
+    int seeds = 10;
+    std::optional<int> episodes;
+    int jobs = 0; // all cores
+    QString csvPath, pngPath;
+};
+
+CompareOptions ParseOptions()
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Compares learners on one maze: K seeded runs of each, the mean steps per "
+                                     "episode with its 95 % interval, as CSV and as a chart.");
+    parser.addPositionalArgument("MAZE.mzr", "The maze file; it is only read.");
+    const QCommandLineOption learner("learner",
+                                     "A learner to compare, NAME[:KEY=VALUE,...] as for mazora-train; give it once "
+                                     "per learner.",
+                                     "SPEC");
+    const QCommandLineOption seeds("seeds", "Runs per learner, seeded 1..K (default 10).", "K");
+    const QCommandLineOption episodes("episodes", "Episodes per run (default: the SPEC's, 2000).", "N");
+    const QCommandLineOption jobs("jobs", "Threads to run on (default: all cores).", "J");
+    const QCommandLineOption csv("csv", "Write learner,episode,mean_steps,low,high to OUT.csv.", "OUT.csv");
+    const QCommandLineOption png("png", "Draw the chart into OUT.png.", "OUT.png");
+    parser.addOptions({learner, seeds, episodes, jobs, csv, png});
+
+    const QStringList positional = ParseCommandLine(parser, {"MAZE.mzr"});
+    CompareOptions options;
+    options.mazePath = positional[0];
+    options.specs = parser.values(learner);
+    if (options.specs.isEmpty())
+        ExitBadUsage("--learner is needed at least once");
+    if (parser.isSet(seeds)) {
+        const std::optional<int> k = ParseCount(parser.value(seeds), kMaxSeeds);
+        if (!k)
+            ExitBadUsage("--seeds needs a whole number from 1 to " + QString::number(kMaxSeeds) + ", not '" +
+                         parser.value(seeds) + "'");
+        options.seeds = *k;
+    }
+    if (parser.isSet(episodes)) {
+        options.episodes = ParseCount(parser.value(episodes), kMaxEpisodes);
+        if (!options.episodes)
+            ExitBadUsage("--episodes needs a whole number from 1 to " + QString::number(kMaxEpisodes) + ", not '" +
+                         parser.value(episodes) + "'");
+    }
+    if (parser.isSet(jobs)) {
+        const std::optional<int> j = ParseCount(parser.value(jobs), kMaxJobs);
+        if (!j)
+            ExitBadUsage("--jobs needs a whole number from 1 to " + QString::number(kMaxJobs) + ", not '" +
+                         parser.value(jobs) + "'");
+        options.jobs = *j;
+    }
+    for (const QString& spec : options.specs) {
+        const ParsedLearner parsed = ParseLearnerSpec(spec.toStdString());
+        if (!parsed.settings)
+            ExitBadUsage("--learner '" + spec + "': " + QString::fromStdString(parsed.error));
+        LearnerSettings settings = *parsed.settings;
+        if (options.episodes)
+            settings.episodes = *options.episodes;
+        options.learners.push_back(settings);
+    }
+    if (parser.isSet(csv))
+        options.csvPath = parser.value(csv);
+    if (parser.isSet(png))
+        options.pngPath = parser.value(png);
+    return options;
+}
+
+QString Number(double v)
+{
+    return QString::number(v, 'g', 10);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // The chart needs a QApplication, and that needs a platform; the
+    // offscreen one needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("mazora-compare");
+    QApplication::setApplicationVersion(MAZORA_VERSION);
+    const CompareOptions options = ParseOptions();
+
+    std::unique_ptr<World> world;
+    try {
+        world = OpenMazeFile(RealFileSystem(), options.mazePath.toStdString());
+    } catch (const MazoraError& e) {
+        PrintErrorLine(options.mazePath + ": " + QString::fromStdString(ErrorBoxText(e.what())));
+        return exitBadInput;
+    }
+
+    // Opened before the work, so that a file that cannot be written stops
+    // the tool first; nothing shows on disk until the commits at the end.
+    std::unique_ptr<QSaveFile> csvFile;
+    if (!options.csvPath.isEmpty()) {
+        csvFile = std::make_unique<QSaveFile>(options.csvPath);
+        if (!csvFile->open(QIODevice::WriteOnly | QIODevice::Text)) {
+            PrintErrorLine(options.csvPath + ": " + csvFile->errorString());
+            return exitBadInput;
+        }
+    }
+    std::unique_ptr<QSaveFile> pngFile;
+    if (!options.pngPath.isEmpty()) {
+        pngFile = std::make_unique<QSaveFile>(options.pngPath);
+        if (!pngFile->open(QIODevice::WriteOnly)) {
+            PrintErrorLine(options.pngPath + ": " + pngFile->errorString());
+            return exitBadInput;
+        }
+    }
+
+    const ComparisonResult result = CompareLearners(*world, options.learners, options.seeds, options.jobs);
+    if (!result.comparison) {
+        PrintErrorLine(options.mazePath + ": " + QString::fromStdString(ErrorBoxText(result.error)));
+        return exitBadInput;
+    }
+    const Comparison& comparison = *result.comparison;
+
+    if (csvFile) {
+        csvFile->write("learner,episode,mean_steps,low,high\n");
+        for (std::size_t l = 0; l < comparison.curves.size(); ++l) {
+            // A SPEC holds commas, so the field is quoted.
+            const QString name = '"' + QString(options.specs[int(l)]).replace('"', "\"\"") + '"';
+            const auto& episodes = comparison.curves[l].episodes;
+            for (std::size_t e = 0; e < episodes.size(); ++e)
+                csvFile->write((name + ',' + QString::number(e + 1) + ',' + Number(episodes[e].mean) + ',' +
+                                Number(episodes[e].low) + ',' + Number(episodes[e].high) + '\n')
+                                   .toUtf8());
+        }
+        if (!csvFile->commit()) {
+            PrintErrorLine(options.csvPath + ": " + csvFile->errorString());
+            return exitBadInput;
+        }
+    }
+    if (pngFile) {
+        const CompareChart chart(comparison, options.specs);
+        const QImage image = chart.Render(1000, 620);
+        if (!image.save(pngFile.get(), "PNG") || !pngFile->commit()) {
+            PrintErrorLine(options.pngPath + ": " + pngFile->errorString());
+            return exitBadInput;
+        }
+    }
+
+    for (std::size_t l = 0; l < comparison.curves.size(); ++l) {
+        const auto& episodes = comparison.curves[l].episodes;
+        std::printf("%s: %d runs, %zu episodes, last episode %.1f steps (shortest %d)\n",
+                    options.specs[int(l)].toLocal8Bit().constData(), options.seeds, episodes.size(),
+                    episodes.empty() ? 0.0 : episodes.back().mean, comparison.shortest);
+    }
+    return exitSuccess;
+}
