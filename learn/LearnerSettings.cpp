@@ -79,6 +79,15 @@ std::string RealRange(const char* what, const char* range, double v)
 
 } // namespace
 
+LearnerSettings DefaultSettings(LearnerKind kind)
+{
+    LearnerSettings s;
+    s.kind = kind;
+    if (kind == LearnerKind::DoubleQ)
+        s.step = -0.01;
+    return s;
+}
+
 const char* LearnerName(LearnerKind kind)
 {
     for (const NamedKind& k : kKinds)
@@ -138,7 +147,7 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
     bool known = false;
     for (const NamedKind& k : kKinds)
         if (name == k.name) {
-            s.kind = k.kind;
+            s = DefaultSettings(k.kind);
             known = true;
         }
     if (!known) {
@@ -238,7 +247,7 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
 
 std::string FormatLearnerSpec(const LearnerSettings& s)
 {
-    const LearnerSettings d;
+    const LearnerSettings d = DefaultSettings(s.kind);
     std::vector<std::string> keys;
     const auto real = [&](const char* key, double v, double dv) {
         if (v != dv)

@@ -34,6 +34,13 @@ struct LearnerSettings {
     int cap = 100000;
 };
 
+// The defaults of a learner: those of the struct, except that Double
+// Q-learning pays 0.01 per step. Its two tables underrate each other's best
+// actions, so weights drift below zero; without a cost per step a weight
+// below zero rises toward zero each time it is used, the cells walked most
+// look best, and the cat goes round where it has been instead of exploring.
+LearnerSettings DefaultSettings(LearnerKind kind);
+
 // The SPEC name: "q", "sarsa", "expected-sarsa", "double-q", "dyna-q",
 // "sweep", "plan".
 const char* LearnerName(LearnerKind kind);
@@ -53,11 +60,11 @@ struct ParsedLearner {
     std::string error;
 };
 
-// Reads a SPEC on top of the defaults. Refuses an unknown name or key, a
+// Reads a SPEC on top of the learner's defaults. Refuses an unknown name or key, a
 // value that is not a number (or not one of the words), a key given twice,
 // and every value out of its range.
 ParsedLearner ParseLearnerSpec(const std::string& spec);
 
 // The SPEC of the settings: the name, then the keys whose values differ from
-// the defaults, in a fixed order. ParseLearnerSpec reads it back.
+// the learner's defaults, in a fixed order. ParseLearnerSpec reads it back.
 std::string FormatLearnerSpec(const LearnerSettings& settings);

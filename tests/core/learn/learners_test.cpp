@@ -183,10 +183,42 @@ INSTANTIATE_TEST_SUITE_P(Mazes, PlanTest, testing::ValuesIn(PlanMazes()));
 
 // --- Until learned ---
 
+// 70 x 50 inside a border, one corridor winding through the whole board: up
+// and down columns (vertical) or along rows; the cat at one end, the mouse
+// at the other.
+std::vector<std::string> Serpentine(bool vertical)
+{
+    const int xs = vertical ? 70 : 50, ys = vertical ? 50 : 70;
+    std::vector<std::string> rows(std::size_t(ys), std::string(std::size_t(xs), '.'));
+    for (int x = 0; x < xs; ++x)
+        rows[0][std::size_t(x)] = rows[std::size_t(ys - 1)][std::size_t(x)] = '#';
+    for (int y = 0; y < ys; ++y)
+        rows[std::size_t(y)][0] = rows[std::size_t(y)][std::size_t(xs - 1)] = '#';
+    for (int x = 2; x <= xs - 3; x += 2) {
+        const bool gapBelow = (x / 2) % 2 == 1;
+        for (int y = 1; y <= ys - 2; ++y)
+            rows[std::size_t(y)][std::size_t(x)] = '#';
+        rows[std::size_t(gapBelow ? ys - 2 : 1)][std::size_t(x)] = '.';
+    }
+    rows[1][1] = 'C';
+    // The last corridor runs down when the wall before it has its gap at
+    // the top; the mouse stands at its far end.
+    const bool lastRunsDown = ((xs - 4) / 2) % 2 == 0;
+    rows[lastRunsDown ? std::size_t(ys - 2) : 1][std::size_t(xs - 2)] = 'M';
+    if (vertical)
+        return rows;
+    std::vector<std::string> turned(std::size_t(xs), std::string(std::size_t(ys), '.'));
+    for (int y = 0; y < ys; ++y)
+        for (int x = 0; x < xs; ++x)
+            turned[std::size_t(x)][std::size_t(y)] = rows[std::size_t(y)][std::size_t(x)];
+    return turned;
+}
+
 struct UntilCase {
     const char* name;
     LearnerKind kind;
     GeneratedMaze maze;
+    int serpentine = 0; // 1: corridors up and down, 2: across; 0: the generated maze
 };
 
 void PrintTo(const UntilCase& c, std::ostream* os) { *os << c.name; }
@@ -198,12 +230,15 @@ class UntilLearnedTest : public testing::TestWithParam<UntilCase> {};
 TEST_P(UntilLearnedTest, EndsOnAShortestWay)
 {
     const UntilCase c = GetParam();
-    const std::unique_ptr<World> world = MakeMaze(c.maze);
+    std::unique_ptr<World> world = MakeMaze(c.maze);
+    if (c.serpentine) {
+        LoadAscii(*world, Serpentine(c.serpentine == 1));
+        world->WorkMaze = world->Maze;
+    }
     const std::optional<int> shortest =
         ShortestPathLength(world->Maze, world->CatX, world->CatY, world->MouseX, world->MouseY);
     ASSERT_TRUE(shortest);
-    LearnerSettings settings;
-    settings.kind = c.kind;
+    LearnerSettings settings = DefaultSettings(c.kind);
     settings.untilLearned = true;
     Xoshiro256 random(c.maze.seed);
     Trainer trainer(*world, random, settings);
@@ -220,10 +255,16 @@ INSTANTIATE_TEST_SUITE_P(
     Hard, UntilLearnedTest,
     testing::Values(UntilCase{"QPerfect35x27", LearnerKind::QLearning, {35, 27, 11, 0}},
                     UntilCase{"QPerfect70x50", LearnerKind::QLearning, {70, 50, 12, 0}},
+                    UntilCase{"DoubleQPerfect35x27", LearnerKind::DoubleQ, {35, 27, 13, 0}},
+                    UntilCase{"DoubleQPerfect70x50", LearnerKind::DoubleQ, {70, 50, 18, 0}},
                     UntilCase{"SweepPerfect70x50", LearnerKind::Sweep, {70, 50, 14, 0}},
                     UntilCase{"DynaQPerfect70x50", LearnerKind::DynaQ, {70, 50, 15, 0}},
                     UntilCase{"DynaQLoops69x49", LearnerKind::DynaQ, {69, 49, 16, 8}},
-                    UntilCase{"PlanPerfect70x50", LearnerKind::Plan, {70, 50, 17, 0}}),
+                    UntilCase{"PlanPerfect70x50", LearnerKind::Plan, {70, 50, 17, 0}},
+                    UntilCase{"DynaQSerpentineDown", LearnerKind::DynaQ, {70, 50, 19, 0}, 1},
+                    UntilCase{"DynaQSerpentineAcross", LearnerKind::DynaQ, {70, 50, 20, 0}, 2},
+                    UntilCase{"PlanSerpentineDown", LearnerKind::Plan, {70, 50, 21, 0}, 1},
+                    UntilCase{"QSerpentineAcross", LearnerKind::QLearning, {70, 50, 22, 0}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A cap that comes first ends the run and says so.
