@@ -83,8 +83,10 @@ LearnerSettings DefaultSettings(LearnerKind kind)
 {
     LearnerSettings s;
     s.kind = kind;
-    if (kind == LearnerKind::DoubleQ)
+    if (kind == LearnerKind::DoubleQ || IsOnPolicy(kind))
         s.step = -0.01;
+    if (IsOnPolicy(kind))
+        s.explore = Exploration::Epsilon;
     return s;
 }
 

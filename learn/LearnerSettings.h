@@ -34,9 +34,13 @@ struct LearnerSettings {
     int cap = 100000;
 };
 
-// The defaults of a learner: those of the struct, except that Double
-// Q-learning pays 0.01 per step. Its two tables underrate each other's best
-// actions, so weights drift below zero; without a cost per step a weight
+// The defaults of a learner: those of the struct, except that SARSA and
+// Expected SARSA explore epsilon-greedy (they learn the values of the way
+// they walk, and under the mixed rule half of that walk is at random, which
+// a maze punishes with long episodes), and that these two and Double
+// Q-learning pay 0.01 per step. Their targets take in the bumps of the
+// exploring walk (or, for Double Q, each table underrates the other's best
+// action), so weights drift below zero; without a cost per step a weight
 // below zero rises toward zero each time it is used, the cells walked most
 // look best, and the cat goes round where it has been instead of exploring.
 LearnerSettings DefaultSettings(LearnerKind kind);
