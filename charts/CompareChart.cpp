@@ -46,8 +46,11 @@ CompareChart::CompareChart(const Comparison& comparison, const QStringList& name
         auto* high = new QLineSeries;
         for (std::size_t e = 0; e < curve.episodes.size(); ++e) {
             const EpisodeMean& m = curve.episodes[e];
-            // A logarithmic axis shows nothing at or below zero.
-            const double lo = std::max(1.0, m.low), hi = std::max(1.0, m.high), mid = std::max(1.0, m.mean);
+            // No episode is shorter than the shortest way, so neither is a
+            // mean; the band stops there (a logarithmic axis shows nothing
+            // at or below zero either).
+            const double floor = std::max(1, comparison.shortest);
+            const double lo = std::max(floor, m.low), hi = std::max(floor, m.high), mid = std::max(floor, m.mean);
             mean->append(double(e + 1), mid);
             low->append(double(e + 1), lo);
             high->append(double(e + 1), hi);
