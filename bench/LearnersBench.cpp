@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -72,7 +73,35 @@ LearnerSettings Learner(const char* name)
     return *ParseLearnerSpec(name).settings;
 }
 
-// Episodes at a fixed count; ns per step.
+struct RunOutcome {
+    std::int64_t steps = 0;
+    int episodes = 0;
+    bool learned = false;
+    std::optional<std::string> refusal;
+};
+
+// One run from a fresh copy of the seeded world, timed from the trainer's
+// start to its end (the copy is not timed).
+RunOutcome TimedRun(benchmark::State& state, World& world, const World& seeded, const LearnerSettings& settings)
+{
+    state.PauseTiming();
+    world = seeded;
+    Xoshiro256 random(kTrainSeed);
+    Trainer trainer(world, random, settings);
+    state.ResumeTiming();
+    RunOutcome out;
+    out.refusal = trainer.Begin();
+    if (out.refusal)
+        return out;
+    while (!trainer.Finished())
+        trainer.Run(std::int64_t(1) << 40);
+    out.steps = trainer.TotalSteps();
+    out.episodes = trainer.EpisodesDone();
+    out.learned = trainer.Learned();
+    return out;
+}
+
+// Episodes at a fixed count; the time per step.
 void BM_LearnerStep(benchmark::State& state, const char* spec, MazeMaker make, int episodes)
 {
     const std::unique_ptr<World> seeded = make();
@@ -81,18 +110,12 @@ void BM_LearnerStep(benchmark::State& state, const char* spec, MazeMaker make, i
     settings.episodes = episodes;
     std::int64_t steps = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        *world = *seeded;
-        Xoshiro256 random(kTrainSeed);
-        Trainer trainer(*world, random, settings);
-        state.ResumeTiming();
-        if (const auto refusal = trainer.Begin()) {
-            state.SkipWithError(refusal->c_str());
+        const RunOutcome run = TimedRun(state, *world, *seeded, settings);
+        if (run.refusal) {
+            state.SkipWithError(run.refusal->c_str());
             return;
         }
-        while (!trainer.Finished())
-            trainer.Run(std::int64_t(1) << 40);
-        steps += trainer.TotalSteps();
+        steps += run.steps;
     }
     // Seconds per step, shown by the library with its own prefix (n, u).
     state.counters["per_step"] =
@@ -106,26 +129,17 @@ void BM_UntilLearned(benchmark::State& state, const char* spec, MazeMaker make)
     auto world = std::make_unique<World>();
     LearnerSettings settings = Learner(spec);
     settings.untilLearned = true;
-    std::int64_t steps = 0, episodes = 0, learned = 0;
+    RunOutcome run;
     for (auto _ : state) {
-        state.PauseTiming();
-        *world = *seeded;
-        Xoshiro256 random(kTrainSeed);
-        Trainer trainer(*world, random, settings);
-        state.ResumeTiming();
-        if (const auto refusal = trainer.Begin()) {
-            state.SkipWithError(refusal->c_str());
+        run = TimedRun(state, *world, *seeded, settings);
+        if (run.refusal) {
+            state.SkipWithError(run.refusal->c_str());
             return;
         }
-        while (!trainer.Finished())
-            trainer.Run(std::int64_t(1) << 40);
-        steps = trainer.TotalSteps();
-        episodes = trainer.EpisodesDone();
-        learned = trainer.Learned();
     }
-    state.counters["steps"] = double(steps);
-    state.counters["episodes"] = double(episodes);
-    state.counters["learned"] = double(learned);
+    state.counters["steps"] = double(run.steps);
+    state.counters["episodes"] = double(run.episodes);
+    state.counters["learned"] = double(run.learned);
 }
 
 // The floor: a breadth-first search from the mouse over the same board.

@@ -104,22 +104,16 @@ QString Number(double v)
 
 int main(int argc, char* argv[])
 {
-    // The chart needs a QApplication, and that needs a platform; the
-    // offscreen one needs no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The chart needs a QApplication, and that needs a platform.
+    UseOffscreenPlatformUnlessChosen();
     QApplication app(argc, argv);
     QApplication::setApplicationName("mazora-compare");
     QApplication::setApplicationVersion(MAZORA_VERSION);
     const CompareOptions options = ParseOptions();
 
-    std::unique_ptr<World> world;
-    try {
-        world = OpenMazeFile(RealFileSystem(), options.mazePath.toStdString());
-    } catch (const MazoraError& e) {
-        PrintErrorLine(options.mazePath + ": " + QString::fromStdString(ErrorBoxText(e.what())));
+    const std::unique_ptr<World> world = OpenMazeFileOrSay(options.mazePath);
+    if (!world)
         return exitBadInput;
-    }
 
     // Opened before the work, so that a file that cannot be written stops
     // the tool first; nothing shows on disk until the commits at the end.

@@ -58,22 +58,16 @@ QSize BoardSize(const World& world)
 
 int main(int argc, char* argv[])
 {
-    // Text needs a QGuiApplication for its fonts, and that needs a platform;
-    // the offscreen one needs no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Text needs a QGuiApplication for its fonts, and that needs a platform.
+    UseOffscreenPlatformUnlessChosen();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("mazora-render");
     QGuiApplication::setApplicationVersion(MAZORA_VERSION);
     const RenderOptions options = ParseOptions();
 
-    std::unique_ptr<World> world;
-    try {
-        world = OpenMazeFile(RealFileSystem(), options.mazePath.toStdString());
-    } catch (const MazoraError& e) {
-        PrintErrorLine(options.mazePath + ": " + QString::fromStdString(ErrorBoxText(e.what())));
+    const std::unique_ptr<World> world = OpenMazeFileOrSay(options.mazePath);
+    if (!world)
         return exitBadInput;
-    }
 
     const QSize size = BoardSize(*world);
     QImageCanvas canvas(size, clWhite);

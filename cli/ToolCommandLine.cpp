@@ -6,6 +6,11 @@
 #include <cstdlib>
 #include <limits>
 
+#include "cli/OpenedMaze.h"
+#include "model/Errors.h"
+#include "model/MazeFile.h"
+#include "model/World.h"
+
 namespace {
 
 // Digits only, at least one; the value if it fits in 64 bits.
@@ -74,4 +79,20 @@ std::optional<int> ParseCount(const QString& text, int max)
 std::optional<std::uint64_t> ParseSeed(const QString& text)
 {
     return ParseDigits(text);
+}
+
+void UseOffscreenPlatformUnlessChosen()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+std::unique_ptr<World> OpenMazeFileOrSay(const QString& path)
+{
+    try {
+        return OpenMazeFile(RealFileSystem(), path.toStdString());
+    } catch (const MazoraError& e) {
+        PrintErrorLine(path + ": " + QString::fromStdString(ErrorBoxText(e.what())));
+        return nullptr;
+    }
 }

@@ -7,7 +7,10 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
+
+struct World;
 
 inline constexpr int exitSuccess = 0;
 inline constexpr int exitBadInput = 1; // a file that cannot be read, trained or written
@@ -25,6 +28,15 @@ QStringList ParseCommandLine(QCommandLineParser& parser, const QStringList& posi
 
 // Ends the tool with one line naming the option and exitBadUsage.
 [[noreturn]] void ExitBadUsage(const QString& text);
+
+// Chooses Qt's offscreen platform unless QT_QPA_PLATFORM names one, so a
+// tool that draws text or charts needs no display. Call before the
+// application object is made.
+void UseOffscreenPlatformUnlessChosen();
+
+// Opens the maze file as File/Open does (OpenMazeFile); on a failure prints
+// "tool: PATH: text." and returns nothing.
+std::unique_ptr<World> OpenMazeFileOrSay(const QString& path);
 
 // A whole number from 1 to 'max' in decimal digits, nothing else (no sign,
 // no blanks); empty otherwise.

@@ -131,13 +131,9 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(MAZORA_VERSION);
     const TrainOptions options = ParseOptions();
 
-    std::unique_ptr<World> world;
-    try {
-        world = OpenMazeFile(RealFileSystem(), Str(options.mazePath));
-    } catch (const MazoraError& e) {
-        PrintErrorLine(options.mazePath + ": " + QString::fromStdString(ErrorBoxText(e.what())));
+    const std::unique_ptr<World> world = OpenMazeFileOrSay(options.mazePath);
+    if (!world)
         return exitBadInput;
-    }
 
     // Opened before the training, so that a curve that cannot be written
     // stops the tool before the work is done; nothing shows on disk until
