@@ -59,6 +59,9 @@ CompareChart::CompareChart(const Comparison& comparison, const QStringList& name
         }
         episodes = std::max(episodes, curve.episodes.size());
         auto* band = new QAreaSeries(high, low);
+        // The area series does not own its two edges.
+        high->setParent(band);
+        low->setParent(band);
         QColor fill = colour;
         fill.setAlpha(60);
         band->setBrush(fill);
