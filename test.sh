@@ -11,28 +11,27 @@ export QT_QPA_PLATFORM=offscreen
 
 mazora_install_missing
 
+# The three builds are CMakePresets.json's: release (build/), asan
+# (build-asan/) and fuzz (build-fuzz/).
+cd "$MAZORA_ROOT"
+
 echo "== Release build"
-mazora_configure build -DCMAKE_BUILD_TYPE=Release
-cmake --build "$MAZORA_ROOT/build" -j "$JOBS"
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$JOBS"
 
 echo "== Sanitizer build"
-mazora_configure build-asan -DCMAKE_BUILD_TYPE=Debug -DMAZORA_SANITIZE=ON -DMAZORA_BENCH=OFF \
-  -DCMAKE_CXX_FLAGS="-O1"
-cmake --build "$MAZORA_ROOT/build-asan" -j "$JOBS"
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$JOBS"
 
 echo "== Fuzz build"
-CXX=clang++ mazora_configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMAZORA_GUI=OFF -DMAZORA_TESTS=OFF \
-  -DMAZORA_BENCH=OFF -DMAZORA_FUZZ=ON
-cmake --build "$MAZORA_ROOT/build-fuzz" -j "$JOBS"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$JOBS"
 
 echo "== Fuzzing the maze loader"
 "$MAZORA_ROOT/fuzz/run_fuzz.sh" "$MAZORA_ROOT/build-fuzz" 20
 
 echo "== Tests with sanitizers"
-ASAN_OPTIONS="halt_on_error=1:detect_leaks=1" \
-UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1" \
-LSAN_OPTIONS="suppressions=$MAZORA_ROOT/tests/lsan.supp" \
-  ctest --test-dir "$MAZORA_ROOT/build-asan" --output-on-failure -j "$JOBS"
+ctest --preset asan -j "$JOBS"
 
 echo "== Tests"
-ctest --test-dir "$MAZORA_ROOT/build" --output-on-failure -j "$JOBS"
+ctest --preset release -j "$JOBS"

@@ -7,6 +7,10 @@
 // no further. A left click on the widget reports the position in image pixels;
 // so do the press, each move with the left button held, and the release,
 // which a drag across the board is made of.
+//
+// The widget can show the image zoomed: the image keeps its pixels, the
+// widget is the zoomed size of what was drawn, and every pointer position is
+// mapped back to the image pixel under it. Ctrl + wheel asks for a zoom step.
 
 #include <QImage>
 #include <QWidget>
@@ -30,7 +34,21 @@ public:
     // back to the visible area.
     void Reset();
 
-    QSize sizeHint() const override { return content_; }
+    QSize sizeHint() const override;
+
+    // The extent asked for since the last Reset, in image pixels.
+    QSize Content() const { return content_; }
+    double Zoom() const { return zoom_; }
+    // Shows the image at 'zoom' times its size (kept within MinZoom..MaxZoom).
+    void SetZoom(double zoom);
+    static constexpr double MinZoom = 0.1;
+    static constexpr double MaxZoom = 8.0;
+    // Repaints the part of the widget that shows 'imageRegion'.
+    void ShowImageRegion(const QRegion& imageRegion);
+    // The widget's rectangle that shows the image rectangle 'r'.
+    QRect WidgetRectOf(const QRect& r) const;
+    // The image pixel under the widget position 'p'.
+    QPoint ImagePixelAt(QPoint p) const;
 
 signals:
     // Press, then the moves, then the click (only when released on the
@@ -39,19 +57,25 @@ signals:
     void dragged(int x, int y);
     void clicked(int x, int y);
     void released();
+    // Ctrl + wheel: 'steps' notches away from the user (negative: towards).
+    void zoomStepsRequested(int steps);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QSize VisibleSize() const;
+    QSize Zoomed(QSize size) const;
     void FitWidget();
 
     QImage image_;
     QSize content_; // the largest extent asked for since the last Reset
     bool leftPressed_ = false;
+    double zoom_ = 1.0;
+    int wheelAngle_ = 0; // the part of a notch not yet turned into a step
 };

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <optional>
 
-#include "model/World.h"
 #include "drawing/Canvas.h"
 #include "drawing/PolicyOverlay.h"
+#include "model/World.h"
 
 namespace {
 

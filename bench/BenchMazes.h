@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "drawing/PixelCanvas.h"
 #include "model/UserInterface.h"
 #include "model/World.h"
-#include "drawing/PixelCanvas.h"
 
 // Seeds: one for the tables that New seeds, one for the trainer's draws.
 inline constexpr std::uint64_t kTableSeed = 20240601;

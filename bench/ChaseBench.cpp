@@ -10,11 +10,11 @@
 #include <memory>
 
 #include "BenchMazes.h"
-#include "model/RandomSource.h"
-#include "model/StateNumbering.h"
+#include "commands/BoardCommands.h"
 #include "commands/Chase.h"
 #include "commands/ChaseTimer.h"
-#include "commands/BoardCommands.h"
+#include "model/RandomSource.h"
+#include "model/StateNumbering.h"
 
 namespace {
 

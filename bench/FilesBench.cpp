@@ -61,7 +61,7 @@ void BM_ReadMazeFile(benchmark::State& state)
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(MazeRecordSize));
 }
 
-void BM_Save1Click(benchmark::State& state)
+void BM_SaveMaze(benchmark::State& state)
 {
     TempFolder folder;
     auto world = SerpentineMaze();
@@ -72,7 +72,7 @@ void BM_Save1Click(benchmark::State& state)
         SaveMaze(*world, ui, image.canvas, RealFileSystem());
 }
 
-void BM_Open1Click(benchmark::State& state)
+void BM_OpenMaze(benchmark::State& state)
 {
     TempFolder folder;
     auto world = SerpentineMaze();
@@ -89,5 +89,5 @@ void BM_Open1Click(benchmark::State& state)
 
 BENCHMARK(BM_WriteMazeFile)->Name("BM_Save/file_only")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadMazeFile)->Name("BM_Open/file_only")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Save1Click)->Name("BM_Save/command_70x50")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Open1Click)->Name("BM_Open/command_70x50")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SaveMaze)->Name("BM_Save/command_70x50")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenMaze)->Name("BM_Open/command_70x50")->Unit(benchmark::kMillisecond)->UseRealTime();

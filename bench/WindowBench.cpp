@@ -1,5 +1,5 @@
 // The same figures through the window's own handlers, on Qt's offscreen
-// platform: TForm1 with its board widget, its ImageCanvas over the board's
+// platform: MainWindow with its board widget, its ImageCanvas over the board's
 // QImage, its status bar, its table grid and model, in a window as large as
 // a full-HD screen (a 70 x 50 board at cell size 20 needs most of it). Each
 // figure is timed for the handler alone (the event loop then runs untimed,
@@ -19,7 +19,10 @@
 #include <memory>
 
 #include "BenchMazes.h"
-#include "app/Unit1.h"
+#include "app/ChaseControl.h"
+#include "app/MainWindow.h"
+#include "app/OptionsPanel.h"
+#include "app/TablesAndTraining.h"
 #include "model/RandomSource.h"
 #include "model/StateNumbering.h"
 
@@ -29,12 +32,15 @@ namespace {
 struct Window {
     explicit Window(std::unique_ptr<World> w)
         : world(std::move(w)), random(11, [n = std::uint64_t(0)]() mutable { return ++n; }),
-          form(std::make_unique<TForm1>(*world, &ui, &random))
+          form(std::make_unique<MainWindow>(*world, &ui, &random))
     {
-        form->resize(1920, 1080);
         form->show();
+        // Measured at a full-HD size, whatever room the screen gives (set
+        // once the window has settled on the screen).
         QApplication::processEvents();
-        form->ReDrawImg1Click();
+        form->resize(1920, 1080);
+        QApplication::processEvents();
+        form->RefreshImage();
         QApplication::processEvents();
     }
     ~Window()
@@ -46,7 +52,7 @@ struct Window {
     std::unique_ptr<World> world;
     QuietUi ui;
     Xoshiro256 random;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 // Times 'handler', or 'handler' and the event loop after it; with manual
@@ -69,9 +75,9 @@ void BM_WindowTick(benchmark::State& state, bool withRepaint)
 {
     Window w(SplitMaze());
     LocateRobots(*w.world);
-    w.form->CheckBox1->setChecked(false); // "Smart mouse" off: the mouse walks
-    w.form->CheckBox2->setChecked(false); // the cat walks at random
-    Measure(state, withRepaint, [&] { w.form->Timer1Timer(); });
+    w.form->optionsPanel()->smartMouseBox()->setChecked(false); // "Smart mouse" off: the mouse walks
+    w.form->optionsPanel()->smartCatBox()->setChecked(false); // the cat walks at random
+    Measure(state, withRepaint, [&] { w.form->chase().Tick(); });
     if (w.ui.Messages() != 0 || !w.ui.Errors().empty())
         state.SkipWithError("a capture or an error happened during the ticks");
 }
@@ -79,7 +85,7 @@ void BM_WindowTick(benchmark::State& state, bool withRepaint)
 void BM_WindowRefreshImage(benchmark::State& state, bool withRepaint)
 {
     Window w(SerpentineMaze());
-    Measure(state, withRepaint, [&] { w.form->ReDrawImg1Click(); });
+    Measure(state, withRepaint, [&] { w.form->RefreshImage(); });
 }
 
 // "Show" of the cat's table (N + 1 rows: 3501 on a 70 x 50 maze), then
@@ -87,20 +93,20 @@ void BM_WindowRefreshImage(benchmark::State& state, bool withRepaint)
 void BM_WindowShow(benchmark::State& state, bool withRepaint)
 {
     Window w(SerpentineMaze());
-    w.form->RadioButton4->setChecked(true);
-    Measure(state, withRepaint, [&] { w.form->Button2Click(); });
+    w.form->optionsPanel()->shownCatRadio()->setChecked(true);
+    Measure(state, withRepaint, [&] { w.form->tables().ShowTable(); });
     if (!w.ui.Errors().empty())
         state.SkipWithError(w.ui.Errors().front().c_str());
-    state.counters["rows"] = double(w.form->sg->model() ? w.form->sg->model()->rowCount() + 1 : 0);
+    state.counters["rows"] = double(w.form->tableGrid()->model() ? w.form->tableGrid()->model()->rowCount() + 1 : 0);
 }
 
 void BM_WindowUpdate(benchmark::State& state)
 {
     Window w(SerpentineMaze());
-    w.form->RadioButton4->setChecked(true);
-    w.form->Button2Click();
+    w.form->optionsPanel()->shownCatRadio()->setChecked(true);
+    w.form->tables().ShowTable();
     QApplication::processEvents();
-    Measure(state, false, [&] { w.form->Button8Click(); });
+    Measure(state, false, [&] { w.form->tables().UpdateTable(); });
     if (!w.ui.Errors().empty())
         state.SkipWithError(w.ui.Errors().front().c_str());
 }

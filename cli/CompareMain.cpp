@@ -111,8 +111,9 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(MAZORA_VERSION);
     const CompareOptions options = ParseOptions();
 
-    const std::unique_ptr<World> world = OpenMazeFileOrSay(options.mazePath);
-    if (!world)
+    std::unique_ptr<World> world;
+    if (!StepSucceeds(options.mazePath,
+                      [&] { world = OpenMazeFile(RealFileSystem(), options.mazePath.toStdString()); }))
         return exitBadInput;
 
     // Opened before the work, so that a file that cannot be written stops

@@ -3,15 +3,13 @@
 #include <optional>
 #include <string>
 
+#include "commands/BoardCommands.h"
 #include "learn/TableReset.h"
 #include "model/Conversions.h"
+#include "model/Grid.h"
 #include "model/World.h"
-#include "commands/BoardCommands.h"
 
 namespace {
-
-constexpr std::int32_t MaxSide = 70;       // what the size boxes promise
-constexpr std::int32_t MaxCellSize = 255;  // CellSize is one byte in the file
 
 struct NewAnswers {
     std::int32_t width = 0, height = 0, cellSize = 0;
@@ -46,7 +44,7 @@ std::optional<NewAnswers> AskNewMaze(World& world, UserInterface& ui, Canvas& ca
         const auto width = AskInteger(world, ui, "Enter value <= 70 ", "X grid size", "35");
         if (!width)
             return std::nullopt;
-        if (*width >= 1 && *width <= MaxSide) {
+        if (*width >= 1 && *width <= MaxNewSide) {
             a.width = *width;
             break;
         }
@@ -60,9 +58,9 @@ std::optional<NewAnswers> AskNewMaze(World& world, UserInterface& ui, Canvas& ca
             cellSize = AskInteger(world, ui, "Enter value > 7", "Cell size", "20");
             if (!cellSize)
                 return std::nullopt;
-        } while (*cellSize < 1 || *cellSize > MaxCellSize);
+        } while (*cellSize < MinCellSize || *cellSize > MaxCellSize);
 
-        if (*height < 1 || *height > MaxSide)
+        if (*height < 1 || *height > MaxNewSide)
             continue;
         if (a.width * *height > MaxStates) {
             // Every cell needs its own table row.

@@ -4,16 +4,17 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "model/World.h"
-#include "drawing/BoardDrawing.h"
 #include "commands/Placing.h"
+#include "drawing/BoardDrawing.h"
+#include "model/Grid.h"
+#include "model/World.h"
 
 namespace {
 
 // Positions are held to a little beyond the largest board (100 cells of 255
 // pixels), so a walk between two of them stays short whatever is passed in.
 constexpr std::int32_t kLowest = -2;
-constexpr std::int32_t kHighest = MaxGridIndex * 255 + 2;
+constexpr std::int32_t kHighest = MaxGridIndex * MaxCellSize + 2;
 
 std::int32_t Held(std::int32_t v) { return std::clamp(v, kLowest, kHighest); }
 

@@ -19,9 +19,9 @@
 #include <optional>
 #include <utility>
 
+#include "drawing/Canvas.h"
 #include "model/MazeRecord.h"
 #include "model/UserInterface.h"
-#include "drawing/Canvas.h"
 
 struct World;
 

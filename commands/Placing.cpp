@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "model/World.h"
 #include "commands/BoardCommands.h"
 #include "drawing/BoardDrawing.h"
+#include "model/Grid.h"
+#include "model/World.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ void BeginPlacing(World& world, UserInterface& ui, std::int32_t code, const char
 // the grid, whatever the sizes say.
 int HitIndex(std::int64_t click, int cs, std::int32_t count)
 {
-    const int n = std::clamp<std::int32_t>(count, 0, MaxGridIndex);
+    const int n = ClampSide(count);
     if (cs <= 0 || click <= 0 || n == 0)
         return 0;
     const std::int64_t i = std::min<std::int64_t>((click + cs - 1) / cs, n);

@@ -3,14 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "model/Grid.h"
+#include "model/StateNumbering.h"
 #include "model/World.h"
-
-namespace {
-
-// Loops over cells never leave the grid, whatever the sizes say.
-int ClampedCount(std::int32_t size) { return std::clamp(size, 0, MaxGridIndex); }
-
-} // namespace
 
 std::optional<TColor> CellColor(std::uint8_t code)
 {
@@ -31,13 +26,14 @@ void PaintCellSquare(const World& world, Canvas& canvas, int x, int y)
         return;
     canvas.Brush.Color = *color;
     canvas.Pen.Color = *color;
-    canvas.Rectangle((x - 1) * cs + 2, (y - 1) * cs + 2, x * cs - 1, y * cs - 1);
+    const PixelRect r = CellSquare(cs, x, y);
+    canvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
 }
 
 void RepaintCells(const World& world, Canvas& canvas)
 {
-    const int xs = ClampedCount(world.Maze.XSize);
-    const int ys = ClampedCount(world.Maze.YSize);
+    const int xs = ClampSide(world.Maze.XSize);
+    const int ys = ClampSide(world.Maze.YSize);
     for (int x = 1; x <= xs; ++x)
         for (int y = 1; y <= ys; ++y)
             PaintCellSquare(world, canvas, x, y);
@@ -71,18 +67,42 @@ void PaintBoard(const World& world, Canvas& canvas)
 void PaintCellNumbers(const World& world, Canvas& canvas)
 {
     const int cs = world.Maze.CellSize;
-    const int xs = ClampedCount(world.Maze.XSize);
-    const int ys = ClampedCount(world.Maze.YSize);
-    int n = 0;
+    const int xs = ClampSide(world.Maze.XSize);
+    const int ys = ClampSide(world.Maze.YSize);
+    if (xs == 0 || ys == 0)
+        return;
+    // One size for the whole board, the largest at which the board's largest
+    // number fits inside its cell's square.
+    const std::optional<int> size =
+        CellNumberSize(canvas, cs, std::to_string(StateOf(world.Maze, std::uint8_t(xs), std::uint8_t(ys))));
+    if (!size)
+        return;
+    const int kept = canvas.Font.Size;
+    canvas.Font.Size = *size;
     for (int x = 1; x <= xs; ++x) {
         for (int y = 1; y <= ys; ++y) {
-            ++n;
-            const std::string text = std::to_string(n);
             canvas.Brush.Color = clWhite;
             const std::uint8_t c = world.Maze.Cells[x][y];
             if (c == cellWall || c == cellMouse || c == cellCat)
                 continue;
-            canvas.TextOut((x - 1) * cs + 4, (y - 1) * cs + 4, text);
+            const std::string text = std::to_string(StateOf(world.Maze, std::uint8_t(x), std::uint8_t(y)));
+            canvas.TextOut((x - 1) * cs + CellNumberInset, (y - 1) * cs + CellNumberInset, text);
         }
     }
+    canvas.Font.Size = kept;
+}
+
+std::optional<int> CellNumberSize(Canvas& canvas, int cellSize, const std::string& widest)
+{
+    // A cell's square ends 2 pixels before the next grid line.
+    const int room = cellSize - CellNumberInset - 1;
+    const int kept = canvas.Font.Size;
+    std::optional<int> found;
+    for (int size = CellNumberLargestSize; size >= CellNumberSmallestSize && !found; --size) {
+        canvas.Font.Size = size;
+        if (canvas.TextWidth(widest) <= room && canvas.TextHeight() <= room)
+            found = size;
+    }
+    canvas.Font.Size = kept;
+    return found;
 }

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdint>
 
+#include "drawing/ValueRamp.h"
+#include "model/ActionRules.h"
+#include "model/Grid.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
-#include "model/ActionRules.h"
 
 namespace {
 
@@ -14,8 +16,8 @@ namespace {
 // in a smaller one its head would sit on the centre and read as a cross.
 constexpr int kSmallestMarkedCell = 8;
 
-int BoardColumns(const World& world) { return std::clamp(world.Maze.XSize, 0, MaxGridIndex); }
-int BoardRows(const World& world) { return std::clamp(world.Maze.YSize, 0, MaxGridIndex); }
+int BoardColumns(const World& world) { return ClampSide(world.Maze.XSize); }
+int BoardRows(const World& world) { return ClampSide(world.Maze.YSize); }
 
 const double* RowOf(const World& world, int x, int y)
 {
@@ -26,11 +28,6 @@ const double* RowOf(const World& world, int x, int y)
 }
 
 double BestWeight(const double* row) { return *std::max_element(row, row + ActionCount); }
-
-std::uint8_t Blend(std::uint8_t from, std::uint8_t to, double t)
-{
-    return static_cast<std::uint8_t>(std::lround(from + (double(to) - from) * t));
-}
 
 // A line through both end points (LineTo leaves out its end point).
 void Stroke(Canvas& canvas, int x1, int y1, int x2, int y2)
@@ -52,13 +49,7 @@ void DrawArrow(Canvas& canvas, std::uint8_t action, int left, int top, int side)
     const int half = std::max(2, (side - 1) * 3 / 8);
     const int head = std::max(1, half / 2);
     // (fx, fy) points the way the arrow points, (px, py) across it.
-    int fx = 0, fy = 0;
-    switch (action) {
-    case actDown: fy = 1; break;
-    case actLeft: fx = -1; break;
-    case actUp: fy = -1; break;
-    default: fx = 1; break;
-    }
+    const int fx = ActionStep(action).dx, fy = ActionStep(action).dy;
     const int px = fy, py = fx;
     const int tipX = cx + fx * half, tipY = cy + fy * half;
     Stroke(canvas, cx - fx * half, cy - fy * half, tipX, tipY);
@@ -90,14 +81,18 @@ std::optional<WeightRange> BestWeightRange(const World& world)
     return range;
 }
 
-TColor PolicyShade(double bestWeight, const WeightRange& range)
+std::optional<double> RangePosition(double bestWeight, const WeightRange& range)
 {
     if (!(range.High > range.Low) || !std::isfinite(bestWeight))
-        return clWhite;
+        return std::nullopt;
     // Halved first, so that no difference of two finite weights overflows.
-    const double t = std::clamp((bestWeight / 2 - range.Low / 2) / (range.High / 2 - range.Low / 2), 0.0, 1.0);
-    return TColor{Blend(clWhite.r, clPolicyShade.r, t), Blend(clWhite.g, clPolicyShade.g, t),
-                  Blend(clWhite.b, clPolicyShade.b, t)};
+    return std::clamp((bestWeight / 2 - range.Low / 2) / (range.High / 2 - range.Low / 2), 0.0, 1.0);
+}
+
+TColor PolicyShade(double bestWeight, const WeightRange& range)
+{
+    const auto t = RangePosition(bestWeight, range);
+    return t ? RampColor(*t) : clWhite;
 }
 
 void DrawPolicyCell(const World& world, Canvas& canvas, int x, int y, const std::optional<WeightRange>& range)
@@ -110,8 +105,9 @@ void DrawPolicyCell(const World& world, Canvas& canvas, int x, int y, const std:
     if (!row)
         return;
     const int cs = world.Maze.CellSize;
-    const int left = (x - 1) * cs + 2, top = (y - 1) * cs + 2;
-    const int side = cs - 3; // the board's cell square
+    const PixelRect square = CellSquare(cs, x, y);
+    const int left = square.Left, top = square.Top;
+    const int side = square.Right - square.Left;
     if (side < 1)
         return;
 
@@ -123,8 +119,9 @@ void DrawPolicyCell(const World& world, Canvas& canvas, int x, int y, const std:
     if (cs < kSmallestMarkedCell)
         return;
     const std::uint8_t action = GreedyAction(row);
-    canvas.Pen.Color = clPolicyMark;
-    canvas.Brush.Color = clPolicyMark;
+    const TColor mark = MarkColorOn(shade);
+    canvas.Pen.Color = mark;
+    canvas.Brush.Color = mark;
     if (action == actStop) {
         const int cx = left + (side - 1) / 2, cy = top + (side - 1) / 2;
         canvas.Rectangle(cx - 1, cy - 1, cx + 2, cy + 2);

@@ -15,13 +15,13 @@
 #include <string>
 #include <vector>
 
+#include "commands/BoardCommands.h"
+#include "commands/FileCommands.h"
+#include "drawing/PixelCanvas.h"
 #include "model/Errors.h"
 #include "model/MazeCodec.h"
-#include "commands/FileCommands.h"
 #include "model/MazeFile.h"
 #include "model/World.h"
-#include "commands/BoardCommands.h"
-#include "drawing/PixelCanvas.h"
 
 namespace {
 

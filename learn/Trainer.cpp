@@ -4,7 +4,9 @@
 #include <cmath>
 #include <variant>
 
+#include "model/ActionRules.h"
 #include "model/Errors.h"
+#include "model/Grid.h"
 #include "model/Paths.h"
 #include "model/StateNumbering.h"
 #include "model/UserInterface.h"
@@ -83,8 +85,7 @@ std::optional<std::string> Trainer::Begin()
         throw EDivByZero(); // the first state-to-cell conversion of a run without a maze
     if (const std::optional<std::string> wrong = CheckSettings(settings_))
         return wrong;
-    if (maze.XSize < 1 || maze.XSize > MaxGridIndex || maze.YSize < 1 || maze.YSize > MaxGridIndex ||
-        maze.XSize * maze.YSize > MaxStates)
+    if (!IsHoldableSize(maze.XSize, maze.YSize))
         return "Q-Learn needs a maze of 1 to 3500 cells.";
     const RobotCells robots = FindRobots(maze);
     if (!robots.mouse || !robots.cat)

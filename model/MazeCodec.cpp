@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/Errors.h"
+#include "model/Grid.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ const std::string NotAMaze = "The file is not a maze: ";
 
 void CheckSide(const char* side, std::int32_t size)
 {
-    if (size < 1 || size > MaxGridIndex)
+    if (!IsBoardSide(size))
         throw ERefused(NotAMaze + "its " + side + " " + std::to_string(size) + " is outside 1.." +
                        std::to_string(MaxGridIndex) + ".");
 }

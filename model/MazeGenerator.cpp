@@ -10,15 +10,12 @@
 #include <vector>
 
 #include "model/Errors.h"
+#include "model/Grid.h"
 
 namespace {
 
 using Grid = std::uint8_t[GridSize][GridSize];
 
-struct Offset {
-    int dx, dy;
-};
-constexpr std::array<Offset, 4> kNeighbours{{{0, 1}, {-1, 0}, {0, -1}, {1, 0}}};
 
 bool IsRobot(std::uint8_t code) { return code == cellMouse || code == cellCat; }
 
@@ -74,7 +71,7 @@ private:
             const int i = cur % nodesX_, j = cur / nodesX_;
             std::array<int, 4> open{};
             int n = 0;
-            for (const Offset& d : kNeighbours) {
+            for (const GridStep& d : ActionSteps) {
                 const int ni = i + d.dx, nj = j + d.dy;
                 if (ni < 0 || nj < 0 || ni >= nodesX_ || nj >= nodesY_)
                     continue;
@@ -139,7 +136,7 @@ private:
         while (!queue.empty()) {
             const auto [x, y] = queue.front();
             queue.pop_front();
-            for (const Offset& d : kNeighbours) {
+            for (const GridStep& d : ActionSteps) {
                 const int nx = x + d.dx, ny = y + d.dy;
                 if (!OnBoard(nx, ny) || cells_[nx][ny] == cellWall || reached[nx * GridSize + ny])
                     continue;
@@ -187,7 +184,7 @@ private:
                 return;
             }
             const int x = cell / GridSize, y = cell % GridSize;
-            for (const Offset& d : kNeighbours) {
+            for (const GridStep& d : ActionSteps) {
                 const int nx = x + d.dx, ny = y + d.dy;
                 if (!OnBoard(nx, ny))
                     continue;
@@ -215,7 +212,7 @@ private:
 
 void GenerateMaze(TMazeRecord& maze, RandomSource& random, int loopPercent)
 {
-    if (maze.XSize < 1 || maze.YSize < 1 || maze.XSize > MaxGridIndex || maze.YSize > MaxGridIndex)
+    if (!IsBoardSide(maze.XSize) || !IsBoardSide(maze.YSize))
         throw ERefused("There is no board to fill: create or open a maze first.");
     Builder builder(maze, random);
     builder.Build(loopPercent);

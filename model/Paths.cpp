@@ -4,31 +4,13 @@
 #include <array>
 #include <deque>
 
+#include "model/ActionRules.h"
+#include "model/Grid.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
-#include "model/ActionRules.h"
-
-namespace {
-
-struct Step {
-    int dx, dy;
-};
-
-// Indexed by action code: Down, Left, Up, Right.
-constexpr std::array<Step, 4> kSteps{{{0, 1}, {-1, 0}, {0, -1}, {1, 0}}};
-
-int BoardColumns(const TMazeRecord& maze) { return std::clamp(maze.XSize, 0, MaxGridIndex); }
-int BoardRows(const TMazeRecord& maze) { return std::clamp(maze.YSize, 0, MaxGridIndex); }
-
-bool OnBoard(const TMazeRecord& maze, int x, int y)
-{
-    return x >= 1 && y >= 1 && x <= BoardColumns(maze) && y <= BoardRows(maze);
-}
-
-} // namespace
 
 DistanceMap::DistanceMap(const TMazeRecord& maze, int fromX, int fromY)
-    : steps_(std::size_t(GridSize) * GridSize, kUnreached), xs_(BoardColumns(maze)), ys_(BoardRows(maze))
+    : steps_(std::size_t(GridSize) * GridSize, kUnreached), xs_(ClampSide(maze.XSize)), ys_(ClampSide(maze.YSize))
 {
     if (!OnBoard(maze, fromX, fromY))
         return;
@@ -39,7 +21,7 @@ DistanceMap::DistanceMap(const TMazeRecord& maze, int fromX, int fromY)
         const auto [x, y] = queue.front();
         queue.pop_front();
         const int next = steps_[x * GridSize + y] + 1;
-        for (const Step& d : kSteps) {
+        for (const GridStep& d : ActionSteps) {
             const int nx = x + d.dx, ny = y + d.dy;
             if (!OnBoard(maze, nx, ny) || maze.Cells[nx][ny] == cellWall)
                 continue;
@@ -73,7 +55,7 @@ std::optional<int> ShortestPathLength(const TMazeRecord& maze, int fromX, int fr
         return map.At(toX, toY);
     // A walled target is entered from its nearest reached neighbour.
     std::optional<int> best;
-    for (const Step& d : kSteps) {
+    for (const GridStep& d : ActionSteps) {
         const auto n = map.At(toX + d.dx, toY + d.dy);
         if (n && (!best || *n + 1 < *best))
             best = *n + 1;
@@ -97,9 +79,9 @@ std::optional<int> GreedyPathLength(const World& world, int fromX, int fromY, in
         if (!IsBoardState(maze, s))
             return std::nullopt;
         const std::uint8_t a = GreedyAction(world.CatTable[s]);
-        if (a >= kSteps.size())
+        if (a >= ActionSteps.size())
             continue; // Stop: the cell repeats and ends the walk above
-        const int nx = x + kSteps[a].dx, ny = y + kSteps[a].dy;
+        const int nx = x + ActionSteps[a].dx, ny = y + ActionSteps[a].dy;
         const bool target = nx == toX && ny == toY;
         if (!OnBoard(maze, nx, ny) || (!target && maze.Cells[nx][ny] == cellWall))
             continue; // a bump: the cat stays and will choose the same again

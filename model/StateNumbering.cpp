@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/Errors.h"
+#include "model/Grid.h"
 #include "model/World.h"
 
 std::int32_t StateOf(const TMazeRecord& maze, std::uint8_t x, std::uint8_t y)
@@ -35,8 +36,8 @@ bool IsBoardState(const TMazeRecord& maze, std::int32_t s)
 
 void LocateRobots(World& world)
 {
-    const int xs = std::min(world.Maze.XSize, MaxGridIndex);
-    const int ys = std::min(world.Maze.YSize, MaxGridIndex);
+    const int xs = ClampSide(world.Maze.XSize);
+    const int ys = ClampSide(world.Maze.YSize);
     for (int x = 1; x <= xs; ++x) {
         for (int y = 1; y <= ys; ++y) {
             const std::uint8_t code = world.Maze.Cells[x][y];
@@ -49,4 +50,16 @@ void LocateRobots(World& world)
             }
         }
     }
+}
+
+std::optional<CellPosition> FindCode(const TMazeRecord& maze, std::uint8_t code)
+{
+    const int xs = std::min(maze.XSize, MaxGridIndex);
+    const int ys = std::min(maze.YSize, MaxGridIndex);
+    std::optional<CellPosition> found;
+    for (int x = 1; x <= xs; ++x)
+        for (int y = 1; y <= ys; ++y)
+            if (maze.Cells[x][y] == code)
+                found = CellPosition{x, y};
+    return found;
 }

@@ -10,8 +10,17 @@
 #include <memory>
 
 #include "AsciiMaze.h"
+#include "FileBytes.h"
 #include "model/MazeCodec.h"
 #include "model/World.h"
+
+const std::vector<std::string> kLoop = {
+    "#######",
+    "#C....#",
+    "#.###.#",
+    "#....M#",
+    "#######",
+};
 
 std::vector<std::uint8_t> TestMazeImage(const std::vector<std::string>& rows, std::uint8_t cellSize)
 {
@@ -32,9 +41,7 @@ std::vector<std::uint8_t> TestMazeImage(const std::vector<std::string>& rows, st
 
 void WriteBytes(const QString& path, const std::vector<std::uint8_t>& bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size())) != qint64(bytes.size()))
+    if (!::WriteBytes(path.toStdString(), bytes))
         qFatal("cannot write the test file %s", qPrintable(path));
 }
 
@@ -45,10 +52,8 @@ void WriteTestMaze(const QString& path, const std::vector<std::string>& rows, st
 
 QByteArray ReadBytes(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    const Bytes bytes = ::ReadBytes(path.toStdString());
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
 }
 
 QStringList FolderListing(const QString& folder)

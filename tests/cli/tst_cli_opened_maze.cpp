@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "CliTestSupport.h"
+#include "FileBytes.h"
 #include "RecordingCanvas.h"
 #include "ScriptedUi.h"
 #include "cli/OpenedMaze.h"
@@ -16,12 +17,6 @@
 #include "model/World.h"
 
 namespace {
-
-template <typename T>
-bool SameBytes(const T& a, const T& b)
-{
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 const std::vector<std::string> kBoard = {
     "#######",

@@ -12,9 +12,10 @@
 #include "FormFixture.h"
 #include "RecordingCanvas.h"
 #include "app/BoardWidget.h"
-#include "model/MazeRecord.h"
-#include "commands/ChaseTimer.h"
 #include "commands/BoardCommands.h"
+#include "commands/ChaseTimer.h"
+#include "model/MazeRecord.h"
+#include "model/StateNumbering.h"
 
 namespace {
 
@@ -74,10 +75,18 @@ private slots:
     void theCaptureStopsAndTheMessageOpensOverTheRedrawnBoard();
     void aTickNeverRunsInsideAnotherTick();
     void ticksGoOnWhileAnotherCommandWaitsInADialog();
-    void aSpeedWithoutTicksLeavesTheChaseOnButIdle_data();
-    void aSpeedWithoutTicksLeavesTheChaseOnButIdle();
+    void aSpeedOutsideTheRangeStartsNothing_data();
+    void aSpeedOutsideTheRangeStartsNothing();
+    void aTimerIntervalWithoutTicksLeavesTheTimerIdle_data();
+    void aTimerIntervalWithoutTicksLeavesTheTimerIdle();
+    void startSaysWhatIsMissing_data();
+    void startSaysWhatIsMissing();
+    void theMouseWalkingIntoTheCatIsCaught();
+    void aClearedRobotStaysAwayUntilPlacedAgain();
     void aBadSpeedShowsTheErrorAndLeavesTheTimer_data();
     void aBadSpeedShowsTheErrorAndLeavesTheTimer();
+    void theBoxesChooseHowTheRobotsStep_data();
+    void theBoxesChooseHowTheRobotsStep();
 };
 
 // Start at 1 ms per tick, real ticks, Stop: the pixels painted cell by cell
@@ -86,11 +95,11 @@ void TestChase::ticksMoveTheCatAndTheBoardShowsItWhereTheWorldHasIt()
 {
     FormFixture f;
     f.Load(kRoom);
-    f.Form().Edit1->setText("10000");
+    f.Form().optionsPanel()->speedEdit()->setText("10000");
     const int catX = f.W().CatX, catY = f.W().CatY;
 
     f.Trigger("Start");
-    QVERIFY(f.Form().Timer1->isActive());
+    QVERIFY(f.Form().tickTimer()->isActive());
     QCOMPARE(f.Form().chaseTimer().Interval(), 1u);
 
     QTRY_VERIFY_WITH_TIMEOUT(f.random.randomizeCount >= 5 && (f.W().CatX != catX || f.W().CatY != catY), 20000);
@@ -101,7 +110,7 @@ void TestChase::ticksMoveTheCatAndTheBoardShowsItWhereTheWorldHasIt()
 
     f.Trigger("Stop");
     QVERIFY(!f.Form().chaseTimer().Enabled());
-    QVERIFY(!f.Form().Timer1->isActive());
+    QVERIFY(!f.Form().tickTimer()->isActive());
     const int ticks = f.random.randomizeCount;
     QTest::qWait(30);
     QCOMPARE(f.random.randomizeCount, ticks);
@@ -114,7 +123,7 @@ void TestChase::aTickRepaintsOnlyTheCellsItChanged()
 {
     FormFixture f;
     f.Load(kRoom);
-    f.Form().Edit1->setText("1"); // one tick in ten seconds: only the tick below runs
+    f.Form().optionsPanel()->speedEdit()->setText("1"); // one tick in ten seconds: only the tick below runs
     f.Trigger("Start");
     WaitForTheFirstPaint(f);
 
@@ -122,7 +131,7 @@ void TestChase::aTickRepaintsOnlyTheCellsItChanged()
     f.W().CatDir = actRight;
     f.W().CatMoveResult = moveDone;
     f.random.reals = {0.5};
-    f.Form().Timer1Timer();
+    f.Form().chase().Tick();
     QTRY_VERIFY(!spy.painted.isEmpty());
 
     QCOMPARE(f.W().CatX, 6);
@@ -138,7 +147,7 @@ void TestChase::theCaptureStopsAndTheMessageOpensOverTheRedrawnBoard()
 {
     FormFixture f;
     f.Load(kRoom);
-    f.Form().Edit1->setText("1");
+    f.Form().optionsPanel()->speedEdit()->setText("1");
     f.Trigger("Start");
     WaitForTheFirstPaint(f);
     f.W().MouseX = f.W().CatX; // the cat stepped onto the mouse
@@ -149,11 +158,11 @@ void TestChase::theCaptureStopsAndTheMessageOpensOverTheRedrawnBoard()
     bool timerOffDuringMessage = false;
     QRegion paintedDuringMessage;
     f.ui.duringModal = [&] {
-        timerOffDuringMessage = !f.Form().Timer1->isActive();
+        timerOffDuringMessage = !f.Form().tickTimer()->isActive();
         QTest::qWait(30);
         paintedDuringMessage = spy.painted;
     };
-    f.Form().Timer1Timer();
+    f.Form().chase().Tick();
 
     QCOMPARE(f.ui.messages, std::vector<std::string>{"Mouse is Dead"});
     QVERIFY(timerOffDuringMessage);
@@ -172,10 +181,10 @@ void TestChase::aTickNeverRunsInsideAnotherTick()
     int nested = 0;
     f.ui.duringModal = [&] {
         if (++nested == 1)
-            f.Form().Timer1Timer();
+            f.Form().chase().Tick();
     };
     const int before = f.random.randomizeCount; // the first activation reseeded too
-    f.Form().Timer1Timer();
+    f.Form().chase().Tick();
 
     QCOMPARE(nested, 1);
     QCOMPARE(f.random.randomizeCount, before + 1);
@@ -183,7 +192,7 @@ void TestChase::aTickNeverRunsInsideAnotherTick()
 
     // The guard is released: the next tick runs.
     f.ui.duringModal = {};
-    f.Form().Timer1Timer();
+    f.Form().chase().Tick();
     QCOMPARE(f.random.randomizeCount, before + 2);
 }
 
@@ -192,7 +201,7 @@ void TestChase::ticksGoOnWhileAnotherCommandWaitsInADialog()
 {
     FormFixture f;
     f.Load(kRoom);
-    f.Form().Edit1->setText("10000");
+    f.Form().optionsPanel()->speedEdit()->setText("10000");
     f.Trigger("Start");
     int ticksInDialog = 0;
     f.ui.duringModal = [&] {
@@ -209,31 +218,144 @@ void TestChase::ticksGoOnWhileAnotherCommandWaitsInADialog()
     f.Trigger("Stop");
 }
 
-void TestChase::aSpeedWithoutTicksLeavesTheChaseOnButIdle_data()
+void TestChase::aSpeedOutsideTheRangeStartsNothing_data()
 {
     QTest::addColumn<QString>("speed");
-    QTest::addColumn<uint>("interval");
-    QTest::newRow("20000 rounds to 0") << "20000" << 0u;
-    QTest::newRow("above 20000") << "65000" << 0u;
-    QTest::newRow("negative: more than 49 days") << "-1" << 4294957296u;
+    QTest::newRow("20000 would round to 0") << "20000";
+    QTest::newRow("above 20000") << "65000";
+    QTest::newRow("just above") << "10001";
+    QTest::newRow("negative") << "-5";
+    QTest::newRow("minus one: more than 49 days") << "-1";
 }
 
-// An interval of 0, or one beyond what Qt's timer takes: Start turns the
-// chase on and redraws, but no tick ever comes.
-void TestChase::aSpeedWithoutTicksLeavesTheChaseOnButIdle()
+// A speed the field's label does not allow is reported in the error box;
+// the chase is not started and nothing is drawn.
+void TestChase::aSpeedOutsideTheRangeStartsNothing()
 {
     QFETCH(QString, speed);
-    QFETCH(uint, interval);
     FormFixture f;
     f.Load(kRoom);
-    f.Form().Edit1->setText(speed);
+    f.Form().optionsPanel()->speedEdit()->setText(speed);
 
     f.Trigger("Start");
 
-    QVERIFY(f.ui.errors.empty());
+    QCOMPARE(f.ui.errors, std::vector<std::string>{"Movement speed must be between 1 and 10000."});
+    QVERIFY(!f.Form().chaseTimer().Enabled());
+    QVERIFY(!f.Form().tickTimer()->isActive());
+    QCOMPARE(f.Form().chaseTimer().Interval(), 100u);
+    QVERIFY(!f.AnyPixel(QRect(0, 0, 180, 120), QColor(0, 0, 255)));
+}
+
+// The window's timer itself never fires with an interval of 0 or one beyond
+// what Qt's timer takes, though enabled.
+void TestChase::aTimerIntervalWithoutTicksLeavesTheTimerIdle_data()
+{
+    QTest::addColumn<uint>("interval");
+    QTest::newRow("0") << 0u;
+    QTest::newRow("more than 49 days") << 4294957296u;
+}
+
+void TestChase::aTimerIntervalWithoutTicksLeavesTheTimerIdle()
+{
+    QFETCH(uint, interval);
+    FormFixture f;
+    f.Load(kRoom);
+    f.Form().chaseTimer().SetInterval(interval);
+    f.Form().chaseTimer().SetEnabled(true);
     QVERIFY(f.Form().chaseTimer().Enabled());
-    QCOMPARE(f.Form().chaseTimer().Interval(), std::uint32_t(interval));
-    QVERIFY(!f.Form().Timer1->isActive());
+    QVERIFY(!f.Form().tickTimer()->isActive());
+    f.Form().chaseTimer().SetEnabled(false);
+}
+
+void TestChase::startSaysWhatIsMissing_data()
+{
+    QTest::addColumn<QStringList>("maze");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("no maze") << QStringList() << "Select New in menu File.";
+    QTest::newRow("no mouse") << QStringList{"#####", "#C..#", "#####"} << "Place the mouse on the maze with Build/Robot1.";
+    QTest::newRow("no cat") << QStringList{"#####", "#M..#", "#####"} << "Place the cat on the maze with Build/Robot2.";
+}
+
+// Start without a maze or without a robot starts nothing and says what to
+// do; no tick comes to report "Mouse is Dead".
+void TestChase::startSaysWhatIsMissing()
+{
+    QFETCH(QStringList, maze);
+    QFETCH(QString, error);
+    FormFixture f;
+    std::vector<std::string> rows;
+    for (const QString& row : maze)
+        rows.push_back(row.toStdString());
+    if (!rows.empty())
+        f.Load(rows);
+    f.Form().optionsPanel()->speedEdit()->setText("10000");
+    const int seeded = f.random.randomizeCount;
+
+    f.Trigger("Start");
+    QTest::qWait(30);
+
+    QCOMPARE(f.ui.errors, std::vector<std::string>{error.toStdString()});
+    QVERIFY(!f.Form().chaseTimer().Enabled());
+    QVERIFY(f.ui.messages.empty());
+    QCOMPARE(f.random.randomizeCount, seeded); // no tick ran
+}
+
+// The mouse walking into the cat in a real tick: the red mark, Stop, "Mouse
+// is Dead" over the redrawn board, and both robots stay where they were.
+void TestChase::theMouseWalkingIntoTheCatIsCaught()
+{
+    FormFixture f;
+    f.Load({"######", "#.MC.#", "######"});
+    f.Form().optionsPanel()->smartMouseBox()->setChecked(false); // the mouse walks
+    f.Form().optionsPanel()->speedEdit()->setText("10000");
+    f.W().MouseDir = actRight;
+    f.W().MouseMoveResult = moveDone;
+    f.random.reals = {0.5, 0.5};
+    bool catShownDuringMessage = false;
+    f.ui.duringModal = [&] { catShownDuringMessage = f.Pixel(70, 30) == QColor(0, 0, 255); };
+
+    f.Trigger("Start");
+    QTRY_COMPARE_WITH_TIMEOUT(f.ui.messages.size(), std::size_t(1), 5000);
+
+    QCOMPARE(f.ui.messages, std::vector<std::string>{"Mouse is Dead"});
+    QVERIFY(catShownDuringMessage);
+    QVERIFY(!f.Form().chaseTimer().Enabled());
+    QCOMPARE(f.W().Maze.Cells[3][2], std::uint8_t(cellMouse));
+    QCOMPARE(f.W().Maze.Cells[4][2], std::uint8_t(cellCat));
+    QCOMPARE(f.Pixel(50, 30), QColor(0, 128, 0));
+    QCOMPARE(f.Pixel(70, 30), QColor(0, 0, 255));
+}
+
+// During a chase the user clears the cat's cell with a click: the cat stops
+// moving and the mouse beside it stays; placed again, the cat walks on.
+void TestChase::aClearedRobotStaysAwayUntilPlacedAgain()
+{
+    FormFixture f;
+    f.Load({"#######", "#.CM..#", "#.....#", "#######"});
+    f.Form().optionsPanel()->speedEdit()->setText("10000");
+    f.Trigger("Start");
+    f.Trigger("Robot2");
+    f.ClickBoard(50, 30); // the cat's cell, (3, 2): cleared
+    QCOMPARE(f.W().Maze.Cells[3][2], std::uint8_t(cellEmpty));
+    const int ticks = f.random.randomizeCount;
+    QTRY_VERIFY_WITH_TIMEOUT(f.random.randomizeCount >= ticks + 20, 20000);
+    QCOMPARE(f.W().Maze.Cells[4][2], std::uint8_t(cellMouse));
+    for (int x = 1; x <= 6; ++x)
+        for (int y = 1; y <= 3; ++y)
+            QVERIFY(f.W().Maze.Cells[x][y] != cellCat);
+    QVERIFY(f.ui.messages.empty());
+
+    f.ClickBoard(50, 50); // the cat placed again at (3, 3)
+    const int cats = f.random.randomizeCount;
+    QTRY_VERIFY_WITH_TIMEOUT(f.random.randomizeCount >= cats + 20 &&
+                                 (f.W().Maze.Cells[3][3] != cellCat || !f.Form().chaseTimer().Enabled()),
+                             20000);
+    f.Trigger("Stop");
+    int catsOnBoard = 0;
+    for (int x = 1; x <= 6; ++x)
+        for (int y = 1; y <= 3; ++y)
+            catsOnBoard += f.W().Maze.Cells[x][y] == cellCat;
+    QCOMPARE(catsOnBoard, 1);
     QCOMPARE(FirstDifferenceFromARedraw(f), QString());
 }
 
@@ -254,16 +376,95 @@ void TestChase::aBadSpeedShowsTheErrorAndLeavesTheTimer()
     FormFixture f;
     f.Load(kRoom);
     f.W().CatX = f.W().CatY = 0;
-    f.Form().Edit1->setText(speed);
+    f.Form().optionsPanel()->speedEdit()->setText(speed);
 
     f.Trigger("Start");
 
     QCOMPARE(f.ui.errors, std::vector<std::string>{error.toStdString()});
-    QVERIFY(!f.Form().Timer1->isActive());
+    QVERIFY(!f.Form().tickTimer()->isActive());
     QCOMPARE(f.Form().chaseTimer().Interval(), 100u);
     QCOMPARE(f.W().CatX, 5);
     QCOMPARE(f.W().CatY, 4);
     QVERIFY(!f.AnyPixel(QRect(0, 0, 180, 120), QColor(0, 0, 255)));
+}
+
+void TestChase::theBoxesChooseHowTheRobotsStep_data()
+{
+    QTest::addColumn<bool>("smartMouse");
+    QTest::addColumn<bool>("smartCat");
+    QTest::addColumn<bool>("greedCat");
+    QTest::addColumn<QList<double>>("reals"); // the tick's real draws, in order
+    QTest::addColumn<QPoint>("mouse");        // the robots' cells after the tick
+    QTest::addColumn<QPoint>("cat");
+    // The mouse at (5, 5) heads left, the cat at (4, 3) right; the cat's row
+    // weighs Down 0.3 and Up 0.7, so the greedy way is Up and a draw of 0.1
+    // on the weights is Down.
+    QTest::newRow("smart mouse holds, cat walks on") << true << false << false << QList<double>{0.5} << QPoint(5, 5)
+                                                     << QPoint(5, 3);
+    QTest::newRow("both walk on") << false << false << false << QList<double>{0.5, 0.5} << QPoint(4, 5) << QPoint(5, 3);
+    QTest::newRow("smart cat draws on its weights") << true << true << false << QList<double>{0.1} << QPoint(5, 5)
+                                                    << QPoint(4, 4);
+    QTest::newRow("greed cat takes the heaviest") << true << true << true << QList<double>{} << QPoint(5, 5)
+                                                  << QPoint(4, 2);
+    QTest::newRow("walking mouse, greed cat") << false << true << true << QList<double>{0.5} << QPoint(4, 5)
+                                              << QPoint(4, 2);
+    QTest::newRow("walking mouse, smart cat") << false << true << false << QList<double>{0.5, 0.1} << QPoint(4, 5)
+                                              << QPoint(4, 4);
+}
+
+// The options panel's boxes, clicked as the user does, choose each robot's
+// step of the tick: "Smart mouse" holds the mouse, "Smart cat" follows the
+// cat's table, "Greed cat" takes its heaviest action.
+void TestChase::theBoxesChooseHowTheRobotsStep()
+{
+    QFETCH(bool, smartMouse);
+    QFETCH(bool, smartCat);
+    QFETCH(bool, greedCat);
+    QFETCH(QList<double>, reals);
+    QFETCH(QPoint, mouse);
+    QFETCH(QPoint, cat);
+    FormFixture f;
+    f.Load({"#######",
+            "#.....#",
+            "#..C..#",
+            "#.....#",
+            "#...M.#",
+            "#.....#",
+            "#######"});
+    f.Form().optionsPanel()->speedEdit()->setText("1"); // no timer tick during the test
+    f.Trigger("Start");
+    f.Trigger("Options");
+    OptionsPanel* panel = f.Form().optionsPanel();
+    if (!smartMouse)
+        f.Click(panel->smartMouseBox());
+    if (smartCat)
+        f.Click(panel->smartCatBox());
+    if (greedCat)
+        f.Click(panel->greedCatBox());
+    QCOMPARE(panel->smartMouseBox()->isChecked(), smartMouse);
+    QCOMPARE(panel->smartCatBox()->isChecked(), smartCat);
+    QCOMPARE(panel->greedCatBox()->isChecked(), greedCat);
+
+    World& w = f.W();
+    QCOMPARE(QPoint(w.MouseX, w.MouseY), QPoint(5, 5));
+    QCOMPARE(QPoint(w.CatX, w.CatY), QPoint(4, 3));
+    w.MouseDir = actLeft;
+    w.MouseMoveResult = moveDone;
+    w.CatDir = actRight;
+    w.CatMoveResult = moveDone;
+    double* row = w.CatTable[StateOf(w.Maze, 4, 3)];
+    row[actDown] = 0.3;
+    row[actLeft] = 0.0;
+    row[actUp] = 0.7;
+    row[actRight] = 0.0;
+    row[actStop] = 0.0;
+    f.random.strict = true;
+    f.random.reals.assign(reals.begin(), reals.end());
+    f.Form().chase().Tick();
+
+    QVERIFY(f.random.reals.empty());
+    QCOMPARE(QPoint(w.MouseX, w.MouseY), mouse);
+    QCOMPARE(QPoint(w.CatX, w.CatY), cat);
 }
 
 QTEST_MAIN(TestChase)

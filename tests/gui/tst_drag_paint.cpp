@@ -8,9 +8,9 @@
 
 #include "FormFixture.h"
 #include "app/BoardWidget.h"
-#include "model/World.h"
 #include "drawing/BoardDrawing.h"
 #include "drawing/PixelCanvas.h"
+#include "model/World.h"
 
 namespace {
 
@@ -151,7 +151,7 @@ void TestDragPaint::pressAndReleaseOnOneCellIsFormClick()
         f->ui.statusHistory.clear();
     }
 
-    clicked.form->FormClick(release.x(), release.y());
+    clicked.form->build().ClickBoard(release.x(), release.y());
     Press(dragged, press);
     Move(dragged, (press + release) / 2);
     Move(dragged, release);

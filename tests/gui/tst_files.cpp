@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 
+#include "FileBytes.h"
 #include "FormFixture.h"
 #include "model/MazeCodec.h"
 #include "model/World.h"
@@ -36,19 +37,6 @@ QRect CellInside(int x, int y, int cs)
     return QRect(QPoint((x - 1) * cs + 2, (y - 1) * cs + 2), QPoint(x * cs - 2, y * cs - 2));
 }
 
-template <typename T>
-bool SameBytes(const T& a, const T& b)
-{
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-void WriteFile(const QString& path, const std::vector<std::uint8_t>& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
-}
-
 std::vector<std::uint8_t> MazeImage(std::int32_t xs, std::int32_t ys, double catWeight)
 {
     auto maze = std::make_unique<TMazeRecord>();
@@ -71,6 +59,8 @@ private slots:
     void saveAppendsTheExtensionOnlyWhenMissing_data();
     void saveAppendsTheExtensionOnlyWhenMissing();
     void cancelledDialogsDoNothing();
+    void aFileWithTinyCellsOpensAndDraws_data();
+    void aFileWithTinyCellsOpensAndDraws();
     void failedOpenChangesNothingAndSaysWhy_data();
     void failedOpenChangesNothingAndSaysWhy();
     void failedSaveSaysWhy_data();
@@ -186,6 +176,37 @@ void TestFiles::cancelledDialogsDoNothing()
     QVERIFY(QDir(folder_->path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
+void TestFiles::aFileWithTinyCellsOpensAndDraws_data()
+{
+    QTest::addColumn<int>("cellSize");
+    QTest::newRow("0") << 0;
+    QTest::newRow("1") << 1;
+    QTest::newRow("3") << 3;
+}
+
+// New refuses cell sizes below 4, but a file holding one still opens, keeps
+// its size and is drawn by the same rules as any other.
+void TestFiles::aFileWithTinyCellsOpensAndDraws()
+{
+    QFETCH(int, cellSize);
+    FormFixture f;
+    auto maze = std::make_unique<TMazeRecord>();
+    maze->XSize = 6;
+    maze->YSize = 4;
+    maze->CellSize = std::uint8_t(cellSize);
+    for (int x = 1; x <= 6; ++x)
+        maze->Cells[x][1] = cellWall;
+    maze->Cells[2][2] = cellMouse;
+    maze->Cells[5][3] = cellCat;
+    QVERIFY(WriteBytes(folder_->filePath("tiny.mzr").toStdString(), EncodeMaze(*maze)));
+    f.ui.openAnswers.push_back(PathOf("tiny.mzr"));
+    f.Trigger("Open");
+    QVERIFY(f.ui.errors.empty());
+    QCOMPARE(int(f.W().Maze.CellSize), cellSize);
+    QCOMPARE(f.W().Maze.Cells[5][3], std::uint8_t(cellCat));
+    QCOMPARE(f.Image(), Redrawn(f.W(), f.Image()));
+}
+
 void TestFiles::failedOpenChangesNothingAndSaysWhy_data()
 {
     QTest::addColumn<QString>("name");
@@ -213,10 +234,10 @@ void TestFiles::failedOpenChangesNothingAndSaysWhy()
     QDir(folder_->path()).mkdir("folder.mzr");
     auto shortImage = MazeImage(5, 5, 0.5);
     shortImage.pop_back();
-    WriteFile(folder_->filePath("short.mzr"), shortImage);
-    WriteFile(folder_->filePath("wide.mzr"), MazeImage(101, 5, 0.5));
-    WriteFile(folder_->filePath("big.mzr"), MazeImage(60, 60, 0.5));
-    WriteFile(folder_->filePath("nan.mzr"), MazeImage(5, 5, std::nan("")));
+    QVERIFY(WriteBytes(folder_->filePath("short.mzr").toStdString(), shortImage));
+    QVERIFY(WriteBytes(folder_->filePath("wide.mzr").toStdString(), MazeImage(101, 5, 0.5)));
+    QVERIFY(WriteBytes(folder_->filePath("big.mzr").toStdString(), MazeImage(60, 60, 0.5)));
+    QVERIFY(WriteBytes(folder_->filePath("nan.mzr").toStdString(), MazeImage(5, 5, std::nan(""))));
 
     FormFixture f;
     f.Load({"#####", "#M.C#", "#####"});

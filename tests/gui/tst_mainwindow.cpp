@@ -2,6 +2,7 @@
 // commands, the board image and the handler wrapper.
 #include <QAction>
 #include <QCheckBox>
+#include <QDockWidget>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -28,9 +29,9 @@
 #include "app/OptionsPanel.h"
 #include "app/QtChaseTimer.h"
 #include "app/QtUserInterface.h"
-#include "model/Errors.h"
 #include "commands/BoardCommands.h"
 #include "drawing/BoardDrawing.h"
+#include "model/Errors.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ void TestMainWindow::menuCaptionsAreInOrder()
 void TestMainWindow::refreshImageSitsOnTheMenuBarAndActs()
 {
     FormFixture f;
-    QAction* refresh = f.Form().ReDrawImg1;
+    QAction* refresh = f.Form().menu().refreshAction();
     QVERIFY(f.Form().menuBar()->actions().contains(refresh));
     QVERIFY(!refresh->menu());
     f.Load({"..", ".."});
@@ -218,23 +219,25 @@ void TestMainWindow::panelControlsStartAsDesigned()
     QCOMPARE(control->isEnabled(), enabled);
 }
 
-// The panel at -5, -5 and the grid at the right edge, both hidden at start.
+// The panel and the grid both hidden at start; the panel floats over the
+// board area, the grid sits in a dock on the window's right.
 void TestMainWindow::panelAndGridStartHiddenInPlace()
 {
     FormFixture f;
-    TForm1& form = f.Form();
-    QVERIFY(!form.panel1->isVisible());
-    QCOMPARE(form.panel1->geometry(), QRect(-5, -5, 374, 262));
-    QVERIFY(!form.sg->isVisible());
+    MainWindow& form = f.Form();
+    QVERIFY(!form.optionsPanel()->isVisible());
+    QCOMPARE(form.optionsPanel()->size(), QSize(374, 262));
+    QVERIFY(!form.tableGrid()->isVisible());
     QWidget* area = form.centralWidget();
-    QCOMPARE(form.sg->parentWidget(), area);
-    QCOMPARE(form.panel1->parentWidget(), area);
-    QCOMPARE(form.sg->geometry(), QRect(area->width() - 292, 0, 292, area->height()));
-    QCOMPARE(form.sg->horizontalHeader()->defaultSectionSize(), 44);
-    QCOMPARE(form.sg->verticalHeader()->defaultSectionSize(), 15);
-    // The grid keeps to the right edge when the window grows.
-    form.resize(900, 700);
-    QCOMPARE(form.sg->geometry(), QRect(area->width() - 292, 0, 292, area->height()));
+    QCOMPARE(form.optionsPanel()->parentWidget(), area);
+    QDockWidget* dock = form.tableDock();
+    QCOMPARE(form.tableGrid()->parentWidget(), dock);
+    QCOMPARE(form.dockWidgetArea(dock), Qt::RightDockWidgetArea);
+    QVERIFY(dock->features().testFlag(QDockWidget::DockWidgetMovable));
+    QVERIFY(dock->features().testFlag(QDockWidget::DockWidgetClosable));
+    QVERIFY(dock->features().testFlag(QDockWidget::DockWidgetFloatable));
+    QCOMPARE(form.tableGrid()->horizontalHeader()->defaultSectionSize(), 44);
+    QCOMPARE(form.tableGrid()->verticalHeader()->defaultSectionSize(), 15);
 }
 
 // The first activation sets the cell size and both directions, and runs once.
@@ -300,7 +303,7 @@ void TestMainWindow::hotKeyF()
         QCOMPARE(QApplication::focusWidget(), control);
         if (focused == "Button1") {
             f.Click(control);
-            QVERIFY(!f.Form().panel1->isVisible());
+            QVERIFY(!f.Form().optionsPanel()->isVisible());
         }
     } else {
         QCOMPARE(QApplication::focusWidget(), nullptr);
@@ -333,8 +336,8 @@ void TestMainWindow::greedBoxesFollowSmartBoxes()
     f.Trigger("Options");
     for (const QString& name : clicks)
         f.Click(f.Control<QWidget>(name.toLatin1().constData()));
-    QCOMPARE(f.Form().Greedm->isEnabled(), greedMouseEnabled);
-    QCOMPARE(f.Form().GreedC->isEnabled(), greedCatEnabled);
+    QCOMPARE(f.Form().optionsPanel()->greedMouseBox()->isEnabled(), greedMouseEnabled);
+    QCOMPARE(f.Form().optionsPanel()->greedCatBox()->isEnabled(), greedCatEnabled);
 }
 
 // A box that gets disabled keeps its own on/off state.
@@ -342,11 +345,11 @@ void TestMainWindow::disabledGreedBoxKeepsItsState()
 {
     FormFixture f;
     f.Trigger("Options");
-    f.Click(f.Form().Greedm);
-    QVERIFY(f.Form().Greedm->isChecked());
-    f.Click(f.Form().CheckBox1);
-    QVERIFY(!f.Form().Greedm->isEnabled());
-    QVERIFY(f.Form().Greedm->isChecked());
+    f.Click(f.Form().optionsPanel()->greedMouseBox());
+    QVERIFY(f.Form().optionsPanel()->greedMouseBox()->isChecked());
+    f.Click(f.Form().optionsPanel()->smartMouseBox());
+    QVERIFY(!f.Form().optionsPanel()->greedMouseBox()->isEnabled());
+    QVERIFY(f.Form().optionsPanel()->greedMouseBox()->isChecked());
 }
 
 void TestMainWindow::dragOverMovesPanel_data()
@@ -368,9 +371,9 @@ void TestMainWindow::dragOverMovesPanel()
     QFETCH(QPoint, pointer);
     QFETCH(QPoint, moved);
     FormFixture f;
-    f.Form().panel1->setGeometry(panel);
-    f.Form().panel1DragOver(pointer.x(), pointer.y());
-    QCOMPARE(f.Form().panel1->pos(), moved);
+    f.Form().optionsPanel()->setGeometry(panel);
+    f.Form().optionsPanel()->DragOver(pointer.x(), pointer.y());
+    QCOMPARE(f.Form().optionsPanel()->pos(), moved);
 }
 
 // Pressing the free area drags; each move is a drag-over; the release redraws the board.
@@ -379,7 +382,7 @@ void TestMainWindow::draggingThePanelWithTheMouse()
     FormFixture f;
     f.Load({"M.", ".C"});
     f.Trigger("Options");
-    OptionsPanel* panel = f.Form().panel1;
+    OptionsPanel* panel = f.Form().optionsPanel();
     panel->move(100, 50);
     f.Form().Guard([&] { f.Form().canvas().Erase(); });
     QCOMPARE(f.Pixel(10, 10), f.Background());
@@ -401,14 +404,15 @@ void TestMainWindow::pressOnAControlDoesNotDragThePanel()
 {
     FormFixture f;
     f.Trigger("Options");
-    OptionsPanel* panel = f.Form().panel1;
-    for (QWidget* control : {static_cast<QWidget*>(f.Form().Label2), static_cast<QWidget*>(f.Form().GroupBox1)}) {
+    OptionsPanel* panel = f.Form().optionsPanel();
+    const QPoint start = panel->pos();
+    for (QWidget* control : {static_cast<QWidget*>(f.Form().optionsPanel()->speedLabel()), static_cast<QWidget*>(f.Form().optionsPanel()->resetGroup())}) {
         const QPoint at = control->mapTo(panel, control->rect().center());
         QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
         SendMouse(panel, QEvent::MouseMove, at + QPoint(30, 30), Qt::NoButton, Qt::LeftButton);
         QTest::mouseRelease(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
         QVERIFY(!panel->Dragging());
-        QCOMPARE(panel->pos(), QPoint(-5, -5));
+        QCOMPARE(panel->pos(), start);
     }
 }
 
@@ -418,20 +422,22 @@ void TestMainWindow::optionsShowsPanelAtItsLastPlaceAndCloseHidesIt()
     FormFixture f;
     f.Load({"M.", ".C"});
     f.Trigger("Options");
-    QVERIFY(f.Form().panel1->isVisible());
-    QCOMPARE(f.Form().panel1->pos(), QPoint(-5, -5));
+    QVERIFY(f.Form().optionsPanel()->isVisible());
+    // Beside the board, not over it.
+    const QScrollArea* scroll = f.Control<QScrollArea>("BoardScroll");
+    QVERIFY(f.Form().optionsPanel()->x() >= scroll->geometry().right());
     QCOMPARE(f.Pixel(10, 10), kGreen);
 
-    f.Form().panel1DragOver(250, 100);
-    const QPoint last = f.Form().panel1->pos();
+    f.Form().optionsPanel()->DragOver(250, 100);
+    const QPoint last = f.Form().optionsPanel()->pos();
     f.Form().Guard([&] { f.Form().canvas().Erase(); });
-    f.Click(f.Form().Button1);
-    QVERIFY(!f.Form().panel1->isVisible());
+    f.Click(f.Form().optionsPanel()->closeButton());
+    QVERIFY(!f.Form().optionsPanel()->isVisible());
     QCOMPARE(f.Pixel(10, 10), kGreen);
 
     f.Trigger("Options");
-    QVERIFY(f.Form().panel1->isVisible());
-    QCOMPARE(f.Form().panel1->pos(), last);
+    QVERIFY(f.Form().optionsPanel()->isVisible());
+    QCOMPARE(f.Form().optionsPanel()->pos(), last);
 }
 
 void TestMainWindow::refreshImagePixels_data()
@@ -481,7 +487,7 @@ void TestMainWindow::cellNumbersAppearInEmptyCellsOnly()
     f.Load({".M.", "#4."});
     f.Trigger("Refresh Image");
     f.Trigger("Options");
-    f.Click(f.Form().Label1);
+    f.Click(f.Form().optionsPanel()->titleLabel());
     const auto cellSquare = [](int x, int y) { return QRect((x - 1) * 20 + 2, (y - 1) * 20 + 2, 17, 17); };
     // Text in the cell, starting 4 pixels in from its corner.
     for (const QPoint cell : {QPoint(1, 1), QPoint(2, 2), QPoint(3, 1), QPoint(3, 2)}) {
@@ -516,8 +522,8 @@ void TestMainWindow::imageSurvivesResizeAndCovering()
     // The small board fits: no scrolling over empty background.
     QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
     f.Form().resize(1000, 800);
-    f.Form().sg->show();
-    f.Form().sg->hide();
+    f.Form().tableGrid()->show();
+    f.Form().tableGrid()->hide();
     QCOMPARE(f.Image().copy(0, 0, 41, 41), before);
     // The image covers the visible area.
     QVERIFY(f.Image().width() >= scroll->viewport()->width());
@@ -652,17 +658,17 @@ void TestMainWindow::guardKeepsWhatTheHandlerDrewBeforeFailing()
 void TestMainWindow::statusTextPersistsWhileMenusAreHovered()
 {
     FormFixture f;
-    TForm1& form = f.Form();
-    QtUserInterface ui(&form, form.StatusBar1);
+    MainWindow& form = f.Form();
+    QtUserInterface ui(&form, form.statusText());
     ui.SetStatusText("Click on the board");
-    form.Go1->setStatusTip("Starts the chase");
-    form.Simulate1->popup(QPoint(0, 0));
-    emit form.Go1->hovered();
+    form.menu().startAction()->setStatusTip("Starts the chase");
+    form.menu().simulateMenu()->popup(QPoint(0, 0));
+    emit form.menu().startAction()->hovered();
     QStatusTipEvent tip("Starts the chase");
     QApplication::sendEvent(&form, &tip);
-    form.Simulate1->hide();
-    QCOMPARE(form.StatusBar1->text(), QString("Click on the board"));
-    QVERIFY(form.StatusBar1->isVisible());
+    form.menu().simulateMenu()->hide();
+    QCOMPARE(form.statusText()->text(), QString("Click on the board"));
+    QVERIFY(form.statusText()->isVisible());
     QVERIFY(form.statusBar()->currentMessage().isEmpty());
 }
 
@@ -715,7 +721,7 @@ void TestMainWindow::timer1StartsDisabledAt100ms()
     FormFixture f;
     QCOMPARE(f.Form().chaseTimer().Interval(), 100u);
     QVERIFY(!f.Form().chaseTimer().Enabled());
-    QVERIFY(!f.Form().Timer1->isActive());
+    QVERIFY(!f.Form().tickTimer()->isActive());
 }
 
 // Exit closes the window without a question, also while the chase runs.
@@ -723,10 +729,10 @@ void TestMainWindow::exitClosesWithoutQuestionAndStopsTheChase()
 {
     FormFixture f;
     f.Form().chaseTimer().SetEnabled(true);
-    QVERIFY(f.Form().Timer1->isActive());
+    QVERIFY(f.Form().tickTimer()->isActive());
     f.Trigger("Exit");
     QVERIFY(!f.Form().isVisible());
-    QVERIFY(!f.Form().Timer1->isActive());
+    QVERIFY(!f.Form().tickTimer()->isActive());
     QVERIFY(f.ui.confirmations.empty());
     QVERIFY(f.ui.messages.empty());
 }

@@ -55,14 +55,15 @@
 #include <string>
 #include <vector>
 
+#include "FileBytes.h"
 #include "FormFixture.h"
 #include "app/BoardWidget.h"
 #include "app/OptionsPanel.h"
+#include "commands/BoardCommands.h"
+#include "drawing/PixelCanvas.h"
 #include "model/MazeCodec.h"
 #include "model/MazeFile.h"
 #include "model/World.h"
-#include "commands/BoardCommands.h"
-#include "drawing/PixelCanvas.h"
 
 #include "Sanitized.h"
 
@@ -88,21 +89,6 @@ std::uint64_t EnvNumber(const char* name, std::uint64_t fallback)
     return ok ? value : fallback;
 }
 
-std::optional<Bytes> ReadBytes(const fs::path& path)
-{
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec))
-        return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path& path, const Bytes& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-}
-
 std::set<std::string> Listing(const fs::path& folder)
 {
     std::set<std::string> names;
@@ -110,12 +96,6 @@ std::set<std::string> Listing(const fs::path& folder)
     for (const auto& e : fs::directory_iterator(folder, ec))
         names.insert(e.path().filename().string());
     return names;
-}
-
-template <typename T>
-bool SameBytes(const T& a, const T& b)
-{
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
 Bytes PreparedMaze(int xs, int ys, std::uint8_t cellSize, std::uint64_t seed,
@@ -153,8 +133,12 @@ bool IsAnErrorTheProgramMeans(const std::string& text)
                        "|Division by zero\\.|Invalid floating point operation\\."
                        "|Floating point division by zero\\.|Floating point overflow\\."
                        "|File not found\\.|Invalid filename\\.|Too many open files\\.|File access denied\\."
-                       "|Read beyond end of file\\.|Disk full\\.|I/O error [0-9]+\\."
-                       "|The file is not a maze: .*\\.|There is no [a-z ]+: .*\\.)$"),
+                       "|Read beyond end of file\\.|Disk full\\.|I/O error [0-9]+: [a-z][^\n]*\\."
+                       "|Not a regular file but [A-Za-z ()]+: it is left as it is\\."
+                       "|The file is not a maze: .*\\.|There is no [a-z ]+: .*\\."
+                       "|Select New in menu File\\.|Place the (mouse|cat) on the maze with Build/Robot[12]\\."
+                       "|Place the mouse \\(Build/Robot1\\) and the cat \\(Build/Robot2\\) on the maze\\."
+                       "|Movement speed must be between 1 and 10000\\.)$"),
         QRegularExpression::DotMatchesEverythingOption);
     return known.match(QString::fromStdString(text)).hasMatch();
 }
@@ -243,15 +227,15 @@ private:
             failure_ = QStringLiteral("action #%1 (%2): %3").arg(index_).arg(note_, why);
     }
 
-    TForm1& Form() { return f_.Form(); }
+    MainWindow& Form() { return f_.Form(); }
     World& W() { return f_.W(); }
-    bool ChaseRunning() { return Form().Timer1->isActive(); }
+    bool ChaseRunning() { return Form().tickTimer()->isActive(); }
 
     // What the real timer would do at this moment.
     void Ticks(int n)
     {
         for (int i = 0; i < n && ChaseRunning(); ++i)
-            Form().Timer1Timer();
+            Form().chase().Tick();
     }
 
     // ---------------------------------------------------------------- files
@@ -401,7 +385,7 @@ private:
         ++saves_;
         pendingSave_.emplace();
         pendingSave_->target = MazeSaveName(chosen);
-        pendingSave_->old = ReadBytes(pendingSave_->target);
+        pendingSave_->old = ReadFileBytes(pendingSave_->target);
         pendingSave_->folder = pendingSave_->target.parent_path();
         pendingSave_->listing = Listing(pendingSave_->folder);
     }
@@ -437,7 +421,7 @@ private:
 
     void CheckOpened()
     {
-        const auto bytes = ReadBytes(pendingOpen_->path);
+        const auto bytes = ReadFileBytes(pendingOpen_->path);
         const World& w = W();
         if (!bytes || bytes->size() < MazeRecordSize) {
             Fail(QStringLiteral("Open of %1 succeeded without a whole record to read")
@@ -464,7 +448,7 @@ private:
     void CheckSaved(bool failed)
     {
         const PendingSave& save = *pendingSave_;
-        const auto now = ReadBytes(save.target);
+        const auto now = ReadFileBytes(save.target);
         std::set<std::string> expected = save.listing;
         if (failed) {
             ++failedSaves_;
@@ -499,13 +483,13 @@ private:
                 }
         if (!Form().isVisible()) {
             // Closed (Exit, or its key): the chase must have stopped with it.
-            if (Form().Timer1->isActive())
+            if (Form().tickTimer()->isActive())
                 Fail("the window closed with the chase still running");
             // The same world in the window again, as after a new start.
             Form().show();
             if (!QTest::qWaitForWindowExposed(&Form()))
                 Fail("the window could not be shown again");
-            Form().ReDrawImg1->trigger();
+            Form().menu().refreshAction()->trigger();
         }
         // Before the first maze the board shows nothing or the outline of none.
         if (w.MazeReady)
@@ -537,7 +521,7 @@ private:
         // With "Show policy" the squares of empty cells carry its marks; they
         // follow the tables only at the next repaint of the cell, so what they
         // show is the policy's own business. Everything else is checked.
-        const bool policy = Form().ShowPolicy1->isChecked();
+        const bool policy = Form().menu().showPolicyAction()->isChecked();
 
         bool anyDifference = false;
         for (int y = 0; y < actual.height(); ++y) {
@@ -591,7 +575,8 @@ private:
     }
 
     // Where the cell numbers of the world as it stands may have drawn, text
-    // box and glyphs, with a pixel to spare.
+    // box and glyphs, with a pixel to spare: each cell's state number at the
+    // largest size, whose box holds that of any smaller size.
     void NoteNumbers()
     {
         const World& w = W();
@@ -611,10 +596,9 @@ private:
         const int cs = w.Maze.CellSize;
         const int xs = std::clamp(w.Maze.XSize, 0, MaxGridIndex), ys = std::clamp(w.Maze.YSize, 0, MaxGridIndex);
         QPainter p(&numbers_);
-        int n = 0;
         for (int x = 1; x <= xs; ++x)
             for (int y = 1; y <= ys; ++y) {
-                const QString text = QString::number(++n);
+                const QString text = QString::number(std::int64_t(x) + std::int64_t(y - 1) * w.Maze.XSize);
                 const QPoint at((x - 1) * cs + 4, (y - 1) * cs + 4);
                 QRect box(at, QSize(metrics.horizontalAdvance(text), metrics.height()));
                 box = box.united(metrics.boundingRect(text).translated(at.x(), at.y() + metrics.ascent()));
@@ -680,24 +664,24 @@ private:
         action->trigger();
     }
 
-    void MenuNew() { Trigger(Form().New1); }
-    void MenuOpen() { Trigger(Form().Open1); }
-    void MenuSave() { Trigger(Form().Save1); }
-    void MenuMode() { Trigger(Chance(0.5) ? Form().End1 : Form().ReDrawImg1); }
-    void MenuPlacing() { Trigger(OneOf(std::vector<QAction*>{Form().Wall1, Form().Corridor1, Form().Robot21})); }
-    void MenuClear() { Trigger(Chance(0.5) ? Form().Clear1 : Form().RandomMaze1); }
-    void MenuView() { Trigger(Chance(0.75) ? Form().ShowPolicy1 : Form().LearningCurve1); }
-    void MenuOther() { Trigger(OneOf(std::vector<QAction*>{Form().Help1, Form().Options1, Form().ReDrawImg1})); }
+    void MenuNew() { Trigger(Form().menu().newAction()); }
+    void MenuOpen() { Trigger(Form().menu().openAction()); }
+    void MenuSave() { Trigger(Form().menu().saveAction()); }
+    void MenuMode() { Trigger(Chance(0.5) ? Form().menu().endAction() : Form().menu().refreshAction()); }
+    void MenuPlacing() { Trigger(OneOf(std::vector<QAction*>{Form().menu().wallAction(), Form().menu().mouseAction(), Form().menu().catAction()})); }
+    void MenuClear() { Trigger(Chance(0.5) ? Form().menu().clearAction() : Form().menu().randomMazeAction()); }
+    void MenuView() { Trigger(Chance(0.75) ? Form().menu().showPolicyAction() : Form().menu().learningCurveAction()); }
+    void MenuOther() { Trigger(OneOf(std::vector<QAction*>{Form().menu().helpAction(), Form().menu().optionsAction(), Form().menu().refreshAction()})); }
     void MenuStart()
     {
         // The fastest chase most of the time.
-        if (Chance(0.7) && Form().Edit1->text() != QLatin1String("10000")) {
-            Form().Edit1->setText("10000");
+        if (Chance(0.7) && Form().optionsPanel()->speedEdit()->text() != QLatin1String("10000")) {
+            Form().optionsPanel()->speedEdit()->setText("10000");
             Note("speed 10000;");
         }
-        Trigger(Form().Go1);
+        Trigger(Form().menu().startAction());
     }
-    void MenuStop() { Trigger(Form().Stop1); }
+    void MenuStop() { Trigger(Form().menu().stopAction()); }
 
     // A point on the board, mostly on its cells.
     QPoint BoardPoint()
@@ -758,7 +742,7 @@ private:
         const QPoint p(PickIn(0, Form().width() - 1), PickIn(0, Form().height() - 1));
         QWidget* target = Under(p);
         Note(QStringLiteral("click window (%1, %2) on %3").arg(p.x()).arg(p.y()).arg(NameOf(target)));
-        if (target == Form().Label1)
+        if (target == Form().optionsPanel()->titleLabel())
             NoteNumbers();
         QTest::mouseClick(target, Chance(0.9) ? Qt::LeftButton : Qt::RightButton, Qt::NoModifier, target->mapFrom(&Form(), p));
     }
@@ -769,21 +753,21 @@ private:
         const QPoint to(PickIn(-20, Form().width() + 20), PickIn(-20, Form().height() + 20));
         QWidget* target = Under(from);
         Note(QStringLiteral("drag window (%1, %2)-(%3, %4) on %5").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y()).arg(NameOf(target)));
-        if (target == Form().Label1)
+        if (target == Form().optionsPanel()->titleLabel())
             NoteNumbers();
         Stroke(target, target->mapFrom(&Form(), from), target->mapFrom(&Form(), to), PickIn(1, 8));
     }
 
     void ShowPanel()
     {
-        if (!Form().panel1->isVisible())
-            Trigger(Form().Options1);
+        if (!Form().optionsPanel()->isVisible())
+            Trigger(Form().menu().optionsAction());
     }
 
     void DragPanel()
     {
         ShowPanel();
-        OptionsPanel* panel = Form().panel1;
+        OptionsPanel* panel = Form().optionsPanel();
         // The free area: right of the title, above the speed field.
         const QPoint from(PickIn(130, 230), PickIn(10, 55));
         const QPoint to = from + QPoint(PickIn(-150, 150), PickIn(-100, 100));
@@ -794,17 +778,17 @@ private:
     void PanelControl()
     {
         ShowPanel();
-        TForm1& form = Form();
+        MainWindow& form = Form();
         struct Control {
             int weight;
             QWidget* widget;
         };
         const std::vector<Control> controls = {
-            {2, form.Label1},        {4, form.Button4},      {4, form.CheckBox2},    {3, form.CheckBox1},
-            {3, form.GreedC},        {1, form.Greedm},       {4, form.Button2},      {2, form.Button3},
-            {2, form.RadioButton4},  {2, form.RadioButton5}, {3, form.Button8},      {1, form.Button5},
-            {2, form.Button7},       {1, form.RadioButton1}, {1, form.RadioButton2}, {1, form.RadioButton3},
-            {3, form.Button6},       {2, form.Button1},
+            {2, form.optionsPanel()->titleLabel()},        {4, form.optionsPanel()->goButton()},      {4, form.optionsPanel()->smartCatBox()},    {3, form.optionsPanel()->smartMouseBox()},
+            {3, form.optionsPanel()->greedCatBox()},        {1, form.optionsPanel()->greedMouseBox()},       {4, form.optionsPanel()->showTableButton()},      {2, form.optionsPanel()->hideTableButton()},
+            {2, form.optionsPanel()->shownCatRadio()},  {2, form.optionsPanel()->shownMouseRadio()}, {3, form.optionsPanel()->updateTableButton()},      {1, form.optionsPanel()->qLearnButton()},
+            {2, form.optionsPanel()->withoutStopButton()},       {1, form.optionsPanel()->resetCatRadio()}, {1, form.optionsPanel()->resetMouseRadio()}, {1, form.optionsPanel()->resetBothRadio()},
+            {3, form.optionsPanel()->resetButton()},       {2, form.optionsPanel()->closeButton()},
         };
         int total = 0;
         for (const Control& c : controls)
@@ -813,7 +797,7 @@ private:
         for (const Control& c : controls) {
             if (r < c.weight) {
                 Note(QStringLiteral("click %1").arg(c.widget->objectName()));
-                if (c.widget == form.Label1)
+                if (c.widget == form.optionsPanel()->titleLabel())
                     NoteNumbers();
                 f_.Click(c.widget);
                 return;
@@ -828,13 +812,13 @@ private:
                                                     "0",     "-3",    "20000", "abc",  "",     " 7", "99999999999"};
         const QString speed = OneOf(speeds);
         Note(QStringLiteral("speed '%1'").arg(speed));
-        Form().Edit1->setText(speed);
+        Form().optionsPanel()->speedEdit()->setText(speed);
     }
 
     void EditGrid()
     {
-        QAbstractItemModel* model = Form().sg->model();
-        if (!model || model->rowCount() == 0 || !Form().sg->isVisible()) {
+        QAbstractItemModel* model = Form().tableGrid()->model();
+        if (!model || model->rowCount() == 0 || !Form().tableGrid()->isVisible()) {
             Note("(no grid)");
             f_.Click(ShowButton());
             return;
@@ -852,14 +836,14 @@ private:
         }
         if (Chance(0.6)) {
             Note("click Button8");
-            f_.Click(Form().Button8);
+            f_.Click(Form().optionsPanel()->updateTableButton());
         }
     }
 
     QWidget* ShowButton()
     {
         ShowPanel();
-        return Form().Button2;
+        return Form().optionsPanel()->showTableButton();
     }
 
     void TypeKeys()
@@ -908,7 +892,7 @@ private:
 
     void Exit()
     {
-        Trigger(Form().Exit1);
+        Trigger(Form().menu().exitAction());
         if (Form().isVisible())
             Fail("Exit left the window open");
     }

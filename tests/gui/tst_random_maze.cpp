@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "FormFixture.h"
-#include "model/Paths.h"
-#include "model/World.h"
 #include "drawing/BoardDrawing.h"
 #include "drawing/PixelCanvas.h"
+#include "model/Paths.h"
+#include "model/World.h"
 
 namespace {
 
@@ -149,7 +149,7 @@ void TestRandomMaze::itemStandsAfterClear()
 {
     FormFixture f;
     QStringList captions;
-    for (QAction* action : f.form->Build1->actions())
+    for (QAction* action : f.form->menu().buildMenu()->actions())
         captions << action->text();
     QCOMPARE(captions, (QStringList{"Wall", "Robot1", "Robot2", "Clear", "Random maze", "Help", "End"}));
 }

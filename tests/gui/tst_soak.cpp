@@ -21,10 +21,10 @@
 
 #include "FormFixture.h"
 #include "app/BoardWidget.h"
-#include "model/World.h"
-#include "commands/ChaseTimer.h"
 #include "commands/BoardCommands.h"
+#include "commands/ChaseTimer.h"
 #include "drawing/PixelCanvas.h"
+#include "model/World.h"
 
 #include "Sanitized.h"
 
@@ -95,26 +95,26 @@ void TestSoak::theChaseRunsOnTheRealTimerWhileTheUserEdits()
             QCOMPARE(f.W().Maze.Cells[x][y], code);
             break;
         }
-        f.Trigger(f.Form().Wall1);
+        f.Trigger(f.Form().menu().wallAction());
     };
 
     f.ui.inputAnswers = {"70", "50", "14"};
     f.Trigger("New");
     QCOMPARE(f.W().Maze.XSize, kXs);
     QCOMPARE(f.W().Maze.YSize, kYs);
-    place(f.Form().Robot21, cellCat);
-    place(f.Form().Corridor1, cellMouse);
+    place(f.Form().menu().catAction(), cellCat);
+    place(f.Form().menu().mouseAction(), cellMouse);
     for (int i = 0; i < 60; ++i) // a few walls inside
         f.ClickBoard(pixel(cell(3, kXs - 2)), pixel(cell(3, kYs - 2)));
     f.Trigger("Options");
-    f.Click(f.Form().Button5); // Q-Learn
-    f.Click(f.Form().CheckBox2); // Smart cat
-    QVERIFY(f.Form().CheckBox2->isChecked());
-    f.Form().Edit1->setText("10000");
-    f.Click(f.Form().Button1); // the panel closes: the board is free for clicks
+    f.Click(f.Form().optionsPanel()->qLearnButton()); // Q-Learn
+    f.Click(f.Form().optionsPanel()->smartCatBox()); // Smart cat
+    QVERIFY(f.Form().optionsPanel()->smartCatBox()->isChecked());
+    f.Form().optionsPanel()->speedEdit()->setText("10000");
+    f.Click(f.Form().optionsPanel()->closeButton()); // the panel closes: the board is free for clicks
     f.Trigger("Start");
     QCOMPARE(f.Form().chaseTimer().Interval(), 1u);
-    QVERIFY(f.Form().Timer1->isActive());
+    QVERIFY(f.Form().tickTimer()->isActive());
 
     const int ticksAtStart = f.random.randomizeCount;
     int round = 0;
@@ -134,8 +134,8 @@ void TestSoak::theChaseRunsOnTheRealTimerWhileTheUserEdits()
             SendMouse(board, QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton);
         }
         // A capture stopped the chase: the mouse comes back and it goes on.
-        if (!f.Form().Timer1->isActive()) {
-            place(f.Form().Corridor1, cellMouse);
+        if (!f.Form().tickTimer()->isActive()) {
+            place(f.Form().menu().mouseAction(), cellMouse);
             f.Trigger("Start");
         }
         if (round % 50 == 0) {
@@ -154,7 +154,7 @@ void TestSoak::theChaseRunsOnTheRealTimerWhileTheUserEdits()
             QVERIFY(std::isfinite(f.W().CatTable[s][a]) && std::isfinite(f.W().MouseTable[s][a]));
     QVERIFY2(f.ui.errors.empty(), f.ui.errors.empty() ? "" : f.ui.errors.front().c_str());
     f.Trigger("Stop");
-    QVERIFY(!f.Form().Timer1->isActive());
+    QVERIFY(!f.Form().tickTimer()->isActive());
     qInfo().noquote() << QStringLiteral("%1 ticks, %2 captures").arg(f.random.randomizeCount - ticksAtStart).arg(f.ui.messages.size());
 }
 

@@ -2,6 +2,8 @@
 // real window: its buttons, its grid model and view, its progress dialog.
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QMenu>
+#include <QAction>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -12,6 +14,8 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
+
+#include <algorithm>
 #include <QTimer>
 
 #include <array>
@@ -22,9 +26,11 @@
 #include "FormFixture.h"
 #include "TableHelpers.h"
 #include "app/BoardWidget.h"
+#include "app/OptionsPanel.h"
 #include "learn/TableGrid.h"
 #include "model/Paths.h"
 #include "model/StateNumbering.h"
+#include "model/ActionRules.h"
 
 namespace {
 
@@ -45,13 +51,13 @@ struct TablesFixture : FormFixture {
         Trigger("Options");
     }
 
-    QAbstractItemModel* Grid() { return Form().sg->model(); }
+    QAbstractItemModel* Grid() { return Form().tableGrid()->model(); }
     QString Text(int row, int column) { return Grid()->index(row - 1, column - 1).data().toString(); }
 
     // Types 'text' into a weight cell through the view's own editor.
     void Edit(int row, int column, const QString& text)
     {
-        QTableView* view = Form().sg;
+        QTableView* view = Form().tableGrid();
         const QModelIndex index = Grid()->index(row - 1, column - 1);
         view->setCurrentIndex(index); // opens the editor: the grid edits on any trigger
         if (!view->indexWidget(index))
@@ -96,7 +102,7 @@ struct TablesFixture : FormFixture {
 struct HuntWindow {
     explicit HuntWindow(std::uint64_t seed) : random(seed)
     {
-        form = std::make_unique<TForm1>(*world, &ui, &random);
+        form = std::make_unique<MainWindow>(*world, &ui, &random);
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
@@ -110,7 +116,7 @@ struct HuntWindow {
     std::unique_ptr<World> world = std::make_unique<World>();
     ScriptedUi ui;
     Xoshiro256 random;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 };
 
 } // namespace
@@ -130,6 +136,7 @@ private slots:
     void okResetsTheChosenTables_data();
     void okResetsTheChosenTables();
     void withoutStopRescalesAndReportsAZeroSum();
+    void withoutStopKeepsTheWayOfATrainedCat();
 
     void qLearnTrainsTheCatThroughTheButton();
     void qLearnRefusesWithAMessage();
@@ -138,6 +145,11 @@ private slots:
     void closingTheWindowEndsARun();
     void aClickDuringARunIsIgnored();
     void aModalBoxOpenedDuringARunCanBeAnswered();
+    void everyCommandWaitsForTheRunsEnd();
+    void theProgressDialogAlwaysAnswers_data();
+    void theProgressDialogAlwaysAnswers();
+    void aMessageDuringARunAnswersEscapeAndClose_data();
+    void aMessageDuringARunAnswersEscapeAndClose();
 
     void theTrainedCatHuntsRoundWallsDrawnAfterNew_data();
     void theTrainedCatHuntsRoundWallsDrawnAfterNew();
@@ -149,12 +161,12 @@ void TestTables::gridModelPassesTheItemModelTester()
 {
     TablesFixture f;
     QAbstractItemModelTester tester(f.Grid(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-    f.Click(f.Form().Button2);
+    f.Click(f.Form().optionsPanel()->showTableButton());
     QVERIFY(f.Grid()->setData(f.Grid()->index(2, 3), "0,5"));
     f.Load({"C.", "M."});
-    f.Click(f.Form().Button2);
+    f.Click(f.Form().optionsPanel()->showTableButton());
     f.W().Maze.XSize = f.W().Maze.YSize = 0;
-    f.Click(f.Form().Button2);
+    f.Click(f.Form().optionsPanel()->showTableButton());
 }
 
 void TestTables::showFillsHeaderRowNumbersAndWeightsThenRefreshes_data()
@@ -174,12 +186,12 @@ void TestTables::showFillsHeaderRowNumbersAndWeightsThenRefreshes()
     QFETCH(QString, row12Stop);
     TablesFixture f;
     if (mouse)
-        f.Click(f.Form().RadioButton5);
+        f.Click(f.Form().optionsPanel()->shownMouseRadio());
     f.W().Maze.Cells[1][3] = cellEmpty; // the board still shows the wall
     QCOMPARE(f.Pixel(10, 50), kBlack);
-    f.Click(f.Form().Button2);
+    f.Click(f.Form().optionsPanel()->showTableButton());
 
-    QVERIFY(f.Form().sg->isVisible());
+    QVERIFY(f.Form().tableGrid()->isVisible());
     QCOMPARE(f.Grid()->rowCount(), 12);
     QCOMPARE(f.Grid()->columnCount(), 5);
     const QStringList names{"Down", "Left", "Up", "Right", "Stop"};
@@ -190,16 +202,16 @@ void TestTables::showFillsHeaderRowNumbersAndWeightsThenRefreshes()
     QCOMPARE(f.Text(12, 5), row12Stop);
     QCOMPARE(f.Text(1, 1), mouse ? QString("-1,0000") : QString("1,0000"));
     QCOMPARE(f.Pixel(10, 50), kWhite); // redrawn
-    QCOMPARE(f.Form().sg->horizontalHeader()->count(), 5);
+    QCOMPARE(f.Form().tableGrid()->horizontalHeader()->count(), 5);
 }
 
 // With no cells "Show" leaves one body row, holding what it held.
 void TestTables::showWithoutAMazeKeepsTheStaleRow()
 {
     TablesFixture f;
-    f.Click(f.Form().Button2);
+    f.Click(f.Form().optionsPanel()->showTableButton());
     f.W().Maze.XSize = f.W().Maze.YSize = 0;
-    f.Click(f.Form().Button2);
+    f.Click(f.Form().optionsPanel()->showTableButton());
     QCOMPARE(f.Grid()->rowCount(), 1);
     QCOMPARE(f.Text(1, 2), QString("1,1000"));
     QCOMPARE(f.Grid()->headerData(0, Qt::Vertical).toString(), QString("1"));
@@ -211,7 +223,7 @@ void TestTables::showOf3500RowsMakesNoWidgetPerCell()
     TablesFixture f;
     f.Load(BorderedBoard(70, 50, 2, 2, 69, 49));
     const int widgetsBefore = int(f.Form().findChildren<QWidget*>().size());
-    f.Click(f.Form().Button2);
+    f.Click(f.Form().optionsPanel()->showTableButton());
     QCOMPARE(f.Grid()->rowCount(), 3500);
     QCOMPARE(f.Grid()->headerData(3499, Qt::Vertical).toString(), QString("3500"));
     QCOMPARE(f.Text(3500, 1), QString("3500,0000"));
@@ -223,13 +235,13 @@ void TestTables::showOf3500RowsMakesNoWidgetPerCell()
 void TestTables::editsSurviveHideAndUpdateStoresThem()
 {
     TablesFixture f;
-    f.Click(f.Form().Button2);
+    f.Click(f.Form().optionsPanel()->showTableButton());
     f.Edit(2, 3, "0,75");
     f.Edit(5, 1, " -1.5e-2 ");
     QCOMPARE(f.Text(2, 3), QString("0,75"));
-    f.Click(f.Form().Button3);
-    QVERIFY(!f.Form().sg->isVisible());
-    f.Click(f.Form().Button8);
+    f.Click(f.Form().optionsPanel()->hideTableButton());
+    QVERIFY(!f.Form().tableGrid()->isVisible());
+    f.Click(f.Form().optionsPanel()->updateTableButton());
     QVERIFY(f.ui.errors.empty());
     QCOMPARE(f.W().CatTable[2][2], 0.75);
     QCOMPARE(f.W().CatTable[5][0], -0.015);
@@ -242,9 +254,9 @@ void TestTables::editsSurviveHideAndUpdateStoresThem()
 void TestTables::updateAfterSwitchingToMouseWritesTheMouseTable()
 {
     TablesFixture f;
-    f.Click(f.Form().Button2);
-    f.Click(f.Form().RadioButton5);
-    f.Click(f.Form().Button8);
+    f.Click(f.Form().optionsPanel()->showTableButton());
+    f.Click(f.Form().optionsPanel()->shownMouseRadio());
+    f.Click(f.Form().optionsPanel()->updateTableButton());
     QCOMPARE(f.W().MouseTable[3][1], 3.1);
     QCOMPARE(f.W().CatTable[3][1], 3.1);
     QCOMPARE(f.W().MouseTable[13][1], -13.1);
@@ -255,11 +267,11 @@ void TestTables::updateAfterSwitchingToMouseWritesTheMouseTable()
 void TestTables::updateStopsAtTheFirstBadTextWithItsMessage()
 {
     TablesFixture f;
-    f.Click(f.Form().Button2);
+    f.Click(f.Form().optionsPanel()->showTableButton());
     f.Edit(1, 1, "0,5");
     f.Edit(2, 2, "abc");
     f.Edit(3, 1, "9");
-    f.Click(f.Form().Button8);
+    f.Click(f.Form().optionsPanel()->updateTableButton());
     QCOMPARE(f.ui.errors, (std::vector<std::string>{"'abc' is not a valid floating point value."}));
     QCOMPARE(f.W().CatTable[1][0], 0.5);
     QCOMPARE(f.W().CatTable[2][0], 2.0);
@@ -277,7 +289,8 @@ void TestTables::okResetsTheChosenTables_data()
     QTest::newRow("Both") << "RadioButton3" << true << true;
 }
 
-// "OK" seeds what its radio button names; rows 1..N only; nothing redrawn.
+// "OK" seeds what its radio button names and leaves the other table as it
+// was; rows 1..N only; nothing redrawn.
 void TestTables::okResetsTheChosenTables()
 {
     QFETCH(QString, radio);
@@ -286,16 +299,18 @@ void TestTables::okResetsTheChosenTables()
     TablesFixture f;
     f.Click(f.Control<QRadioButton>(radio.toLatin1().constData()));
     const QImage before = f.Image();
-    f.Click(f.Form().Button6);
+    f.Click(f.Form().optionsPanel()->resetButton());
     for (int k = 1; k <= 12; ++k) {
         for (const auto& [table, seeded] :
              {std::pair{&f.W().CatTable, catSeeded}, std::pair{&f.W().MouseTable, mouseSeeded}}) {
             const double* w = (*table)[k];
             const double sum = w[0] + w[1] + w[2] + w[3] + w[4];
+            const double sign = table == &f.W().CatTable ? 1 : -1;
             if (seeded)
                 QVERIFY(sum >= 1.0 && sum < 1.005);
             else
-                QVERIFY(w[0] == 0.01 && w[1] == 0.01 && w[2] == 0.01 && w[3] == 0.01 && w[4] == 0.01);
+                for (int j = 0; j < 5; ++j)
+                    QCOMPARE(w[j], sign * (k + j / 10.0)); // as it was
         }
     }
     QCOMPARE(f.W().CatTable[0][0], 0.0);
@@ -308,14 +323,62 @@ void TestTables::withoutStopRescalesAndReportsAZeroSum()
 {
     TablesFixture f;
     FillTable(f.W().CatTable, 0.2);
-    f.Click(f.Form().Button7);
+    f.Click(f.Form().optionsPanel()->withoutStopButton());
     QVERIFY(f.ui.errors.empty());
     QVERIFY(qAbs(f.W().CatTable[12][1] - 0.2353) < 0.00005);
     QCOMPARE(f.W().CatTable[12][4], 0.0);
 
     SetRow(f.W().CatTable, 5, {0, 0, 0, 0, 1});
-    f.Click(f.Form().Button7);
+    f.Click(f.Form().optionsPanel()->withoutStopButton());
     QCOMPARE(f.ui.errors, (std::vector<std::string>{"Invalid floating point operation."}));
+}
+
+// A table that Q-Learn filled, one row given Stop and a weight below zero
+// for the greedy cat in the grid. "Without Stop" on it: on
+// each such row the greedy cat moves, the same way wherever it moved before.
+void TestTables::withoutStopKeepsTheWayOfATrainedCat()
+{
+    TablesFixture f;
+    f.Load({"########", "#C.#...#", "#..#.#M#", "#....#.#", "########"});
+    FillTable(f.W().CatTable, 0.2);
+    f.Click(f.Form().optionsPanel()->qLearnButton());
+    QCOMPARE(f.Form().LastTrainingEpisodeSteps().size(), std::size_t(2000));
+    // A student's Stop typed into one trained row, the cell below the cat's,
+    // and a weight below zero for its move into the wall on its left (the
+    // trained weights there may all be above zero).
+    const int typed = StateOf(f.W().Maze, 2, 3);
+    QVERIFY(GreedyAction(f.W().CatTable[typed]) != actStop);
+    f.Click(f.Form().optionsPanel()->showTableButton());
+    f.Edit(typed, 5, "5");
+    f.Edit(typed, 2, "-0.3");
+    f.Click(f.Form().optionsPanel()->updateTableButton());
+    QCOMPARE(GreedyAction(f.W().CatTable[typed]), actStop);
+
+    const int n = f.W().Maze.XSize * f.W().Maze.YSize;
+    bool stopped = false;
+    std::vector<std::uint8_t> before(std::size_t(n + 1));
+    std::vector<bool> negative(std::size_t(n + 1));
+    for (int k = 1; k <= n; ++k) {
+        before[std::size_t(k)] = GreedyAction(f.W().CatTable[k]);
+        for (int a = 0; a < 5; ++a)
+            negative[std::size_t(k)] = negative[std::size_t(k)] || f.W().CatTable[k][a] < 0;
+        stopped = stopped || (negative[std::size_t(k)] && before[std::size_t(k)] == actStop);
+    }
+    QVERIFY(stopped);
+
+    f.Click(f.Form().optionsPanel()->withoutStopButton());
+    QVERIFY(f.ui.errors.empty());
+    for (int y = 1; y <= f.W().Maze.YSize; ++y)
+        for (int x = 1; x <= f.W().Maze.XSize; ++x) {
+            const int k = StateOf(f.W().Maze, std::uint8_t(x), std::uint8_t(y));
+            if (!negative[std::size_t(k)])
+                continue; // rescaled by the running sum
+            const std::uint8_t now = GreedyAction(f.W().CatTable[k]);
+            const QString where = QString("cell (%1, %2)").arg(x).arg(y);
+            QVERIFY2(now != actStop, qPrintable(where));
+            if (before[std::size_t(k)] != actStop)
+                QVERIFY2(now == before[std::size_t(k)], qPrintable(where));
+        }
 }
 
 // "Q-Learn" through its button, on scripted draws: a one-step episode to the
@@ -330,7 +393,7 @@ void TestTables::qLearnTrainsTheCatThroughTheButton()
     f.random.strict = true;
     f.random.draws.clear();
     f.random.reals.assign(2000, 0.25);
-    f.Click(f.Form().Button5);
+    f.Click(f.Form().optionsPanel()->qLearnButton());
     QVERIFY(f.ui.errors.empty());
     QVERIFY(f.ui.messages.empty());
     QCOMPARE(f.random.draws, std::vector<std::string>(2000, "u"));
@@ -345,12 +408,12 @@ void TestTables::qLearnRefusesWithAMessage()
 {
     TablesFixture f;
     f.Load({"#C..", "#...", "####"});
-    f.Click(f.Form().Button5);
+    f.Click(f.Form().optionsPanel()->qLearnButton());
     QCOMPARE(f.ui.messages, (std::vector<std::string>{"Q-Learn needs a mouse and a cat on the maze."}));
     QCOMPARE(f.W().CatTable[5][2], 5.2);
 
     f.W().Maze.XSize = f.W().Maze.YSize = 0;
-    f.Click(f.Form().Button5);
+    f.Click(f.Form().optionsPanel()->qLearnButton());
     QCOMPARE(f.ui.errors, (std::vector<std::string>{"Division by zero."}));
 }
 
@@ -360,9 +423,9 @@ void TestTables::qLearnDrawsNothingAndLeavesTheGridAsItWas()
 {
     TablesFixture f;
     FillTable(f.W().CatTable, 0.2);
-    f.Click(f.Form().Button2);
+    f.Click(f.Form().optionsPanel()->showTableButton());
     const QImage before = f.Image();
-    f.Click(f.Form().Button5);
+    f.Click(f.Form().optionsPanel()->qLearnButton());
     QVERIFY(f.ui.messages.empty());
     QCOMPARE(f.Form().LastTrainingEpisodeSteps().size(), std::size_t(2000));
     QCOMPARE(f.Image(), before);
@@ -388,7 +451,7 @@ void TestTables::qLearnShowsProgressAfterHalfASecondAndCancelKeepsWhatRan()
         }
     });
     poll.start();
-    f.Click(f.Form().Button5);
+    f.Click(f.Form().optionsPanel()->qLearnButton());
     poll.stop();
     // Usually the first episode; a fast machine may be in a later one by the
     // time the dialog shows, each earlier one cut at the step limit.
@@ -409,7 +472,7 @@ void TestTables::closingTheWindowEndsARun()
     TablesFixture f;
     f.LoadRingTrap();
     QTimer::singleShot(0, f.form.get(), [&] { f.Form().close(); });
-    f.Click(f.Form().Button5);
+    f.Click(f.Form().optionsPanel()->qLearnButton());
     QVERIFY(!f.Form().isVisible());
     QVERIFY(!f.Form().TrainingRunning());
     QVERIFY(f.Form().LastTrainingEpisodeSteps().empty());
@@ -427,13 +490,13 @@ void TestTables::aClickDuringARunIsIgnored()
     QTimer::singleShot(0, f.form.get(), [&] {
         QVERIFY(f.Form().TrainingRunning());
         const std::size_t draws = f.random.draws.size();
-        f.Form().Button5->click();
-        f.Click(f.Form().Button5);
-        f.Click(f.Form().Button6);
+        f.Form().optionsPanel()->qLearnButton()->click();
+        f.Click(f.Form().optionsPanel()->qLearnButton());
+        f.Click(f.Form().optionsPanel()->resetButton());
         QCOMPARE(f.random.draws.size(), draws);
         checked = true;
     });
-    f.Click(f.Form().Button5);
+    f.Click(f.Form().optionsPanel()->qLearnButton());
     QVERIFY(checked);
     QCOMPARE(f.Form().LastTrainingEpisodeSteps().size(), std::size_t(2000));
     QVERIFY(f.ui.messages.empty());
@@ -456,9 +519,139 @@ void TestTables::aModalBoxOpenedDuringARunCanBeAnswered()
         });
         answered = box.exec() == QMessageBox::Ok;
     });
-    f.Click(f.Form().Button5);
+    f.Click(f.Form().optionsPanel()->qLearnButton());
     QVERIFY(answered);
     QVERIFY(!forced);
+    QCOMPARE(f.Form().LastTrainingEpisodeSteps().size(), std::size_t(2000));
+}
+
+// During a run every menu item, every shortcut, every control of the options
+// panel, the grid and the board are disabled: none of them asks anything,
+// changes the maze or the mouse's table, or opens a dialog. Cancel ends the
+// run, and every command comes back as it was.
+void TestTables::everyCommandWaitsForTheRunsEnd()
+{
+    TablesFixture f;
+    f.LoadRingTrap();
+    f.Click(f.Form().optionsPanel()->showTableButton());
+    f.Trigger("Wall"); // placing mode: a board click would place a wall
+    f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    const QList<QAction*> actions = f.form->findChildren<QAction*>();
+    QVERIFY(!f.Form().menu().openAction()->shortcut().isEmpty()); // Ctrl+O and Ctrl+N are among those tried
+    QVERIFY(!f.Form().menu().newAction()->shortcut().isEmpty());
+    QList<bool> enabledBefore;
+    for (QAction* action : actions)
+        enabledBefore.append(action->isEnabled());
+    const auto maze = std::make_unique<TMazeRecord>(f.W().Maze);
+    const auto mouse = std::make_unique<TQTable>(f.W().MouseTable);
+    const std::size_t events = f.ui.events.size();
+
+    bool checked = false;
+    QTimer::singleShot(0, f.form.get(), [&] {
+        QVERIFY(f.Form().TrainingRunning());
+        for (QAction* action : actions) {
+            QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+            if (!action->shortcut().isEmpty())
+                QTest::keySequence(f.form.get(), action->shortcut());
+            action->trigger();
+        }
+        for (QPushButton* button : f.Form().optionsPanel()->findChildren<QPushButton*>()) {
+            QVERIFY2(!button->isEnabled(), qPrintable(button->text()));
+            f.Click(button);
+        }
+        QVERIFY(!f.Form().tableGrid()->isEnabled());
+        QTest::keyClick(f.Form().tableGrid(), '5');
+        f.ClickBoard(50, 50);
+        QTest::keyClick(f.form.get(), 'f');
+        QCOMPARE(f.ui.events.size(), events);
+        QVERIFY(std::memcmp(&f.W().Maze, maze.get(), sizeof(TMazeRecord)) == 0);
+        QVERIFY(std::memcmp(&f.W().MouseTable, mouse.get(), sizeof(TQTable)) == 0);
+        checked = true;
+        f.Form().close(); // ends the run, as closing the window does
+    });
+    f.Click(f.Form().optionsPanel()->qLearnButton());
+    QVERIFY(checked);
+    QVERIFY(!f.Form().TrainingRunning());
+    for (qsizetype i = 0; i < actions.size(); ++i)
+        QCOMPARE(actions[i]->isEnabled(), enabledBefore[i]);
+    QVERIFY(f.Form().optionsPanel()->isEnabled());
+    QVERIFY(f.Form().tableGrid()->isEnabled());
+    QVERIFY(f.Form().board()->isEnabled());
+    QCOMPARE(f.Text(1, 1), QString::fromStdString(FormatTableValue(4, 0.0)));
+}
+
+void TestTables::theProgressDialogAlwaysAnswers_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("Cancel") << "Cancel";
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("close button") << "close";
+}
+
+// The run's dialog ends the run by its Cancel button, by Escape and by its
+// close button alike.
+void TestTables::theProgressDialogAlwaysAnswers()
+{
+    QFETCH(QString, answer);
+    TablesFixture f;
+    f.LoadRingTrap();
+    QTimer poll;
+    poll.setInterval(20);
+    bool answered = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QProgressDialog* progress = f.Progress();
+        if (answered || !progress || !progress->isVisible())
+            return;
+        answered = true;
+        if (answer == "Cancel")
+            f.Click(progress->findChild<QPushButton*>());
+        else if (answer == "Escape")
+            QTest::keyClick(progress, Qt::Key_Escape);
+        else
+            progress->close();
+    });
+    poll.start();
+    f.Click(f.Form().optionsPanel()->qLearnButton());
+    poll.stop();
+    QVERIFY(answered);
+    QVERIFY(!f.Form().TrainingRunning());
+    QVERIFY(f.ui.status.rfind("Training cancelled after ", 0) == 0);
+    QVERIFY(f.Form().optionsPanel()->qLearnButton()->isEnabled());
+}
+
+void TestTables::aMessageDuringARunAnswersEscapeAndClose_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Escape") << true;
+    QTest::newRow("close button") << false;
+}
+
+// A box a chase tick opens during a run answers Escape and its close button.
+void TestTables::aMessageDuringARunAnswersEscapeAndClose()
+{
+    QFETCH(bool, escape);
+    TablesFixture f;
+    f.Load(BorderedBoard(35, 27, 2, 2, 34, 26));
+    FillTable(f.W().CatTable, 0.2);
+    bool answered = false, forced = false;
+    QTimer::singleShot(0, f.form.get(), [&] {
+        QMessageBox box(QMessageBox::Information, "Mazora", "Mouse is Dead", QMessageBox::Ok, f.form.get());
+        QTimer::singleShot(50, &box, [&] {
+            if (escape)
+                QTest::keyClick(&box, Qt::Key_Escape);
+            else
+                box.close();
+        });
+        QTimer::singleShot(3000, &box, [&] {
+            forced = true;
+            box.done(-1);
+        });
+        box.exec();
+        answered = !forced;
+    });
+    f.Click(f.Form().optionsPanel()->qLearnButton());
+    QVERIFY(answered);
     QCOMPARE(f.Form().LastTrainingEpisodeSteps().size(), std::size_t(2000));
 }
 
@@ -487,12 +680,12 @@ void TestTables::theTrainedCatHuntsRoundWallsDrawnAfterNew()
     QFETCH(int, runs);
     QFETCH(quint64, seed);
     HuntWindow h(seed);
-    TForm1& form = *h.form;
+    MainWindow& form = *h.form;
     h.ui.inputAnswers = {std::to_string(width), std::to_string(height), "20"};
-    form.New1->trigger();
+    form.menu().newAction()->trigger();
     QCOMPARE(h.world->Maze.XSize, width);
 
-    form.Wall1->trigger();
+    form.menu().wallAction()->trigger();
     if (walls) {
         for (int y = 2; y <= 21; ++y)
             h.ClickCell(12, y);
@@ -501,29 +694,29 @@ void TestTables::theTrainedCatHuntsRoundWallsDrawnAfterNew()
     }
     const int catX = width > 35 ? 5 : 2, catY = width > 35 ? 5 : 2;
     const int mouseX = width > 35 ? 65 : 34, mouseY = width > 35 ? 46 : 26;
-    form.Corridor1->trigger();
+    form.menu().mouseAction()->trigger();
     h.ClickCell(mouseX, mouseY);
-    form.Robot21->trigger();
+    form.menu().catAction()->trigger();
     h.ClickCell(catX, catY);
-    form.End1->trigger();
+    form.menu().endAction()->trigger();
     QCOMPARE(h.world->Maze.Cells[12][10], walls ? cellWall : cellEmpty);
     QCOMPARE(h.world->Maze.Cells[catX][catY], cellCat);
     const std::optional<int> shortest = ShortestPathLength(h.world->Maze, catX, catY, mouseX, mouseY);
     QVERIFY(shortest);
 
-    form.Options1->trigger();
+    form.menu().optionsAction()->trigger();
     for (int run = 0; run < runs; ++run)
-        QTest::mouseClick(form.Button5, Qt::LeftButton, Qt::NoModifier, form.Button5->rect().center());
+        QTest::mouseClick(form.optionsPanel()->qLearnButton(), Qt::LeftButton, Qt::NoModifier, form.optionsPanel()->qLearnButton()->rect().center());
     QVERIFY(h.ui.messages.empty());
     QVERIFY(h.ui.errors.empty());
-    QTest::mouseClick(form.CheckBox2, Qt::LeftButton, Qt::NoModifier, QPoint(5, 8));
-    QTest::mouseClick(form.GreedC, Qt::LeftButton, Qt::NoModifier, QPoint(5, 8));
-    QVERIFY(form.CheckBox1->isChecked() && form.CheckBox2->isChecked() && form.GreedC->isChecked());
+    QTest::mouseClick(form.optionsPanel()->smartCatBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 8));
+    QTest::mouseClick(form.optionsPanel()->greedCatBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 8));
+    QVERIFY(form.optionsPanel()->smartMouseBox()->isChecked() && form.optionsPanel()->smartCatBox()->isChecked() && form.optionsPanel()->greedCatBox()->isChecked());
 
-    form.Go1->trigger();
+    form.menu().startAction()->trigger();
     int ticks = 0;
     while (h.world->CatMoveResult != moveCaught && ticks < 10 * *shortest) {
-        form.Timer1Timer();
+        form.chase().Tick();
         ++ticks;
     }
     QVERIFY2(h.world->CatMoveResult == moveCaught, "the greedy cat never reaches the mouse");

@@ -1,17 +1,16 @@
 #pragma once
 // Real files in tests: a fresh, empty folder for the running GoogleTest test,
 // named after it under the test temporary folder, so tests on real files
-// never meet each other; and whole files read and written as bytes.
+// never meet each other. Whole files as bytes: FileBytes.h.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
+
+#include "FileBytes.h"
 
 inline std::filesystem::path ScratchFolderForThisTest()
 {
@@ -24,17 +23,12 @@ inline std::filesystem::path ScratchFolderForThisTest()
     return folder;
 }
 
-using Bytes = std::vector<std::uint8_t>;
-
-// The whole file; empty when it cannot be read.
-inline Bytes ReadBytes(const std::filesystem::path& path)
+// The names in 'folder', hidden ones and folders too, sorted.
+inline std::vector<std::string> FolderNames(const std::filesystem::path& folder)
 {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void WriteBytes(const std::filesystem::path& path, const Bytes& bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
 }

@@ -7,6 +7,7 @@
 #include <deque>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/RandomSource.h"
@@ -40,7 +41,11 @@ public:
     }
     std::int32_t Random(std::int32_t n) override
     {
-        draws.push_back("i" + std::to_string(n));
+        // Appended rather than "i" + ...: GCC 12 warns falsely (-Wrestrict) on
+        // that operator+ once inlined.
+        std::string draw = "i";
+        draw += std::to_string(n);
+        draws.push_back(std::move(draw));
         if (integers.empty()) {
             if (strict)
                 throw std::logic_error("ScriptedRandom: no integer left");

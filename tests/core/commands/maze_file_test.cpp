@@ -19,16 +19,17 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "FileBytes.h"
 #include "RecordingCanvas.h"
 #include "ScratchFolder.h"
 #include "ScriptedUi.h"
+#include "commands/BoardCommands.h"
+#include "commands/FileCommands.h"
 #include "model/Errors.h"
 #include "model/MazeCodec.h"
-#include "commands/FileCommands.h"
 #include "model/MazeFile.h"
 #include "model/PosixFileSystem.h"
 #include "model/World.h"
-#include "commands/BoardCommands.h"
 
 namespace fs = std::filesystem;
 
@@ -44,12 +45,6 @@ std::uint64_t LeAt(const Bytes& b, std::size_t at, int width)
 }
 std::int32_t Int32At(const Bytes& b, std::size_t at) { return static_cast<std::int32_t>(LeAt(b, at, 4)); }
 std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
-
-template <typename T>
-bool SameBytes(const T& a, const T& b)
-{
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 
 // Weights nobody would type, different in every row and entry, so a row or
 // entry copied to the wrong place shows.
@@ -128,6 +123,10 @@ public:
     int Rename(const std::string&, const std::string&) override { return Touched(); }
     int Remove(const std::string&) override { return Touched(); }
     bool IsFolder(const std::string&) override { return Touched() != 0; }
+    int OpenInPlace(const std::string&, Handle&) override { return Touched(); }
+    int Inspect(const std::string&, FileFacts&) override { return Touched(); }
+    int ReadLink(const std::string&, std::string&, bool&) override { return Touched(); }
+    int MayWrite(const std::string&) override { return Touched(); }
 
 private:
     int Touched()
@@ -446,7 +445,7 @@ void PrintTo(const InjectedOpenFault& c, std::ostream* os) { *os << c.name; }
 
 class InjectedOpenFaults : public MazeFileTest, public testing::WithParamInterface<InjectedOpenFault> {};
 
-// The platform's wording for each kind of failure; the rest are "I/O error n".
+// The platform's wording for each kind of failure; the rest are "I/O error n: " and the system's words.
 TEST_P(InjectedOpenFaults, AreReportedInThePlatformsWords)
 {
     const auto& c = GetParam();
@@ -474,8 +473,8 @@ INSTANTIATE_TEST_SUITE_P(MazeFile, InjectedOpenFaults,
                                          InjectedOpenFault{"IsAFolder", EISDIR, 0, "File access denied"},
                                          InjectedOpenFault{"TooManyOpenFiles", EMFILE, 0, "Too many open files"},
                                          InjectedOpenFault{"NotAFolderOnTheWay", ENOTDIR, 0, "Invalid filename"},
-                                         InjectedOpenFault{"OtherError", EIO, 0, "I/O error 5"},
-                                         InjectedOpenFault{"ReadFailsPartWay", 0, EIO, "I/O error 5"}),
+                                         InjectedOpenFault{"OtherError", EIO, 0, "I/O error 5: input/output error"},
+                                         InjectedOpenFault{"ReadFailsPartWay", 0, EIO, "I/O error 5: input/output error"}),
                          [](const auto& info) { return info.param.name; });
 
 // Mended: Open asked for write access, so a read-only maze could not be
@@ -652,10 +651,10 @@ INSTANTIATE_TEST_SUITE_P(
                       f.writeLimit = 0;
                       f.writeError = EIO;
                   },
-                  "I/O error 5"},
-        SaveFault{"SyncFails", [](FaultyFileSystem& f) { f.syncError = EIO; }, "I/O error 5"},
+                  "I/O error 5: input/output error"},
+        SaveFault{"SyncFails", [](FaultyFileSystem& f) { f.syncError = EIO; }, "I/O error 5: input/output error"},
         SaveFault{"CloseFails", [](FaultyFileSystem& f) { f.closeError = ENOSPC; }, "Disk full"},
-        SaveFault{"RenameFails", [](FaultyFileSystem& f) { f.renameError = EXDEV; }, "I/O error 18"},
+        SaveFault{"RenameFails", [](FaultyFileSystem& f) { f.renameError = EXDEV; }, "I/O error 18: invalid cross-device link"},
         SaveFault{"TooManyOpenFiles", [](FaultyFileSystem& f) { f.createError = EMFILE; }, "Too many open files"},
         SaveFault{"AccessDenied", [](FaultyFileSystem& f) { f.createError = EACCES; }, "File access denied"}),
     [](const auto& info) { return info.param.name; });

@@ -5,15 +5,17 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "FileBytes.h"
 #include "MoveCalls.h"
 #include "RecordingCanvas.h"
-#include "model/World.h"
-#include "chase/MoveRobot.h"
 #include "commands/BoardCommands.h"
+#include "commands/Chase.h"
+#include "model/World.h"
 
 namespace {
 
@@ -40,6 +42,8 @@ struct MoveCase {
     Position mouse, cat;
     TColor brushAfter;
 };
+
+void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 
 void PutMouseOnCat(World& w)
 {
@@ -164,7 +168,7 @@ TEST_P(MoveRobotTest, MovesPaintsAndReports)
     canvas.Brush.Color = kLastBrush;
     canvas.Pen.Color = clBlack;
 
-    EXPECT_EQ(MoveRobot(*w, canvas, 5, 5, c.action), c.status);
+    EXPECT_EQ(StepRobot(*w, canvas, 5, 5, c.action), c.status);
     EXPECT_EQ(AsciiOf(*w), c.after);
     EXPECT_EQ(canvas.calls, c.rectangles);
     EXPECT_EQ((Position{w->MouseX, w->MouseY}), c.mouse);
@@ -180,6 +184,8 @@ struct EdgeCase {
     const char* name;
     std::uint8_t x, y, action;
 };
+
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
 
 class MoveOffTheGridTest : public testing::TestWithParam<EdgeCase> {};
 
@@ -203,9 +209,9 @@ TEST_P(MoveOffTheGridTest, IsBlockedAndTouchesNothing)
     auto before = std::make_unique<World>(*w);
     RecordingCanvas canvas;
 
-    EXPECT_EQ(MoveRobot(*w, canvas, c.x, c.y, c.action), moveBlocked);
-    EXPECT_EQ(std::memcmp(&w->Maze, &before->Maze, sizeof(TMazeRecord)), 0);
-    EXPECT_EQ(std::memcmp(&w->WorkMaze, &before->WorkMaze, sizeof(TMazeRecord)), 0);
+    EXPECT_EQ(StepRobot(*w, canvas, c.x, c.y, c.action), moveBlocked);
+    EXPECT_TRUE(SameBytes(w->Maze, before->Maze));
+    EXPECT_TRUE(SameBytes(w->WorkMaze, before->WorkMaze));
     EXPECT_EQ(w->CatX, c.x);
     EXPECT_EQ(w->CatY, c.y);
     EXPECT_TRUE(canvas.calls.empty());
@@ -213,7 +219,7 @@ TEST_P(MoveOffTheGridTest, IsBlockedAndTouchesNothing)
     // With the positions equal the capture still wins over the refusal.
     w->MouseX = c.x;
     w->MouseY = c.y;
-    EXPECT_EQ(MoveRobot(*w, canvas, c.x, c.y, c.action), moveCaught);
+    EXPECT_EQ(StepRobot(*w, canvas, c.x, c.y, c.action), moveCaught);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, MoveOffTheGridTest,
@@ -236,8 +242,8 @@ TEST(MoveRobotPixels, AMovedRobotLooksAsAFullRedrawDrawsIt)
                    "#######"});
     TestImage stepped(200, 150), redrawn(200, 150);
     DrawBoard(*w, stepped.canvas());
-    MoveRobot(*w, stepped.canvas(), 3, 3, actRight);
-    MoveRobot(*w, stepped.canvas(), 5, 4, actUp);
+    StepRobot(*w, stepped.canvas(), 3, 3, actRight);
+    StepRobot(*w, stepped.canvas(), 5, 4, actUp);
     DrawBoard(*w, redrawn.canvas());
 
     EXPECT_EQ(AsciiOf(*w)[2], "#..MC.#");
@@ -260,11 +266,11 @@ TEST(MoveRobotPixels, MovesOnTheEdgeAndOffTheBoardLeaveThePictureOfAFullRedraw)
                    "...M"});
     TestImage stepped(200, 150), redrawn(200, 150);
     DrawBoard(*w, stepped.canvas());
-    EXPECT_EQ(MoveRobot(*w, stepped.canvas(), 1, 1, actDown), moveDone);  // along the left frame
-    EXPECT_EQ(MoveRobot(*w, stepped.canvas(), 1, 2, actRight), moveDone); // off the top-left corner
-    EXPECT_EQ(MoveRobot(*w, stepped.canvas(), 4, 3, actRight), moveDone); // off the board
-    EXPECT_EQ(MoveRobot(*w, stepped.canvas(), 5, 3, actUp), moveDone);    // beside it
-    EXPECT_EQ(MoveRobot(*w, stepped.canvas(), 5, 2, actLeft), moveDone);  // back onto the right edge
+    EXPECT_EQ(StepRobot(*w, stepped.canvas(), 1, 1, actDown), moveDone);  // along the left frame
+    EXPECT_EQ(StepRobot(*w, stepped.canvas(), 1, 2, actRight), moveDone); // off the top-left corner
+    EXPECT_EQ(StepRobot(*w, stepped.canvas(), 4, 3, actRight), moveDone); // off the board
+    EXPECT_EQ(StepRobot(*w, stepped.canvas(), 5, 3, actUp), moveDone);    // beside it
+    EXPECT_EQ(StepRobot(*w, stepped.canvas(), 5, 2, actLeft), moveDone);  // back onto the right edge
     DrawBoard(*w, redrawn.canvas());
 
     EXPECT_EQ(AsciiOf(*w), (std::vector<std::string>{"....", ".C.M", "...."}));
@@ -287,9 +293,9 @@ TEST(MoveRobotPixels, ACaptureOffTheBoardPaintsNothing)
     w->MouseY = w->CatY = 2;
     RecordingCanvas canvas;
 
-    EXPECT_EQ(MoveRobot(*w, canvas, 4, 2, actCaught), moveCaught);
+    EXPECT_EQ(StepRobot(*w, canvas, 4, 2, actCaught), moveCaught);
     EXPECT_TRUE(canvas.calls.empty());
-    EXPECT_EQ(MoveRobot(*w, canvas, 3, 2, actCaught), moveCaught); // on the board it is drawn
+    EXPECT_EQ(StepRobot(*w, canvas, 3, 2, actCaught), moveCaught); // on the board it is drawn
     EXPECT_EQ(canvas.calls, std::vector<std::string>{Rect(41, 21, 60, 40, kRed)});
 }
 

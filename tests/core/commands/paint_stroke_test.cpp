@@ -11,11 +11,11 @@
 #include "AsciiMaze.h"
 #include "RecordingCanvas.h"
 #include "ScriptedUi.h"
-#include "model/World.h"
 #include "commands/BoardCommands.h"
-#include "drawing/BoardDrawing.h"
 #include "commands/PaintStroke.h"
 #include "commands/Placing.h"
+#include "drawing/BoardDrawing.h"
+#include "model/World.h"
 
 namespace {
 

@@ -28,16 +28,16 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 #include "AsciiMaze.h"
 #include "RecordingCanvas.h"
-#include "learn/TableReset.h"
-#include "learn/Trainer.h"
-#include "commands/NewMaze.h"
-#include "model/RandomSource.h"
-#include "model/World.h"
+#include "commands/BoardCommands.h"
 #include "commands/Chase.h"
 #include "commands/ChaseTimer.h"
-#include "commands/BoardCommands.h"
+#include "commands/NewMaze.h"
 #include "commands/PaintStroke.h"
 #include "commands/Placing.h"
+#include "learn/TableReset.h"
+#include "learn/Trainer.h"
+#include "model/RandomSource.h"
+#include "model/World.h"
 
 namespace {
 

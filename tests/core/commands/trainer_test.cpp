@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstring>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -11,10 +10,13 @@
 #include <vector>
 
 #include "AsciiMaze.h"
-#include "TableHelpers.h"
-#include "ScriptedRandom.h"
+#include "FileBytes.h"
 #include "RecordingCanvas.h"
+#include "ScriptedRandom.h"
 #include "ScriptedUi.h"
+#include "TableHelpers.h"
+#include "commands/Chase.h"
+#include "commands/ChaseTimer.h"
 #include "learn/TableReset.h"
 #include "learn/Trainer.h"
 #include "learn/TrainingBoard.h"
@@ -22,8 +24,6 @@
 #include "model/Paths.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
-#include "commands/Chase.h"
-#include "commands/ChaseTimer.h"
 
 namespace {
 
@@ -117,8 +117,8 @@ TEST_P(TrainerStepTest, UpdatesOneWeightByTheRule)
 
     EXPECT_NEAR(world->CatTable[8][c.column], c.weight, 1e-12);
     before->CatTable[8][c.column] = world->CatTable[8][c.column];
-    EXPECT_EQ(std::memcmp(&before->CatTable, &world->CatTable, sizeof(TQTable)), 0) << "another weight changed";
-    EXPECT_EQ(std::memcmp(&before->MouseTable, &world->MouseTable, sizeof(TQTable)), 0);
+    EXPECT_TRUE(SameBytes(before->CatTable, world->CatTable)) << "another weight changed";
+    EXPECT_TRUE(SameBytes(before->MouseTable, world->MouseTable));
     std::vector<std::string> draws(c.reals.size(), "u");
     draws.insert(draws.end(), c.integers.size(), "i4");
     EXPECT_EQ(random.draws, draws);
@@ -270,8 +270,8 @@ TEST_P(TrainerRefusalTest, SaysSoAndChangesNothing)
     RunTraining(*world, random, ui);
     EXPECT_EQ(ui.messages, std::vector<std::string>{c.message});
     EXPECT_TRUE(random.draws.empty());
-    EXPECT_EQ(std::memcmp(&before->CatTable, &world->CatTable, sizeof(TQTable)), 0);
-    EXPECT_EQ(std::memcmp(&before->WorkMaze, &world->WorkMaze, sizeof(TMazeRecord)), 0);
+    EXPECT_TRUE(SameBytes(before->CatTable, world->CatTable));
+    EXPECT_TRUE(SameBytes(before->WorkMaze, world->WorkMaze));
     EXPECT_EQ(world->CatX, 9);
     EXPECT_EQ(world->MouseY, 9);
 }
@@ -327,7 +327,7 @@ TEST(Trainer, TakesTheLiveMazeIntoTheWorkingCopyAndKeepsItsSnapshot)
     Xoshiro256 random{1};
     Trainer trainer(*world, random);
     ASSERT_FALSE(trainer.Begin());
-    EXPECT_EQ(std::memcmp(&world->WorkMaze, &world->Maze, sizeof(TMazeRecord)), 0);
+    EXPECT_TRUE(SameBytes(world->WorkMaze, world->Maze));
     EXPECT_EQ(world->CatX, 2);
     EXPECT_EQ(world->CatY, 2);
     const std::int32_t cat = trainer.StartState();
@@ -366,8 +366,8 @@ TEST(Trainer, ARunIs2000EpisodesAndSlicesLearnTheSame)
     for (const std::int64_t steps : a.EpisodeSteps())
         EXPECT_GE(steps, 1);
     EXPECT_EQ(a.EpisodeSteps(), b.EpisodeSteps());
-    EXPECT_EQ(std::memcmp(&whole->CatTable, &sliced->CatTable, sizeof(TQTable)), 0);
-    EXPECT_EQ(std::memcmp(&whole->MouseTable, &before->MouseTable, sizeof(TQTable)), 0);
+    EXPECT_TRUE(SameBytes(whole->CatTable, sliced->CatTable));
+    EXPECT_TRUE(SameBytes(whole->MouseTable, before->MouseTable));
     EXPECT_EQ(a.EpisodesCut(), 0);
 }
 
@@ -387,7 +387,7 @@ TEST(Trainer, CancelEndsTheRunKeepingWhatWasLearned)
     EXPECT_EQ(trainer.Run(1000), 0);
     EXPECT_TRUE(trainer.Finished());
     EXPECT_EQ(trainer.EpisodesDone(), 5);
-    EXPECT_NE(std::memcmp(&world->CatTable, &before->CatTable, sizeof(TQTable)), 0);
+    EXPECT_FALSE(SameBytes(world->CatTable, before->CatTable));
 }
 
 // A table edited into a trap (Stop alone weighs anything, so both rules

@@ -3,6 +3,8 @@
 // rest of it in the brush colour, nothing outside; clipped at the edges.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "RecordingCanvas.h"
 
 namespace {
@@ -16,6 +18,8 @@ struct RectCase {
     int x1, y1, x2, y2;
     TColor pen, brush;
 };
+
+void PrintTo(const RectCase& c, std::ostream* os) { *os << c.name; }
 
 // The colour the rule gives pixel (x, y) of a rectangle drawn on the background.
 TColor Expected(const RectCase& c, int x, int y)

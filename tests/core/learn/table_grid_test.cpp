@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "AsciiMaze.h"
@@ -15,6 +16,8 @@ struct FormatCase {
     double value;
     const char* text;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.value << " as \"" << c.text << "\""; }
 
 class FormatTableValueTest : public testing::TestWithParam<FormatCase> {};
 
@@ -127,6 +130,8 @@ struct TextCase {
     const char* text;
     double value;
 };
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << "\"" << c.text << "\" as " << c.value; }
 
 class UpdateAcceptsTest : public TableGridTest, public testing::WithParamInterface<TextCase> {};
 

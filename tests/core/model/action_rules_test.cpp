@@ -3,10 +3,11 @@
 
 #include <array>
 #include <optional>
+#include <ostream>
 #include <string>
 
-#include "model/MazeRecord.h"
 #include "model/ActionRules.h"
+#include "model/MazeRecord.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ struct GreedyCase {
     Row row;
     std::uint8_t action;
 };
+
+void PrintTo(const GreedyCase& c, std::ostream* os) { *os << c.name; }
 
 class GreedyActionTest : public testing::TestWithParam<GreedyCase> {};
 
@@ -47,6 +50,8 @@ struct WeightedCase {
     double u;
     std::optional<std::uint8_t> action;
 };
+
+void PrintTo(const WeightedCase& c, std::ostream* os) { *os << c.name; }
 
 class WeightedActionTest : public testing::TestWithParam<WeightedCase> {};
 

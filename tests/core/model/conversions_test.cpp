@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "model/CheckedMath.h"
@@ -34,6 +35,8 @@ struct FloatCase {
     const char* text;
     double value;
 };
+
+void PrintTo(const FloatCase& c, std::ostream* os) { *os << "\"" << c.text << "\" as " << c.value; }
 
 class StrToFloatAccepts : public testing::TestWithParam<FloatCase> {};
 

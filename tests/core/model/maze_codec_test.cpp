@@ -4,14 +4,12 @@
 
 #include <bit>
 #include <cmath>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "FileBytes.h"
 #include "model/Errors.h"
 #include "model/MazeCodec.h"
 
@@ -231,8 +229,7 @@ TEST(MazeCodec, NonFiniteValuesOutsideTheBoardRowsAreAccepted)
 
 std::vector<std::uint8_t> SeedFile(const std::string& name)
 {
-    std::ifstream in(std::string(MAZORA_SOURCE_DIR) + "/fuzz/corpus/maze_loader_fuzz/" + name, std::ios::binary);
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+    return ReadBytes(std::string(MAZORA_SOURCE_DIR) + "/fuzz/corpus/maze_loader_fuzz/" + name);
 }
 
 // The fuzzer's seeds are written by a script of their own (fuzz/make_corpus.py),

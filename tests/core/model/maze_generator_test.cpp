@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "FileBytes.h"
 #include "ScriptedRandom.h"
 #include "model/Errors.h"
 #include "model/MazeGenerator.h"
@@ -26,6 +28,11 @@ struct GeneratorCase {
     std::uint64_t seed;
     std::vector<Robot> robots;
 };
+
+void PrintTo(const GeneratorCase& c, std::ostream* os)
+{
+    *os << c.xs << " x " << c.ys << ", seed " << c.seed << ", " << c.robots.size() << " robots";
+}
 
 std::string Name(const GeneratorCase& c)
 {
@@ -238,7 +245,7 @@ TEST(MazeGenerator, ABoardWithoutCellsIsRefusedUntouched)
         auto before = std::make_unique<TMazeRecord>(*maze);
         ScriptedRandom random; // strict: any draw would throw a logic error
         EXPECT_THROW(GenerateMaze(*maze, random), ERefused) << size.first << "x" << size.second;
-        EXPECT_EQ(std::memcmp(maze.get(), before.get(), sizeof *maze), 0);
+        EXPECT_TRUE(SameBytes(*maze, *before));
         EXPECT_TRUE(random.draws.empty());
     }
 }

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct PathCase {
     int fromX, fromY, toX, toY;
     std::optional<int> steps;
 };
+
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
 
 class ShortestPathTest : public testing::TestWithParam<PathCase> {};
 
@@ -117,10 +120,33 @@ TEST_F(GreedyPathTest, AWalledMouseCellIsStillReached)
     EXPECT_EQ(GreedyPathLength(*w, 2, 2, 4, 2), 2);
 }
 
+// A wall between the cat and the mouse: the step into it is a bump (the cat
+// stays and never arrives), not a way through, though through the wall the
+// mouse would be two steps away; the way round is four.
+TEST_F(GreedyPathTest, AWallInTheWayIsBumpedNotCrossed)
+{
+    LoadAscii(*w, {"#####",
+                   "#C#M#",
+                   "#...#",
+                   "#####"});
+    Choose(3, 2, actRight); // the wall cell's row, which only a walk through it would read
+    Choose(2, 2, actRight);
+    EXPECT_EQ(GreedyPathLength(*w), std::nullopt);
+
+    Choose(2, 2, actDown);
+    Choose(2, 3, actRight);
+    Choose(3, 3, actRight);
+    Choose(4, 3, actUp);
+    EXPECT_EQ(GreedyPathLength(*w), 4);
+    EXPECT_EQ(ShortestPathLength(w->Maze, w->CatX, w->CatY, w->MouseX, w->MouseY), 4);
+}
+
 struct LoopCase {
     const char* name;
     int firstAction, secondAction;
 };
+
+void PrintTo(const LoopCase& c, std::ostream* os) { *os << c.name; }
 
 class GreedyLoopTest : public GreedyPathTest, public testing::WithParamInterface<LoopCase> {};
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "FileBytes.h"
 #include "model/MazeRecord.h"
 
 namespace {
@@ -43,7 +44,7 @@ TEST(MazeRecordLayout, FieldsLandAtTheirFileOffsets)
 
     auto back = std::make_unique<TMazeRecord>();
     std::memcpy(back.get(), bytes.data(), bytes.size());
-    EXPECT_EQ(std::memcmp(back.get(), rec.get(), sizeof(TMazeRecord)), 0);
+    EXPECT_TRUE(SameBytes(*back, *rec));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 #include "AsciiMaze.h"
 #include "model/Errors.h"
@@ -12,6 +13,11 @@ namespace {
 struct StateCase {
     int xsize, x, y, state;
 };
+
+void PrintTo(const StateCase& c, std::ostream* os)
+{
+    *os << "XSize " << c.xsize << ", (" << c.x << ", " << c.y << ") is state " << c.state;
+}
 
 class StateNumberingTest : public testing::TestWithParam<StateCase> {};
 

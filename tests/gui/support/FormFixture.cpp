@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -34,11 +36,16 @@ FormFixture::FormFixture(const std::function<void(FormFixture&)>& beforeShow)
 {
     static const bool quiet = [] {
         previousHandler = qInstallMessageHandler(QuietOffscreen);
+        // The window remembers where it opened in the user's settings; a test
+        // keeps its own, in a folder of its own that goes with the process.
+        static QTemporaryDir settingsFolder;
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
         return true;
     }();
     Q_UNUSED(quiet);
     random.strict = false;
-    form = std::make_unique<TForm1>(*world, &ui, &random);
+    form = std::make_unique<MainWindow>(*world, &ui, &random);
     if (beforeShow)
         beforeShow(*this);
     form->show();

@@ -1,7 +1,7 @@
 #pragma once
 // The main window under test: a World, a scripted user and a scripted random
 // source (non-strict: unscripted draws come from a fixed generator), and a
-// TForm1 built over them and shown, so its first activation has run.
+// MainWindow built over them and shown, so its first activation has run.
 //
 //   FormFixture f;
 //   f.Load({"#####",
@@ -27,9 +27,17 @@
 #include "AsciiMaze.h"
 #include "ScriptedRandom.h"
 #include "ScriptedUi.h"
-#include "app/Unit1.h"
-#include "model/World.h"
+#include "app/BoardView.h"
+#include "app/BuildCommands.h"
+#include "app/ChaseControl.h"
+#include "app/FileCommands.h"
+#include "app/MainMenu.h"
+#include "app/MainWindow.h"
+#include "app/OptionsPanel.h"
+#include "app/TablesAndTraining.h"
+#include "app/ViewCommands.h"
 #include "drawing/Canvas.h"
+#include "model/World.h"
 
 class QAction;
 class QImage;
@@ -47,9 +55,9 @@ public:
     std::unique_ptr<World> world = std::make_unique<World>();
     ScriptedUi ui;
     ScriptedRandom random;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 
-    TForm1& Form() { return *form; }
+    MainWindow& Form() { return *form; }
     World& W() { return *world; }
 
     // The maze from an ASCII picture (see AsciiMaze.h); nothing is drawn.

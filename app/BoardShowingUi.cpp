@@ -1,0 +1,53 @@
+#include "app/BoardShowingUi.h"
+
+BoardShowingUi::BoardShowingUi(UserInterface& ui, std::function<void()> showBoard)
+    : ui_(ui), showBoard_(std::move(showBoard))
+{
+}
+
+void BoardShowingUi::SetStatusText(const std::string& text) { ui_.SetStatusText(text); }
+
+std::optional<std::string> BoardShowingUi::InputBox(const std::string& title, const std::string& prompt,
+                                                    const std::string& defaultText)
+{
+    showBoard_();
+    return ui_.InputBox(title, prompt, defaultText);
+}
+
+void BoardShowingUi::ShowMessage(const std::string& text)
+{
+    showBoard_();
+    ui_.ShowMessage(text);
+}
+
+bool BoardShowingUi::Confirm(const std::string& text)
+{
+    showBoard_();
+    return ui_.Confirm(text);
+}
+
+void BoardShowingUi::Inform(const std::string& text)
+{
+    showBoard_();
+    ui_.Inform(text);
+}
+
+void BoardShowingUi::ShowError(const std::string& text)
+{
+    showBoard_();
+    ui_.ShowError(text);
+}
+
+std::optional<std::string> BoardShowingUi::OpenFileName()
+{
+    showBoard_();
+    return ui_.OpenFileName();
+}
+
+std::optional<std::string> BoardShowingUi::SaveFileName()
+{
+    showBoard_();
+    return ui_.SaveFileName();
+}
+
+char BoardShowingUi::DecimalSeparator() const { return ui_.DecimalSeparator(); }

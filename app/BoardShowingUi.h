@@ -1,0 +1,28 @@
+#pragma once
+// A user interface that shows the board before every modal call, so a box
+// opens over the board as drawn so far and not over an older picture. All
+// else goes to the wrapped user interface.
+
+#include <functional>
+
+#include "model/UserInterface.h"
+
+class BoardShowingUi final : public UserInterface {
+public:
+    BoardShowingUi(UserInterface& ui, std::function<void()> showBoard);
+
+    void SetStatusText(const std::string& text) override;
+    std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,
+                                        const std::string& defaultText) override;
+    void ShowMessage(const std::string& text) override;
+    bool Confirm(const std::string& text) override;
+    void Inform(const std::string& text) override;
+    void ShowError(const std::string& text) override;
+    std::optional<std::string> OpenFileName() override;
+    std::optional<std::string> SaveFileName() override;
+    char DecimalSeparator() const override;
+
+private:
+    UserInterface& ui_;
+    std::function<void()> showBoard_;
+};

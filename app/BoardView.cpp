@@ -1,0 +1,119 @@
+#include "app/BoardView.h"
+
+#include <QFont>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "app/BoardWidget.h"
+#include "app/ImageCanvas.h"
+#include "model/MazeRecord.h"
+#include "model/World.h"
+
+namespace {
+
+// The largest board any drawing can reach: the grid's cells of the largest
+// size, plus the grid line on the far edge.
+constexpr std::int64_t kMaxExtent = std::int64_t(MaxGridIndex) * std::numeric_limits<std::uint8_t>::max() + 1;
+
+constexpr std::array<double, 13> kZoomSteps{0.25, 1.0 / 3, 0.5, 2.0 / 3, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0, 6.0, 8.0};
+
+} // namespace
+
+BoardView::BoardView(World& world, QWidget* area, QObject* parent) : QObject(parent), world_(world)
+{
+    scroll_ = new QScrollArea(area);
+    scroll_->setObjectName("BoardScroll");
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->setWidgetResizable(false);
+    board_ = new BoardWidget;
+    board_->setObjectName("Board");
+    // The cell numbers are drawn in the controls' font.
+    QFont controlFont = board_->font();
+    controlFont.setPixelSize(11);
+    board_->setFont(controlFont);
+    scroll_->setWidget(board_);
+    scroll_->viewport()->installEventFilter(board_);
+    canvas_ = std::make_unique<ImageCanvas>(*board_, [this] { return Extent(); });
+    connect(board_, &BoardWidget::zoomStepsRequested, this, &BoardView::ZoomSteps);
+}
+
+BoardView::~BoardView() = default;
+
+Canvas& BoardView::canvas() { return *canvas_; }
+
+QSize BoardView::Extent() const
+{
+    // The white field (BoardWidth x BoardHeight) and the cells and grid lines
+    // (one more pixel).
+    const auto& maze = world_.Maze;
+    const std::int64_t cs = maze.CellSize;
+    const std::int64_t xs = std::clamp<std::int64_t>(maze.XSize, 0, MaxGridIndex);
+    const std::int64_t ys = std::clamp<std::int64_t>(maze.YSize, 0, MaxGridIndex);
+    const std::int64_t w = std::max<std::int64_t>(world_.BoardWidth, xs * cs + 1);
+    const std::int64_t h = std::max<std::int64_t>(world_.BoardHeight, ys * cs + 1);
+    return QSize(int(std::clamp<std::int64_t>(w, 0, kMaxExtent)), int(std::clamp<std::int64_t>(h, 0, kMaxExtent)));
+}
+
+void BoardView::ShowChanges()
+{
+    QRegion damage = canvas_->TakeDamageRegion();
+    if (damage.isEmpty())
+        return;
+    if (overlay_)
+        damage += overlay_(damage);
+    board_->ShowImageRegion(damage);
+}
+
+double BoardView::Zoom() const { return board_->Zoom(); }
+
+void BoardView::ZoomSteps(int steps)
+{
+    const double now = board_->Zoom();
+    // The step of the list nearest to the factor now, then 'steps' on.
+    int at = 0;
+    for (int i = 0; i < int(kZoomSteps.size()); ++i)
+        if (std::abs(kZoomSteps[i] - now) < std::abs(kZoomSteps[at] - now))
+            at = i;
+    // A factor between two steps (after Fit) goes to the next one either way.
+    if (steps > 0 && kZoomSteps[at] > now + 1e-9)
+        --steps;
+    if (steps < 0 && kZoomSteps[at] < now - 1e-9)
+        ++steps;
+    at = std::clamp(at + steps, 0, int(kZoomSteps.size()) - 1);
+    board_->SetZoom(kZoomSteps[at]);
+}
+
+void BoardView::ZoomIn() { ZoomSteps(1); }
+
+void BoardView::ZoomOut() { ZoomSteps(-1); }
+
+void BoardView::FitToView()
+{
+    const QSize content = board_->Content().expandedTo(Extent());
+    const QSize visible = scroll_->viewport()->size();
+    if (content.width() <= 0 || content.height() <= 0 || visible.isEmpty())
+        return;
+    const double zoom =
+        std::min(double(visible.width()) / content.width(), double(visible.height()) / content.height());
+    board_->SetZoom(std::clamp(zoom, BoardWidget::MinZoom, BoardWidget::MaxZoom));
+}
+
+void BoardView::KeepCellInView(int x, int y)
+{
+    const int cs = world_.Maze.CellSize;
+    if (cs <= 0 || x < 1 || y < 1)
+        return;
+    const QRect cell = board_->WidgetRectOf(QRect((x - 1) * cs, (y - 1) * cs, cs + 1, cs + 1));
+    // Most ticks find the cat in view already: nothing to scroll.
+    if (QRect(-board_->pos(), scroll_->viewport()->size()).contains(cell))
+        return;
+    const QPoint middle = cell.center();
+    scroll_->ensureVisible(middle.x(), middle.y(), cell.width() / 2 + 8, cell.height() / 2 + 8);
+}

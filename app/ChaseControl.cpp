@@ -1,0 +1,63 @@
+#include "app/ChaseControl.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "app/BoardShowingUi.h"
+#include "app/BoardView.h"
+#include "app/CommandContext.h"
+#include "app/OptionsPanel.h"
+#include "app/QtChaseTimer.h"
+#include "commands/Chase.h"
+#include "model/World.h"
+
+ChaseControl::ChaseControl(CommandContext& context, OptionsPanel& options, QObject* parent)
+    : QObject(parent), context_(context), options_(options)
+{
+    timer_ = new QTimer(this);
+    timer_->setObjectName("Timer1");
+    timer_->setInterval(100);
+    chaseTimer_ = std::make_unique<QtChaseTimer>(*timer_, 100);
+    connect(timer_, &QTimer::timeout, this, &ChaseControl::Tick);
+}
+
+ChaseControl::~ChaseControl()
+{
+    // No tick may reach a half-destroyed window.
+    timer_->stop();
+}
+
+void ChaseControl::Start()
+{
+    CommandContext& c = context_;
+    c.Guard([&] { ::StartChase(c.world(), options_.speedEdit()->text().toStdString(), chaseTimer(), c.canvas()); });
+}
+
+void ChaseControl::Stop()
+{
+    CommandContext& c = context_;
+    c.Guard([&] { ::StopChase(c.world(), chaseTimer(), c.canvas()); });
+}
+
+void ChaseControl::Tick()
+{
+    if (inTick_)
+        return;
+    inTick_ = true;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{inTick_};
+
+    CommandContext& c = context_;
+    c.Guard([&] {
+        ChaseOptions options;
+        options.SmartMouse = options_.smartMouseBox()->isChecked();
+        options.SmartCat = options_.smartCatBox()->isChecked();
+        options.GreedCat = options_.greedCatBox()->isChecked();
+        BoardShowingUi ui(c.ui(), [&c] { c.ShowBoardChanges(); });
+        ::ChaseTick(c.world(), options, ui, c.random(), chaseTimer(), c.canvas());
+    });
+    c.board().KeepCellInView(c.world().CatX, c.world().CatY);
+}

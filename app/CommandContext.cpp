@@ -1,0 +1,37 @@
+#include "app/CommandContext.h"
+
+#include <exception>
+
+#include "app/BoardView.h"
+#include "model/Errors.h"
+#include "model/UserInterface.h"
+
+CommandContext::CommandContext(World& world, UserInterface& ui, RandomSource& random, BoardView& board)
+    : world_(world), ui_(ui), random_(random), board_(board)
+{
+}
+
+Canvas& CommandContext::canvas() { return board_.canvas(); }
+
+void CommandContext::Guard(const std::function<void()>& command)
+{
+    auto show = [this](const char* what) {
+        try {
+            ui_.ShowError(ErrorBoxText(what));
+        } catch (...) {
+            // The error box itself failed; there is nobody left to tell.
+        }
+    };
+    try {
+        command();
+    } catch (const MazoraError& e) {
+        show(e.what());
+    } catch (const std::exception& e) {
+        show(e.what());
+    } catch (...) {
+        show("Unknown error");
+    }
+    ShowBoardChanges();
+}
+
+void CommandContext::ShowBoardChanges() { board_.ShowChanges(); }

@@ -1,0 +1,70 @@
+#include "app/MainMenu.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QMenu* AddMenu(QMenuBar* bar, const char* caption, const char* name)
+{
+    QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+QAction* AddItem(QMenu* menu, const char* caption, const char* name)
+{
+    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+} // namespace
+
+MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
+{
+    file_ = AddMenu(bar, "File", "File1");
+    new_ = AddItem(file_, "New", "New1");
+    open_ = AddItem(file_, "Open", "Open1");
+    save_ = AddItem(file_, "Save", "Save1");
+    exit_ = AddItem(file_, "Exit", "Exit1");
+    build_ = AddMenu(bar, "Build", "Build1");
+    wall_ = AddItem(build_, "Wall", "Wall1");
+    mouse_ = AddItem(build_, "Robot1", "Corridor1");
+    cat_ = AddItem(build_, "Robot2", "Robot21");
+    clear_ = AddItem(build_, "Clear", "Clear1");
+    randomMaze_ = AddItem(build_, "Random maze", "RandomMaze1");
+    help_ = AddItem(build_, "Help", "Help1");
+    end_ = AddItem(build_, "End", "End1");
+    refresh_ = bar->addAction("Refresh Image");
+    refresh_->setObjectName("ReDrawImg1");
+    simulate_ = AddMenu(bar, "Simulate", "Simulate1");
+    start_ = AddItem(simulate_, "Start", "Go1");
+    stop_ = AddItem(simulate_, "Stop", "Stop1");
+    options_ = AddItem(simulate_, "Options", "Options1");
+    view_ = AddMenu(bar, "View", "View1");
+    showPolicy_ = AddItem(view_, "Show policy", "ShowPolicy1");
+    showPolicy_->setCheckable(true);
+    learningCurve_ = AddItem(view_, "Learning curve", "LearningCurve1");
+    learningCurve_->setCheckable(true);
+    view_->addSeparator();
+    zoomIn_ = AddItem(view_, "Zoom in", "ZoomIn1");
+    zoomOut_ = AddItem(view_, "Zoom out", "ZoomOut1");
+    fit_ = AddItem(view_, "Fit", "Fit1");
+
+    // The desktop's usual keys. None is a plain letter: the hot key f must
+    // reach the window.
+    new_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    open_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    exit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    refresh_->setShortcut(QKeySequence(Qt::Key_F5));
+    start_->setShortcut(QKeySequence(Qt::Key_F9));
+    stop_->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F9));
+    // Ctrl + = as well, since plus needs Shift on many keyboards.
+    zoomIn_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    zoomOut_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    fit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+}

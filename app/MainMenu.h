@@ -1,0 +1,68 @@
+#pragma once
+// The main window's menu bar: its menus and items with their captions,
+// designer names (as object names) and shortcuts. Which command an item runs
+// is the window's business.
+
+#include <QObject>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+class MainMenu : public QObject {
+    Q_OBJECT
+
+public:
+    MainMenu(QMenuBar* bar, QObject* parent = nullptr);
+
+    QMenu* fileMenu() const { return file_; }
+    QAction* newAction() const { return new_; }
+    QAction* openAction() const { return open_; }
+    QAction* saveAction() const { return save_; }
+    QAction* exitAction() const { return exit_; }
+    QMenu* buildMenu() const { return build_; }
+    QAction* wallAction() const { return wall_; }
+    QAction* mouseAction() const { return mouse_; } // "Robot1"
+    QAction* catAction() const { return cat_; }     // "Robot2"
+    QAction* clearAction() const { return clear_; }
+    QAction* randomMazeAction() const { return randomMaze_; }
+    QAction* helpAction() const { return help_; }
+    QAction* endAction() const { return end_; }
+    QAction* refreshAction() const { return refresh_; } // "Refresh Image", on the bar itself
+    QMenu* simulateMenu() const { return simulate_; }
+    QAction* startAction() const { return start_; }
+    QAction* stopAction() const { return stop_; }
+    QAction* optionsAction() const { return options_; }
+    QMenu* viewMenu() const { return view_; }
+    QAction* showPolicyAction() const { return showPolicy_; }       // checkable
+    QAction* learningCurveAction() const { return learningCurve_; } // checkable
+    QAction* zoomInAction() const { return zoomIn_; }
+    QAction* zoomOutAction() const { return zoomOut_; }
+    QAction* fitAction() const { return fit_; }
+
+private:
+    QMenu* file_ = nullptr;
+    QAction* new_ = nullptr;
+    QAction* open_ = nullptr;
+    QAction* save_ = nullptr;
+    QAction* exit_ = nullptr;
+    QMenu* build_ = nullptr;
+    QAction* wall_ = nullptr;
+    QAction* mouse_ = nullptr;
+    QAction* cat_ = nullptr;
+    QAction* clear_ = nullptr;
+    QAction* randomMaze_ = nullptr;
+    QAction* help_ = nullptr;
+    QAction* end_ = nullptr;
+    QAction* refresh_ = nullptr;
+    QMenu* simulate_ = nullptr;
+    QAction* start_ = nullptr;
+    QAction* stop_ = nullptr;
+    QAction* options_ = nullptr;
+    QMenu* view_ = nullptr;
+    QAction* showPolicy_ = nullptr;
+    QAction* learningCurve_ = nullptr;
+    QAction* zoomIn_ = nullptr;
+    QAction* zoomOut_ = nullptr;
+    QAction* fit_ = nullptr;
+};

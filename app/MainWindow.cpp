@@ -1,0 +1,399 @@
+#include "app/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "app/BoardCellInspector.h"
+#include "app/BoardView.h"
+#include "app/BoardWidget.h"
+#include "app/BuildCommands.h"
+#include "app/ChaseControl.h"
+#include "app/ClickableLabel.h"
+#include "app/CommandContext.h"
+#include "app/FileCommands.h"
+#include "app/MainMenu.h"
+#include "app/OptionsPanel.h"
+#include "app/QtUserInterface.h"
+#include "app/TablesAndTraining.h"
+#include "app/ValueLegendView.h"
+#include "app/ViewCommands.h"
+#include "app/WindowPlacement.h"
+#include "commands/BoardCommands.h"
+#include "commands/ChaseTimer.h"
+#include "model/RandomSource.h"
+#include "model/World.h"
+
+namespace {
+
+// The window's designed size, kept where the screen has room for it.
+constexpr QSize kDesignedSize(710, 617);
+// The gap between the board and the options panel's place beside it.
+constexpr int kPanelGap = 4;
+
+std::uint64_t ClockEntropy()
+{
+    const auto steady = std::chrono::steady_clock::now().time_since_epoch();
+    const auto high = std::chrono::high_resolution_clock::now().time_since_epoch();
+    const auto a = std::uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(steady).count());
+    const auto b = std::uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(high).count());
+    return a ^ (b * 0x9E3779B97F4A7C15ull);
+}
+
+} // namespace
+
+MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QWidget* parent)
+    : QMainWindow(parent), world_(world)
+{
+    setObjectName("Form1");
+    setWindowTitle("Mazora builder");
+    resize(kDesignedSize);
+
+    menu_ = new MainMenu(menuBar(), this);
+
+    // --- Status bar: one persistent text ---
+    statusText_ = new QLabel;
+    statusText_->setObjectName("StatusBar1");
+    statusText_->setTextFormat(Qt::PlainText);
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(statusText_, 1);
+
+    // --- The user and chance ---
+    if (ui) {
+        ui_ = ui;
+    } else {
+        ownUi_ = std::make_unique<QtUserInterface>(this, statusText_);
+        ui_ = ownUi_.get();
+    }
+    if (random) {
+        random_ = random;
+    } else {
+        ownRandom_ = std::make_unique<Xoshiro256>(ClockEntropy(), ClockEntropy);
+        random_ = ownRandom_.get();
+    }
+
+    // --- The board area: the board in its scroll area over the value map's
+    // colour bar, and beside them the room where the options panel starts;
+    // the panel floats over the area ---
+    boardArea_ = new QWidget;
+    boardArea_->setObjectName("BoardArea");
+    setCentralWidget(boardArea_);
+    auto* layout = new QHBoxLayout(boardArea_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    boardView_ = new BoardView(world_, boardArea_, this);
+    auto* boardColumn = new QVBoxLayout;
+    boardColumn->setContentsMargins(0, 0, 0, 0);
+    boardColumn->setSpacing(0);
+    boardColumn->addWidget(boardView_->scrollArea(), 1);
+    layout->addLayout(boardColumn, 1);
+    options_ = new OptionsPanel(boardArea_);
+    optionsSpace_ = new QWidget(boardArea_);
+    optionsSpace_->setObjectName("OptionsSpace");
+    optionsSpace_->setFixedWidth(options_->width() + kPanelGap);
+    optionsSpace_->hide();
+    layout->addWidget(optionsSpace_);
+    boardArea_->installEventFilter(this);
+
+    context_ = std::make_unique<CommandContext>(world_, *ui_, *random_, *boardView_);
+    build_ = new BuildCommands(*context_, this);
+    chase_ = new ChaseControl(*context_, *options_, this);
+    tables_ = new TablesAndTraining(*context_, *options_, this);
+    files_ = new FileCommands(*context_, this);
+    view_ = new ViewCommands(*context_, this, menu_->showPolicyAction(), menu_->learningCurveAction());
+    boardView_->SetOverlay([this](const QRegion& damage) { return view_->ShowPolicyOver(damage); });
+    boardColumn->addWidget(view_->valueLegend(), 0, Qt::AlignLeft);
+    new BoardCellInspector(world_, *boardView_->board(), *tables_->tableGrid(), this);
+
+    // The table grid sits beside the board; the user may move, float or
+    // close it.
+    addDockWidget(Qt::RightDockWidgetArea, tables_->tableDock());
+
+    Connect();
+}
+
+MainWindow::~MainWindow()
+{
+    // No tick may reach a half-destroyed window, and no part may outlive the
+    // context it works with.
+    tickTimer()->stop();
+    boardView_->SetOverlay({});
+    delete view_;
+    delete files_;
+    delete tables_;
+    delete chase_;
+    delete build_;
+    context_.reset();
+}
+
+void MainWindow::Connect()
+{
+    const MainMenu& m = *menu_;
+    connect(m.newAction(), &QAction::triggered, build_, &BuildCommands::NewMaze);
+    connect(m.openAction(), &QAction::triggered, files_, &FileCommands::Open);
+    connect(m.saveAction(), &QAction::triggered, files_, &FileCommands::Save);
+    connect(m.exitAction(), &QAction::triggered, this, &MainWindow::Exit);
+    connect(m.wallAction(), &QAction::triggered, build_, &BuildCommands::PlaceWalls);
+    connect(m.mouseAction(), &QAction::triggered, build_, &BuildCommands::PlaceMouse);
+    connect(m.catAction(), &QAction::triggered, build_, &BuildCommands::PlaceCat);
+    connect(m.clearAction(), &QAction::triggered, build_, &BuildCommands::Clear);
+    connect(m.randomMazeAction(), &QAction::triggered, build_, &BuildCommands::RandomMaze);
+    connect(m.helpAction(), &QAction::triggered, this, &MainWindow::ShowHelp);
+    connect(m.endAction(), &QAction::triggered, build_, &BuildCommands::EndPlacing);
+    connect(m.refreshAction(), &QAction::triggered, this, &MainWindow::RefreshImage);
+    connect(m.startAction(), &QAction::triggered, chase_, &ChaseControl::Start);
+    connect(m.stopAction(), &QAction::triggered, chase_, &ChaseControl::Stop);
+    connect(m.optionsAction(), &QAction::triggered, this, &MainWindow::ShowOptions);
+    connect(m.showPolicyAction(), &QAction::triggered, view_, &ViewCommands::ShowPolicy);
+    connect(m.learningCurveAction(), &QAction::triggered, view_, &ViewCommands::ShowLearningCurve);
+    connect(m.zoomInAction(), &QAction::triggered, boardView_, &BoardView::ZoomIn);
+    connect(m.zoomOutAction(), &QAction::triggered, boardView_, &BoardView::ZoomOut);
+    connect(m.fitAction(), &QAction::triggered, boardView_, &BoardView::FitToView);
+
+    BoardWidget* board = boardView_->board();
+    connect(board, &BoardWidget::pressed, build_, &BuildCommands::BoardPressed);
+    connect(board, &BoardWidget::dragged, build_, &BuildCommands::BoardDragged);
+    connect(board, &BoardWidget::clicked, build_, &BuildCommands::BoardClicked);
+    connect(board, &BoardWidget::released, build_, &BuildCommands::BoardReleased);
+
+    const OptionsPanel& o = *options_;
+    connect(o.titleLabel(), &ClickableLabel::clicked, this, &MainWindow::ShowCellNumbers);
+    connect(options_, &OptionsPanel::endDrag, this, &MainWindow::RefreshImage);
+    connect(o.closeButton(), &QPushButton::clicked, this, &MainWindow::CloseOptions);
+    connect(o.goButton(), &QPushButton::clicked, chase_, &ChaseControl::Start);
+    connect(o.showTableButton(), &QPushButton::clicked, tables_, &TablesAndTraining::ShowTable);
+    connect(o.hideTableButton(), &QPushButton::clicked, tables_, &TablesAndTraining::HideTable);
+    connect(o.updateTableButton(), &QPushButton::clicked, tables_, &TablesAndTraining::UpdateTable);
+    connect(o.resetButton(), &QPushButton::clicked, tables_, &TablesAndTraining::ResetTables);
+    connect(o.withoutStopButton(), &QPushButton::clicked, tables_, &TablesAndTraining::WithoutStop);
+    connect(o.qLearnButton(), &QPushButton::clicked, tables_, &TablesAndTraining::QLearn);
+
+    connect(build_, &BuildCommands::mazeReplaced, this, &MainWindow::FitToBoard);
+    connect(files_, &FileCommands::mazeReplaced, this, &MainWindow::FitToBoard);
+    connect(files_, &FileCommands::mazeOpened, tables_, &TablesAndTraining::MazeOpened);
+    connect(tables_, &TablesAndTraining::catTableChanged, view_, &ViewCommands::CatTableChanged);
+    connect(tables_, &TablesAndTraining::tableShown, this, &MainWindow::FitToBoard);
+    connect(tables_, &TablesAndTraining::trainingFinished, this,
+            [this] { view_->TrainingFinished(tables_->LastTrainingEpisodeSteps()); });
+}
+
+Canvas& MainWindow::canvas() { return context_->canvas(); }
+
+ChaseTimer& MainWindow::chaseTimer() { return chase_->chaseTimer(); }
+
+BoardWidget* MainWindow::board() const { return boardView_->board(); }
+
+QTableView* MainWindow::tableGrid() const { return tables_->tableGrid(); }
+
+QDockWidget* MainWindow::tableDock() const { return tables_->tableDock(); }
+
+QTimer* MainWindow::tickTimer() const { return chase_->tickTimer(); }
+
+bool MainWindow::TrainingRunning() const { return tables_->TrainingRunning(); }
+
+const std::vector<std::int64_t>& MainWindow::LastTrainingEpisodeSteps() const
+{
+    return tables_->LastTrainingEpisodeSteps();
+}
+
+LearningCurveWindow* MainWindow::learningCurve() const { return view_ ? view_->learningCurve() : nullptr; }
+
+void MainWindow::Guard(const std::function<void()>& command) { context_->Guard(command); }
+
+void MainWindow::ShowBoardChanges() { context_->ShowBoardChanges(); }
+
+// --- Window-level events ---
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    if (!placed_) {
+        placed_ = true;
+        PlaceOnScreen();
+        // The window system's frame is known only once the window is up.
+        QTimer::singleShot(0, this, [this] { KeepOnScreen(*this); });
+    }
+    QMainWindow::showEvent(event);
+    // The first show counts as the first activation: it comes just before
+    // it on a desktop, and alone where nothing activates windows (offscreen,
+    // an X server without a window manager).
+    if (!activated_)
+        FirstActivation();
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::WindowActivate:
+        if (!activated_)
+            FirstActivation();
+        break;
+    case QEvent::StatusTip:
+        // Menu hovering would replace the status text; it stays as the
+        // commands set it.
+        return true;
+    default: break;
+    }
+    return QMainWindow::event(event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    // The window sees a keystroke only when no control of it has the focus.
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused->window() != this)
+        focused = focusWidget();
+    const bool controlFocused = focused && focused != this && focused->isVisible();
+    if (controlFocused || event->text().isEmpty()) {
+        QMainWindow::keyPressEvent(event);
+        return;
+    }
+    for (const QChar key : event->text())
+        KeyTyped(key);
+    event->accept();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    chaseTimer().SetEnabled(false);
+    event->accept();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == boardArea_ && event->type() == QEvent::Resize) {
+        if (options_->MovedByUser())
+            options_->KeepInsideParent();
+        else
+            PlaceOptionsPanel();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// --- Placement ---
+
+void MainWindow::PlaceOnScreen()
+{
+    const QRect free = AvailableArea(*this);
+    const QSize extra = FrameExtra(*this);
+    resize(size().boundedTo(free.size() - extra));
+    move(NextCascadePosition(free, size() + extra));
+    KeepOnScreen(*this);
+}
+
+void MainWindow::PlaceOptionsPanel()
+{
+    if (options_->MovedByUser() || !optionsSpace_->isVisible())
+        return;
+    options_->move(optionsSpace_->x() + kPanelGap, 0);
+    options_->KeepInsideParent();
+}
+
+void MainWindow::FitToBoard()
+{
+    if (!isVisible() || isMaximized() || isFullScreen())
+        return;
+    if (QLayout* outer = layout())
+        outer->activate();
+    const QSize content = boardView_->Extent();
+    if (content.isEmpty())
+        return;
+    const double zoom = boardView_->Zoom();
+    QScrollArea* scroll = boardView_->scrollArea();
+    // The board at its zoom, with room for the scroll bars should it not fit.
+    QSize wantedArea(int(std::ceil(content.width() * zoom)) + scroll->verticalScrollBar()->sizeHint().width(),
+                     int(std::ceil(content.height() * zoom)) + scroll->horizontalScrollBar()->sizeHint().height());
+    if (optionsSpace_->isVisible())
+        wantedArea =
+            QSize(wantedArea.width() + optionsSpace_->width(), std::max(wantedArea.height(), options_->height()));
+    const QSize around = size() - boardArea_->size();
+    GrowWithinScreen(*this, wantedArea + around);
+}
+
+// --- Commands ---
+
+void MainWindow::FirstActivation()
+{
+    if (activated_)
+        return;
+    activated_ = true;
+    Guard([&] {
+        world_.Maze.CellSize = 20;
+        random().Randomize();
+        world_.MouseDir = std::uint8_t(random().Random(4));
+        world_.CatDir = std::uint8_t(random().Random(4));
+        options_->greedMouseBox()->setEnabled(options_->smartMouseBox()->isChecked());
+    });
+}
+
+void MainWindow::KeyTyped(QChar key)
+{
+    Guard([&] {
+        if (key == QChar(u'f'))
+            ui().ShowMessage("use menu");
+    });
+}
+
+void MainWindow::Exit()
+{
+    Guard([&] { close(); });
+}
+
+void MainWindow::ShowHelp()
+{
+    Guard([&] {
+        ui().ShowMessage("|Cat - Blue|  |Mouse - Green|");
+        ::DrawBoard(world_, canvas());
+    });
+}
+
+void MainWindow::ShowOptions()
+{
+    Guard([&] {
+        ::DrawBoard(world_, canvas());
+        const bool opening = !options_->isVisible();
+        optionsSpace_->show();
+        options_->show();
+        options_->raise();
+        if (opening) {
+            FitToBoard();
+            boardArea_->layout()->activate();
+            PlaceOptionsPanel();
+        }
+    });
+}
+
+void MainWindow::CloseOptions()
+{
+    Guard([&] {
+        options_->hide();
+        optionsSpace_->hide();
+        ::DrawBoard(world_, canvas());
+    });
+}
+
+void MainWindow::RefreshImage()
+{
+    Guard([&] { ::DrawBoard(world_, canvas()); });
+}
+
+void MainWindow::ShowCellNumbers()
+{
+    Guard([&] { ::DrawCellNumbers(world_, canvas()); });
+}

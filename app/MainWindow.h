@@ -1,0 +1,134 @@
+#pragma once
+// The main window "Mazora builder". It lays out the board, the options panel
+// and the table dock, and owns one part per job: the board (BoardView), the
+// build commands, the chase, the tables and training, the files and the
+// view. Every command runs inside Guard (CommandContext), which shows a
+// failure in the error box and keeps the program going. The window itself
+// answers the first activation, the hot key, Exit, Help, Refresh Image, the
+// cell numbers and the options panel, and keeps itself on the screen.
+
+#include <QMainWindow>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QDockWidget;
+class QLabel;
+class QTableView;
+class QTimer;
+
+class BoardView;
+class BoardWidget;
+class BuildCommands;
+class Canvas;
+class ChaseControl;
+class ChaseTimer;
+class CommandContext;
+class FileCommands;
+class LearningCurveWindow;
+class MainMenu;
+class OptionsPanel;
+class RandomSource;
+class TablesAndTraining;
+class UserInterface;
+class ViewCommands;
+struct World;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // The window works on 'world'. A test hands in its own user interface and
+    // random source; without them the window makes Qt dialogs and a
+    // clock-seeded generator.
+    explicit MainWindow(World& world, UserInterface* ui = nullptr, RandomSource* random = nullptr,
+                        QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    World& world() { return world_; }
+    UserInterface& ui() { return *ui_; }
+    RandomSource& random() { return *random_; }
+    Canvas& canvas();
+    ChaseTimer& chaseTimer();
+    BoardWidget* board() const;
+
+    // --- The parts ---
+    MainMenu& menu() const { return *menu_; }
+    BoardView& boardView() const { return *boardView_; }
+    BuildCommands& build() const { return *build_; }
+    ChaseControl& chase() const { return *chase_; }
+    TablesAndTraining& tables() const { return *tables_; }
+    FileCommands& files() const { return *files_; }
+    ViewCommands& view() const { return *view_; }
+
+    // --- Controls that are not the menu's ---
+    OptionsPanel* optionsPanel() const { return options_; }
+    QTableView* tableGrid() const;
+    QDockWidget* tableDock() const;
+    QLabel* statusText() const { return statusText_; } // the status bar's one persistent text
+    QTimer* tickTimer() const;
+
+    bool TrainingRunning() const;
+    const std::vector<std::int64_t>& LastTrainingEpisodeSteps() const;
+    // The learning curve's window; it exists from the start, hidden until
+    // View/Learning curve is checked.
+    LearningCurveWindow* learningCurve() const;
+
+    // Runs one command: a failure it throws is shown in the error box; the
+    // changed part of the board image is then shown.
+    void Guard(const std::function<void()>& command);
+    // Shows what was drawn on the board since the last time, with the policy
+    // over the repainted empty cells while View/Show policy is on.
+    void ShowBoardChanges();
+
+public slots:
+    void KeyTyped(QChar key);
+    void Exit();
+    void ShowHelp();
+    void ShowOptions();
+    void CloseOptions();
+    void RefreshImage();
+    void ShowCellNumbers();
+    // Grows the window, within the screen, so the board and the panels
+    // beside it are seen whole.
+    void FitToBoard();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FirstActivation();
+    void PlaceOnScreen();
+    // Puts the options panel in its place beside the board, unless the user
+    // has dragged it elsewhere.
+    void PlaceOptionsPanel();
+    void Connect();
+
+    World& world_;
+    std::unique_ptr<UserInterface> ownUi_;
+    std::unique_ptr<RandomSource> ownRandom_;
+    UserInterface* ui_ = nullptr;
+    RandomSource* random_ = nullptr;
+
+    MainMenu* menu_ = nullptr;
+    QLabel* statusText_ = nullptr;
+    QWidget* boardArea_ = nullptr;
+    QWidget* optionsSpace_ = nullptr; // keeps the room beside the board where the panel starts
+    OptionsPanel* options_ = nullptr;
+    BoardView* boardView_ = nullptr;
+    std::unique_ptr<CommandContext> context_;
+    BuildCommands* build_ = nullptr;
+    ChaseControl* chase_ = nullptr;
+    TablesAndTraining* tables_ = nullptr;
+    FileCommands* files_ = nullptr;
+    ViewCommands* view_ = nullptr;
+
+    bool activated_ = false;
+    bool placed_ = false;
+};

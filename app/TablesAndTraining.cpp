@@ -1,0 +1,204 @@
+#include "app/TablesAndTraining.h"
+
+#include <QDockWidget>
+#include <QEvent>
+#include <QHeaderView>
+#include <QRadioButton>
+#include <QTableView>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/BoardView.h"
+#include "app/BoardWidget.h"
+#include "app/CommandContext.h"
+#include "app/CommandsDisabled.h"
+#include "app/OptionsPanel.h"
+#include "app/TableGridDelegate.h"
+#include "app/TableGridModel.h"
+#include "app/TableGridView.h"
+#include "app/TrainingProgress.h"
+#include "commands/BoardCommands.h"
+#include "commands/TableCommands.h"
+#include "learn/Trainer.h"
+#include "model/UserInterface.h"
+#include "model/World.h"
+
+namespace {
+
+constexpr int kGridWidth = 292;
+
+} // namespace
+
+TablesAndTraining::TablesAndTraining(CommandContext& context, OptionsPanel& options, QWidget* window)
+    : QObject(window), context_(context), options_(options), window_(window)
+{
+    dock_ = new QDockWidget("Q table", window);
+    dock_->setObjectName("TableDock");
+    view_ = new TableGridView(dock_);
+    view_->setObjectName("sg");
+    // The grid's rows were made for an 11-pixel font.
+    QFont controlFont = view_->font();
+    controlFont.setPixelSize(11);
+    view_->setFont(controlFont);
+    view_->horizontalHeader()->setMinimumSectionSize(1);
+    view_->horizontalHeader()->setDefaultSectionSize(44);
+    view_->verticalHeader()->setMinimumSectionSize(1);
+    view_->verticalHeader()->setDefaultSectionSize(15);
+    view_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    view_->setSelectionBehavior(QAbstractItemView::SelectItems);
+    view_->setMinimumWidth(80);
+    view_->resize(kGridWidth, view_->height());
+    dock_->setWidget(view_);
+    dock_->hide();
+
+    model_ = new TableGridModel(grid_, this);
+    view_->setModel(model_);
+    view_->setItemDelegate(new TableGridDelegate(view_));
+    window_->installEventFilter(this);
+}
+
+TablesAndTraining::~TablesAndTraining()
+{
+    // Nothing may see the grid after this.
+    window_->removeEventFilter(this);
+    if (view_)
+        view_->setModel(nullptr);
+    delete model_;
+}
+
+bool TablesAndTraining::eventFilter(QObject* watched, QEvent* event)
+{
+    // Closing the window ends a run going on.
+    if (watched == window_ && event->type() == QEvent::Close)
+        closing_ = true;
+    return QObject::eventFilter(watched, event);
+}
+
+void TablesAndTraining::ShowTable()
+{
+    CommandContext& c = context_;
+    bool shown = false;
+    c.Guard([&] {
+        const ShownTable table = options_.shownCatRadio()->isChecked() ? ShownTable::Cat : ShownTable::Mouse;
+        filledFrom_ = table;
+        model_->Rebuild([&](TableGrid& grid) { ::ShowTable(c.world(), grid, table); });
+        view_->show();
+        shown = !dock_->isVisible();
+        dock_->show();
+        ::DrawBoard(c.world(), c.canvas());
+    });
+    if (shown)
+        emit tableShown();
+}
+
+void TablesAndTraining::HideTable()
+{
+    CommandContext& c = context_;
+    c.Guard([&] {
+        dock_->hide();
+        ::DrawBoard(c.world(), c.canvas());
+    });
+}
+
+void TablesAndTraining::UpdateTable()
+{
+    CommandContext& c = context_;
+    c.Guard([&] {
+        ::UpdateTable(c.world(), grid_,
+                      [this] { return options_.shownCatRadio()->isChecked() ? ShownTable::Cat : ShownTable::Mouse; });
+    });
+    // Also after a bad text: what was stored before it is shown.
+    emit catTableChanged();
+}
+
+void TablesAndTraining::ResetTables()
+{
+    CommandContext& c = context_;
+    bool cat = false, mouse = false;
+    c.Guard([&] {
+        ResetChoice choice = ResetChoice::Both;
+        if (options_.resetCatRadio()->isChecked())
+            choice = ResetChoice::Cat;
+        else if (options_.resetMouseRadio()->isChecked())
+            choice = ResetChoice::Mouse;
+        cat = choice != ResetChoice::Mouse;
+        mouse = choice != ResetChoice::Cat;
+        ::ResetTables(c.world(), c.random(), choice);
+    });
+    RefillGrid(cat, mouse);
+    if (cat)
+        emit catTableChanged();
+}
+
+void TablesAndTraining::WithoutStop()
+{
+    CommandContext& c = context_;
+    c.Guard([&] { ::RemoveStop(c.world()); });
+    // Also after a zero sum: the rows done before it are shown.
+    RefillGrid(true, false);
+    emit catTableChanged();
+}
+
+void TablesAndTraining::MazeOpened()
+{
+    RefillGrid(true, true);
+}
+
+void TablesAndTraining::RefillGrid(bool cat, bool mouse)
+{
+    if (!filledFrom_ || !((*filledFrom_ == ShownTable::Cat && cat) || (*filledFrom_ == ShownTable::Mouse && mouse)))
+        return;
+    CommandContext& c = context_;
+    const ShownTable table = *filledFrom_;
+    c.Guard([&] { model_->Rebuild([&](TableGrid& grid) { ::ShowTable(c.world(), grid, table); }); });
+}
+
+void TablesAndTraining::QLearn()
+{
+    CommandContext& c = context_;
+    bool ran = false;
+    c.Guard([&] {
+        if (training_)
+            return;
+        const std::unique_ptr<Trainer> started = StartTraining(c.world(), c.random(), c.ui());
+        if (!started)
+            return;
+        Trainer& trainer = *started;
+        ran = true;
+        training_ = true;
+        closing_ = false;
+        // Whatever ends the run (its end, Cancel, closing, an overflow), the
+        // window learns of it and keeps the episodes that ran.
+        struct RunEnd {
+            TablesAndTraining& part;
+            const Trainer& trainer;
+            ~RunEnd()
+            {
+                part.training_ = false;
+                part.lastEpisodeSteps_ = trainer.EpisodeSteps();
+            }
+        } runEnd{*this, trainer};
+
+        {
+            // Every command waits for the run's end; Cancel and closing the
+            // window are the ways to end it early.
+            const CommandsDisabled commandsOff(
+                *window_, QList<QWidget*>{&options_, c.board().board(), dock_.data(), view_.data()});
+            RunTrainingInSlices(window_, trainer, [this] { return closing_; });
+        }
+
+        if (closing_)
+            return;
+        if (trainer.Cancelled())
+            c.ui().SetStatusText("Training cancelled after " + std::to_string(trainer.EpisodesDone()) + " of " +
+                                 std::to_string(trainer.Episodes()) + " episodes");
+        if (const std::optional<std::string> message = trainer.LimitMessage())
+            c.ui().ShowMessage(*message);
+    });
+    // Told once the run is over and its messages are closed, also after a
+    // Cancel or a failure: the episodes that ran are kept either way.
+    if (ran && !closing_)
+        emit trainingFinished();
+}

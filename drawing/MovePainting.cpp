@@ -1,0 +1,62 @@
+#include "drawing/MovePainting.h"
+
+#include "drawing/BoardDrawing.h"
+#include "model/Grid.h"
+#include "model/World.h"
+
+namespace {
+
+void Fill(Canvas& canvas, const PixelRect& r) { canvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
+
+// A changed cell holding 'code', painted exactly as the full redraw paints
+// it: the square in the code's colour (the white field for a code without
+// one), the grid lines and the field's frame left as they are.
+void PaintChangedCell(const World& world, Canvas& canvas, int x, int y, std::uint8_t code)
+{
+    if (!OnBoard(world.Maze, x, y))
+        return;
+    const TColor color = CellColor(code).value_or(clWhite);
+    canvas.Brush.Color = color;
+    canvas.Pen.Color = color;
+    Fill(canvas, CellSquare(world.Maze.CellSize, x, y));
+}
+
+// Whether the whole inside of cell (x, y), white ring included, lies in the
+// white of the field, clear of its frame: a cell of the board not on its edge,
+// with the field as large as the cells.
+bool InsideFrame(const World& world, int x, int y)
+{
+    const auto& maze = world.Maze;
+    return x >= 2 && x < maze.XSize && y >= 2 && y < maze.YSize && world.BoardWidth == maze.CellSize * maze.XSize &&
+           world.BoardHeight == maze.CellSize * maze.YSize;
+}
+
+} // namespace
+
+void PaintMove(const World& world, Canvas& canvas, const MoveReport& move)
+{
+    const int cs = world.Maze.CellSize;
+    const bool robot = move.Code == cellMouse || move.Code == cellCat;
+
+    canvas.Pen.Color = clWhite;
+    if (move.OnGrid && move.Code == cellMouse)
+        canvas.Brush.Color = clGreen;
+    else if (move.OnGrid && move.Code == cellCat)
+        canvas.Brush.Color = clBlue;
+
+    if (move.Moved) {
+        if (robot && InsideFrame(world, move.ToX, move.ToY))
+            Fill(canvas, CellInterior(cs, move.ToX, move.ToY));
+        else
+            PaintChangedCell(world, canvas, move.ToX, move.ToY, move.Code);
+        canvas.Pen.Color = clWhite;
+        canvas.Brush.Color = clWhite;
+        if (InsideFrame(world, move.FromX, move.FromY))
+            Fill(canvas, CellInterior(cs, move.FromX, move.FromY));
+        else
+            PaintChangedCell(world, canvas, move.FromX, move.FromY, cellEmpty);
+    } else if (move.Marked) {
+        canvas.Brush.Color = clRed;
+        Fill(canvas, CellInterior(cs, move.FromX, move.FromY));
+    }
+}

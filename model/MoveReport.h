@@ -1,0 +1,20 @@
+#pragma once
+// What one move step changed, as the chase reports it and the drawing paints
+// it: the code that moved from one cell to the next, or the capture mark on
+// one cell, or nothing.
+
+#include <cstdint>
+
+#include "model/MazeRecord.h"
+
+struct MoveReport {
+    std::uint8_t Result = moveDone; // moveDone, moveBlocked or moveCaught
+    bool OnGrid = false;            // the step's cell lies in the grid
+    std::uint8_t Code = cellEmpty;  // the code the step read there (cellEmpty off the grid)
+    // Code went from (FromX, FromY), which is empty now, to (ToX, ToY).
+    bool Moved = false;
+    // The capture mark belongs on (FromX, FromY), a cell of the board.
+    bool Marked = false;
+    int FromX = 0, FromY = 0;
+    int ToX = 0, ToY = 0;
+};

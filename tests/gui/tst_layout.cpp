@@ -1,0 +1,346 @@
+// Where the window and its panels sit on the screen, and the board's zoom:
+// nothing covers the board unless the user puts it there, the window stays
+// within the screen's available area, and clicks find their cell at every
+// zoom. Run on the offscreen screen of the environment (the test suite runs
+// it on 1280 x 800 and 1920 x 1080 screens as well), so every check reads
+// the screen's own available area.
+#include <QDockWidget>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "FormFixture.h"
+#include "app/BoardWidget.h"
+#include "app/LearningCurveWindow.h"
+#include "app/WindowPlacement.h"
+#include "model/MazeRecord.h"
+
+namespace {
+
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+// The window's rectangle of a widget in it.
+QRect InWindow(const QWidget* widget) { return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()); }
+
+QRect OnScreen(const QWidget* widget) { return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size()); }
+
+// A point of the panel's free area (no control under it) inside 'region'.
+QPoint FreePoint(const QWidget* panel, const QRect& region)
+{
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            if (!panel->childAt(QPoint(x, y)) && panel->rect().adjusted(2, 2, -2, -2).contains(QPoint(x, y)))
+                return QPoint(x, y);
+    return QPoint(-1, -1);
+}
+
+QScrollArea* Scroll(FormFixture& f) { return f.Control<QScrollArea>("BoardScroll"); }
+
+// A New maze of xs x ys cells of size cs, through the scripted dialogs.
+void NewMaze(FormFixture& f, int xs, int ys, int cs)
+{
+    f.ui.inputAnswers = {std::to_string(xs), std::to_string(ys), std::to_string(cs)};
+    f.Trigger("New");
+}
+
+} // namespace
+
+class TestLayout : public QObject {
+    Q_OBJECT
+
+private slots:
+    void theWindowOpensWithinTheScreenWithItsStatusBar();
+    void theOptionsPanelStartsBesideTheBoard();
+    void aPanelDraggedOutIsKeptInsideTheWindow_data();
+    void aPanelDraggedOutIsKeptInsideTheWindow();
+    void theTableGridSitsInADockBesideTheBoard();
+    void aLargeNewBoardEnlargesTheWindowWithinTheScreen();
+    void openingALargeMazeEnlargesTheWindowWithinTheScreen();
+    void theLearningCurveOpensBesideTheWindow_data();
+    void theLearningCurveOpensBesideTheWindow();
+    void twoWindowsOneAfterAnotherOpenApart();
+    void clicksFindTheirCellAtEveryZoom_data();
+    void clicksFindTheirCellAtEveryZoom();
+    void ctrlWheelAndCtrlPlusMinusZoom();
+    void theChaseKeepsTheCatInView();
+};
+
+void TestLayout::theWindowOpensWithinTheScreenWithItsStatusBar()
+{
+    FormFixture f;
+    const QRect free = AvailableArea(f.Form());
+    QVERIFY2(free.contains(f.Form().frameGeometry()), qPrintable(QString("%1,%2 %3x%4")
+                                                                     .arg(f.Form().frameGeometry().x())
+                                                                     .arg(f.Form().frameGeometry().y())
+                                                                     .arg(f.Form().frameGeometry().width())
+                                                                     .arg(f.Form().frameGeometry().height())));
+    QStatusBar* status = f.Form().statusBar();
+    QVERIFY(status->isVisible());
+    QVERIFY(free.contains(OnScreen(status)));
+    QVERIFY(f.Form().rect().contains(InWindow(status)));
+}
+
+void TestLayout::theOptionsPanelStartsBesideTheBoard()
+{
+    FormFixture f;
+    NewMaze(f, 10, 10, 20);
+    f.Trigger("Options");
+    QWidget* panel = f.Form().optionsPanel();
+    QVERIFY(panel->isVisible());
+    QVERIFY(!InWindow(panel).intersects(InWindow(Scroll(f))));
+    QVERIFY(f.Form().centralWidget()->rect().contains(panel->geometry()));
+    QVERIFY(AvailableArea(f.Form()).contains(f.Form().frameGeometry()));
+}
+
+void TestLayout::aPanelDraggedOutIsKeptInsideTheWindow_data()
+{
+    QTest::addColumn<bool>("towardsTopLeft");
+    QTest::newRow("up and left") << true;
+    QTest::newRow("down and right") << false;
+}
+
+// Every drag-over moves the panel by the drag arithmetic, out of the window
+// if the user goes on; the release brings it back inside.
+void TestLayout::aPanelDraggedOutIsKeptInsideTheWindow()
+{
+    QFETCH(bool, towardsTopLeft);
+    FormFixture f;
+    f.Trigger("Options");
+    QWidget* panel = f.Form().optionsPanel();
+    const QPoint grip = FreePoint(panel, towardsTopLeft ? QRect(2, 2, 60, 10) : QRect(300, 250, 70, 10));
+    QVERIFY(grip.x() >= 0);
+    SendMouse(panel, QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 0; i < 12; ++i) {
+        const QPoint before = panel->pos();
+        SendMouse(panel, QEvent::MouseMove, grip, Qt::NoButton, Qt::LeftButton);
+        QCOMPARE(panel->pos(), before + grip - QPoint(187, 45));
+    }
+    const QRect area = f.Form().centralWidget()->rect();
+    QVERIFY(!area.contains(panel->geometry()));
+    SendMouse(panel, QEvent::MouseButtonRelease, grip, Qt::LeftButton, Qt::NoButton);
+    QVERIFY(area.contains(panel->geometry()));
+}
+
+void TestLayout::theTableGridSitsInADockBesideTheBoard()
+{
+    FormFixture f;
+    f.Load({"M.", ".C"});
+    f.Trigger("Options");
+    f.Click(f.Form().optionsPanel()->showTableButton());
+    QDockWidget* dock = f.Form().tableDock();
+    QVERIFY(dock->isVisible());
+    QVERIFY(!dock->isFloating());
+    QVERIFY(f.Form().tableGrid()->isVisible());
+    QVERIFY(!InWindow(dock).intersects(InWindow(Scroll(f))));
+    QVERIFY(!InWindow(dock).intersects(InWindow(f.Form().optionsPanel())));
+    QVERIFY(AvailableArea(f.Form()).contains(f.Form().frameGeometry()));
+    // The user may close it; "Show" brings it back.
+    dock->close();
+    QVERIFY(!f.Form().tableGrid()->isVisible());
+    f.Click(f.Form().optionsPanel()->showTableButton());
+    QVERIFY(f.Form().tableGrid()->isVisible());
+}
+
+// A 70 x 50 board of 20-pixel cells: the window grows to show as much of it
+// as the screen allows, and no further.
+void TestLayout::aLargeNewBoardEnlargesTheWindowWithinTheScreen()
+{
+    FormFixture f;
+    const QSize before = f.Form().size();
+    NewMaze(f, 70, 50, 20);
+    QCOMPARE(int(f.W().Maze.XSize), 70);
+    const QRect free = AvailableArea(f.Form());
+    QVERIFY(free.contains(f.Form().frameGeometry()));
+    if (free.width() > before.width())
+        QVERIFY(f.Form().width() > before.width());
+    if (free.height() > before.height())
+        QVERIFY(f.Form().height() > before.height());
+    // Where the screen has room, the whole board is in view.
+    const QSize viewport = Scroll(f)->viewport()->size();
+    if (free.width() >= 1401 + 40)
+        QVERIFY(viewport.width() >= 1401);
+    QVERIFY(f.Form().statusBar()->isVisible());
+    QVERIFY(free.contains(OnScreen(f.Form().statusBar())));
+}
+
+void TestLayout::openingALargeMazeEnlargesTheWindowWithinTheScreen()
+{
+    QTemporaryDir folder;
+    const std::string path = folder.filePath("large.mzr").toStdString();
+    {
+        FormFixture f;
+        NewMaze(f, 70, 50, 20);
+        f.ui.saveAnswers.push_back(path);
+        f.Trigger("Save");
+        QVERIFY(f.ui.errors.empty());
+    }
+    FormFixture g;
+    const QSize before = g.Form().size();
+    g.ui.openAnswers.push_back(path);
+    g.Trigger("Open");
+    QCOMPARE(int(g.W().Maze.XSize), 70);
+    const QRect free = AvailableArea(g.Form());
+    QVERIFY(free.contains(g.Form().frameGeometry()));
+    if (free.width() > before.width())
+        QVERIFY(g.Form().width() > before.width());
+    if (free.height() > before.height())
+        QVERIFY(g.Form().height() > before.height());
+}
+
+void TestLayout::theLearningCurveOpensBesideTheWindow_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("panels"); // the options panel and the table grid shown first
+    QTest::newRow("small board") << 2 << false;
+    QTest::newRow("small board, panels") << 2 << true;
+    QTest::newRow("70 x 50, panels") << 0 << true;
+}
+
+void TestLayout::theLearningCurveOpensBesideTheWindow()
+{
+    QFETCH(int, side);
+    QFETCH(bool, panels);
+    FormFixture f;
+    if (side > 0)
+        f.Load({"M.", ".C"});
+    else
+        NewMaze(f, 70, 50, 20);
+    if (panels) {
+        f.Trigger("Options");
+        f.Click(f.Form().optionsPanel()->showTableButton());
+    }
+    f.Trigger("Learning curve");
+    QWidget* curve = f.Form().learningCurve();
+    QVERIFY(curve->isVisible());
+    // Only a screen too small for both (the board keeps at least a third of
+    // its width) lets them overlap.
+    const QRect free = AvailableArea(f.Form());
+    if (free.width() - free.width() / 3 >= curve->frameGeometry().width() + 8) {
+        QVERIFY(!curve->frameGeometry().intersects(OnScreen(Scroll(f))));
+        // The board keeps its room: all of it, or a third of the screen.
+        QVERIFY(Scroll(f)->width() >= std::min(f.Form().boardView().Extent().width(), free.width() / 3));
+    }
+    QVERIFY(AvailableArea(f.Form()).contains(curve->frameGeometry()));
+    QVERIFY(AvailableArea(f.Form()).contains(f.Form().frameGeometry()));
+}
+
+void TestLayout::twoWindowsOneAfterAnotherOpenApart()
+{
+    QPoint first;
+    {
+        FormFixture f;
+        first = f.Form().pos();
+        QVERIFY(AvailableArea(f.Form()).contains(f.Form().frameGeometry()));
+    }
+    FormFixture g;
+    QVERIFY(g.Form().pos() != first);
+    QVERIFY(AvailableArea(g.Form()).contains(g.Form().frameGeometry()));
+}
+
+void TestLayout::clicksFindTheirCellAtEveryZoom_data()
+{
+    QTest::addColumn<QStringList>("commands");
+    QTest::addColumn<QPoint>("cell");
+    QTest::newRow("1") << QStringList{} << QPoint(3, 2);
+    QTest::newRow("1.25") << QStringList{"Zoom in"} << QPoint(3, 2);
+    QTest::newRow("2") << QStringList{"Zoom in", "Zoom in", "Zoom in"} << QPoint(7, 5);
+    QTest::newRow("3") << QStringList{"Zoom in", "Zoom in", "Zoom in", "Zoom in"} << QPoint(2, 2);
+    QTest::newRow("2/3") << QStringList{"Zoom out", "Zoom out"} << QPoint(9, 7);
+    QTest::newRow("1/4") << QStringList{"Zoom out", "Zoom out", "Zoom out", "Zoom out", "Zoom out"} << QPoint(8, 3);
+    QTest::newRow("Fit") << QStringList{"Fit"} << QPoint(4, 6);
+    QTest::newRow("Fit, in") << QStringList{"Fit", "Zoom in"} << QPoint(2, 6);
+}
+
+// A click on a cell's middle at any zoom places a wall in that cell (inside
+// New's border of walls) and nowhere else; the board image keeps its pixels
+// at every zoom.
+void TestLayout::clicksFindTheirCellAtEveryZoom()
+{
+    QFETCH(QStringList, commands);
+    QFETCH(QPoint, cell);
+    FormFixture f;
+    NewMaze(f, 10, 8, 20);
+    const QImage before = f.Image().copy(0, 0, 201, 161);
+    for (const QString& command : commands)
+        f.Trigger(command);
+    QCOMPARE(f.Image().copy(0, 0, 201, 161), before);
+    BoardWidget* board = f.Form().board();
+    if (commands.isEmpty())
+        QCOMPARE(board->Zoom(), 1.0);
+    else
+        QVERIFY(board->Zoom() != 1.0);
+    auto walls = [&] {
+        int n = 0;
+        for (int x = 1; x <= 10; ++x)
+            for (int y = 1; y <= 8; ++y)
+                n += f.W().Maze.Cells[x][y] == cellWall;
+        return n;
+    };
+    const int border = walls();
+    f.Trigger("Wall");
+    const QRect square((cell.x() - 1) * 20 + 2, (cell.y() - 1) * 20 + 2, 17, 17);
+    const QPoint at = board->WidgetRectOf(square).center();
+    QCOMPARE(board->ImagePixelAt(at).x() / 20 + 1, cell.x());
+    QTest::mouseClick(board, Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(f.W().Maze.Cells[cell.x()][cell.y()], cellWall);
+    QCOMPARE(walls(), border + 1);
+    QCOMPARE(f.Pixel(square.center().x(), square.center().y()), QColor(0, 0, 0));
+}
+
+void TestLayout::ctrlWheelAndCtrlPlusMinusZoom()
+{
+    FormFixture f;
+    NewMaze(f, 10, 8, 20);
+    BoardWidget* board = f.Form().board();
+    auto wheel = [&](Qt::KeyboardModifiers modifiers, int angle) {
+        const QPointF at(50, 50);
+        QWheelEvent event(at, board->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, modifiers,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(board, &event);
+    };
+    wheel(Qt::NoModifier, 120);
+    QCOMPARE(board->Zoom(), 1.0);
+    wheel(Qt::ControlModifier, 120);
+    QCOMPARE(board->Zoom(), 1.25);
+    wheel(Qt::ControlModifier, -240);
+    QCOMPARE(board->Zoom(), 0.75);
+
+    f.Form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.Form()));
+    QTest::keyClick(&f.Form(), Qt::Key_Plus, Qt::ControlModifier);
+    QCOMPARE(board->Zoom(), 1.0);
+    QTest::keyClick(&f.Form(), Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(board->Zoom(), 0.75);
+}
+
+void TestLayout::theChaseKeepsTheCatInView()
+{
+    FormFixture f;
+    std::vector<std::string> rows(50, std::string(70, '.'));
+    rows[0][0] = 'M';
+    rows[48][68] = 'C';
+    f.Load(rows);
+    f.Form().resize(500, 400);
+    f.Trigger("Refresh Image");
+    f.Form().optionsPanel()->speedEdit()->setText("1"); // no timer tick during the test
+    f.Trigger("Start");
+    QScrollArea* scroll = Scroll(f);
+    QCOMPARE(scroll->horizontalScrollBar()->value(), 0);
+    f.Form().chase().Tick();
+    const QRect catCell((f.W().CatX - 1) * 20, (f.W().CatY - 1) * 20, 21, 21);
+    const QRect shown(f.Form().board()->mapTo(scroll->viewport(), catCell.topLeft()), catCell.size());
+    QVERIFY(scroll->viewport()->rect().contains(shown));
+}
+
+QTEST_MAIN(TestLayout)
+#include "tst_layout.moc"
