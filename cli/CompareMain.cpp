@@ -3,10 +3,11 @@
 // steps per episode with its 95 % interval as CSV, and as the chart the
 // window draws, in a PNG.
 #include <QApplication>
-#include <QSaveFile>
+#include <QBuffer>
 
 #include <cstdio>
 #include <memory>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "learn/LearnerComparison.h"
 #include "learn/LearnerSettings.h"
 #include "model/Errors.h"
+#include "model/FileWriter.h"
 #include "model/MazeFile.h"
 #include "model/World.h"
 
@@ -95,6 +97,11 @@ CompareOptions ParseOptions()
     return options;
 }
 
+std::span<const std::uint8_t> Bytes(const QByteArray& bytes)
+{
+    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())};
+}
+
 QString Number(double v)
 {
     return QString::number(v, 'g', 10);
@@ -116,24 +123,11 @@ int main(int argc, char* argv[])
                       [&] { world = OpenMazeFile(RealFileSystem(), options.mazePath.toStdString()); }))
         return exitBadInput;
 
-    // Opened before the work, so that a file that cannot be written stops
-    // the tool first; nothing shows on disk until the commits at the end.
-    std::unique_ptr<QSaveFile> csvFile;
-    if (!options.csvPath.isEmpty()) {
-        csvFile = std::make_unique<QSaveFile>(options.csvPath);
-        if (!csvFile->open(QIODevice::WriteOnly | QIODevice::Text)) {
-            PrintErrorLine(options.csvPath + ": " + csvFile->errorString());
+    // Checked before the work, so that a file that cannot be written stops
+    // the tool first; nothing shows on disk until every output is complete.
+    for (const QString& path : {options.csvPath, options.pngPath})
+        if (!path.isEmpty() && !StepSucceeds(path, [&] { CheckOutput(RealFileSystem(), path.toStdString()); }))
             return exitBadInput;
-        }
-    }
-    std::unique_ptr<QSaveFile> pngFile;
-    if (!options.pngPath.isEmpty()) {
-        pngFile = std::make_unique<QSaveFile>(options.pngPath);
-        if (!pngFile->open(QIODevice::WriteOnly)) {
-            PrintErrorLine(options.pngPath + ": " + pngFile->errorString());
-            return exitBadInput;
-        }
-    }
 
     const ComparisonResult result = CompareLearners(*world, options.learners, options.seeds, options.jobs);
     if (!result.comparison) {
@@ -142,29 +136,40 @@ int main(int argc, char* argv[])
     }
     const Comparison& comparison = *result.comparison;
 
-    if (csvFile) {
-        csvFile->write("learner,episode,mean_steps,low,high\n");
+    std::vector<FileOutput> outputs;
+    std::vector<QString> shownNames;
+    QByteArray csvText, pngBytes;
+    if (!options.csvPath.isEmpty()) {
+        csvText = "learner,episode,mean_steps,low,high\n";
         for (std::size_t l = 0; l < comparison.curves.size(); ++l) {
             // A SPEC holds commas, so the field is quoted.
             const QString name = '"' + QString(options.specs[int(l)]).replace('"', "\"\"") + '"';
             const auto& episodes = comparison.curves[l].episodes;
             for (std::size_t e = 0; e < episodes.size(); ++e)
-                csvFile->write((name + ',' + QString::number(e + 1) + ',' + Number(episodes[e].mean) + ',' +
-                                Number(episodes[e].low) + ',' + Number(episodes[e].high) + '\n')
-                                   .toUtf8());
+                csvText += (name + ',' + QString::number(e + 1) + ',' + Number(episodes[e].mean) + ',' +
+                            Number(episodes[e].low) + ',' + Number(episodes[e].high) + '\n')
+                               .toUtf8();
         }
-        if (!csvFile->commit()) {
-            PrintErrorLine(options.csvPath + ": " + csvFile->errorString());
-            return exitBadInput;
-        }
+        outputs.push_back({options.csvPath.toStdString(), Bytes(csvText)});
+        shownNames.push_back(options.csvPath);
     }
-    if (pngFile) {
+    if (!options.pngPath.isEmpty()) {
         const CompareChart chart(comparison, options.specs);
-        const QImage image = chart.Render(1000, 620);
-        if (!image.save(pngFile.get(), "PNG") || !pngFile->commit()) {
-            PrintErrorLine(options.pngPath + ": " + pngFile->errorString());
+        QBuffer buffer(&pngBytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!chart.Render(1000, 620).save(&buffer, "PNG")) {
+            PrintErrorLine(options.pngPath + ": the chart could not be drawn.");
             return exitBadInput;
         }
+        outputs.push_back({options.pngPath.toStdString(), Bytes(pngBytes)});
+        shownNames.push_back(options.pngPath);
+    }
+    std::size_t failed = 0;
+    try {
+        WriteFiles(RealFileSystem(), outputs, &failed);
+    } catch (const MazoraError& e) {
+        PrintErrorLine(shownNames.at(failed) + ": " + QString::fromStdString(ErrorBoxText(e.what())));
+        return exitBadInput;
     }
 
     for (std::size_t l = 0; l < comparison.curves.size(); ++l) {
@@ -173,5 +178,5 @@ int main(int argc, char* argv[])
                     options.specs[int(l)].toLocal8Bit().constData(), options.seeds, episodes.size(),
                     episodes.empty() ? 0.0 : episodes.back().mean, comparison.shortest);
     }
-    return exitSuccess;
+    return FinishStandardOutput(exitSuccess);
 }

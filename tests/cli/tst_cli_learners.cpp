@@ -46,6 +46,7 @@ private slots:
     void compareDrawsTheChart();
     void compareRefusals_data();
     void compareRefusals();
+    void compareWritesNothingWhenAnOutputCannotBeWritten();
 
 private:
     QString Path(const QString& name) const { return QDir(folder_->path()).filePath(name); }
@@ -203,6 +204,18 @@ void TestCliLearners::compareRefusals()
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(IsOneLine(run.err, "mazora-compare: "), run.err.constData());
     QVERIFY2(run.err.contains(error.toUtf8()), run.err.constData());
+    QCOMPARE(FolderListing(folder_->path()), before);
+}
+
+// A chart in a folder that is not there stops the tool before the work, and
+// the CSV beside it is not written either.
+void TestCliLearners::compareWritesNothingWhenAnOutputCannotBeWritten()
+{
+    const QStringList before = FolderListing(folder_->path());
+    const ToolRun run =
+        Run(kCompare, {"winding.mzr", "--learner", "q", "--csv", "out.csv", "--png", "missing/chart.png"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(IsOneLine(run.err, "mazora-compare: missing/chart.png: "), run.err.constData());
     QCOMPARE(FolderListing(folder_->path()), before);
 }
 
