@@ -61,26 +61,12 @@ CompareOptions ParseOptions()
     options.specs = parser.values(learner);
     if (options.specs.isEmpty())
         ExitBadUsage("--learner is needed at least once");
-    if (parser.isSet(seeds)) {
-        const std::optional<int> k = ParseCount(parser.value(seeds), kMaxSeeds);
-        if (!k)
-            ExitBadUsage("--seeds needs a whole number from 1 to " + QString::number(kMaxSeeds) + ", not '" +
-                         parser.value(seeds) + "'");
-        options.seeds = *k;
-    }
-    if (parser.isSet(episodes)) {
-        options.episodes = ParseCount(parser.value(episodes), kMaxEpisodes);
-        if (!options.episodes)
-            ExitBadUsage("--episodes needs a whole number from 1 to " + QString::number(kMaxEpisodes) + ", not '" +
-                         parser.value(episodes) + "'");
-    }
-    if (parser.isSet(jobs)) {
-        const std::optional<int> j = ParseCount(parser.value(jobs), kMaxJobs);
-        if (!j)
-            ExitBadUsage("--jobs needs a whole number from 1 to " + QString::number(kMaxJobs) + ", not '" +
-                         parser.value(jobs) + "'");
-        options.jobs = *j;
-    }
+    if (parser.isSet(seeds))
+        options.seeds = CountOption(parser, seeds, kMaxSeeds);
+    if (parser.isSet(episodes))
+        options.episodes = CountOption(parser, episodes, kMaxEpisodes);
+    if (parser.isSet(jobs))
+        options.jobs = CountOption(parser, jobs, kMaxJobs);
     for (const QString& spec : options.specs) {
         const ParsedLearner parsed = ParseLearnerSpec(spec.toStdString());
         if (!parsed.settings)

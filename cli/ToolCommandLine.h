@@ -43,6 +43,10 @@ void UseOffscreenPlatformUnlessChosen();
 // no blanks); empty otherwise.
 std::optional<int> ParseCount(const QString& text, int max);
 
+// The value of 'option' read as ParseCount does; otherwise ends the tool with
+// "--NAME needs a whole number from 1 to MAX, not 'TEXT'" and exitBadUsage.
+int CountOption(const QCommandLineParser& parser, const QCommandLineOption& option, int max);
+
 // A whole number from 0 to 2^64-1 in decimal digits, nothing else.
 std::optional<std::uint64_t> ParseSeed(const QString& text);
 

@@ -90,20 +90,11 @@ TrainOptions ParseOptions(int argc, const char* const* argv)
     options.episodes = options.learner.episodes;
     options.outputPath = parser.isSet(output) ? parser.value(output) : options.mazePath;
     if (parser.isSet(episodes)) {
-        const std::optional<int> n = ParseCount(parser.value(episodes), kMaxEpisodes);
-        if (!n)
-            ExitBadUsage("--episodes needs a whole number from 1 to " + QString::number(kMaxEpisodes) + ", not '" +
-                         parser.value(episodes) + "'");
-        options.episodes = *n;
-        options.learner.episodes = *n;
+        options.episodes = CountOption(parser, episodes, kMaxEpisodes);
+        options.learner.episodes = options.episodes;
     }
-    if (parser.isSet(runs)) {
-        const std::optional<int> k = ParseCount(parser.value(runs), kMaxRuns);
-        if (!k)
-            ExitBadUsage("--runs needs a whole number from 1 to " + QString::number(kMaxRuns) + ", not '" +
-                         parser.value(runs) + "'");
-        options.runs = *k;
-    }
+    if (parser.isSet(runs))
+        options.runs = CountOption(parser, runs, kMaxRuns);
     if (parser.isSet(seed)) {
         options.seed = ParseSeed(parser.value(seed));
         if (!options.seed)
