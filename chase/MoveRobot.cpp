@@ -32,7 +32,9 @@ MoveReport MoveRobot(World& world, std::uint8_t x, std::uint8_t y, std::uint8_t 
         const GridStep step = ActionStep(action);
         const int tx = x + step.dx;
         const int ty = y + step.dy;
-        if (!report.OnGrid || !InGrid(tx, ty) || cells[tx][ty] == cellWall) {
+        // A lesson cell (cliff, hole, reward cell) blocks the chase's robots
+        // as a wall does, so that no robot's move overwrites its code.
+        if (!report.OnGrid || !InGrid(tx, ty) || cells[tx][ty] == cellWall || cells[tx][ty] > cellCat) {
             report.Result = moveBlocked;
         } else {
             cells[x][y] = cellEmpty;

@@ -32,7 +32,7 @@ public:
         double* const mine = (first ? a_ : b_).data();
         const double* const other = (first ? b_ : a_).data();
         double target = r;
-        if (n != c_.goal) {
+        if (!c_.Ends(n)) {
             const double* row = mine + std::size_t(n) * ActionCount;
             int best = 0;
             for (int i = 1; i < ActionCount; ++i)

@@ -35,7 +35,7 @@ private:
     void Update(std::int32_t s, std::uint8_t a, double r, std::int32_t n)
     {
         double target = r;
-        if (n != c_.goal)
+        if (!c_.Ends(n))
             target = r + c_.gamma * BestWeight(c_.table[n]);
         MoveWeight(c_.table[s][a], c_.alpha, target);
     }

@@ -18,7 +18,7 @@ public:
     void Learn(std::int32_t s, std::uint8_t a, double r, std::int32_t n, Random&)
     {
         double target = r;
-        if (n != c_.goal) {
+        if (!c_.Ends(n)) {
             const double* w = c_.table[n];
             double p[ActionCount];
             c_.explorer.Chances(w, p);

@@ -9,17 +9,25 @@
 #include "learn/Exploration.h"
 #include "model/Errors.h"
 #include "model/MazeRecord.h"
+#include "model/WorldRules.h"
 
 struct LearnContext {
     double (*table)[TableColumnCount] = nullptr; // the cat's table, rows 0..cells
     const std::int32_t* next = nullptr;          // next[s * ActionCount + a]
     std::int32_t goal = 0;
+    // 1 for the states where an episode ends (the goal, the holes); none:
+    // only the goal.
+    const std::uint8_t* ends = nullptr;
+    // The lesson world's step function, for whoever plans over it (Plan);
+    // none or Plain(): the next table and Reward say all.
+    const WorldRules* world = nullptr;
     int cells = 0;
     double alpha = 0.1, gamma = 0.99;
     double goalReward = 1.0, bumpReward = -0.5, stepReward = 0.0;
     int planning = 0;
     Explorer explorer;
 
+    bool Ends(std::int32_t n) const { return ends ? ends[n] != 0 : n == goal; }
     std::int32_t Next(std::int32_t s, int a) const { return next[std::size_t(s) * ActionCount + a]; }
 
     // The reward of the step from s by a to n: at the mouse, a bump (a move

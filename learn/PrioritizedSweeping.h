@@ -57,7 +57,7 @@ private:
     {
         const std::int32_t n = model_.NextOf(pair);
         const double r = model_.RewardOf(pair);
-        return n == c_.goal ? r : r + c_.gamma * BestWeight(c_.table[n]);
+        return c_.Ends(n) ? r : r + c_.gamma * BestWeight(c_.table[n]);
     }
 
     void QueuePredecessors(std::int32_t s)

@@ -22,7 +22,7 @@ public:
     void Learn(std::int32_t s, std::uint8_t a, double r, std::int32_t n, Random& random)
     {
         double target = r;
-        if (n != c_.goal) {
+        if (!c_.Ends(n)) {
             next_ = c_.explorer.Choose(c_.table[n], random);
             hasNext_ = true;
             target = r + c_.gamma * c_.table[n][next_];

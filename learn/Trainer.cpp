@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <variant>
 
 #include "model/ActionRules.h"
@@ -85,6 +86,8 @@ std::optional<std::string> Trainer::Begin()
         throw EDivByZero(); // the first state-to-cell conversion of a run without a maze
     if (const std::optional<std::string> wrong = CheckSettings(settings_))
         return wrong;
+    if (const std::string wrong = CheckLessonWorld(world_.Lesson); !wrong.empty())
+        return wrong;
     if (!IsHoldableSize(maze.XSize, maze.YSize))
         return "Q-Learn needs a maze of 1 to 3500 cells.";
     const RobotCells robots = FindRobots(maze);
@@ -98,7 +101,8 @@ std::optional<std::string> Trainer::Begin()
 
     LocateRobots(world_);
     world_.WorkMaze = world_.Maze;
-    board_ = TrainingBoard(world_.WorkMaze, world_.MouseX, world_.MouseY);
+    board_ = TrainingBoard(world_.WorkMaze, world_.Lesson, world_.MouseX, world_.MouseY, world_.CatX, world_.CatY,
+                           StepRewards{settings_.goal, settings_.bump, settings_.step});
     start_ = StateOf(world_.WorkMaze, std::uint8_t(world_.CatX), std::uint8_t(world_.CatY));
     shortest_ = *shortest;
     stepLimit_ = settings_.stepLimit > 0 ? settings_.stepLimit : StepLimitPerCell * board_.CellCount();
@@ -111,6 +115,10 @@ std::optional<std::string> Trainer::Begin()
     learned_ = false;
     episodeSteps_.clear();
     episodeSteps_.reserve(std::size_t(std::min(episodes_, 100000)));
+    episodeRewards_.clear();
+    episodeRewards_.reserve(std::size_t(std::min(episodes_, 100000)));
+    rewardInEpisode_ = 0;
+    optimalActions_.clear();
 
     if (settings_.init == TableStart::Zero)
         for (int s = 1; s <= board_.CellCount(); ++s)
@@ -121,6 +129,8 @@ std::optional<std::string> Trainer::Begin()
     c.table = world_.CatTable.W;
     c.next = board_.NextStates();
     c.goal = board_.Goal();
+    c.ends = board_.EndStates();
+    c.world = &board_;
     c.cells = board_.CellCount();
     c.alpha = settings_.alpha;
     c.gamma = settings_.gamma;
@@ -154,9 +164,12 @@ std::optional<std::string> Trainer::Begin()
         // a walk longer than the board's cells goes round in a loop.
         rule.emplace<ValueIteration>(c);
         episodes_ = 1;
-        stepLimit_ = std::min<std::int64_t>(stepLimit_, board_.CellCount() + 1);
+        if (board_.Plain())
+            stepLimit_ = std::min<std::int64_t>(stepLimit_, board_.CellCount() + 1);
         break;
     }
+    if (settings_.untilLearned && !board_.Plain())
+        FindOptimalActions();
     started_ = true;
     return std::nullopt;
 }
@@ -186,6 +199,8 @@ std::int64_t Trainer::Run(std::int64_t maxSteps)
             } else {
                 // The program's generator is final: called through its own
                 // type, its draws inline into the step loop.
+                if (!board_.Plain())
+                    return RunInLessonWorld(rule, random_, maxSteps);
                 if (auto* xoshiro = dynamic_cast<Xoshiro256*>(&random_))
                     return RunWith(rule, *xoshiro, maxSteps);
                 return RunWith(rule, random_, maxSteps);
@@ -211,6 +226,64 @@ bool Trainer::GreedyTakesAShortestWay() const
             return k + 1 == shortest_;
     }
     return s == board_.Goal();
+}
+
+// Plan's values of the run's world, taken on a scratch table, give the
+// optimal actions of every cell the cat can reach from its start (by any
+// action and any outcome); equal values within a hair are all optimal.
+void Trainer::FindOptimalActions()
+{
+    const int cells = board_.CellCount();
+    auto scratch = std::make_unique<TQTable>();
+    LearnContext c;
+    c.table = scratch->W;
+    c.next = board_.NextStates();
+    c.goal = board_.Goal();
+    c.ends = board_.EndStates();
+    c.world = &board_;
+    c.cells = cells;
+    c.gamma = settings_.gamma;
+    const ValueIteration plan(c);
+
+    std::vector<char> reached(std::size_t(cells + 1), 0);
+    std::vector<std::int32_t> queue{start_};
+    reached[std::size_t(start_)] = 1;
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        const std::int32_t s = queue[i];
+        for (int a = 0; a < ActionCount; ++a) {
+            WorldRules::Weighted outcomes[3];
+            const int count = board_.Outcomes(s, a, outcomes);
+            for (int k = 0; k < count; ++k) {
+                const StepOutcome& o = outcomes[k].outcome;
+                if (outcomes[k].chance > 0 && !o.ends && !reached[std::size_t(o.next)]) {
+                    reached[std::size_t(o.next)] = 1;
+                    queue.push_back(o.next);
+                }
+            }
+        }
+    }
+    optimalActions_.assign(std::size_t(cells + 1), 0);
+    for (const std::int32_t s : queue) {
+        const double* w = scratch->W[s];
+        const double best = BestWeight(w);
+        const double hair = 1e-9 * (1.0 + std::fabs(best));
+        std::uint8_t mask = 0;
+        for (int a = 0; a < ActionCount; ++a)
+            if (w[a] >= best - hair)
+                mask = std::uint8_t(mask | (1u << a));
+        optimalActions_[std::size_t(s)] = mask;
+    }
+}
+
+bool Trainer::GreedyIsOptimal() const
+{
+    const double(*const table)[TableColumnCount] = world_.CatTable.W;
+    for (std::int32_t s = 1; s <= board_.CellCount(); ++s) {
+        const std::uint8_t mask = optimalActions_[std::size_t(s)];
+        if (mask != 0 && !(mask & (1u << GreedyAction(table[s]))))
+            return false;
+    }
+    return true;
 }
 
 // One step, from state s:
@@ -259,6 +332,8 @@ std::int64_t Trainer::RunWith(Learner& kept, Random& random, std::int64_t maxSte
     std::int32_t s = state_;
     std::int64_t steps = stepsInEpisode_;
     std::int64_t done = 0;
+    // A local sum, so that the table's writes need not be read back.
+    double episodeReward = rewardInEpisode_;
 
     // Nothing inside a call sets cancelled_ (Cancel comes between calls), so
     // the step loop below tests only its own two ends: the mouse's cell and
@@ -274,10 +349,72 @@ std::int64_t Trainer::RunWith(Learner& kept, Random& random, std::int64_t maxSte
                 const std::int32_t n = next[std::size_t(s) * ActionCount + a];
                 const double r = n == goal ? goalReward : (n == s && a != actStop) ? bumpReward : stepReward;
                 learner.Learn(s, a, r, n, random);
+                episodeReward += r;
                 ++k;
                 s = n;
                 if (s == goal)
                     break;
+            }
+        } catch (const EOverflow&) {
+            state_ = s;
+            stepsInEpisode_ = steps + k;
+            totalSteps_ += k;
+            rewardInEpisode_ = episodeReward;
+            started_ = false;
+            throw;
+        }
+        done += k;
+        steps += k;
+        totalSteps_ += k;
+
+        if (s == goal || steps >= stepLimit_) {
+            if (s != goal)
+                ++episodesCut_;
+            episodeSteps_.push_back(steps);
+            episodeRewards_.push_back(episodeReward);
+            episodeReward = 0;
+            ++episodesDone_;
+            learner.EndEpisode();
+            s = start_;
+            steps = 0;
+            if (settings_.untilLearned && GreedyTakesAShortestWay())
+                learned_ = true;
+        }
+    }
+
+    state_ = s;
+    stepsInEpisode_ = steps;
+    rewardInEpisode_ = episodeReward;
+    return done;
+}
+
+// The step loop of a lesson world: the same as RunWith's, but each step is
+// the world's step function with its draws (slip), the wind, cliffs (back to
+// the start, the episode goes on), holes (the episode ends) and reward cells.
+template <class Learner, class Random>
+std::int64_t Trainer::RunInLessonWorld(Learner& learner, Random& random, std::int64_t maxSteps)
+{
+    std::int32_t s = state_;
+    std::int64_t steps = stepsInEpisode_;
+    std::int64_t done = 0;
+    while (done < maxSteps && !Finished()) {
+        std::int64_t budget = std::min(maxSteps - done, stepLimit_ - steps);
+        if (settings_.untilLearned)
+            budget = std::min(budget, UntilLearnedStepCap - totalSteps_);
+        std::int64_t k = 0;
+        bool ended = false;
+        try {
+            while (k < budget) {
+                const std::uint8_t a = learner.Act(s, random);
+                const StepOutcome o = board_.Step(s, a, board_.Draw(a, random));
+                learner.Learn(s, a, o.reward, o.next, random);
+                rewardInEpisode_ += o.reward;
+                ++k;
+                s = o.next;
+                if (o.ends) {
+                    ended = true;
+                    break;
+                }
             }
         } catch (const EOverflow&) {
             state_ = s;
@@ -290,19 +427,20 @@ std::int64_t Trainer::RunWith(Learner& kept, Random& random, std::int64_t maxSte
         steps += k;
         totalSteps_ += k;
 
-        if (s == goal || steps >= stepLimit_) {
-            if (s != goal)
+        if (ended || steps >= stepLimit_) {
+            if (!ended)
                 ++episodesCut_;
             episodeSteps_.push_back(steps);
+            episodeRewards_.push_back(rewardInEpisode_);
+            rewardInEpisode_ = 0;
             ++episodesDone_;
             learner.EndEpisode();
             s = start_;
             steps = 0;
-            if (settings_.untilLearned && GreedyTakesAShortestWay())
+            if (settings_.untilLearned && GreedyIsOptimal())
                 learned_ = true;
         }
     }
-
     state_ = s;
     stepsInEpisode_ = steps;
     return done;

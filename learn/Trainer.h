@@ -75,6 +75,12 @@ public:
     std::int64_t StepLimit() const { return stepLimit_; }
     // The steps of each finished episode of this run, in order.
     const std::vector<std::int64_t>& EpisodeSteps() const { return episodeSteps_; }
+    // The sum of the rewards of each finished episode, in order.
+    const std::vector<double>& EpisodeRewards() const { return episodeRewards_; }
+    // Whether the run's world is the plain one (walls only, no wind, no
+    // slip): until learned then means a shortest way, otherwise Plan's
+    // optimal policy on every cell the cat can reach.
+    bool PlainWorld() const { return board_.Plain(); }
 
     std::int32_t StartState() const { return start_; }
     std::int32_t CurrentState() const { return state_; }
@@ -88,7 +94,11 @@ private:
     struct Learners;
     template <class Learner, class Random>
     std::int64_t RunWith(Learner& learner, Random& random, std::int64_t maxSteps);
+    template <class Learner, class Random>
+    std::int64_t RunInLessonWorld(Learner& learner, Random& random, std::int64_t maxSteps);
     bool GreedyTakesAShortestWay() const;
+    bool GreedyIsOptimal() const;
+    void FindOptimalActions();
 
     World& world_;
     RandomSource& random_;
@@ -110,6 +120,11 @@ private:
     bool started_ = false;
     bool cancelled_ = false;
     std::vector<std::int64_t> episodeSteps_;
+    std::vector<double> episodeRewards_;
+    double rewardInEpisode_ = 0;
+    // Until learned in a lesson world: per reachable state, a bit per
+    // action whose optimal value is the best (0: not reachable).
+    std::vector<std::uint8_t> optimalActions_;
 };
 
 // A whole run at once: Begin, every step, then the refusal or the limit

@@ -1,9 +1,65 @@
 #include "learn/ValueIteration.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
+
+namespace {
+
+// The values of the lesson world: each action's value is the expectation
+// over its outcomes (slip to either side, the wind), so the policy greedy on
+// them is the exact optimum. Every state the cat can stand on is swept
+// until no value moves by more than a hair; the walls keep their rows.
+int PlanLessonWorld(const LearnContext& c, int maxSweeps)
+{
+    const WorldRules& world = *c.world;
+    std::vector<std::int32_t> states;
+    for (std::int32_t s = 1; s <= c.cells; ++s)
+        if (world.KindOf(s) != cellWall && !world.Ends(s))
+            states.push_back(s);
+    std::vector<double> q(std::size_t(c.cells + 1) * ActionCount, 0.0);
+    std::vector<double> value(std::size_t(c.cells + 1), 0.0);
+    constexpr double kTolerance = 1e-12;
+    int sweeps = 1;
+    for (; sweeps <= maxSweeps; ++sweeps) {
+        double moved = 0;
+        for (const std::int32_t s : states) {
+            double best = 0;
+            for (int a = 0; a < ActionCount; ++a) {
+                WorldRules::Weighted outcomes[3];
+                const int count = world.Outcomes(s, a, outcomes);
+                double v = 0;
+                for (int k = 0; k < count; ++k) {
+                    const StepOutcome& o = outcomes[k].outcome;
+                    v += outcomes[k].chance *
+                         (o.ends ? o.reward : o.reward + c.gamma * value[std::size_t(o.next)]);
+                }
+                if (!std::isfinite(v))
+                    throw EOverflow();
+                q[std::size_t(s) * ActionCount + a] = v;
+                if (a == 0 || v > best)
+                    best = v;
+            }
+            moved = std::max(moved, std::fabs(best - value[std::size_t(s)]) / (1.0 + std::fabs(best)));
+            value[std::size_t(s)] = best;
+        }
+        if (moved <= kTolerance)
+            break;
+    }
+    for (const std::int32_t s : states)
+        for (int a = 0; a < ActionCount; ++a)
+            c.table[s][a] = q[std::size_t(s) * ActionCount + a];
+    return sweeps;
+}
+
+} // namespace
 
 ValueIteration::ValueIteration(const LearnContext& c) : c_(c)
 {
+    if (c.world && !c.world->Plain()) {
+        sweeps_ = PlanLessonWorld(c, MaxSweeps);
+        return;
+    }
     // The states that can reach the mouse, nearest first: a sweep in this
     // order finds most values in one pass. The others have no way to the
     // mouse and keep their rows.

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/LessonWorld.h"
 #include "model/MazeRecord.h"
 
 struct World {
@@ -14,6 +15,10 @@ struct World {
 
     std::int32_t MouseX = 0, MouseY = 0; // set by LocateRobots and the move step
     std::int32_t CatX = 0, CatY = 0;
+
+    // Cliffs' and holes' rewards, reward cells' values, wind and slip: what
+    // the record cannot hold. New and Clear leave it; Open sets it.
+    LessonWorld Lesson{};
 
     TQTable MouseTable{};
     TQTable CatTable{};

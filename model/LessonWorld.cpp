@@ -1,0 +1,77 @@
+#include "model/LessonWorld.h"
+
+#include <cmath>
+
+bool HasLessonCells(const TMazeRecord& maze)
+{
+    for (int x = 1; x <= maze.XSize && x <= MaxGridIndex; ++x)
+        for (int y = 1; y <= maze.YSize && y <= MaxGridIndex; ++y)
+            if (maze.Cells[x][y] > cellCat)
+                return true;
+    return false;
+}
+
+namespace {
+
+bool HasWind(const TMazeRecord& maze, const LessonWorld& lesson)
+{
+    for (int x = 1; x <= maze.XSize && x <= MaxGridIndex; ++x)
+        if (lesson.wind[std::size_t(x)] != 0)
+            return true;
+    return false;
+}
+
+} // namespace
+
+bool IsPlainWorld(const TMazeRecord& maze, const LessonWorld& lesson)
+{
+    return lesson.slip == 0.0 && !HasWind(maze, lesson) && !HasLessonCells(maze);
+}
+
+std::string LessonLoss(const TMazeRecord& maze, const LessonWorld& lesson)
+{
+    int cliffs = 0, holes = 0, rewards = 0;
+    for (int x = 1; x <= maze.XSize && x <= MaxGridIndex; ++x)
+        for (int y = 1; y <= maze.YSize && y <= MaxGridIndex; ++y) {
+            cliffs += maze.Cells[x][y] == cellCliff;
+            holes += maze.Cells[x][y] == cellHole;
+            rewards += maze.Cells[x][y] == cellReward;
+        }
+    std::string lost;
+    const auto add = [&](const std::string& part) {
+        if (!lost.empty())
+            lost += ", ";
+        lost += part;
+    };
+    if (cliffs)
+        add(std::to_string(cliffs) + (cliffs == 1 ? " cliff cell" : " cliff cells"));
+    if (holes)
+        add(std::to_string(holes) + (holes == 1 ? " hole" : " holes"));
+    if (rewards)
+        add(std::to_string(rewards) + (rewards == 1 ? " reward cell" : " reward cells"));
+    if (HasWind(maze, lesson))
+        add("the wind");
+    if (lesson.slip != 0.0)
+        add("the slippery floor");
+    if (lost.empty())
+        return "";
+    return "A .mzr file holds walls, the mouse and the cat only: " + lost +
+           " would be lost (those cells saved as empty). Save as a lesson file (.mzl) to keep them.";
+}
+
+std::string CheckLessonWorld(const LessonWorld& lesson)
+{
+    for (std::size_t x = 0; x < lesson.wind.size(); ++x)
+        if (lesson.wind[x] > MaxWind)
+            return "The wind of column " + std::to_string(x) + " must be 0, 1 or 2.";
+    if (!(lesson.slip >= 0.0 && lesson.slip <= 1.0))
+        return "The slip probability must be from 0 to 1.";
+    if (!std::isfinite(lesson.cliffReward) || !std::isfinite(lesson.holeReward) ||
+        !std::isfinite(lesson.lastRewardValue))
+        return "The cliff and hole rewards must be numbers.";
+    for (const auto& column : lesson.rewardValue)
+        for (const double v : column)
+            if (!std::isfinite(v))
+                return "A reward cell's value must be a number.";
+    return "";
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The lesson world around the board: the cell kinds beyond wall, mouse and
+// cat, each reward cell's value, the wind of each column, the slip of the
+// floor and the rewards of cliffs and holes. A maze without any of them is
+// the plain world, whose training is the record's alone. The .mzr record
+// has no room for these: a lesson file (.mzl) holds them.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/MazeRecord.h"
+
+// Cell codes of the lesson world, beyond the record's 0..3.
+inline constexpr std::uint8_t cellCliff = 4;  // back to the start, with the cliff reward
+inline constexpr std::uint8_t cellHole = 5;   // ends the episode, with the hole reward
+inline constexpr std::uint8_t cellReward = 6; // passable, pays its own value
+inline constexpr std::uint8_t LastCellCode = cellReward;
+
+inline constexpr int MaxWind = 2;
+
+struct LessonWorld {
+    // wind[x]: cells the cat is pushed up after a move from column x, 0..2.
+    std::array<std::uint8_t, GridSize> wind{};
+    // With this chance a move goes to one of the two directions at right
+    // angles instead, each equally likely; [0, 1].
+    double slip = 0.0;
+    double cliffReward = -100.0;
+    double holeReward = 0.0;
+    // rewardValue[x][y]: what entering the reward cell (x, y) pays.
+    std::array<std::array<double, GridSize>, GridSize> rewardValue{};
+    // The value a reward cell placed next gets unless the user types another.
+    double lastRewardValue = 1.0;
+};
+
+// Whether any cell of the board holds a lesson kind.
+bool HasLessonCells(const TMazeRecord& maze);
+// Whether the world is the plain one: no lesson cells, no wind, no slip.
+bool IsPlainWorld(const TMazeRecord& maze, const LessonWorld& lesson);
+// The sentence that says what a .mzr file of this maze would lose; empty
+// for a plain world.
+std::string LessonLoss(const TMazeRecord& maze, const LessonWorld& lesson);
+// Empty when the settings are in their ranges, otherwise the sentence.
+std::string CheckLessonWorld(const LessonWorld& lesson);

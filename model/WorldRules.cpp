@@ -1,0 +1,94 @@
+#include "model/WorldRules.h"
+
+#include "model/Grid.h"
+#include "model/StateNumbering.h"
+
+WorldRules::WorldRules(const TMazeRecord& maze, const LessonWorld& lesson, int goalX, int goalY, int startX,
+                       int startY, const StepRewards& rewards)
+    : cells_(maze.XSize * maze.YSize), xsize_(maze.XSize),
+      goal_(StateOf(maze, std::uint8_t(goalX), std::uint8_t(goalY))),
+      start_(StateOf(maze, std::uint8_t(startX), std::uint8_t(startY))), plain_(IsPlainWorld(maze, lesson)),
+      slip_(lesson.slip), rewards_(rewards), cliffReward_(lesson.cliffReward), holeReward_(lesson.holeReward),
+      next_(std::size_t(cells_ + 1) * ActionCount, 0), wind_(std::size_t(cells_ + 1), 0),
+      up_(std::size_t(cells_ + 1), 0), ends_(std::size_t(cells_ + 1), 0), kind_(std::size_t(cells_ + 1), 0),
+      value_(std::size_t(cells_ + 1), 0.0)
+{
+    for (int y = 1; y <= maze.YSize; ++y) {
+        for (int x = 1; x <= maze.XSize; ++x) {
+            const std::int32_t s = StateOf(maze, std::uint8_t(x), std::uint8_t(y));
+            std::int32_t* row = &next_[std::size_t(s) * ActionCount];
+            for (int a = 0; a < 4; ++a) {
+                const int tx = x + ActionSteps[a].dx, ty = y + ActionSteps[a].dy;
+                row[a] = s;
+                if (tx < 1 || tx > maze.XSize || ty < 1 || ty > maze.YSize)
+                    continue;
+                const std::int32_t t = StateOf(maze, std::uint8_t(tx), std::uint8_t(ty));
+                if (t == goal_ || maze.Cells[tx][ty] != cellWall)
+                    row[a] = t;
+            }
+            row[actStop] = s;
+            up_[std::size_t(s)] = row[actUp];
+            wind_[std::size_t(s)] = lesson.wind[std::size_t(x)];
+            const std::uint8_t code = maze.Cells[x][y];
+            kind_[std::size_t(s)] = s == goal_ ? cellMouse : code;
+            value_[std::size_t(s)] = lesson.rewardValue[std::size_t(x)][std::size_t(y)];
+            ends_[std::size_t(s)] = s == goal_ || (code == cellHole && s != start_);
+        }
+    }
+}
+
+int WorldRules::Direction(int a, const StepDraws& draws) const
+{
+    if (a == actStop || !(draws.slip < slip_))
+        return a;
+    return SideDirection(a, draws.side >= 0.5);
+}
+
+StepOutcome WorldRules::Resolve(std::int32_t s, int direction) const
+{
+    StepOutcome out;
+    std::int32_t n = Next(s, direction);
+    const bool bumped = n == s && direction != actStop;
+    // The wind of the column the cat moved from pushes it up, cell by cell,
+    // until a wall or the board's edge stops it.
+    for (int k = wind_[std::size_t(s)]; k > 0; --k)
+        n = up_[std::size_t(n)];
+    out.next = n;
+    if (n == goal_) {
+        out.reward = rewards_.goal;
+        out.ends = true;
+        return out;
+    }
+    switch (kind_[std::size_t(n)]) {
+    case cellCliff:
+        out.reward = cliffReward_;
+        out.next = start_;
+        return out;
+    case cellHole:
+        if (n != start_) {
+            out.reward = holeReward_;
+            out.ends = true;
+            return out;
+        }
+        break;
+    case cellReward:
+        out.reward = value_[std::size_t(n)];
+        return out;
+    default:
+        break;
+    }
+    out.reward = bumped ? rewards_.bump : rewards_.step;
+    return out;
+}
+
+int WorldRules::Outcomes(std::int32_t s, int a, Weighted out[3]) const
+{
+    if (a == actStop || slip_ <= 0) {
+        out[0] = {Resolve(s, a), 1.0};
+        return 1;
+    }
+    out[0] = {Resolve(s, a), 1.0 - slip_};
+    out[1] = {Resolve(s, SideDirection(a, false)), slip_ / 2};
+    out[2] = {Resolve(s, SideDirection(a, true)), slip_ / 2};
+    return 3;
+}

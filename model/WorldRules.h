@@ -1,0 +1,108 @@
+#pragma once
+// The one step function of the lesson world, over state numbers: where an
+// action leads from a state and what it pays, with the slip of the floor,
+// the wind of the columns, cliffs, holes and reward cells. Every learner,
+// the run driver, Plan's expectations and the chase's cat step through it.
+// Built once from a copy of the maze, so later edits cannot reach it.
+
+#include <cstdint>
+#include <vector>
+
+#include "model/LessonWorld.h"
+#include "model/MazeRecord.h"
+
+struct StepRewards {
+    double goal = 1.0;  // entering the mouse's cell
+    double bump = -0.5; // a move into a wall or off the board
+    double step = 0.0;  // any other step, Stop included
+};
+
+struct StepOutcome {
+    std::int32_t next = 0; // where the cat stands after the step
+    double reward = 0;
+    bool ends = false;     // the mouse's cell or a hole: the episode is over
+};
+
+// The two draws a step may use, each in [0, 1): whether the floor slips,
+// and to which side.
+struct StepDraws {
+    double slip = 1.0;
+    double side = 0.0;
+};
+
+class WorldRules {
+public:
+    WorldRules() = default;
+    // 'maze' must have 1..100 columns and rows and at most 3500 cells; the
+    // goal (the mouse's cell) and the start (the cat's) lie on the board.
+    // Only cellWall blocks; the goal's cell can always be entered.
+    WorldRules(const TMazeRecord& maze, const LessonWorld& lesson, int goalX, int goalY, int startX, int startY,
+               const StepRewards& rewards);
+
+    int CellCount() const { return cells_; }
+    std::int32_t Goal() const { return goal_; }
+    std::int32_t Start() const { return start_; }
+    // No wind, no slip, no lesson cells: a step is Next and the plain rewards.
+    bool Plain() const { return plain_; }
+    double Slip() const { return slip_; }
+
+    // Where action a leads from state s without slip or wind: the neighbour;
+    // s itself for Stop, a wall and a step off the board.
+    std::int32_t Next(std::int32_t s, int a) const { return next_[std::size_t(s) * ActionCount + a]; }
+    const std::int32_t* NextStates() const { return next_.data(); }
+    // 1 for the states where an episode ends (the goal, the holes).
+    const std::uint8_t* EndStates() const { return ends_.data(); }
+    bool Ends(std::int32_t s) const { return ends_[std::size_t(s)] != 0; }
+    std::uint8_t KindOf(std::int32_t s) const { return kind_[std::size_t(s)]; }
+
+    // The step when the move goes in direction 'direction' (no slip): the
+    // move, then the wind of the column moved from, then the cell the cat
+    // ends on decides the reward.
+    StepOutcome Resolve(std::int32_t s, int direction) const;
+    // The direction a move of action a takes under the draws.
+    int Direction(int a, const StepDraws& draws) const;
+    // The step function: Resolve of the direction the draws give.
+    StepOutcome Step(std::int32_t s, int a, const StepDraws& draws) const { return Resolve(s, Direction(a, draws)); }
+    // The draws a step needs, taken from 'random' (none on a floor that does
+    // not slip, or for Stop).
+    template <class Random>
+    StepDraws Draw(int a, Random& random) const
+    {
+        StepDraws draws;
+        if (slip_ > 0 && a != actStop) {
+            draws.slip = random.Random();
+            if (draws.slip < slip_)
+                draws.side = random.Random();
+        }
+        return draws;
+    }
+
+    // Every outcome of action a from s with its chance (up to three: the
+    // move meant and the two at right angles). Returns how many.
+    struct Weighted {
+        StepOutcome outcome;
+        double chance = 0;
+    };
+    int Outcomes(std::int32_t s, int a, Weighted out[3]) const;
+
+private:
+    int cells_ = 0, xsize_ = 0;
+    std::int32_t goal_ = 0, start_ = 0;
+    bool plain_ = true;
+    double slip_ = 0;
+    StepRewards rewards_;
+    double cliffReward_ = 0, holeReward_ = 0;
+    std::vector<std::int32_t> next_;  // (cells_ + 1) rows of ActionCount; row 0 unused
+    std::vector<std::int32_t> wind_;  // per state: the cells the column's wind pushes
+    std::vector<std::int32_t> up_;    // per state: the state above, or s itself at a wall or the edge
+    std::vector<std::uint8_t> ends_;  // per state
+    std::vector<std::uint8_t> kind_;  // per state: the cell code
+    std::vector<double> value_;       // per state: a reward cell's value
+};
+
+// The two directions at right angles to a move: for Down and Up, Left and
+// Right; for Left and Right, Down and Up.
+inline int SideDirection(int a, bool second)
+{
+    return (a == actDown || a == actUp) ? (second ? actRight : actLeft) : (second ? actUp : actDown);
+}
