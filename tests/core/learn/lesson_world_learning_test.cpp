@@ -1,0 +1,148 @@
+// Learning in a lesson world: Plan's values on a small slippery corridor
+// against values worked by hand, episodes that end in holes, and until
+// learned meaning Plan's optimal policy where the world is not
+// deterministic.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "AsciiMaze.h"
+#include "learn/LearnerSettings.h"
+#include "learn/Trainer.h"
+#include "model/ActionRules.h"
+#include "model/World.h"
+
+namespace {
+
+// C.M with slip 1/2, discount 0.9, goal 1, bumps and steps 0. A move slips
+// to a side (off the one-row board: the cat stays) with chance 1/2:
+//   V2 = Q(2,R) = 1/2 * 1 + 1/2 * 0.9 * V2            = 10/11
+//   V1 = Q(1,R) = 1/2 * 0.9 * V2 + 1/2 * 0.9 * V1     = 90/121
+//   Q(2,Down) = 1/2 * 0.9 V2 + 1/4 * 1 + 1/4 * 0.9 V1
+//   Q(2,Left) = 1/2 * 0.9 V1 + 1/2 * 0.9 V2;  Q(2,Stop) = 0.9 V2
+TEST(PlanInALessonWorld, GivesTheValuesWorkedByHandOnASlipperyCorridor)
+{
+    auto world = std::make_unique<World>();
+    LoadAscii(*world, {"C.M"});
+    world->Lesson.slip = 0.5;
+    LearnerSettings settings = DefaultSettings(LearnerKind::Plan);
+    settings.gamma = 0.9;
+    settings.goal = 1;
+    settings.bump = 0;
+    settings.step = 0;
+    Xoshiro256 random(1);
+    Trainer trainer(*world, random, settings);
+    ASSERT_FALSE(trainer.Begin());
+    const double v2 = 10.0 / 11.0, v1 = 90.0 / 121.0;
+    const auto& q = world->CatTable;
+    EXPECT_NEAR(q[2][actRight], v2, 1e-9);
+    EXPECT_NEAR(q[1][actRight], v1, 1e-9);
+    EXPECT_NEAR(q[2][actDown], 0.45 * v2 + 0.25 + 0.225 * v1, 1e-9);
+    EXPECT_NEAR(q[2][actUp], 0.45 * v2 + 0.25 + 0.225 * v1, 1e-9);
+    EXPECT_NEAR(q[2][actLeft], 0.45 * v1 + 0.45 * v2, 1e-9);
+    EXPECT_NEAR(q[2][actStop], 0.9 * v2, 1e-9);
+    EXPECT_NEAR(q[1][actLeft], 0.9 * v1, 1e-9);
+}
+
+TEST(LearningInALessonWorld, EveryEpisodeEndsAtTheMouseOrInAHole)
+{
+    auto world = std::make_unique<World>();
+    LoadAscii(*world, {"5.5.",
+                       ".C.5",
+                       "5..M"});
+    world->Lesson.holeReward = -1;
+    LearnerSettings settings = DefaultSettings(LearnerKind::QLearning);
+    settings.explore = Exploration::Epsilon;
+    settings.epsilon = 0.5;
+    settings.goal = 1;
+    settings.bump = 0;
+    settings.step = 0;
+    settings.episodes = 300;
+    Xoshiro256 random(5);
+    Trainer trainer(*world, random, settings);
+    ASSERT_FALSE(trainer.Begin());
+    while (!trainer.Finished())
+        trainer.Run(1000);
+    ASSERT_EQ(trainer.EpisodeRewards().size(), 300u);
+    int holes = 0;
+    for (const double r : trainer.EpisodeRewards()) {
+        EXPECT_TRUE(r == 1 || r == -1) << r;
+        holes += r == -1;
+    }
+    EXPECT_GT(holes, 0);
+    EXPECT_EQ(trainer.EpisodesCut(), 0);
+}
+
+TEST(LearningInALessonWorld, ACliffCostsItsRewardAndTheWalkGoesOnFromTheStart)
+{
+    auto world = std::make_unique<World>();
+    LoadAscii(*world, {"....",
+                       "C44M"});
+    LearnerSettings settings = DefaultSettings(LearnerKind::Sarsa);
+    settings.goal = -1;
+    settings.bump = -1;
+    settings.step = -1;
+    settings.episodes = 200;
+    Xoshiro256 random(3);
+    Trainer trainer(*world, random, settings);
+    ASSERT_FALSE(trainer.Begin());
+    while (!trainer.Finished())
+        trainer.Run(1000);
+    // Each step pays -1 or, into the cliff, -100: the sum and the steps
+    // of an episode say how often it fell.
+    for (std::size_t e = 0; e < trainer.EpisodeRewards().size(); ++e) {
+        const double extra = -trainer.EpisodeRewards()[e] - double(trainer.EpisodeSteps()[e]);
+        EXPECT_GE(extra, 0);
+        EXPECT_EQ(std::fmod(extra, 99.0), 0.0);
+    }
+    EXPECT_EQ(trainer.EpisodeRewards().back(), -5); // up, three right, down
+}
+
+// Until learned in a world that is not deterministic: the run ends when the
+// greedy action is one of Plan's optimal actions on every reachable cell.
+TEST(UntilLearnedInALessonWorld, EndsWhenTheGreedyPolicyIsPlansOptimalOne)
+{
+    const auto load = [](World& world) {
+        LoadAscii(world, {"C...",
+                          ".5.5",
+                          "...5",
+                          "5..M"});
+        world.Lesson.slip = 0.2;
+    };
+    auto world = std::make_unique<World>();
+    load(*world);
+    LearnerSettings settings = DefaultSettings(LearnerKind::QLearning);
+    settings.explore = Exploration::Epsilon;
+    settings.epsilon = 0.3;
+    settings.alpha = 0.2;
+    settings.gamma = 0.9;
+    settings.bump = 0;
+    settings.untilLearned = true;
+    settings.cap = 50000;
+    Xoshiro256 random(11);
+    Trainer trainer(*world, random, settings);
+    ASSERT_FALSE(trainer.Begin());
+    while (!trainer.Finished())
+        trainer.Run(100000);
+    ASSERT_TRUE(trainer.Learned());
+    EXPECT_FALSE(trainer.PlainWorld());
+
+    auto planned = std::make_unique<World>();
+    load(*planned);
+    LearnerSettings plan = settings;
+    plan.kind = LearnerKind::Plan;
+    plan.untilLearned = false;
+    Trainer planner(*planned, random, plan);
+    ASSERT_FALSE(planner.Begin());
+    // Every cell that is not a hole is reachable here.
+    for (int s = 1; s <= 16; ++s) {
+        if (planned->Maze.Cells[(s - 1) % 4 + 1][(s - 1) / 4 + 1] == cellHole || s == 16)
+            continue;
+        const double* best = planned->CatTable[s];
+        const int greedy = GreedyAction(world->CatTable[s]);
+        EXPECT_NEAR(best[greedy], planned->CatTable[s][GreedyAction(best)], 1e-9) << "state " << s;
+    }
+}
+
+} // namespace
