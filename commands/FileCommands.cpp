@@ -4,6 +4,7 @@
 #include <string>
 
 #include "commands/BoardCommands.h"
+#include "learn/LessonFile.h"
 #include "model/Errors.h"
 #include "model/Grid.h"
 #include "model/MazeFile.h"
@@ -12,9 +13,16 @@
 void OpenNamedMaze(World& world, Canvas& canvas, FileSystem& files, const std::string& name)
 {
     // Read and check everything first: a file that fails leaves the world as it was.
-    const std::unique_ptr<TMazeRecord> maze = ReadMazeFile(files, name);
-
-    TakeMazeRecord(world, *maze, name);
+    if (IsLessonFileName(name)) {
+        const Lesson lesson = ReadLessonFile(files, name);
+        TakeLesson(world, lesson, name);
+    } else {
+        const std::unique_ptr<TMazeRecord> maze = ReadMazeFile(files, name);
+        TakeMazeRecord(world, *maze, name);
+        // A .mzr file is a plain world.
+        world.Lesson = LessonWorld{};
+        world.LearnerSpec.clear();
+    }
     canvas.Erase();
     DrawBoard(world, canvas);
 }
@@ -38,10 +46,31 @@ void SaveMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files
     if (!chosen)
         return;
 
-    StoreLiveTables(world);
-
+    if (IsLessonFileName(*chosen)) {
+        const bool withTables = ui.Confirm("Save both Q tables in the lesson file too?");
+        WriteLessonFile(files, *chosen, world, withTables);
+        world.MazeFileName = *chosen;
+        DrawBoard(world, canvas);
+        return;
+    }
     const std::string name = MazeSaveName(*chosen);
-    WriteMazeFile(files, name, world.Maze);
+    // A .mzr record holds walls and robots only: what else the world has is
+    // saved only when the user agrees to lose it, and only in the file.
+    const std::string loss = LessonLoss(world.Maze, world.Lesson);
+    if (!loss.empty() && !ui.Confirm(loss + " Save without them?"))
+        return;
+
+    StoreLiveTables(world);
+    if (loss.empty()) {
+        WriteMazeFile(files, name, world.Maze);
+    } else {
+        auto plain = std::make_unique<TMazeRecord>(world.Maze);
+        for (int x = 1; x <= plain->XSize; ++x)
+            for (int y = 1; y <= plain->YSize; ++y)
+                if (plain->Cells[x][y] > cellCat)
+                    plain->Cells[x][y] = cellEmpty;
+        WriteMazeFile(files, name, *plain);
+    }
     world.MazeFileName = name;
     DrawBoard(world, canvas);
 }

@@ -22,6 +22,12 @@ void OpenNamedMaze(World& world, Canvas& canvas, FileSystem& files, const std::s
 // maze was opened.
 bool OpenMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files);
 
+// A name ending in .mzl is a lesson file (learn/LessonFile.h): Open takes its
+// maze, world and learner; Save asks whether to keep both tables in it and
+// writes it. A .mzr file opens as a plain world; saving a world with lesson
+// cells, wind or slip as .mzr says what would be lost and writes (those cells
+// as empty, the live world unchanged) only when the user agrees.
+//
 // Save: asks for a name; Cancel does nothing. Rows 1..N, entries 0..4, of the
 // live tables go into the stored tables, then Maze is written (see
 // WriteMazeFile), MazeFileName takes the name and the board is redrawn.

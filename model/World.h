@@ -19,6 +19,9 @@ struct World {
     // Cliffs' and holes' rewards, reward cells' values, wind and slip: what
     // the record cannot hold. New and Clear leave it; Open sets it.
     LessonWorld Lesson{};
+    // The learner of the lesson last opened, as a SPEC ("sarsa:epsilon=0.1");
+    // empty: the default learner.
+    std::string LearnerSpec;
 
     TQTable MouseTable{};
     TQTable CatTable{};

@@ -1,0 +1,330 @@
+#include "learn/LessonFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <span>
+
+#include "model/Errors.h"
+#include "model/FileWriter.h"
+#include "model/Grid.h"
+#include "model/MazeFile.h"
+#include "model/World.h"
+#include "model/formats/TextMazeFormat.h"
+
+using nlohmann::json;
+
+namespace {
+
+char GlyphOf(std::uint8_t code)
+{
+    switch (code) {
+    case cellEmpty: return '.';
+    case cellWall: return '#';
+    case cellMouse: return 'M';
+    case cellCat: return 'C';
+    case cellCliff: return 'X';
+    case cellHole: return 'O';
+    case cellReward: return '+';
+    default: return '?';
+    }
+}
+
+bool CodeOf(char c, std::uint8_t& code)
+{
+    for (std::uint8_t k = 0; k <= LastCellCode; ++k)
+        if (GlyphOf(k) == c) {
+            code = k;
+            return true;
+        }
+    return false;
+}
+
+// The line and column of a byte of the text, both from 1.
+std::pair<int, int> LineAndColumn(const std::string& text, std::size_t byte)
+{
+    int line = 1, column = 1;
+    for (std::size_t i = 0; i < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return {line, column};
+}
+
+// Faults in the fields are placed at the field's key in the text: every key
+// of the schema is written once, except inside the lists, whose faults are
+// placed at the list's key and named by their place in it.
+class Fields {
+public:
+    explicit Fields(const std::string& text) : text_(text) {}
+
+    [[noreturn]] void Fault(const std::string& key, const std::string& what) const
+    {
+        const std::size_t at = text_.find('"' + key + '"');
+        const auto [line, column] = LineAndColumn(text_, at == std::string::npos ? 0 : at);
+        ThrowTextFault(line, column, what);
+    }
+
+    const json& Need(const json& object, const std::string& key, json::value_t type, const char* kind) const
+    {
+        const auto it = object.find(key);
+        if (it == object.end())
+            Fault(key, "'" + key + "' is missing; it must be " + kind);
+        if (!(it->type() == type || (type == json::value_t::number_float && it->is_number())))
+            Fault(key, "'" + key + "' must be " + kind);
+        return *it;
+    }
+
+    double Number(const json& object, const std::string& key, double fallback) const
+    {
+        const auto it = object.find(key);
+        if (it == object.end())
+            return fallback;
+        if (!it->is_number() || !std::isfinite(it->get<double>()))
+            Fault(key, "'" + key + "' must be a number");
+        return it->get<double>();
+    }
+
+private:
+    const std::string& text_;
+};
+
+json TableJson(const TQTable& table, int cells)
+{
+    json rows = json::array();
+    for (int s = 1; s <= cells; ++s) {
+        json row = json::array();
+        for (int a = 0; a < ActionCount; ++a)
+            row.push_back(table[s][a]);
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+void ReadTable(const Fields& fields, const json& tables, const std::string& key, TQTable& table, int cells)
+{
+    const json& rows = fields.Need(tables, key, json::value_t::array, "a list of one row per cell");
+    if (int(rows.size()) != cells)
+        fields.Fault(key, "'" + key + "' has " + std::to_string(rows.size()) + " rows; the board has " +
+                              std::to_string(cells) + " cells");
+    for (int s = 1; s <= cells; ++s) {
+        const json& row = rows[std::size_t(s - 1)];
+        if (!row.is_array() || row.size() != std::size_t(ActionCount))
+            fields.Fault(key, "row " + std::to_string(s) + " of '" + key + "' must hold 5 numbers");
+        for (int a = 0; a < ActionCount; ++a) {
+            if (!row[std::size_t(a)].is_number() || !std::isfinite(row[std::size_t(a)].get<double>()))
+                fields.Fault(key, "entry " + std::to_string(a) + " of row " + std::to_string(s) + " of '" + key +
+                                      "' must be a number");
+            table[s][a] = row[std::size_t(a)].get<double>();
+        }
+    }
+}
+
+} // namespace
+
+bool IsLessonFileName(const std::string& name)
+{
+    if (name.size() < 4)
+        return false;
+    std::string end = name.substr(name.size() - 4);
+    std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return end == LessonFileEnding;
+}
+
+std::string EncodeLesson(const World& world, bool withTables)
+{
+    const TMazeRecord& maze = world.Maze;
+    CheckBoardToWrite(maze);
+    LearnerSettings learner;
+    if (!world.LearnerSpec.empty()) {
+        const ParsedLearner parsed = ParseLearnerSpec(world.LearnerSpec);
+        if (!parsed.settings)
+            throw ERefused("The lesson's learner cannot be written: " + parsed.error);
+        learner = *parsed.settings;
+    }
+    json doc;
+    doc["format"] = "mazora-lesson";
+    doc["version"] = LessonFileVersion;
+    doc["cellSize"] = maze.CellSize;
+    json board = json::array();
+    json cells = json::array();
+    for (int y = 1; y <= maze.YSize; ++y) {
+        std::string row;
+        for (int x = 1; x <= maze.XSize; ++x) {
+            const std::uint8_t code = maze.Cells[x][y];
+            if (code > LastCellCode)
+                throw ERefused("A lesson file has no character for cell (" + std::to_string(x) + ", " +
+                               std::to_string(y) + "), which holds code " + std::to_string(code) + ".");
+            row += GlyphOf(code);
+            if (code == cellReward)
+                cells.push_back({{"x", x}, {"y", y}, {"value", world.Lesson.rewardValue[std::size_t(x)][std::size_t(y)]}});
+        }
+        board.push_back(row);
+    }
+    doc["board"] = board;
+    doc["rewards"] = {{"cliff", world.Lesson.cliffReward},
+                      {"hole", world.Lesson.holeReward},
+                      {"next", world.Lesson.lastRewardValue},
+                      {"cells", cells}};
+    json wind = json::array();
+    for (int x = 1; x <= maze.XSize; ++x)
+        wind.push_back(world.Lesson.wind[std::size_t(x)]);
+    doc["wind"] = wind;
+    doc["slip"] = world.Lesson.slip;
+    doc["learner"] = FormatLearnerSpec(learner);
+    if (withTables) {
+        const int n = maze.XSize * maze.YSize;
+        doc["tables"] = {{"cat", TableJson(world.CatTable, n)}, {"mouse", TableJson(world.MouseTable, n)}};
+    }
+    return doc.dump(2) + "\n";
+}
+
+Lesson DecodeLesson(const std::string& text)
+{
+    if (text.size() > MaxLessonFileBytes)
+        ThrowTextFault(1, 1, "the file is larger than a lesson file can be (" +
+                                 std::to_string(MaxLessonFileBytes >> 20) + " MiB)");
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::parse_error& e) {
+        // The byte nlohmann names is the one after the fault's last character.
+        const std::size_t byte = e.byte == 0 ? 0 : e.byte - 1;
+        const auto [line, column] = LineAndColumn(text, byte);
+        std::string what = e.what();
+        if (const std::size_t colon = what.rfind(": "); colon != std::string::npos)
+            what = what.substr(colon + 2);
+        ThrowTextFault(line, column, "not JSON: " + what);
+    }
+    const Fields fields(text);
+    if (!doc.is_object())
+        ThrowTextFault(1, 1, "a lesson file is one JSON object");
+    const json& format = fields.Need(doc, "format", json::value_t::string, "\"mazora-lesson\"");
+    if (format.get<std::string>() != "mazora-lesson")
+        fields.Fault("format", "'format' must be \"mazora-lesson\"");
+    const json& version = fields.Need(doc, "version", json::value_t::number_unsigned, "a whole number");
+    if (version.get<std::uint64_t>() != std::uint64_t(LessonFileVersion))
+        fields.Fault("version", "version " + version.dump() + " is not known; this program reads version " +
+                                    std::to_string(LessonFileVersion));
+
+    const json& board = fields.Need(doc, "board", json::value_t::array, "a list of text rows");
+    if (board.empty() || !board[0].is_string() || board[0].get<std::string>().empty())
+        fields.Fault("board", "the board's first row must be a text of one character per cell");
+    const int xs = int(std::min<std::size_t>(board[0].get<std::string>().size(), 100000));
+    const int ys = int(std::min<std::size_t>(board.size(), 100000));
+    try {
+        CheckImportedBoardSize(xs, ys, "a board of " + std::to_string(xs) + " x " + std::to_string(ys) + " cells");
+    } catch (const ERefused& e) {
+        fields.Fault("board", e.what());
+    }
+    Lesson lesson;
+    lesson.maze = ImportedRecord(xs, ys);
+    TMazeRecord& maze = *lesson.maze;
+    for (int y = 1; y <= ys; ++y) {
+        const json& row = board[std::size_t(y - 1)];
+        if (!row.is_string() || int(row.get<std::string>().size()) != xs)
+            fields.Fault("board", "row " + std::to_string(y) + " of the board must be a text of " +
+                                      std::to_string(xs) + " characters, as the first row");
+        const std::string& line = row.get_ref<const std::string&>();
+        for (int x = 1; x <= xs; ++x) {
+            std::uint8_t code = 0;
+            if (!CodeOf(line[std::size_t(x - 1)], code))
+                fields.Fault("board", "row " + std::to_string(y) + ", cell " + std::to_string(x) + " of the board: '" +
+                                          line[std::size_t(x - 1)] +
+                                          "' is no cell; a cell is '#' wall, '.' empty, 'M' mouse, 'C' cat, 'X' "
+                                          "cliff, 'O' hole or '+' reward cell");
+            maze.Cells[x][y] = code;
+        }
+    }
+    const double cellSize = fields.Number(doc, "cellSize", maze.CellSize);
+    if (!(cellSize >= 1 && cellSize <= MaxCellSize) || cellSize != std::floor(cellSize))
+        fields.Fault("cellSize", "'cellSize' must be a whole number from 1 to " + std::to_string(MaxCellSize));
+    maze.CellSize = std::uint8_t(cellSize);
+
+    LessonWorld& world = lesson.world;
+    if (doc.contains("rewards")) {
+        const json& rewards = fields.Need(doc, "rewards", json::value_t::object, "an object");
+        world.cliffReward = fields.Number(rewards, "cliff", world.cliffReward);
+        world.holeReward = fields.Number(rewards, "hole", world.holeReward);
+        world.lastRewardValue = fields.Number(rewards, "next", world.lastRewardValue);
+        if (rewards.contains("cells")) {
+            const json& cells = fields.Need(rewards, "cells", json::value_t::array, "a list of reward cells");
+            for (std::size_t k = 0; k < cells.size(); ++k) {
+                const json& cell = cells[k];
+                const std::string which = "reward cell " + std::to_string(k + 1);
+                if (!cell.is_object() || !cell.contains("x") || !cell.contains("y") || !cell.contains("value") ||
+                    !cell["x"].is_number_integer() || !cell["y"].is_number_integer() || !cell["value"].is_number())
+                    fields.Fault("cells", which + " must be {\"x\": column, \"y\": row, \"value\": number}");
+                const auto x = cell["x"].get<std::int64_t>(), y = cell["y"].get<std::int64_t>();
+                const double value = cell["value"].get<double>();
+                if (x < 1 || x > xs || y < 1 || y > ys || maze.Cells[x][y] != cellReward)
+                    fields.Fault("cells", which + " names (" + std::to_string(x) + ", " + std::to_string(y) +
+                                              "), which is no '+' cell of the board");
+                if (!std::isfinite(value))
+                    fields.Fault("cells", which + "'s value must be a number");
+                world.rewardValue[std::size_t(x)][std::size_t(y)] = value;
+            }
+        }
+    }
+    if (doc.contains("wind")) {
+        const json& wind = fields.Need(doc, "wind", json::value_t::array, "a list of one number per column");
+        if (int(wind.size()) != xs)
+            fields.Fault("wind", "'wind' has " + std::to_string(wind.size()) + " columns; the board has " +
+                                     std::to_string(xs));
+        for (int x = 1; x <= xs; ++x) {
+            const json& w = wind[std::size_t(x - 1)];
+            if (!w.is_number_unsigned() || w.get<std::uint64_t>() > std::uint64_t(MaxWind))
+                fields.Fault("wind", "the wind of column " + std::to_string(x) + " must be 0, 1 or 2");
+            world.wind[std::size_t(x)] = std::uint8_t(w.get<std::uint64_t>());
+        }
+    }
+    world.slip = fields.Number(doc, "slip", 0.0);
+    if (!(world.slip >= 0 && world.slip <= 1))
+        fields.Fault("slip", "'slip' must be a chance from 0 to 1");
+
+    if (doc.contains("learner")) {
+        const json& spec = fields.Need(doc, "learner", json::value_t::string, "a learner SPEC such as \"sarsa\"");
+        const ParsedLearner parsed = ParseLearnerSpec(spec.get<std::string>());
+        if (!parsed.settings)
+            fields.Fault("learner", "'learner': " + parsed.error);
+        lesson.learner = *parsed.settings;
+    }
+    if (doc.contains("tables")) {
+        const json& tables = fields.Need(doc, "tables", json::value_t::object, "an object with \"cat\" and \"mouse\"");
+        ReadTable(fields, tables, "cat", maze.StoredCatTable, xs * ys);
+        ReadTable(fields, tables, "mouse", maze.StoredMouseTable, xs * ys);
+        lesson.tables = true;
+    }
+    return lesson;
+}
+
+Lesson ReadLessonFile(FileSystem& files, const std::string& path)
+{
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(files, path, MaxLessonFileBytes + 1);
+    const std::string text(bytes.begin(), bytes.end());
+    try {
+        return DecodeLesson(text);
+    } catch (const ERefused& e) {
+        throw ERefused(path + ": " + e.what());
+    }
+}
+
+void WriteLessonFile(FileSystem& files, const std::string& path, const World& world, bool withTables)
+{
+    const std::string text = EncodeLesson(world, withTables);
+    WriteWholeFile(files, path,
+                   std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+void TakeLesson(World& world, const Lesson& lesson, const std::string& name)
+{
+    TakeMazeRecord(world, *lesson.maze, name);
+    world.Lesson = lesson.world;
+    world.LearnerSpec = FormatLearnerSpec(lesson.learner);
+}

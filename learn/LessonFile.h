@@ -1,0 +1,45 @@
+#pragma once
+// Lesson files (.mzl): the maze with everything a .mzr record cannot hold
+// (cliffs, holes, reward cells and their values, wind, slip, the learner and
+// its settings), as JSON; docs/LESSON_FILES.md gives the schema. Reading
+// checks every field before anything is taken, and names the line and
+// column of the first fault.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "learn/LearnerSettings.h"
+#include "model/FileSystem.h"
+#include "model/LessonWorld.h"
+#include "model/MazeRecord.h"
+
+struct World;
+
+inline constexpr int LessonFileVersion = 1;
+inline constexpr std::size_t MaxLessonFileBytes = 16u << 20; // two full tables in text fit
+inline constexpr const char* LessonFileEnding = ".mzl";
+
+struct Lesson {
+    std::unique_ptr<TMazeRecord> maze; // sizes, cells, cell size; the tables when given
+    LessonWorld world;
+    LearnerSettings learner;
+    bool tables = false; // the file held both tables
+};
+
+// The lesson's text: the live maze, its world and the learner of
+// world.LearnerSpec (empty: the default); both live tables when 'withTables'.
+std::string EncodeLesson(const World& world, bool withTables);
+// Reads a lesson's text; throws ERefused "line L, column C: what" for the
+// first fault.
+Lesson DecodeLesson(const std::string& text);
+
+// Whether the name ends in .mzl (any case).
+bool IsLessonFileName(const std::string& name);
+
+Lesson ReadLessonFile(FileSystem& files, const std::string& path);
+void WriteLessonFile(FileSystem& files, const std::string& path, const World& world, bool withTables);
+// What Open does with a lesson read and checked: the maze as TakeMazeRecord
+// takes a record (a file without tables gives every weight 0.2, as an
+// imported maze), then the world and the learner.
+void TakeLesson(World& world, const Lesson& lesson, const std::string& name);

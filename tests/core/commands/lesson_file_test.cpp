@@ -1,0 +1,200 @@
+// Lesson files: every field round-trips, each kind of broken file is refused
+// with its line and column and changes nothing, and a .mzr file keeps its
+// bytes while a world it cannot hold is saved to it only when the user agrees.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "AsciiMaze.h"
+#include "FileBytes.h"
+#include "RecordingCanvas.h"
+#include "ScratchFolder.h"
+#include "ScriptedUi.h"
+#include "commands/FileCommands.h"
+#include "learn/LessonFile.h"
+#include "model/Errors.h"
+#include "model/MazeFile.h"
+#include "model/PosixFileSystem.h"
+#include "model/World.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::unique_ptr<World> LessonWorldForTest()
+{
+    auto world = std::make_unique<World>();
+    LoadAscii(*world, {"#####", "#C4.#", "#.56#", "#..M#", "#####"}, 17);
+    world->Lesson.cliffReward = -50;
+    world->Lesson.holeReward = -2.5;
+    world->Lesson.rewardValue[4][3] = 0.75;
+    world->Lesson.lastRewardValue = 0.75;
+    world->Lesson.wind = {};
+    world->Lesson.wind[2] = 1;
+    world->Lesson.wind[3] = 2;
+    world->Lesson.slip = 0.125;
+    world->LearnerSpec = "sarsa:alpha=0.5,epsilon=0.2,step=-1";
+    for (int s = 1; s <= 25; ++s)
+        for (int a = 0; a < ActionCount; ++a) {
+            world->CatTable[s][a] = s / 7.0 - a / 3.0;
+            world->MouseTable[s][a] = -s / 11.0 + a;
+        }
+    return world;
+}
+
+TEST(LessonFile, EveryFieldRoundTrips)
+{
+    const auto world = LessonWorldForTest();
+    const Lesson lesson = DecodeLesson(EncodeLesson(*world, true));
+    auto back = std::make_unique<World>();
+    TakeLesson(*back, lesson, "x.mzl");
+    EXPECT_EQ(AsciiOf(*back), AsciiOf(*world));
+    EXPECT_EQ(back->Maze.CellSize, 17);
+    EXPECT_EQ(back->Lesson.cliffReward, -50);
+    EXPECT_EQ(back->Lesson.holeReward, -2.5);
+    EXPECT_EQ(back->Lesson.rewardValue[4][3], 0.75);
+    EXPECT_EQ(back->Lesson.lastRewardValue, 0.75);
+    EXPECT_EQ(back->Lesson.wind, world->Lesson.wind);
+    EXPECT_EQ(back->Lesson.slip, 0.125);
+    EXPECT_EQ(back->LearnerSpec, world->LearnerSpec);
+    ASSERT_TRUE(lesson.tables);
+    for (int s = 1; s <= 25; ++s)
+        for (int a = 0; a < ActionCount; ++a) {
+            EXPECT_EQ(back->CatTable[s][a], world->CatTable[s][a]);
+            EXPECT_EQ(back->MouseTable[s][a], world->MouseTable[s][a]);
+        }
+    EXPECT_FALSE(DecodeLesson(EncodeLesson(*world, false)).tables);
+}
+
+struct BrokenCase {
+    const char* name;
+    std::string text;
+    std::string fault; // "line L, column C: ..." as the start of the message
+};
+
+void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+
+class BrokenLessonTest : public testing::TestWithParam<BrokenCase> {};
+
+const std::string kHead = "{\n  \"format\": \"mazora-lesson\",\n  \"version\": 1,\n";
+
+TEST_P(BrokenLessonTest, IsRefusedWithItsLineAndColumnAndChangesNothing)
+{
+    const BrokenCase c = GetParam();
+    const fs::path folder = ScratchFolderForThisTest();
+    const fs::path path = folder / "broken.mzl";
+    WriteBytes(path, Bytes(c.text.begin(), c.text.end()));
+    auto world = LessonWorldForTest();
+    const auto before = std::make_unique<World>(*world);
+    PosixFileSystem files;
+    RecordingCanvas canvas;
+    try {
+        OpenNamedMaze(*world, canvas, files, path.string());
+        ADD_FAILURE() << "opened";
+    } catch (const ERefused& e) {
+        const std::string what = e.what();
+        EXPECT_NE(what.find(c.fault), std::string::npos) << what;
+    }
+    EXPECT_EQ(std::memcmp(&world->Maze, &before->Maze, sizeof(TMazeRecord)), 0);
+    EXPECT_EQ(world->Lesson.slip, before->Lesson.slip);
+    EXPECT_EQ(world->LearnerSpec, before->LearnerSpec);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BrokenLessonTest,
+    testing::Values(
+        BrokenCase{"not_json", kHead + "  \"board\": [\"C.M\",]\n}\n", "line 4, column 19: not JSON"},
+        BrokenCase{"cut_short", kHead + "  \"board\": [\"C.M\"", "line 4, column 18: not JSON"},
+        BrokenCase{"no_object", "[1, 2]", "line 1, column 1: a lesson file is one JSON object"},
+        BrokenCase{"other_format", "{\"format\": \"maze\", \"version\": 1}", "line 1, column 2: 'format'"},
+        BrokenCase{"later_version", kHead.substr(0, kHead.size() - 3) + "7,\n  \"board\": [\"CM\"]\n}",
+                   "line 3, column 3: version 7 is not known"},
+        BrokenCase{"no_board", kHead + "  \"slip\": 0\n}", "line 1, column 1: 'board' is missing"},
+        BrokenCase{"bad_cell", kHead + "  \"board\": [\"C.M\", \".Z.\"]\n}",
+                   "line 4, column 3: row 2, cell 2 of the board: 'Z' is no cell"},
+        BrokenCase{"ragged_rows", kHead + "  \"board\": [\"C.M\", \"..\"]\n}", "line 4, column 3: row 2 of the board"},
+        BrokenCase{"too_wide", kHead + "  \"board\": [\"" + std::string(101, '.') + "\"]\n}",
+                   "line 4, column 3: "},
+        BrokenCase{"wind_of_three", kHead + "  \"board\": [\"C.M\"],\n  \"wind\": [0, 3, 0]\n}",
+                   "line 5, column 3: the wind of column 2 must be 0, 1 or 2"},
+        BrokenCase{"wind_too_short", kHead + "  \"board\": [\"C.M\"],\n  \"wind\": [0]\n}",
+                   "line 5, column 3: 'wind' has 1 columns"},
+        BrokenCase{"slip_above_one", kHead + "  \"board\": [\"C.M\"],\n  \"slip\": 1.5\n}",
+                   "line 5, column 3: 'slip' must be a chance"},
+        BrokenCase{"reward_off_a_plus", kHead +
+                                            "  \"board\": [\"C+M\"],\n  \"rewards\": {\"cells\": [{\"x\": 1, \"y\": 1, "
+                                            "\"value\": 2}]}\n}",
+                   "line 5, column 15: reward cell 1 names (1, 1)"},
+        BrokenCase{"bad_learner", kHead + "  \"board\": [\"C.M\"],\n  \"learner\": \"sarsa:alpha=7\"\n}",
+                   "line 5, column 3: 'learner': "},
+        BrokenCase{"short_table", kHead + "  \"board\": [\"CM\"],\n  \"tables\": {\"cat\": [[0,0,0,0,0]], "
+                                          "\"mouse\": []}\n}",
+                   "line 5, column 14: 'cat' has 1 rows; the board has 2 cells"},
+        BrokenCase{"too_large", std::string(MaxLessonFileBytes + 1, ' '), "line 1, column 1: the file is larger"}),
+    [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
+
+TEST(LessonFile, SaveAsMzlAndOpenAgainKeepsTheWorld)
+{
+    const fs::path folder = ScratchFolderForThisTest();
+    const std::string name = (folder / "lesson.mzl").string();
+    auto world = LessonWorldForTest();
+    ScriptedUi ui;
+    ui.saveAnswers.push_back(name);
+    ui.confirmAnswers.push_back(false); // no tables
+    PosixFileSystem files;
+    RecordingCanvas canvas;
+    SaveMaze(*world, ui, canvas, files);
+    auto back = std::make_unique<World>();
+    OpenNamedMaze(*back, canvas, files, name);
+    EXPECT_EQ(AsciiOf(*back), AsciiOf(*world));
+    EXPECT_EQ(back->Lesson.wind, world->Lesson.wind);
+    EXPECT_EQ(back->MazeFileName, name);
+}
+
+TEST(LessonFile, SavingLessonCellsAsMzrSaysWhatIsLostAndWritesNothingUnlessTheUserAgrees)
+{
+    const fs::path folder = ScratchFolderForThisTest();
+    const fs::path path = folder / "plain.mzr";
+    auto world = LessonWorldForTest();
+    PosixFileSystem files;
+    RecordingCanvas canvas;
+    ScriptedUi ui;
+    ui.saveAnswers.push_back(path.string());
+    ui.confirmAnswers.push_back(false);
+    SaveMaze(*world, ui, canvas, files);
+    EXPECT_FALSE(fs::exists(path));
+    ASSERT_EQ(ui.confirmations.size(), 1u);
+    EXPECT_NE(ui.confirmations[0].find("1 cliff cell, 1 hole, 1 reward cell"), std::string::npos);
+
+    ui.saveAnswers.push_back(path.string());
+    ui.confirmAnswers.push_back(true);
+    SaveMaze(*world, ui, canvas, files);
+    const std::unique_ptr<TMazeRecord> saved = ReadMazeFile(files, path.string());
+    EXPECT_EQ(saved->Cells[3][2], cellEmpty);
+    EXPECT_EQ(saved->Cells[2][3], cellEmpty);
+    EXPECT_EQ(world->Maze.Cells[3][2], cellCliff); // the live world keeps them
+}
+
+TEST(LessonFile, APlainMzrOpensAndSavesByteForByteWithoutAQuestion)
+{
+    const fs::path folder = ScratchFolderForThisTest();
+    const fs::path source = fs::path(MAZORA_SOURCE_DIR) / "docs/teach/maze.mzr";
+    const fs::path copy = folder / "copy.mzr";
+    auto world = LessonWorldForTest(); // a lesson world open before
+    PosixFileSystem files;
+    RecordingCanvas canvas;
+    OpenNamedMaze(*world, canvas, files, source.string());
+    EXPECT_TRUE(IsPlainWorld(world->Maze, world->Lesson));
+    ScriptedUi ui;
+    ui.saveAnswers.push_back(copy.string());
+    SaveMaze(*world, ui, canvas, files);
+    EXPECT_TRUE(ui.confirmations.empty());
+    EXPECT_EQ(ReadBytes(copy), ReadBytes(source));
+}
+
+} // namespace
