@@ -41,6 +41,24 @@ void BuildCommands::PlaceCat()
     c.Guard([&] { ::StartPlacing(c.world(), c.ui(), c.canvas(), PaintKind::Cat); });
 }
 
+void BuildCommands::PlaceCliffs()
+{
+    CommandContext& c = context_;
+    c.Guard([&] { ::StartPlacing(c.world(), c.ui(), c.canvas(), PaintKind::Cliff); });
+}
+
+void BuildCommands::PlaceHoles()
+{
+    CommandContext& c = context_;
+    c.Guard([&] { ::StartPlacing(c.world(), c.ui(), c.canvas(), PaintKind::Hole); });
+}
+
+void BuildCommands::PlaceRewardCells()
+{
+    CommandContext& c = context_;
+    c.Guard([&] { ::StartPlacing(c.world(), c.ui(), c.canvas(), PaintKind::Reward); });
+}
+
 void BuildCommands::EndPlacing()
 {
     CommandContext& c = context_;

@@ -22,6 +22,9 @@ public slots:
     void PlaceWalls();
     void PlaceMouse();
     void PlaceCat();
+    void PlaceCliffs();
+    void PlaceHoles();
+    void PlaceRewardCells();
     void EndPlacing();
     void RandomMaze();
     // A left click on the board itself, at its image pixel.

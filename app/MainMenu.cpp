@@ -34,6 +34,9 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     wall_ = AddItem(build_, "Wall", "Wall1");
     mouse_ = AddItem(build_, "Robot1", "Corridor1");
     cat_ = AddItem(build_, "Robot2", "Robot21");
+    cliff_ = AddItem(build_, "Cliff", "Cliff1");
+    hole_ = AddItem(build_, "Hole", "Hole1");
+    rewardCell_ = AddItem(build_, "Reward cell", "RewardCell1");
     clear_ = AddItem(build_, "Clear", "Clear1");
     randomMaze_ = AddItem(build_, "Random maze", "RandomMaze1");
     help_ = AddItem(build_, "Help", "Help1");

@@ -24,6 +24,9 @@ public:
     QAction* wallAction() const { return wall_; }
     QAction* mouseAction() const { return mouse_; } // "Robot1"
     QAction* catAction() const { return cat_; }     // "Robot2"
+    QAction* cliffAction() const { return cliff_; }
+    QAction* holeAction() const { return hole_; }
+    QAction* rewardCellAction() const { return rewardCell_; }
     QAction* clearAction() const { return clear_; }
     QAction* randomMazeAction() const { return randomMaze_; }
     QAction* helpAction() const { return help_; }
@@ -48,6 +51,9 @@ private:
     QAction* exit_ = nullptr;
     QMenu* build_ = nullptr;
     QAction* wall_ = nullptr;
+    QAction* cliff_ = nullptr;
+    QAction* hole_ = nullptr;
+    QAction* rewardCell_ = nullptr;
     QAction* mouse_ = nullptr;
     QAction* cat_ = nullptr;
     QAction* clear_ = nullptr;

@@ -21,6 +21,7 @@
 #include <chrono>
 #include <cmath>
 
+#include "drawing/BoardDrawing.h"
 #include "app/BoardCellInspector.h"
 #include "app/BoardView.h"
 #include "app/BoardWidget.h"
@@ -153,6 +154,9 @@ void MainWindow::Connect()
     connect(m.wallAction(), &QAction::triggered, build_, &BuildCommands::PlaceWalls);
     connect(m.mouseAction(), &QAction::triggered, build_, &BuildCommands::PlaceMouse);
     connect(m.catAction(), &QAction::triggered, build_, &BuildCommands::PlaceCat);
+    connect(m.cliffAction(), &QAction::triggered, build_, &BuildCommands::PlaceCliffs);
+    connect(m.holeAction(), &QAction::triggered, build_, &BuildCommands::PlaceHoles);
+    connect(m.rewardCellAction(), &QAction::triggered, build_, &BuildCommands::PlaceRewardCells);
     connect(m.clearAction(), &QAction::triggered, build_, &BuildCommands::Clear);
     connect(m.randomMazeAction(), &QAction::triggered, build_, &BuildCommands::RandomMaze);
     connect(m.helpAction(), &QAction::triggered, this, &MainWindow::ShowHelp);
@@ -358,7 +362,7 @@ void MainWindow::Exit()
 void MainWindow::ShowHelp()
 {
     Guard([&] {
-        ui().ShowMessage("|Cat - Blue|  |Mouse - Green|");
+        ui().ShowMessage(std::string("|Cat - Blue|  |Mouse - Green|") + LessonCellsHelp);
         ::DrawBoard(world_, canvas());
     });
 }

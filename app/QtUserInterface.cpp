@@ -21,7 +21,7 @@ constexpr int kInputMaxLength = 255;
 
 // Both cases are listed, so the filter matches on any file system and in any
 // dialog; Qt's own dialog compares without case anyway.
-const char* const kMazeFilter = "Mazora File (*.mzr *.MZR)";
+const char* const kMazeFilter = "Mazora File (*.mzr *.MZR *.mzl *.MZL);;Maze (*.mzr *.MZR);;Lesson file (*.mzl *.MZL)";
 
 QString Q(const std::string& s)
 {
@@ -62,7 +62,7 @@ std::optional<std::string> RunFileDialog(QWidget* parent, QFileDialog::AcceptMod
         // Asks itself before the file that Save writes is replaced.
         dialog = std::make_unique<MazeSaveDialog>(parent);
     }
-    dialog->setNameFilter(kMazeFilter);
+    dialog->setNameFilters(QString(kMazeFilter).split(";;"));
     const QFileInfo last(lastName);
     dialog->setDirectory(last.absolutePath());
     dialog->selectFile(last.fileName());

@@ -88,9 +88,11 @@ void PaintStroke::Touch(World& world, Canvas& canvas, int x, int y)
         return;
     touched_.set(bit);
     std::uint8_t& cell = world.Maze.Cells[x][y];
-    if (effect_ == Effect::Place && cell == cellEmpty)
+    if (effect_ == Effect::Place && cell == cellEmpty) {
         cell = static_cast<std::uint8_t>(code_);
-    else if (effect_ == Effect::Clear && cell == code_)
+        if (cell == cellReward)
+            world.Lesson.rewardValue[std::size_t(x)][std::size_t(y)] = world.Lesson.lastRewardValue;
+    } else if (effect_ == Effect::Clear && cell == code_)
         cell = cellEmpty;
     PaintCellSquare(world, canvas, x, y);
 }

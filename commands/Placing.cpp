@@ -5,6 +5,7 @@
 
 #include "commands/BoardCommands.h"
 #include "drawing/BoardDrawing.h"
+#include "model/Conversions.h"
 #include "model/Grid.h"
 #include "model/World.h"
 
@@ -68,6 +69,31 @@ void StartPlacing(World& world, UserInterface& ui, Canvas& canvas, PaintKind kin
         if (world.MazeReady)
             BeginPlacing(world, ui, cellCat, "Robot 2.");
         return;
+    case PaintKind::Cliff:
+    case PaintKind::Hole:
+    case PaintKind::Reward:
+        // Lesson cells, as walls, need a board first.
+        if (!world.MazeReady) {
+            ui.SetStatusText("Select New in menu File");
+            return;
+        }
+        if (kind == PaintKind::Reward) {
+            // One value for the cells placed until the next choice; a text
+            // that is no number leaves the mode as it was.
+            const std::optional<std::string> typed = ui.InputBox(
+                "Reward cell", "Reward for entering the cell:", FloatToStr(world.Lesson.lastRewardValue));
+            if (!typed)
+                return;
+            world.Lesson.lastRewardValue = StrToFloat(*typed);
+        }
+        DrawBoard(world, canvas);
+        if (kind == PaintKind::Cliff)
+            BeginPlacing(world, ui, cellCliff, "cliff.");
+        else if (kind == PaintKind::Hole)
+            BeginPlacing(world, ui, cellHole, "hole.");
+        else
+            BeginPlacing(world, ui, cellReward, "reward cell.");
+        return;
     }
 }
 
@@ -96,9 +122,11 @@ void ClickBoard(World& world, UserInterface& ui, Canvas& canvas, std::int32_t cl
     const int y = HitIndex(clickY, cs, maze.YSize);
     if (x != 0 && y != 0) {
         std::uint8_t& cell = maze.Cells[x][y];
-        if (cell == cellEmpty)
+        if (cell == cellEmpty) {
             cell = static_cast<std::uint8_t>(world.PaintCode);
-        else if (cell == world.PaintCode)
+            if (cell == cellReward)
+                world.Lesson.rewardValue[std::size_t(x)][std::size_t(y)] = world.Lesson.lastRewardValue;
+        } else if (cell == world.PaintCode)
             cell = cellEmpty;
     }
     RepaintCells(world, canvas);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "drawing/Canvas.h"
@@ -16,6 +17,9 @@ enum class PaintKind {
     Wall,  // Build/Wall
     Mouse, // Build/Robot1
     Cat,   // Build/Robot2
+    Cliff,  // Build/Cliff
+    Hole,   // Build/Hole
+    Reward, // Build/Reward cell: asks the value first (the last one offered)
 };
 
 // Redraws the board and enters placing mode for 'kind', with the status text

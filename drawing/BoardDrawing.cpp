@@ -14,9 +14,80 @@ std::optional<TColor> CellColor(std::uint8_t code)
     case cellWall: return clBlack;
     case cellMouse: return clGreen;
     case cellCat: return clBlue;
+    case cellCliff: return clCliff;
+    case cellHole: return clHole;
+    case cellReward: return clReward;
     default: return std::nullopt;
     }
 }
+
+namespace {
+
+// A lesson cell's sign over its colour, so that it reads in greyscale too:
+// a cliff's white hatching, a hole's black pit, a reward cell's black plus.
+void PaintLessonSign(Canvas& canvas, const PixelRect& r, std::uint8_t code)
+{
+    const int w = r.Right - r.Left, h = r.Bottom - r.Top;
+    if (w < 5 || h < 5)
+        return; // too small for a sign: the colour alone says it
+    switch (code) {
+    case cellCliff: {
+        canvas.Pen.Color = clWhite;
+        const int gap = std::max(3, w / 3);
+        for (int d = gap / 2; d < w + h - 1; d += gap) {
+            // A diagonal from the top or right edge down to the left or bottom edge.
+            const int x0 = r.Left + std::min(d, w - 1), y0 = r.Top + std::max(0, d - (w - 1));
+            const int x1 = r.Left + std::max(0, d - (h - 1)), y1 = r.Top + std::min(d, h - 1);
+            canvas.MoveTo(x0, y0);
+            canvas.LineTo(x1 - 1, y1 + 1);
+        }
+        return;
+    }
+    case cellHole: {
+        canvas.Pen.Color = clBlack;
+        canvas.Brush.Color = clBlack;
+        const int inset = std::max(1, w / 4);
+        canvas.Rectangle(r.Left + inset, r.Top + inset, r.Right - inset, r.Bottom - inset);
+        return;
+    }
+    case cellReward: {
+        canvas.Pen.Color = clBlack;
+        const int inset = std::max(1, w / 5);
+        const int mx = r.Left + w / 2, my = r.Top + h / 2;
+        canvas.MoveTo(r.Left + inset, my);
+        canvas.LineTo(r.Right - inset, my);
+        canvas.MoveTo(mx, r.Top + inset);
+        canvas.LineTo(mx, r.Bottom - inset);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+// The wind of each column as upward ticks on its top edge, one per cell of
+// push, in the wind's colour.
+void PaintWindMarks(const World& world, Canvas& canvas)
+{
+    const int cs = world.Maze.CellSize;
+    const int xs = ClampSide(world.Maze.XSize);
+    if (cs < 4)
+        return;
+    canvas.Pen.Color = clWind;
+    const int length = std::max(3, cs / 3);
+    for (int x = 1; x <= xs; ++x) {
+        const int wind = world.Lesson.wind[std::size_t(x)];
+        for (int k = 1; k <= wind; ++k) {
+            const int px = (x - 1) * cs + k * cs / (wind + 1);
+            canvas.MoveTo(px, 1 + length);
+            canvas.LineTo(px, 1);
+            canvas.MoveTo(px - 2, 3);
+            canvas.LineTo(px + 3, 3);
+        }
+    }
+}
+
+} // namespace
 
 void PaintCellSquare(const World& world, Canvas& canvas, int x, int y)
 {
@@ -28,6 +99,8 @@ void PaintCellSquare(const World& world, Canvas& canvas, int x, int y)
     canvas.Pen.Color = *color;
     const PixelRect r = CellSquare(cs, x, y);
     canvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
+    if (world.Maze.Cells[x][y] > cellCat)
+        PaintLessonSign(canvas, r, world.Maze.Cells[x][y]);
 }
 
 void RepaintCells(const World& world, Canvas& canvas)
@@ -62,6 +135,7 @@ void PaintBoard(const World& world, Canvas& canvas)
         canvas.MoveTo(1, e * cs);
         canvas.LineTo(xs * cs, e * cs);
     }
+    PaintWindMarks(world, canvas);
 }
 
 void PaintCellNumbers(const World& world, Canvas& canvas)

@@ -41,3 +41,8 @@ inline constexpr int CellNumberSmallestSize = 6;
 // the numbers' corner; none when even the smallest does not. Tries the sizes
 // on the canvas's font and leaves it as it was.
 std::optional<int> CellNumberSize(Canvas& canvas, int cellSize, const std::string& widest);
+
+// Build/Help's lines on the lesson world's cells, after the robots' colours.
+inline constexpr const char* LessonCellsHelp =
+    "\n|Cliff - Brown, white hatching|  |Hole - Grey, black pit|  |Reward cell - Gold, black plus|"
+    "\n|Wind - teal ticks on a column's top edge, one per cell of push|";

@@ -22,6 +22,12 @@ inline constexpr TColor clBlack{0, 0, 0};
 inline constexpr TColor clGreen{0, 128, 0};
 inline constexpr TColor clBlue{0, 0, 255};
 inline constexpr TColor clRed{255, 0, 0};
+// The lesson world's colours: a cliff's brown, a hole's grey, a reward
+// cell's gold, the wind's teal.
+inline constexpr TColor clCliff{139, 69, 19};
+inline constexpr TColor clHole{128, 128, 128};
+inline constexpr TColor clReward{255, 215, 0};
+inline constexpr TColor clWind{0, 128, 128};
 
 class Canvas {
 public:

@@ -201,6 +201,17 @@ Lesson DecodeLesson(const std::string& text)
         if (const std::size_t colon = what.rfind(": "); colon != std::string::npos)
             what = what.substr(colon + 2);
         ThrowTextFault(line, column, "not JSON: " + what);
+    } catch (const json::exception& e) {
+        // A number beyond a double: the library names its text, not its place.
+        std::string what = e.what();
+        std::size_t at = 0;
+        if (const std::size_t open = what.find('\''), close = what.rfind('\'');
+            open != std::string::npos && close > open + 1)
+            at = std::min(text.find(what.substr(open + 1, close - open - 1)), text.size());
+        if (const std::size_t space = what.find("] "); space != std::string::npos)
+            what = what.substr(space + 2);
+        const auto [line, column] = LineAndColumn(text, at);
+        ThrowTextFault(line, column, "not JSON: " + what);
     }
     const Fields fields(text);
     if (!doc.is_object())

@@ -131,7 +131,7 @@ void TestMainWindow::menuCaptionsAreInOrder_data()
     QTest::addColumn<QStringList>("captions");
     QTest::newRow("bar") << "" << QStringList{"File", "Build", "Refresh Image", "Simulate", "View"};
     QTest::newRow("File") << "File1" << QStringList{"New", "Open", "Save", "Exit"};
-    QTest::newRow("Build") << "Build1" << QStringList{"Wall", "Robot1", "Robot2", "Clear", "Random maze", "Help", "End"};
+    QTest::newRow("Build") << "Build1" << QStringList{"Wall", "Robot1", "Robot2", "Cliff", "Hole", "Reward cell", "Clear", "Random maze", "Help", "End"};
     QTest::newRow("Simulate") << "Simulate1" << QStringList{"Start", "Stop", "Options"};
 }
 
@@ -266,7 +266,7 @@ void TestMainWindow::helpShowsColoursThenRedraws()
     QColor duringBox;
     f.ui.duringModal = [&] { duringBox = f.Pixel(10, 10); };
     f.Trigger("Help");
-    QCOMPARE(f.ui.messages, (std::vector<std::string>{"|Cat - Blue|  |Mouse - Green|"}));
+    QCOMPARE(f.ui.messages, (std::vector<std::string>{std::string("|Cat - Blue|  |Mouse - Green|") + LessonCellsHelp}));
     QCOMPARE(duringBox, f.Background());
     QCOMPARE(f.Pixel(10, 10), kGreen);
     QCOMPARE(f.Pixel(30, 30), kBlue);

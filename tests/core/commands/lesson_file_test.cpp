@@ -110,6 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BrokenCase{"not_json", kHead + "  \"board\": [\"C.M\",]\n}\n", "line 4, column 19: not JSON"},
         BrokenCase{"cut_short", kHead + "  \"board\": [\"C.M\"", "line 4, column 18: not JSON"},
+        BrokenCase{"number_beyond_a_double", kHead + "  \"slip\": 1e99999\n}",
+                   "line 4, column 11: not JSON: number overflow"},
         BrokenCase{"no_object", "[1, 2]", "line 1, column 1: a lesson file is one JSON object"},
         BrokenCase{"other_format", "{\"format\": \"maze\", \"version\": 1}", "line 1, column 2: 'format'"},
         BrokenCase{"later_version", kHead.substr(0, kHead.size() - 3) + "7,\n  \"board\": [\"CM\"]\n}",
