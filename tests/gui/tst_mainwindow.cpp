@@ -443,7 +443,7 @@ void TestMainWindow::optionsShowsPanelAtItsLastPlaceAndCloseHidesIt()
 void TestMainWindow::refreshImagePixels_data()
 {
     // The maze:  M . .      cell (x, y) covers columns (x-1)*20+2 .. x*20-2
-    //            # 4 C      '4' is a code without a colour
+    //            # 9 C      '9' is a code without a colour
     QTest::addColumn<QPoint>("pixel");
     QTest::addColumn<QColor>("color");
     QTest::newRow("mouse") << QPoint(10, 10) << kGreen;
@@ -472,7 +472,7 @@ void TestMainWindow::refreshImagePixels()
     QFETCH(QPoint, pixel);
     QFETCH(QColor, color);
     FormFixture f;
-    f.Load({"M..", "#4C"});
+    f.Load({"M..", "#9C"});
     f.Trigger("Refresh Image");
     QCOMPARE(f.Pixel(pixel.x(), pixel.y()), color);
     // Beyond the board the window's background shows.

@@ -25,7 +25,7 @@ TEST_F(BoardDrawingTest, FullRedrawPaintsFrameCellsAndGridLines)
 {
     LoadAscii(*w, {"#....",
                    ".M.C.",
-                   "..4.."});
+                   "..9.."});
     PaintBoard(*w, image.canvas());
 
     // Grid lines on multiples of 20, from row/column 1 to the last cell's edge.
@@ -46,7 +46,7 @@ TEST_F(BoardDrawingTest, FullRedrawPaintsFrameCellsAndGridLines)
     EXPECT_EQ(image.At(21, 30), clWhite);
     EXPECT_EQ(image.At(39, 30), clWhite);
     EXPECT_EQ(image.At(70, 30), clBlue);
-    // An unknown code (4 at (3, 3)) is left as the white field.
+    // An unknown code (9 at (3, 3)) is left as the white field.
     EXPECT_EQ(image.At(50, 50), clWhite);
     // Nothing beyond the board.
     EXPECT_EQ(image.At(101, 30), kBackground);
