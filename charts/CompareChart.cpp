@@ -23,8 +23,73 @@ const QColor kColours[] = {QColor(31, 119, 180), QColor(214, 39, 40),  QColor(44
 
 } // namespace
 
-CompareChart::CompareChart(const Comparison& comparison, const QStringList& names) : chart_(new QChart)
+namespace {
+
+// The reward chart: a linear axis, no shortest way.
+void AddRewardCurves(QChart* chart, const Comparison& comparison, const QStringList& names)
 {
+    chart->setTitle("Reward per episode: mean of the runs, with its 95 % interval");
+    auto* xAxis = new QValueAxis;
+    xAxis->setTitleText("Episode");
+    xAxis->setLabelFormat("%d");
+    auto* yAxis = new QValueAxis;
+    yAxis->setTitleText("Sum of rewards during the episode");
+    chart->addAxis(xAxis, Qt::AlignBottom);
+    chart->addAxis(yAxis, Qt::AlignLeft);
+    double lowest = 0, highest = 0;
+    bool any = false;
+    std::size_t episodes = 1;
+    for (std::size_t i = 0; i < comparison.curves.size(); ++i) {
+        const LearnerCurve& curve = comparison.curves[i];
+        const QColor colour = kColours[i % std::size(kColours)];
+        auto* mean = new QLineSeries;
+        auto* low = new QLineSeries;
+        auto* high = new QLineSeries;
+        for (std::size_t e = 0; e < curve.rewards.size(); ++e) {
+            const EpisodeMean& m = curve.rewards[e];
+            mean->append(double(e + 1), m.mean);
+            low->append(double(e + 1), m.low);
+            high->append(double(e + 1), m.high);
+            lowest = any ? std::min(lowest, m.low) : m.low;
+            highest = any ? std::max(highest, m.high) : m.high;
+            any = true;
+        }
+        episodes = std::max(episodes, curve.rewards.size());
+        auto* band = new QAreaSeries(high, low);
+        high->setParent(band);
+        low->setParent(band);
+        QColor fill = colour;
+        fill.setAlpha(60);
+        band->setBrush(fill);
+        band->setPen(Qt::NoPen);
+        chart->addSeries(band);
+        band->attachAxis(xAxis);
+        band->attachAxis(yAxis);
+        mean->setName(i < names.size() ? names[int(i)] : QString::fromLatin1(LearnerName(curve.settings.kind)));
+        mean->setPen(QPen(colour, 2));
+        chart->addSeries(mean);
+        mean->attachAxis(xAxis);
+        mean->attachAxis(yAxis);
+        for (QLegendMarker* marker : chart->legend()->markers(band))
+            marker->setVisible(false);
+    }
+    xAxis->setRange(1, double(std::max<std::size_t>(episodes, 2)));
+    if (highest <= lowest)
+        highest = lowest + 1;
+    yAxis->setRange(lowest, highest);
+    yAxis->applyNiceNumbers();
+    chart->legend()->setAlignment(Qt::AlignBottom);
+}
+
+} // namespace
+
+CompareChart::CompareChart(const Comparison& comparison, const QStringList& names, ChartMetric metric)
+    : chart_(new QChart)
+{
+    if (metric == ChartMetric::Reward) {
+        AddRewardCurves(chart_, comparison, names);
+        return;
+    }
     chart_->setTitle("Steps per episode: mean of the runs, with its 95 % interval");
     auto* xAxis = new QValueAxis;
     xAxis->setTitleText("Episode");

@@ -12,10 +12,14 @@
 
 class QChart;
 
+// What the chart plots: the steps of each episode (logarithmic, with the
+// shortest way) or the sum of its rewards (linear).
+enum class ChartMetric { Steps, Reward };
+
 class CompareChart {
 public:
     // 'names' label the curves in order (the SPECs as given).
-    CompareChart(const Comparison& comparison, const QStringList& names);
+    CompareChart(const Comparison& comparison, const QStringList& names, ChartMetric metric = ChartMetric::Steps);
     ~CompareChart();
     CompareChart(const CompareChart&) = delete;
     CompareChart& operator=(const CompareChart&) = delete;

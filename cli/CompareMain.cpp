@@ -36,6 +36,7 @@ struct CompareOptions {
     std::optional<int> episodes;
     int jobs = 0; // all cores
     QString csvPath, pngPath;
+    bool reward = false; // --metric reward
 };
 
 CompareOptions ParseOptions()
@@ -51,9 +52,16 @@ CompareOptions ParseOptions()
     const QCommandLineOption seeds("seeds", "Runs per learner, seeded 1..K (default 10).", "K");
     const QCommandLineOption episodes("episodes", "Episodes per run (default: the SPEC's, 2000).", "N");
     const QCommandLineOption jobs("jobs", "Threads to run on (default: all cores).", "J");
-    const QCommandLineOption csv("csv", "Write learner,episode,mean_steps,low,high to OUT.csv.", "OUT.csv");
+    const QCommandLineOption metric("metric",
+                                    "What is compared: steps (the default) or reward, the sum of the rewards of "
+                                    "each episode.",
+                                    "steps|reward");
+    const QCommandLineOption csv("csv",
+                                 "Write learner,episode,mean_steps,low,high (with --metric reward: "
+                                 "learner,episode,mean_reward,low,high) to OUT.csv.",
+                                 "OUT.csv");
     const QCommandLineOption png("png", "Draw the chart into OUT.png.", "OUT.png");
-    parser.addOptions({learner, seeds, episodes, jobs, csv, png});
+    parser.addOptions({learner, seeds, episodes, jobs, metric, csv, png});
 
     const QStringList positional = ParseCommandLine(parser, {"MAZE.mzr"});
     CompareOptions options;
@@ -75,6 +83,12 @@ CompareOptions ParseOptions()
         if (options.episodes)
             settings.episodes = *options.episodes;
         options.learners.push_back(settings);
+    }
+    if (parser.isSet(metric)) {
+        const QString value = parser.value(metric);
+        if (value != "steps" && value != "reward")
+            ExitBadUsage("--metric is steps or reward, not '" + value + "'");
+        options.reward = value == "reward";
     }
     if (parser.isSet(csv))
         options.csvPath = parser.value(csv);
@@ -126,11 +140,11 @@ int main(int argc, char* argv[])
     std::vector<QString> shownNames;
     QByteArray csvText, pngBytes;
     if (!options.csvPath.isEmpty()) {
-        csvText = "learner,episode,mean_steps,low,high\n";
+        csvText = options.reward ? "learner,episode,mean_reward,low,high\n" : "learner,episode,mean_steps,low,high\n";
         for (std::size_t l = 0; l < comparison.curves.size(); ++l) {
             // A SPEC holds commas, so the field is quoted.
             const QString name = '"' + QString(options.specs[int(l)]).replace('"', "\"\"") + '"';
-            const auto& episodes = comparison.curves[l].episodes;
+            const auto& episodes = options.reward ? comparison.curves[l].rewards : comparison.curves[l].episodes;
             for (std::size_t e = 0; e < episodes.size(); ++e)
                 csvText += (name + ',' + QString::number(e + 1) + ',' + Number(episodes[e].mean) + ',' +
                             Number(episodes[e].low) + ',' + Number(episodes[e].high) + '\n')
@@ -140,7 +154,7 @@ int main(int argc, char* argv[])
         shownNames.push_back(options.csvPath);
     }
     if (!options.pngPath.isEmpty()) {
-        const CompareChart chart(comparison, options.specs);
+        const CompareChart chart(comparison, options.specs, options.reward ? ChartMetric::Reward : ChartMetric::Steps);
         QBuffer buffer(&pngBytes);
         buffer.open(QIODevice::WriteOnly);
         if (!chart.Render(1000, 620).save(&buffer, "PNG")) {
@@ -159,6 +173,13 @@ int main(int argc, char* argv[])
     }
 
     for (std::size_t l = 0; l < comparison.curves.size(); ++l) {
+        if (options.reward) {
+            const auto& rewards = comparison.curves[l].rewards;
+            std::printf("%s: %d runs, %zu episodes, last episode %.2f reward\n",
+                        options.specs[int(l)].toLocal8Bit().constData(), options.seeds, rewards.size(),
+                        rewards.empty() ? 0.0 : rewards.back().mean);
+            continue;
+        }
         const auto& episodes = comparison.curves[l].episodes;
         std::printf("%s: %d runs, %zu episodes, last episode %.1f steps (shortest %d)\n",
                     options.specs[int(l)].toLocal8Bit().constData(), options.seeds, episodes.size(),

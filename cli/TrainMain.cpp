@@ -15,6 +15,7 @@
 #include "cli/TrainingSummary.h"
 #include "learn/LearnedSummary.h"
 #include "learn/LearnerSettings.h"
+#include "learn/LessonFile.h"
 #include "learn/Trainer.h"
 #include "model/Errors.h"
 #include "model/FileWriter.h"
@@ -207,7 +208,18 @@ int main(int argc, char* argv[])
     summary.ShortestPath = ShortestPathLength(world->Maze, world->CatX, world->CatY, world->MouseX, world->MouseY);
 
     StoreLiveTables(*world);
-    const std::vector<std::uint8_t> mazeBytes = EncodeMaze(world->Maze);
+    // A lesson file keeps its world and gets both tables; a .mzr file cannot
+    // hold a lesson world, and a tool does not ask whether to lose it.
+    std::vector<std::uint8_t> mazeBytes;
+    if (IsLessonFileName(options.outputFile)) {
+        const std::string text = EncodeLesson(*world, true);
+        mazeBytes.assign(text.begin(), text.end());
+    } else if (const std::string loss = LessonLoss(world->Maze, world->Lesson); !loss.empty()) {
+        PrintErrorLine(options.outputPath + ": " + QString::fromStdString(loss));
+        return exitBadInput;
+    } else {
+        mazeBytes = EncodeMaze(world->Maze);
+    }
     std::string curveText;
     std::vector<FileOutput> outputs{{options.outputFile, mazeBytes}};
     std::vector<QString> shownNames{options.outputPath};

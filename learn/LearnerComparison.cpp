@@ -20,6 +20,7 @@ constexpr double kT95[] = {12.706, 4.303, 3.182, 2.776, 2.571, 2.447, 2.365, 2.3
 
 struct RunResult {
     std::vector<std::int64_t> steps;
+    std::vector<double> rewards;
     std::string error;
 };
 
@@ -40,6 +41,7 @@ RunResult OneRun(const World& world, const LearnerSettings& settings, std::uint6
         out.error = e.what();
     }
     out.steps = trainer.EpisodeSteps();
+    out.rewards = trainer.EpisodeRewards();
     return out;
 }
 
@@ -141,13 +143,16 @@ ComparisonResult CompareLearners(const World& world, const std::vector<LearnerSe
             longest = std::max(longest, run.steps.size());
         }
         for (std::size_t e = 0; e < longest; ++e) {
-            std::vector<double> values;
+            std::vector<double> values, rewards;
             for (int k = 0; k < seeds; ++k) {
                 const RunResult& run = runs[l * std::size_t(seeds) + std::size_t(k)];
                 if (e < run.steps.size())
                     values.push_back(double(run.steps[e]));
+                if (e < run.rewards.size())
+                    rewards.push_back(run.rewards[e]);
             }
             curve.episodes.push_back(MeanWithInterval(values));
+            curve.rewards.push_back(MeanWithInterval(rewards));
         }
         result.comparison->curves.push_back(std::move(curve));
     }

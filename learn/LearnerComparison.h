@@ -22,7 +22,8 @@ struct EpisodeMean {
 
 struct LearnerCurve {
     LearnerSettings settings;
-    std::vector<EpisodeMean> episodes;
+    std::vector<EpisodeMean> episodes; // steps
+    std::vector<EpisodeMean> rewards;  // the sum of the rewards of each episode
 };
 
 struct Comparison {

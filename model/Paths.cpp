@@ -8,6 +8,7 @@
 #include "model/Grid.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
+#include "model/WorldRules.h"
 
 DistanceMap::DistanceMap(const TMazeRecord& maze, int fromX, int fromY)
     : steps_(std::size_t(GridSize) * GridSize, kUnreached), xs_(ClampSide(maze.XSize)), ys_(ClampSide(maze.YSize))
@@ -63,11 +64,42 @@ std::optional<int> ShortestPathLength(const TMazeRecord& maze, int fromX, int fr
     return best;
 }
 
+namespace {
+
+// The greedy walk through the lesson world's step function, with its wind,
+// cliffs and holes, each move as meant (no slip).
+std::optional<int> GreedyLessonWalk(const World& world, int fromX, int fromY, int toX, int toY)
+{
+    const TMazeRecord& maze = world.Maze;
+    if (!IsHoldableSize(maze.XSize, maze.YSize))
+        return std::nullopt;
+    const WorldRules rules(maze, world.Lesson, toX, toY, fromX, fromY, StepRewards{});
+    std::vector<bool> visited(std::size_t(rules.CellCount() + 1), false);
+    std::int32_t s = rules.Start();
+    int steps = 0;
+    while (s != rules.Goal()) {
+        if (visited[std::size_t(s)])
+            return std::nullopt;
+        visited[std::size_t(s)] = true;
+        const std::uint8_t a = GreedyAction(world.CatTable[s]);
+        const StepOutcome o = rules.Resolve(s, a);
+        ++steps;
+        if (o.ends && o.next != rules.Goal())
+            return std::nullopt; // a hole
+        s = o.next;
+    }
+    return steps;
+}
+
+} // namespace
+
 std::optional<int> GreedyPathLength(const World& world, int fromX, int fromY, int toX, int toY)
 {
     const TMazeRecord& maze = world.Maze;
     if (!OnBoard(maze, fromX, fromY) || !OnBoard(maze, toX, toY))
         return std::nullopt;
+    if (!IsPlainWorld(maze, world.Lesson))
+        return GreedyLessonWalk(world, fromX, fromY, toX, toY);
     std::vector<bool> visited(std::size_t(GridSize) * GridSize, false);
     int x = fromX, y = fromY;
     int steps = 0;

@@ -38,7 +38,9 @@ std::optional<int> ShortestPathLength(const TMazeRecord& maze, int fromX, int fr
 // board leaves the cat where it is, as in training; the target may always be
 // entered. Empty when the walk never arrives: the cat comes back to a cell it
 // stood on (the choice is fixed per cell, so it would go round for ever), a
-// cell has no table row, or a cell lies off the board.
+// cell has no table row, or a cell lies off the board. In a lesson world the
+// walk steps through its step function (wind, cliffs, holes), each move as
+// meant, without slip; a hole ends it without arriving.
 std::optional<int> GreedyPathLength(const World& world, int fromX, int fromY, int toX, int toY);
 
 // The same from the cat's position to the mouse's, as LocateRobots left them.

@@ -49,9 +49,9 @@ StepOutcome WorldRules::Resolve(std::int32_t s, int direction) const
     StepOutcome out;
     std::int32_t n = Next(s, direction);
     const bool bumped = n == s && direction != actStop;
-    // The wind of the column the cat moved from pushes it up, cell by cell,
-    // until a wall or the board's edge stops it.
-    for (int k = wind_[std::size_t(s)]; k > 0; --k)
+    // After a move (Stop is none) the wind of the column the cat moved from
+    // pushes it up, cell by cell, until a wall or the board's edge stops it.
+    for (int k = direction == actStop ? 0 : wind_[std::size_t(s)]; k > 0; --k)
         n = up_[std::size_t(n)];
     out.next = n;
     if (n == goal_) {

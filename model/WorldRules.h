@@ -56,8 +56,8 @@ public:
     std::uint8_t KindOf(std::int32_t s) const { return kind_[std::size_t(s)]; }
 
     // The step when the move goes in direction 'direction' (no slip): the
-    // move, then the wind of the column moved from, then the cell the cat
-    // ends on decides the reward.
+    // move, then (unless it is Stop) the wind of the column moved from, then
+    // the cell the cat ends on decides the reward.
     StepOutcome Resolve(std::int32_t s, int direction) const;
     // The direction a move of action a takes under the draws.
     int Direction(int a, const StepDraws& draws) const;

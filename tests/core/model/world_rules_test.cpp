@@ -92,7 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         WindCase{"two_cells_up_after_a_move_out", {"...M", "....", "....", "C..."}, 2, 1, 4, actRight, 2, 2},
         WindCase{"the_column_entered_has_no_say", {"...M", "....", "....", "C..."}, 2, 2, 4, actLeft, 1, 4},
-        WindCase{"stops_below_a_wall", {"M...", "#...", "....", "C..."}, 2, 1, 4, actStop, 1, 3},
+        WindCase{"stops_below_a_wall", {"M...", "#...", "....", "C..."}, 2, 1, 4, actUp, 1, 3},
+        WindCase{"stop_is_no_move", {"...M", "....", "....", "C..."}, 2, 1, 4, actStop, 1, 4},
         WindCase{"stops_at_the_edge", {"...M", "....", "C...", "...."}, 2, 1, 3, actUp, 1, 1},
         WindCase{"one_cell_after_a_bump", {"...M", "....", "....", "C#.."}, 1, 1, 4, actRight, 1, 3}),
     [](const testing::TestParamInfo<WindCase>& info) { return std::string(info.param.name); });
