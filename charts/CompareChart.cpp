@@ -73,6 +73,15 @@ void AddRewardCurves(QChart* chart, const Comparison& comparison, const QStringL
         for (QLegendMarker* marker : chart->legend()->markers(band))
             marker->setVisible(false);
     }
+    // The first tenth of the episodes, where a learner still wanders, may
+    // lie far below the rest: the axis starts at the lowest mean after it,
+    // and those first episodes run off the bottom edge.
+    double settled = highest;
+    for (const LearnerCurve& curve : comparison.curves)
+        for (std::size_t e = curve.rewards.size() / 10; e < curve.rewards.size(); ++e)
+            settled = std::min(settled, curve.rewards[e].low);
+    if (settled < highest)
+        lowest = std::max(lowest, settled - 0.1 * (highest - settled));
     xAxis->setRange(1, double(std::max<std::size_t>(episodes, 2)));
     if (highest <= lowest)
         highest = lowest + 1;

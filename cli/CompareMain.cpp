@@ -37,7 +37,38 @@ struct CompareOptions {
     int jobs = 0; // all cores
     QString csvPath, pngPath;
     bool reward = false; // --metric reward
+    int smooth = 1;      // the chart's curves: the mean of this many episodes up to each
 };
+
+// The curves of the chart as the mean of the last 'window' episodes up to
+// each one (fewer at the start), as the textbook draws its figures.
+Comparison Smoothed(const Comparison& comparison, int window)
+{
+    Comparison out = comparison;
+    const auto smooth = [window](std::vector<EpisodeMean>& series) {
+        const std::vector<EpisodeMean> raw = series;
+        EpisodeMean sum;
+        for (std::size_t e = 0; e < raw.size(); ++e) {
+            sum.mean += raw[e].mean;
+            sum.low += raw[e].low;
+            sum.high += raw[e].high;
+            if (e >= std::size_t(window)) {
+                sum.mean -= raw[e - std::size_t(window)].mean;
+                sum.low -= raw[e - std::size_t(window)].low;
+                sum.high -= raw[e - std::size_t(window)].high;
+            }
+            const double n = double(std::min(e + 1, std::size_t(window)));
+            series[e].mean = sum.mean / n;
+            series[e].low = sum.low / n;
+            series[e].high = sum.high / n;
+        }
+    };
+    for (LearnerCurve& curve : out.curves) {
+        smooth(curve.episodes);
+        smooth(curve.rewards);
+    }
+    return out;
+}
 
 CompareOptions ParseOptions()
 {
@@ -56,12 +87,16 @@ CompareOptions ParseOptions()
                                     "What is compared: steps (the default) or reward, the sum of the rewards of "
                                     "each episode.",
                                     "steps|reward");
+    const QCommandLineOption smooth("smooth",
+                                    "Draw each curve as the mean of the last N episodes up to each one (default 1: "
+                                    "as they are); the CSV keeps every episode's own mean.",
+                                    "N");
     const QCommandLineOption csv("csv",
                                  "Write learner,episode,mean_steps,low,high (with --metric reward: "
                                  "learner,episode,mean_reward,low,high) to OUT.csv.",
                                  "OUT.csv");
     const QCommandLineOption png("png", "Draw the chart into OUT.png.", "OUT.png");
-    parser.addOptions({learner, seeds, episodes, jobs, metric, csv, png});
+    parser.addOptions({learner, seeds, episodes, jobs, metric, smooth, csv, png});
 
     const QStringList positional = ParseCommandLine(parser, {"MAZE.mzr"});
     CompareOptions options;
@@ -90,6 +125,8 @@ CompareOptions ParseOptions()
             ExitBadUsage("--metric is steps or reward, not '" + value + "'");
         options.reward = value == "reward";
     }
+    if (parser.isSet(smooth))
+        options.smooth = CountOption(parser, smooth, kMaxEpisodes);
     if (parser.isSet(csv))
         options.csvPath = parser.value(csv);
     if (parser.isSet(png))
@@ -154,7 +191,8 @@ int main(int argc, char* argv[])
         shownNames.push_back(options.csvPath);
     }
     if (!options.pngPath.isEmpty()) {
-        const CompareChart chart(comparison, options.specs, options.reward ? ChartMetric::Reward : ChartMetric::Steps);
+        const CompareChart chart(options.smooth > 1 ? Smoothed(comparison, options.smooth) : comparison, options.specs,
+                                 options.reward ? ChartMetric::Reward : ChartMetric::Steps);
         QBuffer buffer(&pngBytes);
         buffer.open(QIODevice::WriteOnly);
         if (!chart.Render(1000, 620).save(&buffer, "PNG")) {

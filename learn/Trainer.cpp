@@ -47,6 +47,29 @@ RobotCells FindRobots(const TMazeRecord& maze)
     return found;
 }
 
+// The fewest steps from the start to the goal through the lesson world's
+// step function, each move as meant (no slip): with the wind the way the
+// walls alone give may not be walkable. Cliffs and holes are no way on.
+std::optional<int> FewestLessonSteps(const WorldRules& world)
+{
+    std::vector<int> steps(std::size_t(world.CellCount() + 1), -1);
+    std::vector<std::int32_t> queue{world.Start()};
+    steps[std::size_t(world.Start())] = 0;
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        const std::int32_t s = queue[i];
+        for (int a = 0; a < 4; ++a) {
+            const StepOutcome o = world.Resolve(s, a);
+            if (o.next == world.Goal())
+                return steps[std::size_t(s)] + 1;
+            if (o.ends || steps[std::size_t(o.next)] >= 0)
+                continue;
+            steps[std::size_t(o.next)] = steps[std::size_t(s)] + 1;
+            queue.push_back(o.next);
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 struct Trainer::Learners {
@@ -168,6 +191,8 @@ std::optional<std::string> Trainer::Begin()
             stepLimit_ = std::min<std::int64_t>(stepLimit_, board_.CellCount() + 1);
         break;
     }
+    if (!board_.Plain())
+        shortest_ = FewestLessonSteps(board_).value_or(shortest_);
     if (settings_.untilLearned && !board_.Plain())
         FindOptimalActions();
     started_ = true;

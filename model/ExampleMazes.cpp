@@ -16,7 +16,7 @@ bool IsMazeFileName(const std::string& name)
     std::string ending = name.substr(name.size() - 4);
     std::transform(ending.begin(), ending.end(), ending.begin(),
                    [](unsigned char c) { return char(std::tolower(c)); });
-    return ending == ".mzr";
+    return ending == ".mzr" || ending == ".mzl";
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,6 +38,23 @@ const std::vector<ExampleCase> kExampleCases = {
     {"open-room.mzr", 16, 12},        {"random-70x50.mzr", 70, 50},    {"shortcut-maze.mzr", 11, 8},
     {"two-rooms.mzr", 23, 13},        {"winding-corridor.mzr", 25, 17},
 };
+
+// The textbook's worlds, as lesson files.
+const std::vector<ExampleCase> kLessonExampleCases = {
+    {"cliff-walking.mzl", 12, 4},  {"dyna-maze-lesson.mzl", 9, 6}, {"frozen-lake-4x4.mzl", 4, 4},
+    {"frozen-lake-8x8.mzl", 8, 8}, {"windy-grid-world.mzl", 10, 7},
+};
+
+// Every example file, in file name order.
+std::vector<std::string> AllExampleFiles()
+{
+    std::vector<std::string> files;
+    for (const auto* cases : {&kExampleCases, &kLessonExampleCases})
+        for (const ExampleCase& c : *cases)
+            files.push_back(c.file);
+    std::sort(files.begin(), files.end());
+    return files;
+}
 
 class ExampleMazeTest : public testing::TestWithParam<ExampleCase> {};
 
@@ -92,11 +110,13 @@ INSTANTIATE_TEST_SUITE_P(Examples, ExampleMazeTest, testing::ValuesIn(kExampleCa
 TEST(ExampleMazes, ListsTheSourceExamples)
 {
     const auto found = ListExampleMazes({kExamples});
-    ASSERT_EQ(found.size(), kExampleCases.size());
+    const std::vector<std::string> files = AllExampleFiles();
+    ASSERT_EQ(found.size(), files.size());
     for (std::size_t k = 0; k < found.size(); ++k)
-        EXPECT_EQ(fs::path(found[k].path).filename(), kExampleCases[k].file);
-    EXPECT_EQ(found[1].title, "Dead ends");
-    EXPECT_EQ(found[4].title, "Random 70x50");
+        EXPECT_EQ(fs::path(found[k].path).filename(), files[k]);
+    EXPECT_EQ(found[2].title, "Dead ends");
+    EXPECT_EQ(found[8].title, "Random 70x50");
+    EXPECT_EQ(found[1].title, "Cliff walking");
 }
 
 // The installed examples beside bin/ come first; missing or empty folders are passed over.
@@ -108,7 +128,7 @@ TEST(ExampleMazes, PrefersTheInstalledFolder)
     const auto folders = ExampleFolders((prefix / "bin").string(), kExamples);
     ASSERT_EQ(folders.size(), 2u);
     // Only a folder named like a maze: passed over for the source examples.
-    EXPECT_EQ(ListExampleMazes(folders).size(), kExampleCases.size());
+    EXPECT_EQ(ListExampleMazes(folders).size(), AllExampleFiles().size());
 
     WriteBytes(prefix / "share/mazora/examples/Lesson_one.MZR", Bytes{1});
     WriteBytes(prefix / "share/mazora/examples/notes.txt", Bytes{1});
@@ -117,4 +137,56 @@ TEST(ExampleMazes, PrefersTheInstalledFolder)
     EXPECT_EQ(installed[0].title, "Lesson one");
     EXPECT_TRUE(ListExampleMazes({(prefix / "nowhere").string()}).empty());
     EXPECT_EQ(ExampleFolders("/usr/bin", "").size(), 1u);
+}
+
+namespace {
+
+class LessonExampleTest : public testing::TestWithParam<ExampleCase> {};
+
+} // namespace
+
+// Each textbook world opens with its world and its learner, and Plan finds
+// a way from the cat to the mouse.
+TEST_P(LessonExampleTest, OpensWithItsWorldAndLearner)
+{
+    const ExampleCase& c = GetParam();
+    auto world = std::make_unique<World>();
+    RecordingCanvas canvas;
+    OpenNamedMaze(*world, canvas, RealFileSystem(), kExamples + "/" + c.file);
+    EXPECT_EQ(world->Maze.XSize, c.xs);
+    EXPECT_EQ(world->Maze.YSize, c.ys);
+    EXPECT_LE(world->BoardWidth, 800);
+    EXPECT_LE(world->BoardHeight, 600);
+    EXPECT_FALSE(world->LearnerSpec.empty());
+    LocateRobots(*world);
+    EXPECT_EQ(world->Maze.Cells[world->CatX][world->CatY], cellCat);
+    EXPECT_EQ(world->Maze.Cells[world->MouseX][world->MouseY], cellMouse);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, LessonExampleTest, testing::ValuesIn(kLessonExampleCases),
+                         [](const auto& info) {
+                             std::string name = info.param.file;
+                             name = name.substr(0, name.size() - 4);
+                             for (char& ch : name)
+                                 if (ch == '-')
+                                     ch = '_';
+                             return name;
+                         });
+
+// The textbook's settings: the windy grid world's winds, the cliff's reward,
+// the frozen lake's slip.
+TEST(LessonExamples, HoldTheBooksSettings)
+{
+    auto world = std::make_unique<World>();
+    RecordingCanvas canvas;
+    OpenNamedMaze(*world, canvas, RealFileSystem(), kExamples + "/windy-grid-world.mzl");
+    const std::vector<int> winds{0, 0, 0, 1, 1, 1, 2, 2, 1, 0};
+    for (int x = 1; x <= 10; ++x)
+        EXPECT_EQ(world->Lesson.wind[std::size_t(x)], winds[std::size_t(x - 1)]) << x;
+    OpenNamedMaze(*world, canvas, RealFileSystem(), kExamples + "/cliff-walking.mzl");
+    EXPECT_EQ(world->Lesson.cliffReward, -100);
+    for (int x = 2; x <= 11; ++x)
+        EXPECT_EQ(world->Maze.Cells[x][4], cellCliff);
+    OpenNamedMaze(*world, canvas, RealFileSystem(), kExamples + "/frozen-lake-8x8.mzl");
+    EXPECT_NEAR(world->Lesson.slip, 2.0 / 3.0, 1e-12);
 }
