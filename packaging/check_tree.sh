@@ -22,14 +22,14 @@ trap 'rm -rf "$scratch"' EXIT
     echo "bin/$p"
     echo "share/man/man1/$p.1"
   done
-  for e in "$source"/examples/*.mzr; do
+  for e in "$source"/examples/*.mzr "$source"/examples/*.mzl; do
     echo "share/mazora/examples/$(basename "$e")"
   done
 } | sort >"$scratch/expected"
 (cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$scratch/actual"
 diff "$scratch/expected" "$scratch/actual" >&2 || fail "the installed files differ from the expected ones"
 
-for e in "$source"/examples/*.mzr; do
+for e in "$source"/examples/*.mzr "$source"/examples/*.mzl; do
   cmp -s "$e" "$prefix/share/mazora/examples/$(basename "$e")" || fail "example $(basename "$e") differs"
 done
 

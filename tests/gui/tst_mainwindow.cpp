@@ -484,7 +484,7 @@ void TestMainWindow::refreshImagePixels()
 void TestMainWindow::cellNumbersAppearInEmptyCellsOnly()
 {
     FormFixture f;
-    f.Load({".M.", "#4."});
+    f.Load({".M.", "#9."});
     f.Trigger("Refresh Image");
     f.Trigger("Options");
     f.Click(f.Form().optionsPanel()->titleLabel());
