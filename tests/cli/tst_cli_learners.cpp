@@ -47,6 +47,8 @@ private slots:
     void compareRefusals_data();
     void compareRefusals();
     void compareWritesNothingWhenAnOutputCannotBeWritten();
+    void compareOfRewardsInALessonWorld();
+    void trainWritesALessonFileBackAndRefusesToLoseItsWorld();
 
 private:
     QString Path(const QString& name) const { return QDir(folder_->path()).filePath(name); }
@@ -189,6 +191,8 @@ void TestCliLearners::compareRefusals_data()
     QTest::newRow("jobs word") << QStringList{"winding.mzr", "--learner", "q", "--jobs", "all"} << 2
                                << "--jobs needs a whole number";
     QTest::newRow("missing file") << QStringList{"none.mzr", "--learner", "q"} << 1 << "none.mzr: File not found.";
+    QTest::newRow("metric word") << QStringList{"winding.mzr", "--learner", "q", "--metric", "time"} << 2
+                                 << "--metric is steps or reward, not 'time'";
     QTest::newRow("no cat") << QStringList{"nocat.mzr", "--learner", "q"} << 1
                             << "nocat.mzr: Q-Learn needs a mouse and a cat on the maze.";
 }
@@ -216,6 +220,56 @@ void TestCliLearners::compareWritesNothingWhenAnOutputCannotBeWritten()
         Run(kCompare, {"winding.mzr", "--learner", "q", "--csv", "out.csv", "--png", "missing/chart.png"});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(IsOneLine(run.err, "mazora-compare: missing/chart.png: "), run.err.constData());
+    QCOMPARE(FolderListing(folder_->path()), before);
+}
+
+
+namespace {
+
+// A corridor with a cliff cell beside it: every step pays -1, the cliff -100.
+const char* const kCliffLesson = R"({"format": "mazora-lesson", "version": 1,
+  "board": ["....", "CXXM"], "rewards": {"cliff": -100}})";
+
+} // namespace
+
+void TestCliLearners::compareOfRewardsInALessonWorld()
+{
+    QFile file(Path("cliff.mzl"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(kCliffLesson);
+    file.close();
+    const QString spec = "sarsa:goal=-1,bump=-1,step=-1,init=zero";
+    const ToolRun run = Run(kCompare, {"cliff.mzl", "--learner", spec, "--seeds", "4", "--episodes", "60",
+                                       "--metric", "reward", "--csv", "out.csv", "--png", "out.png"});
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = QString::fromUtf8(ReadBytes(Path("out.csv"))).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + 60);
+    QCOMPARE(lines[0], QString("learner,episode,mean_reward,low,high"));
+    for (int i = 1; i < lines.size(); ++i) {
+        const QStringList f = lines[i].split(',').mid(lines[i].count(',') - 3);
+        const double mean = f[1].toDouble(), low = f[2].toDouble(), high = f[3].toDouble();
+        // The best way is up, three right and down: -5; no episode pays more.
+        QVERIFY2(mean <= -5 && low <= mean && mean <= high, qPrintable(lines[i]));
+    }
+    QVERIFY(QImage(Path("out.png")).width() == 1000);
+}
+
+void TestCliLearners::trainWritesALessonFileBackAndRefusesToLoseItsWorld()
+{
+    QFile file(Path("cliff.mzl"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(kCliffLesson);
+    file.close();
+    const ToolRun saved = Run(kTrain, {"cliff.mzl", "--episodes", "20", "--seed", "1", "-o", "trained.mzl"});
+    QCOMPARE(saved.exitCode, 0);
+    const QByteArray text = ReadBytes(Path("trained.mzl"));
+    QVERIFY(text.contains("\"CXXM\""));
+    QVERIFY(text.contains("\"tables\""));
+
+    const QStringList before = FolderListing(folder_->path());
+    const ToolRun refused = Run(kTrain, {"cliff.mzl", "--episodes", "20", "--seed", "1", "-o", "plain.mzr"});
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(refused.err.contains("2 cliff cells"), refused.err.constData());
     QCOMPARE(FolderListing(folder_->path()), before);
 }
 
