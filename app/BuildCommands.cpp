@@ -5,6 +5,7 @@
 #include "commands/NewMaze.h"
 #include "commands/Placing.h"
 #include "commands/RandomMaze.h"
+#include "commands/WorldSettings.h"
 #include "model/UserInterface.h"
 #include "model/World.h"
 
@@ -57,6 +58,12 @@ void BuildCommands::PlaceRewardCells()
 {
     CommandContext& c = context_;
     c.Guard([&] { ::StartPlacing(c.world(), c.ui(), c.canvas(), PaintKind::Reward); });
+}
+
+void BuildCommands::EditWorld()
+{
+    CommandContext& c = context_;
+    c.Guard([&] { ::EditWorldSettings(c.world(), c.ui(), c.canvas()); });
 }
 
 void BuildCommands::EndPlacing()

@@ -25,6 +25,7 @@ public slots:
     void PlaceCliffs();
     void PlaceHoles();
     void PlaceRewardCells();
+    void EditWorld();
     void EndPlacing();
     void RandomMaze();
     // A left click on the board itself, at its image pixel.

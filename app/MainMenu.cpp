@@ -37,6 +37,7 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     cliff_ = AddItem(build_, "Cliff", "Cliff1");
     hole_ = AddItem(build_, "Hole", "Hole1");
     rewardCell_ = AddItem(build_, "Reward cell", "RewardCell1");
+    worldSettings_ = AddItem(build_, "World", "World1");
     clear_ = AddItem(build_, "Clear", "Clear1");
     randomMaze_ = AddItem(build_, "Random maze", "RandomMaze1");
     help_ = AddItem(build_, "Help", "Help1");

@@ -27,6 +27,7 @@ public:
     QAction* cliffAction() const { return cliff_; }
     QAction* holeAction() const { return hole_; }
     QAction* rewardCellAction() const { return rewardCell_; }
+    QAction* worldSettingsAction() const { return worldSettings_; } // "World": wind, slip, rewards
     QAction* clearAction() const { return clear_; }
     QAction* randomMazeAction() const { return randomMaze_; }
     QAction* helpAction() const { return help_; }
@@ -54,6 +55,7 @@ private:
     QAction* cliff_ = nullptr;
     QAction* hole_ = nullptr;
     QAction* rewardCell_ = nullptr;
+    QAction* worldSettings_ = nullptr;
     QAction* mouse_ = nullptr;
     QAction* cat_ = nullptr;
     QAction* clear_ = nullptr;

@@ -157,6 +157,7 @@ void MainWindow::Connect()
     connect(m.cliffAction(), &QAction::triggered, build_, &BuildCommands::PlaceCliffs);
     connect(m.holeAction(), &QAction::triggered, build_, &BuildCommands::PlaceHoles);
     connect(m.rewardCellAction(), &QAction::triggered, build_, &BuildCommands::PlaceRewardCells);
+    connect(m.worldSettingsAction(), &QAction::triggered, build_, &BuildCommands::EditWorld);
     connect(m.clearAction(), &QAction::triggered, build_, &BuildCommands::Clear);
     connect(m.randomMazeAction(), &QAction::triggered, build_, &BuildCommands::RandomMaze);
     connect(m.helpAction(), &QAction::triggered, this, &MainWindow::ShowHelp);

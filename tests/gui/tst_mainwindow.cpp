@@ -131,7 +131,7 @@ void TestMainWindow::menuCaptionsAreInOrder_data()
     QTest::addColumn<QStringList>("captions");
     QTest::newRow("bar") << "" << QStringList{"File", "Build", "Refresh Image", "Simulate", "View"};
     QTest::newRow("File") << "File1" << QStringList{"New", "Open", "Save", "Exit"};
-    QTest::newRow("Build") << "Build1" << QStringList{"Wall", "Robot1", "Robot2", "Cliff", "Hole", "Reward cell", "Clear", "Random maze", "Help", "End"};
+    QTest::newRow("Build") << "Build1" << QStringList{"Wall", "Robot1", "Robot2", "Cliff", "Hole", "Reward cell", "World", "Clear", "Random maze", "Help", "End"};
     QTest::newRow("Simulate") << "Simulate1" << QStringList{"Start", "Stop", "Options"};
 }
 

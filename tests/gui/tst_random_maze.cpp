@@ -151,7 +151,7 @@ void TestRandomMaze::itemStandsAfterClear()
     QStringList captions;
     for (QAction* action : f.form->menu().buildMenu()->actions())
         captions << action->text();
-    QCOMPARE(captions, (QStringList{"Wall", "Robot1", "Robot2", "Cliff", "Hole", "Reward cell", "Clear", "Random maze", "Help", "End"}));
+    QCOMPARE(captions, (QStringList{"Wall", "Robot1", "Robot2", "Cliff", "Hole", "Reward cell", "World", "Clear", "Random maze", "Help", "End"}));
 }
 
 QTEST_MAIN(TestRandomMaze)

@@ -1,0 +1,75 @@
+#include "commands/WorldSettings.h"
+
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "commands/BoardCommands.h"
+#include "model/Conversions.h"
+#include "model/Errors.h"
+#include "model/Grid.h"
+#include "model/World.h"
+
+namespace {
+
+std::string WindText(const World& world)
+{
+    std::string text;
+    for (int x = 1; x <= world.Maze.XSize && x <= MaxGridIndex; ++x)
+        text += (x > 1 ? " " : "") + std::to_string(world.Lesson.wind[std::size_t(x)]);
+    return text;
+}
+
+} // namespace
+
+void EditWorldSettings(World& world, UserInterface& ui, Canvas& canvas)
+{
+    if (!world.MazeReady || !IsHoldableSize(world.Maze.XSize, world.Maze.YSize)) {
+        ui.SetStatusText("Select New in menu File");
+        return;
+    }
+    const int columns = world.Maze.XSize;
+    LessonWorld edited = world.Lesson;
+    const char sep = ui.DecimalSeparator();
+
+    const std::optional<std::string> wind = ui.InputBox(
+        "World", "Wind of each column, left to right (0, 1 or 2; " + std::to_string(columns) + " numbers):",
+        WindText(world));
+    if (!wind)
+        return;
+    std::istringstream words(*wind);
+    std::string word;
+    int x = 0;
+    while (words >> word) {
+        ++x;
+        if (x > columns || (word != "0" && word != "1" && word != "2"))
+            throw ERefused("The wind is " + std::to_string(columns) +
+                           " numbers, one per column, each 0, 1 or 2: '" + *wind + "' is not.");
+        edited.wind[std::size_t(x)] = std::uint8_t(word[0] - '0');
+    }
+    if (x != columns)
+        throw ERefused("The wind is " + std::to_string(columns) + " numbers, one per column, each 0, 1 or 2: '" +
+                       *wind + "' is not.");
+
+    const std::optional<std::string> slip =
+        ui.InputBox("World", "Slip probability (0 to 1; the frozen lake's is 0.6667):", FloatToStr(edited.slip, sep));
+    if (!slip)
+        return;
+    edited.slip = StrToFloat(*slip);
+    if (!(edited.slip >= 0 && edited.slip <= 1))
+        throw ERefused("The slip probability must be from 0 to 1, not " + *slip + ".");
+
+    const std::optional<std::string> cliff =
+        ui.InputBox("World", "Reward for stepping into a cliff:", FloatToStr(edited.cliffReward, sep));
+    if (!cliff)
+        return;
+    edited.cliffReward = StrToFloat(*cliff);
+    const std::optional<std::string> hole =
+        ui.InputBox("World", "Reward for falling into a hole:", FloatToStr(edited.holeReward, sep));
+    if (!hole)
+        return;
+    edited.holeReward = StrToFloat(*hole);
+
+    world.Lesson = edited;
+    DrawBoard(world, canvas);
+}

@@ -1,0 +1,99 @@
+// The lesson world in the window: Build/Cliff, Hole and Reward cell placed
+// by real clicks and drags on the board, their pixels, and Build/World's
+// wind drawn on the columns' top edges.
+#include <QTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FormFixture.h"
+#include "app/BoardWidget.h"
+#include "drawing/Canvas.h"
+#include "model/World.h"
+
+namespace {
+
+constexpr int kCs = 20;
+
+QPoint Middle(int x, int y) { return QPoint((x - 1) * kCs + kCs / 2, (y - 1) * kCs + kCs / 2); }
+QColor Q(TColor c) { return QColor(c.r, c.g, c.b); }
+
+} // namespace
+
+class TestLessonWorld : public QObject {
+    Q_OBJECT
+
+private slots:
+    void eachKindIsPlacedByADragAndDrawn_data();
+    void eachKindIsPlacedByADragAndDrawn();
+    void aRewardCellTakesTheTypedValue();
+    void worldSettingsDrawTheWind();
+};
+
+void TestLessonWorld::eachKindIsPlacedByADragAndDrawn_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("cliff") << "Cliff" << int(cellCliff) << Q(clCliff);
+    QTest::newRow("hole") << "Hole" << int(cellHole) << Q(clHole);
+    QTest::newRow("reward cell") << "Reward cell" << int(cellReward) << Q(clReward);
+}
+
+void TestLessonWorld::eachKindIsPlacedByADragAndDrawn()
+{
+    QFETCH(QString, item);
+    QFETCH(int, code);
+    QFETCH(QColor, colour);
+    FormFixture f;
+    f.Load({"C....", ".....", "....M"});
+    f.ui.inputAnswers.push_back("2");
+    f.Trigger(item);
+    QVERIFY(f.W().PlacingActive);
+    BoardWidget* board = f.form->board();
+    QTest::mousePress(board, Qt::LeftButton, Qt::NoModifier, Middle(2, 2));
+    QTest::mouseMove(board, Middle(3, 2));
+    QTest::mouseMove(board, Middle(4, 2));
+    QTest::mouseRelease(board, Qt::LeftButton, Qt::NoModifier, Middle(4, 2));
+    for (int x = 2; x <= 4; ++x) {
+        QCOMPARE(int(f.W().Maze.Cells[x][2]), code);
+        QCOMPARE(f.Pixel((x - 1) * kCs + 5, kCs + 3), colour);
+    }
+    // A click on a placed cell clears it.
+    f.ClickBoard(Middle(3, 2).x(), Middle(3, 2).y());
+    QCOMPARE(int(f.W().Maze.Cells[3][2]), int(cellEmpty));
+    QCOMPARE(f.Pixel(2 * kCs + 3, kCs + 3), QColor(Qt::white));
+}
+
+void TestLessonWorld::aRewardCellTakesTheTypedValue()
+{
+    FormFixture f;
+    f.Load({"C....", "....M"});
+    f.ui.inputAnswers.push_back("-3.5");
+    f.Trigger("Reward cell");
+    f.ClickBoard(Middle(2, 1).x(), Middle(2, 1).y());
+    QCOMPARE(f.W().Lesson.rewardValue[2][1], -3.5);
+    QCOMPARE(f.ui.inputCalls.back().title, std::string("Reward cell"));
+    f.ui.inputAnswers.push_back("many");
+    f.Trigger("Reward cell");
+    QVERIFY(!f.ui.errors.empty()); // refused in the error box, the value kept
+    QCOMPARE(f.W().Lesson.lastRewardValue, -3.5);
+}
+
+void TestLessonWorld::worldSettingsDrawTheWind()
+{
+    FormFixture f;
+    f.Load({"C....", "....M"});
+    for (const char* answer : {"0 2 0 1 0", "0", "-100", "0"})
+        f.ui.inputAnswers.push_back(answer);
+    f.Trigger("World");
+    QCOMPARE(int(f.W().Lesson.wind[2]), 2);
+    QCOMPARE(f.Pixel(kCs + 6, 4), Q(clWind));
+    QCOMPARE(f.Pixel(kCs + 13, 4), Q(clWind));
+    QCOMPARE(f.Pixel(3 * kCs + 10, 4), Q(clWind));
+    QVERIFY(f.Pixel(2 * kCs + 10, 4) != Q(clWind));
+}
+
+QTEST_MAIN(TestLessonWorld)
+#include "tst_lesson_world.moc"
