@@ -2,6 +2,7 @@
 
 #include "learn/Trainer.h"
 #include "learn/WithoutStop.h"
+#include "model/World.h"
 
 void ShowTable(const World& world, TableGrid& grid, ShownTable table) { FillTableGrid(world, grid, table); }
 
@@ -16,6 +17,11 @@ void RemoveStop(World& world) { WithoutStop(world); }
 
 std::unique_ptr<Trainer> StartTraining(World& world, RandomSource& random, UserInterface& ui)
 {
+    // The learner of the lesson file last opened, if any; it was checked
+    // when the file was read.
+    if (!world.LearnerSpec.empty())
+        if (const ParsedLearner parsed = ParseLearnerSpec(world.LearnerSpec); parsed.settings)
+            return StartTraining(world, random, ui, *parsed.settings);
     return StartTraining(world, random, ui, LearnerSettings{});
 }
 

@@ -29,7 +29,8 @@ void RemoveStop(World& world);
 
 // "Q-Learn": a trainer with its run begun, or none when there is nothing to
 // train on; the refusal is then shown through ui.ShowMessage. The caller runs
-// the steps (at once or in slices).
+// the steps (at once or in slices). The learner is the one of the lesson
+// file last opened (World::LearnerSpec), otherwise the default.
 std::unique_ptr<Trainer> StartTraining(World& world, RandomSource& random, UserInterface& ui);
 // The same with the learner and settings the user chose.
 std::unique_ptr<Trainer> StartTraining(World& world, RandomSource& random, UserInterface& ui,

@@ -16,6 +16,8 @@
 #include "ScratchFolder.h"
 #include "ScriptedUi.h"
 #include "commands/FileCommands.h"
+#include "commands/TableCommands.h"
+#include "learn/Trainer.h"
 #include "learn/LessonFile.h"
 #include "model/Errors.h"
 #include "model/MazeFile.h"
@@ -197,6 +199,34 @@ TEST(LessonFile, APlainMzrOpensAndSavesByteForByteWithoutAQuestion)
     SaveMaze(*world, ui, canvas, files);
     EXPECT_TRUE(ui.confirmations.empty());
     EXPECT_EQ(ReadBytes(copy), ReadBytes(source));
+}
+
+} // namespace
+
+namespace {
+
+TEST(LessonFile, QLearnTrainsWithTheLessonsLearner)
+{
+    const fs::path folder = ScratchFolderForThisTest();
+    const fs::path path = folder / "plan.mzl";
+    const std::string text = R"({"format": "mazora-lesson", "version": 1, "board": ["C.M"],
+                                 "learner": "plan:gamma=0.5"})";
+    WriteBytes(path, Bytes(text.begin(), text.end()));
+    auto world = std::make_unique<World>();
+    RecordingCanvas canvas;
+    OpenNamedMaze(*world, canvas, RealFileSystem(), path.string());
+    ScriptedUi ui;
+    Xoshiro256 random(1);
+    const std::unique_ptr<Trainer> trainer = StartTraining(*world, random, ui);
+    ASSERT_TRUE(trainer);
+    EXPECT_EQ(trainer->Settings().kind, LearnerKind::Plan);
+    EXPECT_EQ(trainer->Settings().gamma, 0.5);
+
+    // A .mzr file opened after it brings the default learner back.
+    OpenNamedMaze(*world, canvas, RealFileSystem(), (fs::path(MAZORA_SOURCE_DIR) / "docs/teach/maze.mzr").string());
+    const std::unique_ptr<Trainer> plain = StartTraining(*world, random, ui);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->Settings().kind, LearnerKind::QLearning);
 }
 
 } // namespace
