@@ -39,7 +39,7 @@ void DrawPolicyOverRepaintedCells(const World& world, Canvas& canvas, const QIma
 
     const Canvas::Tool pen = canvas.Pen, brush = canvas.Brush;
     std::optional<std::optional<WeightRange>> range; // found at the first cell that needs it
-    std::bitset<GridSize * GridSize> seen;
+    std::bitset<std::size_t(GridSize) * GridSize> seen;
     for (const QRect& rect : damage) {
         const int x1 = std::max(1, rect.left() / cs), x2 = std::min(xs, rect.right() / cs + 1);
         const int y1 = std::max(1, rect.top() / cs), y2 = std::min(ys, rect.bottom() / cs + 1);

@@ -5,11 +5,11 @@
 // selected, with the style's focus frame on the current cell. Editing is the
 // styled delegate's own.
 //
-// The styled delegate lays each text out several times per paint (size,
-// elision, wrapping, drawing); with some 65 rows on a full-HD screen that was
-// most of the time a "Show" of a large maze took to reach the screen. It also
-// shortened a weight too wide for its column to "0,..."; cut at the edge, the
-// digits that matter stay readable.
+// Why not the styled delegate: it lays each text out several times per paint
+// (size, elision, wrapping, drawing), which with some 65 rows on a full-HD
+// screen is most of the time a "Show" of a large maze takes to reach the
+// screen, and it elides a weight too wide for its column to "0,..."; cut at
+// the edge, the digits that matter stay readable.
 
 #include <QStyledItemDelegate>
 

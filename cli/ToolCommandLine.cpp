@@ -55,7 +55,7 @@ QStringList ParseCommandLine(QCommandLineParser& parser, const QStringList& posi
     if (parser.isSet(version))
         parser.showVersion();
 
-    const QStringList positional = parser.positionalArguments();
+    QStringList positional = parser.positionalArguments();
     if (positional.size() < positionalNames.size())
         ExitBadUsage("missing " + positionalNames[positional.size()]);
     if (positional.size() > positionalNames.size())

@@ -127,7 +127,7 @@ void TestDragPaint::pressAndReleaseOnOneCellIsFormClick_data()
     QTest::newRow("onto the grid line of the cell") << true << QPoint(45, 30) << QPoint(60, 40);
     QTest::newRow("right of the board") << true << QPoint(130, 30) << QPoint(135, 31);
     QTest::newRow("on the first column of pixels") << true << QPoint(0, 30) << QPoint(0, 35);
-    // Outside placing mode a drag across cells is the click it always was.
+    // Outside placing mode a drag across cells is a plain click.
     QTest::newRow("not placing, across cells") << false << QPoint(45, 30) << QPoint(85, 70);
 }
 
