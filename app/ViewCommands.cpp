@@ -28,7 +28,7 @@ QRegion ViewCommands::ShowPolicyOver(const QRegion& damage)
         return {};
     BoardView& board = context_.board();
     try {
-        DrawPolicyOverRepaintedCells(context_.world(), board.canvas(), board.board()->image(), damage);
+        DrawPolicyOverRepaintedCells(context_.world(), board.canvas(), board.board()->Pixels(), damage);
     } catch (...) {
         // The overlay is only a view: whatever went wrong, the board stays.
     }

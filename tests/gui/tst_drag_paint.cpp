@@ -178,10 +178,9 @@ void TestDragPaint::strokeRepaintsOnlyTheCellsItCrosses()
     // Anything on another cell's square stays there for the rest of the stroke.
     const QColor magenta(255, 0, 255);
     {
-        QImage& image = f.form->board()->MutableImage();
-        for (int y = Square(5, 3).top(); y <= Square(5, 3).bottom(); ++y)
-            for (int x = Square(5, 3).left(); x <= Square(5, 3).right(); ++x)
-                image.setPixelColor(x, y, magenta);
+        QImage image = f.form->board()->ImageOf(Square(5, 3));
+        image.fill(magenta);
+        f.form->board()->WritePixels(image, Square(5, 3).topLeft());
     }
     Move(f, Middle({3, 1}));
     QVERIFY(f.AllPixels(Square(3, 1), Qt::black));
