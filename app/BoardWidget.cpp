@@ -163,25 +163,28 @@ void BoardWidget::paintEvent(QPaintEvent* event)
     const QRect r = event->rect();
     const QRect imageRect(QPoint(0, 0), ImageSize());
     const QRect imageArea = WidgetRectOf(imageRect);
-    const QRect wanted = r.intersected(imageArea);
-    // Only the exposed part is copied out of the tiles, never the whole image.
-    if (wanted.isEmpty()) {
-        // nothing of the image shows
-    } else if (zoom_ == 1.0) {
-        painter.drawImage(wanted.topLeft(), ImageOf(wanted));
-    } else if (zoom_ > 1.0) {
-        // Each image pixel becomes a square of the zoomed size, unblended.
-        const QPoint from = ImagePixelAt(wanted.topLeft());
-        const QPoint to = ImagePixelAt(wanted.bottomRight());
-        const QRect source = QRect(from, to).intersected(imageRect);
-        painter.save();
-        painter.setClipRect(wanted);
-        painter.drawImage(WidgetRectOf(source), ImageOf(source));
-        painter.restore();
-    } else {
-        // Zoomed out, each widget pixel shows the image pixel under it (the
-        // one a click there reaches), so no more than the exposed area is read.
-        PaintZoomedOut(painter, wanted);
+    // Only the exposed parts are copied out of the tiles, each on its own
+    // (two cells far apart are two small parts), never the whole image.
+    for (const QRect& part : event->region()) {
+        const QRect wanted = part.intersected(imageArea);
+        if (wanted.isEmpty()) {
+            continue;
+        } else if (zoom_ == 1.0) {
+            painter.drawImage(wanted.topLeft(), ImageOf(wanted));
+        } else if (zoom_ > 1.0) {
+            // Each image pixel becomes a square of the zoomed size, unblended.
+            const QPoint from = ImagePixelAt(wanted.topLeft());
+            const QPoint to = ImagePixelAt(wanted.bottomRight());
+            const QRect source = QRect(from, to).intersected(imageRect);
+            painter.save();
+            painter.setClipRect(wanted);
+            painter.drawImage(WidgetRectOf(source), ImageOf(source));
+            painter.restore();
+        } else {
+            // Zoomed out, each widget pixel shows the image pixel under it (the
+            // one a click there reaches).
+            PaintZoomedOut(painter, wanted);
+        }
     }
     // Should the widget ever be larger than the image, the rest is background.
     const QRect outside = r.intersected(imageArea);

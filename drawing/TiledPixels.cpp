@@ -211,13 +211,18 @@ void TiledPixels::Read(int x, int y, int w, int h, std::uint32_t* out, std::ptrd
     for (int py = y1; py < y2; ++py) {
         std::uint32_t* line = out + std::ptrdiff_t(py - y) * stride; // column x
         const int ty = py / TileSide, ly = py % TileSide;
-        for (int tx = x1 / TileSide; tx <= (x2 - 1) / TileSide; ++tx) {
+        const int lastTile = (x2 - 1) / TileSide;
+        for (int tx = x1 / TileSide; tx <= lastTile; ++tx) {
             const int left = tx * TileSide;
-            const int from = std::max(x1, left), to = std::min(x2, left + TileSide);
             const std::uint32_t entry = Entry(tx, ty);
             if (IsColour(entry)) {
+                // A run of tiles of one colour is one fill.
+                while (tx < lastTile && Entry(tx + 1, ty) == entry)
+                    ++tx;
+                const int from = std::max(x1, left), to = std::min(x2, tx * TileSide + TileSide);
                 std::fill(line + (from - x), line + (to - x), entry);
             } else {
+                const int from = std::max(x1, left), to = std::min(x2, left + TileSide);
                 const std::uint32_t* src = BlockAt(entry) + ly * TileSide;
                 std::copy(src + (from - left), src + (to - left), line + (from - x));
             }
