@@ -154,7 +154,7 @@ void TiledPixels::Fill(int x1, int y1, int x2, int y2, std::uint32_t colour)
                 continue;
             std::uint32_t* block = Split(tx, ty);
             for (int ly = ly1; ly < ly2; ++ly)
-                std::fill(block + ly * TileSide + lx1, block + ly * TileSide + lx2, colour);
+                std::fill_n(block + std::ptrdiff_t(ly) * TileSide + lx1, lx2 - lx1, colour);
         }
     }
 }
@@ -223,7 +223,7 @@ void TiledPixels::Read(int x, int y, int w, int h, std::uint32_t* out, std::ptrd
                 std::fill(line + (from - x), line + (to - x), entry);
             } else {
                 const int from = std::max(x1, left), to = std::min(x2, left + TileSide);
-                const std::uint32_t* src = BlockAt(entry) + ly * TileSide;
+                const std::uint32_t* src = BlockAt(entry) + std::ptrdiff_t(ly) * TileSide;
                 std::copy(src + (from - left), src + (to - left), line + (from - x));
             }
         }
