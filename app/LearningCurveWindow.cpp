@@ -6,11 +6,12 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
+#include <QFile>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 
 #ifdef MAZORA_HAVE_CHARTS
@@ -23,6 +24,10 @@
 #else
 #include <QPlainTextEdit>
 #endif
+
+#include "model/Errors.h"
+#include "model/FileWriter.h"
+#include "model/MazeFile.h" // RealFileSystem
 
 namespace {
 
@@ -197,11 +202,13 @@ QList<QPointF> LearningCurveWindow::LimitPoints() const
 
 std::optional<QString> LearningCurveWindow::SaveCsv(const QString& path) const
 {
-    QSaveFile file(path);
     const std::string text = LearningCurveCsv(curve_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
-        !file.commit())
-        return QString("Could not write %1: %2").arg(path, file.errorString());
+    try {
+        WriteWholeFile(RealFileSystem(), QFile::encodeName(path).toStdString(),
+                       std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    } catch (const MazoraError& e) {
+        return QString("Could not write %1: %2").arg(path, QString::fromStdString(ErrorBoxText(e.what())));
+    }
     return std::nullopt;
 }
 

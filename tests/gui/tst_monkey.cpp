@@ -133,7 +133,8 @@ bool IsAnErrorTheProgramMeans(const std::string& text)
                        "|Division by zero\\.|Invalid floating point operation\\."
                        "|Floating point division by zero\\.|Floating point overflow\\."
                        "|File not found\\.|Invalid filename\\.|Too many open files\\.|File access denied\\."
-                       "|Read beyond end of file\\.|Disk full\\.|I/O error [0-9]+\\."
+                       "|Read beyond end of file\\.|Disk full\\.|I/O error [0-9]+: [a-z][^\n]*\\."
+                       "|Not a regular file but [A-Za-z ()]+: it is left as it is\\."
                        "|The file is not a maze: .*\\.|There is no [a-z ]+: .*\\.)$"),
         QRegularExpression::DotMatchesEverythingOption);
     return known.match(QString::fromStdString(text)).hasMatch();

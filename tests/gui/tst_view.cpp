@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -509,6 +511,18 @@ void TestView::learningCurveSavesCsv()
     const std::optional<QString> failure = curve.SaveCsv(nowhere);
     QVERIFY(failure && failure->startsWith("Could not write " + nowhere + ": "));
     QVERIFY(!QFile::exists(nowhere));
+
+    // The one file writer of every output: a link is followed and kept, a
+    // FIFO is refused at once and stays a FIFO.
+    QVERIFY(QFile::link("curve.csv", dir.filePath("link.csv")));
+    QCOMPARE(curve.SaveCsv(dir.filePath("link.csv")), std::optional<QString>());
+    QVERIFY(QFileInfo(dir.filePath("link.csv")).isSymLink());
+    const QString fifo = dir.filePath("fifo.csv");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    QCOMPARE(curve.SaveCsv(fifo),
+             std::optional<QString>("Could not write " + fifo +
+                                    ": Not a regular file but a FIFO (named pipe): it is left as it is."));
+    QVERIFY(QFileInfo(fifo).isFile() == false && QFileInfo(fifo).exists());
 }
 
 void TestView::menusCarryTheDesktopShortcuts_data()
