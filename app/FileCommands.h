@@ -26,6 +26,8 @@ public slots:
 signals:
     // Open has run: the board may have a new size.
     void mazeReplaced();
+    // Open has read a maze and the world holds it.
+    void mazeOpened();
 
 private:
     CommandContext& context_;

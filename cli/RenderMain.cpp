@@ -1,6 +1,7 @@
 // mazora-render: the board of a maze file as a PNG picture, drawn by the same
-// code as "Refresh Image", with the policy overlay and the cell numbers on
-// request. Needs no display.
+// code as "Refresh Image", with the value map and its colour bar (below
+// the board) and the cell numbers on request. Needs no display.
+#include <QFontMetrics>
 #include <QGuiApplication>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "cli/ToolCommandLine.h"
 #include "commands/BoardCommands.h"
 #include "drawing/PolicyOverlay.h"
+#include "drawing/ValueLegend.h"
 #include "model/Errors.h"
 #include "model/FileWriter.h"
 #include "model/MazeFile.h"
@@ -42,7 +44,7 @@ RenderOptions ParseOptions(int argc, const char* const* argv)
     parser.setApplicationDescription("Draws the board of a maze file into a PNG picture, as the window shows it.");
     parser.addPositionalArgument("MAZE.mzr", "The maze file.");
     parser.addPositionalArgument("OUT.png", "The picture to write (PNG, whatever the name's ending).");
-    const QCommandLineOption policy("policy", "Show the cat's learned choice in every empty cell, as \"Show policy\".");
+    const QCommandLineOption policy("policy", "Show the value map: every empty cell coloured by its best weight with the cat's learned choice, and the colour bar below the board, as \"Show policy\".");
     const QCommandLineOption numbers("numbers", "Write the cell numbers over the board, as a click on \"Options\".");
     const QCommandLineOption cellSize("cell-size",
                                       "Draw every cell N pixels wide and high, 1 to 255, instead of the maze's own "
@@ -80,6 +82,33 @@ QSize BoardSize(const World& world)
                  std::max(world.BoardHeight, maze.YSize * maze.CellSize) + 1);
 }
 
+// The colour bar's place: below the board, a gap away, about as long as the
+// board is wide, within bounds that keep it readable.
+constexpr int kLegendGap = 10;
+
+LegendPlace LegendPlaceBelow(QSize board)
+{
+    LegendPlace place;
+    const QFontMetrics metrics(QImageCanvas::TextFont());
+    place.left = 1;
+    place.top = board.height() + kLegendGap;
+    place.textHeight = metrics.height();
+    place.textWidth = [metrics](const std::string& text) {
+        return metrics.horizontalAdvance(QString::fromStdString(text));
+    };
+    place.barLength = std::clamp(board.width() - (LegendBarLeft(place) - place.left) - 40, 160, 400);
+    return place;
+}
+
+// The board and, with the value map, the colour bar below it.
+QSize PictureSize(QSize board, const std::optional<WeightRange>& range, const LegendPlace& place)
+{
+    const int width = LegendWidth(range, place);
+    if (width == 0)
+        return board;
+    return QSize(std::max(board.width(), place.left + width + kLegendGap), place.top + LegendHeight(place) + kLegendGap);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -102,7 +131,12 @@ int main(int argc, char* argv[])
         world->BoardWidth = *options.cellSize * world->Maze.XSize;
         world->BoardHeight = *options.cellSize * world->Maze.YSize;
     }
-    const QSize size = BoardSize(*world);
+    const QSize board = BoardSize(*world);
+    const LegendPlace legend = LegendPlaceBelow(board);
+    std::optional<WeightRange> range;
+    if (options.policy)
+        range = BestWeightRange(*world);
+    const QSize size = options.policy ? PictureSize(board, range, legend) : board;
     if (std::int64_t(size.width()) * size.height() > kMaxPixels) {
         PrintErrorLine(options.mazePath + ": a picture of " + QString::number(size.width()) + " x " +
                        QString::number(size.height()) + " pixels is larger than the " + QString::number(kMaxPixels) +
@@ -120,8 +154,10 @@ int main(int argc, char* argv[])
         return exitBadInput;
     }
     DrawBoard(*world, canvas);
-    if (options.policy)
+    if (options.policy) {
         DrawPolicyOverlay(*world, canvas);
+        DrawValueLegend(range, canvas, legend);
+    }
     if (options.numbers)
         DrawCellNumbers(*world, canvas);
 

@@ -19,12 +19,13 @@ void OpenNamedMaze(World& world, Canvas& canvas, FileSystem& files, const std::s
     DrawBoard(world, canvas);
 }
 
-void OpenMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files)
+bool OpenMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files)
 {
     const auto name = ui.OpenFileName();
     if (!name)
-        return;
+        return false;
     OpenNamedMaze(world, canvas, files, *name);
+    return true;
 }
 
 void SaveMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files)

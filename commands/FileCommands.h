@@ -18,8 +18,9 @@ void OpenNamedMaze(World& world, Canvas& canvas, FileSystem& files, const std::s
 // before anything changes; then Maze, WorkMaze, the board size, MazeReady and
 // MazeFileName take it, the board is wiped and redrawn, and rows 1..N,
 // entries 0..4, of the stored tables go into the live tables. Robot
-// positions, placing mode, timer, panel and grid are left alone.
-void OpenMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files);
+// positions, placing mode, timer, panel and grid are left alone. True when a
+// maze was opened.
+bool OpenMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files);
 
 // Save: asks for a name; Cancel does nothing. Rows 1..N, entries 0..4, of the
 // live tables go into the stored tables, then Maze is written (see
