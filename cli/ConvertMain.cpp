@@ -39,22 +39,21 @@ int main(int argc, char* argv[])
     parser.addPositionalArgument("IN", "The maze to read (.mzr, .maz or .txt).");
     parser.addPositionalArgument("OUT", "The file to write (.mzr, .maz or .txt); replaced as a whole.");
     const QStringList positional = ParseCommandLine(parser, {"IN", "OUT"});
-    // Shown in messages; the files are named by the raw bytes.
-    const QString& inName = positional[0];
-    const QString& outName = positional[1];
+    // The names byte for byte, as the system gave them.
     const RawArguments raw = SplitRawArguments(argc, argv, {});
     const std::string in = raw.positional.at(0);
     const std::string out = raw.positional.at(1);
-    for (const auto& [name, shown] : {std::pair{in, inName}, {out, outName}})
+    for (const std::string& name : {in, out})
         if (!FormatForPath(name))
-            ExitBadUsage("'" + shown + "' has no maze file ending: " + QString::fromStdString(KnownMazeEndings()));
-    if (NameTheSameFile(RealFileSystem(), in, out))
-        ExitBadUsage(outName + " names the maze file itself");
+            ExitBadUsage("'" + QString::fromLocal8Bit(name) +
+                         "' has no maze file ending: " + QString::fromStdString(KnownMazeEndings()));
+    if (NameTheSameFile(RealFileSystem(), out, in))
+        ExitBadUsage(positional[1] + " names the maze file itself");
 
     std::unique_ptr<TMazeRecord> maze;
-    if (!StepSucceeds(inName, [&] { maze = ImportMaze(RealFileSystem(), in); }))
-        return FinishStandardOutput(exitBadInput);
-    if (!StepSucceeds(outName, [&] { ExportMaze(RealFileSystem(), out, *maze); }))
-        return FinishStandardOutput(exitBadInput);
-    return FinishStandardOutput(exitSuccess);
+    if (!StepSucceeds(positional[0], [&] { maze = ImportMaze(RealFileSystem(), in); }))
+        return exitBadInput;
+    if (!StepSucceeds(positional[1], [&] { ExportMaze(RealFileSystem(), out, *maze); }))
+        return exitBadInput;
+    return exitSuccess;
 }
