@@ -12,7 +12,23 @@ FileCommands::FileCommands(CommandContext& context, QObject* parent)
 void FileCommands::Open()
 {
     CommandContext& c = context_;
-    c.Guard([&] { ::OpenMaze(c.world(), c.ui(), c.canvas(), files_); });
+    bool opened = false;
+    c.Guard([&] { opened = ::OpenMaze(c.world(), c.ui(), c.canvas(), files_); });
+    if (opened)
+        emit mazeOpened();
+    emit mazeReplaced();
+}
+
+void FileCommands::OpenNamed(const std::string& name)
+{
+    CommandContext& c = context_;
+    bool opened = false;
+    c.Guard([&] {
+        ::OpenNamedMaze(c.world(), c.canvas(), files_, name);
+        opened = true;
+    });
+    if (opened)
+        emit mazeOpened();
     emit mazeReplaced();
 }
 

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <string>
+
 class CommandContext;
 class FileSystem;
 
@@ -13,6 +15,10 @@ class FileCommands : public QObject {
 public:
     FileCommands(CommandContext& context, QObject* parent = nullptr);
 
+    // What Open does with a name already chosen (a file named on the command
+    // line): the same reading, checks, error box and signal.
+    void OpenNamed(const std::string& name);
+
 public slots:
     void Open();
     void Save();
@@ -20,6 +26,8 @@ public slots:
 signals:
     // Open has run: the board may have a new size.
     void mazeReplaced();
+    // Open has read a maze and the world holds it.
+    void mazeOpened();
 
 private:
     CommandContext& context_;

@@ -20,10 +20,11 @@ constexpr int kMaxDamageRects = 32;
                    std::to_string(size.height()) + " pixels");
 }
 
-QFont TextFont(const QWidget& widget)
+QFont TextFont(const QWidget& widget, int pixelSize)
 {
     QFont font = widget.font();
     font.setStyleStrategy(QFont::NoAntialias);
+    font.setPixelSize(std::max(pixelSize, 1));
     return font;
 }
 
@@ -103,12 +104,12 @@ void ImageCanvas::LineTo(int x, int y)
 
 int ImageCanvas::TextWidth(const std::string& text) const
 {
-    return QFontMetrics(TextFont(board_)).horizontalAdvance(QString::fromStdString(text));
+    return QFontMetrics(TextFont(board_, Font.Size)).horizontalAdvance(QString::fromStdString(text));
 }
 
 int ImageCanvas::TextHeight() const
 {
-    return QFontMetrics(TextFont(board_)).height();
+    return QFontMetrics(TextFont(board_, Font.Size)).height();
 }
 
 void ImageCanvas::TextOut(int x, int y, const std::string& text)
@@ -118,7 +119,7 @@ void ImageCanvas::TextOut(int x, int y, const std::string& text)
     // colour (black) on top of it.
     PixelCanvas::TextOut(x, y, text);
     Collect();
-    const QFont font = TextFont(board_);
+    const QFont font = TextFont(board_, Font.Size);
     const QFontMetrics metrics(font);
     const QString qtext = QString::fromStdString(text);
     // Glyphs may reach a little past their advance box.

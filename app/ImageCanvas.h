@@ -25,13 +25,11 @@ public:
     void LineTo(int x, int y) override;
     void TextOut(int x, int y, const std::string& text) override;
     void Erase() override;
+    int TextWidth(const std::string& text) const override;
+    int TextHeight() const override;
 
     // The pixels changed since the last call.
     QRegion TakeDamageRegion();
-
-protected:
-    int TextWidth(const std::string& text) const override;
-    int TextHeight() const override;
 
 private:
     // Grows the image to the extent, then draws into it.

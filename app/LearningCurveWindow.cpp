@@ -6,23 +6,24 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
+#include <QFile>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 
-#ifdef MAZORA_HAVE_CHARTS
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QScatterSeries>
 #include <QValueAxis>
-#else
-#include <QPlainTextEdit>
-#endif
+
+#include "model/Errors.h"
+#include "model/FileWriter.h"
+#include "model/MazeFile.h" // RealFileSystem
 
 namespace {
 
@@ -62,7 +63,6 @@ LearningCurveWindow::LearningCurveWindow(QWidget* owner) : QWidget(owner, Qt::Wi
     resize(560, 380);
 
     auto* layout = new QVBoxLayout(this);
-#ifdef MAZORA_HAVE_CHARTS
     auto* chart = new QChart;
     chart->setTitle("Steps of each episode of the last Q-Learn run");
     steps_ = new QLineSeries;
@@ -103,12 +103,6 @@ LearningCurveWindow::LearningCurveWindow(QWidget* owner) : QWidget(owner, Qt::Wi
     view_->setObjectName("CurveView");
     view_->setRenderHint(QPainter::Antialiasing);
     layout->addWidget(view_, 1);
-#else
-    list_ = new QPlainTextEdit(this);
-    list_->setObjectName("CurveList");
-    list_->setReadOnly(true);
-    layout->addWidget(list_, 1);
-#endif
 
     auto* row = new QHBoxLayout;
     summary_ = new QLabel(this);
@@ -137,7 +131,6 @@ void LearningCurveWindow::Show()
 {
     save_->setEnabled(!curve_.steps.empty());
     summary_->setText(Summary());
-#ifdef MAZORA_HAVE_CHARTS
     steps_->replace(CurvePoints(curve_));
     reference_->replace(ShortestPathLine(curve_));
     cut_->replace(CutPoints(curve_));
@@ -150,9 +143,6 @@ void LearningCurveWindow::Show()
         top = std::max(top, double(*curve_.shortestPath));
     stepAxis_->setRange(1, std::pow(10.0, std::floor(std::log10(top)) + 1));
     episodeAxis_->setRange(1, std::max<double>(2, double(curve_.steps.size())));
-#else
-    list_->setPlainText(QString::fromStdString(LearningCurveCsv(curve_)));
-#endif
 }
 
 QString LearningCurveWindow::Summary() const
@@ -170,38 +160,28 @@ QString LearningCurveWindow::Summary() const
 
 QList<QPointF> LearningCurveWindow::StepPoints() const
 {
-#ifdef MAZORA_HAVE_CHARTS
     return steps_->points();
-#else
-    return CurvePoints(curve_);
-#endif
 }
 
 QList<QPointF> LearningCurveWindow::ReferencePoints() const
 {
-#ifdef MAZORA_HAVE_CHARTS
     return reference_->points();
-#else
-    return ShortestPathLine(curve_);
-#endif
 }
 
 QList<QPointF> LearningCurveWindow::LimitPoints() const
 {
-#ifdef MAZORA_HAVE_CHARTS
     return cut_->points();
-#else
-    return CutPoints(curve_);
-#endif
 }
 
 std::optional<QString> LearningCurveWindow::SaveCsv(const QString& path) const
 {
-    QSaveFile file(path);
     const std::string text = LearningCurveCsv(curve_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.data(), qint64(text.size())) != qint64(text.size()) ||
-        !file.commit())
-        return QString("Could not write %1: %2").arg(path, file.errorString());
+    try {
+        WriteWholeFile(RealFileSystem(), QFile::encodeName(path).toStdString(),
+                       std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    } catch (const MazoraError& e) {
+        return QString("Could not write %1: %2").arg(path, QString::fromStdString(ErrorBoxText(e.what())));
+    }
     return std::nullopt;
 }
 

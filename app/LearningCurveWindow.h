@@ -3,8 +3,7 @@
 // of every episode of the last Q-Learn run on a logarithmic scale, the
 // shortest path from the cat's cell to the mouse's as a line to compare
 // with, and the episodes cut at the step limit marked. "Save CSV..." writes
-// the curve as "episode,steps" lines. Built without Qt Charts, the window
-// lists the same numbers as text.
+// the curve as "episode,steps" lines.
 
 #include <QList>
 #include <QPointF>
@@ -17,15 +16,11 @@
 
 class QLabel;
 class QPushButton;
-#ifdef MAZORA_HAVE_CHARTS
 class QChartView;
 class QLineSeries;
 class QLogValueAxis;
 class QScatterSeries;
 class QValueAxis;
-#else
-class QPlainTextEdit;
-#endif
 
 class LearningCurveWindow : public QWidget {
     Q_OBJECT
@@ -62,14 +57,10 @@ private:
     LearningCurve curve_;
     QLabel* summary_ = nullptr;
     QPushButton* save_ = nullptr;
-#ifdef MAZORA_HAVE_CHARTS
     QChartView* view_ = nullptr;
     QLineSeries* steps_ = nullptr;
     QLineSeries* reference_ = nullptr;
     QScatterSeries* cut_ = nullptr;
     QValueAxis* episodeAxis_ = nullptr;
     QLogValueAxis* stepAxis_ = nullptr;
-#else
-    QPlainTextEdit* list_ = nullptr;
-#endif
 };

@@ -15,11 +15,13 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 
+#include "app/BoardCellInspector.h"
 #include "app/BoardView.h"
 #include "app/BoardWidget.h"
 #include "app/BuildCommands.h"
@@ -31,6 +33,7 @@
 #include "app/OptionsPanel.h"
 #include "app/QtUserInterface.h"
 #include "app/TablesAndTraining.h"
+#include "app/ValueLegendView.h"
 #include "app/ViewCommands.h"
 #include "app/WindowPlacement.h"
 #include "commands/BoardCommands.h"
@@ -86,8 +89,9 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
         random_ = ownRandom_.get();
     }
 
-    // --- The board area: the board in its scroll area, and beside it the
-    // room where the options panel starts; the panel floats over the area ---
+    // --- The board area: the board in its scroll area over the value map's
+    // colour bar, and beside them the room where the options panel starts;
+    // the panel floats over the area ---
     boardArea_ = new QWidget;
     boardArea_->setObjectName("BoardArea");
     setCentralWidget(boardArea_);
@@ -95,7 +99,11 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     boardView_ = new BoardView(world_, boardArea_, this);
-    layout->addWidget(boardView_->scrollArea(), 1);
+    auto* boardColumn = new QVBoxLayout;
+    boardColumn->setContentsMargins(0, 0, 0, 0);
+    boardColumn->setSpacing(0);
+    boardColumn->addWidget(boardView_->scrollArea(), 1);
+    layout->addLayout(boardColumn, 1);
     options_ = new OptionsPanel(boardArea_);
     optionsSpace_ = new QWidget(boardArea_);
     optionsSpace_->setObjectName("OptionsSpace");
@@ -111,6 +119,8 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     files_ = new FileCommands(*context_, this);
     view_ = new ViewCommands(*context_, this, menu_->showPolicyAction(), menu_->learningCurveAction());
     boardView_->SetOverlay([this](const QRegion& damage) { return view_->ShowPolicyOver(damage); });
+    boardColumn->addWidget(view_->valueLegend(), 0, Qt::AlignLeft);
+    new BoardCellInspector(world_, *boardView_->board(), *tables_->tableGrid(), this);
 
     // The table grid sits beside the board; the user may move, float or
     // close it.
@@ -177,6 +187,8 @@ void MainWindow::Connect()
 
     connect(build_, &BuildCommands::mazeReplaced, this, &MainWindow::FitToBoard);
     connect(files_, &FileCommands::mazeReplaced, this, &MainWindow::FitToBoard);
+    connect(files_, &FileCommands::mazeOpened, tables_, &TablesAndTraining::MazeOpened);
+    connect(tables_, &TablesAndTraining::catTableChanged, view_, &ViewCommands::CatTableChanged);
     connect(tables_, &TablesAndTraining::tableShown, this, &MainWindow::FitToBoard);
     connect(tables_, &TablesAndTraining::trainingFinished, this,
             [this] { view_->TrainingFinished(tables_->LastTrainingEpisodeSteps()); });

@@ -1,6 +1,6 @@
 #pragma once
 // The policy overlay as the window shows it: after a command has drawn, the
-// empty cells it repainted get their arrow and shade again. A cell counts as
+// empty cells it repainted get their arrow and colour again. A cell counts as
 // repainted when its square lies in the damaged region and is plain white,
 // the way a full redraw, a click's repaint of all cells and a robot leaving a
 // cell leave it. A square showing anything else keeps it: the red capture

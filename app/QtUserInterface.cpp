@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
@@ -9,6 +10,10 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+
+#include <memory>
+
+#include "app/MazeSaveDialog.h"
 
 namespace {
 
@@ -46,27 +51,29 @@ std::optional<std::string> RunFileDialog(QWidget* parent, QFileDialog::AcceptMod
 {
     if (lastName.isEmpty())
         lastName = StartName();
-    QFileDialog dialog(parent);
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    dialog.setAcceptMode(mode);
-    dialog.setNameFilter(kMazeFilter);
+    std::unique_ptr<QFileDialog> dialog;
     if (mode == QFileDialog::AcceptOpen) {
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        dialog.setDefaultSuffix("mzr");
+        dialog = std::make_unique<QFileDialog>(parent);
+        dialog->setOption(QFileDialog::DontUseNativeDialog, true);
+        dialog->setAcceptMode(mode);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+        dialog->setDefaultSuffix("mzr");
     } else {
-        // Qt's dialog asks itself before a file is replaced.
-        dialog.setFileMode(QFileDialog::AnyFile);
+        // Asks itself before the file that Save writes is replaced.
+        dialog = std::make_unique<MazeSaveDialog>(parent);
     }
+    dialog->setNameFilter(kMazeFilter);
     const QFileInfo last(lastName);
-    dialog.setDirectory(last.absolutePath());
-    dialog.selectFile(last.fileName());
-    if (dialog.exec() != QDialog::Accepted)
+    dialog->setDirectory(last.absolutePath());
+    dialog->selectFile(last.fileName());
+    if (dialog->exec() != QDialog::Accepted)
         return std::nullopt;
-    const QStringList chosen = dialog.selectedFiles();
+    const QStringList chosen = dialog->selectedFiles();
     if (chosen.isEmpty())
         return std::nullopt;
     lastName = chosen.front();
-    return QDir::toNativeSeparators(lastName).toStdString();
+    // The platform's file-name encoding, which the core's file system uses.
+    return QFile::encodeName(QDir::toNativeSeparators(lastName)).toStdString();
 }
 
 } // namespace

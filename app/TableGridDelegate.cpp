@@ -1,10 +1,15 @@
 #include "app/TableGridDelegate.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyle>
 
 namespace {
+
+// The smallest size a text is shrunk to before it is elided: two pixel sizes
+// below the grid's 11-pixel font stay readable.
+constexpr int kSmallestPixelSize = 9;
 
 QPalette::ColorGroup GroupOf(const QStyleOptionViewItem& option)
 {
@@ -31,11 +36,31 @@ void TableGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     constexpr int margin = 2;
     const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
     const QVariant alignment = index.data(Qt::TextAlignmentRole);
-    const int flags = alignment.isValid() ? alignment.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
-    painter->setFont(option.font);
+    int flags = alignment.isValid() ? alignment.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
+    QString text = index.data(Qt::DisplayRole).toString();
+    // A text wider than its cell is drawn a pixel size or two smaller, so a
+    // weight such as "-0,0210" still shows whole; one that is wider still
+    // starts at the left edge and ends in an ellipsis: its sign and first
+    // digits stay in sight, and the ellipsis says that more follows (the
+    // whole text is the cell's tooltip).
+    QFont font = option.font;
+    if (QFontMetrics(font).horizontalAdvance(text) > textRect.width() && font.pixelSize() > 0) {
+        for (int size = font.pixelSize() - 1; size >= kSmallestPixelSize; --size) {
+            font.setPixelSize(size);
+            if (QFontMetrics(font).horizontalAdvance(text) <= textRect.width())
+                break;
+        }
+    }
+    const QFontMetrics metrics(font);
+    if (metrics.horizontalAdvance(text) > textRect.width()) {
+        font = option.font;
+        text = QFontMetrics(font).elidedText(text, Qt::ElideRight, textRect.width());
+        flags = (flags & ~int(Qt::AlignHorizontal_Mask)) | Qt::AlignLeft;
+    }
+    painter->setFont(font);
     painter->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
     painter->setClipRect(option.rect);
-    painter->drawText(textRect, flags | Qt::TextSingleLine, index.data(Qt::DisplayRole).toString());
+    painter->drawText(textRect, flags | Qt::TextSingleLine, text);
 
     if (option.state & QStyle::State_HasFocus) {
         QStyleOptionFocusRect focus;

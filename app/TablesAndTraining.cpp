@@ -10,10 +10,14 @@
 #include <optional>
 #include <string>
 
+#include "app/BoardView.h"
+#include "app/BoardWidget.h"
 #include "app/CommandContext.h"
+#include "app/CommandsDisabled.h"
 #include "app/OptionsPanel.h"
 #include "app/TableGridDelegate.h"
 #include "app/TableGridModel.h"
+#include "app/TableGridView.h"
 #include "app/TrainingProgress.h"
 #include "commands/BoardCommands.h"
 #include "commands/TableCommands.h"
@@ -32,7 +36,7 @@ TablesAndTraining::TablesAndTraining(CommandContext& context, OptionsPanel& opti
 {
     dock_ = new QDockWidget("Q table", window);
     dock_->setObjectName("TableDock");
-    view_ = new QTableView(dock_);
+    view_ = new TableGridView(dock_);
     view_->setObjectName("sg");
     // The grid's rows were made for an 11-pixel font.
     QFont controlFont = view_->font();
@@ -44,7 +48,6 @@ TablesAndTraining::TablesAndTraining(CommandContext& context, OptionsPanel& opti
     view_->verticalHeader()->setDefaultSectionSize(15);
     view_->setSelectionMode(QAbstractItemView::ContiguousSelection);
     view_->setSelectionBehavior(QAbstractItemView::SelectItems);
-    view_->setEditTriggers(QAbstractItemView::AllEditTriggers);
     view_->setMinimumWidth(80);
     view_->resize(kGridWidth, view_->height());
     dock_->setWidget(view_);
@@ -79,6 +82,7 @@ void TablesAndTraining::ShowTable()
     bool shown = false;
     c.Guard([&] {
         const ShownTable table = options_.shownCatRadio()->isChecked() ? ShownTable::Cat : ShownTable::Mouse;
+        filledFrom_ = table;
         model_->Rebuild([&](TableGrid& grid) { ::ShowTable(c.world(), grid, table); });
         view_->show();
         shown = !dock_->isVisible();
@@ -105,25 +109,50 @@ void TablesAndTraining::UpdateTable()
         ::UpdateTable(c.world(), grid_,
                       [this] { return options_.shownCatRadio()->isChecked() ? ShownTable::Cat : ShownTable::Mouse; });
     });
+    // Also after a bad text: what was stored before it is shown.
+    emit catTableChanged();
 }
 
 void TablesAndTraining::ResetTables()
 {
     CommandContext& c = context_;
+    bool cat = false, mouse = false;
     c.Guard([&] {
         ResetChoice choice = ResetChoice::Both;
         if (options_.resetCatRadio()->isChecked())
             choice = ResetChoice::Cat;
         else if (options_.resetMouseRadio()->isChecked())
             choice = ResetChoice::Mouse;
+        cat = choice != ResetChoice::Mouse;
+        mouse = choice != ResetChoice::Cat;
         ::ResetTables(c.world(), c.random(), choice);
     });
+    RefillGrid(cat, mouse);
+    if (cat)
+        emit catTableChanged();
 }
 
 void TablesAndTraining::WithoutStop()
 {
     CommandContext& c = context_;
     c.Guard([&] { ::RemoveStop(c.world()); });
+    // Also after a zero sum: the rows done before it are shown.
+    RefillGrid(true, false);
+    emit catTableChanged();
+}
+
+void TablesAndTraining::MazeOpened()
+{
+    RefillGrid(true, true);
+}
+
+void TablesAndTraining::RefillGrid(bool cat, bool mouse)
+{
+    if (!filledFrom_ || !((*filledFrom_ == ShownTable::Cat && cat) || (*filledFrom_ == ShownTable::Mouse && mouse)))
+        return;
+    CommandContext& c = context_;
+    const ShownTable table = *filledFrom_;
+    c.Guard([&] { model_->Rebuild([&](TableGrid& grid) { ::ShowTable(c.world(), grid, table); }); });
 }
 
 void TablesAndTraining::QLearn()
@@ -152,7 +181,13 @@ void TablesAndTraining::QLearn()
             }
         } runEnd{*this, trainer};
 
-        RunTrainingInSlices(window_, trainer, [this] { return closing_; });
+        {
+            // Every command waits for the run's end; Cancel and closing the
+            // window are the ways to end it early.
+            const CommandsDisabled commandsOff(
+                *window_, QList<QWidget*>{&options_, c.board().board(), dock_.data(), view_.data()});
+            RunTrainingInSlices(window_, trainer, [this] { return closing_; });
+        }
 
         if (closing_)
             return;

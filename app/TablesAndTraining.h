@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "learn/TableGrid.h"
@@ -45,6 +46,9 @@ public slots:
     void ResetTables();
     void WithoutStop();
     void QLearn();
+    // A maze was opened: the grid, when "Show" last filled it, takes the
+    // opened maze's rows of that table.
+    void MazeOpened();
 
 signals:
     // The table dock was shown: the window may make room for it.
@@ -52,17 +56,26 @@ signals:
     // A Q-Learn run has ended (finished, cancelled or failed); the episode
     // steps of LastTrainingEpisodeSteps() are those of that run.
     void trainingFinished();
+    // "Update", "Without Stop" or "OK" has changed the cat's table: its
+    // policy, where shown, is drawn again.
+    void catTableChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Fills the grid again from the table the last "Show" filled it from,
+    // when that is the cat's and 'cat' is set, or the mouse's and 'mouse' is.
+    void RefillGrid(bool cat, bool mouse);
+
     CommandContext& context_;
     OptionsPanel& options_;
     QWidget* window_;
     // The grid's texts: filled only by "Show", read only by "Update", edited
     // through the view in between, hidden or not.
     TableGrid grid_;
+    // The table the last "Show" filled the grid from; none before the first.
+    std::optional<ShownTable> filledFrom_;
     TableGridModel* model_ = nullptr;
     QPointer<QTableView> view_;
     QPointer<QDockWidget> dock_;

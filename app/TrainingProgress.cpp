@@ -90,6 +90,10 @@ void RunTrainingInSlices(QWidget* window, Trainer& trainer, const std::function<
     // moved only from then on, so no estimate shows it any earlier.
     dialog.setMinimumDuration(kShowAfterMs);
     dialog.setValue(0); // starts that timer
+    // Escape cancels through the dialog's shortcut while it is the active
+    // window; otherwise it reaches the dialog as a key and rejects it, which
+    // would only hide it with the run going on: a rejection cancels too.
+    QObject::connect(&dialog, &QDialog::rejected, &dialog, &QProgressDialog::cancel);
     InputToDialogOnly inputFilter(dialog);
 
     int shownEpisodes = -1;

@@ -11,6 +11,7 @@
 #include "app/LearningCurve.h"
 #include "app/LearningCurveWindow.h"
 #include "app/PolicyView.h"
+#include "app/ValueLegendView.h"
 #include "app/WindowPlacement.h"
 #include "commands/BoardCommands.h"
 #include "model/World.h"
@@ -20,6 +21,10 @@ ViewCommands::ViewCommands(CommandContext& context, QWidget* window, QAction* sh
 {
     curve_ = new LearningCurveWindow(window);
     connect(curve_, &LearningCurveWindow::closed, this, [this] { learningCurveAction_->setChecked(false); });
+    legend_ = new ValueLegendView(context.world(), window);
+    legend_->setObjectName("ValueLegend");
+    legend_->setFont(context.board().board()->font());
+    legend_->hide();
 }
 
 QRegion ViewCommands::ShowPolicyOver(const QRegion& damage)
@@ -27,6 +32,7 @@ QRegion ViewCommands::ShowPolicyOver(const QRegion& damage)
     if (!policyShown_)
         return {};
     BoardView& board = context_.board();
+    legend_->update();
     try {
         DrawPolicyOverRepaintedCells(context_.world(), board.canvas(), board.board()->Pixels(), damage);
     } catch (...) {
@@ -46,11 +52,20 @@ void ViewCommands::TrainingFinished(const std::vector<std::int64_t>& episodeStep
     }
 }
 
+void ViewCommands::CatTableChanged()
+{
+    if (policyShown_) {
+        CommandContext& c = context_;
+        c.Guard([&] { ::DrawBoard(c.world(), c.canvas()); });
+    }
+}
+
 void ViewCommands::ShowPolicy()
 {
     CommandContext& c = context_;
     c.Guard([&] {
         policyShown_ = showPolicy_->isChecked();
+        legend_->setVisible(policyShown_);
         ::DrawBoard(c.world(), c.canvas());
     });
 }

@@ -1,8 +1,10 @@
 #pragma once
-// The view part of the window: "Show policy" draws the cat's learned choices
-// over the empty cells of the board; "Learning curve" shows the last Q-Learn
-// run in a window of its own beside the main one. Neither changes the world,
-// and while "Show policy" is off the board is drawn exactly as without it.
+// The view part of the window: "Show policy" draws the value map (each empty
+// cell coloured by the cat's best weight there, with its learned choice) over
+// the board and shows its colour bar below it; "Learning curve" shows the
+// last Q-Learn run in a window of its own beside the main one. Neither
+// changes the world, and while "Show policy" is off the board is drawn
+// exactly as without it.
 
 #include <QObject>
 #include <QRegion>
@@ -15,6 +17,7 @@ class QWidget;
 
 class CommandContext;
 class LearningCurveWindow;
+class ValueLegendView;
 
 class ViewCommands : public QObject {
     Q_OBJECT
@@ -25,6 +28,9 @@ public:
     ViewCommands(CommandContext& context, QWidget* window, QAction* showPolicy, QAction* learningCurve);
 
     LearningCurveWindow* learningCurve() const { return curve_; }
+    // The value map's colour bar, for the window to lay out below the board;
+    // shown while the map is.
+    ValueLegendView* valueLegend() const { return legend_; }
     bool PolicyShown() const { return policyShown_; }
 
     // The policy drawn over the empty cells of 'damage' that were repainted
@@ -36,6 +42,9 @@ public slots:
     void ShowLearningCurve();
     // A Q-Learn run has ended with these episode steps.
     void TrainingFinished(const std::vector<std::int64_t>& episodeSteps);
+    // A table command changed the cat's table: the policy, while shown, is
+    // drawn again with the board.
+    void CatTableChanged();
 
 private:
     CommandContext& context_;
@@ -45,4 +54,5 @@ private:
     bool policyShown_ = false;
     bool curvePlaced_ = false;             // put beside the main window the first time it shows
     LearningCurveWindow* curve_ = nullptr; // a child of the main window, which deletes it
+    ValueLegendView* legend_ = nullptr;    // likewise
 };

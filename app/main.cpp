@@ -1,19 +1,100 @@
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFile>
+#include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "app/FileCommands.h"
 #include "app/MainWindow.h"
 #include "model/World.h"
 
+namespace {
+
+constexpr int exitBadUsage = 2;
+
+void NameTheApplication()
+{
+    // The error box and the message boxes carry the application's title.
+    QCoreApplication::setApplicationName("Mazora");
+    QCoreApplication::setApplicationVersion(MAZORA_VERSION);
+    // The settings (where the last window opened) go under this name.
+    QCoreApplication::setOrganizationName("Mazora");
+}
+
+// --help and --version are answered before a window could exist, so they
+// need no display.
+bool AsksForHelpOrVersion(int argc, char* argv[])
+{
+    for (int k = 1; k < argc; ++k)
+        for (const char* option : {"-h", "--help", "--help-all", "-?", "-v", "--version"})
+            if (std::strcmp(argv[k], option) == 0)
+                return true;
+    return false;
+}
+
+// The maze file named on the command line, if any; --help and --version
+// print and end the program, a wrong command line ends it with one line on
+// standard error and exit code 2.
+std::optional<QString> ParseCommandLine()
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        "Draw a maze, place a mouse and a cat, and watch the cat learn to catch the mouse.\n"
+        "Example mazes are in share/mazora/examples of the installation.");
+    parser.addPositionalArgument("FILE.mzr", "A maze file to open at start, as File/Open does.", "[FILE.mzr]");
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    auto refuse = [](const QString& text) {
+        std::fprintf(stderr, "mazora: %s (see mazora --help)\n", text.toLocal8Bit().constData());
+        std::exit(exitBadUsage);
+    };
+    if (!parser.parse(QCoreApplication::arguments()))
+        refuse(parser.errorText());
+    if (parser.isSet(help))
+        parser.showHelp(0);
+    if (parser.isSet(version))
+        parser.showVersion();
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        refuse("unexpected argument '" + files[1] + "'");
+    if (files.isEmpty())
+        return std::nullopt;
+    return files[0];
+}
+
+// The bytes of the command-line argument that reads as 'shown': a file name
+// need not be valid in the locale's encoding, and the decoded text would lose it.
+std::string RawArgument(int argc, char* argv[], const QString& shown)
+{
+    for (int k = argc - 1; k >= 1; --k)
+        if (QString::fromLocal8Bit(argv[k]) == shown)
+            return argv[k];
+    return QFile::encodeName(shown).toStdString();
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    if (AsksForHelpOrVersion(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        NameTheApplication();
+        ParseCommandLine();
+    }
     QApplication app(argc, argv);
-    // The error box and the message boxes carry the application's title.
-    QApplication::setApplicationName("Mazora");
-    // The settings (where the last window opened) go under this name.
-    QApplication::setOrganizationName("Mazora");
+    NameTheApplication();
+    const std::optional<QString> file = ParseCommandLine();
     auto world = std::make_unique<World>();
     MainWindow window(*world);
     window.show();
+    // Once the window is up, so that an error box about the file stands over it.
+    if (file)
+        QTimer::singleShot(0, &window, [&window, name = RawArgument(argc, argv, *file)] { window.files().OpenNamed(name); });
     return app.exec();
 }

@@ -14,6 +14,10 @@ struct ChaseOptions {
     bool GreedCat = false;  // "Greed cat": greedy, else weighted choice
 };
 
+// The speeds Start accepts, as the speed field's label names them.
+inline constexpr std::int32_t MinSpeed = 1;
+inline constexpr std::int32_t MaxSpeed = 10000;
+
 // 10000 / speed rounded half to even, as the timer takes it (unsigned 32 bits,
 // so a negative speed gives 0 or an interval of more than 49 days).
 // Throws EZeroDivide for a speed of 0.

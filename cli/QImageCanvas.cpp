@@ -4,10 +4,17 @@
 #include <QGuiApplication>
 #include <QPainter>
 
-QImageCanvas::QImageCanvas(QSize size, TColor background)
-    : image_(size, QImage::Format_RGB32), font_(QGuiApplication::font())
+#include <algorithm>
+
+QFont QImageCanvas::TextFont()
 {
-    font_.setStyleStrategy(QFont::NoAntialias);
+    QFont font = QGuiApplication::font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+QImageCanvas::QImageCanvas(QSize size, TColor background) : image_(size, QImage::Format_RGB32), font_(TextFont())
+{
     SetBackground(background);
     if (image_.isNull())
         return;
@@ -16,14 +23,21 @@ QImageCanvas::QImageCanvas(QSize size, TColor background)
     Erase();
 }
 
+QFont QImageCanvas::SizedFont() const
+{
+    QFont font = font_;
+    font.setPixelSize(std::max(Font.Size, 1));
+    return font;
+}
+
 int QImageCanvas::TextWidth(const std::string& text) const
 {
-    return QFontMetrics(font_).horizontalAdvance(QString::fromStdString(text));
+    return QFontMetrics(SizedFont()).horizontalAdvance(QString::fromStdString(text));
 }
 
 int QImageCanvas::TextHeight() const
 {
-    return QFontMetrics(font_).height();
+    return QFontMetrics(SizedFont()).height();
 }
 
 void QImageCanvas::TextOut(int x, int y, const std::string& text)
@@ -35,7 +49,7 @@ void QImageCanvas::TextOut(int x, int y, const std::string& text)
     QPainter painter(&image_);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(font_);
+    painter.setFont(SizedFont());
     painter.setPen(Qt::black);
-    painter.drawText(QPoint(x, y + QFontMetrics(font_).ascent()), QString::fromStdString(text));
+    painter.drawText(QPoint(x, y + QFontMetrics(SizedFont()).ascent()), QString::fromStdString(text));
 }

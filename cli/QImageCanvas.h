@@ -18,13 +18,17 @@ public:
 
     void TextOut(int x, int y, const std::string& text) override;
 
-    const QImage& Image() const { return image_; }
-
-protected:
+    // The font the text is drawn in, for measuring before a canvas exists.
+    static QFont TextFont();
     int TextWidth(const std::string& text) const override;
     int TextHeight() const override;
 
+    const QImage& Image() const { return image_; }
+
 private:
+    // The application's font at the canvas's Font.Size.
+    QFont SizedFont() const;
+
     QImage image_;
     QFont font_;
 };

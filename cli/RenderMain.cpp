@@ -1,39 +1,56 @@
 // mazora-render: the board of a maze file as a PNG picture, drawn by the same
-// code as "Refresh Image", with the policy overlay and the cell numbers on
-// request. Needs no display.
+// code as "Refresh Image", with the value map and its colour bar (below
+// the board) and the cell numbers on request. Needs no display.
+#include <QFontMetrics>
 #include <QGuiApplication>
-#include <QSaveFile>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 
 #include "cli/OpenedMaze.h"
+#include "cli/PngPicture.h"
 #include "cli/QImageCanvas.h"
 #include "cli/ToolCommandLine.h"
 #include "commands/BoardCommands.h"
 #include "drawing/PolicyOverlay.h"
+#include "drawing/ValueLegend.h"
 #include "model/Errors.h"
+#include "model/FileWriter.h"
 #include "model/MazeFile.h"
 #include "model/World.h"
 
 namespace {
 
+// The largest picture drawn: 200 MB of pixels, a 14142-pixel square.
+constexpr std::int64_t kMaxPixels = 50'000'000;
+
 struct RenderOptions {
+    // As shown in messages; the files are named by the raw bytes below.
     QString mazePath;
     QString imagePath;
+    std::string mazeFile;
+    std::string imageFile;
     bool policy = false;
     bool numbers = false;
+    std::optional<int> cellSize;
 };
 
-RenderOptions ParseOptions()
+RenderOptions ParseOptions(int argc, const char* const* argv)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription("Draws the board of a maze file into a PNG picture, as the window shows it.");
     parser.addPositionalArgument("MAZE.mzr", "The maze file.");
     parser.addPositionalArgument("OUT.png", "The picture to write (PNG, whatever the name's ending).");
-    const QCommandLineOption policy("policy", "Show the cat's learned choice in every empty cell, as \"Show policy\".");
+    const QCommandLineOption policy("policy", "Show the value map: every empty cell coloured by its best weight with the cat's learned choice, and the colour bar below the board, as \"Show policy\".");
     const QCommandLineOption numbers("numbers", "Write the cell numbers over the board, as a click on \"Options\".");
-    parser.addOptions({policy, numbers});
+    const QCommandLineOption cellSize("cell-size",
+                                      "Draw every cell N pixels wide and high, 1 to 255, instead of the maze's own "
+                                      "cell size.",
+                                      "N");
+    parser.addOptions({policy, numbers, cellSize});
 
     const QStringList positional = ParseCommandLine(parser, {"MAZE.mzr", "OUT.png"});
     RenderOptions options;
@@ -41,6 +58,17 @@ RenderOptions ParseOptions()
     options.imagePath = positional[1];
     options.policy = parser.isSet(policy);
     options.numbers = parser.isSet(numbers);
+    if (parser.isSet(cellSize)) {
+        options.cellSize = ParseCount(parser.value(cellSize), 255);
+        if (!options.cellSize)
+            ExitBadUsage("--cell-size needs a whole number from 1 to 255, not '" + parser.value(cellSize) + "'");
+    }
+
+    const RawArguments raw = SplitRawArguments(argc, argv, {{"cell-size", "cell-size"}});
+    options.mazeFile = raw.positional.at(0);
+    options.imageFile = raw.positional.at(1);
+    if (NameTheSameFile(RealFileSystem(), options.imageFile, options.mazeFile))
+        ExitBadUsage(options.imagePath + " names the maze file itself");
     return options;
 }
 
@@ -54,28 +82,69 @@ QSize BoardSize(const World& world)
                  std::max(world.BoardHeight, maze.YSize * maze.CellSize) + 1);
 }
 
+// The colour bar's place: below the board, a gap away, about as long as the
+// board is wide, within bounds that keep it readable.
+constexpr int kLegendGap = 10;
+
+LegendPlace LegendPlaceBelow(QSize board)
+{
+    LegendPlace place;
+    const QFontMetrics metrics(QImageCanvas::TextFont());
+    place.left = 1;
+    place.top = board.height() + kLegendGap;
+    place.textHeight = metrics.height();
+    place.textWidth = [metrics](const std::string& text) {
+        return metrics.horizontalAdvance(QString::fromStdString(text));
+    };
+    place.barLength = std::clamp(board.width() - (LegendBarLeft(place) - place.left) - 40, 160, 400);
+    return place;
+}
+
+// The board and, with the value map, the colour bar below it.
+QSize PictureSize(QSize board, const std::optional<WeightRange>& range, const LegendPlace& place)
+{
+    const int width = LegendWidth(range, place);
+    if (width == 0)
+        return board;
+    return QSize(std::max(board.width(), place.left + width + kLegendGap), place.top + LegendHeight(place) + kLegendGap);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
-    // Text needs a QGuiApplication for its fonts, and that needs a platform;
-    // the offscreen one needs no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Text needs a QGuiApplication for its fonts, and that needs a platform.
+    UseOffscreenPlatformUnlessChosen();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("mazora-render");
     QGuiApplication::setApplicationVersion(MAZORA_VERSION);
-    const RenderOptions options = ParseOptions();
+    const RenderOptions options = ParseOptions(argc, argv);
 
     std::unique_ptr<World> world;
-    try {
-        world = OpenMazeFile(RealFileSystem(), options.mazePath.toStdString());
-    } catch (const MazoraError& e) {
-        PrintErrorLine(options.mazePath + ": " + QString::fromStdString(ErrorBoxText(e.what())));
+    if (!StepSucceeds(options.mazePath, [&] { world = OpenMazeFile(RealFileSystem(), options.mazeFile); }))
+        return exitBadInput;
+
+    if (options.cellSize) {
+        world->Maze.CellSize = std::uint8_t(*options.cellSize);
+        world->BoardWidth = *options.cellSize * world->Maze.XSize;
+        world->BoardHeight = *options.cellSize * world->Maze.YSize;
+    }
+    const QSize board = BoardSize(*world);
+    const LegendPlace legend = LegendPlaceBelow(board);
+    std::optional<WeightRange> range;
+    if (options.policy)
+        range = BestWeightRange(*world);
+    const QSize size = options.policy ? PictureSize(board, range, legend) : board;
+    if (std::int64_t(size.width()) * size.height() > kMaxPixels) {
+        PrintErrorLine(options.mazePath + ": a picture of " + QString::number(size.width()) + " x " +
+                       QString::number(size.height()) + " pixels is larger than the " + QString::number(kMaxPixels) +
+                       " pixels this tool draws; choose a smaller --cell-size.");
         return exitBadInput;
     }
+    // An output that cannot be written stops the tool before the drawing.
+    if (!StepSucceeds(options.imagePath, [&] { CheckOutput(RealFileSystem(), options.imageFile); }))
+        return exitBadInput;
 
-    const QSize size = BoardSize(*world);
     QImageCanvas canvas(size, clWhite);
     if (canvas.Image().isNull()) {
         PrintErrorLine(options.mazePath + ": a picture of " + QString::number(size.width()) + " x " +
@@ -83,25 +152,25 @@ int main(int argc, char* argv[])
         return exitBadInput;
     }
     DrawBoard(*world, canvas);
-    if (options.policy)
+    if (options.policy) {
         DrawPolicyOverlay(*world, canvas);
+        DrawValueLegend(range, canvas, legend);
+    }
     if (options.numbers)
         DrawCellNumbers(*world, canvas);
 
-    // All or nothing: a picture that fails half-way leaves no file behind.
-    QSaveFile file(options.imagePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        PrintErrorLine(options.imagePath + ": " + file.errorString());
+    QString failure;
+    const std::optional<QByteArray> png = EncodePng(canvas.Image(), kPngFastQuality, &failure);
+    if (!png) {
+        PrintErrorLine(options.imagePath + ": the PNG picture could not be made: " + failure);
         return exitBadInput;
     }
-    if (!canvas.Image().save(&file, "PNG")) {
-        file.cancelWriting();
-        PrintErrorLine(options.imagePath + ": the PNG picture could not be written.");
+    // Through the one file writer: a picture that fails half-way leaves no file behind.
+    if (!StepSucceeds(options.imagePath, [&] {
+            WriteWholeFile(
+                RealFileSystem(), options.imageFile,
+                std::span(reinterpret_cast<const std::uint8_t*>(png->constData()), std::size_t(png->size())));
+        }))
         return exitBadInput;
-    }
-    if (!file.commit()) {
-        PrintErrorLine(options.imagePath + ": " + file.errorString());
-        return exitBadInput;
-    }
     return exitSuccess;
 }

@@ -2,8 +2,12 @@
 
 #include <QCoreApplication>
 
+#include "model/Errors.h"
+
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -36,6 +40,17 @@ void PrintErrorLine(const QString& text)
     std::fflush(stderr);
 }
 
+bool StepSucceeds(const QString& name, const std::function<void()>& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const MazoraError& e) {
+        PrintErrorLine(name + ": " + QString::fromStdString(ErrorBoxText(e.what())));
+        return false;
+    }
+}
+
 void ExitBadUsage(const QString& text)
 {
     PrintErrorLine(text + " (see " + QCoreApplication::applicationName() + " --help)");
@@ -50,10 +65,17 @@ QStringList ParseCommandLine(QCommandLineParser& parser, const QStringList& posi
     // 1, which the tools keep for bad input.
     if (!parser.parse(QCoreApplication::arguments()))
         ExitBadUsage(parser.errorText());
-    if (parser.isSet(help))
-        parser.showHelp(exitSuccess);
-    if (parser.isSet(version))
-        parser.showVersion();
+    // Printed here rather than by the parser, which would exit 0 also when
+    // standard output cannot take the text.
+    if (parser.isSet(help)) {
+        std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
+        std::exit(FinishStandardOutput(exitSuccess));
+    }
+    if (parser.isSet(version)) {
+        std::printf("%s %s\n", QCoreApplication::applicationName().toLocal8Bit().constData(),
+                    QCoreApplication::applicationVersion().toLocal8Bit().constData());
+        std::exit(FinishStandardOutput(exitSuccess));
+    }
 
     QStringList positional = parser.positionalArguments();
     if (positional.size() < positionalNames.size())
@@ -71,7 +93,80 @@ std::optional<int> ParseCount(const QString& text, int max)
     return int(*value);
 }
 
-std::optional<std::uint64_t> ParseSeed(const QString& text)
+std::optional<std::uint64_t> ParseSeed(const QString& text) { return ParseDigits(text); }
+
+RawArguments SplitRawArguments(int argc, const char* const* argv,
+                               const std::map<std::string, std::string>& valueOptions)
 {
-    return ParseDigits(text);
+    RawArguments raw;
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+            raw.positional.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (arg[1] == '-') {
+            const auto equals = arg.find('=');
+            const std::string name = arg.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+            const auto option = valueOptions.find(name);
+            if (option == valueOptions.end())
+                continue;
+            if (equals != std::string::npos)
+                raw.values[option->second] = arg.substr(equals + 1);
+            else if (i + 1 < argc)
+                raw.values[option->second] = argv[++i];
+            continue;
+        }
+        for (std::size_t k = 1; k < arg.size(); ++k) {
+            const std::string name(1, arg[k]);
+            const auto option = valueOptions.find(name);
+            if (option == valueOptions.end())
+                continue;
+            if (k + 1 < arg.size())
+                raw.values[option->second] = arg.substr(k + 1);
+            else if (i + 1 < argc)
+                raw.values[option->second] = argv[++i];
+            break;
+        }
+    }
+    return raw;
+}
+
+std::string PathArgument(const RawArguments& raw, const std::string& option)
+{
+    const auto found = raw.values.find(option);
+    return found == raw.values.end() ? std::string() : found->second;
+}
+
+int FinishStandardOutput(int exitCode)
+{
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        const int err = errno;
+        PrintErrorLine(QString("standard output could not be written") +
+                       (err ? QString(": ") + QString::fromLocal8Bit(std::strerror(err)) : QString()) + '.');
+        return exitCode == exitSuccess ? exitBadInput : exitCode;
+    }
+    return exitCode;
+}
+
+void UseOffscreenPlatformUnlessChosen()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+int CountOption(const QCommandLineParser& parser, const QCommandLineOption& option, int max)
+{
+    const QString text = parser.value(option);
+    const std::optional<int> n = ParseCount(text, max);
+    if (!n)
+        ExitBadUsage("--" + option.names().constLast() + " needs a whole number from 1 to " + QString::number(max) +
+                     ", not '" + text + "'");
+    return *n;
 }

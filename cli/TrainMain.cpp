@@ -2,7 +2,6 @@
 // does, trains the cat's table with the window's trainer, and writes the file
 // back as File/Save does, through the same safe save.
 #include <QCoreApplication>
-#include <QSaveFile>
 
 #include <chrono>
 #include <cstdio>
@@ -14,8 +13,12 @@
 #include "cli/ProgressBar.h"
 #include "cli/ToolCommandLine.h"
 #include "cli/TrainingSummary.h"
+#include "learn/LearnedSummary.h"
+#include "learn/LearnerSettings.h"
 #include "learn/Trainer.h"
 #include "model/Errors.h"
+#include "model/FileWriter.h"
+#include "model/MazeCodec.h"
 #include "model/MazeFile.h"
 #include "model/Paths.h"
 #include "model/RandomSource.h"
@@ -29,15 +32,22 @@ constexpr int kMaxEpisodes = 10'000'000;
 constexpr int kMaxRuns = 1'000'000;
 
 struct TrainOptions {
+    // As shown in messages; the files are named by the raw bytes below.
     QString mazePath;
     QString outputPath;
+    std::string mazeFile;
+    std::string outputFile;
+    std::string curveFile;
     int episodes = Trainer::EpisodesPerRun;
     int runs = 1;
     std::optional<std::uint64_t> seed;
     QString curvePath;
+    LearnerSettings learner;
+    QString learnerSpec; // as given; empty without --learner
+    bool named = false;  // --learner or --until-learned given
 };
 
-TrainOptions ParseOptions()
+TrainOptions ParseOptions(int argc, const char* const* argv)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -52,26 +62,39 @@ TrainOptions ParseOptions()
                                   "give the same file. Without it the clock seeds it.",
                                   "S");
     const QCommandLineOption curve("curve", "Write the steps of every episode of the last run as CSV.", "FILE.csv");
-    parser.addOptions({output, episodes, runs, seed, curve});
+    const QCommandLineOption learner(
+        "learner",
+        "The learner and its settings: NAME[:KEY=VALUE,...]. Names q (default), sarsa, expected-sarsa, double-q, "
+        "dyna-q, sweep, plan; keys alpha, gamma, epsilon, temperature, explore (mixed|epsilon|softmax), planning, "
+        "goal, bump, step, episodes, limit, cap, init (table|zero).",
+        "SPEC");
+    const QCommandLineOption untilLearned(
+        "until-learned", "Train until the greedy cat takes a shortest way (at most the cap of episodes).");
+    parser.addOptions({output, episodes, runs, seed, curve, learner, untilLearned});
 
     const QStringList positional = ParseCommandLine(parser, {"MAZE.mzr"});
     TrainOptions options;
     options.mazePath = positional[0];
+    if (parser.isSet(learner)) {
+        options.learnerSpec = parser.value(learner);
+        const ParsedLearner parsed = ParseLearnerSpec(options.learnerSpec.toStdString());
+        if (!parsed.settings)
+            ExitBadUsage("--learner '" + options.learnerSpec + "': " + QString::fromStdString(parsed.error));
+        options.learner = *parsed.settings;
+        options.named = true;
+    }
+    if (parser.isSet(untilLearned)) {
+        options.learner.untilLearned = true;
+        options.named = true;
+    }
+    options.episodes = options.learner.episodes;
     options.outputPath = parser.isSet(output) ? parser.value(output) : options.mazePath;
     if (parser.isSet(episodes)) {
-        const std::optional<int> n = ParseCount(parser.value(episodes), kMaxEpisodes);
-        if (!n)
-            ExitBadUsage("--episodes needs a whole number from 1 to " + QString::number(kMaxEpisodes) + ", not '" +
-                         parser.value(episodes) + "'");
-        options.episodes = *n;
+        options.episodes = CountOption(parser, episodes, kMaxEpisodes);
+        options.learner.episodes = options.episodes;
     }
-    if (parser.isSet(runs)) {
-        const std::optional<int> k = ParseCount(parser.value(runs), kMaxRuns);
-        if (!k)
-            ExitBadUsage("--runs needs a whole number from 1 to " + QString::number(kMaxRuns) + ", not '" +
-                         parser.value(runs) + "'");
-        options.runs = *k;
-    }
+    if (parser.isSet(runs))
+        options.runs = CountOption(parser, runs, kMaxRuns);
     if (parser.isSet(seed)) {
         options.seed = ParseSeed(parser.value(seed));
         if (!options.seed)
@@ -80,6 +103,26 @@ TrainOptions ParseOptions()
     }
     if (parser.isSet(curve))
         options.curvePath = parser.value(curve);
+
+    const RawArguments raw = SplitRawArguments(argc, argv,
+                                               {{"o", "o"},
+                                                {"output", "o"},
+                                                {"episodes", "episodes"},
+                                                {"runs", "runs"},
+                                                {"seed", "seed"},
+                                                {"curve", "curve"}});
+    options.mazeFile = raw.positional.at(0);
+    options.outputFile = parser.isSet(output) ? PathArgument(raw, "o") : options.mazeFile;
+    options.curveFile = PathArgument(raw, "curve");
+
+    // The trained maze may go back over its input, as it does without -o;
+    // anything else that names one file twice would lose one of them.
+    if (!options.curvePath.isEmpty()) {
+        if (NameTheSameFile(RealFileSystem(), options.curveFile, options.mazeFile))
+            ExitBadUsage("--curve " + options.curvePath + " names the maze file itself");
+        if (NameTheSameFile(RealFileSystem(), options.curveFile, options.outputFile))
+            ExitBadUsage("--curve " + options.curvePath + " names the same file as the trained maze");
+    }
     return options;
 }
 
@@ -90,11 +133,6 @@ std::uint64_t ClockSeed()
     return std::uint64_t(wall) ^ (std::uint64_t(steady) << 32) ^ (std::uint64_t(steady) >> 32);
 }
 
-std::string Str(const QString& text)
-{
-    return text.toStdString();
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -102,26 +140,20 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("mazora-train");
     QCoreApplication::setApplicationVersion(MAZORA_VERSION);
-    const TrainOptions options = ParseOptions();
+    const TrainOptions options = ParseOptions(argc, argv);
 
     std::unique_ptr<World> world;
-    try {
-        world = OpenMazeFile(RealFileSystem(), Str(options.mazePath));
-    } catch (const MazoraError& e) {
-        PrintErrorLine(options.mazePath + ": " + QString::fromStdString(ErrorBoxText(e.what())));
+    if (!StepSucceeds(options.mazePath, [&] { world = OpenMazeFile(RealFileSystem(), options.mazeFile); }))
         return exitBadInput;
-    }
 
-    // Opened before the training, so that a curve that cannot be written
-    // stops the tool before the work is done; nothing shows on disk until
-    // the commit at the end.
-    std::unique_ptr<QSaveFile> curveFile;
+    // Checked before the training, so that an output that cannot be
+    // written stops the tool before the work is done; nothing shows on disk
+    // until every output is complete.
+    if (!StepSucceeds(options.outputPath, [&] { CheckOutput(RealFileSystem(), options.outputFile); }))
+        return exitBadInput;
     if (!options.curvePath.isEmpty()) {
-        curveFile = std::make_unique<QSaveFile>(options.curvePath);
-        if (!curveFile->open(QIODevice::WriteOnly | QIODevice::Text)) {
-            PrintErrorLine(options.curvePath + ": " + curveFile->errorString());
+        if (!StepSucceeds(options.curvePath, [&] { CheckOutput(RealFileSystem(), options.curveFile); }))
             return exitBadInput;
-        }
     }
 
     const std::uint64_t seed = options.seed ? *options.seed : ClockSeed();
@@ -138,7 +170,7 @@ int main(int argc, char* argv[])
     const auto started = std::chrono::steady_clock::now();
     try {
         for (int run = 1; run <= options.runs; ++run) {
-            Trainer trainer(*world, random, options.episodes);
+            Trainer trainer(*world, random, options.learner);
             if (const std::optional<std::string> refusal = trainer.Begin()) {
                 if (showProgress && run > 1)
                     progress.Finish();
@@ -150,10 +182,11 @@ int main(int argc, char* argv[])
                 if (showProgress)
                     progress.Show(std::int64_t(run - 1) * options.episodes + trainer.EpisodesDone(),
                                   "run " + std::to_string(run) + "/" + std::to_string(options.runs) + ", episode " +
-                                      std::to_string(trainer.EpisodesDone()) + "/" +
-                                      std::to_string(options.episodes));
+                                      std::to_string(trainer.EpisodesDone()) + "/" + std::to_string(options.episodes));
             }
             summary.Episodes += trainer.EpisodesDone();
+            if (options.learner.untilLearned)
+                summary.UntilLearned = trainer.Learned() ? std::optional<int>(trainer.EpisodesDone()) : std::nullopt;
             if (const std::optional<std::string> message = trainer.LimitMessage())
                 limitMessage = (options.runs > 1 ? "run " + std::to_string(run) + ": " : std::string()) + *message;
             lastCurve = trainer.EpisodeSteps();
@@ -174,26 +207,39 @@ int main(int argc, char* argv[])
     summary.ShortestPath = ShortestPathLength(world->Maze, world->CatX, world->CatY, world->MouseX, world->MouseY);
 
     StoreLiveTables(*world);
-    try {
-        WriteMazeFile(RealFileSystem(), Str(options.outputPath), world->Maze);
-    } catch (const MazoraError& e) {
-        PrintErrorLine(options.outputPath + ": " + QString::fromStdString(ErrorBoxText(e.what())));
-        return exitBadInput;
-    }
-
-    if (curveFile) {
-        curveFile->write("episode,steps\n");
+    const std::vector<std::uint8_t> mazeBytes = EncodeMaze(world->Maze);
+    std::string curveText;
+    std::vector<FileOutput> outputs{{options.outputFile, mazeBytes}};
+    std::vector<QString> shownNames{options.outputPath};
+    if (!options.curvePath.isEmpty()) {
+        curveText = "episode,steps\n";
         for (std::size_t i = 0; i < lastCurve.size(); ++i)
-            curveFile->write((QString::number(i + 1) + ',' + QString::number(lastCurve[i]) + '\n').toLatin1());
-        if (!curveFile->commit()) {
-            PrintErrorLine(options.curvePath + ": " + curveFile->errorString());
-            return exitBadInput;
-        }
+            curveText += std::to_string(i + 1) + ',' + std::to_string(lastCurve[i]) + '\n';
+        outputs.push_back(
+            {options.curveFile, std::span(reinterpret_cast<const std::uint8_t*>(curveText.data()), curveText.size())});
+        shownNames.push_back(options.curvePath);
+    }
+    std::size_t failed = 0;
+    try {
+        WriteFiles(RealFileSystem(), outputs, &failed);
+    } catch (const MazoraError& e) {
+        PrintErrorLine(shownNames.at(failed) + ": " + QString::fromStdString(ErrorBoxText(e.what())));
+        return exitBadInput;
     }
 
     // A cut episode is worth knowing but is no failure: the table is written.
     if (!limitMessage.empty())
         PrintErrorLine(QString::fromStdString(limitMessage));
+    if (options.named) {
+        summary.Learner = QString(LearnerTitle(options.learner.kind)) + " (" +
+                          (options.learnerSpec.isEmpty() ? QString(LearnerName(options.learner.kind))
+                                                         : options.learnerSpec) +
+                          ")";
+        summary.Named = true;
+        summary.UntilLearnedAsked = options.learner.untilLearned;
+    }
     std::printf("%s\n", SummaryLine(summary).toLocal8Bit().constData());
-    return exitSuccess;
+    if (options.named && summary.ShortestPath)
+        std::printf("%s\n", LearnedSummary(summary.GreedyPath, *summary.ShortestPath, options.learner.kind).c_str());
+    return FinishStandardOutput(exitSuccess);
 }

@@ -1,11 +1,14 @@
 #include "commands/Chase.h"
 
 #include <cmath>
+#include <optional>
 
 #include "chase/MoveRobot.h"
 #include "commands/BoardCommands.h"
 #include "drawing/MovePainting.h"
 #include "model/Conversions.h"
+#include "model/Errors.h"
+#include "model/Grid.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
 
@@ -15,6 +18,42 @@ std::uint8_t MoveCat(World& world, Canvas& canvas, std::uint8_t action)
 {
     return StepRobot(world, canvas, static_cast<std::uint8_t>(world.CatX), static_cast<std::uint8_t>(world.CatY),
                      action);
+}
+
+// Whether the robot with 'code' stands where its position says. When its cell
+// was cleared (or painted over) during the chase, the robot is looked for on
+// the board, where it may have been placed again; found nowhere, it does not
+// move, so its old position never moves another code.
+bool OnItsCell(World& world, std::int32_t& x, std::int32_t& y, std::uint8_t code)
+{
+    if (InGrid(x, y) && world.Maze.Cells[x][y] == code)
+        return true;
+    const std::optional<CellPosition> found = FindCode(world.Maze, code);
+    if (!found)
+        return false;
+    x = found->x;
+    y = found->y;
+    return true;
+}
+
+// Whether a step of the mouse by 'action' lands on the cat standing on its cell.
+bool MouseStepsOntoTheCat(const World& world, std::uint8_t action)
+{
+    if (action > actRight)
+        return false;
+    const GridStep step = ActionStep(action);
+    const std::int64_t x = std::int64_t(world.MouseX) + step.dx, y = std::int64_t(world.MouseY) + step.dy;
+    return x == world.CatX && y == world.CatY && InGrid(world.CatX, world.CatY) &&
+           world.Maze.Cells[world.CatX][world.CatY] == cellCat;
+}
+
+// A capture: the red mark on the cat's cell, Stop, the message, a redraw.
+void Capture(World& world, UserInterface& ui, ChaseTimer& timer, Canvas& canvas, std::uint8_t& catResult)
+{
+    catResult = MoveCat(world, canvas, actCaught);
+    StopChase(world, timer, canvas);
+    ui.ShowMessage("Mouse is Dead");
+    DrawBoard(world, canvas);
 }
 
 } // namespace
@@ -28,8 +67,21 @@ std::uint8_t StepRobot(World& world, Canvas& canvas, std::uint8_t x, std::uint8_
 
 void StartChase(World& world, const std::string& speedText, ChaseTimer& timer, Canvas& canvas)
 {
+    if (!world.MazeReady || world.Maze.XSize < 1 || world.Maze.YSize < 1)
+        throw ERefused("Select New in menu File");
     LocateRobots(world);
-    const std::uint32_t interval = IntervalForSpeed(StrToInt(speedText));
+    const bool mouse = FindCode(world.Maze, cellMouse).has_value();
+    const bool cat = FindCode(world.Maze, cellCat).has_value();
+    if (!mouse && !cat)
+        throw ERefused("Place the mouse (Build/Robot1) and the cat (Build/Robot2) on the maze");
+    if (!mouse)
+        throw ERefused("Place the mouse on the maze with Build/Robot1");
+    if (!cat)
+        throw ERefused("Place the cat on the maze with Build/Robot2");
+    const std::int32_t speed = StrToInt(speedText);
+    const std::uint32_t interval = IntervalForSpeed(speed);
+    if (speed < MinSpeed || speed > MaxSpeed)
+        throw ERefused("Movement speed must be between 1 and 10000");
     timer.SetInterval(interval);
     timer.SetEnabled(true);
     DrawBoard(world, canvas);
@@ -53,15 +105,19 @@ void ChaseTick(World& world, const ChaseOptions& options, UserInterface& ui, Ran
     ui.SetStatusText("Distance=" + FloatToStr(d, ui.DecimalSeparator()));
 
     // A capture stops the chase but not this tick: the steps below still run.
-    if (Caught(world)) {
-        world.CatMoveResult = MoveCat(world, canvas, actCaught);
-        StopChase(world, timer, canvas);
-        ui.ShowMessage("Mouse is Dead");
-        DrawBoard(world, canvas);
-    }
+    if (Caught(world))
+        Capture(world, ui, timer, canvas, world.CatMoveResult);
 
-    if (!options.SmartMouse) {
+    if (!options.SmartMouse && OnItsCell(world, world.MouseX, world.MouseY, cellMouse)) {
         RandomWalk(world.MouseDir, world.MouseMoveResult, random);
+        // The mouse walking into the cat is caught as surely as the cat
+        // walking onto it, and neither code overwrites the other.
+        if (MouseStepsOntoTheCat(world, world.MouseDir)) {
+            world.MouseMoveResult = moveCaught;
+            std::uint8_t markResult = moveDone;
+            Capture(world, ui, timer, canvas, markResult);
+            return;
+        }
         world.MouseMoveResult = StepRobot(world, canvas, static_cast<std::uint8_t>(world.MouseX),
                                           static_cast<std::uint8_t>(world.MouseY), world.MouseDir);
     }
@@ -72,6 +128,8 @@ void ChaseTick(World& world, const ChaseOptions& options, UserInterface& ui, Ran
         StopChase(world, timer, canvas);
     }
 
+    if (!OnItsCell(world, world.CatX, world.CatY, cellCat))
+        return;
     std::uint8_t action;
     if (!options.SmartCat) {
         RandomWalk(world.CatDir, world.CatMoveResult, random);

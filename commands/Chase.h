@@ -13,8 +13,11 @@
 struct World;
 
 // Locates the robots, reads the speed text, sets the interval, enables the
-// timer and redraws. A bad speed throws after the robots were located, with
-// the timer untouched and nothing drawn.
+// timer and redraws. Without a maze ("Select New in menu File"), without the
+// mouse or the cat on the board (which one to place), or with a bad speed (not
+// an integer, 0, or outside 1..10000: "Movement speed must be between 1 and
+// 10000") it throws with the timer untouched and nothing drawn; the robots
+// are located before the speed is read.
 void StartChase(World& world, const std::string& speedText, ChaseTimer& timer, Canvas& canvas);
 
 // Full redraw, then the timer off.
@@ -23,6 +26,10 @@ void StopChase(World& world, ChaseTimer& timer, Canvas& canvas);
 // One tick: reseed, the distance text, the capture test, the mouse, the
 // capture test again, the cat. A capture stops the timer but the tick runs
 // on to its end. Draws only the cells that change, except at a capture.
+// A robot whose cell no longer holds its code is looked for on the board; a
+// robot found nowhere does not move. A mouse stepping onto the cat does not
+// enter its cell: that is a capture (red mark, Stop, "Mouse is Dead"), and
+// the tick ends there with both robots on the board.
 void ChaseTick(World& world, const ChaseOptions& options, UserInterface& ui, RandomSource& random,
                ChaseTimer& timer, Canvas& canvas);
 

@@ -9,17 +9,23 @@
 #include "model/MazeFile.h"
 #include "model/World.h"
 
-void OpenMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files)
+void OpenNamedMaze(World& world, Canvas& canvas, FileSystem& files, const std::string& name)
+{
+    // Read and check everything first: a file that fails leaves the world as it was.
+    const std::unique_ptr<TMazeRecord> maze = ReadMazeFile(files, name);
+
+    TakeMazeRecord(world, *maze, name);
+    canvas.Erase();
+    DrawBoard(world, canvas);
+}
+
+bool OpenMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files)
 {
     const auto name = ui.OpenFileName();
     if (!name)
-        return;
-    // Read and check everything first: a file that fails leaves the world as it was.
-    const std::unique_ptr<TMazeRecord> maze = ReadMazeFile(files, *name);
-
-    TakeMazeRecord(world, *maze, *name);
-    canvas.Erase();
-    DrawBoard(world, canvas);
+        return false;
+    OpenNamedMaze(world, canvas, files, *name);
+    return true;
 }
 
 void SaveMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files)

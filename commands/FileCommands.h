@@ -1,18 +1,26 @@
 #pragma once
 // File/Open and File/Save over the world (the file itself is MazeFile's).
 
+#include <string>
+
 #include "drawing/Canvas.h"
 #include "model/FileSystem.h"
 #include "model/UserInterface.h"
 
 struct World;
 
+// What Open does once it has a name (a file named on the command line, an
+// example): the file is read and checked before anything changes; then the
+// world takes it and the board is wiped and redrawn, as below.
+void OpenNamedMaze(World& world, Canvas& canvas, FileSystem& files, const std::string& name);
+
 // Open: asks for a file; Cancel does nothing. The file is read and checked
 // before anything changes; then Maze, WorkMaze, the board size, MazeReady and
 // MazeFileName take it, the board is wiped and redrawn, and rows 1..N,
 // entries 0..4, of the stored tables go into the live tables. Robot
-// positions, placing mode, timer, panel and grid are left alone.
-void OpenMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files);
+// positions, placing mode, timer, panel and grid are left alone. True when a
+// maze was opened.
+bool OpenMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files);
 
 // Save: asks for a name; Cancel does nothing. Rows 1..N, entries 0..4, of the
 // live tables go into the stored tables, then Maze is written (see

@@ -58,7 +58,7 @@ std::optional<NewAnswers> AskNewMaze(World& world, UserInterface& ui, Canvas& ca
             cellSize = AskInteger(world, ui, "Enter value > 7", "Cell size", "20");
             if (!cellSize)
                 return std::nullopt;
-        } while (*cellSize < 1 || *cellSize > MaxCellSize);
+        } while (*cellSize < MinCellSize || *cellSize > MaxCellSize);
 
         if (*height < 1 || *height > MaxNewSide)
             continue;

@@ -13,7 +13,7 @@ struct World;
 // non-integer answer leaves the world as it was (the board redrawn). A width
 // outside 1..70 asks for the width again; a height outside 1..70, or more
 // than 3500 cells in all (after a message saying so), asks for the height and
-// the cell size again; a cell size outside 1..255 asks for the cell size again.
+// the cell size again; a cell size outside 4..255 asks for the cell size again.
 // Robot positions and placing mode are left alone.
 void NewMaze(World& world, UserInterface& ui, RandomSource& random, Canvas& canvas);
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/Grid.h"
+#include "model/StateNumbering.h"
 #include "model/World.h"
 
 std::optional<TColor> CellColor(std::uint8_t code)
@@ -68,16 +69,40 @@ void PaintCellNumbers(const World& world, Canvas& canvas)
     const int cs = world.Maze.CellSize;
     const int xs = ClampSide(world.Maze.XSize);
     const int ys = ClampSide(world.Maze.YSize);
-    int n = 0;
+    if (xs == 0 || ys == 0)
+        return;
+    // One size for the whole board, the largest at which the board's largest
+    // number fits inside its cell's square.
+    const std::optional<int> size =
+        CellNumberSize(canvas, cs, std::to_string(StateOf(world.Maze, std::uint8_t(xs), std::uint8_t(ys))));
+    if (!size)
+        return;
+    const int kept = canvas.Font.Size;
+    canvas.Font.Size = *size;
     for (int x = 1; x <= xs; ++x) {
         for (int y = 1; y <= ys; ++y) {
-            ++n;
-            const std::string text = std::to_string(n);
             canvas.Brush.Color = clWhite;
             const std::uint8_t c = world.Maze.Cells[x][y];
             if (c == cellWall || c == cellMouse || c == cellCat)
                 continue;
-            canvas.TextOut((x - 1) * cs + 4, (y - 1) * cs + 4, text);
+            const std::string text = std::to_string(StateOf(world.Maze, std::uint8_t(x), std::uint8_t(y)));
+            canvas.TextOut((x - 1) * cs + CellNumberInset, (y - 1) * cs + CellNumberInset, text);
         }
     }
+    canvas.Font.Size = kept;
+}
+
+std::optional<int> CellNumberSize(Canvas& canvas, int cellSize, const std::string& widest)
+{
+    // A cell's square ends 2 pixels before the next grid line.
+    const int room = cellSize - CellNumberInset - 1;
+    const int kept = canvas.Font.Size;
+    std::optional<int> found;
+    for (int size = CellNumberLargestSize; size >= CellNumberSmallestSize && !found; --size) {
+        canvas.Font.Size = size;
+        if (canvas.TextWidth(widest) <= room && canvas.TextHeight() <= room)
+            found = size;
+    }
+    canvas.Font.Size = kept;
+    return found;
 }

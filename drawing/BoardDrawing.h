@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "drawing/Canvas.h"
 
@@ -23,7 +24,20 @@ void RepaintCells(const World& world, Canvas& canvas);
 // Paints one cell's square, as the full redraw does; nothing for codes above 3.
 void PaintCellSquare(const World& world, Canvas& canvas, int x, int y);
 
-// The cell numbers, drawn over whatever the board shows: the count runs down
-// the first column, then the second, ...; walls and robots are counted but
-// get no number. Leaves the brush white.
+// The cell numbers, drawn over whatever the board shows: each empty cell
+// shows its state number x + (y - 1)·XSize, the row of the tables (and of
+// the table grid) that its cell owns; walls and robots get no number. The
+// numbers start CellNumberInset pixels into their cell, all in one size:
+// CellNumberSize() for the board's largest number; a board too small for
+// any size gets none. Leaves the brush white and the font as it was.
 void PaintCellNumbers(const World& world, Canvas& canvas);
+
+inline constexpr int CellNumberInset = 4;
+inline constexpr int CellNumberLargestSize = 11;
+inline constexpr int CellNumberSmallestSize = 6;
+
+// The largest text size from CellNumberLargestSize down to
+// CellNumberSmallestSize at which 'widest' fits inside a cell's square from
+// the numbers' corner; none when even the smallest does not. Tries the sizes
+// on the canvas's font and leaves it as it was.
+std::optional<int> CellNumberSize(Canvas& canvas, int cellSize, const std::string& widest);

@@ -4,7 +4,8 @@
 //  - Rectangle(X1, Y1, X2, Y2) outlines with the pen and fills the inside with
 //    the brush; it covers columns X1..X2-1 and rows Y1..Y2-1.
 //  - LineTo draws from the current position up to, not including, its end.
-//  - TextOut fills the text's background with the brush.
+//  - TextOut fills the text's background with the brush; the text is
+//    Font.Size pixels high, and TextWidth/TextHeight measure it.
 // Pens are one pixel wide, nothing is antialiased.
 
 #include <cstdint>
@@ -27,14 +28,21 @@ public:
     struct Tool {
         TColor Color;
     };
+    struct FontTool {
+        int Size = 11; // the text's height in pixels
+    };
     Tool Pen{clBlack};
     Tool Brush{clWhite};
+    FontTool Font;
 
     virtual ~Canvas() = default;
     virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
     virtual void MoveTo(int x, int y) = 0;
     virtual void LineTo(int x, int y) = 0;
     virtual void TextOut(int x, int y, const std::string& text) = 0;
+    // The box 'text' covers in the current font, in pixels.
+    virtual int TextWidth(const std::string& text) const = 0;
+    virtual int TextHeight() const = 0;
     // The window's own repaint: the whole surface in the window's background
     // colour, which wipes the board.
     virtual void Erase() = 0;

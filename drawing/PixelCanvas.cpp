@@ -135,12 +135,12 @@ void PixelCanvas::LineTo(int x, int y)
 
 int PixelCanvas::TextWidth(const std::string& text) const
 {
-    return 6 * int(text.size());
+    return (6 * int(std::min<std::size_t>(text.size(), 1u << 20)) * std::max(Font.Size, 0) + 5) / 11;
 }
 
 int PixelCanvas::TextHeight() const
 {
-    return 11;
+    return std::max(Font.Size, 0);
 }
 
 void PixelCanvas::TextOut(int x, int y, const std::string& text)

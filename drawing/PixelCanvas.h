@@ -29,6 +29,9 @@ public:
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
     void TextOut(int x, int y, const std::string& text) override;
+    // Without glyphs: 6 pixels a character at the 11-pixel size, scaled to Font.Size.
+    int TextWidth(const std::string& text) const override;
+    int TextHeight() const override;
     void Erase() override;
 
     int Width() const { return width_; }
@@ -46,8 +49,6 @@ protected:
     virtual void Fill(int x1, int y1, int x2, int y2, TColor color);
     void Plot(int x, int y, TColor color);
     void AddDamage(int x1, int y1, int x2, int y2);
-    virtual int TextWidth(const std::string& text) const;
-    virtual int TextHeight() const;
 
 private:
     std::uint32_t* pixels_ = nullptr;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "drawing/ValueRamp.h"
 #include "model/ActionRules.h"
 #include "model/Grid.h"
 #include "model/StateNumbering.h"
@@ -27,11 +28,6 @@ const double* RowOf(const World& world, int x, int y)
 }
 
 double BestWeight(const double* row) { return *std::max_element(row, row + ActionCount); }
-
-std::uint8_t Blend(std::uint8_t from, std::uint8_t to, double t)
-{
-    return static_cast<std::uint8_t>(std::lround(from + (double(to) - from) * t));
-}
 
 // A line through both end points (LineTo leaves out its end point).
 void Stroke(Canvas& canvas, int x1, int y1, int x2, int y2)
@@ -85,14 +81,18 @@ std::optional<WeightRange> BestWeightRange(const World& world)
     return range;
 }
 
-TColor PolicyShade(double bestWeight, const WeightRange& range)
+std::optional<double> RangePosition(double bestWeight, const WeightRange& range)
 {
     if (!(range.High > range.Low) || !std::isfinite(bestWeight))
-        return clWhite;
+        return std::nullopt;
     // Halved first, so that no difference of two finite weights overflows.
-    const double t = std::clamp((bestWeight / 2 - range.Low / 2) / (range.High / 2 - range.Low / 2), 0.0, 1.0);
-    return TColor{Blend(clWhite.r, clPolicyShade.r, t), Blend(clWhite.g, clPolicyShade.g, t),
-                  Blend(clWhite.b, clPolicyShade.b, t)};
+    return std::clamp((bestWeight / 2 - range.Low / 2) / (range.High / 2 - range.Low / 2), 0.0, 1.0);
+}
+
+TColor PolicyShade(double bestWeight, const WeightRange& range)
+{
+    const auto t = RangePosition(bestWeight, range);
+    return t ? RampColor(*t) : clWhite;
 }
 
 void DrawPolicyCell(const World& world, Canvas& canvas, int x, int y, const std::optional<WeightRange>& range)
@@ -119,8 +119,9 @@ void DrawPolicyCell(const World& world, Canvas& canvas, int x, int y, const std:
     if (cs < kSmallestMarkedCell)
         return;
     const std::uint8_t action = GreedyAction(row);
-    canvas.Pen.Color = clPolicyMark;
-    canvas.Brush.Color = clPolicyMark;
+    const TColor mark = MarkColorOn(shade);
+    canvas.Pen.Color = mark;
+    canvas.Brush.Color = mark;
     if (action == actStop) {
         const int cx = left + (side - 1) / 2, cy = top + (side - 1) / 2;
         canvas.Rectangle(cx - 1, cy - 1, cx + 2, cy + 2);

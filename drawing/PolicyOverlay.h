@@ -1,22 +1,18 @@
 #pragma once
-// The learned policy drawn over the board: each empty cell that has a table
-// row shows the greedy cat's choice there (GreedyAction over its CatTable
-// row) as an arrow, or a dot for Stop, on a light shade that grows with the
-// row's best weight. Only the white square of an empty cell is painted; walls,
-// robots, cells with codes above 3, grid lines and the field are left alone.
-// Pen and brush are left as the drawing leaves them.
+// The learned policy drawn over the board as a value map: each empty cell
+// that has a table row is coloured by the row's best weight (the value the
+// cat expects from there) on the ramp of drawing/ValueRamp.h, and shows the
+// greedy cat's choice there (GreedyAction over its CatTable row) as an arrow,
+// or a dot for Stop, in black or white, whichever reads better on its colour.
+// Only the white square of an empty cell is painted; walls, robots, cells
+// with codes above 3, grid lines and the field are left alone. Pen and brush
+// are left as the drawing leaves them.
 
 #include <optional>
 
 #include "drawing/Canvas.h"
 
 struct World;
-
-// The marks: dark enough to read on the darkest shade.
-inline constexpr TColor clPolicyMark{96, 96, 96};
-// The shade of the cells with the board's highest best weight; the lowest
-// stay white, the rest lie in between.
-inline constexpr TColor clPolicyShade{184, 198, 218};
 
 struct WeightRange {
     double Low = 0;
@@ -29,15 +25,19 @@ struct WeightRange {
 // out. Empty when no such cell has a row.
 std::optional<WeightRange> BestWeightRange(const World& world);
 
-// The shade for a best weight within the range: white at Low (and whenever
-// the range is a single value), clPolicyShade at High.
+// Where a best weight lies in the range, 0 at Low .. 1 at High, linearly;
+// none when the range is a single value or the weight is not finite.
+std::optional<double> RangePosition(double bestWeight, const WeightRange& range);
+
+// The colour for a best weight: the ramp at its position in the range, white
+// when it has none (no cell is better than another).
 TColor PolicyShade(double bestWeight, const WeightRange& range);
 
-// Every empty cell of the board. Cells under 8 pixels get the shade only: an
+// Every empty cell of the board. Cells under 8 pixels get the colour only: an
 // arrow needs a square of 5 pixels to point anywhere.
 void DrawPolicyOverlay(const World& world, Canvas& canvas);
 
-// One cell, shaded against the range of the whole board; nothing unless the
+// One cell, coloured against the range of the whole board; nothing unless the
 // cell is an empty cell of the board with a table row. The second form takes
 // the range from the caller, for repainting many cells.
 void DrawPolicyCell(const World& world, Canvas& canvas, int x, int y);

@@ -14,21 +14,25 @@ double RowSum(const double* row)
 void SeedTables(World& world, RandomSource& random, ResetChoice choice)
 {
     const int n = TableRowsInUse(world);
+    const bool cat = choice != ResetChoice::Mouse;
+    const bool mouse = choice != ResetChoice::Cat;
     for (int k = 1; k <= n; ++k) {
         for (int j = 0; j < ActionCount; ++j) {
-            world.CatTable[k][j] = 0.01;
-            world.MouseTable[k][j] = 0.01;
+            if (cat)
+                world.CatTable[k][j] = 0.01;
+            if (mouse)
+                world.MouseTable[k][j] = 0.01;
         }
     }
     for (int k = 1; k <= n; ++k) {
-        double* cat = world.CatTable[k];
-        double* mouse = world.MouseTable[k];
-        const double* governing = choice == ResetChoice::Mouse ? mouse : cat;
+        double* catRow = world.CatTable[k];
+        double* mouseRow = world.MouseTable[k];
+        const double* governing = cat ? catRow : mouseRow;
         while (RowSum(governing) < 1.0) {
-            if (choice != ResetChoice::Mouse)
-                cat[random.Random(ActionCount)] += 0.01;
-            if (choice != ResetChoice::Cat)
-                mouse[random.Random(ActionCount)] += 0.01;
+            if (cat)
+                catRow[random.Random(ActionCount)] += 0.01;
+            if (mouse)
+                mouseRow[random.Random(ActionCount)] += 0.01;
         }
     }
 }

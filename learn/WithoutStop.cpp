@@ -1,14 +1,48 @@
 #include "learn/WithoutStop.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
 #include "model/CheckedMath.h"
 #include "model/World.h"
+
+namespace {
+
+bool AllAtLeastZero(const double* w)
+{
+    return std::all_of(w, w + ActionCount, [](double v) { return v >= 0.0; });
+}
+
+// A finite weight below 'lowest': one less where that is representably
+// below, else the next double down; the lowest finite double itself when
+// nothing finite lies below it.
+double Below(double lowest)
+{
+    const double lessByOne = lowest - 1.0;
+    if (lessByOne < lowest)
+        return lessByOne;
+    const double next = std::nextafter(lowest, -std::numeric_limits<double>::infinity());
+    return std::isfinite(next) ? next : lowest;
+}
+
+} // namespace
 
 void WithoutStop(World& world)
 {
     const int n = TableRowsInUse(world);
-    for (int k = 1; k <= n; ++k)
-        world.CatTable[k][actStop] = 0.0;
+    // Which rows are a distribution of weights at least zero, decided before
+    // any of them changes.
+    std::array<bool, TableRowCount> rescaled{};
     for (int k = 1; k <= n; ++k) {
+        double* w = world.CatTable[k];
+        rescaled[std::size_t(k)] = AllAtLeastZero(w);
+        w[actStop] = rescaled[std::size_t(k)] ? 0.0 : Below(*std::min_element(w, w + actStop));
+    }
+    for (int k = 1; k <= n; ++k) {
+        if (!rescaled[std::size_t(k)])
+            continue;
         double* w = world.CatTable[k];
         for (int j = 0; j < actStop; ++j) {
             const double sum =

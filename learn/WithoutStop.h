@@ -3,11 +3,18 @@
 
 struct World;
 
-// Sets the Stop weight of CatTable rows 1..N to 0, then for each row and each
-// of the columns 0..3 in turn divides the weight by the row's sum as it
+// For CatTable rows 1..N, N clamped to the table's rows, 0..3500.
+//
+// A row whose five weights are all at least zero gets a Stop weight of 0,
+// then each of the columns 0..3 in turn is divided by the row's sum as it
 // stands at that moment (the columns before it already divided), so a row
 // of five 0.2 ends 0.25, 0.2353, 0.2259, 0.2195, 0. A sum of 0 throws
-// EInvalidOp when the weight is 0 as well and EZeroDivide otherwise; the
-// rows and columns divided before stay divided. N is clamped to the
-// table's rows, 0..3500.
+// EInvalidOp; the rows and columns divided before stay divided, and every
+// Stop weight is set by then.
+//
+// Any other row (a weight below zero, as Q-Learn leaves them) keeps its four
+// moves as they are, and its Stop weight goes below the lowest of them: the
+// greedy cat then never stands still there, and goes the way it went
+// wherever it did not stop. Dividing such a row by its running sum would
+// turn its weights' order upside down wherever the sum is below zero.
 void WithoutStop(World& world);

@@ -9,9 +9,11 @@
 #include "model/MazeRecord.h"
 
 // The sizes File/New's boxes accept: a side of 1..70 (the record's grid
-// holds up to 100, which an opened file may use) and a cell of 1..255 pixels
-// (CellSize is one byte in the file).
+// holds up to 100, which an opened file may use) and a cell of 4..255 pixels
+// (a cell's square is CellSize - 3 pixels wide; CellSize is one byte in the
+// file, and an opened file may hold any).
 inline constexpr std::int32_t MaxNewSide = 70;
+inline constexpr std::int32_t MinCellSize = 4;
 inline constexpr std::int32_t MaxCellSize = 255;
 
 struct GridStep {

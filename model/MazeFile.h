@@ -1,35 +1,35 @@
 #pragma once
 // Maze files: the maze record with both tables as one .mzr file (the format
 // is MazeCodec's). A failed file step throws EInOutError with the platform's
-// wording ("File not found", "Disk full", "I/O error 5", ...); a file the
-// program cannot hold throws ERefused.
+// wording ("File not found", "Disk full", "I/O error 5: input/output error",
+// ...); a file the program cannot hold, or a path that is no regular file,
+// throws ERefused.
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "model/FileErrors.h"
 #include "model/FileSystem.h"
 #include "model/MazeRecord.h"
 
 struct World;
 
-// The run-time library's codes for the failures it names; any other failure
-// carries its errno.
-inline constexpr int ioFileNotFound = 2;
-inline constexpr int ioInvalidFilename = 3;
-inline constexpr int ioTooManyOpenFiles = 4;
-inline constexpr int ioAccessDenied = 5;
-inline constexpr int ioReadBeyondEnd = 100;
-inline constexpr int ioDiskFull = 101;
-
 // The file system of the running program.
 FileSystem& RealFileSystem();
+
+// Up to 'maxBytes' bytes from the start of 'path', opened for reading only;
+// fewer when the file is shorter. A failed step throws EInOutError.
+std::vector<std::uint8_t> ReadFileBytes(FileSystem& files, const std::string& path, std::size_t maxBytes);
 
 // Reads 'path' for reading only, decodes and checks it. Nothing else changes.
 std::unique_ptr<TMazeRecord> ReadMazeFile(FileSystem& files, const std::string& path);
 
-// Replaces 'path' with the image of 'maze' as a whole: it is written to a new
-// file beside 'path', every byte checked, pushed to disk, and renamed into
-// place. On any failure 'path' is as it was and the new file is gone.
+// Replaces 'path' with the image of 'maze' as a whole, through the one file
+// writer (see FileWriter.h): on any failure 'path' is as it was, but for a
+// file written in place in a folder the user may not write.
 void WriteMazeFile(FileSystem& files, const std::string& path, const TMazeRecord& maze);
 
 // The name Save writes: the chosen one with ".mzr" appended unless it already

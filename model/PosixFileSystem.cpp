@@ -1,9 +1,12 @@
 #include "model/PosixFileSystem.h"
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <vector>
 
 namespace {
 
@@ -18,6 +21,50 @@ void SyncFolder(const std::string& folder)
     ::close(fd);
 }
 
+FileKind KindOf(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return FileKind::Regular;
+    if (S_ISDIR(mode))
+        return FileKind::Folder;
+    if (S_ISFIFO(mode))
+        return FileKind::Fifo;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return FileKind::Device;
+    if (S_ISSOCK(mode))
+        return FileKind::Socket;
+    return FileKind::Other;
+}
+
+// Opens 'path' without waiting (a FIFO with no writer, a device that would
+// block) and keeps the descriptor only for a regular file, which then
+// blocks as usual. Nothing is truncated here: that waits for the kind.
+int OpenRegular(const std::string& path, int flags, int& handle)
+{
+    int fd;
+    do
+        fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return errno;
+    struct stat st {};
+    int err = 0;
+    if (::fstat(fd, &st) != 0)
+        err = errno;
+    else if (S_ISDIR(st.st_mode))
+        err = EISDIR;
+    else if (!S_ISREG(st.st_mode))
+        err = errNotRegularFile;
+    else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        err = errno;
+    if (err != 0) {
+        ::close(fd);
+        return err;
+    }
+    handle = fd;
+    return 0;
+}
+
 } // namespace
 
 std::string FolderOf(const std::string& path)
@@ -28,21 +75,19 @@ std::string FolderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-int PosixFileSystem::OpenRead(const std::string& path, Handle& handle)
+PosixFileSystem::PosixFileSystem() { std::signal(SIGXFSZ, SIG_IGN); }
+
+int PosixFileSystem::OpenRead(const std::string& path, Handle& handle) { return OpenRegular(path, O_RDONLY, handle); }
+
+int PosixFileSystem::OpenInPlace(const std::string& path, Handle& handle)
 {
-    int fd;
-    do
-        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        return errno;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        const int err = S_ISDIR(st.st_mode) ? EISDIR : errno;
-        ::close(fd);
+    if (const int err = OpenRegular(path, O_WRONLY, handle))
+        return err;
+    if (::ftruncate(handle, 0) != 0) {
+        const int err = errno;
+        ::close(handle);
         return err;
     }
-    handle = fd;
     return 0;
 }
 
@@ -52,7 +97,8 @@ int PosixFileSystem::CreateTempBeside(const std::string& target, Handle& handle,
     const std::string folder = slash == std::string::npos ? "" : target.substr(0, slash + 1);
     const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
 
-    // A file being replaced keeps its permissions; a new one gets the umask's.
+    // A file being replaced keeps its permissions and, where the process may
+    // give them away, its owner and group; a new one gets the umask's.
     struct stat old {};
     const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
 
@@ -66,11 +112,18 @@ int PosixFileSystem::CreateTempBeside(const std::string& target, Handle& handle,
                 continue;
             return errno;
         }
-        if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) {
-            const int err = errno;
-            ::close(fd);
-            ::unlink(name.c_str());
-            return err;
+        if (replacing) {
+            // Only root may give a file away; anyone may pass it to another
+            // of their own groups. What the process may not do stays its own.
+            if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+                (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+            // The mode after the owner: a change of owner clears the set-id bits.
+            if (::fchmod(fd, old.st_mode & 07777) != 0) {
+                const int err = errno;
+                ::close(fd);
+                ::unlink(name.c_str());
+                return err;
+            }
         }
         handle = fd;
         tempPath = name;
@@ -103,10 +156,7 @@ int PosixFileSystem::Write(Handle handle, const std::uint8_t* buffer, std::size_
     return 0;
 }
 
-int PosixFileSystem::Sync(Handle handle)
-{
-    return ::fsync(handle) == 0 ? 0 : errno;
-}
+int PosixFileSystem::Sync(Handle handle) { return ::fsync(handle) == 0 ? 0 : errno; }
 
 int PosixFileSystem::Close(Handle handle)
 {
@@ -122,13 +172,52 @@ int PosixFileSystem::Rename(const std::string& from, const std::string& to)
     return 0;
 }
 
-int PosixFileSystem::Remove(const std::string& path)
-{
-    return ::unlink(path.c_str()) == 0 ? 0 : errno;
-}
+int PosixFileSystem::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0 ? 0 : errno; }
 
 bool PosixFileSystem::IsFolder(const std::string& path)
 {
     struct stat st {};
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+int PosixFileSystem::Inspect(const std::string& path, FileFacts& facts)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return errno;
+    facts.kind = KindOf(st.st_mode);
+    facts.device = std::uint64_t(st.st_dev);
+    facts.inode = std::uint64_t(st.st_ino);
+    return 0;
+}
+
+int PosixFileSystem::ReadLink(const std::string& path, std::string& target, bool& isLink)
+{
+    isLink = false;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return errno == ENOENT ? 0 : errno;
+    if (!S_ISLNK(st.st_mode))
+        return 0;
+    std::vector<char> text(std::size_t(st.st_size > 0 ? st.st_size : 255) + 1);
+    for (;;) {
+        const ssize_t n = ::readlink(path.c_str(), text.data(), text.size());
+        if (n < 0)
+            return errno;
+        if (std::size_t(n) < text.size()) {
+            target.assign(text.data(), std::size_t(n));
+            isLink = true;
+            return 0;
+        }
+        text.resize(text.size() * 2); // the link grew since the lstat
+    }
+}
+
+int PosixFileSystem::MayWrite(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return errno;
+    const int mode = S_ISDIR(st.st_mode) ? (W_OK | X_OK) : W_OK;
+    return ::faccessat(AT_FDCWD, path.c_str(), mode, AT_EACCESS) == 0 ? 0 : errno;
 }

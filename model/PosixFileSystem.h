@@ -5,8 +5,14 @@
 
 class PosixFileSystem : public FileSystem {
 public:
+    // A file-size limit (ulimit -f) would end the whole process with SIGXFSZ
+    // at the first write beyond it; the program ignores that signal, so the
+    // write fails with EFBIG and is reported like a full disk.
+    PosixFileSystem();
+
     int OpenRead(const std::string& path, Handle& handle) override;
     int CreateTempBeside(const std::string& target, Handle& handle, std::string& tempPath) override;
+    int OpenInPlace(const std::string& path, Handle& handle) override;
     int Read(Handle handle, std::uint8_t* buffer, std::size_t count, std::size_t& done) override;
     int Write(Handle handle, const std::uint8_t* buffer, std::size_t count, std::size_t& done) override;
     int Sync(Handle handle) override;
@@ -14,4 +20,7 @@ public:
     int Rename(const std::string& from, const std::string& to) override;
     int Remove(const std::string& path) override;
     bool IsFolder(const std::string& path) override;
+    int Inspect(const std::string& path, FileFacts& facts) override;
+    int ReadLink(const std::string& path, std::string& target, bool& isLink) override;
+    int MayWrite(const std::string& path) override;
 };

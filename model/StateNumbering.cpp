@@ -51,3 +51,15 @@ void LocateRobots(World& world)
         }
     }
 }
+
+std::optional<CellPosition> FindCode(const TMazeRecord& maze, std::uint8_t code)
+{
+    const int xs = std::min(maze.XSize, MaxGridIndex);
+    const int ys = std::min(maze.YSize, MaxGridIndex);
+    std::optional<CellPosition> found;
+    for (int x = 1; x <= xs; ++x)
+        for (int y = 1; y <= ys; ++y)
+            if (maze.Cells[x][y] == code)
+                found = CellPosition{x, y};
+    return found;
+}

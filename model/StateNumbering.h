@@ -3,6 +3,7 @@
 // A state number is a table row.
 
 #include <cstdint>
+#include <optional>
 
 #include "model/MazeRecord.h"
 
@@ -22,3 +23,11 @@ bool IsBoardState(const TMazeRecord& maze, std::int32_t s);
 // live maze, scanning column by column; the last match wins, a code found
 // nowhere leaves its position as it was.
 void LocateRobots(World& world);
+
+struct CellPosition {
+    int x = 0, y = 0;
+};
+
+// The cell of the board holding 'code' that LocateRobots would take (the
+// last in its scan); none when no cell of the board holds it.
+std::optional<CellPosition> FindCode(const TMazeRecord& maze, std::uint8_t code);

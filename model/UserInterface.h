@@ -31,9 +31,10 @@ public:
     // (the caller has already applied ErrorBoxText).
     virtual void ShowError(const std::string& text) = 0;
 
-    // The open and save file dialogs: the chosen path, nullopt on Cancel. The
-    // save dialog asks itself before a file is replaced; a "No" there is a
-    // Cancel.
+    // The open and save file dialogs: the chosen path in the platform's
+    // file-name encoding, nullopt on Cancel. The save dialog asks itself
+    // before the file that Save writes (MazeSaveName of the choice) is
+    // replaced; a "No" there and then Cancel is a Cancel.
     virtual std::optional<std::string> OpenFileName() = 0;
     virtual std::optional<std::string> SaveFileName() = 0;
 

@@ -14,6 +14,14 @@
 #include "model/MazeCodec.h"
 #include "model/World.h"
 
+const std::vector<std::string> kLoop = {
+    "#######",
+    "#C....#",
+    "#.###.#",
+    "#....M#",
+    "#######",
+};
+
 std::vector<std::uint8_t> TestMazeImage(const std::vector<std::string>& rows, std::uint8_t cellSize)
 {
     auto world = std::make_unique<World>();

@@ -12,6 +12,10 @@
 
 struct World;
 
+// The cat goes round a block to the mouse: 6 steps at best.
+extern const std::vector<std::string> kLoop;
+constexpr int kLoopShortest = 6;
+
 // A maze file from a picture (see LoadAscii). Rows 1..N, entries 0..4, of
 // both stored tables get varied weights; row 0, entry 5, the rows beyond the
 // board and the alignment bytes get marker values that no command writes.

@@ -6,9 +6,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 
+#include "AsciiMaze.h"
 #include "CliTestSupport.h"
+#include "RampPosition.h"
+#include "model/MazeCodec.h"
+#include "model/StateNumbering.h"
+#include "model/World.h"
+#include "drawing/ValueLegend.h"
+#include "drawing/ValueRamp.h"
 
 namespace {
 
@@ -60,6 +68,13 @@ bool Holds(const QImage& image, const QRect& area, const QColor& color)
     return false;
 }
 
+QColor ToQColor(TColor c) { return QColor(c.r, c.g, c.b); }
+
+double RampPositionOf(const QColor& c)
+{
+    return RampPositionOf(TColor{std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())});
+}
+
 } // namespace
 
 class TestCliRender : public QObject {
@@ -71,6 +86,7 @@ private slots:
     void pictureShowsTheBoardAtItsSize_data();
     void pictureShowsTheBoardAtItsSize();
     void policyMarksOnlyEmptyCells();
+    void policyColoursFollowTheTableWithTheBarBeside();
     void numbersGoIntoEmptyCellsOnly();
     void badInputOrUsageWritesNoPicture_data();
     void badInputOrUsageWritesNoPicture();
@@ -134,12 +150,15 @@ void TestCliRender::pictureShowsTheBoardAtItsSize()
 }
 
 // --policy: every empty cell shows the greedy cat's choice; walls, robots,
-// grid lines and the frame keep their pixels.
+// grid lines and the frame keep their pixels. The colour bar lies below the
+// board, which keeps its size.
 void TestCliRender::policyMarksOnlyEmptyCells()
 {
     const QImage plain = Picture({}, "plain.png");
-    const QImage policy = Picture({"--policy"}, "policy.png");
-    QCOMPARE(policy.size(), plain.size());
+    const QImage whole = Picture({"--policy"}, "policy.png");
+    QVERIFY(whole.height() > plain.height() + kLegendBarThickness);
+    QVERIFY(whole.width() >= plain.width());
+    const QImage policy = whole.copy(plain.rect());
 
     QImage outsideEmptyCells = plain;
     for (int y = 1; y <= int(kBoard.size()); ++y)
@@ -153,6 +172,72 @@ void TestCliRender::policyMarksOnlyEmptyCells()
             }
         }
     QCOMPARE(policy, outsideEmptyCells);
+}
+
+// --policy on a corridor whose best weights rise to the right: each cell's
+// colour lies further along the ramp than its left neighbour's, from the
+// ramp's start to its end; the marks contrast with their cells; the bar below
+// the board runs from the ramp's start at its left to its end at its right.
+void TestCliRender::policyColoursFollowTheTableWithTheBarBeside()
+{
+    const std::vector<std::string> corridor = {"########", "#C.....#", "#......#", "########"};
+    auto world = std::make_unique<World>();
+    LoadAscii(*world, corridor);
+    TMazeRecord& maze = world->Maze;
+    for (int x = 1; x <= maze.XSize; ++x)
+        for (int y = 1; y <= maze.YSize; ++y) {
+            double* row = maze.StoredCatTable[StateOf(maze, std::uint8_t(x), std::uint8_t(y))];
+            for (int a = 0; a < ActionCount; ++a)
+                row[a] = 0.1;
+            row[actRight] = 0.2 + 0.1 * x; // from 0.4 at x = 2 to 0.9 at x = 7
+        }
+    WriteBytes(Path("corridor.mzr"), EncodeMaze(maze));
+    const ToolRun run = Render({"corridor.mzr", "corridor.png", "--policy"});
+    QCOMPARE(run.exitCode, 0);
+    const QImage image = QImage(Path("corridor.png"), "PNG").convertToFormat(QImage::Format_RGB32);
+    const int boardWidth = int(corridor[0].size()) * 20 + 1;
+
+    for (int y = 2; y <= 3; ++y) {
+        double last = -1;
+        for (int x = 2; x <= 7; ++x) {
+            if (corridor[std::size_t(y - 1)][std::size_t(x - 1)] != '.')
+                continue;
+            const QRect square = CellSquare(x, y, 20);
+            const QColor shade = image.pixelColor(square.topLeft());
+            const double t = RampPositionOf(shade);
+            QVERIFY2(t > last, qPrintable(QString("cell %1,%2 at %3 after %4").arg(x).arg(y).arg(t).arg(last)));
+            last = t;
+            const TColor tshade{std::uint8_t(shade.red()), std::uint8_t(shade.green()), std::uint8_t(shade.blue())};
+            QVERIFY(Holds(image, square, ToQColor(MarkColorOn(tshade))));
+        }
+        QVERIFY(std::abs(last - 1.0) < 0.002);
+    }
+    // The lowest best weight (0.4) is that of the cat's column: (2, 3) has the
+    // ramp's start, (4, 2) at 0.6 lies two fifths along.
+    QCOMPARE(image.pixelColor(CellSquare(2, 3, 20).topLeft()), ToQColor(RampColor(0)));
+    QVERIFY(std::abs(RampPositionOf(image.pixelColor(CellSquare(4, 2, 20).topLeft())) - 0.4) < 0.01);
+
+    // The bar: a black outline, the ramp inside, from its start at the left
+    // to its end at the right, with the numbers in black under it.
+    const int boardHeight = int(corridor.size()) * 20 + 1;
+    int row = -1, left = -1, right = -1;
+    for (int y = boardHeight; y < image.height() && row < 0; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (RampPositionOf(image.pixelColor(x, y)) >= 0) {
+                if (left < 0)
+                    left = x, row = y;
+                right = x;
+            }
+    QVERIFY(row > boardHeight && right - left >= 150);
+    row += kLegendBarThickness / 2 - 1; // the bar's middle
+    QCOMPARE(image.pixelColor(left - 1, row), kBlack);
+    QCOMPARE(image.pixelColor(right + 1, row), kBlack);
+    QCOMPARE(image.pixelColor(left, row), ToQColor(RampColor(0)));
+    QCOMPARE(image.pixelColor(right, row), ToQColor(RampColor(1)));
+    QVERIFY(Holds(image, QRect(left, row + kLegendBarThickness, right - left, 20), kBlack));
+    QVERIFY2(Holds(image, QRect(0, row - 8, left - 2, 16), kBlack), "the title left of the bar");
+    // Nothing between the board and the bar.
+    QVERIFY(!Holds(image, QRect(0, boardHeight + 1, image.width(), 6), kBlack));
 }
 
 // --numbers: the cell numbers in black on the empty cells; walls and robots get none.

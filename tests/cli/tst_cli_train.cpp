@@ -22,15 +22,6 @@ namespace {
 
 const QString kTool = QStringLiteral(MAZORA_TRAIN_TOOL);
 
-// The cat goes round a block to the mouse: 6 steps at best.
-const std::vector<std::string> kLoop = {
-    "#######",
-    "#C....#",
-    "#.###.#",
-    "#....M#",
-    "#######",
-};
-constexpr int kLoopShortest = 6;
 
 constexpr std::size_t kCatTableOffset = 178264;
 constexpr std::size_t kRowBytes = 48;

@@ -2,6 +2,8 @@
 // scripted input boxes, real mouse clicks on the board and its pixels.
 #include <QAction>
 #include <QTest>
+
+#include <algorithm>
 #include <QWidget>
 
 #include <optional>
@@ -48,6 +50,7 @@ private slots:
     void newDrawsTheBorderedBoard_data();
     void newDrawsTheBorderedBoard();
     void newWipesALargerOldBoard();
+    void newAsksTheCellSizeAgainBelowFour();
     void abandonedNewShowsTheOldMazeAgain_data();
     void abandonedNewShowsTheOldMazeAgain();
     void clearEmptiesTheBoardOnYesOnly_data();
@@ -94,6 +97,22 @@ void TestBuild::newDrawsTheBorderedBoard()
     QCOMPARE(f.Pixel(1, ys * cs), kBlack);      // the last horizontal line
     QVERIFY(Blank(f, xs * cs + 1, cs / 2));     // right of the board
     QVERIFY(Blank(f, cs / 2, ys * cs + 1));     // below it
+}
+
+// Cell sizes 1 to 3 would leave squares too small to see: the cell-size box
+// comes again until 4, the smallest accepted, which draws a visible square.
+void TestBuild::newAsksTheCellSizeAgainBelowFour()
+{
+    FormFixture f;
+    Script(f, {"5", "4", "1", "3", "0", "4"});
+    f.Trigger("New");
+    QVERIFY(f.ui.errors.empty());
+    QVERIFY(f.ui.inputAnswers.empty());
+    QCOMPARE(std::count(f.ui.events.begin(), f.ui.events.end(), std::string("input:Cell size")), 4);
+    QCOMPARE(int(f.W().Maze.CellSize), 4);
+    QCOMPARE(f.Pixel(4 + 2, 4 + 2), kWhite); // the inside of cell (2, 2)
+    QCOMPARE(f.Pixel(2, 2), kBlack);         // the wall at (1, 1)
+    QCOMPARE(f.Pixel(4, 5), kBlack);         // a grid line
 }
 
 // The boxes wipe the old board, so none of a larger board is left.

@@ -75,8 +75,14 @@ private slots:
     void theCaptureStopsAndTheMessageOpensOverTheRedrawnBoard();
     void aTickNeverRunsInsideAnotherTick();
     void ticksGoOnWhileAnotherCommandWaitsInADialog();
-    void aSpeedWithoutTicksLeavesTheChaseOnButIdle_data();
-    void aSpeedWithoutTicksLeavesTheChaseOnButIdle();
+    void aSpeedOutsideTheRangeStartsNothing_data();
+    void aSpeedOutsideTheRangeStartsNothing();
+    void aTimerIntervalWithoutTicksLeavesTheTimerIdle_data();
+    void aTimerIntervalWithoutTicksLeavesTheTimerIdle();
+    void startSaysWhatIsMissing_data();
+    void startSaysWhatIsMissing();
+    void theMouseWalkingIntoTheCatIsCaught();
+    void aClearedRobotStaysAwayUntilPlacedAgain();
     void aBadSpeedShowsTheErrorAndLeavesTheTimer_data();
     void aBadSpeedShowsTheErrorAndLeavesTheTimer();
     void theBoxesChooseHowTheRobotsStep_data();
@@ -212,31 +218,144 @@ void TestChase::ticksGoOnWhileAnotherCommandWaitsInADialog()
     f.Trigger("Stop");
 }
 
-void TestChase::aSpeedWithoutTicksLeavesTheChaseOnButIdle_data()
+void TestChase::aSpeedOutsideTheRangeStartsNothing_data()
 {
     QTest::addColumn<QString>("speed");
-    QTest::addColumn<uint>("interval");
-    QTest::newRow("20000 rounds to 0") << "20000" << 0u;
-    QTest::newRow("above 20000") << "65000" << 0u;
-    QTest::newRow("negative: more than 49 days") << "-1" << 4294957296u;
+    QTest::newRow("20000 would round to 0") << "20000";
+    QTest::newRow("above 20000") << "65000";
+    QTest::newRow("just above") << "10001";
+    QTest::newRow("negative") << "-5";
+    QTest::newRow("minus one: more than 49 days") << "-1";
 }
 
-// An interval of 0, or one beyond what Qt's timer takes: Start turns the
-// chase on and redraws, but no tick ever comes.
-void TestChase::aSpeedWithoutTicksLeavesTheChaseOnButIdle()
+// A speed the field's label does not allow is reported in the error box;
+// the chase is not started and nothing is drawn.
+void TestChase::aSpeedOutsideTheRangeStartsNothing()
 {
     QFETCH(QString, speed);
-    QFETCH(uint, interval);
     FormFixture f;
     f.Load(kRoom);
     f.Form().optionsPanel()->speedEdit()->setText(speed);
 
     f.Trigger("Start");
 
-    QVERIFY(f.ui.errors.empty());
-    QVERIFY(f.Form().chaseTimer().Enabled());
-    QCOMPARE(f.Form().chaseTimer().Interval(), std::uint32_t(interval));
+    QCOMPARE(f.ui.errors, std::vector<std::string>{"Movement speed must be between 1 and 10000."});
+    QVERIFY(!f.Form().chaseTimer().Enabled());
     QVERIFY(!f.Form().tickTimer()->isActive());
+    QCOMPARE(f.Form().chaseTimer().Interval(), 100u);
+    QVERIFY(!f.AnyPixel(QRect(0, 0, 180, 120), QColor(0, 0, 255)));
+}
+
+// The window's timer itself never fires with an interval of 0 or one beyond
+// what Qt's timer takes, though enabled.
+void TestChase::aTimerIntervalWithoutTicksLeavesTheTimerIdle_data()
+{
+    QTest::addColumn<uint>("interval");
+    QTest::newRow("0") << 0u;
+    QTest::newRow("more than 49 days") << 4294957296u;
+}
+
+void TestChase::aTimerIntervalWithoutTicksLeavesTheTimerIdle()
+{
+    QFETCH(uint, interval);
+    FormFixture f;
+    f.Load(kRoom);
+    f.Form().chaseTimer().SetInterval(interval);
+    f.Form().chaseTimer().SetEnabled(true);
+    QVERIFY(f.Form().chaseTimer().Enabled());
+    QVERIFY(!f.Form().tickTimer()->isActive());
+    f.Form().chaseTimer().SetEnabled(false);
+}
+
+void TestChase::startSaysWhatIsMissing_data()
+{
+    QTest::addColumn<QStringList>("maze");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("no maze") << QStringList() << "Select New in menu File.";
+    QTest::newRow("no mouse") << QStringList{"#####", "#C..#", "#####"} << "Place the mouse on the maze with Build/Robot1.";
+    QTest::newRow("no cat") << QStringList{"#####", "#M..#", "#####"} << "Place the cat on the maze with Build/Robot2.";
+}
+
+// Start without a maze or without a robot starts nothing and says what to
+// do; no tick comes to report "Mouse is Dead".
+void TestChase::startSaysWhatIsMissing()
+{
+    QFETCH(QStringList, maze);
+    QFETCH(QString, error);
+    FormFixture f;
+    std::vector<std::string> rows;
+    for (const QString& row : maze)
+        rows.push_back(row.toStdString());
+    if (!rows.empty())
+        f.Load(rows);
+    f.Form().optionsPanel()->speedEdit()->setText("10000");
+    const int seeded = f.random.randomizeCount;
+
+    f.Trigger("Start");
+    QTest::qWait(30);
+
+    QCOMPARE(f.ui.errors, std::vector<std::string>{error.toStdString()});
+    QVERIFY(!f.Form().chaseTimer().Enabled());
+    QVERIFY(f.ui.messages.empty());
+    QCOMPARE(f.random.randomizeCount, seeded); // no tick ran
+}
+
+// The mouse walking into the cat in a real tick: the red mark, Stop, "Mouse
+// is Dead" over the redrawn board, and both robots stay where they were.
+void TestChase::theMouseWalkingIntoTheCatIsCaught()
+{
+    FormFixture f;
+    f.Load({"######", "#.MC.#", "######"});
+    f.Form().optionsPanel()->smartMouseBox()->setChecked(false); // the mouse walks
+    f.Form().optionsPanel()->speedEdit()->setText("10000");
+    f.W().MouseDir = actRight;
+    f.W().MouseMoveResult = moveDone;
+    f.random.reals = {0.5, 0.5};
+    bool catShownDuringMessage = false;
+    f.ui.duringModal = [&] { catShownDuringMessage = f.Pixel(70, 30) == QColor(0, 0, 255); };
+
+    f.Trigger("Start");
+    QTRY_COMPARE_WITH_TIMEOUT(f.ui.messages.size(), std::size_t(1), 5000);
+
+    QCOMPARE(f.ui.messages, std::vector<std::string>{"Mouse is Dead"});
+    QVERIFY(catShownDuringMessage);
+    QVERIFY(!f.Form().chaseTimer().Enabled());
+    QCOMPARE(f.W().Maze.Cells[3][2], std::uint8_t(cellMouse));
+    QCOMPARE(f.W().Maze.Cells[4][2], std::uint8_t(cellCat));
+    QCOMPARE(f.Pixel(50, 30), QColor(0, 128, 0));
+    QCOMPARE(f.Pixel(70, 30), QColor(0, 0, 255));
+}
+
+// During a chase the user clears the cat's cell with a click: the cat stops
+// moving and the mouse beside it stays; placed again, the cat walks on.
+void TestChase::aClearedRobotStaysAwayUntilPlacedAgain()
+{
+    FormFixture f;
+    f.Load({"#######", "#.CM..#", "#.....#", "#######"});
+    f.Form().optionsPanel()->speedEdit()->setText("10000");
+    f.Trigger("Start");
+    f.Trigger("Robot2");
+    f.ClickBoard(50, 30); // the cat's cell, (3, 2): cleared
+    QCOMPARE(f.W().Maze.Cells[3][2], std::uint8_t(cellEmpty));
+    const int ticks = f.random.randomizeCount;
+    QTRY_VERIFY_WITH_TIMEOUT(f.random.randomizeCount >= ticks + 20, 20000);
+    QCOMPARE(f.W().Maze.Cells[4][2], std::uint8_t(cellMouse));
+    for (int x = 1; x <= 6; ++x)
+        for (int y = 1; y <= 3; ++y)
+            QVERIFY(f.W().Maze.Cells[x][y] != cellCat);
+    QVERIFY(f.ui.messages.empty());
+
+    f.ClickBoard(50, 50); // the cat placed again at (3, 3)
+    const int cats = f.random.randomizeCount;
+    QTRY_VERIFY_WITH_TIMEOUT(f.random.randomizeCount >= cats + 20 &&
+                                 (f.W().Maze.Cells[3][3] != cellCat || !f.Form().chaseTimer().Enabled()),
+                             20000);
+    f.Trigger("Stop");
+    int catsOnBoard = 0;
+    for (int x = 1; x <= 6; ++x)
+        for (int y = 1; y <= 3; ++y)
+            catsOnBoard += f.W().Maze.Cells[x][y] == cellCat;
+    QCOMPARE(catsOnBoard, 1);
     QCOMPARE(FirstDifferenceFromARedraw(f), QString());
 }
 

@@ -59,6 +59,8 @@ private slots:
     void saveAppendsTheExtensionOnlyWhenMissing_data();
     void saveAppendsTheExtensionOnlyWhenMissing();
     void cancelledDialogsDoNothing();
+    void aFileWithTinyCellsOpensAndDraws_data();
+    void aFileWithTinyCellsOpensAndDraws();
     void failedOpenChangesNothingAndSaysWhy_data();
     void failedOpenChangesNothingAndSaysWhy();
     void failedSaveSaysWhy_data();
@@ -172,6 +174,37 @@ void TestFiles::cancelledDialogsDoNothing()
     QVERIFY(SameBytes(f.W().Maze, before->Maze));
     QCOMPARE(f.W().MazeFileName, before->MazeFileName);
     QVERIFY(QDir(folder_->path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+void TestFiles::aFileWithTinyCellsOpensAndDraws_data()
+{
+    QTest::addColumn<int>("cellSize");
+    QTest::newRow("0") << 0;
+    QTest::newRow("1") << 1;
+    QTest::newRow("3") << 3;
+}
+
+// New refuses cell sizes below 4, but a file holding one still opens, keeps
+// its size and is drawn by the same rules as any other.
+void TestFiles::aFileWithTinyCellsOpensAndDraws()
+{
+    QFETCH(int, cellSize);
+    FormFixture f;
+    auto maze = std::make_unique<TMazeRecord>();
+    maze->XSize = 6;
+    maze->YSize = 4;
+    maze->CellSize = std::uint8_t(cellSize);
+    for (int x = 1; x <= 6; ++x)
+        maze->Cells[x][1] = cellWall;
+    maze->Cells[2][2] = cellMouse;
+    maze->Cells[5][3] = cellCat;
+    QVERIFY(WriteBytes(folder_->filePath("tiny.mzr").toStdString(), EncodeMaze(*maze)));
+    f.ui.openAnswers.push_back(PathOf("tiny.mzr"));
+    f.Trigger("Open");
+    QVERIFY(f.ui.errors.empty());
+    QCOMPARE(int(f.W().Maze.CellSize), cellSize);
+    QCOMPARE(f.W().Maze.Cells[5][3], std::uint8_t(cellCat));
+    QCOMPARE(f.Image(), Redrawn(f.W(), f.Image()));
 }
 
 void TestFiles::failedOpenChangesNothingAndSaysWhy_data()

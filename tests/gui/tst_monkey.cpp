@@ -133,8 +133,12 @@ bool IsAnErrorTheProgramMeans(const std::string& text)
                        "|Division by zero\\.|Invalid floating point operation\\."
                        "|Floating point division by zero\\.|Floating point overflow\\."
                        "|File not found\\.|Invalid filename\\.|Too many open files\\.|File access denied\\."
-                       "|Read beyond end of file\\.|Disk full\\.|I/O error [0-9]+\\."
-                       "|The file is not a maze: .*\\.|There is no [a-z ]+: .*\\.)$"),
+                       "|Read beyond end of file\\.|Disk full\\.|I/O error [0-9]+: [a-z][^\n]*\\."
+                       "|Not a regular file but [A-Za-z ()]+: it is left as it is\\."
+                       "|The file is not a maze: .*\\.|There is no [a-z ]+: .*\\."
+                       "|Select New in menu File\\.|Place the (mouse|cat) on the maze with Build/Robot[12]\\."
+                       "|Place the mouse \\(Build/Robot1\\) and the cat \\(Build/Robot2\\) on the maze\\."
+                       "|Movement speed must be between 1 and 10000\\.)$"),
         QRegularExpression::DotMatchesEverythingOption);
     return known.match(QString::fromStdString(text)).hasMatch();
 }
@@ -571,7 +575,8 @@ private:
     }
 
     // Where the cell numbers of the world as it stands may have drawn, text
-    // box and glyphs, with a pixel to spare.
+    // box and glyphs, with a pixel to spare: each cell's state number at the
+    // largest size, whose box holds that of any smaller size.
     void NoteNumbers()
     {
         const World& w = W();
@@ -591,10 +596,9 @@ private:
         const int cs = w.Maze.CellSize;
         const int xs = std::clamp(w.Maze.XSize, 0, MaxGridIndex), ys = std::clamp(w.Maze.YSize, 0, MaxGridIndex);
         QPainter p(&numbers_);
-        int n = 0;
         for (int x = 1; x <= xs; ++x)
             for (int y = 1; y <= ys; ++y) {
-                const QString text = QString::number(++n);
+                const QString text = QString::number(std::int64_t(x) + std::int64_t(y - 1) * w.Maze.XSize);
                 const QPoint at((x - 1) * cs + 4, (y - 1) * cs + 4);
                 QRect box(at, QSize(metrics.horizontalAdvance(text), metrics.height()));
                 box = box.united(metrics.boundingRect(text).translated(at.x(), at.y() + metrics.ascent()));

@@ -2,6 +2,8 @@
 // real window: its buttons, its grid model and view, its progress dialog.
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QMenu>
+#include <QAction>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -12,6 +14,8 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
+
+#include <algorithm>
 #include <QTimer>
 
 #include <array>
@@ -22,9 +26,11 @@
 #include "FormFixture.h"
 #include "TableHelpers.h"
 #include "app/BoardWidget.h"
+#include "app/OptionsPanel.h"
 #include "learn/TableGrid.h"
 #include "model/Paths.h"
 #include "model/StateNumbering.h"
+#include "model/ActionRules.h"
 
 namespace {
 
@@ -130,6 +136,7 @@ private slots:
     void okResetsTheChosenTables_data();
     void okResetsTheChosenTables();
     void withoutStopRescalesAndReportsAZeroSum();
+    void withoutStopKeepsTheWayOfATrainedCat();
 
     void qLearnTrainsTheCatThroughTheButton();
     void qLearnRefusesWithAMessage();
@@ -138,6 +145,11 @@ private slots:
     void closingTheWindowEndsARun();
     void aClickDuringARunIsIgnored();
     void aModalBoxOpenedDuringARunCanBeAnswered();
+    void everyCommandWaitsForTheRunsEnd();
+    void theProgressDialogAlwaysAnswers_data();
+    void theProgressDialogAlwaysAnswers();
+    void aMessageDuringARunAnswersEscapeAndClose_data();
+    void aMessageDuringARunAnswersEscapeAndClose();
 
     void theTrainedCatHuntsRoundWallsDrawnAfterNew_data();
     void theTrainedCatHuntsRoundWallsDrawnAfterNew();
@@ -277,7 +289,8 @@ void TestTables::okResetsTheChosenTables_data()
     QTest::newRow("Both") << "RadioButton3" << true << true;
 }
 
-// "OK" seeds what its radio button names; rows 1..N only; nothing redrawn.
+// "OK" seeds what its radio button names and leaves the other table as it
+// was; rows 1..N only; nothing redrawn.
 void TestTables::okResetsTheChosenTables()
 {
     QFETCH(QString, radio);
@@ -292,10 +305,12 @@ void TestTables::okResetsTheChosenTables()
              {std::pair{&f.W().CatTable, catSeeded}, std::pair{&f.W().MouseTable, mouseSeeded}}) {
             const double* w = (*table)[k];
             const double sum = w[0] + w[1] + w[2] + w[3] + w[4];
+            const double sign = table == &f.W().CatTable ? 1 : -1;
             if (seeded)
                 QVERIFY(sum >= 1.0 && sum < 1.005);
             else
-                QVERIFY(w[0] == 0.01 && w[1] == 0.01 && w[2] == 0.01 && w[3] == 0.01 && w[4] == 0.01);
+                for (int j = 0; j < 5; ++j)
+                    QCOMPARE(w[j], sign * (k + j / 10.0)); // as it was
         }
     }
     QCOMPARE(f.W().CatTable[0][0], 0.0);
@@ -316,6 +331,54 @@ void TestTables::withoutStopRescalesAndReportsAZeroSum()
     SetRow(f.W().CatTable, 5, {0, 0, 0, 0, 1});
     f.Click(f.Form().optionsPanel()->withoutStopButton());
     QCOMPARE(f.ui.errors, (std::vector<std::string>{"Invalid floating point operation."}));
+}
+
+// A table that Q-Learn filled, one row given Stop and a weight below zero
+// for the greedy cat in the grid. "Without Stop" on it: on
+// each such row the greedy cat moves, the same way wherever it moved before.
+void TestTables::withoutStopKeepsTheWayOfATrainedCat()
+{
+    TablesFixture f;
+    f.Load({"########", "#C.#...#", "#..#.#M#", "#....#.#", "########"});
+    FillTable(f.W().CatTable, 0.2);
+    f.Click(f.Form().optionsPanel()->qLearnButton());
+    QCOMPARE(f.Form().LastTrainingEpisodeSteps().size(), std::size_t(2000));
+    // A student's Stop typed into one trained row, the cell below the cat's,
+    // and a weight below zero for its move into the wall on its left (the
+    // trained weights there may all be above zero).
+    const int typed = StateOf(f.W().Maze, 2, 3);
+    QVERIFY(GreedyAction(f.W().CatTable[typed]) != actStop);
+    f.Click(f.Form().optionsPanel()->showTableButton());
+    f.Edit(typed, 5, "5");
+    f.Edit(typed, 2, "-0.3");
+    f.Click(f.Form().optionsPanel()->updateTableButton());
+    QCOMPARE(GreedyAction(f.W().CatTable[typed]), actStop);
+
+    const int n = f.W().Maze.XSize * f.W().Maze.YSize;
+    bool stopped = false;
+    std::vector<std::uint8_t> before(std::size_t(n + 1));
+    std::vector<bool> negative(std::size_t(n + 1));
+    for (int k = 1; k <= n; ++k) {
+        before[std::size_t(k)] = GreedyAction(f.W().CatTable[k]);
+        for (int a = 0; a < 5; ++a)
+            negative[std::size_t(k)] = negative[std::size_t(k)] || f.W().CatTable[k][a] < 0;
+        stopped = stopped || (negative[std::size_t(k)] && before[std::size_t(k)] == actStop);
+    }
+    QVERIFY(stopped);
+
+    f.Click(f.Form().optionsPanel()->withoutStopButton());
+    QVERIFY(f.ui.errors.empty());
+    for (int y = 1; y <= f.W().Maze.YSize; ++y)
+        for (int x = 1; x <= f.W().Maze.XSize; ++x) {
+            const int k = StateOf(f.W().Maze, std::uint8_t(x), std::uint8_t(y));
+            if (!negative[std::size_t(k)])
+                continue; // rescaled by the running sum
+            const std::uint8_t now = GreedyAction(f.W().CatTable[k]);
+            const QString where = QString("cell (%1, %2)").arg(x).arg(y);
+            QVERIFY2(now != actStop, qPrintable(where));
+            if (before[std::size_t(k)] != actStop)
+                QVERIFY2(now == before[std::size_t(k)], qPrintable(where));
+        }
 }
 
 // "Q-Learn" through its button, on scripted draws: a one-step episode to the
@@ -459,6 +522,136 @@ void TestTables::aModalBoxOpenedDuringARunCanBeAnswered()
     f.Click(f.Form().optionsPanel()->qLearnButton());
     QVERIFY(answered);
     QVERIFY(!forced);
+    QCOMPARE(f.Form().LastTrainingEpisodeSteps().size(), std::size_t(2000));
+}
+
+// During a run every menu item, every shortcut, every control of the options
+// panel, the grid and the board are disabled: none of them asks anything,
+// changes the maze or the mouse's table, or opens a dialog. Cancel ends the
+// run, and every command comes back as it was.
+void TestTables::everyCommandWaitsForTheRunsEnd()
+{
+    TablesFixture f;
+    f.LoadRingTrap();
+    f.Click(f.Form().optionsPanel()->showTableButton());
+    f.Trigger("Wall"); // placing mode: a board click would place a wall
+    f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    const QList<QAction*> actions = f.form->findChildren<QAction*>();
+    QVERIFY(!f.Form().menu().openAction()->shortcut().isEmpty()); // Ctrl+O and Ctrl+N are among those tried
+    QVERIFY(!f.Form().menu().newAction()->shortcut().isEmpty());
+    QList<bool> enabledBefore;
+    for (QAction* action : actions)
+        enabledBefore.append(action->isEnabled());
+    const auto maze = std::make_unique<TMazeRecord>(f.W().Maze);
+    const auto mouse = std::make_unique<TQTable>(f.W().MouseTable);
+    const std::size_t events = f.ui.events.size();
+
+    bool checked = false;
+    QTimer::singleShot(0, f.form.get(), [&] {
+        QVERIFY(f.Form().TrainingRunning());
+        for (QAction* action : actions) {
+            QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+            if (!action->shortcut().isEmpty())
+                QTest::keySequence(f.form.get(), action->shortcut());
+            action->trigger();
+        }
+        for (QPushButton* button : f.Form().optionsPanel()->findChildren<QPushButton*>()) {
+            QVERIFY2(!button->isEnabled(), qPrintable(button->text()));
+            f.Click(button);
+        }
+        QVERIFY(!f.Form().tableGrid()->isEnabled());
+        QTest::keyClick(f.Form().tableGrid(), '5');
+        f.ClickBoard(50, 50);
+        QTest::keyClick(f.form.get(), 'f');
+        QCOMPARE(f.ui.events.size(), events);
+        QVERIFY(std::memcmp(&f.W().Maze, maze.get(), sizeof(TMazeRecord)) == 0);
+        QVERIFY(std::memcmp(&f.W().MouseTable, mouse.get(), sizeof(TQTable)) == 0);
+        checked = true;
+        f.Form().close(); // ends the run, as closing the window does
+    });
+    f.Click(f.Form().optionsPanel()->qLearnButton());
+    QVERIFY(checked);
+    QVERIFY(!f.Form().TrainingRunning());
+    for (qsizetype i = 0; i < actions.size(); ++i)
+        QCOMPARE(actions[i]->isEnabled(), enabledBefore[i]);
+    QVERIFY(f.Form().optionsPanel()->isEnabled());
+    QVERIFY(f.Form().tableGrid()->isEnabled());
+    QVERIFY(f.Form().board()->isEnabled());
+    QCOMPARE(f.Text(1, 1), QString::fromStdString(FormatTableValue(4, 0.0)));
+}
+
+void TestTables::theProgressDialogAlwaysAnswers_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("Cancel") << "Cancel";
+    QTest::newRow("Escape") << "Escape";
+    QTest::newRow("close button") << "close";
+}
+
+// The run's dialog ends the run by its Cancel button, by Escape and by its
+// close button alike.
+void TestTables::theProgressDialogAlwaysAnswers()
+{
+    QFETCH(QString, answer);
+    TablesFixture f;
+    f.LoadRingTrap();
+    QTimer poll;
+    poll.setInterval(20);
+    bool answered = false;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QProgressDialog* progress = f.Progress();
+        if (answered || !progress || !progress->isVisible())
+            return;
+        answered = true;
+        if (answer == "Cancel")
+            f.Click(progress->findChild<QPushButton*>());
+        else if (answer == "Escape")
+            QTest::keyClick(progress, Qt::Key_Escape);
+        else
+            progress->close();
+    });
+    poll.start();
+    f.Click(f.Form().optionsPanel()->qLearnButton());
+    poll.stop();
+    QVERIFY(answered);
+    QVERIFY(!f.Form().TrainingRunning());
+    QVERIFY(f.ui.status.rfind("Training cancelled after ", 0) == 0);
+    QVERIFY(f.Form().optionsPanel()->qLearnButton()->isEnabled());
+}
+
+void TestTables::aMessageDuringARunAnswersEscapeAndClose_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Escape") << true;
+    QTest::newRow("close button") << false;
+}
+
+// A box a chase tick opens during a run answers Escape and its close button.
+void TestTables::aMessageDuringARunAnswersEscapeAndClose()
+{
+    QFETCH(bool, escape);
+    TablesFixture f;
+    f.Load(BorderedBoard(35, 27, 2, 2, 34, 26));
+    FillTable(f.W().CatTable, 0.2);
+    bool answered = false, forced = false;
+    QTimer::singleShot(0, f.form.get(), [&] {
+        QMessageBox box(QMessageBox::Information, "Mazora", "Mouse is Dead", QMessageBox::Ok, f.form.get());
+        QTimer::singleShot(50, &box, [&] {
+            if (escape)
+                QTest::keyClick(&box, Qt::Key_Escape);
+            else
+                box.close();
+        });
+        QTimer::singleShot(3000, &box, [&] {
+            forced = true;
+            box.done(-1);
+        });
+        box.exec();
+        answered = !forced;
+    });
+    f.Click(f.Form().optionsPanel()->qLearnButton());
+    QVERIFY(answered);
     QCOMPARE(f.Form().LastTrainingEpisodeSteps().size(), std::size_t(2000));
 }
 

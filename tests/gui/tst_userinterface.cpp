@@ -62,6 +62,8 @@ private slots:
     void eachFileDialogRemembersItsOwnLastName();
     void saveDialogAsksBeforeReplacing();
     void noToReplacingGivesNoName();
+    void replaceQuestionIsAboutTheNameSaveWrites_data();
+    void replaceQuestionIsAboutTheNameSaveWrites();
     void cancelledFileDialogReturnsNothing();
 
     void decimalSeparatorFollowsTheLocale_data();
@@ -268,6 +270,66 @@ void TestUserInterface::noToReplacingGivesNoName()
     const auto chosen = ui.SaveFileName();
     QVERIFY(asked);
     QVERIFY(!chosen);
+}
+
+void TestUserInterface::replaceQuestionIsAboutTheNameSaveWrites_data()
+{
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("askedAbout"); // empty: no question
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<bool>("chosen");
+    QTest::newRow("bare name of an existing maze file, Yes") << QStringList{"foo.mzr"} << "foo" << "foo.mzr" << true << true;
+    QTest::newRow("bare name of an existing maze file, No") << QStringList{"foo.mzr"} << "foo" << "foo.mzr" << false << false;
+    QTest::newRow("existing file without the extension") << QStringList{"bar"} << "bar" << "" << true << true;
+    QTest::newRow("both exist") << QStringList{"baz", "baz.mzr"} << "baz" << "baz.mzr" << true << true;
+    QTest::newRow("extension in capitals") << QStringList{"MAZE.MZR"} << "MAZE.MZR" << "MAZE.MZR" << true << true;
+    QTest::newRow("nothing there") << QStringList{} << "new" << "" << true << true;
+}
+
+// Save writes the chosen name with ".mzr" appended unless it ends so: the
+// question before replacing is about that file, and only when it exists.
+void TestUserInterface::replaceQuestionIsAboutTheNameSaveWrites()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(QString, typed);
+    QFETCH(QString, askedAbout);
+    QFETCH(bool, yes);
+    QFETCH(bool, chosen);
+    InTemporaryFolder here;
+    for (const QString& name : existing)
+        here.Make(name);
+    QWidget parent;
+    QtUserInterface ui(&parent, nullptr);
+    QStringList questions;
+    QTimer answerQuestion; // lives no longer than this test
+    answerQuestion.setSingleShot(true);
+    connect(&answerQuestion, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            questions << box->text();
+            box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        }
+    });
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        dialog->selectFile(here.dir.filePath(typed));
+        answerQuestion.start(0);
+        static_cast<QDialog*>(dialog)->accept(); // the file dialog's own checks run
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    const auto answer = ui.SaveFileName();
+    answerQuestion.stop();
+
+    const QStringList expected =
+        askedAbout.isEmpty() ? QStringList{} : QStringList{askedAbout + " already exists.\nDo you want to replace it?"};
+    QCOMPARE(questions, expected);
+    QCOMPARE(bool(answer), chosen);
+    if (answer)
+        QCOMPARE(QString::fromStdString(*answer), here.dir.filePath(typed));
+    for (const QString& name : existing)
+        QVERIFY(QFile::exists(here.dir.filePath(name))); // the dialog writes nothing
 }
 
 // Cancel in a file dialog gives no name.

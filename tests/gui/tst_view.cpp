@@ -2,15 +2,20 @@
 // from the board image against the core drawing), the learning curve window
 // after real Q-Learn runs, and the menus' keyboard shortcuts.
 #include <QAction>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include <cmath>
 #include <memory>
@@ -25,6 +30,7 @@
 #include "commands/Chase.h"
 #include "drawing/PixelCanvas.h"
 #include "drawing/PolicyOverlay.h"
+#include "drawing/ValueRamp.h"
 #include "learn/Trainer.h"
 #include "model/ActionRules.h"
 #include "model/StateNumbering.h"
@@ -88,16 +94,21 @@ void TeachTheCat(World& w, const std::function<std::uint8_t(int x, int y)>& choi
         }
 }
 
-// The way the grey marks of a cell point: their mass lies on the side the
+// The way the marks of a cell (black or white, whichever reads on its colour) point: their mass lies on the side the
 // arrow points to; a dot is centred. Empty when the cell has no mark.
 std::optional<std::uint8_t> MarkDirection(const FormFixture& f, int x, int y, int cs)
 {
     const QRect square = Square(x, y, cs);
     const int cx = square.left() + (square.width() - 1) / 2, cy = square.top() + (square.height() - 1) / 2;
     long dx = 0, dy = 0, count = 0;
+    const QColor shade = f.Pixel(square.left(), square.top()); // a corner: never under the mark
+    const QColor mark = ToQColor(MarkColorOn(TColor{std::uint8_t(shade.red()), std::uint8_t(shade.green()),
+                                                    std::uint8_t(shade.blue())}));
+    if (mark == shade)
+        return std::nullopt; // a robot's or a wall's square
     for (int py = square.top(); py <= square.bottom(); ++py)
         for (int px = square.left(); px <= square.right(); ++px)
-            if (f.Pixel(px, py) == ToQColor(clPolicyMark)) {
+            if (f.Pixel(px, py) == mark) {
                 dx += px - cx;
                 dy += py - cy;
                 ++count;
@@ -229,7 +240,7 @@ void TestView::policyShowsTheGreedyChoiceOnEveryEmptyCell_data()
 
 // Every empty cell shows an arrow (a dot for Stop) pointing the way
 // GreedyAction picks from its row; walls and robots keep their colours; the
-// shade runs from white at the lowest best weight to the full shade at the
+// colour runs along the ramp from the lowest best weight to the
 // highest.
 void TestView::policyShowsTheGreedyChoiceOnEveryEmptyCell()
 {
@@ -268,10 +279,10 @@ void TestView::policyShowsTheGreedyChoiceOnEveryEmptyCell()
         }
     QCOMPARE(MarkDirection(f, 3, 2, cs), marks ? std::optional<std::uint8_t>(actStop) : std::nullopt);
     QCOMPARE(MarkDirection(f, 4, 5, cs), marks ? std::optional<std::uint8_t>(actLeft) : std::nullopt);
-    // The lowest best weight is the tie's at (3, 2), shown white; the highest
-    // at (4, 5), in the full shade.
-    QCOMPARE(f.Pixel(Square(3, 2, cs).left(), Square(3, 2, cs).top()), QColor(Qt::white));
-    QCOMPARE(f.Pixel(Square(4, 5, cs).left(), Square(4, 5, cs).top()), ToQColor(clPolicyShade));
+    // The lowest best weight is the tie's at (3, 2), at the ramp's start; the highest
+    // at (4, 5), at the ramp's far end.
+    QCOMPARE(f.Pixel(Square(3, 2, cs).left(), Square(3, 2, cs).top()), ToQColor(RampColor(0)));
+    QCOMPARE(f.Pixel(Square(4, 5, cs).left(), Square(4, 5, cs).top()), ToQColor(RampColor(1)));
 }
 
 void TestView::turningThePolicyOnOrOffRedrawsTheBoard_data()
@@ -426,6 +437,12 @@ void TestView::learningCurveShowsTheLastRun()
     const LearningCurveWindow& curve = *f.form->learningCurve();
     QVERIFY(curve.isVisible());
     QVERIFY(curve.isWindow());
+    // A chart, not a list of numbers: the view shows the run's three series.
+    const QChartView* view = curve.findChild<QChartView*>();
+    QVERIFY(view != nullptr);
+    QVERIFY(view->isVisible());
+    QCOMPARE(view->chart()->series().size(), qsizetype(3));
+    QVERIFY(curve.findChild<QPlainTextEdit*>() == nullptr);
     const std::vector<std::int64_t>& steps = f.form->LastTrainingEpisodeSteps();
     QCOMPARE(steps.size(), std::size_t(Trainer::EpisodesPerRun));
     const QList<QPointF> points = curve.StepPoints();
@@ -509,6 +526,18 @@ void TestView::learningCurveSavesCsv()
     const std::optional<QString> failure = curve.SaveCsv(nowhere);
     QVERIFY(failure && failure->startsWith("Could not write " + nowhere + ": "));
     QVERIFY(!QFile::exists(nowhere));
+
+    // The one file writer of every output: a link is followed and kept, a
+    // FIFO is refused at once and stays a FIFO.
+    QVERIFY(QFile::link("curve.csv", dir.filePath("link.csv")));
+    QCOMPARE(curve.SaveCsv(dir.filePath("link.csv")), std::optional<QString>());
+    QVERIFY(QFileInfo(dir.filePath("link.csv")).isSymLink());
+    const QString fifo = dir.filePath("fifo.csv");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0666), 0);
+    QCOMPARE(curve.SaveCsv(fifo),
+             std::optional<QString>("Could not write " + fifo +
+                                    ": Not a regular file but a FIFO (named pipe): it is left as it is."));
+    QVERIFY(QFileInfo(fifo).isFile() == false && QFileInfo(fifo).exists());
 }
 
 void TestView::menusCarryTheDesktopShortcuts_data()

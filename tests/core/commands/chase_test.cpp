@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -187,9 +188,10 @@ TEST_F(ChaseTest, CaptureAtTheStartOfATickStopsShowsTheMessageAndTheTickGoesOn)
     EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "u"}));
 }
 
-// After a capture found at the start, the mouse's turn moves the code at the
-// mouse's position, which is the cat's: the cat moves on the mouse's turn.
-TEST_F(ChaseTest, AfterACaptureTheMousesTurnMovesTheCat)
+// After a capture found at the start, the mouse's cell holds the cat's code:
+// the mouse is nowhere on the board and does not move, so the cat moves only
+// on its own turn.
+TEST_F(ChaseTest, AfterACaptureTheMouseWhoseCodeIsGoneDoesNotMove)
 {
     LoadAscii(*w, kCatRoom);
     w->MouseX = w->CatX;
@@ -197,27 +199,28 @@ TEST_F(ChaseTest, AfterACaptureTheMousesTurnMovesTheCat)
     w->MouseDir = actDown;
     w->CatDir = actRight;
     options.SmartMouse = false;
-    random.reals = {0.5, 0.5};
+    random.reals = {0.5};
 
     Tick();
 
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Mouse is Dead"});
-    EXPECT_EQ(AsciiOf(*w), (std::vector<std::string>{"#######", "#.....#", "#.....#", "#...C.#", "#######"}));
+    EXPECT_EQ(AsciiOf(*w), (std::vector<std::string>{"#######", "#.....#", "#...C.#", "#.....#", "#######"}));
     EXPECT_EQ(w->MouseX, 4);
     EXPECT_EQ(w->MouseY, 3);
     EXPECT_EQ(w->CatX, 5);
-    EXPECT_EQ(w->CatY, 4);
-    EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "u", "u"}));
+    EXPECT_EQ(w->CatY, 3);
+    EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "u"}));
 }
 
-// Found after the mouse's own step: red mark and Stop, but no message and
-// no further redraw; the cat's turn then moves the code at the cat's
-// position, which is now the mouse's.
-TEST_F(ChaseTest, CaptureAfterTheMousesMoveStopsWithoutAMessage)
+// The mouse stepping onto the cat is caught as the cat's step onto it is:
+// red mark, Stop, "Mouse is Dead", a redraw; it does not enter the cat's
+// cell, both robots stay on the board, and the cat does not move after it.
+TEST_F(ChaseTest, TheMouseSteppingOntoTheCatIsCaught)
 {
-    LoadAscii(*w, {"#####",
-                   "#MC.#",
-                   "#####"});
+    const std::vector<std::string> picture = {"#####",
+                                              "#MC.#",
+                                              "#####"};
+    LoadAscii(*w, picture);
     w->MouseDir = actRight;
     w->CatDir = actRight;
     options.SmartMouse = false;
@@ -226,19 +229,60 @@ TEST_F(ChaseTest, CaptureAfterTheMousesMoveStopsWithoutAMessage)
 
     Tick();
 
-    const Log redraw = RedrawOf({"#####",
-                                 "#.M.#",
-                                 "#####"});
-    EXPECT_EQ(log, Concat({{Cell(3, 2, kGreen), Cell(2, 2, kWhite), Cell(3, 2, kRed)}, redraw,
-                           {"timer off", Cell(4, 2, kGreen), Cell(3, 2, kWhite)}}));
-    EXPECT_TRUE(ui.messages.empty());
+    const Log redraw = RedrawOf(picture);
+    EXPECT_EQ(log, Concat({{Cell(3, 2, kRed)}, redraw, {"timer off", "message Mouse is Dead"}, redraw}));
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Mouse is Dead"});
     EXPECT_FALSE(timer.Enabled());
-    EXPECT_EQ(AsciiOf(*w)[1], "#..M#");
-    EXPECT_EQ(w->MouseX, 4);
+    EXPECT_EQ(AsciiOf(*w), picture);
+    EXPECT_EQ(w->MouseX, 2);
     EXPECT_EQ(w->CatX, 3);
     EXPECT_EQ(w->MouseMoveResult, moveCaught);
     EXPECT_EQ(w->CatMoveResult, moveDone);
+    EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "u"}));
 }
+
+struct ClearedCase {
+    const char* name;
+    bool smartMouse;
+    std::vector<std::string> before;  // the maze at Start
+    std::vector<std::string> edited;  // the maze after the user's clicks
+    std::vector<std::string> after;   // the maze after one tick
+};
+
+void PrintTo(const ClearedCase& c, std::ostream* os) { *os << c.name; }
+
+class ClearedRobotTest : public ChaseTest, public testing::WithParamInterface<ClearedCase> {};
+
+// A robot's cell cleared during the chase: that robot does not move and its
+// old position moves no other code; placed again anywhere, it moves from there.
+TEST_P(ClearedRobotTest, ARobotMovesOnlyFromACellHoldingItsCode)
+{
+    const ClearedCase& c = GetParam();
+    LoadAscii(*w, c.before);
+    StartChase(*w, "50", timer, canvas);
+    auto edited = std::make_unique<World>();
+    LoadAscii(*edited, c.edited);
+    std::memcpy(w->Maze.Cells, edited->Maze.Cells, sizeof w->Maze.Cells);
+    options.SmartMouse = c.smartMouse;
+    w->MouseDir = w->CatDir = actRight;
+    random.reals = {0.5, 0.5};
+
+    Tick();
+
+    EXPECT_EQ(AsciiOf(*w), c.after);
+    EXPECT_TRUE(ui.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ClearedRobotTest,
+    testing::Values(
+        // The cat's old position would have moved the empty code onto the mouse.
+        ClearedCase{"CatClearedBesideTheMouse", true, {"#CM.#"}, {"#.M.#"}, {"#.M.#"}},
+        ClearedCase{"MouseClearedBesideTheCat", false, {"#MC..#"}, {"#.C..#"}, {"#..C.#"}},
+        ClearedCase{"CatPlacedAgainElsewhere", true, {"#C...M#"}, {"#..C.M#"}, {"#...CM#"}},
+        ClearedCase{"MousePlacedAgainElsewhere", false, {"#M..#", "#..C#"}, {"#...#", "#M.C#"},
+                    {"#...#", "#.MC#"}}),
+    [](const testing::TestParamInfo<ClearedCase>& info) { return std::string(info.param.name); });
 
 // A tick without a capture paints the two cells of the move and nothing else.
 TEST_F(ChaseTest, AQuietTickRepaintsOnlyTheTwoCellsOfTheMove)
@@ -499,6 +543,12 @@ TEST_F(ChaseTest, ASmartCatBesideTheBoardDoesNotFollowAnotherCellsRow)
 
 // --- Start and Stop ---
 
+const std::vector<std::string> kChaseRoom = {"#######",
+                                             "#M....#",
+                                             "#..C..#",
+                                             "#.....#",
+                                             "#######"};
+
 struct SpeedCase {
     const char* text;
     std::uint32_t interval;
@@ -508,16 +558,15 @@ void PrintTo(const SpeedCase& c, std::ostream* os) { *os << "speed \"" << c.text
 
 class StartTest : public ChaseTest, public testing::WithParamInterface<SpeedCase> {};
 
-// 10000 / speed, halves to even, taken as unsigned 32 bits; then the timer
-// on, then the redraw.
+// 10000 / speed, halves to even; then the timer on, then the redraw.
 TEST_P(StartTest, SetsTheIntervalStartsTheTimerAndRedraws)
 {
-    LoadAscii(*w, kCatRoom);
+    LoadAscii(*w, kChaseRoom);
     w->CatX = w->CatY = 0; // Start locates the robots again
 
     StartChase(*w, GetParam().text, timer, canvas);
 
-    EXPECT_EQ(log, Concat({{"interval " + std::to_string(GetParam().interval), "timer on"}, RedrawOf(kCatRoom)}));
+    EXPECT_EQ(log, Concat({{"interval " + std::to_string(GetParam().interval), "timer on"}, RedrawOf(kChaseRoom)}));
     EXPECT_TRUE(timer.Enabled());
     EXPECT_EQ(w->CatX, 4);
     EXPECT_EQ(w->CatY, 3);
@@ -526,10 +575,28 @@ TEST_P(StartTest, SetsTheIntervalStartsTheTimerAndRedraws)
 INSTANTIATE_TEST_SUITE_P(Speeds, StartTest,
                          testing::Values(SpeedCase{"1", 10000}, SpeedCase{"50", 200}, SpeedCase{"32", 312},
                                          SpeedCase{"7", 1429}, SpeedCase{"4000", 2}, SpeedCase{"10000", 1},
-                                         SpeedCase{"20000", 0}, SpeedCase{"30000", 0},
-                                         SpeedCase{"2147483647", 0}, SpeedCase{" 50 ", 200},
-                                         SpeedCase{"-1", 4294957296u}, SpeedCase{"-3", 4294963963u},
-                                         SpeedCase{"-20000", 0}, SpeedCase{"-2147483648", 0}));
+                                         SpeedCase{" 50 ", 200}, SpeedCase{"+9999", 1}));
+
+struct IntervalCase {
+    std::int32_t speed;
+    std::uint32_t interval;
+};
+
+class IntervalTest : public testing::TestWithParam<IntervalCase> {};
+
+// The interval's arithmetic over every speed: halves to even, taken as
+// unsigned 32 bits (Start accepts only 1..10000 of these).
+TEST_P(IntervalTest, IsTenThousandBySpeedRoundedHalfToEven)
+{
+    EXPECT_EQ(IntervalForSpeed(GetParam().speed), GetParam().interval);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, IntervalTest,
+                         testing::Values(IntervalCase{1, 10000}, IntervalCase{32, 312}, IntervalCase{4000, 2},
+                                         IntervalCase{20000, 0}, IntervalCase{30000, 0},
+                                         IntervalCase{2147483647, 0}, IntervalCase{-1, 4294957296u},
+                                         IntervalCase{-3, 4294963963u}, IntervalCase{-20000, 0},
+                                         IntervalCase{-2147483647 - 1, 0}));
 
 struct BadSpeedCase {
     const char* name;
@@ -545,7 +612,7 @@ class StartRefusesTest : public ChaseTest, public testing::WithParamInterface<Ba
 // interval and state and nothing is drawn.
 TEST_P(StartRefusesTest, LocatesTheRobotsAndLeavesTheTimer)
 {
-    LoadAscii(*w, kCatRoom);
+    LoadAscii(*w, kChaseRoom);
     w->CatX = w->CatY = 0;
     timer.interval_ = 50;
     timer.enabled_ = true;
@@ -563,14 +630,61 @@ TEST_P(StartRefusesTest, LocatesTheRobotsAndLeavesTheTimer)
     EXPECT_EQ(w->CatY, 3);
 }
 
+const char* const kSpeedRange = "Movement speed must be between 1 and 10000";
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, StartRefusesTest,
     testing::Values(BadSpeedCase{"Zero", "0", "Floating point division by zero"},
                     BadSpeedCase{"Letters", "abc", "'abc' is not a valid integer value"},
                     BadSpeedCase{"Empty", "", "'' is not a valid integer value"},
                     BadSpeedCase{"Fraction", "2.5", "'2.5' is not a valid integer value"},
-                    BadSpeedCase{"BeyondInt32", "2147483648", "'2147483648' is not a valid integer value"}),
+                    BadSpeedCase{"BeyondInt32", "2147483648", "'2147483648' is not a valid integer value"},
+                    BadSpeedCase{"JustAbove", "10001", kSpeedRange},
+                    BadSpeedCase{"RoundsToZero", "20000", kSpeedRange},
+                    BadSpeedCase{"Largest", "2147483647", kSpeedRange},
+                    BadSpeedCase{"MinusOne", "-1", kSpeedRange},
+                    BadSpeedCase{"MinusFive", "-5", kSpeedRange},
+                    BadSpeedCase{"Smallest", "-2147483648", kSpeedRange}),
     [](const testing::TestParamInfo<BadSpeedCase>& info) { return std::string(info.param.name); });
+
+struct MissingCase {
+    const char* name;
+    std::vector<std::string> maze; // empty: no maze at all
+    const char* message;
+};
+
+void PrintTo(const MissingCase& c, std::ostream* os) { *os << c.name; }
+
+class StartNeedsTest : public ChaseTest, public testing::WithParamInterface<MissingCase> {};
+
+// Without a maze or without a robot Start says what is missing and starts
+// nothing: the timer keeps its state, nothing is drawn, no tick reports a
+// capture of robots that are not there.
+TEST_P(StartNeedsTest, SaysWhatIsMissingAndStartsNothing)
+{
+    const MissingCase& c = GetParam();
+    w->Maze.CellSize = 20;
+    if (!c.maze.empty())
+        LoadAscii(*w, c.maze);
+    try {
+        StartChase(*w, "50", timer, canvas);
+        FAIL() << "no error";
+    } catch (const MazoraError& e) {
+        EXPECT_EQ(std::string(e.what()), c.message);
+    }
+    EXPECT_TRUE(log.empty());
+    EXPECT_FALSE(timer.Enabled());
+    EXPECT_EQ(timer.Interval(), 100u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mazes, StartNeedsTest,
+    testing::Values(MissingCase{"NoMaze", {}, "Select New in menu File"},
+                    MissingCase{"NoMouse", {"#C..#"}, "Place the mouse on the maze with Build/Robot1"},
+                    MissingCase{"NoCat", {"#M..#"}, "Place the cat on the maze with Build/Robot2"},
+                    MissingCase{"NoRobot", {"#...#"},
+                                "Place the mouse (Build/Robot1) and the cat (Build/Robot2) on the maze"}),
+    [](const testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
 
 TEST(IntervalForSpeed, ZeroIsAFloatingPointDivisionByZero)
 {
@@ -591,19 +705,20 @@ TEST_F(ChaseTest, StopRedrawsThenTurnsTheTimerOff)
     EXPECT_FALSE(timer.Enabled());
 }
 
-// Before any robot was found all four positions are 0: the first tick finds
-// them equal, and a move from (0, 0) toward -1 has no cell.
-TEST_F(ChaseTest, WithoutRobotsTheFirstTickReportsTheCaptureAndTouchesNoCellOutside)
+// With all four positions at 0 (no robot ever found) a tick finds them equal,
+// and a move from (0, 0) toward -1 has no cell. Start never runs such a
+// chase; a tick of one touches nothing outside the grid all the same.
+TEST_F(ChaseTest, WithoutRobotsATickReportsTheCaptureAndTouchesNoCellOutside)
 {
     w->Maze.CellSize = 20;
-    StartChase(*w, "50", timer, canvas);
+    timer.enabled_ = true;
     w->CatDir = actLeft;
     random.reals = {0.5};
 
     Tick();
 
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Mouse is Dead"});
-    EXPECT_EQ(w->CatMoveResult, moveCaught); // blocked, but still caught
+    EXPECT_EQ(w->CatMoveResult, moveCaught);
     EXPECT_EQ(w->CatX, 0);
     EXPECT_FALSE(timer.Enabled());
 }

@@ -39,16 +39,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
-std::vector<std::string> Listing(const fs::path& where)
-{
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(where))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // The maze that the old file on disk holds: another board than the one in memory.
 Bytes OldFileImage()
 {
@@ -206,7 +196,7 @@ TEST_P(FailedSaveOnDisk, KeepsTheOldFileAndTheMaze)
     auto snapshot = [&] {
         const fs::path parent = target.parent_path();
         if (fs::is_directory(parent))
-            listing = Listing(parent);
+            listing = FolderNames(parent);
         if (fs::is_regular_file(target))
             oldBytes = ReadBytes(target);
     };
@@ -239,7 +229,7 @@ TEST_P(FailedSaveOnDisk, KeepsTheOldFileAndTheMaze)
         EXPECT_EQ(ReadBytes(target), *oldBytes) << "the old file changed";
     }
     if (fs::is_directory(target.parent_path())) {
-        EXPECT_EQ(Listing(target.parent_path()), listing) << "something was left beside the target";
+        EXPECT_EQ(FolderNames(target.parent_path()), listing) << "something was left beside the target";
     }
     ExpectSameWorld(*w, *expected);
     EXPECT_TRUE(canvas.calls.empty()) << "no redraw after a failure";
@@ -281,7 +271,7 @@ TEST_F(DiskFaultTest, SaveUnderANameTooLongForTheDiskIsAnInvalidFilename)
     } catch (const EInOutError& e) {
         EXPECT_STREQ(e.what(), "Invalid filename");
     }
-    EXPECT_TRUE(Listing(folder).empty());
+    EXPECT_TRUE(FolderNames(folder).empty());
     ExpectSameWorld(*w, *expected);
 }
 
@@ -301,7 +291,7 @@ TEST_F(DiskFaultTest, SaveAfterAHalfWrittenOneWritesTheWholeRecord)
     SaveMaze(*w, ui, canvas, disk);
 
     EXPECT_EQ(ReadBytes(target), EncodeMaze(w->Maze));
-    EXPECT_EQ(Listing(folder), std::vector<std::string>{"maze.mzr"});
+    EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"maze.mzr"});
     EXPECT_EQ(w->MazeFileName, target.string());
 }
 
@@ -330,7 +320,7 @@ TEST_P(FailedOpenOnDisk, ChangesNothing)
     ui.openAnswers.push_back(chosen.string());
     ui.duringModal = [&] {
         c.duringDialog(chosen);
-        listing = Listing(folder);
+        listing = FolderNames(folder);
     };
 
     try {
@@ -342,7 +332,7 @@ TEST_P(FailedOpenOnDisk, ChangesNothing)
 
     ExpectSameWorld(*w, *before);
     EXPECT_TRUE(canvas.calls.empty()) << "the board was touched";
-    EXPECT_EQ(Listing(folder), listing) << "Open left something on disk";
+    EXPECT_EQ(FolderNames(folder), listing) << "Open left something on disk";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -405,7 +395,7 @@ TEST_F(DiskFaultTest, OpenOfAFileRemovedWhileItIsOpenReadsItWhole)
     EXPECT_EQ(EncodeMaze(w->Maze), OldFileImage());
     EXPECT_EQ(w->Maze.XSize, 4);
     EXPECT_EQ(w->MazeFileName, chosen.string());
-    EXPECT_TRUE(Listing(folder).empty());
+    EXPECT_TRUE(FolderNames(folder).empty());
 }
 
 } // namespace

@@ -123,6 +123,10 @@ public:
     int Rename(const std::string&, const std::string&) override { return Touched(); }
     int Remove(const std::string&) override { return Touched(); }
     bool IsFolder(const std::string&) override { return Touched() != 0; }
+    int OpenInPlace(const std::string&, Handle&) override { return Touched(); }
+    int Inspect(const std::string&, FileFacts&) override { return Touched(); }
+    int ReadLink(const std::string&, std::string&, bool&) override { return Touched(); }
+    int MayWrite(const std::string&) override { return Touched(); }
 
 private:
     int Touched()
@@ -441,7 +445,7 @@ void PrintTo(const InjectedOpenFault& c, std::ostream* os) { *os << c.name; }
 
 class InjectedOpenFaults : public MazeFileTest, public testing::WithParamInterface<InjectedOpenFault> {};
 
-// The platform's wording for each kind of failure; the rest are "I/O error n".
+// The platform's wording for each kind of failure; the rest are "I/O error n: " and the system's words.
 TEST_P(InjectedOpenFaults, AreReportedInThePlatformsWords)
 {
     const auto& c = GetParam();
@@ -469,8 +473,8 @@ INSTANTIATE_TEST_SUITE_P(MazeFile, InjectedOpenFaults,
                                          InjectedOpenFault{"IsAFolder", EISDIR, 0, "File access denied"},
                                          InjectedOpenFault{"TooManyOpenFiles", EMFILE, 0, "Too many open files"},
                                          InjectedOpenFault{"NotAFolderOnTheWay", ENOTDIR, 0, "Invalid filename"},
-                                         InjectedOpenFault{"OtherError", EIO, 0, "I/O error 5"},
-                                         InjectedOpenFault{"ReadFailsPartWay", 0, EIO, "I/O error 5"}),
+                                         InjectedOpenFault{"OtherError", EIO, 0, "I/O error 5: input/output error"},
+                                         InjectedOpenFault{"ReadFailsPartWay", 0, EIO, "I/O error 5: input/output error"}),
                          [](const auto& info) { return info.param.name; });
 
 // A read-only maze opens: Open asks for no write access. The handle it reads
@@ -646,10 +650,10 @@ INSTANTIATE_TEST_SUITE_P(
                       f.writeLimit = 0;
                       f.writeError = EIO;
                   },
-                  "I/O error 5"},
-        SaveFault{"SyncFails", [](FaultyFileSystem& f) { f.syncError = EIO; }, "I/O error 5"},
+                  "I/O error 5: input/output error"},
+        SaveFault{"SyncFails", [](FaultyFileSystem& f) { f.syncError = EIO; }, "I/O error 5: input/output error"},
         SaveFault{"CloseFails", [](FaultyFileSystem& f) { f.closeError = ENOSPC; }, "Disk full"},
-        SaveFault{"RenameFails", [](FaultyFileSystem& f) { f.renameError = EXDEV; }, "I/O error 18"},
+        SaveFault{"RenameFails", [](FaultyFileSystem& f) { f.renameError = EXDEV; }, "I/O error 18: invalid cross-device link"},
         SaveFault{"TooManyOpenFiles", [](FaultyFileSystem& f) { f.createError = EMFILE; }, "Too many open files"},
         SaveFault{"AccessDenied", [](FaultyFileSystem& f) { f.createError = EACCES; }, "File access denied"}),
     [](const auto& info) { return info.param.name; });

@@ -210,8 +210,8 @@ class NewMazeRefusalTest : public NewMazeTest, public testing::WithParamInterfac
 
 // Sizes the maze cannot hold are asked for again: width outside 1..70 (the
 // width box again, after a wipe and the status text), height outside 1..70 or
-// more than 3500 cells (height and cell size again), cell size outside 1..255
-// (the cell size again).
+// more than 3500 cells (height and cell size again), cell size outside 4..255
+// (the cell size again: below 4 a cell's square would be too small to see).
 TEST_P(NewMazeRefusalTest, RefusedAnswerAsksAgain)
 {
     const RefusalCase& c = GetParam();
@@ -252,6 +252,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"CellSize0", {"35", "27", "0", "20"}, kCellSizeAgain, 35, 27, 20},
         RefusalCase{"CellSize300", {"35", "27", "300", "20"}, kCellSizeAgain, 35, 27, 20},
         RefusalCase{"CellSize256", {"35", "27", "256", "255"}, kCellSizeAgain, 35, 27, 255},
+        RefusalCase{"CellSize1", {"35", "27", "1", "20"}, kCellSizeAgain, 35, 27, 20},
+        RefusalCase{"CellSize3", {"35", "27", "3", "4"}, kCellSizeAgain, 35, 27, 4},
+        RefusalCase{"CellSize4Accepted", {"35", "27", "4"}, kNoRefusal, 35, 27, 4},
         RefusalCase{"CellSize5Accepted", {"35", "27", "5"}, kNoRefusal, 35, 27, 5},
         RefusalCase{"LargestBoard70By50", {"70", "50", "20"}, kNoRefusal, 70, 50, 20},
         RefusalCase{"BlanksAroundANumber", {" 12 ", "+9", "20"}, kNoRefusal, 12, 9, 20}),

@@ -1,7 +1,10 @@
 // Pixels of the full redraw and the cell numbers, drawn by the core's pixel canvas.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
+#include <ostream>
+#include <string>
 
 #include "AsciiMaze.h"
 #include "RecordingCanvas.h"
@@ -79,21 +82,78 @@ TEST_F(BoardDrawingTest, TheFieldKeepsItsExtentWhenTheCellSizeChangesAlone)
     EXPECT_EQ(image.At(75, 10), clWhite);  // a cell of the new size
 }
 
-TEST_F(BoardDrawingTest, CellNumbersRunDownTheColumnsAndSkipWallsAndRobots)
+TEST_F(BoardDrawingTest, CellNumbersAreTheStateNumbersAndSkipWallsAndRobots)
 {
     LoadAscii(*w, {"...",
                    "#.."});
     RecordingCanvas rec;
+    rec.Font.Size = 9;
     PaintCellNumbers(*w, rec);
     const std::vector<std::string> expected = {
-        "TextOut(4,4,1) brush=255,255,255",
-        "TextOut(24,4,3) brush=255,255,255",
-        "TextOut(24,24,4) brush=255,255,255",
-        "TextOut(44,4,5) brush=255,255,255",
-        "TextOut(44,24,6) brush=255,255,255",
+        "TextOut(4,4,1) brush=255,255,255 size=11",
+        "TextOut(24,4,2) brush=255,255,255 size=11",
+        "TextOut(24,24,5) brush=255,255,255 size=11",
+        "TextOut(44,4,3) brush=255,255,255 size=11",
+        "TextOut(44,24,6) brush=255,255,255 size=11",
     };
     EXPECT_EQ(rec.calls, expected);
+    EXPECT_EQ(rec.Font.Size, 9); // the font is left as it was
 }
+
+struct NumberCase {
+    const char* name;
+    int xs, ys, cellSize;
+    int size; // 0: the board shows no numbers
+};
+
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
+
+class CellNumberSizeTest : public testing::TestWithParam<NumberCase> {};
+
+// Every number stands inside its cell's square (2 pixels in from the grid
+// lines on every side), in one size for the whole board: the largest up to
+// 11 at which the board's largest number fits.
+TEST_P(CellNumberSizeTest, EveryNumberFitsItsCellInOneSize)
+{
+    const NumberCase c = GetParam();
+    auto w = std::make_unique<World>();
+    LoadAscii(*w, std::vector<std::string>(std::size_t(c.ys), std::string(std::size_t(c.xs), '.')),
+              std::uint8_t(c.cellSize));
+    RecordingCanvas rec;
+    PaintCellNumbers(*w, rec);
+    if (c.size == 0) {
+        EXPECT_TRUE(rec.calls.empty());
+        return;
+    }
+    ASSERT_EQ(rec.calls.size(), std::size_t(c.xs * c.ys));
+    for (int x = 1; x <= c.xs; ++x)
+        for (int y = 1; y <= c.ys; ++y) {
+            const std::string number = std::to_string(x + (y - 1) * c.xs);
+            const int left = (x - 1) * c.cellSize + 4, top = (y - 1) * c.cellSize + 4;
+            const std::string call = "TextOut(" + std::to_string(left) + "," + std::to_string(top) + "," + number +
+                                     ") brush=255,255,255 size=" + std::to_string(c.size);
+            EXPECT_EQ(rec.calls[std::size_t((x - 1) * c.ys + (y - 1))], call);
+            rec.Font.Size = c.size;
+            EXPECT_LE(left + rec.TextWidth(number), x * c.cellSize - 1) << number;
+            EXPECT_LE(top + rec.TextHeight(), y * c.cellSize - 1) << number;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, CellNumberSizeTest,
+                         testing::Values(NumberCase{"two digits at 20 keep 11", 9, 9, 20, 11},
+                                         NumberCase{"three digits at 20", 20, 10, 20, 9},
+                                         NumberCase{"four digits at 20", 70, 50, 20, 7},
+                                         NumberCase{"four digits at 40 keep 11", 70, 50, 40, 11},
+                                         NumberCase{"one digit at 12", 3, 3, 12, 7},
+                                         NumberCase{"three digits at 12 fit none", 20, 10, 12, 0},
+                                         NumberCase{"cell size 4 fits none", 3, 3, 4, 0}),
+                         [](const testing::TestParamInfo<NumberCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name;
+                         });
 
 TEST(PixelCanvas, RectangleAndLineFollowTheExclusiveRules)
 {

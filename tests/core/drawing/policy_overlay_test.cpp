@@ -1,26 +1,28 @@
-// Pixels of the policy overlay: arrows and dots inside the cells' squares,
-// shades ordered by the best weight, walls and robots never covered.
+// Pixels of the value map: arrows and dots inside the cells' squares in a
+// colour that reads on the cell's, colours along the ramp ordered by the best
+// weight, walls and robots never covered.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "RampPosition.h"
 #include "RecordingCanvas.h"
 #include "drawing/BoardDrawing.h"
 #include "drawing/PolicyOverlay.h"
+#include "drawing/ValueRamp.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
 
 namespace {
 
 const TColor kBackground{240, 240, 240};
-
-int Brightness(TColor c) { return c.r + c.g + c.b; }
 
 struct Square {
     int left, top, side; // the board's cell square: left..left+side-1, top..top+side-1
@@ -58,12 +60,16 @@ struct Marks {
     Box box;
 };
 
-Marks MarksIn(const TestImage& img, const Square& sq, int margin = 3)
+// The mark's pixels: those in the square in the mark colour for the square's
+// shade (read at its corner, where no mark ever lies), and those around it
+// that the overlay changed to it ('before' is the board without it).
+Marks MarksIn(const TestImage& before, const TestImage& img, const Square& sq, int margin = 3)
 {
     Marks m;
+    const TColor mark = MarkColorOn(img.At(sq.left, sq.top));
     for (int x = sq.left - margin; x < sq.left + sq.side + margin; ++x)
         for (int y = sq.top - margin; y < sq.top + sq.side + margin; ++y)
-            if (img.At(x, y) == clPolicyMark) {
+            if (img.At(x, y) == mark && (sq.Contains(x, y) || before.At(x, y) != mark)) {
                 m.pixels.emplace_back(x, y);
                 m.box.x1 = std::min(m.box.x1, x);
                 m.box.y1 = std::min(m.box.y1, y);
@@ -96,12 +102,14 @@ TEST_P(PolicyMarkTest, TheMarkShowsTheGreedyChoiceInsideTheSquare)
     auto w = std::make_unique<World>();
     LoadAscii(*w, {"###", "#.#", "###"}, std::uint8_t(c.cellSize));
     SetRow(*w, 2, 2, Choosing(c.action));
+    TestImage before(3 * c.cellSize + 10, 3 * c.cellSize + 10, kBackground);
     TestImage img(3 * c.cellSize + 10, 3 * c.cellSize + 10, kBackground);
+    PaintBoard(*w, before.canvas());
     PaintBoard(*w, img.canvas());
     DrawPolicyOverlay(*w, img.canvas());
 
     const Square sq = SquareOf(*w, 2, 2);
-    const Marks m = MarksIn(img, sq);
+    const Marks m = MarksIn(before, img, sq);
     ASSERT_FALSE(m.box.Empty());
     for (const auto& [x, y] : m.pixels)
         ASSERT_TRUE(sq.Contains(x, y)) << x << "," << y;
@@ -145,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(Choices, PolicyMarkTest,
                                          MarkCase{actRight, 64}, MarkCase{actStop, 255}),
                          MarkName);
 
-// Below 8 pixels a cell has no room for a mark; it keeps only its shade.
+// Below 8 pixels a cell has no room for a mark; it keeps only its colour,
+// one colour over the whole square.
 TEST(PolicyOverlay, SmallCellsGetNoMarks)
 {
     for (int cs : {0, 1, 3, 4, 5, 6, 7}) {
@@ -156,9 +165,14 @@ TEST(PolicyOverlay, SmallCellsGetNoMarks)
         TestImage img(40, 40, kBackground);
         PaintBoard(*w, img.canvas());
         DrawPolicyOverlay(*w, img.canvas());
-        for (int x = 0; x < 40; ++x)
-            for (int y = 0; y < 40; ++y)
-                ASSERT_NE(img.At(x, y), clPolicyMark) << "cell size " << cs << " at " << x << "," << y;
+        for (int cx = 1; cx <= 3; ++cx)
+            for (int cy = 1; cy <= 3; ++cy) {
+                const Square sq = SquareOf(*w, cx, cy);
+                for (int x = sq.left; x < sq.left + sq.side; ++x)
+                    for (int y = sq.top; y < sq.top + sq.side; ++y)
+                        ASSERT_EQ(img.At(x, y), img.At(sq.left, sq.top))
+                            << "cell size " << cs << " at " << x << "," << y;
+            }
     }
 }
 
@@ -195,8 +209,9 @@ TEST(PolicyOverlay, OnlyTheSquaresOfEmptyCellsChange)
         EXPECT_TRUE(marked[k]) << "no mark in " << empties[k].first << "," << empties[k].second;
 }
 
-// Higher best weight, darker shade: the lowest stays white, the highest gets
-// the full shade. Wall rows are left out of the range.
+// Higher best weight, colour further along the ramp and lighter (so it reads
+// in greyscale too): the lowest gets the ramp's start, the highest its end.
+// Wall rows are left out of the range. Every mark contrasts with its cell.
 TEST(PolicyOverlay, ShadesFollowTheBestWeightAcrossTheBoard)
 {
     auto w = std::make_unique<World>();
@@ -217,12 +232,18 @@ TEST(PolicyOverlay, ShadesFollowTheBestWeightAcrossTheBoard)
         const Square sq = SquareOf(*w, x, 2);
         return img.At(sq.left, sq.top); // a corner: never under the mark
     };
-    EXPECT_EQ(shadeOf(2), clWhite);
-    EXPECT_EQ(shadeOf(4), clPolicyShade);
-    EXPECT_LT(Brightness(shadeOf(3)), Brightness(shadeOf(2)));
-    EXPECT_GT(Brightness(shadeOf(3)), Brightness(shadeOf(4)));
-    // The darkest shade still lets the mark stand out.
-    EXPECT_GT(Brightness(clPolicyShade) - Brightness(clPolicyMark), 250);
+    EXPECT_EQ(shadeOf(2), RampColor(0));
+    EXPECT_EQ(shadeOf(4), RampColor(1));
+    EXPECT_NEAR(RampPositionOf(shadeOf(3)), 0.5, 0.01);
+    EXPECT_LT(RelativeLuminance(shadeOf(2)), RelativeLuminance(shadeOf(3)));
+    EXPECT_LT(RelativeLuminance(shadeOf(3)), RelativeLuminance(shadeOf(4)));
+    TestImage before(110, 70, kBackground);
+    PaintBoard(*w, before.canvas());
+    for (int x = 2; x <= 4; ++x) {
+        const Square sq = SquareOf(*w, x, 2);
+        EXPECT_FALSE(MarksIn(before, img, sq, 0).box.Empty()) << x;
+        EXPECT_GE(ContrastRatio(MarkColorOn(shadeOf(x)), shadeOf(x)), 4.5) << x;
+    }
 }
 
 // One value across the board: no cell is better than another, all stay white.
@@ -235,14 +256,15 @@ TEST(PolicyOverlay, EqualBestWeightsLeaveEveryCellWhite)
     SetRow(*w, 2, 2, Choosing(actRight, 0.4));
     SetRow(*w, 3, 2, Choosing(actStop, 0.4));
     SetRow(*w, 4, 2, Choosing(actLeft, 0.4));
-    TestImage img(110, 70, kBackground);
+    TestImage before(110, 70, kBackground), img(110, 70, kBackground);
+    PaintBoard(*w, before.canvas());
     PaintBoard(*w, img.canvas());
     DrawPolicyOverlay(*w, img.canvas());
     for (int x : {2, 4}) {
         const Square sq = SquareOf(*w, x, 2);
         EXPECT_EQ(img.At(sq.left, sq.top), clWhite);
         EXPECT_EQ(img.At(sq.left + sq.side - 1, sq.top + sq.side - 1), clWhite);
-        EXPECT_FALSE(MarksIn(img, sq, 0).box.Empty());
+        EXPECT_FALSE(MarksIn(before, img, sq, 0).box.Empty());
     }
     EXPECT_EQ(img.At(50, 30), clBlue) << "the cat is not covered";
 }
@@ -311,7 +333,7 @@ TEST(PolicyOverlay, CellsWithoutATableRowAreNotDrawn)
     EXPECT_TRUE(rec.calls.empty());
     DrawPolicyCell(*w, rec, 100, 35);
     EXPECT_FALSE(rec.calls.empty());
-    EXPECT_EQ(rec.calls.front(), "Rectangle(794,274,799,279) pen=184,198,218 brush=184,198,218");
+    EXPECT_EQ(rec.calls.front(), "Rectangle(794,274,799,279) pen=253,231,37 brush=253,231,37");
 }
 
 } // namespace

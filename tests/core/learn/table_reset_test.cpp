@@ -48,8 +48,8 @@ protected:
     Xoshiro256 random{5};
 };
 
-// A seeded row sums to at least 1 in steps of 0.01; the other table's rows
-// hold 0.01 five times; row 0, entry 5 and the rows above N are untouched.
+// A seeded row sums to at least 1 in steps of 0.01; the table not chosen, row
+// 0, entry 5 and the rows above N are untouched.
 TEST_P(ResetTablesTest, SeedsTheChosenTablesAndNothingOutsideRowsOneToN)
 {
     const ResetCase c = GetParam();
@@ -64,7 +64,7 @@ TEST_P(ResetTablesTest, SeedsTheChosenTablesAndNothingOutsideRowsOneToN)
                 for (int j = 0; j < ActionCount; ++j)
                     EXPECT_GE(row[j], 0.01) << k;
             } else {
-                EXPECT_TRUE(AllAt(row, 0.01)) << k;
+                EXPECT_TRUE(AllAt(row, 7.0)) << k;
             }
             EXPECT_EQ(row[5], 7.0);
         }

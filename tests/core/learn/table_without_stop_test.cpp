@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -66,8 +67,8 @@ void PrintTo(const ZeroSumCase& c, std::ostream* os) { *os << c.name; }
 
 class WithoutStopZeroSumTest : public WithoutStopTest, public testing::WithParamInterface<ZeroSumCase> {};
 
-// A sum of 0 at a division: 0/0 is an invalid operation, x/0 a division by
-// zero. Every Stop weight is 0 by then, the rows before are divided, and the
+// A sum of 0 at a division of a row of weights at least zero: 0/0 is an
+// invalid operation. Every Stop weight is 0 by then, the rows before are divided, and the
 // failing row keeps the columns divided so far.
 TEST_P(WithoutStopZeroSumTest, StopsWithTheErrorKeepingWhatWasDone)
 {
@@ -88,11 +89,41 @@ TEST_P(WithoutStopZeroSumTest, StopsWithTheErrorKeepingWhatWasDone)
 INSTANTIATE_TEST_SUITE_P(
     Rows, WithoutStopZeroSumTest,
     testing::Values(ZeroSumCase{"ZeroWeight", {0, 0, 0, 0, 0.7}, "Invalid floating point operation", {0, 0, 0, 0, 0}},
-                    // 4 / 2 = 2, then the sum 2 - 2 is 0 under a weight of -2.
-                    ZeroSumCase{"NonZeroWeight",
-                                {4, -2, 0, 0, 0.3},
-                                "Floating point division by zero",
-                                {2, -2, 0, 0, 0}}),
+                    ZeroSumCase{"AllZero", {0, 0, 0, 0, 0}, "Invalid floating point operation", {0, 0, 0, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct OtherRowCase {
+    const char* name;
+    Row row;
+    Row after;
+};
+
+void PrintTo(const OtherRowCase& c, std::ostream* os) { *os << c.name; }
+
+class WithoutStopOtherRowTest : public WithoutStopTest, public testing::WithParamInterface<OtherRowCase> {};
+
+// A row with a weight below zero keeps its four moves bit for bit and puts
+// Stop below the lowest of them; the rows around it keep the rescale.
+TEST_P(WithoutStopOtherRowTest, KeepsTheMovesAndPutsStopBelowThem)
+{
+    const OtherRowCase c = GetParam();
+    SetRow(3, c.row);
+    WithoutStop(*world);
+    ExpectRow(3, c.after, 0);
+    ExpectRow(2, {0.25, 0.2353, 0.2259, 0.2195, 0});
+    ExpectRow(4, {0.25, 0.2353, 0.2259, 0.2195, 0});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, WithoutStopOtherRowTest,
+    testing::Values(
+        // Divided by its running sum, this row would end {2, 2, 0, 0, 0}.
+        OtherRowCase{"OneMoveBelowZero", {4, -2, 0, 0, 0.3}, {4, -2, 0, 0, -3}},
+        OtherRowCase{"StoppingWasBest", {-0.5, -0.25, -0.75, -0.4, 0.9}, {-0.5, -0.25, -0.75, -0.4, -1.75}},
+        OtherRowCase{"OnlyStopBelowZero", {0.1, 0.2, 0.3, 0.4, -5}, {0.1, 0.2, 0.3, 0.4, 0.1 - 1.0}},
+        OtherRowCase{"AllBelowZero", {-1e-3, -2e-3, -3e-3, -4e-3, -1e-3}, {-1e-3, -2e-3, -3e-3, -4e-3, -4e-3 - 1.0}},
+        OtherRowCase{"HugeWeights", {-1e300, 5, 5, 5, 1}, {-1e300, 5, 5, 5, std::nextafter(-1e300, -2e300)}},
+        OtherRowCase{"LowestDouble", {-1.7976931348623157e308, 0, 0, 0, 0}, {-1.7976931348623157e308, 0, 0, 0, -1.7976931348623157e308}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WithoutStop, NoMazeChangesNothing)

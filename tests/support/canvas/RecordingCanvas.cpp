@@ -24,7 +24,17 @@ void RecordingCanvas::LineTo(int x, int y)
 void RecordingCanvas::TextOut(int x, int y, const std::string& text)
 {
     calls.push_back("TextOut(" + std::to_string(x) + "," + std::to_string(y) + "," + text +
-                    ") brush=" + ColorText(Brush.Color));
+                    ") brush=" + ColorText(Brush.Color) + " size=" + std::to_string(Font.Size));
+}
+
+int RecordingCanvas::TextWidth(const std::string& text) const
+{
+    return (6 * int(text.size()) * Font.Size + 5) / 11;
+}
+
+int RecordingCanvas::TextHeight() const
+{
+    return Font.Size;
 }
 
 void RecordingCanvas::Erase()

@@ -1,6 +1,8 @@
 #pragma once
 // A Canvas that records every call as text, colours included, e.g.
-// "Rectangle(81,101,100,120) pen=255,255,255 brush=0,128,0".
+// "Rectangle(81,101,100,120) pen=255,255,255 brush=0,128,0"; text
+// "TextOut(4,4,12) brush=255,255,255 size=11" is measured as the pixel
+// canvas measures it, 6 pixels a character at size 11.
 
 #include <string>
 #include <vector>
@@ -16,6 +18,8 @@ public:
     void LineTo(int x, int y) override;
     void TextOut(int x, int y, const std::string& text) override;
     void Erase() override;
+    int TextWidth(const std::string& text) const override;
+    int TextHeight() const override;
 
     static std::string ColorText(TColor c);
 };

@@ -1,0 +1,32 @@
+#pragma once
+// Reading the value map from the board: hovering a cell shows its tooltip
+// (position, state number, the cat's weights there and its greedy choice,
+// see view/PolicyCellReport.h); a click on a cell while not placing selects
+// the cell's row in the table grid, when the grid is shown. It watches the
+// board widget (its tooltip events and its click signals) and changes
+// nothing in the world.
+
+#include <QObject>
+
+class BoardWidget;
+class QTableView;
+struct World;
+
+class BoardCellInspector final : public QObject {
+    Q_OBJECT
+
+public:
+    BoardCellInspector(const World& world, BoardWidget& board, QTableView& grid, QObject* parent = nullptr);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Pressed();
+    void Clicked(int x, int y);
+
+    const World& world_;
+    BoardWidget& board_;
+    QTableView& grid_;
+    bool placingAtPress_ = false;
+};

@@ -1,0 +1,21 @@
+#pragma once
+// The save dialog of File/Save. Save writes the chosen name with ".mzr"
+// appended unless it already ends so (MazeSaveName), so the question before
+// a file is replaced is about that name, not the one typed: typing "foo"
+// while "foo.mzr" exists asks about "foo.mzr", and typing "bar" while only
+// "bar" exists asks nothing, since "bar" is left alone.
+
+#include <QFileDialog>
+
+class MazeSaveDialog : public QFileDialog {
+    Q_OBJECT
+
+public:
+    explicit MazeSaveDialog(QWidget* parent);
+
+    // The file Save writes for the dialog's choice.
+    static QString WrittenName(const QString& chosen);
+
+public slots:
+    void accept() override;
+};

@@ -1,0 +1,24 @@
+#include "app/TableGridView.h"
+
+#include <QLineEdit>
+
+TableGridView::TableGridView(QWidget* parent) : QTableView(parent)
+{
+    setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
+}
+
+bool TableGridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    // The view opens every line editor with its whole text selected, so the
+    // first typed key replaces it; an edit asked for by F2 or a click keeps
+    // the text and puts the cursor at its end instead.
+    if (!QTableView::edit(index, trigger, event))
+        return false;
+    if (trigger == EditKeyPressed || trigger == DoubleClicked || trigger == SelectedClicked)
+        if (auto* editor = qobject_cast<QLineEdit*>(indexWidget(index))) {
+            editor->deselect();
+            editor->end(false);
+        }
+    return true;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The table grid `sg` as a widget: a table view that edits as a spreadsheet
+// or a string grid does. Typing on the current cell replaces its text (the
+// first key is the new text's first character); F2, a double click or a
+// click on the current cell opens its text for editing in place, the cursor
+// after its last character. Moving with the arrow keys or the mouse only
+// moves; it opens no editor.
+
+#include <QTableView>
+
+class TableGridView final : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit TableGridView(QWidget* parent = nullptr);
+
+protected:
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+};

@@ -1,0 +1,120 @@
+#include "app/ValueLegendView.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include <algorithm>
+
+#include "drawing/PixelCanvas.h"
+#include "drawing/PolicyOverlay.h"
+#include "drawing/ValueLegend.h"
+
+namespace {
+
+constexpr int kMargin = 6;
+constexpr int kBarLength = 300;
+
+QFont TextFont(const QWidget& widget)
+{
+    QFont font = widget.font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
+
+// Exact pixels into the strip's picture, text in the widget's font over a box
+// in the brush colour, as the board draws it.
+class LegendCanvas final : public PixelCanvas {
+public:
+    LegendCanvas(QImage& image, const QFont& font, TColor background) : image_(image), font_(font)
+    {
+        Attach(reinterpret_cast<std::uint32_t*>(image_.bits()), image_.width(), image_.height(),
+               int(image_.bytesPerLine() / 4));
+        SetBackground(background);
+    }
+
+    void TextOut(int x, int y, const std::string& text) override
+    {
+        PixelCanvas::TextOut(x, y, text);
+        QPainter painter(&image_);
+        painter.setFont(font_);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(x, y + QFontMetrics(font_).ascent()), QString::fromStdString(text));
+    }
+
+protected:
+    int TextWidth(const std::string& text) const override
+    {
+        return QFontMetrics(font_).horizontalAdvance(QString::fromStdString(text));
+    }
+    int TextHeight() const override { return QFontMetrics(font_).height(); }
+
+private:
+    QImage& image_;
+    QFont font_;
+};
+
+TColor ToTColor(const QColor& c)
+{
+    return TColor{std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())};
+}
+
+LegendPlace PlaceFor(const QWidget& widget)
+{
+    const QFontMetrics metrics(TextFont(widget));
+    LegendPlace place;
+    place.left = kMargin;
+    place.top = kMargin;
+    place.barLength = kBarLength;
+    place.textHeight = metrics.height();
+    place.textWidth = [metrics](const std::string& text) {
+        return metrics.horizontalAdvance(QString::fromStdString(text));
+    };
+    place.background = ToTColor(widget.palette().color(QPalette::Window));
+    return place;
+}
+
+} // namespace
+
+ValueLegendView::ValueLegendView(const World& world, QWidget* parent) : QWidget(parent), world_(world)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QSize ValueLegendView::sizeHint() const
+{
+    const LegendPlace place = PlaceFor(*this);
+    // The title, the bar, and room for the longest number (17 digits, a sign,
+    // a point and an exponent) hanging over its end by half.
+    const int width = LegendBarLeft(place) + kBarLength + place.textWidth("-0.0000000000000000e-300") / 2;
+    return QSize(width + kMargin, place.top + LegendHeight(place) + kMargin);
+}
+
+QImage ValueLegendView::Picture() const
+{
+    QImage image(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    const LegendPlace place = PlaceFor(*this);
+    image.fill(palette().color(QPalette::Window));
+    LegendCanvas canvas(image, TextFont(*this), place.background);
+    try {
+        DrawValueLegend(BestWeightRange(world_), canvas, place);
+    } catch (...) {
+        // The strip is only a view: whatever went wrong, it stays blank.
+    }
+    return image;
+}
+
+void ValueLegendView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, Picture());
+}
+
+void ValueLegendView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        updateGeometry();
+    QWidget::changeEvent(event);
+}

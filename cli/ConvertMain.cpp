@@ -1,0 +1,59 @@
+// mazora-convert: a maze from one file format into another, each chosen by
+// its file name's ending. Needs no display.
+#include <QCoreApplication>
+
+#include <memory>
+
+#include "cli/ToolCommandLine.h"
+#include "model/Errors.h"
+#include "model/FileWriter.h"
+#include "model/MazeFile.h"
+#include "model/formats/MazeFormats.h"
+
+namespace {
+
+const char* const kDescription =
+    "Converts a maze between the file formats Mazora knows, chosen by each name's ending:\n"
+    "  .mzr  Mazora's own maze file, with the mouse's and the cat's tables\n"
+    "  .maz  the micromouse maze text contest mazes are shared in: posts 'o', walls\n"
+    "        '---' and '|', 'S' in the start cell, 'G' in the goal cells\n"
+    "  .txt  an ASCII grid: one line per board row, '#' wall, '.' empty, 'M' mouse, 'C' cat\n"
+    "A micromouse maze of n x m cells becomes a board of (2n+1) x (2m+1) cells, the cat\n"
+    "on S and the mouse on the goal nearest to it; a text read gets even tables.\n"
+    "Contest mazes can be found in the public micromouse maze collections on GitHub,\n"
+    "such as micromouseonline/mazefiles; they are often named .txt there, so give a\n"
+    "maze the ending .maz before converting it. 16 x 16 classic mazes convert;\n"
+    "32 x 32 half-size mazes are larger than the 3500 cells Mazora holds.\n"
+    "Exit codes: 0 done, 1 a file that cannot be read, converted or written, 2 a wrong command line.";
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("mazora-convert");
+    QCoreApplication::setApplicationVersion(MAZORA_VERSION);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(kDescription);
+    parser.addPositionalArgument("IN", "The maze to read (.mzr, .maz or .txt).");
+    parser.addPositionalArgument("OUT", "The file to write (.mzr, .maz or .txt); replaced as a whole.");
+    const QStringList positional = ParseCommandLine(parser, {"IN", "OUT"});
+    // The names byte for byte, as the system gave them.
+    const RawArguments raw = SplitRawArguments(argc, argv, {});
+    const std::string in = raw.positional.at(0);
+    const std::string out = raw.positional.at(1);
+    for (const std::string& name : {in, out})
+        if (!FormatForPath(name))
+            ExitBadUsage("'" + QString::fromLocal8Bit(name) +
+                         "' has no maze file ending: " + QString::fromStdString(KnownMazeEndings()));
+    if (NameTheSameFile(RealFileSystem(), out, in))
+        ExitBadUsage(positional[1] + " names the maze file itself");
+
+    std::unique_ptr<TMazeRecord> maze;
+    if (!StepSucceeds(positional[0], [&] { maze = ImportMaze(RealFileSystem(), in); }))
+        return exitBadInput;
+    if (!StepSucceeds(positional[1], [&] { ExportMaze(RealFileSystem(), out, *maze); }))
+        return exitBadInput;
+    return exitSuccess;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// What the value map knows about one cell, as text for the board's tooltip:
+// its position, its state number (its row in the tables and in the table
+// grid), the cat's five weights there as the table grid writes them, and the
+// greedy cat's choice.
+//
+//   Cell (4, 2), state 16
+//   Down 0.1
+//   ...
+//   Stop 0.1
+//   Greedy choice: Right
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+struct World;
+
+// The state number of cell (x, y) when it is a cell of the board with a
+// table row; none otherwise.
+std::optional<std::int32_t> BoardCellState(const World& world, int x, int y);
+
+// The text for cell (x, y); none off the board. A cell past the tables' last
+// row says that it has none.
+std::optional<std::string> PolicyCellReport(const World& world, int x, int y);

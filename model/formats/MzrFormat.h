@@ -1,0 +1,12 @@
+#pragma once
+// The program's own .mzr file: the maze record with both tables.
+
+#include "model/formats/MazeFormat.h"
+
+class MzrFormat final : public MazeFormat {
+public:
+    std::string Extension() const override { return ".mzr"; }
+    std::string Description() const override { return "Mazora maze file"; }
+    std::unique_ptr<TMazeRecord> Read(FileSystem& files, const std::string& path) const override;
+    void Write(FileSystem& files, const std::string& path, const TMazeRecord& maze) const override;
+};

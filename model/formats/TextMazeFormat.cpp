@@ -1,0 +1,85 @@
+#include "model/formats/TextMazeFormat.h"
+
+#include <algorithm>
+
+#include "model/Errors.h"
+#include "model/MazeCodec.h"
+#include "model/FileWriter.h"
+#include "model/MazeFile.h"
+
+std::unique_ptr<TMazeRecord> TextMazeFormat::Read(FileSystem& files, const std::string& path) const
+{
+    // One byte more than the limit tells a file at the limit from a larger one.
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(files, path, MaxMazeTextBytes + 1);
+    if (bytes.size() > MaxMazeTextBytes)
+        throw ERefused("The file is larger than any " + Description() + " of a board Mazora can hold (" +
+                       std::to_string(MaxMazeTextBytes / 1024) + " KiB).");
+    std::unique_ptr<TMazeRecord> maze = Decode(std::string(bytes.begin(), bytes.end()));
+    CheckMazeRecord(*maze);
+    return maze;
+}
+
+void TextMazeFormat::Write(FileSystem& files, const std::string& path, const TMazeRecord& maze) const
+{
+    const std::string text = Encode(maze);
+    WriteWholeFile(files, path, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+std::vector<std::string> SplitMazeLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        while (!line.empty() && (line.back() == ' ' || line.back() == '\t'))
+            line.pop_back();
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    while (!lines.empty() && lines.back().empty())
+        lines.pop_back();
+    return lines;
+}
+
+void ThrowTextFault(int line, int column, const std::string& what)
+{
+    throw ERefused("line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what);
+}
+
+void CheckImportedBoardSize(int xs, int ys, const std::string& mazeSize)
+{
+    if (xs <= MaxGridIndex && ys <= MaxGridIndex && std::int64_t(xs) * ys <= MaxStates)
+        return;
+    throw ERefused("The maze of " + mazeSize + " needs a board of " + std::to_string(xs) + " x " +
+                   std::to_string(ys) + " = " + std::to_string(std::int64_t(xs) * ys) +
+                   " cells; Mazora holds at most " + std::to_string(MaxStates) + " cells and " +
+                   std::to_string(MaxGridIndex) + " in a row or a column.");
+}
+
+void CheckBoardToWrite(const TMazeRecord& maze)
+{
+    if (maze.XSize < 1 || maze.YSize < 1)
+        throw ERefused("There is no board to write: its sizes are " + std::to_string(maze.XSize) + " x " +
+                       std::to_string(maze.YSize) + ".");
+    CheckImportedBoardSize(maze.XSize, maze.YSize, "a board of " + std::to_string(maze.XSize) + " x " +
+                                                       std::to_string(maze.YSize) + " cells");
+}
+
+std::unique_ptr<TMazeRecord> ImportedRecord(int xs, int ys)
+{
+    auto maze = std::make_unique<TMazeRecord>();
+    maze->XSize = xs;
+    maze->YSize = ys;
+    maze->CellSize = std::uint8_t(std::clamp(std::min(800 / xs, 600 / ys), 8, 20));
+    for (int s = 1; s <= xs * ys; ++s)
+        for (int a = 0; a < ActionCount; ++a) {
+            maze->StoredMouseTable[s][a] = 0.2;
+            maze->StoredCatTable[s][a] = 0.2;
+        }
+    return maze;
+}

@@ -1,0 +1,17 @@
+#!/bin/sh
+# check_install.sh CMAKE BUILD PREFIX "PROGRAMS"
+# Installs BUILD into the scratch PREFIX and checks the tree: exactly the
+# expected files, each sound by its own validator, and the programs running
+# from there without a display.
+set -eu
+cmake=$1
+build=$2
+prefix=$3
+programs=$4
+here=$(cd "$(dirname "$0")" && pwd)
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+rm -rf "$prefix"
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+sh "$here/check_tree.sh" "$prefix" "$here/.." "$programs"
+echo "install tree complete: $prefix"

@@ -1,0 +1,120 @@
+// The example mazes in examples/: each opens through File/Open as a valid
+// maze with one cat and one mouse that can reach each other, and the list
+// the window offers finds them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "RecordingCanvas.h"
+#include "FileBytes.h"
+#include "ScratchFolder.h"
+#include "ScriptedUi.h"
+#include "model/ExampleMazes.h"
+#include "model/MazeCodec.h"
+#include "commands/FileCommands.h"
+#include "model/MazeFile.h"
+#include "model/Paths.h"
+#include "model/StateNumbering.h"
+#include "model/World.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kExamples = std::string(MAZORA_SOURCE_DIR) + "/examples";
+
+struct ExampleCase {
+    const char* file;
+    int xs, ys;
+};
+void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.file; }
+
+const std::vector<ExampleCase> kExampleCases = {
+    {"blocking-maze.mzr", 11, 8},     {"dead-ends.mzr", 25, 15},       {"dyna-maze.mzr", 11, 8},
+    {"open-room.mzr", 16, 12},        {"random-70x50.mzr", 70, 50},    {"shortcut-maze.mzr", 11, 8},
+    {"two-rooms.mzr", 23, 13},        {"winding-corridor.mzr", 25, 17},
+};
+
+class ExampleMazeTest : public testing::TestWithParam<ExampleCase> {};
+
+} // namespace
+
+TEST_P(ExampleMazeTest, OpensWithBothRobotsThatCanMeet)
+{
+    const ExampleCase& c = GetParam();
+    auto world = std::make_unique<World>();
+    ScriptedUi ui;
+    ui.openAnswers.push_back(kExamples + "/" + c.file);
+    RecordingCanvas canvas;
+    OpenMaze(*world, ui, canvas, RealFileSystem());
+
+    const TMazeRecord& maze = world->Maze;
+    ASSERT_TRUE(world->MazeReady);
+    EXPECT_NO_THROW(CheckMazeRecord(maze));
+    EXPECT_EQ(maze.XSize, c.xs);
+    EXPECT_EQ(maze.YSize, c.ys);
+    // Cells big enough to click, a board that fits a 1280 x 800 screen beside the panels.
+    EXPECT_GE(maze.CellSize, 8);
+    EXPECT_LE(world->BoardWidth, 800);
+    EXPECT_LE(world->BoardHeight, 600);
+
+    int cats = 0, mice = 0;
+    for (int x = 1; x <= maze.XSize; ++x)
+        for (int y = 1; y <= maze.YSize; ++y) {
+            cats += maze.Cells[x][y] == cellCat;
+            mice += maze.Cells[x][y] == cellMouse;
+            EXPECT_LE(maze.Cells[x][y], cellCat);
+        }
+    EXPECT_EQ(cats, 1);
+    EXPECT_EQ(mice, 1);
+    LocateRobots(*world);
+    EXPECT_EQ(maze.Cells[world->CatX][world->CatY], cellCat);
+    EXPECT_EQ(maze.Cells[world->MouseX][world->MouseY], cellMouse);
+    const auto way = ShortestPathLength(maze, world->CatX, world->CatY, world->MouseX, world->MouseY);
+    ASSERT_TRUE(way.has_value());
+    EXPECT_GT(*way, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleMazeTest, testing::ValuesIn(kExampleCases),
+                         [](const auto& info) {
+                             std::string name = info.param.file;
+                             name = name.substr(0, name.size() - 4);
+                             for (char& ch : name)
+                                 if (ch == '-')
+                                     ch = '_';
+                             return name;
+                         });
+
+// The list holds every example and nothing else, in file name order, with titles.
+TEST(ExampleMazes, ListsTheSourceExamples)
+{
+    const auto found = ListExampleMazes({kExamples});
+    ASSERT_EQ(found.size(), kExampleCases.size());
+    for (std::size_t k = 0; k < found.size(); ++k)
+        EXPECT_EQ(fs::path(found[k].path).filename(), kExampleCases[k].file);
+    EXPECT_EQ(found[1].title, "Dead ends");
+    EXPECT_EQ(found[4].title, "Random 70x50");
+}
+
+// The installed examples beside bin/ come first; missing or empty folders are passed over.
+TEST(ExampleMazes, PrefersTheInstalledFolder)
+{
+    const fs::path prefix = ScratchFolderForThisTest();
+    fs::create_directories(prefix / "bin");
+    fs::create_directories(prefix / "share/mazora/examples/sub.mzr");
+    const auto folders = ExampleFolders((prefix / "bin").string(), kExamples);
+    ASSERT_EQ(folders.size(), 2u);
+    // Only a folder named like a maze: passed over for the source examples.
+    EXPECT_EQ(ListExampleMazes(folders).size(), kExampleCases.size());
+
+    WriteBytes(prefix / "share/mazora/examples/Lesson_one.MZR", Bytes{1});
+    WriteBytes(prefix / "share/mazora/examples/notes.txt", Bytes{1});
+    const auto installed = ListExampleMazes(folders);
+    ASSERT_EQ(installed.size(), 1u);
+    EXPECT_EQ(installed[0].title, "Lesson one");
+    EXPECT_TRUE(ListExampleMazes({(prefix / "nowhere").string()}).empty());
+    EXPECT_EQ(ExampleFolders("/usr/bin", "").size(), 1u);
+}

@@ -1,0 +1,126 @@
+// A maze file named on the command line: the window opens it as File/Open
+// opens a chosen one, with the same board, world and error box.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+#include <memory>
+
+#include "FileBytes.h"
+#include "FormFixture.h"
+#include "app/FileCommands.h"
+#include "model/MazeCodec.h"
+#include "model/World.h"
+
+namespace {
+
+void WriteFile(const QString& path, const std::vector<std::uint8_t>& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+}
+
+// The image of a maze file drawn as a picture, with weights in its cat table.
+std::vector<std::uint8_t> MazeFileOf(const std::vector<std::string>& rows, std::uint8_t cellSize)
+{
+    auto world = std::make_unique<World>();
+    LoadAscii(*world, rows, cellSize);
+    for (int s = 1; s <= world->Maze.XSize * world->Maze.YSize; ++s)
+        for (int a = 0; a < ActionCount; ++a)
+            world->Maze.StoredCatTable[s][a] = s + a / 8.0;
+    return EncodeMaze(world->Maze);
+}
+
+} // namespace
+
+class TestOpenAtStart : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void namedFileOpensAsOpenDoes();
+    void failedNamedFileChangesNothingAndSaysWhy_data();
+    void failedNamedFileChangesNothingAndSaysWhy();
+
+private:
+    std::string PathOf(const QString& name) const { return folder_->filePath(name).toStdString(); }
+    std::unique_ptr<QTemporaryDir> folder_;
+};
+
+void TestOpenAtStart::init()
+{
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+    WriteFile(folder_->filePath("rooms.mzr"), MazeFileOf({"#######",
+                                                          "#C.#..#",
+                                                          "#.....#",
+                                                          "#..#.M#",
+                                                          "#######"},
+                                                         18));
+}
+
+// The same world and the same pixels as File/Open of the same file.
+void TestOpenAtStart::namedFileOpensAsOpenDoes()
+{
+    FormFixture byMenu;
+    byMenu.Load({"###", "#C#", "###"});
+    byMenu.ui.openAnswers.push_back(PathOf("rooms.mzr"));
+    byMenu.Trigger("Open");
+    QVERIFY(byMenu.ui.errors.empty());
+
+    FormFixture byName;
+    byName.Load({"###", "#C#", "###"});
+    byName.Form().files().OpenNamed(PathOf("rooms.mzr"));
+
+    QVERIFY(byName.ui.errors.empty());
+    QVERIFY(byName.ui.informations.empty());
+    QCOMPARE(byName.W().MazeFileName, PathOf("rooms.mzr"));
+    QVERIFY(byName.W().MazeReady);
+    QVERIFY(SameBytes(byName.W().Maze, byMenu.W().Maze));
+    QVERIFY(SameBytes(byName.W().CatTable, byMenu.W().CatTable));
+    QCOMPARE(byName.W().CatTable[9][2], 9.25);
+    QVERIFY(byName.Image() == byMenu.Image());
+    QCOMPARE(byName.Pixel(18 + 9, 18 + 9), QColor(0, 0, 255));     // the cat in cell (2, 2)
+    QCOMPARE(byName.Pixel(5 * 18 + 9, 3 * 18 + 9), QColor(0, 128, 0)); // the mouse in cell (6, 4)
+}
+
+void TestOpenAtStart::failedNamedFileChangesNothingAndSaysWhy_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("missing file") << "none.mzr" << "File not found.";
+    QTest::newRow("folder in its place") << "folder.mzr" << "File access denied.";
+    QTest::newRow("one byte short") << "short.mzr" << "Read beyond end of file.";
+}
+
+// The error box of File/Open, and the world and the board as they were.
+void TestOpenAtStart::failedNamedFileChangesNothingAndSaysWhy()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, error);
+    QDir(folder_->path()).mkdir("folder.mzr");
+    auto shortImage = MazeFileOf({"###", "#C#", "###"}, 20);
+    shortImage.pop_back();
+    WriteFile(folder_->filePath("short.mzr"), shortImage);
+
+    FormFixture f;
+    f.Load({"#####", "#M.C#", "#####"});
+    f.Trigger("Refresh Image");
+    const QImage image = f.Image().copy();
+    const auto before = std::make_unique<World>(f.W());
+
+    f.Form().files().OpenNamed(PathOf(name));
+
+    QCOMPARE(f.ui.errors, std::vector<std::string>{error.toStdString()});
+    QVERIFY(f.Image() == image);
+    QVERIFY(SameBytes(f.W().Maze, before->Maze));
+    QCOMPARE(f.W().MazeFileName, before->MazeFileName);
+    QCOMPARE(f.W().MazeReady, before->MazeReady);
+}
+
+QTEST_MAIN(TestOpenAtStart)
+#include "tst_open_at_start.moc"
