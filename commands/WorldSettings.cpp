@@ -15,8 +15,11 @@ namespace {
 std::string WindText(const World& world)
 {
     std::string text;
-    for (int x = 1; x <= world.Maze.XSize && x <= MaxGridIndex; ++x)
-        text += (x > 1 ? " " : "") + std::to_string(world.Lesson.wind[std::size_t(x)]);
+    for (int x = 1; x <= world.Maze.XSize && x <= MaxGridIndex; ++x) {
+        if (x > 1)
+            text += ' ';
+        text += std::to_string(world.Lesson.wind[std::size_t(x)]);
+    }
     return text;
 }
 
