@@ -107,9 +107,9 @@ std::optional<std::string> Trainer::Begin()
     const TMazeRecord& maze = world_.Maze;
     if (maze.XSize == 0)
         throw EDivByZero(); // the first state-to-cell conversion of a run without a maze
-    if (const std::optional<std::string> wrong = CheckSettings(settings_))
+    if (std::optional<std::string> wrong = CheckSettings(settings_))
         return wrong;
-    if (const std::string wrong = CheckLessonWorld(world_.Lesson); !wrong.empty())
+    if (std::string wrong = CheckLessonWorld(world_.Lesson); !wrong.empty())
         return wrong;
     if (!IsHoldableSize(maze.XSize, maze.YSize))
         return "Q-Learn needs a maze of 1 to 3500 cells.";
@@ -287,7 +287,7 @@ void Trainer::FindOptimalActions()
             }
         }
     }
-    optimalActions_.assign(std::size_t(cells + 1), 0);
+    optimalActions_.assign(std::size_t(cells) + 1, 0);
     for (const std::int32_t s : queue) {
         const double* w = scratch->W[s];
         const double best = BestWeight(w);

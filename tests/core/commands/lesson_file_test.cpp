@@ -102,7 +102,7 @@ TEST_P(BrokenLessonTest, IsRefusedWithItsLineAndColumnAndChangesNothing)
         const std::string what = e.what();
         EXPECT_NE(what.find(c.fault), std::string::npos) << what;
     }
-    EXPECT_EQ(std::memcmp(&world->Maze, &before->Maze, sizeof(TMazeRecord)), 0);
+    EXPECT_TRUE(SameBytes(world->Maze, before->Maze));
     EXPECT_EQ(world->Lesson.slip, before->Lesson.slip);
     EXPECT_EQ(world->LearnerSpec, before->LearnerSpec);
 }
