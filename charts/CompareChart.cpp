@@ -25,6 +25,36 @@ const QColor kColours[] = {QColor(31, 119, 180), QColor(214, 39, 40),  QColor(44
 
 namespace {
 
+// One learner's curve: its mean as a line over the band of its interval,
+// the band without a legend entry. The three series come filled in.
+void AddCurve(QChart* chart, QAbstractAxis* xAxis, QAbstractAxis* yAxis, QLineSeries* mean, QLineSeries* low,
+              QLineSeries* high, const QColor& colour, const QString& name)
+{
+    auto* band = new QAreaSeries(high, low);
+    // The area series does not own its two edges.
+    high->setParent(band);
+    low->setParent(band);
+    QColor fill = colour;
+    fill.setAlpha(60);
+    band->setBrush(fill);
+    band->setPen(Qt::NoPen);
+    chart->addSeries(band);
+    band->attachAxis(xAxis);
+    band->attachAxis(yAxis);
+    mean->setName(name);
+    mean->setPen(QPen(colour, 2));
+    chart->addSeries(mean);
+    mean->attachAxis(xAxis);
+    mean->attachAxis(yAxis);
+    for (QLegendMarker* marker : chart->legend()->markers(band))
+        marker->setVisible(false);
+}
+
+QString CurveName(const QStringList& names, std::size_t i, const LearnerCurve& curve)
+{
+    return qsizetype(i) < names.size() ? names[int(i)] : QString::fromLatin1(LearnerName(curve.settings.kind));
+}
+
 // The reward chart: a linear axis, no shortest way.
 void AddRewardCurves(QChart* chart, const Comparison& comparison, const QStringList& names)
 {
@@ -55,24 +85,7 @@ void AddRewardCurves(QChart* chart, const Comparison& comparison, const QStringL
             any = true;
         }
         episodes = std::max(episodes, curve.rewards.size());
-        auto* band = new QAreaSeries(high, low);
-        high->setParent(band);
-        low->setParent(band);
-        QColor fill = colour;
-        fill.setAlpha(60);
-        band->setBrush(fill);
-        band->setPen(Qt::NoPen);
-        chart->addSeries(band);
-        band->attachAxis(xAxis);
-        band->attachAxis(yAxis);
-        mean->setName(qsizetype(i) < names.size() ? names[int(i)]
-                                                  : QString::fromLatin1(LearnerName(curve.settings.kind)));
-        mean->setPen(QPen(colour, 2));
-        chart->addSeries(mean);
-        mean->attachAxis(xAxis);
-        mean->attachAxis(yAxis);
-        for (QLegendMarker* marker : chart->legend()->markers(band))
-            marker->setVisible(false);
+        AddCurve(chart, xAxis, yAxis, mean, low, high, colour, CurveName(names, i, curve));
     }
     // The first tenth of the episodes, where a learner still wanders, may
     // lie far below the rest: the axis starts at the lowest mean after it,
@@ -133,24 +146,7 @@ CompareChart::CompareChart(const Comparison& comparison, const QStringList& name
             highest = std::max(highest, hi);
         }
         episodes = std::max(episodes, curve.episodes.size());
-        auto* band = new QAreaSeries(high, low);
-        // The area series does not own its two edges.
-        high->setParent(band);
-        low->setParent(band);
-        QColor fill = colour;
-        fill.setAlpha(60);
-        band->setBrush(fill);
-        band->setPen(Qt::NoPen);
-        chart_->addSeries(band);
-        band->attachAxis(xAxis);
-        band->attachAxis(yAxis);
-        mean->setName(qsizetype(i) < names.size() ? names[int(i)] : QString::fromLatin1(LearnerName(curve.settings.kind)));
-        mean->setPen(QPen(colour, 2));
-        chart_->addSeries(mean);
-        mean->attachAxis(xAxis);
-        mean->attachAxis(yAxis);
-        for (QLegendMarker* marker : chart_->legend()->markers(band))
-            marker->setVisible(false);
+        AddCurve(chart_, xAxis, yAxis, mean, low, high, colour, CurveName(names, i, curve));
     }
 
     auto* shortest = new QLineSeries;

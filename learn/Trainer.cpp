@@ -392,12 +392,8 @@ std::int64_t Trainer::RunWith(Learner& kept, Random& random, std::int64_t maxSte
         totalSteps_ += k;
 
         if (s == goal || steps >= stepLimit_) {
-            if (s != goal)
-                ++episodesCut_;
-            episodeSteps_.push_back(steps);
-            episodeRewards_.push_back(episodeReward);
+            CountEpisode(s == goal, steps, episodeReward);
             episodeReward = 0;
-            ++episodesDone_;
             learner.EndEpisode();
             s = start_;
             steps = 0;
@@ -452,12 +448,8 @@ std::int64_t Trainer::RunInLessonWorld(Learner& learner, Random& random, std::in
         totalSteps_ += k;
 
         if (ended || steps >= stepLimit_) {
-            if (!ended)
-                ++episodesCut_;
-            episodeSteps_.push_back(steps);
-            episodeRewards_.push_back(rewardInEpisode_);
+            CountEpisode(ended, steps, rewardInEpisode_);
             rewardInEpisode_ = 0;
-            ++episodesDone_;
             learner.EndEpisode();
             s = start_;
             steps = 0;
@@ -468,6 +460,15 @@ std::int64_t Trainer::RunInLessonWorld(Learner& learner, Random& random, std::in
     state_ = s;
     stepsInEpisode_ = steps;
     return done;
+}
+
+void Trainer::CountEpisode(bool ended, std::int64_t steps, double reward)
+{
+    if (!ended)
+        ++episodesCut_;
+    episodeSteps_.push_back(steps);
+    episodeRewards_.push_back(reward);
+    ++episodesDone_;
 }
 
 std::optional<std::string> Trainer::LimitMessage() const

@@ -99,6 +99,9 @@ private:
     bool GreedyTakesAShortestWay() const;
     bool GreedyIsOptimal() const;
     void FindOptimalActions();
+    // The statistics of an episode that ended (at the goal or a hole) or was
+    // cut at the step limit.
+    void CountEpisode(bool ended, std::int64_t steps, double reward);
 
     World& world_;
     RandomSource& random_;

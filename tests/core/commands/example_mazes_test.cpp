@@ -58,6 +58,17 @@ std::vector<std::string> AllExampleFiles()
 
 class ExampleMazeTest : public testing::TestWithParam<ExampleCase> {};
 
+// A test's name: the file's without its ending, '-' as '_'.
+std::string ExampleTestName(const testing::TestParamInfo<ExampleCase>& info)
+{
+    std::string name = info.param.file;
+    name = name.substr(0, name.size() - 4);
+    for (char& ch : name)
+        if (ch == '-')
+            ch = '_';
+    return name;
+}
+
 } // namespace
 
 TEST_P(ExampleMazeTest, OpensWithBothRobotsThatCanMeet)
@@ -97,14 +108,7 @@ TEST_P(ExampleMazeTest, OpensWithBothRobotsThatCanMeet)
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, ExampleMazeTest, testing::ValuesIn(kExampleCases),
-                         [](const auto& info) {
-                             std::string name = info.param.file;
-                             name = name.substr(0, name.size() - 4);
-                             for (char& ch : name)
-                                 if (ch == '-')
-                                     ch = '_';
-                             return name;
-                         });
+                         ExampleTestName);
 
 // The list holds every example and nothing else, in file name order, with titles.
 TEST(ExampleMazes, ListsTheSourceExamples)
@@ -164,14 +168,7 @@ TEST_P(LessonExampleTest, OpensWithItsWorldAndLearner)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, LessonExampleTest, testing::ValuesIn(kLessonExampleCases),
-                         [](const auto& info) {
-                             std::string name = info.param.file;
-                             name = name.substr(0, name.size() - 4);
-                             for (char& ch : name)
-                                 if (ch == '-')
-                                     ch = '_';
-                             return name;
-                         });
+                         ExampleTestName);
 
 // The textbook's settings: the windy grid world's winds, the cliff's reward,
 // the frozen lake's slip.
