@@ -11,6 +11,7 @@
 #include "model/Grid.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
+#include "model/WorldRules.h"
 
 namespace {
 
@@ -137,5 +138,21 @@ void ChaseTick(World& world, const ChaseOptions& options, UserInterface& ui, Ran
     } else {
         action = SmartCatAction(world, options, random);
     }
+    // The lesson world's floor and wind reach the cat as in training: the
+    // floor may turn a move to a side, and after a move (a bump too) the wind
+    // of the column it moved from pushes it up a cell at a time, until a
+    // wall, a lesson cell or the edge stops it. The plain world draws nothing.
+    const LessonWorld& lesson = world.Lesson;
+    action = std::uint8_t(SlipDirection(action, lesson.slip, DrawStep(action, lesson.slip, random)));
+    const int fromX = world.CatX;
     world.CatMoveResult = MoveCat(world, canvas, action);
+    if (action >= actStop || world.CatMoveResult == moveCaught || !InGrid(fromX, 1))
+        return;
+    for (int k = lesson.wind[std::size_t(fromX)]; k > 0; --k) {
+        const std::uint8_t pushed = MoveCat(world, canvas, actUp);
+        if (pushed == moveCaught)
+            world.CatMoveResult = pushed;
+        if (pushed != moveDone)
+            break;
+    }
 }

@@ -39,9 +39,7 @@ WorldRules::WorldRules(const TMazeRecord& maze, const LessonWorld& lesson, int g
 
 int WorldRules::Direction(int a, const StepDraws& draws) const
 {
-    if (a == actStop || !(draws.slip < slip_))
-        return a;
-    return SideDirection(a, draws.side >= 0.5);
+    return SlipDirection(a, slip_, draws);
 }
 
 StepOutcome WorldRules::Resolve(std::int32_t s, int direction) const

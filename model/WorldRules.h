@@ -30,6 +30,37 @@ struct StepDraws {
     double side = 0.0;
 };
 
+// The two directions at right angles to a move: for Down and Up, Left and
+// Right; for Left and Right, Down and Up.
+inline int SideDirection(int a, bool second)
+{
+    return (a == actDown || a == actUp) ? (second ? actRight : actLeft) : (second ? actUp : actDown);
+}
+
+// The direction a move of action a takes on a floor of slip chance 'slip'
+// under the draws: the action itself unless the floor slips (Stop never does).
+inline int SlipDirection(int a, double slip, const StepDraws& draws)
+{
+    if (a == actStop || a > actStop || !(draws.slip < slip))
+        return a;
+    return SideDirection(a, draws.side >= 0.5);
+}
+
+// The draws a step on a floor of slip chance 'slip' needs: none when it does
+// not slip or for Stop, otherwise one real, and a second one for the side
+// when the first says it slips.
+template <class Random>
+StepDraws DrawStep(int a, double slip, Random& random)
+{
+    StepDraws draws;
+    if (slip > 0 && a < actStop) {
+        draws.slip = random.Random();
+        if (draws.slip < slip)
+            draws.side = random.Random();
+    }
+    return draws;
+}
+
 class WorldRules {
 public:
     WorldRules() = default;
@@ -68,13 +99,7 @@ public:
     template <class Random>
     StepDraws Draw(int a, Random& random) const
     {
-        StepDraws draws;
-        if (slip_ > 0 && a != actStop) {
-            draws.slip = random.Random();
-            if (draws.slip < slip_)
-                draws.side = random.Random();
-        }
-        return draws;
+        return DrawStep(a, slip_, random);
     }
 
     // Every outcome of action a from s with its chance (up to three: the
@@ -99,10 +124,3 @@ private:
     std::vector<std::uint8_t> kind_;  // per state: the cell code
     std::vector<double> value_;       // per state: a reward cell's value
 };
-
-// The two directions at right angles to a move: for Down and Up, Left and
-// Right; for Left and Right, Down and Up.
-inline int SideDirection(int a, bool second)
-{
-    return (a == actDown || a == actUp) ? (second ? actRight : actLeft) : (second ? actUp : actDown);
-}

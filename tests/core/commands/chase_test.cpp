@@ -724,3 +724,59 @@ TEST_F(ChaseTest, WithoutRobotsATickReportsTheCaptureAndTouchesNoCellOutside)
 }
 
 } // namespace
+
+namespace {
+
+// --- The lesson world in the chase ---
+
+struct WorldChaseCase {
+    const char* name;
+    int wind;    // of column 3, the cat's
+    double slip;
+    std::vector<double> reals;
+    std::vector<std::string> draws;
+    int catX, catY;
+};
+
+void PrintTo(const WorldChaseCase& c, std::ostream* os) { *os << c.name; }
+
+class WorldChaseTest : public ChaseTest, public testing::WithParamInterface<WorldChaseCase> {};
+
+// The greedy cat at (3, 3) goes Right; the floor and the wind act as in
+// training, one move step at a time.
+TEST_P(WorldChaseTest, TheCatMeetsTheSlipAndTheWind)
+{
+    const WorldChaseCase& c = GetParam();
+    LoadAscii(*w, {"#####",
+                   "#M..#",
+                   "#.C.#",
+                   "#...#",
+                   "#####"});
+    w->Lesson.wind[3] = std::uint8_t(c.wind);
+    w->Lesson.slip = c.slip;
+    options.SmartCat = true;
+    options.GreedCat = true;
+    const int s = 3 + (3 - 1) * 5;
+    for (int a = 0; a < 5; ++a)
+        w->CatTable[s][a] = a == actRight ? 1.0 : 0.0;
+    random.reals.assign(c.reals.begin(), c.reals.end());
+
+    Tick();
+
+    EXPECT_EQ(random.draws, c.draws);
+    EXPECT_EQ(w->CatX, c.catX);
+    EXPECT_EQ(w->CatY, c.catY);
+    EXPECT_EQ(w->Maze.Cells[c.catX][c.catY], cellCat);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Worlds, WorldChaseTest,
+    testing::Values(WorldChaseCase{"PlainDrawsNothing", 0, 0.0, {}, {"R"}, 4, 3},
+                    WorldChaseCase{"WindOfTheColumnMovedFrom", 1, 0.0, {}, {"R"}, 4, 2},
+                    WorldChaseCase{"WindStopsAtTheWall", 2, 0.0, {}, {"R"}, 4, 2},
+                    WorldChaseCase{"NoSlipThisTime", 0, 0.5, {0.7}, {"R", "u"}, 4, 3},
+                    WorldChaseCase{"SlipsToTheSecondSide", 0, 0.5, {0.2, 0.8}, {"R", "u", "u"}, 3, 2},
+                    WorldChaseCase{"SlipsToTheFirstSide", 0, 0.5, {0.2, 0.3}, {"R", "u", "u"}, 3, 4}),
+    [](const testing::TestParamInfo<WorldChaseCase>& info) { return std::string(info.param.name); });
+
+} // namespace
