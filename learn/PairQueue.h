@@ -1,98 +1,102 @@
 #pragma once
 // The planning queue of prioritized sweeping: state-action pairs by
 // priority, the largest first (of equal priorities the larger pair), each
-// pair at most once. A binary heap over a flat array with the place of
-// every pair beside it, so raising a queued pair moves it in place and
-// nothing is allocated once the run has started.
+// pair at most once. A binary heap over a flat array whose entries carry
+// their priority (a sift reads no other memory), with the place of every
+// pair beside it, so raising a queued pair moves it in place and nothing is
+// allocated once the run has started.
 
 #include <cstdint>
 #include <vector>
 
 class PairQueue {
 public:
-    explicit PairQueue(std::size_t pairs) : place_(pairs, -1), priority_(pairs, 0.0) { heap_.reserve(pairs); }
+    explicit PairQueue(std::size_t pairs) : place_(pairs, -1) { heap_.reserve(pairs); }
 
     bool Empty() const { return heap_.empty(); }
     std::size_t Size() const { return heap_.size(); }
     // The priority the pair is queued with; 0 when it is not queued.
-    double PriorityOf(std::int32_t pair) const { return priority_[std::size_t(pair)]; }
+    double PriorityOf(std::int32_t pair) const
+    {
+        const std::int32_t i = place_[std::size_t(pair)];
+        return i < 0 ? 0.0 : heap_[std::size_t(i)].priority;
+    }
 
     // Queues the pair, or raises it when it is queued lower; a lower
     // priority than the queued one changes nothing.
     void Raise(std::int32_t pair, double priority)
     {
-        const std::size_t p = std::size_t(pair);
-        if (place_[p] < 0) {
-            place_[p] = std::int32_t(heap_.size());
-            heap_.push_back(pair);
-        } else if (!(priority > priority_[p])) {
+        std::int32_t i = place_[std::size_t(pair)];
+        if (i < 0) {
+            i = std::int32_t(heap_.size());
+            heap_.push_back({priority, pair});
+        } else if (!(priority > heap_[std::size_t(i)].priority)) {
             return;
         }
-        priority_[p] = priority;
-        Up(std::size_t(place_[p]));
+        Up(std::size_t(i), {priority, pair});
     }
 
     // Takes the first pair off the queue. Not on an empty queue.
     std::int32_t Pop()
     {
-        const std::int32_t top = heap_.front();
+        const std::int32_t top = heap_.front().pair;
         place_[std::size_t(top)] = -1;
-        priority_[std::size_t(top)] = 0;
-        const std::int32_t last = heap_.back();
+        const Entry last = heap_.back();
         heap_.pop_back();
-        if (!heap_.empty()) {
-            heap_.front() = last;
-            place_[std::size_t(last)] = 0;
-            Down(0);
-        }
+        if (!heap_.empty())
+            Down(last);
         return top;
     }
 
 private:
-    bool Before(std::int32_t a, std::int32_t b) const
+    struct Entry {
+        double priority;
+        std::int32_t pair;
+    };
+
+    static bool Before(const Entry& a, const Entry& b)
     {
-        const double pa = priority_[std::size_t(a)], pb = priority_[std::size_t(b)];
-        return pa > pb || (pa == pb && a > b);
+        return a.priority > b.priority || (a.priority == b.priority && a.pair > b.pair);
     }
 
-    void Put(std::size_t i, std::int32_t pair)
+    void Put(std::size_t i, const Entry& e)
     {
-        heap_[i] = pair;
-        place_[std::size_t(pair)] = std::int32_t(i);
+        heap_[i] = e;
+        place_[std::size_t(e.pair)] = std::int32_t(i);
     }
 
-    void Up(std::size_t i)
+    // Puts e at i or above.
+    void Up(std::size_t i, const Entry& e)
     {
-        const std::int32_t pair = heap_[i];
         while (i > 0) {
             const std::size_t parent = (i - 1) / 2;
-            if (!Before(pair, heap_[parent]))
+            if (!Before(e, heap_[parent]))
                 break;
             Put(i, heap_[parent]);
             i = parent;
         }
-        Put(i, pair);
+        Put(i, e);
     }
 
-    void Down(std::size_t i)
+    // Puts e at the root or below.
+    void Down(const Entry& e)
     {
-        const std::int32_t pair = heap_[i];
         const std::size_t n = heap_.size();
+        std::size_t i = 0;
         for (;;) {
             std::size_t child = 2 * i + 1;
             if (child >= n)
                 break;
             if (child + 1 < n && Before(heap_[child + 1], heap_[child]))
                 ++child;
-            if (!Before(heap_[child], pair))
+            if (!Before(heap_[child], e))
                 break;
             Put(i, heap_[child]);
             i = child;
         }
-        Put(i, pair);
+        Put(i, e);
     }
 
-    std::vector<std::int32_t> heap_;
+    std::vector<Entry> heap_;
     std::vector<std::int32_t> place_; // per pair: its index in heap_; -1: not queued
-    std::vector<double> priority_;    // per pair; 0: not queued
 };
