@@ -266,7 +266,11 @@ INSTANTIATE_TEST_SUITE_P(
                     UntilCase{"DynaQSerpentineDown", LearnerKind::DynaQ, {70, 50, 19, 0}, 1},
                     UntilCase{"DynaQSerpentineAcross", LearnerKind::DynaQ, {70, 50, 20, 0}, 2},
                     UntilCase{"PlanSerpentineDown", LearnerKind::Plan, {70, 50, 21, 0}, 1},
-                    UntilCase{"QSerpentineAcross", LearnerKind::QLearning, {70, 50, 22, 0}, 2}),
+                    UntilCase{"QSerpentineAcross", LearnerKind::QLearning, {70, 50, 22, 0}, 2},
+                    UntilCase{"SweepSerpentineDown", LearnerKind::Sweep, {70, 50, 23, 0}, 1},
+                    UntilCase{"SweepSerpentineAcross", LearnerKind::Sweep, {70, 50, 24, 0}, 2},
+                    UntilCase{"SweepPerfect35x27", LearnerKind::Sweep, {35, 27, 25, 0}},
+                    UntilCase{"SarsaPerfect35x27", LearnerKind::Sarsa, {35, 27, 26, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A cap that comes first ends the run and says so.
