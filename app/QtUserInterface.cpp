@@ -76,6 +76,28 @@ std::optional<std::string> RunFileDialog(QWidget* parent, QFileDialog::AcceptMod
     return QFile::encodeName(QDir::toNativeSeparators(lastName)).toStdString();
 }
 
+// A file dialog for the files beside the maze files; the start folder is
+// the one of the last name chosen in any dialog of its kind.
+std::optional<std::string> RunOtherFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const std::string& title,
+                                              const std::string& filter, QString& lastName)
+{
+    if (lastName.isEmpty())
+        lastName = StartName();
+    QFileDialog dialog(parent, Q(title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilter(Q(filter));
+    dialog.setDirectory(QFileInfo(lastName).absolutePath());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty())
+        return std::nullopt;
+    lastName = chosen.front();
+    return QFile::encodeName(QDir::toNativeSeparators(lastName)).toStdString();
+}
+
 } // namespace
 
 QtUserInterface::QtUserInterface(QWidget* parent, QLabel* statusText) : parent_(parent), status_(statusText) {}
@@ -130,6 +152,26 @@ std::optional<std::string> QtUserInterface::OpenFileName()
 std::optional<std::string> QtUserInterface::SaveFileName()
 {
     return RunFileDialog(parent_, QFileDialog::AcceptSave, lastSaveName_);
+}
+
+SaveAnswer QtUserInterface::AskToSave(const std::string& text)
+{
+    switch (RunMessageBox(parent_, QMessageBox::Warning, ApplicationTitle(), text,
+                          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
+    case QMessageBox::Save: return SaveAnswer::Save;
+    case QMessageBox::Discard: return SaveAnswer::Discard;
+    default: return SaveAnswer::Cancel;
+    }
+}
+
+std::optional<std::string> QtUserInterface::ChooseFileToRead(const std::string& title, const std::string& filter)
+{
+    return RunOtherFileDialog(parent_, QFileDialog::AcceptOpen, title, filter, lastOtherName_);
+}
+
+std::optional<std::string> QtUserInterface::ChooseFileToWrite(const std::string& title, const std::string& filter)
+{
+    return RunOtherFileDialog(parent_, QFileDialog::AcceptSave, title, filter, lastOtherName_);
 }
 
 char QtUserInterface::DecimalSeparator() const

@@ -1,0 +1,65 @@
+#include "commands/MazeExchange.h"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <string>
+
+#include "commands/BoardCommands.h"
+#include "model/Errors.h"
+#include "model/Grid.h"
+#include "model/MazeFile.h"
+#include "model/World.h"
+#include "model/formats/MazeFormats.h"
+
+namespace {
+
+std::string Patterns(const MazeFormat& format)
+{
+    std::string upper = format.Extension();
+    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return char(std::toupper(c)); });
+    return "*" + format.Extension() + " *" + upper;
+}
+
+} // namespace
+
+std::string MazeFormatsFilter()
+{
+    std::string all;
+    std::string each;
+    for (const MazeFormat* format : MazeFormats()) {
+        all += (all.empty() ? "" : " ") + Patterns(*format);
+        std::string description = format->Description();
+        if (!description.empty())
+            description[0] = char(std::toupper(static_cast<unsigned char>(description[0])));
+        each += ";;" + description + " (" + Patterns(*format) + ")";
+    }
+    return "Maze files (" + all + ")" + each;
+}
+
+bool ImportMazeFile(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files)
+{
+    const auto name = ui.ChooseFileToRead("Import maze", MazeFormatsFilter());
+    if (!name)
+        return false;
+    const std::unique_ptr<TMazeRecord> maze = ImportMaze(files, *name);
+    TakeMazeRecord(world, *maze, "");
+    canvas.Erase();
+    DrawBoard(world, canvas);
+    return true;
+}
+
+bool ExportMazeFile(const World& world, UserInterface& ui, FileSystem& files)
+{
+    if (!IsHoldableSize(world.Maze.XSize, world.Maze.YSize))
+        throw ERefused("There is no maze to export: create one with File/New or open one first.");
+    const auto name = ui.ChooseFileToWrite("Export maze as", MazeFormatsFilter());
+    if (!name)
+        return false;
+    // The live tables go with the maze, as Save stores them, into a copy:
+    // the world keeps its stored tables.
+    auto copy = std::make_unique<World>(world);
+    StoreLiveTables(*copy);
+    ExportMaze(files, *name, copy->Maze);
+    return true;
+}
