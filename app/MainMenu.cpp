@@ -39,7 +39,7 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     exportImage_ = AddItem(file_, "Export image...", "ExportImage1");
     file_->addSeparator();
     exit_ = AddItem(file_, "Exit", "Exit1");
-    edit_ = AddMenu(bar, "Edit", "Edit1");
+    edit_ = AddMenu(bar, "Edit", "EditMenu");
     build_ = AddMenu(bar, "Build", "Build1");
     wall_ = AddItem(build_, "Wall", "Wall1");
     mouse_ = AddItem(build_, "Robot1", "Corridor1");

@@ -77,6 +77,8 @@ SaveAnswer ScriptedUi::AskToSave(const std::string& text)
     saveQuestions.push_back(text);
     events.push_back("ask-to-save:" + text);
     Modal();
+    if (saveQuestionAnswers.empty() && unscriptedSaveAnswer)
+        return *unscriptedSaveAnswer;
     return Take(saveQuestionAnswers, "AskToSave");
 }
 

@@ -24,6 +24,9 @@ public:
     std::deque<std::optional<std::string>> openAnswers;
     std::deque<std::optional<std::string>> saveAnswers;
     std::deque<SaveAnswer> saveQuestionAnswers;                // AskToSave
+    // The unsaved-changes question comes before every command that replaces
+    // the maze; a test that scripts no answer to it gets this one.
+    std::optional<SaveAnswer> unscriptedSaveAnswer = SaveAnswer::Discard;
     std::deque<std::optional<std::string>> readFileAnswers;    // ChooseFileToRead
     std::deque<std::optional<std::string>> writeFileAnswers;   // ChooseFileToWrite
     char decimalSeparator = '.';
