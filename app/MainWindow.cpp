@@ -37,6 +37,7 @@
 #include "app/ClickableLabel.h"
 #include "app/CommandContext.h"
 #include "app/FileCommands.h"
+#include "app/ImageExport.h"
 #include "app/MainMenu.h"
 #include "app/OptionsPanel.h"
 #include "app/QtUserInterface.h"
@@ -145,6 +146,7 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     unsaved_ = new UnsavedChanges(*this, world_, *ui_, *history_, [this] { return files_->Save(); }, this);
     files_->SetReplaceCheck([this] { return unsaved_->MayDiscard(); });
     recent_ = new RecentFiles(menu_->recentMenu(), this);
+    imageExport_ = new ImageExport(*context_, *view_, this);
     FillExamplesMenu();
     setAcceptDrops(true);
 
@@ -172,6 +174,7 @@ void MainWindow::Connect()
     connect(m.openAction(), &QAction::triggered, files_, &FileCommands::Open);
     connect(m.saveAction(), &QAction::triggered, files_, &FileCommands::Save);
     connect(m.exportMazeAction(), &QAction::triggered, files_, &FileCommands::ExportMaze);
+    connect(m.exportImageAction(), &QAction::triggered, imageExport_, &ImageExport::Export);
     connect(m.exitAction(), &QAction::triggered, this, &MainWindow::Exit);
     connect(m.wallAction(), &QAction::triggered, build_, &BuildCommands::PlaceWalls);
     connect(m.mouseAction(), &QAction::triggered, build_, &BuildCommands::PlaceMouse);

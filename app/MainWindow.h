@@ -30,6 +30,7 @@ class ChaseControl;
 class ChaseTimer;
 class CommandContext;
 class FileCommands;
+class ImageExport;
 class LearningCurveWindow;
 class MainMenu;
 class OptionsPanel;
@@ -72,6 +73,7 @@ public:
     UndoHistory& history() const { return *history_; }
     UnsavedChanges& unsaved() const { return *unsaved_; }
     RecentFiles& recent() const { return *recent_; }
+    ImageExport& imageExport() const { return *imageExport_; }
 
     // The program's own window remembers its size, docks and panel between
     // starts (see WindowMemory); call before the first show.
@@ -156,6 +158,7 @@ private:
     UnsavedChanges* unsaved_ = nullptr;
     RecentFiles* recent_ = nullptr;
     WindowMemory* memory_ = nullptr;
+    ImageExport* imageExport_ = nullptr;
 
     bool activated_ = false;
     bool placed_ = false;
