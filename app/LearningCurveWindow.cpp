@@ -1,6 +1,5 @@
 #include "app/LearningCurveWindow.h"
 
-
 #include <QBuffer>
 
 #include <QCloseEvent>
