@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "drawing/PixelCanvas.h"
+
 namespace {
 
 std::string Number(double v)
@@ -100,10 +102,7 @@ void SvgCanvas::TextOut(int x, int y, const std::string& text)
              SvgColor(Pen.Color) + "\">" + XmlEscaped(text) + "</text>\n";
 }
 
-int SvgCanvas::TextWidth(const std::string& text) const
-{
-    return (6 * int(std::min<std::size_t>(text.size(), 1u << 20)) * std::max(Font.Size, 0) + 5) / 11;
-}
+int SvgCanvas::TextWidth(const std::string& text) const { return PixelCanvas::PlainTextWidth(text, Font.Size); }
 
 int SvgCanvas::TextHeight() const { return std::max(Font.Size, 0); }
 

@@ -43,8 +43,9 @@ TEST_P(MazeExchangeRoundTrip, GivesTheSameBoardBack)
     EXPECT_EQ(AsciiOf(*other), kRows);
     EXPECT_TRUE(other->MazeFileName.empty());
     EXPECT_TRUE(other->MazeReady);
-    if (std::string(GetParam()).ends_with(".mzr"))
+    if (std::string(GetParam()).ends_with(".mzr")) {
         EXPECT_EQ(other->CatTable[3][1], 4.25);
+    }
     EXPECT_NE(ui.fileFilters.front().find("Maze files ("), std::string::npos);
 }
 
