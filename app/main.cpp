@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFile>
 #include <QTimer>
 
 #include <cstdio>
@@ -7,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/FileCommands.h"
 #include "app/MainWindow.h"
@@ -66,6 +68,16 @@ std::optional<QString> ParseCommandLine()
     return files[0];
 }
 
+// The bytes of the command-line argument that reads as 'shown': a file name
+// need not be valid in the locale's encoding, and the decoded text would lose it.
+std::string RawArgument(int argc, char* argv[], const QString& shown)
+{
+    for (int k = argc - 1; k >= 1; --k)
+        if (QString::fromLocal8Bit(argv[k]) == shown)
+            return argv[k];
+    return QFile::encodeName(shown).toStdString();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -84,6 +96,6 @@ int main(int argc, char* argv[])
     window.show();
     // Once the window is up, so that an error box about the file stands over it.
     if (file)
-        QTimer::singleShot(0, &window, [&window, name = file->toStdString()] { window.files().OpenNamed(name); });
+        QTimer::singleShot(0, &window, [&window, name = RawArgument(argc, argv, *file)] { window.files().OpenNamed(name); });
     return app.exec();
 }

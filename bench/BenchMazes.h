@@ -76,6 +76,9 @@ std::unique_ptr<World> SerpentineMaze();
 // tick of a long measurement ends in a capture.
 std::unique_ptr<World> SplitMaze();
 
+// File/New of the given size: border walls only, both tables seeded.
+std::unique_ptr<World> BlankMaze(int width, int height);
+
 // Sets the cell and copies the live maze into the trainer's copy again.
 void Put(World& world, int x, int y, std::uint8_t code);
 void WallRow(World& world, int y, int x1, int x2);

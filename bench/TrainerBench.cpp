@@ -49,9 +49,9 @@ struct Reference {
 
 // One run of the same rule, inlined, on a plain copy of the table:
 //   u1 < 0.5: greedy (the lowest best of 0..3 above Stop, else Stop);
-//   otherwise weighted with a second draw, keeping the last action when no
-//   cumulative sum reaches it unless that is Stop, which a third draw turns
-//   into one of the four moves; next state from the array; the target is 1 at
+//   otherwise, on a row with no weight below zero and a sum above zero,
+//   weighted with a second draw, and on any other row one of the four moves
+//   evenly; next state from the array; the target is 1 at
 //   the mouse, else the reward (-0.5 for a bump) plus 0.99 times the best of
 //   the next row; w[a] += 0.1 * (target - w[a]); the cat moves on.
 // No step limit and no overflow check: those are the program's own costs.
@@ -60,7 +60,6 @@ Reference ReferenceRun(double (*q)[TableColumnCount], const std::int32_t* next, 
 {
     Reference out;
     std::uint8_t a = actStop;
-    bool hasAction = false;
     for (int e = 0; e < episodes; ++e) {
         std::int32_t s = start;
         do {
@@ -74,7 +73,8 @@ Reference ReferenceRun(double (*q)[TableColumnCount], const std::int32_t* next, 
             };
             if (random.Random() < 0.5) {
                 a = greedy();
-            } else {
+            } else if (w[0] >= 0 && w[1] >= 0 && w[2] >= 0 && w[3] >= 0 && w[4] >= 0 &&
+                       w[0] + w[1] + w[2] + w[3] + w[4] > 0) {
                 const double r = (w[0] + w[1] + w[2] + w[3] + w[4]) * random.Random();
                 double c = w[0];
                 if (r <= c)
@@ -85,15 +85,11 @@ Reference ReferenceRun(double (*q)[TableColumnCount], const std::int32_t* next, 
                     a = 2;
                 else if (r <= (c += w[3]))
                     a = 3;
-                else if (r <= (c += w[4]))
+                else
                     a = 4;
-                else if (!hasAction)
-                    a = greedy();
-                // No match: the last action stays, but never Stop (a third draw).
-                if (!(r <= c) && a == actStop)
-                    a = std::uint8_t(random.Random(4));
+            } else {
+                a = std::uint8_t(random.Random(4));
             }
-            hasAction = true;
             const std::int32_t n = next[std::size_t(s) * ActionCount + a];
             double target = 1.0;
             if (n != goal) {

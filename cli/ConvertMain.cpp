@@ -6,6 +6,7 @@
 
 #include "cli/ToolCommandLine.h"
 #include "model/Errors.h"
+#include "model/FileWriter.h"
 #include "model/MazeFile.h"
 #include "model/formats/MazeFormats.h"
 
@@ -38,25 +39,21 @@ int main(int argc, char* argv[])
     parser.addPositionalArgument("IN", "The maze to read (.mzr, .maz or .txt).");
     parser.addPositionalArgument("OUT", "The file to write (.mzr, .maz or .txt); replaced as a whole.");
     const QStringList positional = ParseCommandLine(parser, {"IN", "OUT"});
-    const std::string in = positional[0].toStdString();
-    const std::string out = positional[1].toStdString();
+    // The names byte for byte, as the system gave them.
+    const RawArguments raw = SplitRawArguments(argc, argv, {});
+    const std::string in = raw.positional.at(0);
+    const std::string out = raw.positional.at(1);
     for (const std::string& name : {in, out})
         if (!FormatForPath(name))
-            ExitBadUsage("'" + QString::fromStdString(name) + "' has no maze file ending: " +
-                         QString::fromStdString(KnownMazeEndings()));
+            ExitBadUsage("'" + QString::fromLocal8Bit(name) +
+                         "' has no maze file ending: " + QString::fromStdString(KnownMazeEndings()));
+    if (NameTheSameFile(RealFileSystem(), out, in))
+        ExitBadUsage(positional[1] + " names the maze file itself");
 
     std::unique_ptr<TMazeRecord> maze;
-    try {
-        maze = ImportMaze(RealFileSystem(), in);
-    } catch (const MazoraError& e) {
-        PrintErrorLine(positional[0] + ": " + QString::fromStdString(ErrorBoxText(e.what())));
+    if (!StepSucceeds(positional[0], [&] { maze = ImportMaze(RealFileSystem(), in); }))
         return exitBadInput;
-    }
-    try {
-        ExportMaze(RealFileSystem(), out, *maze);
-    } catch (const MazoraError& e) {
-        PrintErrorLine(positional[1] + ": " + QString::fromStdString(ErrorBoxText(e.what())));
+    if (!StepSucceeds(positional[1], [&] { ExportMaze(RealFileSystem(), out, *maze); }))
         return exitBadInput;
-    }
     return exitSuccess;
 }

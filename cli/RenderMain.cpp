@@ -113,10 +113,8 @@ QSize PictureSize(QSize board, const std::optional<WeightRange>& range, const Le
 
 int main(int argc, char* argv[])
 {
-    // Text needs a QGuiApplication for its fonts, and that needs a platform;
-    // the offscreen one needs no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Text needs a QGuiApplication for its fonts, and that needs a platform.
+    UseOffscreenPlatformUnlessChosen();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName("mazora-render");
     QGuiApplication::setApplicationVersion(MAZORA_VERSION);

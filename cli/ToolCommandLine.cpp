@@ -154,3 +154,19 @@ int FinishStandardOutput(int exitCode)
     }
     return exitCode;
 }
+
+void UseOffscreenPlatformUnlessChosen()
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+int CountOption(const QCommandLineParser& parser, const QCommandLineOption& option, int max)
+{
+    const QString text = parser.value(option);
+    const std::optional<int> n = ParseCount(text, max);
+    if (!n)
+        ExitBadUsage("--" + option.names().constLast() + " needs a whole number from 1 to " + QString::number(max) +
+                     ", not '" + text + "'");
+    return *n;
+}

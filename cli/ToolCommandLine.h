@@ -34,9 +34,18 @@ bool StepSucceeds(const QString& name, const std::function<void()>& step);
 // Ends the tool with one line naming the option and exitBadUsage.
 [[noreturn]] void ExitBadUsage(const QString& text);
 
+// Chooses Qt's offscreen platform unless QT_QPA_PLATFORM names one, so a
+// tool that draws text or charts needs no display. Call before the
+// application object is made.
+void UseOffscreenPlatformUnlessChosen();
+
 // A whole number from 1 to 'max' in decimal digits, nothing else (no sign,
 // no blanks); empty otherwise.
 std::optional<int> ParseCount(const QString& text, int max);
+
+// The value of 'option' read as ParseCount does; otherwise ends the tool with
+// "--NAME needs a whole number from 1 to MAX, not 'TEXT'" and exitBadUsage.
+int CountOption(const QCommandLineParser& parser, const QCommandLineOption& option, int max);
 
 // A whole number from 0 to 2^64-1 in decimal digits, nothing else.
 std::optional<std::uint64_t> ParseSeed(const QString& text);

@@ -13,6 +13,8 @@
 #include "cli/ProgressBar.h"
 #include "cli/ToolCommandLine.h"
 #include "cli/TrainingSummary.h"
+#include "learn/LearnedSummary.h"
+#include "learn/LearnerSettings.h"
 #include "learn/Trainer.h"
 #include "model/Errors.h"
 #include "model/FileWriter.h"
@@ -40,6 +42,9 @@ struct TrainOptions {
     int runs = 1;
     std::optional<std::uint64_t> seed;
     QString curvePath;
+    LearnerSettings learner;
+    QString learnerSpec; // as given; empty without --learner
+    bool named = false;  // --learner or --until-learned given
 };
 
 TrainOptions ParseOptions(int argc, const char* const* argv)
@@ -57,26 +62,39 @@ TrainOptions ParseOptions(int argc, const char* const* argv)
                                   "give the same file. Without it the clock seeds it.",
                                   "S");
     const QCommandLineOption curve("curve", "Write the steps of every episode of the last run as CSV.", "FILE.csv");
-    parser.addOptions({output, episodes, runs, seed, curve});
+    const QCommandLineOption learner(
+        "learner",
+        "The learner and its settings: NAME[:KEY=VALUE,...]. Names q (default), sarsa, expected-sarsa, double-q, "
+        "dyna-q, sweep, plan; keys alpha, gamma, epsilon, temperature, explore (mixed|epsilon|softmax), planning, "
+        "goal, bump, step, episodes, limit, cap, init (table|zero).",
+        "SPEC");
+    const QCommandLineOption untilLearned(
+        "until-learned", "Train until the greedy cat takes a shortest way (at most the cap of episodes).");
+    parser.addOptions({output, episodes, runs, seed, curve, learner, untilLearned});
 
     const QStringList positional = ParseCommandLine(parser, {"MAZE.mzr"});
     TrainOptions options;
     options.mazePath = positional[0];
+    if (parser.isSet(learner)) {
+        options.learnerSpec = parser.value(learner);
+        const ParsedLearner parsed = ParseLearnerSpec(options.learnerSpec.toStdString());
+        if (!parsed.settings)
+            ExitBadUsage("--learner '" + options.learnerSpec + "': " + QString::fromStdString(parsed.error));
+        options.learner = *parsed.settings;
+        options.named = true;
+    }
+    if (parser.isSet(untilLearned)) {
+        options.learner.untilLearned = true;
+        options.named = true;
+    }
+    options.episodes = options.learner.episodes;
     options.outputPath = parser.isSet(output) ? parser.value(output) : options.mazePath;
     if (parser.isSet(episodes)) {
-        const std::optional<int> n = ParseCount(parser.value(episodes), kMaxEpisodes);
-        if (!n)
-            ExitBadUsage("--episodes needs a whole number from 1 to " + QString::number(kMaxEpisodes) + ", not '" +
-                         parser.value(episodes) + "'");
-        options.episodes = *n;
+        options.episodes = CountOption(parser, episodes, kMaxEpisodes);
+        options.learner.episodes = options.episodes;
     }
-    if (parser.isSet(runs)) {
-        const std::optional<int> k = ParseCount(parser.value(runs), kMaxRuns);
-        if (!k)
-            ExitBadUsage("--runs needs a whole number from 1 to " + QString::number(kMaxRuns) + ", not '" +
-                         parser.value(runs) + "'");
-        options.runs = *k;
-    }
+    if (parser.isSet(runs))
+        options.runs = CountOption(parser, runs, kMaxRuns);
     if (parser.isSet(seed)) {
         options.seed = ParseSeed(parser.value(seed));
         if (!options.seed)
@@ -152,7 +170,7 @@ int main(int argc, char* argv[])
     const auto started = std::chrono::steady_clock::now();
     try {
         for (int run = 1; run <= options.runs; ++run) {
-            Trainer trainer(*world, random, options.episodes);
+            Trainer trainer(*world, random, options.learner);
             if (const std::optional<std::string> refusal = trainer.Begin()) {
                 if (showProgress && run > 1)
                     progress.Finish();
@@ -167,6 +185,8 @@ int main(int argc, char* argv[])
                                       std::to_string(trainer.EpisodesDone()) + "/" + std::to_string(options.episodes));
             }
             summary.Episodes += trainer.EpisodesDone();
+            if (options.learner.untilLearned)
+                summary.UntilLearned = trainer.Learned() ? std::optional<int>(trainer.EpisodesDone()) : std::nullopt;
             if (const std::optional<std::string> message = trainer.LimitMessage())
                 limitMessage = (options.runs > 1 ? "run " + std::to_string(run) + ": " : std::string()) + *message;
             lastCurve = trainer.EpisodeSteps();
@@ -210,6 +230,16 @@ int main(int argc, char* argv[])
     // A cut episode is worth knowing but is no failure: the table is written.
     if (!limitMessage.empty())
         PrintErrorLine(QString::fromStdString(limitMessage));
+    if (options.named) {
+        summary.Learner = QString(LearnerTitle(options.learner.kind)) + " (" +
+                          (options.learnerSpec.isEmpty() ? QString(LearnerName(options.learner.kind))
+                                                         : options.learnerSpec) +
+                          ")";
+        summary.Named = true;
+        summary.UntilLearnedAsked = options.learner.untilLearned;
+    }
     std::printf("%s\n", SummaryLine(summary).toLocal8Bit().constData());
+    if (options.named && summary.ShortestPath)
+        std::printf("%s\n", LearnedSummary(summary.GreedyPath, *summary.ShortestPath, options.learner.kind).c_str());
     return FinishStandardOutput(exitSuccess);
 }

@@ -29,11 +29,15 @@ QString SummaryLine(const TrainingSummary& s)
 {
     // A run too short for the clock to see still gets a rate.
     const double seconds = s.Seconds > 0 ? s.Seconds : 1e-9;
-    QString line = Count(s.Episodes, "episode", "episodes") + ", " + Count(s.Steps, "step", "steps") + ", " +
+    QString line = s.Named ? s.Learner + ": " : QString();
+    line += Count(s.Episodes, "episode", "episodes") + ", " + Count(s.Steps, "step", "steps") + ", " +
                    RateText(double(s.Steps) / seconds) + " steps/s; ";
     line += s.GreedyPath ? "greedy path " + Count(*s.GreedyPath, "step", "steps")
                          : QString("greedy cat does not reach the mouse");
     line += s.ShortestPath ? ", shortest " + QString::number(*s.ShortestPath) : QString(", no shortest path");
+    if (s.UntilLearnedAsked)
+        line += s.UntilLearned ? "; learned after " + Count(*s.UntilLearned, "episode", "episodes")
+                               : "; not learned: the cap ended the run after " + Count(s.Episodes, "episode", "episodes");
     line += "; seed " + QString::number(s.Seed);
     return line;
 }

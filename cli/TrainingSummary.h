@@ -1,6 +1,8 @@
 #pragma once
 // The one line mazora-train ends with, e.g.
 //   "2000 episodes, 1234567 steps, 4.1M steps/s; greedy path 52 steps, shortest 50; seed 42"
+// and with a learner named:
+//   "Dyna-Q (dyna-q): 40 episodes, ...; shortest 50; learned after 40 episodes; seed 42"
 
 #include <QString>
 
@@ -14,6 +16,12 @@ struct TrainingSummary {
     std::optional<int> GreedyPath;   // empty: the greedy cat never reaches the mouse
     std::optional<int> ShortestPath; // empty: no way through the walls
     std::uint64_t Seed = 0;
+    // With a learner named on the command line: its title and SPEC lead the
+    // line, and until learned it says after how many episodes.
+    bool Named = false;
+    QString Learner;
+    bool UntilLearnedAsked = false;
+    std::optional<int> UntilLearned; // empty: the cap came first
 };
 
 // Steps per second to three significant figures at most: "950", "12.3k", "4.1M".

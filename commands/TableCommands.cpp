@@ -16,7 +16,13 @@ void RemoveStop(World& world) { WithoutStop(world); }
 
 std::unique_ptr<Trainer> StartTraining(World& world, RandomSource& random, UserInterface& ui)
 {
-    auto trainer = std::make_unique<Trainer>(world, random);
+    return StartTraining(world, random, ui, LearnerSettings{});
+}
+
+std::unique_ptr<Trainer> StartTraining(World& world, RandomSource& random, UserInterface& ui,
+                                       const LearnerSettings& settings)
+{
+    auto trainer = std::make_unique<Trainer>(world, random, settings);
     if (const std::optional<std::string> refusal = trainer->Begin()) {
         ui.ShowMessage(*refusal);
         return nullptr;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "learn/LearnerSettings.h"
 #include "learn/TableGrid.h"
 #include "learn/TableReset.h"
 #include "model/RandomSource.h"
@@ -30,3 +31,6 @@ void RemoveStop(World& world);
 // train on; the refusal is then shown through ui.ShowMessage. The caller runs
 // the steps (at once or in slices).
 std::unique_ptr<Trainer> StartTraining(World& world, RandomSource& random, UserInterface& ui);
+// The same with the learner and settings the user chose.
+std::unique_ptr<Trainer> StartTraining(World& world, RandomSource& random, UserInterface& ui,
+                                       const LearnerSettings& settings);

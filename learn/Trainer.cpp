@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 #include "model/ActionRules.h"
 #include "model/Errors.h"
@@ -10,6 +11,13 @@
 #include "model/StateNumbering.h"
 #include "model/UserInterface.h"
 #include "model/World.h"
+#include "learn/DoubleQLearning.h"
+#include "learn/DynaQ.h"
+#include "learn/ExpectedSarsa.h"
+#include "learn/PrioritizedSweeping.h"
+#include "learn/QLearning.h"
+#include "learn/Sarsa.h"
+#include "learn/ValueIteration.h"
 
 namespace {
 
@@ -40,65 +48,182 @@ RobotCells FindRobots(const TMazeRecord& maze)
 
 } // namespace
 
+struct Trainer::Learners {
+    std::variant<std::monostate, QLearning, Sarsa, ExpectedSarsa, DoubleQLearning, DynaQ, PrioritizedSweeping,
+                 ValueIteration>
+        rule;
+};
+
+namespace {
+
+LearnerSettings WithEpisodes(int episodes)
+{
+    LearnerSettings settings;
+    settings.episodes = episodes < 0 ? 0 : episodes;
+    return settings;
+}
+
+} // namespace
+
 Trainer::Trainer(World& world, RandomSource& random, int episodes)
-    : world_(world), random_(random), episodes_(episodes < 0 ? 0 : episodes)
+    : Trainer(world, random, WithEpisodes(episodes))
 {
 }
+
+Trainer::Trainer(World& world, RandomSource& random, const LearnerSettings& settings)
+    : world_(world), random_(random), settings_(settings),
+      episodes_(settings.untilLearned ? settings.cap : settings.episodes), learner_(std::make_unique<Learners>())
+{
+}
+
+Trainer::~Trainer() = default;
 
 std::optional<std::string> Trainer::Begin()
 {
     const TMazeRecord& maze = world_.Maze;
     if (maze.XSize == 0)
         throw EDivByZero(); // the first state-to-cell conversion of a run without a maze
+    if (const std::optional<std::string> wrong = CheckSettings(settings_))
+        return wrong;
     if (!IsHoldableSize(maze.XSize, maze.YSize))
         return "Q-Learn needs a maze of 1 to 3500 cells.";
     const RobotCells robots = FindRobots(maze);
     if (!robots.mouse || !robots.cat)
         return "Q-Learn needs a mouse and a cat on the maze.";
     // The live maze is what WorkMaze will hold once the run starts.
-    if (!ShortestPathLength(maze, robots.catX, robots.catY, robots.mouseX, robots.mouseY))
+    const std::optional<int> shortest =
+        ShortestPathLength(maze, robots.catX, robots.catY, robots.mouseX, robots.mouseY);
+    if (!shortest)
         return "The cat cannot reach the mouse through the walls: nothing was learned.";
 
     LocateRobots(world_);
     world_.WorkMaze = world_.Maze;
     board_ = TrainingBoard(world_.WorkMaze, world_.MouseX, world_.MouseY);
     start_ = StateOf(world_.WorkMaze, std::uint8_t(world_.CatX), std::uint8_t(world_.CatY));
-    stepLimit_ = StepLimitPerCell * board_.CellCount();
+    shortest_ = *shortest;
+    stepLimit_ = settings_.stepLimit > 0 ? settings_.stepLimit : StepLimitPerCell * board_.CellCount();
     state_ = start_;
-    hasAction_ = false;
-    action_ = actStop;
     stepsInEpisode_ = 0;
+    totalSteps_ = 0;
     episodesDone_ = 0;
     episodesCut_ = 0;
     cancelled_ = false;
+    learned_ = false;
     episodeSteps_.clear();
-    episodeSteps_.reserve(std::size_t(episodes_));
+    episodeSteps_.reserve(std::size_t(std::min(episodes_, 100000)));
+
+    if (settings_.init == TableStart::Zero)
+        for (int s = 1; s <= board_.CellCount(); ++s)
+            for (int a = 0; a < ActionCount; ++a)
+                world_.CatTable.W[s][a] = 0.0;
+
+    LearnContext c;
+    c.table = world_.CatTable.W;
+    c.next = board_.NextStates();
+    c.goal = board_.Goal();
+    c.cells = board_.CellCount();
+    c.alpha = settings_.alpha;
+    c.gamma = settings_.gamma;
+    c.goalReward = settings_.goal;
+    c.bumpReward = settings_.bump;
+    c.stepReward = settings_.step;
+    c.planning = settings_.planning;
+    c.explorer = Explorer{settings_.explore, settings_.epsilon, settings_.temperature};
+    auto& rule = learner_->rule;
+    switch (settings_.kind) {
+    case LearnerKind::QLearning:
+        rule.emplace<QLearning>(c);
+        break;
+    case LearnerKind::Sarsa:
+        rule.emplace<Sarsa>(c);
+        break;
+    case LearnerKind::ExpectedSarsa:
+        rule.emplace<ExpectedSarsa>(c);
+        break;
+    case LearnerKind::DoubleQ:
+        rule.emplace<DoubleQLearning>(c);
+        break;
+    case LearnerKind::DynaQ:
+        rule.emplace<DynaQ>(c);
+        break;
+    case LearnerKind::Sweep:
+        rule.emplace<PrioritizedSweeping>(c);
+        break;
+    case LearnerKind::Plan:
+        // The plan is exact at once: one episode shows the greedy walk, and
+        // a walk longer than the board's cells goes round in a loop.
+        rule.emplace<ValueIteration>(c);
+        episodes_ = 1;
+        stepLimit_ = std::min<std::int64_t>(stepLimit_, board_.CellCount() + 1);
+        break;
+    }
     started_ = true;
     return std::nullopt;
+}
+
+bool Trainer::Capped() const
+{
+    return settings_.untilLearned && !learned_ && !cancelled_ &&
+           (episodesDone_ >= episodes_ || totalSteps_ >= UntilLearnedStepCap);
+}
+
+bool Trainer::Finished() const
+{
+    if (cancelled_ || learned_ || episodesDone_ >= episodes_)
+        return true;
+    return settings_.untilLearned && totalSteps_ >= UntilLearnedStepCap;
 }
 
 std::int64_t Trainer::Run(std::int64_t maxSteps)
 {
     if (!started_)
         return 0;
-    // The program's generator is final: called through its own type, its
-    // draws inline into the step loop.
-    if (auto* xoshiro = dynamic_cast<Xoshiro256*>(&random_))
-        return RunWith(*xoshiro, maxSteps);
-    return RunWith(random_, maxSteps);
+    return std::visit(
+        [&](auto& rule) -> std::int64_t {
+            using Rule = std::decay_t<decltype(rule)>;
+            if constexpr (std::is_same_v<Rule, std::monostate>) {
+                return 0;
+            } else {
+                // The program's generator is final: called through its own
+                // type, its draws inline into the step loop.
+                if (auto* xoshiro = dynamic_cast<Xoshiro256*>(&random_))
+                    return RunWith(rule, *xoshiro, maxSteps);
+                return RunWith(rule, random_, maxSteps);
+            }
+        },
+        learner_->rule);
+}
+
+// The greedy cat (GreedyAction, as the smart cat of the chase) walks from the
+// start; learned when it stands on the mouse after exactly the shortest
+// number of steps. It cannot arrive sooner, and a longer walk is no
+// shortest way.
+bool Trainer::GreedyTakesAShortestWay() const
+{
+    const double(*const table)[TableColumnCount] = world_.CatTable.W;
+    std::int32_t s = start_;
+    for (int k = 0; k < shortest_; ++k) {
+        const std::int32_t n = board_.Next(s, GreedyAction(table[s]));
+        if (n == s)
+            return false;
+        s = n;
+        if (s == board_.Goal())
+            return k + 1 == shortest_;
+    }
+    return s == board_.Goal();
 }
 
 // One step, from state s:
-//  1. The action: draw u1; below 0.5 GreedyAction of row s, otherwise
-//     WeightedAction of row s with a second draw. When WeightedAction matches
-//     nothing (a row summing below zero) the action of the previous step is
-//     kept, unless it is Stop: then a third draw picks one of the four moves
-//     evenly. At the run's first step, with none to keep, GreedyAction is
-//     taken (and Stop so replaced).
+//  1. The learner picks the action it tries (by default the mixed rule: a
+//     draw below 0.5 takes GreedyAction of row s, otherwise a second draw
+//     picks by WeightedAction when the row is a distribution and one of the
+//     four moves evenly when it is not).
 //  2. The next state: the neighbour the action names; s itself for Stop, and
-//     for a bump into a wall or a step off the board (reward -0.5). The
-//     mouse's cell can always be entered (reward 1). Otherwise the reward is 0.
-//  3. w[a] += 0.1 * (target - w[a]), where the target is the reward alone when
+//     for a bump into a wall or a step off the board. The mouse's cell can
+//     always be entered. The reward: at the mouse (1), a bump (-0.5), any
+//     other step (0), as the settings give them.
+//  3. The learner learns from (s, a, r, next); Q-learning moves
+//     w[a] += 0.1 * (target - w[a]), where the target is the reward alone when
 //     the next state is the mouse's cell and otherwise the reward plus 0.99
 //     times the largest weight of the next state's row, read before the write.
 //  4. s moves to the next state (after a bump that is s itself).
@@ -110,94 +235,75 @@ std::int64_t Trainer::Run(std::int64_t maxSteps)
 // without a discount the Stop target is the row's own best weight, so the
 // Stop weight climbs until the cat stands still. Under that rule episodes
 // stopped ending after a handful and the greedy cat could not hunt.
-template <class Random>
-std::int64_t Trainer::RunWith(Random& random, std::int64_t maxSteps)
+template <class Learner, class Random>
+std::int64_t Trainer::RunWith(Learner& kept, Random& random, std::int64_t maxSteps)
 {
-    double(*const table)[TableColumnCount] = world_.CatTable.W;
+    // A small learner works on a copy on the stack: its settings then
+    // cannot be touched by the table's writes (both are doubles), so the
+    // compiler keeps them in registers. Copied back when the call ends.
+    struct Local {
+        Learner& kept;
+        Learner copy;
+        ~Local() { kept = copy; }
+    };
+    constexpr bool small = std::is_trivially_copyable_v<Learner>;
+    std::optional<Local> local;
+    if constexpr (small)
+        local.emplace(Local{kept, kept});
+    Learner& learner = small ? local->copy : kept;
+
     const std::int32_t* const next = board_.NextStates();
     const std::int32_t goal = board_.Goal();
+    const double goalReward = settings_.goal, bumpReward = settings_.bump, stepReward = settings_.step;
 
     std::int32_t s = state_;
-    std::uint8_t a = action_;
-    bool hasAction = hasAction_;
     std::int64_t steps = stepsInEpisode_;
     std::int64_t done = 0;
 
     // Nothing inside a call sets cancelled_ (Cancel comes between calls), so
     // the step loop below tests only its own two ends: the mouse's cell and
     // the steps left, of this call and of this episode.
-    while (done < maxSteps && episodesDone_ < episodes_ && !cancelled_) {
-        const std::int64_t budget = std::min(maxSteps - done, stepLimit_ - steps);
-        // The first step of a run has no action to keep when WeightedAction
-        // matches nothing; it takes GreedyAction of its row, which is the
-        // start row as it stands now.
-        if (!hasAction && budget > 0) {
-            a = GreedyAction(table[s]);
-            hasAction = true;
-        }
+    while (done < maxSteps && !Finished()) {
+        std::int64_t budget = std::min(maxSteps - done, stepLimit_ - steps);
+        if (settings_.untilLearned)
+            budget = std::min(budget, UntilLearnedStepCap - totalSteps_);
         std::int64_t k = 0;
-        while (k < budget) {
-            double* const w = table[s];
-            if (random.Random() < 0.5) {
-                a = GreedyAction(w);
-            } else {
-                // A row summing below zero matches none of the weighted
-                // comparisons; the action of the step before is kept, but
-                // never Stop. A row whose moves have all fallen below zero (a
-                // dead end whose way out looks no better, once the walls or
-                // the mouse changed since the last run) has Stop as its
-                // greedy choice too, and the cat would stand there to the
-                // step limit, episode after episode. A third draw picks one
-                // of the four moves instead (not the second, which is small
-                // whenever nothing matched).
-                if (const std::optional<std::uint8_t> weighted = WeightedAction(w, random.Random()))
-                    a = *weighted;
-                else if (a == actStop)
-                    a = std::uint8_t(random.Random(4));
+        try {
+            while (k < budget) {
+                const std::uint8_t a = learner.Act(s, random);
+                const std::int32_t n = next[std::size_t(s) * ActionCount + a];
+                const double r = n == goal ? goalReward : (n == s && a != actStop) ? bumpReward : stepReward;
+                learner.Learn(s, a, r, n, random);
+                ++k;
+                s = n;
+                if (s == goal)
+                    break;
             }
-
-            const std::int32_t n = next[std::size_t(s) * ActionCount + a];
-            double target = GoalReward;
-            if (n != goal) {
-                const double* const nw = table[n];
-                double m = nw[0];
-                for (int i = 1; i < ActionCount; ++i)
-                    if (nw[i] > m)
-                        m = nw[i];
-                const double r = (n == s && a != actStop) ? BumpReward : 0.0;
-                target = r + Discount * m;
-            }
-            const double updated = w[a] + LearningRate * (target - w[a]);
-            if (!std::isfinite(updated)) {
-                state_ = s;
-                action_ = a;
-                hasAction_ = hasAction;
-                stepsInEpisode_ = steps + k;
-                started_ = false;
-                throw EOverflow();
-            }
-            w[a] = updated;
-            ++k;
-            s = n;
-            if (s == goal)
-                break;
+        } catch (const EOverflow&) {
+            state_ = s;
+            stepsInEpisode_ = steps + k;
+            totalSteps_ += k;
+            started_ = false;
+            throw;
         }
         done += k;
         steps += k;
+        totalSteps_ += k;
 
         if (s == goal || steps >= stepLimit_) {
             if (s != goal)
                 ++episodesCut_;
             episodeSteps_.push_back(steps);
             ++episodesDone_;
+            learner.EndEpisode();
             s = start_;
             steps = 0;
+            if (settings_.untilLearned && GreedyTakesAShortestWay())
+                learned_ = true;
         }
     }
 
     state_ = s;
-    action_ = a;
-    hasAction_ = hasAction;
     stepsInEpisode_ = steps;
     return done;
 }
@@ -213,7 +319,12 @@ std::optional<std::string> Trainer::LimitMessage() const
 
 void RunTraining(World& world, RandomSource& random, UserInterface& ui)
 {
-    Trainer trainer(world, random);
+    RunTraining(world, random, ui, LearnerSettings{});
+}
+
+void RunTraining(World& world, RandomSource& random, UserInterface& ui, const LearnerSettings& settings)
+{
+    Trainer trainer(world, random, settings);
     if (const std::optional<std::string> refusal = trainer.Begin()) {
         ui.ShowMessage(*refusal);
         return;

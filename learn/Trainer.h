@@ -1,7 +1,10 @@
 #pragma once
-// "Q-Learn": trains the cat's table CatTable by one-step Q-learning, 2000
-// episodes a run, each from the cat's cell until the cat stands on the
-// mouse's cell. The mouse stands still and MouseTable is not touched.
+// "Q-Learn": the run driver. Trains the cat's table CatTable with the
+// learner the settings name (one-step Q-learning by default), 2000 episodes
+// a run, each from the cat's cell until the cat stands on the mouse's cell,
+// or, until learned, until the greedy cat takes a shortest way. The mouse
+// stands still and MouseTable is not touched. The learning rules live in
+// their own types; this class starts, slices, limits and ends the run.
 //
 // A run can go in slices: Run(maxSteps) does at most that many steps and
 // returns, always between two steps, so whoever reads CatTable in between
@@ -13,6 +16,9 @@
 #include <string>
 #include <vector>
 
+#include <memory>
+
+#include "learn/LearnerSettings.h"
 #include "learn/TrainingBoard.h"
 #include "model/RandomSource.h"
 
@@ -25,19 +31,21 @@ public:
     // An episode that has not reached the mouse after this many steps per
     // cell of the board ends there; with the mouse reachable none should.
     static constexpr std::int64_t StepLimitPerCell = 10000;
-    static constexpr double LearningRate = 0.1;
-    static constexpr double Discount = 0.99;
-    static constexpr double BumpReward = -0.5;
-    static constexpr double GoalReward = 1.0;
+    // Until learned: a run that has taken this many steps in all ends there.
+    static constexpr std::int64_t UntilLearnedStepCap = 4'000'000'000;
 
     Trainer(World& world, RandomSource& random, int episodes = EpisodesPerRun);
+    Trainer(World& world, RandomSource& random, const LearnerSettings& settings);
+    ~Trainer();
 
     // Checks the live maze and starts a run: locates the robots, copies the
     // whole live Maze into WorkMaze and takes the board from that copy. With
     // no maze (XSize 0) throws EDivByZero; when there is nothing to train on
-    // (no mouse or no cat, a maze of more than 3500 cells, a mouse the cat
-    // cannot reach) returns the text that says so. Either way nothing is
-    // changed then.
+    // (settings out of their ranges, no mouse or no cat, a maze of more than
+    // 3500 cells, a mouse the cat cannot reach) returns the text that says
+    // so. Either way nothing is changed then. With init zero the cat's rows
+    // of the board are set to 0 here; Plan writes its values here (and may
+    // throw EOverflow).
     std::optional<std::string> Begin();
 
     // Runs up to maxSteps steps, fewer when the last episode ends, and
@@ -48,9 +56,19 @@ public:
     // Asks the run to end; the steps done so far stay learned.
     void Cancel() { cancelled_ = true; }
 
-    bool Finished() const { return cancelled_ || episodesDone_ >= episodes_; }
+    bool Finished() const;
     bool Cancelled() const { return cancelled_; }
+    // The episodes a run is meant to have (until learned: the cap).
     int Episodes() const { return episodes_; }
+    const LearnerSettings& Settings() const { return settings_; }
+    // Until learned: whether the greedy cat took a shortest way; the run
+    // then ended at EpisodesDone().
+    bool Learned() const { return learned_; }
+    // Until learned: whether the cap on episodes or steps ended the run.
+    bool Capped() const;
+    std::int64_t TotalSteps() const { return totalSteps_; }
+    // The fewest steps from the cat's cell to the mouse's on the board.
+    int ShortestPath() const { return shortest_; }
     int EpisodesDone() const { return episodesDone_; }
     // Episodes that ended at the step limit instead of at the mouse.
     int EpisodesCut() const { return episodesCut_; }
@@ -67,20 +85,25 @@ public:
     std::optional<std::string> LimitMessage() const;
 
 private:
-    template <class Random>
-    std::int64_t RunWith(Random& random, std::int64_t maxSteps);
+    struct Learners;
+    template <class Learner, class Random>
+    std::int64_t RunWith(Learner& learner, Random& random, std::int64_t maxSteps);
+    bool GreedyTakesAShortestWay() const;
 
     World& world_;
     RandomSource& random_;
+    LearnerSettings settings_;
     int episodes_;
+    std::unique_ptr<Learners> learner_;
 
     TrainingBoard board_;
     std::int32_t start_ = 0;
     std::int64_t stepLimit_ = 0;
 
     std::int32_t state_ = 0;
-    std::uint8_t action_ = 0;
-    bool hasAction_ = false; // no step of this run has chosen an action yet
+    std::int64_t totalSteps_ = 0;
+    int shortest_ = 0;
+    bool learned_ = false;
     std::int64_t stepsInEpisode_ = 0;
     int episodesDone_ = 0;
     int episodesCut_ = 0;
@@ -92,3 +115,4 @@ private:
 // A whole run at once: Begin, every step, then the refusal or the limit
 // message, if any, through ui.ShowMessage.
 void RunTraining(World& world, RandomSource& random, UserInterface& ui);
+void RunTraining(World& world, RandomSource& random, UserInterface& ui, const LearnerSettings& settings);

@@ -33,6 +33,7 @@ namespace {
 
 const QString kTrain = QStringLiteral(MAZORA_TRAIN_TOOL);
 const QString kRender = QStringLiteral(MAZORA_RENDER_TOOL);
+const QString kConvert = QStringLiteral(MAZORA_CONVERT_TOOL);
 
 // Which output of which tool a case writes to "dest".
 enum class Output { TrainedMaze, Curve, Picture };
@@ -427,6 +428,8 @@ void TestCliFiles::oneFileNamedTwiceIsRefused_data()
     QTest::newRow("picture over a hard link of the maze") << kRender << QStringList{"maze.mzr", "hard.mzr"};
     QTest::newRow("picture over the maze through a linked folder")
         << kRender << QStringList{"maze.mzr", "here/maze.mzr"};
+    QTest::newRow("conversion over the maze") << kConvert << QStringList{"maze.mzr", "maze.mzr"};
+    QTest::newRow("conversion over the maze through a link") << kConvert << QStringList{"maze.mzr", "link.mzr"};
 }
 
 // Two names of one file in one command: exit 2, nothing written.
@@ -501,6 +504,14 @@ void TestCliFiles::namesThatAreNotUtf8AreKeptByteForByte()
         QStringLiteral("exec \"$0\" \"$(printf '\\377\\376-latin1.mzr')\" \"$(printf 'pic-\\351.png')\"");
     run = RunIn(folder_->path(), "sh", {"-c", renderScript, kRender});
     QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QString convertScript =
+        QStringLiteral("exec \"$0\" \"$(printf '\\377\\376-latin1.mzr')\" \"$(printf 'text-\\351.txt')\"");
+    run = RunIn(folder_->path(), "sh", {"-c", convertScript, kConvert});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QByteArray text = Native(folder_->path()) + "/text-\xe9.txt";
+    QVERIFY(::access(text.constData(), R_OK) == 0);
+    ::unlink(text.constData());
+
     const QByteArray picture = Native(folder_->path()) + "/pic-\xe9.png";
     struct stat st {};
     QCOMPARE(::stat(picture.constData(), &st), 0);

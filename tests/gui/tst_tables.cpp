@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
+
+#include <algorithm>
 #include <QTimer>
 
 #include <array>
@@ -331,8 +333,8 @@ void TestTables::withoutStopRescalesAndReportsAZeroSum()
     QCOMPARE(f.ui.errors, (std::vector<std::string>{"Invalid floating point operation."}));
 }
 
-// A table that Q-Learn filled holds rows with weights below zero, one of
-// them made Stop for the greedy cat in the grid. "Without Stop" on it: on
+// A table that Q-Learn filled, one row given Stop and a weight below zero
+// for the greedy cat in the grid. "Without Stop" on it: on
 // each such row the greedy cat moves, the same way wherever it moved before.
 void TestTables::withoutStopKeepsTheWayOfATrainedCat()
 {
@@ -341,11 +343,14 @@ void TestTables::withoutStopKeepsTheWayOfATrainedCat()
     FillTable(f.W().CatTable, 0.2);
     f.Click(f.Form().optionsPanel()->qLearnButton());
     QCOMPARE(f.Form().LastTrainingEpisodeSteps().size(), std::size_t(2000));
-    // A student's Stop typed into one trained row, the cell below the cat's.
+    // A student's Stop typed into one trained row, the cell below the cat's,
+    // and a weight below zero for its move into the wall on its left (the
+    // trained weights there may all be above zero).
     const int typed = StateOf(f.W().Maze, 2, 3);
     QVERIFY(GreedyAction(f.W().CatTable[typed]) != actStop);
     f.Click(f.Form().optionsPanel()->showTableButton());
     f.Edit(typed, 5, "5");
+    f.Edit(typed, 2, "-0.3");
     f.Click(f.Form().optionsPanel()->updateTableButton());
     QCOMPARE(GreedyAction(f.W().CatTable[typed]), actStop);
 

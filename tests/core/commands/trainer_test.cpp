@@ -140,11 +140,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Five equal weights: greedy takes Stop, weighted with u2 = 0.9 too.
         StepCase{"GreedyTieIsStop", {}, {0.49}, actStop, 0.1998, 8, false},
         StepCase{"WeightedStop", {}, {0.5, 0.9}, actStop, 0.1998, 8, false},
-        // No weighted match and no action carried yet: the greedy choice,
-        // which is Stop and so never kept; a third draw picks Left, a bump.
-        StepCase{"FirstStepWithoutAMatch",
+        // A weighted step on a row with a weight below zero: no
+        // distribution, so an integer draw picks one of the four moves
+        // evenly, here Left, a bump.
+        StepCase{"WeightBelowZeroDrawsAMoveEvenly",
                  {{8, {-1, 0.1, 0.1, 0.1, 0.1}}},
-                 {0.7, 0.3},
+                 {0.7},
                  actLeft,
                  0.1 + 0.1 * ((-0.5 + 0.099) - 0.1),
                  8,
@@ -152,22 +153,25 @@ INSTANTIATE_TEST_SUITE_P(
                  {actLeft}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// Where WeightedAction matches nothing, the step takes the previous action.
-TEST(TrainerStep, ARowWithoutAMatchRepeatsTheCarriedAction)
+// A weighted step on a row of zeros, which is no distribution, draws one of
+// the four moves evenly instead of the weighted rule's Down.
+TEST(TrainerStep, AWeightedStepOnAZeroRowDrawsAMoveEvenly)
 {
     auto world = std::make_unique<World>();
     LoadAscii(*world, {"######", "#C...#", "#M...#", "######"});
     FillTable(world->CatTable, 0.2);
     SetRow(world->CatTable, 8, {0.1, 0.1, 0.1, 0.5, 0.1}); // greedy: Right
-    SetRow(world->CatTable, 9, {-1, 0, 0, 0, 0});          // no weighted match
+    SetRow(world->CatTable, 9, {0, 0, 0, 0, 0});
     ScriptedRandom random;
-    random.reals = {0.2, 0.7, 0.3};
+    random.reals = {0.2, 0.7};
+    random.integers = {actRight};
     Trainer trainer(*world, random);
     ASSERT_FALSE(trainer.Begin());
     trainer.Run(2);
     EXPECT_EQ(trainer.CurrentState(), 10);
     EXPECT_NEAR(world->CatTable[9][actRight], 0.1 * 0.99 * 0.2, 1e-12);
-    EXPECT_EQ(world->CatTable[9][actDown], -1);
+    EXPECT_EQ(world->CatTable[9][actDown], 0);
+    EXPECT_EQ(random.draws, (std::vector<std::string>{"u", "u", "i4"}));
 }
 
 // A step off the board is a bump: the cat stays, no row outside the board.
@@ -194,10 +198,11 @@ TEST(TrainerStep, AnOverflowingUpdateThrowsAndKeepsTheWeight)
     LoadAscii(*world, {"######", "#C...#", "#M...#", "######"});
     FillTable(world->CatTable, 0.0);
     SetRow(world->CatTable, 8, {0, 0, 0, 0.5, 0});        // greedy: Right
-    SetRow(world->CatTable, 9, {-1e308, 0, 0, -0.7e308, 0}); // no match: Right again
+    SetRow(world->CatTable, 9, {-1e308, 0, 0, -0.7e308, 0}); // no distribution
     SetRow(world->CatTable, 10, {1.7e308, 0, 0, 0, 0});
     ScriptedRandom random;
-    random.reals = {0.2, 0.7, 0.5};
+    random.reals = {0.2, 0.7};
+    random.integers = {actRight};
     Trainer trainer(*world, random);
     ASSERT_FALSE(trainer.Begin());
     try {
@@ -209,6 +214,33 @@ TEST(TrainerStep, AnOverflowingUpdateThrowsAndKeepsTheWeight)
     EXPECT_EQ(world->CatTable[9][actRight], -0.7e308);
     EXPECT_NEAR(world->CatTable[8][actRight], 0.45, 1e-12);
 }
+
+// Tables whose rows are no distribution learn like any other: a table of
+// zeros (the textbook's start) and one of weights all below zero. Every
+// episode reaches the mouse well before the step limit.
+class TrainerOddTableTest : public testing::TestWithParam<double> {};
+
+TEST_P(TrainerOddTableTest, LearnsWithoutHittingTheStepLimit)
+{
+    auto world = std::make_unique<World>();
+    LoadAscii(*world, BorderedBoard(20, 15, 2, 2, 19, 14));
+    FillTable(world->CatTable, GetParam());
+    Xoshiro256 random{3};
+    Trainer trainer(*world, random);
+    ASSERT_FALSE(trainer.Begin());
+    while (!trainer.Finished())
+        trainer.Run(std::int64_t(1) << 40);
+    EXPECT_EQ(trainer.EpisodesCut(), 0);
+    EXPECT_EQ(trainer.EpisodesDone(), Trainer::EpisodesPerRun);
+    const std::int64_t last = trainer.EpisodeSteps().back();
+    EXPECT_LT(last, 10 * 34) << "the last episode took " << last << " steps";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, TrainerOddTableTest, testing::Values(0.0, -0.01, -3.0),
+                         [](const auto& info) {
+                             return info.param == 0 ? std::string("Zeros")
+                                                    : "AllBelowZero" + std::to_string(info.index);
+                         });
 
 // --- Before the run ---
 
@@ -500,7 +532,7 @@ INSTANTIATE_TEST_SUITE_P(
                     HuntCase{"InnerWalls35x27Seed3", kInnerWalls, 1, 3},
                     HuntCase{"InnerWalls35x27Seed4", kInnerWalls, 1, 4},
                     HuntCase{"Open70x50ThreeRunsSeed5", BorderedBoard(70, 50, 5, 5, 65, 46), 3, 5},
-                    HuntCase{"Open70x50ThreeRunsSeed6", BorderedBoard(70, 50, 5, 5, 65, 46), 3, 6}),
+                    HuntCase{"Open70x50FourRunsSeed6", BorderedBoard(70, 50, 5, 5, 65, 46), 4, 6}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,0 +1,201 @@
+// The learners: nanoseconds per step of each beside the reference loop (the
+// Q-learning figures are BM_Trainer and BM_Reference), the time until
+// learned on mazes of growing size and shape beside a breadth-first search
+// from the mouse, and mazora-compare's work on 1, 2 and all cores.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <numeric>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "BenchMazes.h"
+#include "learn/LearnerComparison.h"
+#include "learn/LearnerSettings.h"
+#include "learn/Trainer.h"
+#include "model/MazeGenerator.h"
+#include "model/Paths.h"
+#include "model/StateNumbering.h"
+
+namespace {
+
+using MazeMaker = std::unique_ptr<World> (*)();
+
+std::unique_ptr<World> WithRobots(std::unique_ptr<World> world, int catX, int catY, int mouseX, int mouseY)
+{
+    Put(*world, catX, catY, cellCat);
+    Put(*world, mouseX, mouseY, cellMouse);
+    return world;
+}
+
+std::unique_ptr<World> Open5x5() { return WithRobots(BlankMaze(5, 5), 2, 2, 4, 4); }
+std::unique_ptr<World> Open35x27() { return WithRobots(BlankMaze(35, 27), 2, 2, 34, 26); }
+std::unique_ptr<World> Open70x50() { return WithRobots(BlankMaze(70, 50), 2, 2, 69, 49); }
+
+std::unique_ptr<World> Perfect(int xs, int ys)
+{
+    auto world = BlankMaze(xs, ys);
+    Put(*world, 2, 2, cellCat);
+    Put(*world, xs - 1 - (xs % 2 == 0), ys - 1 - (ys % 2 == 0), cellMouse);
+    Xoshiro256 random(kTableSeed);
+    GenerateMaze(world->Maze, random, 0);
+    world->WorkMaze = world->Maze;
+    return world;
+}
+std::unique_ptr<World> Perfect15x11() { return Perfect(15, 11); }
+std::unique_ptr<World> Perfect35x27() { return Perfect(35, 27); }
+std::unique_ptr<World> Perfect69x49() { return Perfect(69, 49); }
+
+// SerpentineMaze turned a quarter: 50 wide, 70 high, the corridor running
+// along the rows.
+std::unique_ptr<World> SerpentineAcross()
+{
+    auto world = BlankMaze(50, 70);
+    for (int y = 3; y <= 69; y += 2) {
+        const bool gapRight = (y / 2) % 2 == 1;
+        if (y == 69)
+            WallRow(*world, y, 2, 49);
+        else if (gapRight)
+            WallRow(*world, y, 2, 48);
+        else
+            WallRow(*world, y, 3, 49);
+    }
+    Put(*world, 2, 2, cellCat);
+    Put(*world, 2, 68, cellMouse);
+    return world;
+}
+
+LearnerSettings Learner(const char* name)
+{
+    return *ParseLearnerSpec(name).settings;
+}
+
+struct RunOutcome {
+    std::int64_t steps = 0;
+    int episodes = 0;
+    bool learned = false;
+    std::optional<std::string> refusal;
+};
+
+// One run from a fresh copy of the seeded world, timed from the trainer's
+// start to its end (the copy is not timed).
+RunOutcome TimedRun(benchmark::State& state, World& world, const World& seeded, const LearnerSettings& settings)
+{
+    state.PauseTiming();
+    world = seeded;
+    Xoshiro256 random(kTrainSeed);
+    Trainer trainer(world, random, settings);
+    state.ResumeTiming();
+    RunOutcome out;
+    out.refusal = trainer.Begin();
+    if (out.refusal)
+        return out;
+    while (!trainer.Finished())
+        trainer.Run(std::int64_t(1) << 40);
+    out.steps = trainer.TotalSteps();
+    out.episodes = trainer.EpisodesDone();
+    out.learned = trainer.Learned();
+    return out;
+}
+
+// Episodes at a fixed count; the time per step.
+void BM_LearnerStep(benchmark::State& state, const char* spec, MazeMaker make, int episodes)
+{
+    const std::unique_ptr<World> seeded = make();
+    auto world = std::make_unique<World>();
+    LearnerSettings settings = Learner(spec);
+    settings.episodes = episodes;
+    std::int64_t steps = 0;
+    for (auto _ : state) {
+        const RunOutcome run = TimedRun(state, *world, *seeded, settings);
+        if (run.refusal) {
+            state.SkipWithError(run.refusal->c_str());
+            return;
+        }
+        steps += run.steps;
+    }
+    // Seconds per step, shown by the library with its own prefix (n, u).
+    state.counters["per_step"] =
+        benchmark::Counter(double(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// Until learned from the seeded tables; the episodes and steps it took.
+void BM_UntilLearned(benchmark::State& state, const char* spec, MazeMaker make)
+{
+    const std::unique_ptr<World> seeded = make();
+    auto world = std::make_unique<World>();
+    LearnerSettings settings = Learner(spec);
+    settings.untilLearned = true;
+    RunOutcome run;
+    for (auto _ : state) {
+        run = TimedRun(state, *world, *seeded, settings);
+        if (run.refusal) {
+            state.SkipWithError(run.refusal->c_str());
+            return;
+        }
+    }
+    state.counters["steps"] = double(run.steps);
+    state.counters["episodes"] = double(run.episodes);
+    state.counters["learned"] = double(run.learned);
+}
+
+// The floor: a breadth-first search from the mouse over the same board.
+void BM_SearchFromTheMouse(benchmark::State& state, MazeMaker make)
+{
+    std::unique_ptr<World> world = make();
+    LocateRobots(*world);
+    for (auto _ : state) {
+        const DistanceMap map(world->Maze, world->MouseX, world->MouseY);
+        benchmark::DoNotOptimize(map.At(world->CatX, world->CatY));
+    }
+}
+
+// mazora-compare's work: q and dyna-q, 8 seeds of 200 episodes each.
+void BM_Compare(benchmark::State& state)
+{
+    const std::unique_ptr<World> world = DefaultMaze();
+    std::vector<LearnerSettings> learners = {Learner("q"), Learner("dyna-q")};
+    for (LearnerSettings& l : learners)
+        l.episodes = 200;
+    for (auto _ : state) {
+        const ComparisonResult result = CompareLearners(*world, learners, 8, int(state.range(0)));
+        benchmark::DoNotOptimize(result.comparison->curves.size());
+    }
+    state.counters["threads"] = double(state.range(0) ? state.range(0) : std::thread::hardware_concurrency());
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(BM_LearnerStep, q, "q", &DefaultMaze, 2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_LearnerStep, sarsa, "sarsa", &DefaultMaze, 2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_LearnerStep, expected_sarsa, "expected-sarsa", &DefaultMaze, 2000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_LearnerStep, double_q, "double-q", &DefaultMaze, 2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_LearnerStep, dyna_q, "dyna-q", &DefaultMaze, 200)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_LearnerStep, sweep, "sweep", &DefaultMaze, 100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+#define MAZORA_UNTIL(maze)                                                                                     \
+    BENCHMARK_CAPTURE(BM_SearchFromTheMouse, maze, &maze)->Unit(benchmark::kMicrosecond);                      \
+    BENCHMARK_CAPTURE(BM_UntilLearned, q_##maze, "q", &maze)->Unit(benchmark::kMillisecond)->UseRealTime();    \
+    BENCHMARK_CAPTURE(BM_UntilLearned, double_q_##maze, "double-q", &maze)                                     \
+        ->Unit(benchmark::kMillisecond)                                                                        \
+        ->UseRealTime();                                                                                       \
+    BENCHMARK_CAPTURE(BM_UntilLearned, dyna_q_##maze, "dyna-q", &maze)->Unit(benchmark::kMillisecond)->UseRealTime(); \
+    BENCHMARK_CAPTURE(BM_UntilLearned, sweep_##maze, "sweep", &maze)->Unit(benchmark::kMillisecond)->UseRealTime(); \
+    BENCHMARK_CAPTURE(BM_UntilLearned, plan_##maze, "plan", &maze)->Unit(benchmark::kMillisecond)->UseRealTime()
+
+MAZORA_UNTIL(Open5x5);
+MAZORA_UNTIL(Open35x27);
+MAZORA_UNTIL(Open70x50);
+MAZORA_UNTIL(DefaultMaze);
+MAZORA_UNTIL(Perfect15x11);
+MAZORA_UNTIL(Perfect35x27);
+MAZORA_UNTIL(Perfect69x49);
+MAZORA_UNTIL(SerpentineMaze);
+MAZORA_UNTIL(SerpentineAcross);
+
+BENCHMARK(BM_Compare)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,0 +1,186 @@
+// mazora-compare: compares learners on one maze. K seeded runs of each
+// learner (seeds 1..K) from the maze's cat and mouse, in parallel; the mean
+// steps per episode with its 95 % interval as CSV, and as the chart the
+// window draws, in a PNG.
+#include <QApplication>
+#include <QBuffer>
+
+#include <cstdio>
+#include <memory>
+#include <span>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "charts/CompareChart.h"
+#include "cli/OpenedMaze.h"
+#include "cli/ToolCommandLine.h"
+#include "learn/LearnerComparison.h"
+#include "learn/LearnerSettings.h"
+#include "model/Errors.h"
+#include "model/FileWriter.h"
+#include "model/MazeFile.h"
+#include "model/World.h"
+
+namespace {
+
+constexpr int kMaxSeeds = 10'000;
+constexpr int kMaxEpisodes = 1'000'000;
+constexpr int kMaxJobs = 1'024;
+
+struct CompareOptions {
+    QString mazePath;
+    QStringList specs;
+    std::vector<LearnerSettings> learners;
+    int seeds = 10;
+    std::optional<int> episodes;
+    int jobs = 0; // all cores
+    QString csvPath, pngPath;
+    // The file names byte for byte, as the system gave them.
+    std::string mazeFile, csvFile, pngFile;
+};
+
+CompareOptions ParseOptions(int argc, const char* const* argv)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Compares learners on one maze: K seeded runs of each, the mean steps per "
+                                     "episode with its 95 % interval, as CSV and as a chart.");
+    parser.addPositionalArgument("MAZE.mzr", "The maze file; it is only read.");
+    const QCommandLineOption learner("learner",
+                                     "A learner to compare, NAME[:KEY=VALUE,...] as for mazora-train; give it once "
+                                     "per learner.",
+                                     "SPEC");
+    const QCommandLineOption seeds("seeds", "Runs per learner, seeded 1..K (default 10).", "K");
+    const QCommandLineOption episodes("episodes", "Episodes per run (default: the SPEC's, 2000).", "N");
+    const QCommandLineOption jobs("jobs", "Threads to run on (default: all cores).", "J");
+    const QCommandLineOption csv("csv", "Write learner,episode,mean_steps,low,high to OUT.csv.", "OUT.csv");
+    const QCommandLineOption png("png", "Draw the chart into OUT.png.", "OUT.png");
+    parser.addOptions({learner, seeds, episodes, jobs, csv, png});
+
+    const QStringList positional = ParseCommandLine(parser, {"MAZE.mzr"});
+    CompareOptions options;
+    options.mazePath = positional[0];
+    options.specs = parser.values(learner);
+    if (options.specs.isEmpty())
+        ExitBadUsage("--learner is needed at least once");
+    if (parser.isSet(seeds))
+        options.seeds = CountOption(parser, seeds, kMaxSeeds);
+    if (parser.isSet(episodes))
+        options.episodes = CountOption(parser, episodes, kMaxEpisodes);
+    if (parser.isSet(jobs))
+        options.jobs = CountOption(parser, jobs, kMaxJobs);
+    for (const QString& spec : options.specs) {
+        const ParsedLearner parsed = ParseLearnerSpec(spec.toStdString());
+        if (!parsed.settings)
+            ExitBadUsage("--learner '" + spec + "': " + QString::fromStdString(parsed.error));
+        LearnerSettings settings = *parsed.settings;
+        if (options.episodes)
+            settings.episodes = *options.episodes;
+        options.learners.push_back(settings);
+    }
+    if (parser.isSet(csv))
+        options.csvPath = parser.value(csv);
+    if (parser.isSet(png))
+        options.pngPath = parser.value(png);
+
+    const RawArguments raw = SplitRawArguments(
+        argc, argv,
+        {{"learner", "learner"}, {"seeds", "seeds"}, {"episodes", "episodes"}, {"jobs", "jobs"}, {"csv", "csv"},
+         {"png", "png"}});
+    options.mazeFile = raw.positional.at(0);
+    options.csvFile = PathArgument(raw, "csv");
+    options.pngFile = PathArgument(raw, "png");
+    // Writing over the maze, or both outputs into one file, would lose one.
+    for (const auto& [path, file] : {std::pair{options.csvPath, options.csvFile}, {options.pngPath, options.pngFile}})
+        if (!path.isEmpty() && NameTheSameFile(RealFileSystem(), file, options.mazeFile))
+            ExitBadUsage(path + " names the maze file itself");
+    if (!options.csvPath.isEmpty() && !options.pngPath.isEmpty() &&
+        NameTheSameFile(RealFileSystem(), options.csvFile, options.pngFile))
+        ExitBadUsage("--csv and --png name the same file");
+    return options;
+}
+
+std::span<const std::uint8_t> Bytes(const QByteArray& bytes)
+{
+    return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())};
+}
+
+QString Number(double v)
+{
+    return QString::number(v, 'g', 10);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // The chart needs a QApplication, and that needs a platform.
+    UseOffscreenPlatformUnlessChosen();
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("mazora-compare");
+    QApplication::setApplicationVersion(MAZORA_VERSION);
+    const CompareOptions options = ParseOptions(argc, argv);
+
+    std::unique_ptr<World> world;
+    if (!StepSucceeds(options.mazePath,
+                      [&] { world = OpenMazeFile(RealFileSystem(), options.mazeFile); }))
+        return exitBadInput;
+
+    // Checked before the work, so that a file that cannot be written stops
+    // the tool first; nothing shows on disk until every output is complete.
+    for (const auto& [path, file] : {std::pair{options.csvPath, options.csvFile}, {options.pngPath, options.pngFile}})
+        if (!path.isEmpty() && !StepSucceeds(path, [&] { CheckOutput(RealFileSystem(), file); }))
+            return exitBadInput;
+
+    const ComparisonResult result = CompareLearners(*world, options.learners, options.seeds, options.jobs);
+    if (!result.comparison) {
+        PrintErrorLine(options.mazePath + ": " + QString::fromStdString(ErrorBoxText(result.error)));
+        return exitBadInput;
+    }
+    const Comparison& comparison = *result.comparison;
+
+    std::vector<FileOutput> outputs;
+    std::vector<QString> shownNames;
+    QByteArray csvText, pngBytes;
+    if (!options.csvPath.isEmpty()) {
+        csvText = "learner,episode,mean_steps,low,high\n";
+        for (std::size_t l = 0; l < comparison.curves.size(); ++l) {
+            // A SPEC holds commas, so the field is quoted.
+            const QString name = '"' + QString(options.specs[int(l)]).replace('"', "\"\"") + '"';
+            const auto& episodes = comparison.curves[l].episodes;
+            for (std::size_t e = 0; e < episodes.size(); ++e)
+                csvText += (name + ',' + QString::number(e + 1) + ',' + Number(episodes[e].mean) + ',' +
+                            Number(episodes[e].low) + ',' + Number(episodes[e].high) + '\n')
+                               .toUtf8();
+        }
+        outputs.push_back({options.csvFile, Bytes(csvText)});
+        shownNames.push_back(options.csvPath);
+    }
+    if (!options.pngPath.isEmpty()) {
+        const CompareChart chart(comparison, options.specs);
+        QBuffer buffer(&pngBytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!chart.Render(1000, 620).save(&buffer, "PNG")) {
+            PrintErrorLine(options.pngPath + ": the chart could not be drawn.");
+            return exitBadInput;
+        }
+        outputs.push_back({options.pngFile, Bytes(pngBytes)});
+        shownNames.push_back(options.pngPath);
+    }
+    std::size_t failed = 0;
+    try {
+        WriteFiles(RealFileSystem(), outputs, &failed);
+    } catch (const MazoraError& e) {
+        PrintErrorLine(shownNames.at(failed) + ": " + QString::fromStdString(ErrorBoxText(e.what())));
+        return exitBadInput;
+    }
+
+    for (std::size_t l = 0; l < comparison.curves.size(); ++l) {
+        const auto& episodes = comparison.curves[l].episodes;
+        std::printf("%s: %d runs, %zu episodes, last episode %.1f steps (shortest %d)\n",
+                    options.specs[int(l)].toLocal8Bit().constData(), options.seeds, episodes.size(),
+                    episodes.empty() ? 0.0 : episodes.back().mean, comparison.shortest);
+    }
+    return FinishStandardOutput(exitSuccess);
+}

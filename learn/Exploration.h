@@ -1,0 +1,140 @@
+#pragma once
+// How a learner picks the action it tries from a table row while it trains.
+// Three ways: the mixed rule (half greedy, half weighted by the row, the
+// cat's own rules), epsilon-greedy and softmax. Inline, so that the step
+// loops of the learners keep them in their own code.
+
+#include <cmath>
+#include <cstdint>
+#include <optional>
+
+#include "learn/LearnerSettings.h"
+#include "model/MazeRecord.h"
+#include "model/ActionRules.h"
+
+// Whether the row's five weights can be read as chances: none below zero and
+// a sum above zero.
+inline bool IsDistribution(const double* w)
+{
+    return w[0] >= 0 && w[1] >= 0 && w[2] >= 0 && w[3] >= 0 && w[4] >= 0 &&
+           (w[0] + w[1] + w[2] + w[3] + w[4]) > 0;
+}
+
+// The mixed rule: a draw below 0.5 takes GreedyAction of the row; otherwise a
+// second draw picks by WeightedAction when the row is a distribution, and one
+// of the four moves evenly when it is not (a zero row, a weight below zero):
+// the weighted rule would give always Down or nothing at all there, and a
+// table of such rows would never learn.
+template <class Random>
+inline std::uint8_t MixedAction(const double* w, Random& random)
+{
+    if (random.Random() < 0.5)
+        return GreedyAction(w);
+    if (IsDistribution(w)) {
+        // Always matches on a distribution: the cumulative sum ends at the
+        // row's sum, which sum * u (u < 1) cannot pass.
+        if (const std::optional<std::uint8_t> weighted = WeightedAction(w, random.Random()))
+            return *weighted;
+        return actStop;
+    }
+    return std::uint8_t(random.Random(4));
+}
+
+// The action of largest weight among all five, ties broken by a draw, so no
+// direction is preferred by its number (only one draw when there is a tie).
+template <class Random>
+inline std::uint8_t GreedyAnyTie(const double* w, Random& random)
+{
+    double best = w[0];
+    for (int i = 1; i < ActionCount; ++i)
+        if (w[i] > best)
+            best = w[i];
+    int ties = 0;
+    for (int i = 0; i < ActionCount; ++i)
+        ties += w[i] == best;
+    int pick = ties == 1 ? 0 : int(random.Random(ties));
+    for (std::uint8_t i = 0; i < ActionCount; ++i)
+        if (w[i] == best && pick-- == 0)
+            return i;
+    return actStop;
+}
+
+// The exploration a run uses, with its parameter.
+struct Explorer {
+    Exploration kind = Exploration::Mixed;
+    double epsilon = 0.1;
+    double temperature = 0.1;
+
+    template <class Random>
+    std::uint8_t Choose(const double* w, Random& random) const
+    {
+        if (kind == Exploration::Mixed) [[likely]]
+            return MixedAction(w, random);
+        switch (kind) {
+        case Exploration::Mixed:
+        case Exploration::Epsilon:
+            if (random.Random() < epsilon)
+                return std::uint8_t(random.Random(ActionCount));
+            return GreedyAnyTie(w, random);
+        case Exploration::Softmax: {
+            double p[ActionCount];
+            Softmax(w, p);
+            const double u = random.Random();
+            double c = 0;
+            for (std::uint8_t i = 0; i + 1 < ActionCount; ++i)
+                if (u < (c += p[i]))
+                    return i;
+            return actStop;
+        }
+        }
+        return actStop;
+    }
+
+    // The chance of each action under Choose.
+    void Chances(const double* w, double* p) const
+    {
+        switch (kind) {
+        case Exploration::Mixed: {
+            for (int i = 0; i < ActionCount; ++i)
+                p[i] = 0;
+            p[GreedyAction(w)] += 0.5;
+            if (IsDistribution(w)) {
+                const double sum = w[0] + w[1] + w[2] + w[3] + w[4];
+                for (int i = 0; i < ActionCount; ++i)
+                    p[i] += 0.5 * w[i] / sum;
+            } else {
+                for (int i = 0; i < 4; ++i)
+                    p[i] += 0.125;
+            }
+            return;
+        }
+        case Exploration::Epsilon: {
+            double best = w[0];
+            for (int i = 1; i < ActionCount; ++i)
+                best = w[i] > best ? w[i] : best;
+            int ties = 0;
+            for (int i = 0; i < ActionCount; ++i)
+                ties += w[i] == best;
+            for (int i = 0; i < ActionCount; ++i)
+                p[i] = epsilon / ActionCount + (w[i] == best ? (1 - epsilon) / ties : 0.0);
+            return;
+        }
+        case Exploration::Softmax:
+            Softmax(w, p);
+            return;
+        }
+    }
+
+private:
+    void Softmax(const double* w, double* p) const
+    {
+        double best = w[0];
+        for (int i = 1; i < ActionCount; ++i)
+            best = w[i] > best ? w[i] : best;
+        double sum = 0;
+        for (int i = 0; i < ActionCount; ++i)
+            sum += (p[i] = std::exp((w[i] - best) / temperature));
+        for (int i = 0; i < ActionCount; ++i)
+            p[i] /= sum;
+    }
+};

@@ -1,0 +1,53 @@
+#pragma once
+// What every learner works on during one run: the cat's table, the board's
+// moves, the goal, the rewards and the learning settings. The run driver
+// fills it at the start of a run; learners keep a copy.
+
+#include <cmath>
+#include <cstdint>
+
+#include "learn/Exploration.h"
+#include "model/Errors.h"
+#include "model/MazeRecord.h"
+
+struct LearnContext {
+    double (*table)[TableColumnCount] = nullptr; // the cat's table, rows 0..cells
+    const std::int32_t* next = nullptr;          // next[s * ActionCount + a]
+    std::int32_t goal = 0;
+    int cells = 0;
+    double alpha = 0.1, gamma = 0.99;
+    double goalReward = 1.0, bumpReward = -0.5, stepReward = 0.0;
+    int planning = 0;
+    Explorer explorer;
+
+    std::int32_t Next(std::int32_t s, int a) const { return next[std::size_t(s) * ActionCount + a]; }
+
+    // The reward of the step from s by a to n: at the mouse, a bump (a move
+    // that left the cat where it was), or any other step (Stop included).
+    double Reward(std::int32_t s, int a, std::int32_t n) const
+    {
+        if (n == goal)
+            return goalReward;
+        return (n == s && a != actStop) ? bumpReward : stepReward;
+    }
+};
+
+// The largest of a row's five weights, the first of equals.
+inline double BestWeight(const double* w)
+{
+    double m = w[0];
+    for (int i = 1; i < ActionCount; ++i)
+        if (w[i] > m)
+            m = w[i];
+    return m;
+}
+
+// w += alpha * (target - w); an update that does not give a finite number
+// leaves the weight as it was and throws EOverflow.
+inline void MoveWeight(double& w, double alpha, double target)
+{
+    const double updated = w + alpha * (target - w);
+    if (!std::isfinite(updated))
+        throw EOverflow();
+    w = updated;
+}

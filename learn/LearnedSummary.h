@@ -1,0 +1,15 @@
+#pragma once
+// The sentence that tells a student, after a run, what the cat learned:
+//   "The cat reaches the mouse in 76 steps (shortest 76)"
+//   "The cat does not reach the mouse yet (shortest 1655): train again or tick Until learned"
+// The window's status bar and the tools print the same words.
+
+#include <optional>
+#include <string>
+
+#include "learn/LearnerSettings.h"
+
+// 'greedy': the greedy cat's steps to the mouse, empty when it never
+// arrives; 'shortest': the fewest steps there are. An on-policy learner
+// (SARSA, Expected SARSA) whose cat takes a longer way gets a reason added.
+std::string LearnedSummary(std::optional<int> greedy, int shortest, LearnerKind kind);

@@ -1,0 +1,155 @@
+#include "learn/LearnerComparison.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "learn/Trainer.h"
+#include "model/Errors.h"
+#include "model/RandomSource.h"
+#include "model/World.h"
+
+namespace {
+
+// Student's t, two-sided 95 %, for 1..30 degrees of freedom; beyond, 1.96.
+constexpr double kT95[] = {12.706, 4.303, 3.182, 2.776, 2.571, 2.447, 2.365, 2.306, 2.262, 2.228,
+                           2.201,  2.179, 2.160, 2.145, 2.131, 2.120, 2.110, 2.101, 2.093, 2.086,
+                           2.080,  2.074, 2.069, 2.064, 2.060, 2.056, 2.052, 2.048, 2.045, 2.042};
+
+struct RunResult {
+    std::vector<std::int64_t> steps;
+    std::string error;
+};
+
+RunResult OneRun(const World& world, const LearnerSettings& settings, std::uint64_t seed)
+{
+    RunResult out;
+    auto copy = std::make_unique<World>(world);
+    Xoshiro256 random(seed);
+    Trainer trainer(*copy, random, settings);
+    try {
+        if (const std::optional<std::string> refusal = trainer.Begin()) {
+            out.error = *refusal;
+            return out;
+        }
+        while (!trainer.Finished())
+            trainer.Run(std::int64_t(1) << 40);
+    } catch (const MazoraError& e) {
+        out.error = e.what();
+    }
+    out.steps = trainer.EpisodeSteps();
+    return out;
+}
+
+} // namespace
+
+EpisodeMean MeanWithInterval(const std::vector<double>& values)
+{
+    EpisodeMean m;
+    m.runs = int(values.size());
+    if (values.empty())
+        return m;
+    double sum = 0;
+    for (const double v : values)
+        sum += v;
+    m.mean = sum / double(values.size());
+    m.low = m.high = m.mean;
+    if (values.size() < 2)
+        return m;
+    double squares = 0;
+    for (const double v : values)
+        squares += (v - m.mean) * (v - m.mean);
+    const double sd = std::sqrt(squares / double(values.size() - 1));
+    const std::size_t df = values.size() - 1;
+    const double t = df <= 30 ? kT95[df - 1] : 1.96;
+    const double half = t * sd / std::sqrt(double(values.size()));
+    m.low = m.mean - half;
+    m.high = m.mean + half;
+    return m;
+}
+
+ComparisonResult CompareLearners(const World& world, const std::vector<LearnerSettings>& learners, int seeds,
+                                 int threads, std::atomic<int>* done, const std::atomic<bool>* cancel)
+{
+    ComparisonResult result;
+    if (seeds < 1 || learners.empty()) {
+        result.error = "Nothing to compare: give at least one learner and one seed.";
+        return result;
+    }
+    // One probe run of no episodes checks the maze and finds the shortest way.
+    {
+        auto probe = std::make_unique<World>(world);
+        Xoshiro256 random(1);
+        for (const LearnerSettings& settings : learners) {
+            LearnerSettings check = settings;
+            check.kind = LearnerKind::QLearning; // no planning work in the probe
+            Trainer trainer(*probe, random, check);
+            try {
+                if (const std::optional<std::string> refusal = trainer.Begin()) {
+                    result.error = *refusal;
+                    return result;
+                }
+            } catch (const MazoraError& e) {
+                result.error = e.what();
+                return result;
+            }
+            result.comparison.emplace();
+            result.comparison->shortest = trainer.ShortestPath();
+        }
+    }
+
+    const int jobs = int(learners.size()) * seeds;
+    std::vector<RunResult> runs(static_cast<std::size_t>(jobs));
+    std::atomic<int> nextJob{0};
+    const auto work = [&] {
+        for (int job = nextJob++; job < jobs; job = nextJob++) {
+            if (cancel && cancel->load())
+                return;
+            const LearnerSettings& settings = learners[std::size_t(job / seeds)];
+            runs[std::size_t(job)] = OneRun(world, settings, std::uint64_t(job % seeds + 1));
+            if (done)
+                ++*done;
+        }
+    };
+    const int hardware = int(std::max(1u, std::thread::hardware_concurrency()));
+    const int count = std::clamp(threads <= 0 ? hardware : threads, 1, jobs);
+    std::vector<std::thread> pool;
+    for (int i = 1; i < count; ++i)
+        pool.emplace_back(work);
+    work();
+    for (std::thread& t : pool)
+        t.join();
+    if (cancel && cancel->load()) {
+        result.comparison.reset();
+        result.error = "cancelled";
+        return result;
+    }
+
+    for (std::size_t l = 0; l < learners.size(); ++l) {
+        LearnerCurve curve;
+        curve.settings = learners[l];
+        std::size_t longest = 0;
+        for (int k = 0; k < seeds; ++k) {
+            const RunResult& run = runs[l * std::size_t(seeds) + std::size_t(k)];
+            if (!run.error.empty()) {
+                result.comparison.reset();
+                result.error = run.error;
+                return result;
+            }
+            longest = std::max(longest, run.steps.size());
+        }
+        for (std::size_t e = 0; e < longest; ++e) {
+            std::vector<double> values;
+            for (int k = 0; k < seeds; ++k) {
+                const RunResult& run = runs[l * std::size_t(seeds) + std::size_t(k)];
+                if (e < run.steps.size())
+                    values.push_back(double(run.steps[e]));
+            }
+            curve.episodes.push_back(MeanWithInterval(values));
+        }
+        result.comparison->curves.push_back(std::move(curve));
+    }
+    return result;
+}

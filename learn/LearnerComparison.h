@@ -1,0 +1,49 @@
+#pragma once
+// Compares learners on one maze: K seeded runs of each (seeds 1..K, each run
+// from the maze's cat and mouse and its own copy of the tables), and for
+// every episode the mean steps with the 95 % interval of that mean. Runs go
+// on several threads; every run owns its world and its random source, so
+// the results are the same whatever the number of threads.
+
+#include <atomic>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "learn/LearnerSettings.h"
+
+struct World;
+
+struct EpisodeMean {
+    double mean = 0, low = 0, high = 0;
+    int runs = 0; // runs that had this episode (until learned, Plan: fewer)
+};
+
+struct LearnerCurve {
+    LearnerSettings settings;
+    std::vector<EpisodeMean> episodes;
+};
+
+struct Comparison {
+    std::vector<LearnerCurve> curves;
+    int shortest = 0; // the fewest steps from the cat's cell to the mouse's
+};
+
+// The 95 % interval of a mean of n values with sample deviation sd: mean
+// plus and minus Student's t for n - 1 degrees of freedom times sd / sqrt(n).
+// With one value the interval is the value itself.
+EpisodeMean MeanWithInterval(const std::vector<double>& values);
+
+// Runs every learner 'seeds' times on 'world' (left unchanged) with
+// 'threads' threads (0: as many as the machine has). Returns the refusal of
+// the trainer when the maze cannot be trained on (or a setting is out of
+// range). 'done' counts finished runs for a progress display; a set
+// 'cancel' stops the work between runs (the result is then empty).
+struct ComparisonResult {
+    std::optional<Comparison> comparison;
+    std::string error;
+};
+ComparisonResult CompareLearners(const World& world, const std::vector<LearnerSettings>& learners, int seeds,
+                                 int threads, std::atomic<int>* done = nullptr,
+                                 const std::atomic<bool>* cancel = nullptr);

@@ -1,0 +1,281 @@
+#include "learn/LearnerSettings.h"
+
+#include <cerrno>
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+#include <type_traits>
+#include <cmath>
+#include <cstdio>
+#include <set>
+#include <vector>
+
+namespace {
+
+struct NamedKind {
+    LearnerKind kind;
+    const char* name;
+    const char* title;
+};
+
+constexpr NamedKind kKinds[] = {
+    {LearnerKind::QLearning, "q", "Q-learning"},
+    {LearnerKind::Sarsa, "sarsa", "SARSA"},
+    {LearnerKind::ExpectedSarsa, "expected-sarsa", "Expected SARSA"},
+    {LearnerKind::DoubleQ, "double-q", "Double Q-learning"},
+    {LearnerKind::DynaQ, "dyna-q", "Dyna-Q"},
+    {LearnerKind::Sweep, "sweep", "Prioritized sweeping"},
+    {LearnerKind::Plan, "plan", "Plan"},
+};
+
+// Rewards beyond this size could only overflow the table.
+constexpr double kMaxReward = 1e6;
+constexpr int kMaxEpisodes = 10'000'000;
+constexpr int kMaxPlanning = 10'000;
+constexpr std::int64_t kMaxStepLimit = 10'000'000'000;
+
+// The shortest text that reads back as the same double.
+std::string Text(double v)
+{
+    char buffer[32];
+    for (int precision = 1; precision <= 17; ++precision) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", precision, v);
+        if (std::strtod(buffer, nullptr) == v)
+            break;
+    }
+    return buffer;
+}
+
+std::optional<double> ReadReal(const std::string& text)
+{
+    if (text.empty() || text.size() > 40)
+        return std::nullopt;
+    for (const char c : text)
+        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
+            return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
+
+std::optional<std::int64_t> ReadWhole(const std::string& text)
+{
+    std::int64_t v = 0;
+    if (text.empty() || text.size() > 18)
+        return std::nullopt;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return v;
+}
+
+std::string RealRange(const char* what, const char* range, double v)
+{
+    return std::string("The ") + what + " must be " + range + ", not " + Text(v) + ".";
+}
+
+} // namespace
+
+LearnerSettings DefaultSettings(LearnerKind kind)
+{
+    LearnerSettings s;
+    s.kind = kind;
+    if (kind == LearnerKind::DoubleQ || IsOnPolicy(kind))
+        s.step = -0.01;
+    if (IsOnPolicy(kind))
+        s.explore = Exploration::Epsilon;
+    return s;
+}
+
+const char* LearnerName(LearnerKind kind)
+{
+    for (const NamedKind& k : kKinds)
+        if (k.kind == kind)
+            return k.name;
+    return "q";
+}
+
+const char* LearnerTitle(LearnerKind kind)
+{
+    for (const NamedKind& k : kKinds)
+        if (k.kind == kind)
+            return k.title;
+    return "Q-learning";
+}
+
+bool IsOnPolicy(LearnerKind kind)
+{
+    return kind == LearnerKind::Sarsa || kind == LearnerKind::ExpectedSarsa;
+}
+
+std::optional<std::string> CheckSettings(const LearnerSettings& s)
+{
+    if (!(s.alpha > 0 && s.alpha <= 1))
+        return RealRange("learning rate", "above 0 and at most 1", s.alpha);
+    if (!(s.gamma >= 0 && s.gamma <= 1))
+        return RealRange("discount", "from 0 to 1", s.gamma);
+    if (!(s.epsilon >= 0 && s.epsilon <= 1))
+        return RealRange("exploration epsilon", "from 0 to 1", s.epsilon);
+    if (!(s.temperature >= 1e-6 && s.temperature <= 1e6))
+        return RealRange("softmax temperature", "from 0.000001 to 1000000", s.temperature);
+    const struct {
+        const char* what;
+        double v;
+    } rewards[] = {{"reward at the mouse", s.goal}, {"reward per bump", s.bump}, {"reward per step", s.step}};
+    for (const auto& r : rewards)
+        if (!(r.v >= -kMaxReward && r.v <= kMaxReward))
+            return RealRange(r.what, "from -1000000 to 1000000", r.v);
+    if (s.episodes < 1 || s.episodes > kMaxEpisodes)
+        return "The episodes per run must be from 1 to 10000000, not " + std::to_string(s.episodes) + ".";
+    if (s.planning < 0 || s.planning > kMaxPlanning)
+        return "The planning steps must be from 0 to 10000, not " + std::to_string(s.planning) + ".";
+    if (s.stepLimit < 0 || s.stepLimit > kMaxStepLimit)
+        return "The step limit per episode must be from 1 to 10000000000 (0: 10000 per cell), not " +
+               std::to_string(s.stepLimit) + ".";
+    if (s.cap < 1 || s.cap > kMaxEpisodes)
+        return "The cap on episodes until learned must be from 1 to 10000000, not " + std::to_string(s.cap) + ".";
+    return std::nullopt;
+}
+
+ParsedLearner ParseLearnerSpec(const std::string& spec)
+{
+    ParsedLearner out;
+    const std::size_t colon = spec.find(':');
+    const std::string name = spec.substr(0, colon);
+    LearnerSettings s;
+    bool known = false;
+    for (const NamedKind& k : kKinds)
+        if (name == k.name) {
+            s = DefaultSettings(k.kind);
+            known = true;
+        }
+    if (!known) {
+        out.error = "unknown learner '" + name +
+                    "': use q, sarsa, expected-sarsa, double-q, dyna-q, sweep or plan";
+        return out;
+    }
+    std::set<std::string> seen;
+    if (colon != std::string::npos) {
+        const std::string rest = spec.substr(colon + 1);
+        std::size_t begin = 0;
+        while (true) {
+            const std::size_t comma = rest.find(',', begin);
+            const std::string item = rest.substr(begin, comma == std::string::npos ? std::string::npos : comma - begin);
+            const std::size_t eq = item.find('=');
+            if (eq == std::string::npos || eq == 0) {
+                out.error = "'" + item + "' is not KEY=VALUE";
+                return out;
+            }
+            const std::string key = item.substr(0, eq), value = item.substr(eq + 1);
+            if (!seen.insert(key).second) {
+                out.error = "the key '" + key + "' is given twice";
+                return out;
+            }
+            const auto real = [&](double& field) {
+                const std::optional<double> v = ReadReal(value);
+                if (!v)
+                    out.error = "the value of '" + key + "' must be a number, not '" + value + "'";
+                else
+                    field = *v;
+            };
+            const auto whole = [&](auto& field) {
+                const std::optional<std::int64_t> v = ReadWhole(value);
+                using Field = std::remove_reference_t<decltype(field)>;
+                if (!v || *v < 0 || (sizeof(Field) < 8 && *v > 2'000'000'000))
+                    out.error = "the value of '" + key + "' must be a whole number, not '" + value + "'";
+                else
+                    field = Field(*v);
+            };
+            if (key == "alpha")
+                real(s.alpha);
+            else if (key == "gamma")
+                real(s.gamma);
+            else if (key == "epsilon")
+                real(s.epsilon);
+            else if (key == "temperature")
+                real(s.temperature);
+            else if (key == "goal")
+                real(s.goal);
+            else if (key == "bump")
+                real(s.bump);
+            else if (key == "step")
+                real(s.step);
+            else if (key == "episodes")
+                whole(s.episodes);
+            else if (key == "planning")
+                whole(s.planning);
+            else if (key == "limit")
+                whole(s.stepLimit);
+            else if (key == "cap")
+                whole(s.cap);
+            else if (key == "explore") {
+                if (value == "mixed")
+                    s.explore = Exploration::Mixed;
+                else if (value == "epsilon")
+                    s.explore = Exploration::Epsilon;
+                else if (value == "softmax")
+                    s.explore = Exploration::Softmax;
+                else
+                    out.error = "explore must be mixed, epsilon or softmax, not '" + value + "'";
+            } else if (key == "init") {
+                if (value == "table")
+                    s.init = TableStart::Table;
+                else if (value == "zero")
+                    s.init = TableStart::Zero;
+                else
+                    out.error = "init must be table or zero, not '" + value + "'";
+            } else {
+                out.error = "unknown key '" + key +
+                            "': use alpha, gamma, epsilon, temperature, explore, planning, goal, bump, step, "
+                            "episodes, limit, cap or init";
+            }
+            if (!out.error.empty())
+                return out;
+            if (comma == std::string::npos)
+                break;
+            begin = comma + 1;
+        }
+    }
+    if (const std::optional<std::string> wrong = CheckSettings(s)) {
+        out.error = *wrong;
+        return out;
+    }
+    out.settings = s;
+    return out;
+}
+
+std::string FormatLearnerSpec(const LearnerSettings& s)
+{
+    const LearnerSettings d = DefaultSettings(s.kind);
+    std::vector<std::string> keys;
+    const auto real = [&](const char* key, double v, double dv) {
+        if (v != dv)
+            keys.push_back(std::string(key) + "=" + Text(v));
+    };
+    real("alpha", s.alpha, d.alpha);
+    real("gamma", s.gamma, d.gamma);
+    if (s.explore != d.explore)
+        keys.push_back(std::string("explore=") + (s.explore == Exploration::Epsilon ? "epsilon" : s.explore == Exploration::Softmax ? "softmax" : "mixed"));
+    real("epsilon", s.epsilon, d.epsilon);
+    real("temperature", s.temperature, d.temperature);
+    real("goal", s.goal, d.goal);
+    real("bump", s.bump, d.bump);
+    real("step", s.step, d.step);
+    if (s.episodes != d.episodes)
+        keys.push_back("episodes=" + std::to_string(s.episodes));
+    if (s.planning != d.planning)
+        keys.push_back("planning=" + std::to_string(s.planning));
+    if (s.stepLimit != d.stepLimit)
+        keys.push_back("limit=" + std::to_string(s.stepLimit));
+    if (s.cap != d.cap)
+        keys.push_back("cap=" + std::to_string(s.cap));
+    if (s.init != d.init)
+        keys.push_back("init=zero");
+    std::string out = LearnerName(s.kind);
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        out += (i == 0 ? ":" : ",") + keys[i];
+    return out;
+}

@@ -1,0 +1,74 @@
+#pragma once
+// Which learner trains the cat's table, and with which settings. A plain
+// struct, so that the window, the tools and the tests share it; written on a
+// command line as a SPEC: NAME[:KEY=VALUE,...], for example
+//   q   sarsa:alpha=0.5,explore=epsilon,epsilon=0.1   dyna-q:planning=50,init=zero
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+enum class LearnerKind { QLearning, Sarsa, ExpectedSarsa, DoubleQ, DynaQ, Sweep, Plan };
+enum class Exploration { Mixed, Epsilon, Softmax };
+enum class TableStart { Table, Zero };
+
+struct LearnerSettings {
+    LearnerKind kind = LearnerKind::QLearning;
+    double alpha = 0.1; // learning rate, (0, 1]
+    double gamma = 0.99; // discount, [0, 1]
+    // Mixed: half greedy, half weighted by the row (the cat's own rules).
+    Exploration explore = Exploration::Mixed;
+    double epsilon = 0.1;     // epsilon-greedy: the chance of a random action, [0, 1]
+    double temperature = 0.1; // softmax: above 0
+    double goal = 1.0;  // reward for stepping onto the mouse
+    double bump = -0.5; // reward for a move into a wall or off the board
+    double step = 0.0;  // reward for any other step, Stop included
+    int episodes = 2000;
+    int planning = 10; // planning updates per real step (Dyna-Q, prioritized sweeping)
+    // Steps after which an episode ends short of the mouse; 0: 10,000 per cell.
+    std::int64_t stepLimit = 0;
+    TableStart init = TableStart::Table;
+    // Until learned: episodes go on until the greedy cat takes a shortest way
+    // from its cell, at most 'cap' episodes.
+    bool untilLearned = false;
+    int cap = 100000;
+};
+
+// The defaults of a learner: those of the struct, except that SARSA and
+// Expected SARSA explore epsilon-greedy (they learn the values of the way
+// they walk, and under the mixed rule half of that walk is at random, which
+// a maze punishes with long episodes), and that these two and Double
+// Q-learning pay 0.01 per step. Their targets take in the bumps of the
+// exploring walk (or, for Double Q, each table underrates the other's best
+// action), so weights drift below zero; without a cost per step a weight
+// below zero rises toward zero each time it is used, the cells walked most
+// look best, and the cat goes round where it has been instead of exploring.
+LearnerSettings DefaultSettings(LearnerKind kind);
+
+// The SPEC name: "q", "sarsa", "expected-sarsa", "double-q", "dyna-q",
+// "sweep", "plan".
+const char* LearnerName(LearnerKind kind);
+// The name a reader sees: "Q-learning", "SARSA", ..., "Plan".
+const char* LearnerTitle(LearnerKind kind);
+// Whether the learner learns the values of the way it walks while it
+// explores (SARSA, Expected SARSA), so it may settle on a longer, safer way.
+bool IsOnPolicy(LearnerKind kind);
+
+// Empty when every setting is in its range; otherwise the sentence that names
+// the first one that is not, e.g. "The learning rate must be above 0 and at
+// most 1, not 1.5."
+std::optional<std::string> CheckSettings(const LearnerSettings& settings);
+
+struct ParsedLearner {
+    std::optional<LearnerSettings> settings; // empty: 'error' says why
+    std::string error;
+};
+
+// Reads a SPEC on top of the learner's defaults. Refuses an unknown name or key, a
+// value that is not a number (or not one of the words), a key given twice,
+// and every value out of its range.
+ParsedLearner ParseLearnerSpec(const std::string& spec);
+
+// The SPEC of the settings: the name, then the keys whose values differ from
+// the learner's defaults, in a fixed order. ParseLearnerSpec reads it back.
+std::string FormatLearnerSpec(const LearnerSettings& settings);

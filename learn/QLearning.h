@@ -1,0 +1,30 @@
+#pragma once
+// One-step Q-learning, the default learner: the target is the reward plus
+// the discounted best weight of the next row (the reward alone at the mouse).
+
+#include "learn/LearnContext.h"
+
+class QLearning {
+public:
+    explicit QLearning(const LearnContext& c) : c_(c) {}
+
+    template <class Random>
+    std::uint8_t Act(std::int32_t s, Random& random)
+    {
+        return c_.explorer.Choose(c_.table[s], random);
+    }
+
+    template <class Random>
+    void Learn(std::int32_t s, std::uint8_t a, double r, std::int32_t n, Random&)
+    {
+        double target = r;
+        if (n != c_.goal)
+            target = r + c_.gamma * BestWeight(c_.table[n]);
+        MoveWeight(c_.table[s][a], c_.alpha, target);
+    }
+
+    void EndEpisode() {}
+
+private:
+    LearnContext c_;
+};

@@ -1,0 +1,39 @@
+#pragma once
+// SARSA: on-policy; the target uses the weight of the action the cat will
+// really take next, chosen now by the same exploration and then taken.
+
+#include "learn/LearnContext.h"
+
+class Sarsa {
+public:
+    explicit Sarsa(const LearnContext& c) : c_(c) {}
+
+    template <class Random>
+    std::uint8_t Act(std::int32_t s, Random& random)
+    {
+        if (hasNext_) {
+            hasNext_ = false;
+            return next_;
+        }
+        return c_.explorer.Choose(c_.table[s], random);
+    }
+
+    template <class Random>
+    void Learn(std::int32_t s, std::uint8_t a, double r, std::int32_t n, Random& random)
+    {
+        double target = r;
+        if (n != c_.goal) {
+            next_ = c_.explorer.Choose(c_.table[n], random);
+            hasNext_ = true;
+            target = r + c_.gamma * c_.table[n][next_];
+        }
+        MoveWeight(c_.table[s][a], c_.alpha, target);
+    }
+
+    void EndEpisode() { hasNext_ = false; }
+
+private:
+    LearnContext c_;
+    std::uint8_t next_ = actStop;
+    bool hasNext_ = false;
+};

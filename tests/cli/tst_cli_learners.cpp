@@ -1,0 +1,232 @@
+// The learners from the command line: mazora-train's --learner and
+// --until-learned, and mazora-compare's CSV, chart and refusals.
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include "CliTestSupport.h"
+
+namespace {
+
+const QString kTrain = QStringLiteral(MAZORA_TRAIN_TOOL);
+const QString kCompare = QStringLiteral(MAZORA_COMPARE_TOOL);
+
+// A winding way with dead ends: 22 steps at best.
+const std::vector<std::string> kWinding = {
+    "#########",
+    "#C..#...#",
+    "###.#.#.#",
+    "#...#.#.#",
+    "#.###.#.#",
+    "#.....#M#",
+    "#########",
+};
+constexpr int kWindingShortest = 22;
+
+} // namespace
+
+class TestCliLearners : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void everyLearnerUntilLearnedEndsOnAShortestWay_data();
+    void everyLearnerUntilLearnedEndsOnAShortestWay();
+    void aCapThatComesFirstIsSaid();
+    void badSpecExitsTwoAndWritesNothing_data();
+    void badSpecExitsTwoAndWritesNothing();
+    void compareWritesOneRowPerLearnerPerEpisode();
+    void compareGivesTheSameResultsWhateverTheJobs();
+    void compareDrawsTheChart();
+    void compareRefusals_data();
+    void compareRefusals();
+    void compareWritesNothingWhenAnOutputCannotBeWritten();
+
+private:
+    QString Path(const QString& name) const { return QDir(folder_->path()).filePath(name); }
+    ToolRun Run(const QString& tool, const QStringList& arguments) { return RunTool(tool, arguments, folder_->path()); }
+
+    std::unique_ptr<QTemporaryDir> folder_;
+};
+
+void TestCliLearners::init()
+{
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+    WriteTestMaze(Path("winding.mzr"), kWinding);
+}
+
+void TestCliLearners::everyLearnerUntilLearnedEndsOnAShortestWay_data()
+{
+    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("q") << "q" << "Q-learning";
+    QTest::newRow("double-q") << "double-q" << "Double Q-learning";
+    QTest::newRow("dyna-q") << "dyna-q:planning=20" << "Dyna-Q";
+    QTest::newRow("sweep") << "sweep" << "Prioritized sweeping";
+    QTest::newRow("plan") << "plan" << "Plan";
+    QTest::newRow("sarsa epsilon") << "sarsa:explore=epsilon,epsilon=0.05,init=zero" << "SARSA";
+}
+
+// The summary names the learner and the episodes until learned; the second
+// line says what the cat learned.
+void TestCliLearners::everyLearnerUntilLearnedEndsOnAShortestWay()
+{
+    QFETCH(QString, spec);
+    QFETCH(QString, title);
+    const ToolRun run =
+        Run(kTrain, {"winding.mzr", "-o", "out.mzr", "--seed", "5", "--learner", spec, "--until-learned"});
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    const QRegularExpression summary("^" + QRegularExpression::escape(title + " (" + spec + "): ") +
+                                     R"((\d+) episodes?, .*; greedy path 22 steps, shortest 22; learned after (\d+) episodes?; seed 5$)");
+    const QRegularExpressionMatch match = summary.match(lines[0]);
+    QVERIFY2(match.hasMatch(), qPrintable(lines[0]));
+    QCOMPARE(match.captured(1), match.captured(2));
+    QCOMPARE(lines[1], QString("The cat reaches the mouse in %1 steps (shortest %1)").arg(kWindingShortest));
+    QVERIFY(QFile::exists(Path("out.mzr")));
+}
+
+void TestCliLearners::aCapThatComesFirstIsSaid()
+{
+    const ToolRun run = Run(kTrain, {"winding.mzr", "-o", "out.mzr", "--seed", "1", "--learner",
+                                     "q:cap=1,init=zero", "--until-learned"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains("; not learned: the cap ended the run after 1 episode; seed 1\n"), run.out.constData());
+    QVERIFY2(run.out.contains("The cat does not reach the mouse yet (shortest 22): train again or tick Until learned"),
+             run.out.constData());
+}
+
+void TestCliLearners::badSpecExitsTwoAndWritesNothing_data()
+{
+    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("unknown name") << "td-lambda" << "unknown learner 'td-lambda'";
+    QTest::newRow("unknown key") << "q:lambda=1" << "unknown key 'lambda'";
+    QTest::newRow("out of range") << "q:gamma=2" << "The discount must be from 0 to 1, not 2.";
+    QTest::newRow("not a number") << "q:alpha=fast" << "the value of 'alpha' must be a number, not 'fast'";
+}
+
+void TestCliLearners::badSpecExitsTwoAndWritesNothing()
+{
+    QFETCH(QString, spec);
+    QFETCH(QString, error);
+    const QStringList before = FolderListing(folder_->path());
+    const ToolRun run = Run(kTrain, {"winding.mzr", "--seed", "1", "--learner", spec});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(IsOneLine(run.err, "mazora-train: --learner '" + spec.toUtf8() + "': "), run.err.constData());
+    QVERIFY2(run.err.contains(error.toUtf8()), run.err.constData());
+    QCOMPARE(FolderListing(folder_->path()), before);
+}
+
+void TestCliLearners::compareWritesOneRowPerLearnerPerEpisode()
+{
+    const ToolRun run = Run(kCompare, {"winding.mzr", "--learner", "q", "--learner", "dyna-q:planning=5,alpha=0.5",
+                                       "--seeds", "3", "--episodes", "7", "--csv", "out.csv"});
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = QString::fromUtf8(ReadBytes(Path("out.csv"))).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 1 + 2 * 7);
+    QCOMPARE(lines[0], QString("learner,episode,mean_steps,low,high"));
+    QVERIFY2(lines[1].startsWith("\"q\",1,"), qPrintable(lines[1]));
+    QVERIFY2(lines[8].startsWith("\"dyna-q:planning=5,alpha=0.5\",1,"), qPrintable(lines[8]));
+    QVERIFY2(lines[14].startsWith("\"dyna-q:planning=5,alpha=0.5\",7,"), qPrintable(lines[14]));
+    for (int i = 1; i < lines.size(); ++i) {
+        const QStringList f = lines[i].split(',').mid(lines[i].count(',') - 3);
+        const double mean = f[1].toDouble(), low = f[2].toDouble(), high = f[3].toDouble();
+        QVERIFY2(mean >= kWindingShortest && low <= mean && mean <= high, qPrintable(lines[i]));
+    }
+}
+
+void TestCliLearners::compareGivesTheSameResultsWhateverTheJobs()
+{
+    const QStringList common = {"winding.mzr", "--learner", "q", "--learner", "sarsa", "--learner", "sweep",
+                                "--seeds", "5", "--episodes", "20"};
+    QByteArray first;
+    for (const char* jobs : {"1", "2", "7"}) {
+        const QString csv = QString("jobs%1.csv").arg(jobs);
+        const ToolRun run = Run(kCompare, common + QStringList{"--jobs", jobs, "--csv", csv});
+        QCOMPARE(run.exitCode, 0);
+        const QByteArray bytes = ReadBytes(Path(csv));
+        if (first.isEmpty())
+            first = bytes;
+        QCOMPARE(bytes, first);
+    }
+}
+
+void TestCliLearners::compareDrawsTheChart()
+{
+    const ToolRun run = Run(kCompare, {"winding.mzr", "--learner", "q", "--learner", "plan", "--seeds", "2",
+                                       "--episodes", "10", "--png", "chart.png"});
+    QCOMPARE(run.exitCode, 0);
+    QImage image;
+    QVERIFY(image.load(Path("chart.png")));
+    QCOMPARE(image.size(), QSize(1000, 620));
+    // The first learner's line colour is on the picture.
+    bool blue = false;
+    for (int y = 0; y < image.height() && !blue; ++y)
+        for (int x = 0; x < image.width() && !blue; ++x)
+            blue = image.pixel(x, y) == qRgb(31, 119, 180);
+    QVERIFY(blue);
+}
+
+void TestCliLearners::compareRefusals_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("no learner") << QStringList{"winding.mzr"} << 2 << "--learner is needed at least once";
+    QTest::newRow("bad spec") << QStringList{"winding.mzr", "--learner", "q:alpha=0"} << 2
+                              << "--learner 'q:alpha=0': The learning rate must be above 0";
+    QTest::newRow("seeds zero") << QStringList{"winding.mzr", "--learner", "q", "--seeds", "0"} << 2
+                                << "--seeds needs a whole number";
+    QTest::newRow("jobs word") << QStringList{"winding.mzr", "--learner", "q", "--jobs", "all"} << 2
+                               << "--jobs needs a whole number";
+    QTest::newRow("missing file") << QStringList{"none.mzr", "--learner", "q"} << 1 << "none.mzr: File not found.";
+    QTest::newRow("no cat") << QStringList{"nocat.mzr", "--learner", "q"} << 1
+                            << "nocat.mzr: Q-Learn needs a mouse and a cat on the maze.";
+}
+
+void TestCliLearners::compareRefusals()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, error);
+    WriteTestMaze(Path("nocat.mzr"), {"#####", "#..M#", "#####"});
+    const QStringList before = FolderListing(folder_->path());
+    const ToolRun run = Run(kCompare, arguments + QStringList{"--csv", "out.csv", "--png", "out.png"});
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(IsOneLine(run.err, "mazora-compare: "), run.err.constData());
+    QVERIFY2(run.err.contains(error.toUtf8()), run.err.constData());
+    QCOMPARE(FolderListing(folder_->path()), before);
+}
+
+// A chart in a folder that is not there stops the tool before the work, and
+// the CSV beside it is not written either.
+void TestCliLearners::compareWritesNothingWhenAnOutputCannotBeWritten()
+{
+    const QStringList before = FolderListing(folder_->path());
+    const ToolRun run =
+        Run(kCompare, {"winding.mzr", "--learner", "q", "--csv", "out.csv", "--png", "missing/chart.png"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(IsOneLine(run.err, "mazora-compare: missing/chart.png: "), run.err.constData());
+    QCOMPARE(FolderListing(folder_->path()), before);
+
+    // An output over the maze, or both outputs in one file, is bad usage.
+    const ToolRun overMaze = Run(kCompare, {"winding.mzr", "--learner", "q", "--csv", "winding.mzr"});
+    QCOMPARE(overMaze.exitCode, 2);
+    QVERIFY2(IsOneLine(overMaze.err, "mazora-compare: winding.mzr names the maze file itself"), overMaze.err.constData());
+    const ToolRun twice = Run(kCompare, {"winding.mzr", "--learner", "q", "--csv", "x.out", "--png", "./x.out"});
+    QCOMPARE(twice.exitCode, 2);
+    QVERIFY2(IsOneLine(twice.err, "mazora-compare: --csv and --png name the same file"), twice.err.constData());
+    QCOMPARE(FolderListing(folder_->path()), before);
+}
+
+QTEST_GUILESS_MAIN(TestCliLearners)
+#include "tst_cli_learners.moc"

@@ -1,0 +1,136 @@
+// Learner settings: the SPEC text read and written, every range checked, and
+// the one-line summary of what the cat learned.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "AsciiMaze.h"
+#include "TableHelpers.h"
+#include "learn/LearnedSummary.h"
+#include "learn/LearnerSettings.h"
+#include "learn/Trainer.h"
+#include "model/World.h"
+
+namespace {
+
+TEST(LearnerSpec, ReadsNameAndKeysOnTopOfTheDefaults)
+{
+    const ParsedLearner parsed =
+        ParseLearnerSpec("dyna-q:alpha=0.5,gamma=0.95,explore=epsilon,epsilon=0.2,planning=50,goal=2,bump=-1,"
+                         "step=-0.01,episodes=30,limit=5000,cap=77,init=zero,temperature=2");
+    ASSERT_TRUE(parsed.settings) << parsed.error;
+    const LearnerSettings& s = *parsed.settings;
+    EXPECT_EQ(s.kind, LearnerKind::DynaQ);
+    EXPECT_EQ(s.alpha, 0.5);
+    EXPECT_EQ(s.gamma, 0.95);
+    EXPECT_EQ(s.explore, Exploration::Epsilon);
+    EXPECT_EQ(s.epsilon, 0.2);
+    EXPECT_EQ(s.temperature, 2);
+    EXPECT_EQ(s.planning, 50);
+    EXPECT_EQ(s.goal, 2);
+    EXPECT_EQ(s.bump, -1);
+    EXPECT_EQ(s.step, -0.01);
+    EXPECT_EQ(s.episodes, 30);
+    EXPECT_EQ(s.stepLimit, 5000);
+    EXPECT_EQ(s.cap, 77);
+    EXPECT_EQ(s.init, TableStart::Zero);
+    // Written back in a fixed order and read again to the same settings.
+    const std::string text = FormatLearnerSpec(s);
+    EXPECT_EQ(text, "dyna-q:alpha=0.5,gamma=0.95,explore=epsilon,epsilon=0.2,temperature=2,goal=2,bump=-1,"
+                    "step=-0.01,episodes=30,planning=50,limit=5000,cap=77,init=zero");
+    const ParsedLearner again = ParseLearnerSpec(text);
+    ASSERT_TRUE(again.settings);
+    EXPECT_EQ(FormatLearnerSpec(*again.settings), text);
+}
+
+TEST(LearnerSpec, EveryNameAndItsDefaults)
+{
+    for (const char* name : {"q", "sarsa", "expected-sarsa", "double-q", "dyna-q", "sweep", "plan"}) {
+        const ParsedLearner parsed = ParseLearnerSpec(name);
+        ASSERT_TRUE(parsed.settings) << name;
+        EXPECT_EQ(FormatLearnerSpec(*parsed.settings), name);
+        EXPECT_STREQ(LearnerName(parsed.settings->kind), name);
+    }
+}
+
+struct BadSpec {
+    const char* spec;
+    const char* error;
+};
+
+void PrintTo(const BadSpec& c, std::ostream* os) { *os << c.spec; }
+
+class BadSpecTest : public testing::TestWithParam<BadSpec> {};
+
+TEST_P(BadSpecTest, IsRefusedWithAClearMessage)
+{
+    const ParsedLearner parsed = ParseLearnerSpec(GetParam().spec);
+    EXPECT_FALSE(parsed.settings);
+    EXPECT_EQ(parsed.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Specs, BadSpecTest,
+    testing::Values(
+        BadSpec{"", "unknown learner '': use q, sarsa, expected-sarsa, double-q, dyna-q, sweep or plan"},
+        BadSpec{"monte-carlo", "unknown learner 'monte-carlo': use q, sarsa, expected-sarsa, double-q, dyna-q, sweep or plan"},
+        BadSpec{"q:", "'' is not KEY=VALUE"},
+        BadSpec{"q:alpha", "'alpha' is not KEY=VALUE"},
+        BadSpec{"q:alpha=0.2,", "'' is not KEY=VALUE"},
+        BadSpec{"q:alpha=0.2,alpha=0.3", "the key 'alpha' is given twice"},
+        BadSpec{"q:speed=3",
+                "unknown key 'speed': use alpha, gamma, epsilon, temperature, explore, planning, goal, bump, step, "
+                "episodes, limit, cap or init"},
+        BadSpec{"q:alpha=abc", "the value of 'alpha' must be a number, not 'abc'"},
+        BadSpec{"q:alpha=nan", "the value of 'alpha' must be a number, not 'nan'"},
+        BadSpec{"q:goal=1e400", "the value of 'goal' must be a number, not '1e400'"},
+        BadSpec{"q:alpha=0", "The learning rate must be above 0 and at most 1, not 0."},
+        BadSpec{"q:alpha=1.5", "The learning rate must be above 0 and at most 1, not 1.5."},
+        BadSpec{"q:gamma=-0.1", "The discount must be from 0 to 1, not -0.1."},
+        BadSpec{"q:gamma=1.01", "The discount must be from 0 to 1, not 1.01."},
+        BadSpec{"q:epsilon=2", "The exploration epsilon must be from 0 to 1, not 2."},
+        BadSpec{"q:temperature=0", "The softmax temperature must be from 0.000001 to 1000000, not 0."},
+        BadSpec{"q:bump=-2e6", "The reward per bump must be from -1000000 to 1000000, not -2e+06."},
+        BadSpec{"q:episodes=0", "The episodes per run must be from 1 to 10000000, not 0."},
+        BadSpec{"q:episodes=-5", "the value of 'episodes' must be a whole number, not '-5'"},
+        BadSpec{"q:episodes=2.5", "the value of 'episodes' must be a whole number, not '2.5'"},
+        BadSpec{"q:episodes=99999999999", "the value of 'episodes' must be a whole number, not '99999999999'"},
+        BadSpec{"dyna-q:planning=10001", "The planning steps must be from 0 to 10000, not 10001."},
+        BadSpec{"q:cap=0", "The cap on episodes until learned must be from 1 to 10000000, not 0."},
+        BadSpec{"q:explore=greedy", "explore must be mixed, epsilon or softmax, not 'greedy'"},
+        BadSpec{"q:init=random", "init must be table or zero, not 'random'"}),
+    [](const auto& info) { return "Case" + std::to_string(info.index); });
+
+// A setting out of range trains nothing and changes nothing.
+TEST(LearnerSettingsInTheTrainer, OutOfRangeIsRefusedAndNothingChanges)
+{
+    auto world = std::make_unique<World>();
+    LoadAscii(*world, {"C..M"});
+    FillTable(world->CatTable, 0.2);
+    auto before = std::make_unique<World>(*world);
+    LearnerSettings settings;
+    settings.alpha = 2;
+    Xoshiro256 random(1);
+    Trainer trainer(*world, random, settings);
+    EXPECT_EQ(trainer.Begin(), "The learning rate must be above 0 and at most 1, not 2.");
+    EXPECT_EQ(trainer.Run(100), 0);
+    EXPECT_EQ(std::memcmp(&before->CatTable, &world->CatTable, sizeof(TQTable)), 0);
+    EXPECT_EQ(std::memcmp(&before->WorkMaze, &world->WorkMaze, sizeof(TMazeRecord)), 0);
+}
+
+TEST(LearnedSummary, SaysWhatTheCatLearnedInAStudentsWords)
+{
+    EXPECT_EQ(LearnedSummary(76, 76, LearnerKind::QLearning), "The cat reaches the mouse in 76 steps (shortest 76)");
+    EXPECT_EQ(LearnedSummary(1, 1, LearnerKind::Plan), "The cat reaches the mouse in 1 step (shortest 1)");
+    EXPECT_EQ(LearnedSummary(std::nullopt, 1655, LearnerKind::QLearning),
+              "The cat does not reach the mouse yet (shortest 1655): train again or tick Until learned");
+    EXPECT_EQ(LearnedSummary(80, 76, LearnerKind::DynaQ), "The cat reaches the mouse in 80 steps (shortest 76)");
+    EXPECT_EQ(LearnedSummary(80, 76, LearnerKind::Sarsa),
+              "The cat reaches the mouse in 80 steps (shortest 76): SARSA learns the way it walks while it "
+              "explores, and may settle on a longer, safer way");
+}
+
+} // namespace

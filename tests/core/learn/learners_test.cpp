@@ -1,0 +1,348 @@
+// The learners: each on a hand-worked corridor (the exact table after given
+// draws), Plan on a generated set of mazes, until learned on hard mazes, and
+// the textbook's Dyna maze.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <numeric>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "AsciiMaze.h"
+#include "ScriptedRandom.h"
+#include "TableHelpers.h"
+#include "learn/LearnerSettings.h"
+#include "learn/Trainer.h"
+#include "model/MazeGenerator.h"
+#include "model/Paths.h"
+#include "model/StateNumbering.h"
+#include "model/World.h"
+
+namespace {
+
+// --- Hand-worked corridor ---
+//
+//   C..M     states 1, 2, 3, 4; the mouse on 4. Learning rate 0.5, discount
+//            0.9, a table of zeros, epsilon-greedy with epsilon 1, so every
+//            action is an integer draw (after a real); the script walks Right.
+
+struct CorridorCase {
+    const char* name;
+    LearnerKind kind;
+    int episodes;
+    int planning;
+    std::vector<double> reals;          // scripted; 0 where only "below epsilon" matters
+    std::vector<std::int32_t> integers; // scripted
+    std::vector<std::vector<double>> rows; // expected rows 1..4, entries 0..4
+};
+
+void PrintTo(const CorridorCase& c, std::ostream* os) { *os << c.name; }
+
+class CorridorTest : public testing::TestWithParam<CorridorCase> {};
+
+TEST_P(CorridorTest, LearnsTheWorkedTable)
+{
+    const CorridorCase c = GetParam();
+    auto world = std::make_unique<World>();
+    LoadAscii(*world, {"C..M"});
+    FillTable(world->CatTable, 0.7); // init zero clears the board's rows
+    LearnerSettings settings;
+    settings.kind = c.kind;
+    settings.alpha = 0.5;
+    settings.gamma = 0.9;
+    settings.explore = Exploration::Epsilon;
+    settings.epsilon = 1;
+    settings.init = TableStart::Zero;
+    settings.episodes = c.episodes;
+    settings.planning = c.planning;
+    ScriptedRandom random;
+    random.reals.assign(c.reals.begin(), c.reals.end());
+    random.integers.assign(c.integers.begin(), c.integers.end());
+    Trainer trainer(*world, random, settings);
+    ASSERT_FALSE(trainer.Begin());
+    while (!trainer.Finished())
+        trainer.Run(1000);
+    EXPECT_TRUE(random.reals.empty()) << random.reals.size() << " reals left";
+    EXPECT_TRUE(random.integers.empty()) << random.integers.size() << " integers left";
+    for (int s = 1; s <= 4; ++s)
+        for (int a = 0; a < 5; ++a)
+            EXPECT_NEAR(world->CatTable[s][a], c.rows[std::size_t(s - 1)][std::size_t(a)], 1e-12)
+                << "row " << s << ", entry " << a;
+    EXPECT_EQ(world->CatTable[0][0], 0.7) << "row 0 is no state";
+}
+
+const std::vector<double> kZeroRow = {0, 0, 0, 0, 0};
+
+std::vector<double> Right(double v) { return {0, 0, 0, v, 0}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Learners, CorridorTest,
+    testing::Values(
+        // Episode 1 learns only the last step (0.5 * 1); episode 2 carries it
+        // back one cell: 0.5 * 0.9 * 0.5 and 0.5 + 0.5 * (1 - 0.5).
+        CorridorCase{"QLearning", LearnerKind::QLearning, 2, 0, std::vector<double>(6, 0.0),
+                     std::vector<std::int32_t>(6, actRight), {kZeroRow, Right(0.225), Right(0.75), kZeroRow}},
+        // The next action is drawn with the update (a real and an integer)
+        // and then taken: here Right each time, the same values as Q.
+        CorridorCase{"Sarsa", LearnerKind::Sarsa, 2, 0, std::vector<double>(6, 0.0),
+                     std::vector<std::int32_t>(6, actRight), {kZeroRow, Right(0.225), Right(0.75), kZeroRow}},
+        // The next row's mean under epsilon 1 (chances 1/5): episode 2 sets
+        // row 2 to 0.5 * 0.9 * (0.5 / 5).
+        CorridorCase{"ExpectedSarsa", LearnerKind::ExpectedSarsa, 2, 0, std::vector<double>(6, 0.0),
+                     std::vector<std::int32_t>(6, actRight), {kZeroRow, Right(0.045), Right(0.75), kZeroRow}},
+        // Each update draws its table: episode 1 all into A (0.1), episode 2
+        // all into B (0.7). A learns 0.5 at row 3; B's row 2 is valued by A's
+        // row 3 at B's own best action there (Down, all zeros): 0. The shown
+        // table is the mean: row 3 (0.5 + 0.5) / 2.
+        CorridorCase{"DoubleQ", LearnerKind::DoubleQ, 2, 0, {0, 0.1, 0, 0.1, 0, 0.1, 0, 0.7, 0, 0.7, 0, 0.7},
+                     std::vector<std::int32_t>(6, actRight), {kZeroRow, kZeroRow, Right(0.5), kZeroRow}},
+        // One planning update a step on a pair drawn from those tried: after
+        // the last step it draws (2, Right) and carries 0.9 * 0.5 back.
+        CorridorCase{"DynaQ", LearnerKind::DynaQ, 1, 1, std::vector<double>(3, 0.0),
+                     {actRight, 0, actRight, 1, actRight, 1}, {kZeroRow, Right(0.225), Right(0.5), kZeroRow}},
+        // The change at row 3 queues (2, Right), whose change queues
+        // (1, Right): one episode reaches the start, 0.5 * 0.9 * 0.225.
+        CorridorCase{"Sweep", LearnerKind::Sweep, 1, 5, std::vector<double>(3, 0.0),
+                     std::vector<std::int32_t>(3, actRight),
+                     {Right(0.10125), Right(0.225), Right(0.5), kZeroRow}},
+        // Exact values, no draws: moves toward the mouse 0.9^k, a bump
+        // -0.5 + 0.9 V, Stop 0.9 V; on the mouse's own cell every action
+        // that stays there is a step onto the mouse.
+        CorridorCase{"Plan", LearnerKind::Plan, 1, 0, {}, {},
+                     {{0.229, 0.229, 0.229, 0.81, 0.729},
+                      {-0.5 + 0.81, 0.729, -0.5 + 0.81, 0.9, 0.81},
+                      {-0.5 + 0.9, 0.81, -0.5 + 0.9, 1, 0.9},
+                      {1, 0.9, 1, 1, 1}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// --- Generated mazes ---
+
+struct GeneratedMaze {
+    int xs, ys;
+    std::uint64_t seed;
+    int loopPercent;
+};
+
+void PrintTo(const GeneratedMaze& m, std::ostream* os)
+{
+    *os << m.xs << "x" << m.ys << " seed " << m.seed << " loops " << m.loopPercent;
+}
+
+// A random maze of the given size with the cat in the first empty cell (row
+// by row) and the mouse in the last.
+std::unique_ptr<World> MakeMaze(const GeneratedMaze& m)
+{
+    auto world = std::make_unique<World>();
+    LoadAscii(*world, BorderedBoard(m.xs, m.ys, 2, 2, m.xs - 1, m.ys - 1));
+    Xoshiro256 random(m.seed);
+    GenerateMaze(world->Maze, random, m.loopPercent);
+    world->WorkMaze = world->Maze;
+    LocateRobots(*world);
+    Xoshiro256 tables(m.seed + 1);
+    for (int s = 0; s < TableRowCount; ++s)
+        for (int a = 0; a < TableColumnCount; ++a)
+            world->CatTable[s][a] = 0.01 * tables.Random();
+    return world;
+}
+
+std::vector<GeneratedMaze> PlanMazes()
+{
+    std::vector<GeneratedMaze> set;
+    const int sizes[][2] = {{5, 5}, {7, 9}, {15, 11}, {21, 21}, {35, 27}, {51, 41}, {70, 50}, {69, 49}};
+    std::uint64_t seed = 1;
+    for (const auto& size : sizes)
+        for (const int loops : {0, 8, 30})
+            set.push_back({size[0], size[1], seed++, loops});
+    return set;
+}
+
+class PlanTest : public testing::TestWithParam<GeneratedMaze> {};
+
+// Plan's greedy cat takes a shortest way on every maze of the set.
+TEST_P(PlanTest, TheGreedyCatTakesAShortestWay)
+{
+    const std::unique_ptr<World> world = MakeMaze(GetParam());
+    const std::optional<int> shortest =
+        ShortestPathLength(world->Maze, world->CatX, world->CatY, world->MouseX, world->MouseY);
+    ASSERT_TRUE(shortest);
+    LearnerSettings settings;
+    settings.kind = LearnerKind::Plan;
+    Xoshiro256 random(1);
+    Trainer trainer(*world, random, settings);
+    ASSERT_FALSE(trainer.Begin());
+    while (!trainer.Finished())
+        trainer.Run(std::int64_t(1) << 40);
+    EXPECT_EQ(GreedyPathLength(*world), shortest);
+    ASSERT_EQ(trainer.EpisodeSteps().size(), 1u);
+    EXPECT_EQ(trainer.EpisodeSteps()[0], *shortest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Mazes, PlanTest, testing::ValuesIn(PlanMazes()));
+
+// --- Until learned ---
+
+// 70 x 50 inside a border, one corridor winding through the whole board: up
+// and down columns (vertical) or along rows; the cat at one end, the mouse
+// at the other.
+std::vector<std::string> Serpentine(bool vertical)
+{
+    const int xs = vertical ? 70 : 50, ys = vertical ? 50 : 70;
+    std::vector<std::string> rows(std::size_t(ys), std::string(std::size_t(xs), '.'));
+    for (int x = 0; x < xs; ++x)
+        rows[0][std::size_t(x)] = rows[std::size_t(ys - 1)][std::size_t(x)] = '#';
+    for (int y = 0; y < ys; ++y)
+        rows[std::size_t(y)][0] = rows[std::size_t(y)][std::size_t(xs - 1)] = '#';
+    for (int x = 2; x <= xs - 3; x += 2) {
+        const bool gapBelow = (x / 2) % 2 == 1;
+        for (int y = 1; y <= ys - 2; ++y)
+            rows[std::size_t(y)][std::size_t(x)] = '#';
+        rows[std::size_t(gapBelow ? ys - 2 : 1)][std::size_t(x)] = '.';
+    }
+    rows[1][1] = 'C';
+    // The last corridor runs down when the wall before it has its gap at
+    // the top; the mouse stands at its far end.
+    const bool lastRunsDown = ((xs - 4) / 2) % 2 == 0;
+    rows[lastRunsDown ? std::size_t(ys - 2) : 1][std::size_t(xs - 2)] = 'M';
+    if (vertical)
+        return rows;
+    std::vector<std::string> turned(std::size_t(xs), std::string(std::size_t(ys), '.'));
+    for (int y = 0; y < ys; ++y)
+        for (int x = 0; x < xs; ++x)
+            turned[std::size_t(x)][std::size_t(y)] = rows[std::size_t(y)][std::size_t(x)];
+    return turned;
+}
+
+struct UntilCase {
+    const char* name;
+    LearnerKind kind;
+    GeneratedMaze maze;
+    int serpentine = 0; // 1: corridors up and down, 2: across; 0: the generated maze
+};
+
+void PrintTo(const UntilCase& c, std::ostream* os) { *os << c.name; }
+
+class UntilLearnedTest : public testing::TestWithParam<UntilCase> {};
+
+// With default settings the run ends with the greedy cat on a shortest way:
+// perfect mazes (long winding corridors, many dead ends) up to 70 x 50.
+TEST_P(UntilLearnedTest, EndsOnAShortestWay)
+{
+    const UntilCase c = GetParam();
+    std::unique_ptr<World> world = MakeMaze(c.maze);
+    if (c.serpentine) {
+        LoadAscii(*world, Serpentine(c.serpentine == 1));
+        world->WorkMaze = world->Maze;
+    }
+    const std::optional<int> shortest =
+        ShortestPathLength(world->Maze, world->CatX, world->CatY, world->MouseX, world->MouseY);
+    ASSERT_TRUE(shortest);
+    LearnerSettings settings = DefaultSettings(c.kind);
+    settings.untilLearned = true;
+    Xoshiro256 random(c.maze.seed);
+    Trainer trainer(*world, random, settings);
+    ASSERT_FALSE(trainer.Begin());
+    while (!trainer.Finished())
+        trainer.Run(std::int64_t(1) << 40);
+    EXPECT_TRUE(trainer.Learned()) << "capped after " << trainer.EpisodesDone() << " episodes";
+    EXPECT_FALSE(trainer.Capped());
+    EXPECT_EQ(GreedyPathLength(*world), shortest);
+    EXPECT_EQ(trainer.ShortestPath(), *shortest);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Hard, UntilLearnedTest,
+    testing::Values(UntilCase{"QPerfect35x27", LearnerKind::QLearning, {35, 27, 11, 0}},
+                    UntilCase{"QPerfect70x50", LearnerKind::QLearning, {70, 50, 12, 0}},
+                    UntilCase{"DoubleQPerfect35x27", LearnerKind::DoubleQ, {35, 27, 13, 0}},
+                    UntilCase{"DoubleQPerfect70x50", LearnerKind::DoubleQ, {70, 50, 18, 0}},
+                    UntilCase{"SweepPerfect70x50", LearnerKind::Sweep, {70, 50, 14, 0}},
+                    UntilCase{"DynaQPerfect70x50", LearnerKind::DynaQ, {70, 50, 15, 0}},
+                    UntilCase{"DynaQLoops69x49", LearnerKind::DynaQ, {69, 49, 16, 8}},
+                    UntilCase{"PlanPerfect70x50", LearnerKind::Plan, {70, 50, 17, 0}},
+                    UntilCase{"DynaQSerpentineDown", LearnerKind::DynaQ, {70, 50, 19, 0}, 1},
+                    UntilCase{"DynaQSerpentineAcross", LearnerKind::DynaQ, {70, 50, 20, 0}, 2},
+                    UntilCase{"PlanSerpentineDown", LearnerKind::Plan, {70, 50, 21, 0}, 1},
+                    UntilCase{"QSerpentineAcross", LearnerKind::QLearning, {70, 50, 22, 0}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A cap that comes first ends the run and says so.
+TEST(UntilLearned, TheCapEndsARunThatHasNotLearned)
+{
+    const std::unique_ptr<World> world = MakeMaze({35, 27, 21, 0});
+    LearnerSettings settings;
+    settings.untilLearned = true;
+    settings.cap = 2;
+    Xoshiro256 random(3);
+    Trainer trainer(*world, random, settings);
+    ASSERT_FALSE(trainer.Begin());
+    while (!trainer.Finished())
+        trainer.Run(std::int64_t(1) << 40);
+    EXPECT_FALSE(trainer.Learned());
+    EXPECT_TRUE(trainer.Capped());
+    EXPECT_EQ(trainer.EpisodesDone(), 2);
+}
+
+// --- The textbook's Dyna maze ---
+//
+// 9 x 6 cells, start on the left, goal at the top right, reward 1 only at
+// the goal, discount 0.95, epsilon 0.1, learning rate 0.1, a table of zeros.
+const std::vector<std::string> kDynaMaze = {
+    ".......#M",
+    "..#....#.",
+    "C.#....#.",
+    "..#......",
+    ".....#...",
+    ".........",
+};
+
+// Mean steps of each of the first 'episodes' episodes over seeds 1..10.
+std::vector<double> DynaCurve(int planning, int episodes)
+{
+    std::vector<double> mean(std::size_t(episodes), 0.0);
+    for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+        auto world = std::make_unique<World>();
+        LoadAscii(*world, kDynaMaze);
+        LearnerSettings settings;
+        settings.kind = LearnerKind::DynaQ;
+        settings.planning = planning;
+        settings.gamma = 0.95;
+        settings.alpha = 0.1;
+        settings.explore = Exploration::Epsilon;
+        settings.epsilon = 0.1;
+        settings.goal = 1;
+        settings.bump = 0;
+        settings.step = 0;
+        settings.init = TableStart::Zero;
+        settings.episodes = episodes;
+        Xoshiro256 random(seed);
+        Trainer trainer(*world, random, settings);
+        EXPECT_FALSE(trainer.Begin());
+        while (!trainer.Finished())
+            trainer.Run(std::int64_t(1) << 40);
+        for (int e = 0; e < episodes; ++e)
+            mean[std::size_t(e)] += double(trainer.EpisodeSteps()[std::size_t(e)]) / 10;
+    }
+    return mean;
+}
+
+double MeanOf(const std::vector<double>& v, int from, int to)
+{
+    return std::accumulate(v.begin() + from, v.begin() + to, 0.0) / (to - from);
+}
+
+// As the book shows: with 50 planning steps the steps per episode fall near
+// the shortest way (14) within the first few episodes; without planning
+// that takes tens of episodes.
+TEST(DynaMaze, PlanningLearnsInAFewEpisodesWhatQLearningNeedsTensFor)
+{
+    const std::vector<double> planned = DynaCurve(50, 50);
+    const std::vector<double> plain = DynaCurve(0, 50);
+    EXPECT_LT(MeanOf(planned, 2, 6), 1.5 * 14) << "episodes 3..6 with planning";
+    EXPECT_GT(MeanOf(plain, 2, 6), 5 * 14) << "episodes 3..6 without planning";
+    EXPECT_GT(MeanOf(plain, 9, 15), 1.5 * 14) << "episodes 10..15 without planning";
+    EXPECT_LT(MeanOf(plain, 40, 50), 2 * 14) << "episodes 41..50 without planning";
+}
+
+} // namespace
