@@ -319,12 +319,13 @@ void MainWindow::OpenDropped(const QList<QUrl>& urls)
     Guard([&] {
         if (urls.size() != 1 || !urls.front().isLocalFile())
             throw ERefused("Drop one maze file (.mzr) on the window to open it.");
-        path = urls.front().toLocalFile();
-        if (!path.endsWith(".mzr", Qt::CaseInsensitive))
-            throw ERefused("'" + QDir::toNativeSeparators(path).toStdString() +
+        const QString dropped = urls.front().toLocalFile();
+        if (!dropped.endsWith(".mzr", Qt::CaseInsensitive))
+            throw ERefused("'" + QDir::toNativeSeparators(dropped).toStdString() +
                            "' is not a maze file (.mzr); other mazes come in through File/Import....");
+        path = dropped;
     });
-    if (!path.isEmpty() && path.endsWith(".mzr", Qt::CaseInsensitive))
+    if (!path.isEmpty())
         files_->OpenNamed(QFile::encodeName(path).toStdString());
 }
 
