@@ -322,7 +322,7 @@ void MainWindow::OpenDropped(const QList<QUrl>& urls)
         const QString dropped = urls.front().toLocalFile();
         if (!dropped.endsWith(".mzr", Qt::CaseInsensitive))
             throw ERefused("'" + QDir::toNativeSeparators(dropped).toStdString() +
-                           "' is not a maze file (.mzr); other mazes come in through File/Import....");
+                           "' is not a maze file (.mzr): use File/Import... for other mazes.");
         path = dropped;
     });
     if (!path.isEmpty())
