@@ -199,7 +199,7 @@ void TestExportImage::theValueMapGoesIntoTheSvg()
     QVERIFY(f.ui.errors.empty());
     const ParsedSvg svg = ParseSvg(ReadAll(PathOf("policy.svg")), Qt::magenta);
     QVERIFY2(svg.error.isEmpty(), qPrintable(svg.error));
-    // An empty cell is no longer plain white: it has its value colour.
+    // An empty cell is not plain white: it has its value colour.
     const QColor inside = svg.pixels.pixelColor(2 * 20 + 3, 20 + 3);
     QVERIFY(inside != QColor(Qt::white));
     QCOMPARE(inside, f.Pixel(2 * 20 + 3, 20 + 3));
