@@ -1,6 +1,7 @@
 // The program's dialogs and status text: what each Qt dialog shows and how
 // its answer comes back.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -75,6 +76,7 @@ private slots:
     void saveQuestionGivesEachAnswer();
     void otherFileDialogsShowTheirTitleAndFilter_data();
     void otherFileDialogsShowTheirTitleAndFilter();
+    void aBareNameGetsTheChosenKindsEnding();
 };
 
 Q_DECLARE_METATYPE(SaveAnswer)
@@ -451,6 +453,28 @@ void TestUserInterface::statusTextGoesToTheLabel()
     QtUserInterface ui(nullptr, &label);
     ui.SetStatusText("Distance <5>");
     QCOMPARE(label.text(), QString("Distance <5>"));
+}
+
+// The export dialogs add the ending of the kind chosen in the filter to a
+// name typed without one.
+void TestUserInterface::aBareNameGetsTheChosenKindsEnding()
+{
+    InTemporaryFolder here;
+    QWidget parent;
+    QtUserInterface ui(&parent, nullptr);
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        // The user's choice in the dialog's file type box.
+        auto* kinds = dialog->findChild<QComboBox*>("fileTypeCombo");
+        QVERIFY(kinds);
+        QTest::keyClick(kinds, Qt::Key_Down);
+        QCOMPARE(dialog->selectedNameFilter(), QString("SVG picture (*.svg *.SVG)"));
+        dialog->selectFile(here.dir.filePath("board"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const auto name = ui.ChooseFileToWrite("Export image", "PNG picture (*.png *.PNG);;SVG picture (*.svg *.SVG)");
+    QCOMPARE(QString::fromStdString(name.value_or("<none>")), here.dir.filePath("board.svg"));
 }
 
 QTEST_MAIN(TestUserInterface)
