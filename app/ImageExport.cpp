@@ -57,10 +57,11 @@ QImage ImageExport::BoardPicture(int cellSize) const
 {
     const World& world = context_.world();
     BoardWidget* shown = context_.board().board();
-    if (cellSize == world.Maze.CellSize) {
-        const QSize extent = BoardExtent(world);
-        CheckPictureSize(extent);
-        return shown->image().copy(QRect(QPoint(0, 0), extent)).convertToFormat(QImage::Format_RGB32);
+    // The board as shown, when it holds the whole board at this size.
+    const QRect own(QPoint(0, 0), BoardExtent(world));
+    if (cellSize == world.Maze.CellSize && shown->image().rect().contains(own)) {
+        CheckPictureSize(own.size());
+        return shown->image().copy(own).convertToFormat(QImage::Format_RGB32);
     }
     const std::unique_ptr<World> copy = AtCellSize(world, cellSize);
     const QSize extent = BoardExtent(*copy);
