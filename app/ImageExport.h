@@ -2,9 +2,10 @@
 // File/Export image...: the board as a PNG or SVG picture, as it is drawn
 // now: the maze, and the value map while View/Show policy is on. At the
 // maze's own cell size a PNG is the board image itself, pixel for pixel
-// (cell numbers included while shown); at another cell size, or as SVG, the
-// board is drawn again by the same drawing code, without cell numbers. The
-// kind follows the name's ending.
+// (cell numbers included while shown) whenever that image holds the whole
+// board; otherwise, at another cell size, or as SVG, the board is drawn again
+// by the same drawing code, without cell numbers. The kind follows the
+// name's ending.
 
 #include <QImage>
 #include <QObject>
