@@ -1,6 +1,5 @@
 #include "commands/MazeExchange.h"
 
-#include <algorithm>
 #include <cctype>
 #include <memory>
 #include <string>
@@ -16,9 +15,12 @@ namespace {
 
 std::string Patterns(const MazeFormat& format)
 {
-    std::string upper = format.Extension();
-    std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    return "*" + format.Extension() + " *" + upper;
+    const std::string ending = format.Extension();
+    std::string patterns = "*";
+    patterns.append(ending).append(" *");
+    for (const char c : ending)
+        patterns.push_back(char(std::toupper(static_cast<unsigned char>(c))));
+    return patterns;
 }
 
 } // namespace
@@ -28,13 +30,17 @@ std::string MazeFormatsFilter()
     std::string all;
     std::string each;
     for (const MazeFormat* format : MazeFormats()) {
-        all += (all.empty() ? "" : " ") + Patterns(*format);
+        if (!all.empty())
+            all.push_back(' ');
+        all.append(Patterns(*format));
         std::string description = format->Description();
         if (!description.empty())
             description[0] = char(std::toupper(static_cast<unsigned char>(description[0])));
-        each += ";;" + description + " (" + Patterns(*format) + ")";
+        each.append(";;").append(description).append(" (").append(Patterns(*format)).append(")");
     }
-    return "Maze files (" + all + ")" + each;
+    std::string filter = "Maze files (";
+    filter.append(all).append(")").append(each);
+    return filter;
 }
 
 bool ImportMazeFile(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files)
