@@ -10,6 +10,7 @@ template <typename T>
 bool SameBytes(const T& a, const T& b)
 {
     static_assert(std::is_trivially_copyable_v<T>);
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): every byte counts, a zero's sign and NaNs too.
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 

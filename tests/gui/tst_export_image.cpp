@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "AsciiMaze.h"
+#include "FileBytes.h"
 #include "FormFixture.h"
 #include "app/LearningCurveWindow.h"
 #include "model/World.h"
@@ -153,7 +154,7 @@ void TestExportImage::aPngAtAChosenCellSizeIsTheBoardDrawnAtIt()
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), Redrawn(*atNine, like));
     // The window's own board and maze are as they were.
     QCOMPARE(f.W().Maze.CellSize, std::uint8_t(20));
-    QVERIFY(std::memcmp(&f.W().Maze, &before->Maze, sizeof(TMazeRecord)) == 0);
+    QVERIFY(SameBytes(f.W().Maze, before->Maze));
 }
 
 void TestExportImage::anSvgParsesAndShowsTheBoard_data()
