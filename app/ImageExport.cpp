@@ -59,9 +59,9 @@ QImage ImageExport::BoardPicture(int cellSize) const
     BoardWidget* shown = context_.board().board();
     // The board as shown, when it holds the whole board at this size.
     const QRect own(QPoint(0, 0), BoardExtent(world));
-    if (cellSize == world.Maze.CellSize && shown->image().rect().contains(own)) {
+    if (cellSize == world.Maze.CellSize && QRect(QPoint(0, 0), shown->ImageSize()).contains(own)) {
         CheckPictureSize(own.size());
-        return shown->image().copy(own).convertToFormat(QImage::Format_RGB32);
+        return shown->ImageOf(own).convertToFormat(QImage::Format_RGB32);
     }
     const std::unique_ptr<World> copy = AtCellSize(world, cellSize);
     const QSize extent = BoardExtent(*copy);
@@ -75,7 +75,7 @@ QImage ImageExport::BoardPicture(int cellSize) const
     ::DrawBoard(*copy, canvas);
     if (view_.PolicyShown())
         DrawPolicyOverlay(*copy, canvas);
-    return board.image().copy(QRect(QPoint(0, 0), extent)).convertToFormat(QImage::Format_RGB32);
+    return board.ImageOf(QRect(QPoint(0, 0), extent)).convertToFormat(QImage::Format_RGB32);
 }
 
 std::string ImageExport::BoardSvg(int cellSize) const
