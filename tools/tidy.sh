@@ -18,7 +18,7 @@ fi
 
 # Paths are regular expressions to run-clang-tidy and clang-tidy.
 quote() { printf '%s' "$1" | sed 's/[][\.*^$+?(){}|]/\\&/g'; }
-folders='(app|bench|chase|cli|commands|drawing|fuzz|learn|model|tests)'
+folders='(app|bench|charts|chase|cli|commands|drawing|examples|fuzz|learn|model|tests)'
 sources="^$(quote "$MAZORA_ROOT")/$folders/"
 # Headers are reached through the source tree and through the links of the
 # build's layer folders (cmake/Layers.cmake).
