@@ -80,7 +80,7 @@ CompareChart::CompareChart(const Comparison& comparison, const QStringList& name
         chart_->addSeries(band);
         band->attachAxis(xAxis);
         band->attachAxis(yAxis);
-        QString name = i < names.size() ? names[int(i)] : QString::fromLatin1(LearnerName(curve.settings.kind));
+        QString name = qsizetype(i) < names.size() ? names[int(i)] : QString::fromLatin1(LearnerName(curve.settings.kind));
         if (single)
             name += QString(" (one episode, drawn across)");
         mean->setName(name);
