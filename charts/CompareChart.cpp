@@ -126,6 +126,9 @@ CompareChart::CompareChart(const Comparison& comparison, const QStringList& name
 
     double lowest = std::max(1, comparison.shortest), highest = std::max(1, comparison.shortest);
     std::size_t episodes = 1;
+    for (const LearnerCurve& curve : comparison.curves)
+        episodes = std::max(episodes, curve.episodes.size());
+    const double lastEpisode = double(std::max<std::size_t>(episodes, 2));
     for (std::size_t i = 0; i < comparison.curves.size(); ++i) {
         const LearnerCurve& curve = comparison.curves[i];
         const QColor colour = kColours[i % std::size(kColours)];
@@ -145,21 +148,32 @@ CompareChart::CompareChart(const Comparison& comparison, const QStringList& name
             lowest = std::min(lowest, lo);
             highest = std::max(highest, hi);
         }
-        episodes = std::max(episodes, curve.episodes.size());
-        AddCurve(chart_, xAxis, yAxis, mean, low, high, colour, CurveName(names, i, curve));
+        // A learner of one episode (Plan) would be a lone point at episode
+        // 1: its steps are drawn as a level line across the chart instead,
+        // and its legend says so.
+        const bool single = curve.episodes.size() == 1;
+        if (single) {
+            mean->append(lastEpisode, mean->at(0).y());
+            low->append(lastEpisode, low->at(0).y());
+            high->append(lastEpisode, high->at(0).y());
+        }
+        QString name = CurveName(names, i, curve);
+        if (single)
+            name += QString(" (one episode, drawn across)");
+        AddCurve(chart_, xAxis, yAxis, mean, low, high, colour, name);
     }
 
     auto* shortest = new QLineSeries;
     shortest->setName(QString("shortest way (%1 steps)").arg(comparison.shortest));
     shortest->append(1, std::max(1, comparison.shortest));
-    shortest->append(double(std::max<std::size_t>(episodes, 2)), std::max(1, comparison.shortest));
+    shortest->append(lastEpisode, std::max(1, comparison.shortest));
     QPen dashed(Qt::black, 1.5, Qt::DashLine);
     shortest->setPen(dashed);
     chart_->addSeries(shortest);
     shortest->attachAxis(xAxis);
     shortest->attachAxis(yAxis);
 
-    xAxis->setRange(1, double(std::max<std::size_t>(episodes, 2)));
+    xAxis->setRange(1, lastEpisode);
     yAxis->setRange(std::pow(10.0, std::floor(std::log10(lowest))), std::pow(10.0, std::ceil(std::log10(highest * 1.01))));
     chart_->legend()->setAlignment(Qt::AlignBottom);
 }

@@ -36,7 +36,7 @@ bool OpenMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files
     return true;
 }
 
-void SaveMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files)
+bool SaveMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files)
 {
     // Before any New or Open there is no board: a file of it could never be
     // opened again, so nothing is asked or written.
@@ -44,21 +44,21 @@ void SaveMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files
         throw ERefused("There is no maze to save: create one with File/New or open one first.");
     const auto chosen = ui.SaveFileName();
     if (!chosen)
-        return;
+        return false;
 
     if (IsLessonFileName(*chosen)) {
         const bool withTables = ui.Confirm("Save both Q tables in the lesson file too?");
         WriteLessonFile(files, *chosen, world, withTables);
         world.MazeFileName = *chosen;
         DrawBoard(world, canvas);
-        return;
+        return true;
     }
     const std::string name = MazeSaveName(*chosen);
     // A .mzr record holds walls and robots only: what else the world has is
     // saved only when the user agrees to lose it, and only in the file.
     const std::string loss = LessonLoss(world.Maze, world.Lesson);
     if (!loss.empty() && !ui.Confirm(loss + " Save without them?"))
-        return;
+        return false;
 
     StoreLiveTables(world);
     if (loss.empty()) {
@@ -73,4 +73,7 @@ void SaveMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files
     }
     world.MazeFileName = name;
     DrawBoard(world, canvas);
+    // A file without the lesson cells does not hold the whole world: the
+    // window keeps counting it as not saved.
+    return loss.empty();
 }

@@ -394,9 +394,18 @@ std::int64_t Trainer::RunWith(Learner& kept, Random& random, std::int64_t maxSte
         if (s == goal || steps >= stepLimit_) {
             CountEpisode(s == goal, steps, episodeReward);
             episodeReward = 0;
-            learner.EndEpisode();
             s = start_;
             steps = 0;
+            try {
+                // A learner may plan here (prioritized sweeping runs its queue).
+                learner.EndEpisode();
+            } catch (const EOverflow&) {
+                state_ = s;
+                stepsInEpisode_ = 0;
+                rewardInEpisode_ = 0;
+                started_ = false;
+                throw;
+            }
             if (settings_.untilLearned && GreedyTakesAShortestWay())
                 learned_ = true;
         }
@@ -450,9 +459,18 @@ std::int64_t Trainer::RunInLessonWorld(Learner& learner, Random& random, std::in
         if (ended || steps >= stepLimit_) {
             CountEpisode(ended, steps, rewardInEpisode_);
             rewardInEpisode_ = 0;
-            learner.EndEpisode();
             s = start_;
             steps = 0;
+            try {
+                // A learner may plan here (prioritized sweeping runs its queue).
+                learner.EndEpisode();
+            } catch (const EOverflow&) {
+                state_ = s;
+                stepsInEpisode_ = 0;
+                rewardInEpisode_ = 0;
+                started_ = false;
+                throw;
+            }
             if (settings_.untilLearned && GreedyIsOptimal())
                 learned_ = true;
         }

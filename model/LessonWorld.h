@@ -31,6 +31,8 @@ struct LessonWorld {
     std::array<std::array<double, GridSize>, GridSize> rewardValue{};
     // The value a reward cell placed next gets unless the user types another.
     double lastRewardValue = 1.0;
+
+    friend bool operator==(const LessonWorld&, const LessonWorld&) = default;
 };
 
 // Whether any cell of the board holds a lesson kind.

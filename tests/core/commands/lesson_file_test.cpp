@@ -177,7 +177,7 @@ TEST(LessonFile, SavingLessonCellsAsMzrSaysWhatIsLostAndWritesNothingUnlessTheUs
 
     ui.saveAnswers.push_back(path.string());
     ui.confirmAnswers.push_back(true);
-    SaveMaze(*world, ui, canvas, files);
+    EXPECT_FALSE(SaveMaze(*world, ui, canvas, files)); // written, but not the whole world
     const std::unique_ptr<TMazeRecord> saved = ReadMazeFile(files, path.string());
     EXPECT_EQ(saved->Cells[3][2], cellEmpty);
     EXPECT_EQ(saved->Cells[2][3], cellEmpty);
