@@ -29,6 +29,7 @@
 #include "app/ClickableLabel.h"
 #include "app/CommandContext.h"
 #include "app/FileCommands.h"
+#include "app/LearnerSettingsPart.h"
 #include "app/MainMenu.h"
 #include "app/OptionsPanel.h"
 #include "app/QtUserInterface.h"
@@ -113,6 +114,7 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     boardArea_->installEventFilter(this);
 
     context_ = std::make_unique<CommandContext>(world_, *ui_, *random_, *boardView_);
+    learnerSettings_ = new LearnerSettingsPart(this);
     build_ = new BuildCommands(*context_, this);
     chase_ = new ChaseControl(*context_, *options_, this);
     tables_ = new TablesAndTraining(*context_, *options_, this);

@@ -27,6 +27,7 @@ class ChaseControl;
 class ChaseTimer;
 class CommandContext;
 class FileCommands;
+class LearnerSettingsPart;
 class LearningCurveWindow;
 class MainMenu;
 class OptionsPanel;
@@ -62,6 +63,8 @@ public:
     TablesAndTraining& tables() const { return *tables_; }
     FileCommands& files() const { return *files_; }
     ViewCommands& view() const { return *view_; }
+    // The learner and settings the user chose, for every part that trains.
+    LearnerSettingsPart& learnerSettings() const { return *learnerSettings_; }
 
     // --- Controls that are not the menu's ---
     OptionsPanel* optionsPanel() const { return options_; }
@@ -123,6 +126,7 @@ private:
     OptionsPanel* options_ = nullptr;
     BoardView* boardView_ = nullptr;
     std::unique_ptr<CommandContext> context_;
+    LearnerSettingsPart* learnerSettings_ = nullptr;
     BuildCommands* build_ = nullptr;
     ChaseControl* chase_ = nullptr;
     TablesAndTraining* tables_ = nullptr;
