@@ -131,6 +131,8 @@ void LearningCurveWindow::Show()
 {
     save_->setEnabled(!curve_.steps.empty());
     summary_->setText(Summary());
+    view_->chart()->setTitle(ChartTitle());
+    steps_->setName(StepsName());
     steps_->replace(CurvePoints(curve_));
     reference_->replace(ShortestPathLine(curve_));
     cut_->replace(CutPoints(curve_));
@@ -156,6 +158,17 @@ QString LearningCurveWindow::Summary() const
     if (cut > 0)
         text += QString("; %1 stopped at the step limit of %2").arg(cut).arg(curve_.stepLimit);
     return text + '.';
+}
+
+QString LearningCurveWindow::ChartTitle() const
+{
+    const QString title = "Steps of each episode of the last Q-Learn run";
+    return curve_.learner.empty() ? title : title + ": " + QString::fromStdString(curve_.learner);
+}
+
+QString LearningCurveWindow::StepsName() const
+{
+    return curve_.learner.empty() ? QString("Steps") : "Steps, " + QString::fromStdString(curve_.learner);
 }
 
 QList<QPointF> LearningCurveWindow::StepPoints() const

@@ -39,6 +39,8 @@ public:
     QAction* zoomInAction() const { return zoomIn_; }
     QAction* zoomOutAction() const { return zoomOut_; }
     QAction* fitAction() const { return fit_; }
+    QAction* learnerAction() const { return learner_; } // checkable: the learner page's dock
+    QAction* compareAction() const { return compare_; }
 
 private:
     QMenu* file_ = nullptr;
@@ -65,4 +67,6 @@ private:
     QAction* zoomIn_ = nullptr;
     QAction* zoomOut_ = nullptr;
     QAction* fit_ = nullptr;
+    QAction* learner_ = nullptr;
+    QAction* compare_ = nullptr;
 };

@@ -29,6 +29,8 @@
 #include "app/ClickableLabel.h"
 #include "app/CommandContext.h"
 #include "app/FileCommands.h"
+#include "app/CompareLearnersWindow.h"
+#include "app/LearnerPage.h"
 #include "app/LearnerSettingsPart.h"
 #include "app/MainMenu.h"
 #include "app/OptionsPanel.h"
@@ -128,6 +130,19 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     // close it.
     addDockWidget(Qt::RightDockWidgetArea, tables_->tableDock());
 
+    // The learner page is a dock of its own on the same side, below the
+    // table grid when both are shown: it never covers the board, stays at
+    // hand while Q-Learn and the chase run, and grows by rows as settings
+    // are added.
+    learnerDock_ = new QDockWidget("Learner", this);
+    learnerDock_->setObjectName("LearnerDock");
+    learnerPage_ = new LearnerPage(*learnerSettings_, learnerDock_);
+    learnerDock_->setWidget(learnerPage_);
+    learnerDock_->hide();
+    addDockWidget(Qt::RightDockWidgetArea, learnerDock_);
+    tables_->SetSettingsSource([this] { return learnerPage_->ReadSettings(); });
+    compare_ = new CompareLearnersWindow(this, world_, *learnerSettings_, *ui_);
+
     Connect();
 }
 
@@ -136,6 +151,7 @@ MainWindow::~MainWindow()
     // No tick may reach a half-destroyed window, and no part may outlive the
     // context it works with.
     tickTimer()->stop();
+    delete compare_;
     boardView_->SetOverlay({});
     delete view_;
     delete files_;
@@ -168,6 +184,20 @@ void MainWindow::Connect()
     connect(m.zoomInAction(), &QAction::triggered, boardView_, &BoardView::ZoomIn);
     connect(m.zoomOutAction(), &QAction::triggered, boardView_, &BoardView::ZoomOut);
     connect(m.fitAction(), &QAction::triggered, boardView_, &BoardView::FitToView);
+    connect(m.learnerAction(), &QAction::triggered, this, [this](bool on) {
+        learnerDock_->setVisible(on);
+        if (on)
+            FitToBoard();
+    });
+    connect(learnerDock_, &QDockWidget::visibilityChanged, this, [this] {
+        // Closed by its own button, or tabbed away: the item follows.
+        menu_->learnerAction()->setChecked(!learnerDock_->isHidden());
+    });
+    connect(m.compareAction(), &QAction::triggered, this, [this] {
+        compare_->show();
+        compare_->raise();
+        compare_->activateWindow();
+    });
 
     BoardWidget* board = boardView_->board();
     connect(board, &BoardWidget::pressed, build_, &BuildCommands::BoardPressed);
@@ -193,7 +223,7 @@ void MainWindow::Connect()
     connect(tables_, &TablesAndTraining::catTableChanged, view_, &ViewCommands::CatTableChanged);
     connect(tables_, &TablesAndTraining::tableShown, this, &MainWindow::FitToBoard);
     connect(tables_, &TablesAndTraining::trainingFinished, this,
-            [this] { view_->TrainingFinished(tables_->LastTrainingEpisodeSteps()); });
+            [this] { view_->TrainingFinished(tables_->LastTrainingEpisodeSteps(), tables_->LastTrainingSettings()); });
 }
 
 Canvas& MainWindow::canvas() { return context_->canvas(); }

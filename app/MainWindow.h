@@ -27,6 +27,8 @@ class ChaseControl;
 class ChaseTimer;
 class CommandContext;
 class FileCommands;
+class CompareLearnersWindow;
+class LearnerPage;
 class LearnerSettingsPart;
 class LearningCurveWindow;
 class MainMenu;
@@ -65,6 +67,11 @@ public:
     ViewCommands& view() const { return *view_; }
     // The learner and settings the user chose, for every part that trains.
     LearnerSettingsPart& learnerSettings() const { return *learnerSettings_; }
+    // The "Learner" page in its dock (hidden until View/Learner is checked)
+    // and the Compare learners window (hidden until View/Compare learners).
+    LearnerPage* learnerPage() const { return learnerPage_; }
+    QDockWidget* learnerDock() const { return learnerDock_; }
+    CompareLearnersWindow* compareWindow() const { return compare_; }
 
     // --- Controls that are not the menu's ---
     OptionsPanel* optionsPanel() const { return options_; }
@@ -127,6 +134,9 @@ private:
     BoardView* boardView_ = nullptr;
     std::unique_ptr<CommandContext> context_;
     LearnerSettingsPart* learnerSettings_ = nullptr;
+    LearnerPage* learnerPage_ = nullptr;
+    QDockWidget* learnerDock_ = nullptr;
+    CompareLearnersWindow* compare_ = nullptr;
     BuildCommands* build_ = nullptr;
     ChaseControl* chase_ = nullptr;
     TablesAndTraining* tables_ = nullptr;

@@ -8,9 +8,11 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "learn/LearnerSettings.h"
 #include "learn/TableGrid.h"
 
 #include <QDockWidget>
@@ -37,6 +39,12 @@ public:
     // episode of the last run, in order (what ran of it, when it was
     // cancelled or failed).
     bool TrainingRunning() const { return training_; }
+    // Where Q-Learn takes its learner and settings from (the learner page);
+    // the refusal it may give is shown and nothing is trained. Without one,
+    // Q-Learn trains with the default settings.
+    void SetSettingsSource(std::function<ParsedLearner()> source) { settingsSource_ = std::move(source); }
+    // The settings of the last run that began.
+    const LearnerSettings& LastTrainingSettings() const { return lastSettings_; }
     const std::vector<std::int64_t>& LastTrainingEpisodeSteps() const { return lastEpisodeSteps_; }
 
 public slots:
@@ -88,4 +96,6 @@ private:
     bool training_ = false;
     bool closing_ = false;
     std::vector<std::int64_t> lastEpisodeSteps_;
+    std::function<ParsedLearner()> settingsSource_;
+    LearnerSettings lastSettings_;
 };
