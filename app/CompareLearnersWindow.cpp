@@ -57,7 +57,7 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
 {
     setObjectName("CompareLearners");
     setWindowTitle("Compare learners");
-    resize(760, 560);
+    resize(600, 520);
 
     auto* layout = new QVBoxLayout(this);
     auto* choice = new QGridLayout;
@@ -66,7 +66,7 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
         auto* box = new QCheckBox(LearnerTitle(kind), this);
         box->setObjectName(QString("Compare_") + LearnerName(kind));
         box->setChecked(kind == LearnerKind::QLearning || kind == LearnerKind::DynaQ);
-        choice->addWidget(box, column / 4, column % 4);
+        choice->addWidget(box, column / 3, column % 3);
         boxes_.push_back(box);
         ++column;
     }

@@ -171,6 +171,7 @@ void LearnerPage::ShowSettings()
     explore_->setEnabled(explores);
     epsilon_->setEnabled(explores && s.explore == Exploration::Epsilon);
     temperature_->setEnabled(explores && s.explore == Exploration::Softmax);
+    cap_->setEnabled(s.untilLearned);
     alpha_->setEnabled(explores);
     episodes_->setEnabled(explores);
     problem_->clear();

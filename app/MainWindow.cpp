@@ -194,6 +194,12 @@ void MainWindow::Connect()
         menu_->learnerAction()->setChecked(!learnerDock_->isHidden());
     });
     connect(m.compareAction(), &QAction::triggered, this, [this] {
+        // Beside the window the first time, as the learning curve: never
+        // over the board unless the user puts it there.
+        if (!comparePlaced_) {
+            comparePlaced_ = true;
+            PlaceBeside(*this, *compare_, *boardView_->scrollArea());
+        }
         compare_->show();
         compare_->raise();
         compare_->activateWindow();

@@ -145,4 +145,5 @@ private:
 
     bool activated_ = false;
     bool placed_ = false;
+    bool comparePlaced_ = false;
 };

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QScreen>
 #include <QScrollArea>
 #include <QPushButton>
 #include <QSettings>
@@ -228,6 +229,10 @@ void TestLearner::badValueIsRefusedAndTrainsNothing()
     ShowPage(f);
     QLineEdit* edit = f.Control<QLineEdit>(field.toLatin1().constData());
     QVERIFY(edit);
+    if (field == "CapEdit") {
+        QVERIFY(!edit->isEnabled()); // only until learned has a cap
+        Tick(Page(f).untilLearnedBox());
+    }
     TypeInto(edit, text);
     QVERIFY(!Page(f).problemLabel()->text().isEmpty());
     if (!message.isEmpty())
@@ -385,6 +390,11 @@ void TestLearner::compareDrawsEachLearnerAndWritesTheToolsCsv()
     f.Trigger("Compare learners...");
     CompareLearnersWindow& compare = *f.Form().compareWindow();
     QVERIFY(compare.isVisible());
+    // Beside the main window where the screen has room (the test runs again
+    // on a 1280 x 800 screen).
+    QWidget* board = f.Form().boardView().scrollArea()->viewport();
+    if (f.Form().screen()->availableGeometry().width() >= 1280)
+        QVERIFY(!compare.frameGeometry().intersects(QRect(board->mapToGlobal(QPoint(0, 0)), board->size())));
     QCOMPARE(compare.seedsBox()->value(), 10);
     for (const LearnerKind kind : LearnerSettingsPart::Kinds)
         if (compare.learnerBox(kind)->isChecked() != (kind == LearnerKind::QLearning || kind == LearnerKind::Sweep))
