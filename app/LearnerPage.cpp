@@ -89,7 +89,8 @@ LearnerPage::LearnerPage(LearnerSettingsPart& part, QWidget* parent) : QWidget(p
     gamma_ = AddField("Discount", "GammaEdit");
     explore_ = new QComboBox(this);
     explore_->setObjectName("ExplorationBox");
-    explore_->addItem("Mixed (the cat's rules)", int(Exploration::Mixed));
+    explore_->addItem("Mixed", int(Exploration::Mixed));
+    explore_->setItemData(0, "Half greedy, half weighted by the row: the cat's own rules", Qt::ToolTipRole);
     explore_->addItem("Epsilon-greedy", int(Exploration::Epsilon));
     explore_->addItem("Softmax", int(Exploration::Softmax));
     form_->addRow("Exploration", explore_);
@@ -100,7 +101,8 @@ LearnerPage::LearnerPage(LearnerSettingsPart& part, QWidget* parent) : QWidget(p
     step_ = AddField("Reward per step", "StepEdit");
     episodes_ = AddField("Episodes per run", "EpisodesEdit");
     planning_ = AddField("Planning steps", "PlanningEdit");
-    limit_ = AddField("Step limit (0: 10000 per cell)", "LimitEdit");
+    limit_ = AddField("Step limit", "LimitEdit");
+    limit_->setToolTip("Steps after which an episode ends short of the mouse; 0: 10000 per cell of the board");
     init_ = new QComboBox(this);
     init_->setObjectName("StartBox");
     init_->addItem("The cat's table", int(TableStart::Table));
@@ -138,6 +140,9 @@ QLineEdit* LearnerPage::AddField(const QString& label, const char* name)
 {
     auto* edit = new QLineEdit(this);
     edit->setObjectName(name);
+    // Room for any value in range ("10000000000", "-0.000001") and no more,
+    // so the page takes little from the board.
+    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance("-0.0000001") + 16);
     form_->addRow(label, edit);
     connect(edit, &QLineEdit::editingFinished, this, &LearnerPage::FieldEdited);
     return edit;
