@@ -141,6 +141,7 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     learnerDock_->hide();
     addDockWidget(Qt::RightDockWidgetArea, learnerDock_);
     tables_->SetSettingsSource([this] { return learnerPage_->ReadSettings(); });
+    tables_->DisableDuringRuns(learnerPage_);
     compare_ = new CompareLearnersWindow(this, world_, *learnerSettings_, *ui_);
 
     Connect();

@@ -196,8 +196,11 @@ void TablesAndTraining::QLearn()
         {
             // Every command waits for the run's end; Cancel and closing the
             // window are the ways to end it early.
-            const CommandsDisabled commandsOff(
-                *window_, QList<QWidget*>{&options_, c.board().board(), dock_.data(), view_.data()});
+            QList<QWidget*> disabled{&options_, c.board().board(), dock_.data(), view_.data()};
+            for (const QPointer<QWidget>& widget : alsoDisabled_)
+                if (widget)
+                    disabled.append(widget.data());
+            const CommandsDisabled commandsOff(*window_, disabled);
             RunTrainingInSlices(window_, trainer, [this] { return closing_; });
         }
 

@@ -5,6 +5,7 @@
 // buttons, keeps the grid's texts behind its model and drives the trainer.
 
 #include <QObject>
+#include <QList>
 #include <QPointer>
 
 #include <cstdint>
@@ -43,6 +44,9 @@ public:
     // the refusal it may give is shown and nothing is trained. Without one,
     // Q-Learn trains with the default settings.
     void SetSettingsSource(std::function<ParsedLearner()> source) { settingsSource_ = std::move(source); }
+    // A widget of the window's that takes no input while a run goes, as the
+    // options panel, the board and the grid (the learner page).
+    void DisableDuringRuns(QWidget* widget) { alsoDisabled_.append(widget); }
     // The settings of the last run that began.
     const LearnerSettings& LastTrainingSettings() const { return lastSettings_; }
     const std::vector<std::int64_t>& LastTrainingEpisodeSteps() const { return lastEpisodeSteps_; }
@@ -98,4 +102,5 @@ private:
     std::vector<std::int64_t> lastEpisodeSteps_;
     std::function<ParsedLearner()> settingsSource_;
     LearnerSettings lastSettings_;
+    QList<QPointer<QWidget>> alsoDisabled_;
 };

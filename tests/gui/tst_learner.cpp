@@ -20,6 +20,7 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cstring>
 #include <memory>
@@ -129,6 +130,7 @@ private slots:
     void badValueIsRefusedAndTrainsNothing();
     void defaultsRestoreTheLearnersDefaults();
     void pageSitsBesideTheBoard();
+    void pageTakesNoInputDuringARun();
     void eachLearnerIsSelectableAndTrains_data();
     void eachLearnerIsSelectableAndTrains();
     void untilLearnedEndsOnAShortestWay();
@@ -286,6 +288,30 @@ void TestLearner::pageSitsBesideTheBoard()
     QVERIFY(!board.intersects(page));
     dock->close();
     QVERIFY(!f.Form().menu().learnerAction()->isChecked());
+}
+
+// A run's settings are fixed at its start: the page is disabled while it
+// goes and comes back as it was.
+void TestLearner::pageTakesNoInputDuringARun()
+{
+    FormFixture f;
+    f.Load(BorderedBoard(35, 27, 2, 2, 34, 26));
+    EvenTables(f.W());
+    ShowPage(f);
+    bool seenRunning = false, enabledDuringRun = true;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (f.Form().TrainingRunning()) {
+            seenRunning = true;
+            enabledDuringRun = enabledDuringRun && Page(f).isEnabled();
+        }
+    });
+    probe.start(0);
+    QLearn(f);
+    probe.stop();
+    QVERIFY(seenRunning);
+    QVERIFY(!enabledDuringRun);
+    QVERIFY(Page(f).isEnabled());
 }
 
 void TestLearner::eachLearnerIsSelectableAndTrains_data()
