@@ -48,14 +48,11 @@ std::unique_ptr<TMazeRecord> ReadMazeFile(FileSystem& files, const std::string& 
     return DecodeMaze(ReadFileBytes(files, path, MazeRecordSize)); // a short file: "Read beyond end of file"
 }
 
-void WriteFileBytes(FileSystem& files, const std::string& path, const std::vector<std::uint8_t>& bytes)
-{
-    WriteWholeFile(files, path, bytes);
-}
-
 void WriteMazeFile(FileSystem& files, const std::string& path, const TMazeRecord& maze)
 {
-    WriteFileBytes(files, path, EncodeMaze(maze));
+    const std::vector<std::uint8_t> bytes = EncodeMaze(maze);
+
+    WriteWholeFile(files, path, bytes);
 }
 
 std::string MazeSaveName(const std::string& chosen)
