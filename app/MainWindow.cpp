@@ -153,6 +153,9 @@ MainWindow::~MainWindow()
     // context it works with.
     tickTimer()->stop();
     delete compare_;
+    // The docks go with the window's base, after this part of it: they may
+    // not tell it of their hiding then.
+    learnerDock_->disconnect(this);
     boardView_->SetOverlay({});
     delete view_;
     delete files_;
