@@ -138,6 +138,7 @@ private slots:
     void learningCurveNamesTheLearner();
     void compareDrawsEachLearnerAndWritesTheToolsCsv();
     void cancelledCompareLeavesEverythingAlone();
+    void compareRefusesWhatCannotBeCompared();
 };
 
 void TestLearner::init()
@@ -498,6 +499,30 @@ void TestLearner::cancelledCompareLeavesEverythingAlone()
     QVERIFY(std::memcmp(&f.W().Maze, &before->Maze, sizeof before->Maze) == 0);
     QVERIFY(compare.compareButton()->isEnabled());
     QVERIFY(f.ui.messages.empty());
+}
+
+// Nothing ticked, or a maze the cat cannot train on: a message says why and
+// the last chart stays.
+void TestLearner::compareRefusesWhatCannotBeCompared()
+{
+    FormFixture f;
+    f.Load({"#####", "#C#M#", "#####"});
+    f.Trigger("Compare learners...");
+    CompareLearnersWindow& compare = *f.Form().compareWindow();
+    for (const LearnerKind kind : LearnerSettingsPart::Kinds)
+        if (compare.learnerBox(kind)->isChecked())
+            Tick(compare.learnerBox(kind));
+    f.Click(compare.compareButton());
+    QVERIFY(!compare.Running());
+    QCOMPARE(f.ui.messages, std::vector<std::string>{"Choose at least one learner to compare."});
+
+    Tick(compare.learnerBox(LearnerKind::Plan));
+    f.Click(compare.compareButton());
+    WaitForComparison(compare);
+    QCOMPARE(f.ui.messages.size(), std::size_t(2));
+    QVERIFY(QString::fromStdString(f.ui.messages[1]).contains("mouse"));
+    QVERIFY(!compare.Result().has_value());
+    QVERIFY(compare.compareButton()->isEnabled());
 }
 
 QTEST_MAIN(TestLearner)
