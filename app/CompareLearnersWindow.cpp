@@ -237,33 +237,28 @@ void CompareLearnersWindow::Finish()
     emit comparisonEnded();
 }
 
-std::optional<QString> CompareLearnersWindow::SavePng(const QString& path) const
-{
-    if (!exportChart_)
-        return QString("There is no comparison to save yet.");
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!exportChart_->Render(kPictureWidth, kPictureHeight).save(&buffer, "PNG"))
-        return QString("Could not write %1: the chart could not be drawn.").arg(path);
-    return WriteBytes(path, bytes);
-}
+std::optional<QString> CompareLearnersWindow::SavePng(const QString& path) const { return SavePicture(path, false); }
 
-std::optional<QString> CompareLearnersWindow::SaveSvg(const QString& path) const
+std::optional<QString> CompareLearnersWindow::SaveSvg(const QString& path) const { return SavePicture(path, true); }
+
+std::optional<QString> CompareLearnersWindow::SavePicture(const QString& path, bool svg) const
 {
     if (!exportChart_)
         return QString("There is no comparison to save yet.");
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(QSize(kPictureWidth, kPictureHeight));
-    svg.setViewBox(QRect(0, 0, kPictureWidth, kPictureHeight));
-    svg.setTitle("Compare learners");
-    QPainter painter(&svg);
-    exportChart_->Paint(painter, kPictureWidth, kPictureHeight);
-    painter.end();
+    if (svg) {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setSize(QSize(kPictureWidth, kPictureHeight));
+        generator.setViewBox(QRect(0, 0, kPictureWidth, kPictureHeight));
+        generator.setTitle("Compare learners");
+        QPainter painter(&generator);
+        exportChart_->Paint(painter, kPictureWidth, kPictureHeight);
+    } else if (!exportChart_->Render(kPictureWidth, kPictureHeight).save(&buffer, "PNG")) {
+        return QString("Could not write %1: the chart could not be drawn.").arg(path);
+    }
     return WriteBytes(path, bytes);
 }
 

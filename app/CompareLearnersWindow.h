@@ -76,6 +76,7 @@ private:
     void SaveClicked(const QString& filter, const QString& name,
                      std::optional<QString> (CompareLearnersWindow::*save)(const QString&) const);
     void EnableControls(bool idle);
+    std::optional<QString> SavePicture(const QString& path, bool svg) const;
 
     const World& world_;
     const LearnerSettingsPart& learners_;
