@@ -67,6 +67,13 @@ std::int64_t ReadWhole(const QLineEdit* edit, const char* what)
     return value;
 }
 
+// Whether a text of digits stands for a number of at least 'value'.
+bool ReadsAsAtLeast(const std::string& digits, std::int64_t value)
+{
+    const std::string v = std::to_string(value);
+    return digits.size() > v.size() || (digits.size() == v.size() && digits >= v);
+}
+
 int ToInt(std::int64_t v) { return v > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : int(v); }
 
 } // namespace
@@ -206,8 +213,22 @@ ParsedLearner LearnerPage::ReadSettings()
         out.error = e.text;
     }
     if (out.error.empty())
-        if (const std::optional<std::string> wrong = CheckSettings(s))
+        if (const std::optional<std::string> wrong = CheckSettings(s)) {
             out.error = *wrong;
+            // A number too large for its setting was read as the largest
+            // one there is; the sentence names it as typed.
+            for (const QLineEdit* edit : {episodes_, planning_, limit_, cap_}) {
+                const std::string typed = edit->text().trimmed().toStdString();
+                for (const std::int64_t read : {std::int64_t(std::numeric_limits<int>::max()),
+                                                std::numeric_limits<std::int64_t>::max()}) {
+                    const std::string shown = "not " + std::to_string(read) + ".";
+                    const std::size_t at = out.error.rfind(shown);
+                    if (typed != std::to_string(read) && at != std::string::npos &&
+                        at + shown.size() == out.error.size() && ReadsAsAtLeast(typed, read))
+                        out.error.replace(at, shown.size(), "not " + typed + ".");
+                }
+            }
+        }
     if (!out.error.empty()) {
         problem_->setText(QString::fromStdString(out.error));
         return out;

@@ -213,7 +213,11 @@ void TestLearner::badValueIsRefusedAndTrainsNothing_data()
         << "EpisodesEdit" << "-5" << "'-5' is not a whole number: enter the episodes per run as a whole number.";
     QTest::newRow("episodes fractional")
         << "EpisodesEdit" << "2.5" << "'2.5' is not a whole number: enter the episodes per run as a whole number.";
-    QTest::newRow("episodes beyond every range") << "EpisodesEdit" << "99999999999999999999999" << "";
+    QTest::newRow("episodes beyond every range")
+        << "EpisodesEdit" << "99999999999999999999999"
+        << "The episodes per run must be from 1 to 10000000, not 99999999999999999999999.";
+    QTest::newRow("episodes beyond a whole number")
+        << "EpisodesEdit" << "3000000000" << "The episodes per run must be from 1 to 10000000, not 3000000000.";
     QTest::newRow("cap 0") << "CapEdit" << "0" << "";
     QTest::newRow("step limit empty")
         << "LimitEdit" << "" << "'' is not a whole number: enter the step limit as a whole number.";
