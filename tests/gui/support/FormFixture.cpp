@@ -70,10 +70,7 @@ const QImage& FormFixture::Image() const
 
 QColor FormFixture::Pixel(int x, int y) const
 {
-    const QImage& image = Image();
-    if (!image.valid(x, y))
-        return QColor(); // invalid: outside the image
-    return image.pixelColor(x, y);
+    return form->board()->PixelColor(x, y); // invalid outside the image
 }
 
 TColor FormFixture::PixelColor(int x, int y) const
