@@ -125,8 +125,9 @@ int main(int argc, char* argv[])
 
     // Checked before the work, so that a file that cannot be written stops
     // the tool first; nothing shows on disk until every output is complete.
-    for (const auto& [path, file] : {std::pair{options.csvPath, options.csvFile}, {options.pngPath, options.pngFile}})
-        if (!path.isEmpty() && !StepSucceeds(path, [&] { CheckOutput(RealFileSystem(), file); }))
+    for (const auto& output : {std::pair{options.csvPath, options.csvFile}, {options.pngPath, options.pngFile}})
+        if (!output.first.isEmpty() &&
+            !StepSucceeds(output.first, [&] { CheckOutput(RealFileSystem(), output.second); }))
             return exitBadInput;
 
     const ComparisonResult result = CompareLearners(*world, options.learners, options.seeds, options.jobs);

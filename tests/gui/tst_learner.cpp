@@ -22,11 +22,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "FileBytes.h"
 #include "FormFixture.h"
 #include "app/CompareLearnersWindow.h"
 #include "app/LearnerPage.h"
@@ -61,8 +61,6 @@ void EvenTables(World& w)
         for (int a = 0; a < 5; ++a)
             w.CatTable.W[s][a] = w.Maze.StoredCatTable.W[s][a] = 0.2;
 }
-
-bool SameCatTable(const TQTable& a, const TQTable& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 LearnerPage& Page(FormFixture& f) { return *f.Form().learnerPage(); }
 
@@ -249,7 +247,7 @@ void TestLearner::badValueIsRefusedAndTrainsNothing()
     QLearn(f);
     QCOMPARE(f.ui.messages.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(f.ui.messages[0]), Page(f).problemLabel()->text());
-    QVERIFY(SameCatTable(f.W().CatTable, before->CatTable));
+    QVERIFY(SameBytes(f.W().CatTable, before->CatTable));
     QVERIFY(f.Form().LastTrainingEpisodeSteps().empty());
     QCOMPARE(edit->text(), text); // kept as typed, to be mended
     QCOMPARE(FormatLearnerSpec(f.Form().learnerSettings().Current()), std::string("q"));
@@ -341,7 +339,7 @@ void TestLearner::eachLearnerIsSelectableAndTrains()
     QVERIFY(f.ui.messages.empty());
     QCOMPARE(f.Form().tables().LastTrainingSettings().kind, kind);
     QVERIFY(!f.Form().LastTrainingEpisodeSteps().empty());
-    QVERIFY(!SameCatTable(f.W().CatTable, before->CatTable));
+    QVERIFY(!SameBytes(f.W().CatTable, before->CatTable));
     QVERIFY(QString::fromStdString(f.ui.status).startsWith("The cat "));
 }
 
@@ -438,7 +436,7 @@ void TestLearner::compareDrawsEachLearnerAndWritesTheToolsCsv()
     QCOMPARE(compare.Names(), (QStringList{"q:episodes=40", "sweep:episodes=30,planning=5"}));
     QCOMPARE(compare.Result()->curves[0].episodes.size(), std::size_t(40));
     QCOMPARE(compare.Result()->curves[1].episodes.size(), std::size_t(30));
-    QVERIFY(SameCatTable(f.W().CatTable, before->CatTable));
+    QVERIFY(SameBytes(f.W().CatTable, before->CatTable));
 
     QStringList named;
     for (QAbstractSeries* series : compare.chartView()->chart()->series())
@@ -498,9 +496,9 @@ void TestLearner::cancelledCompareLeavesEverythingAlone()
     WaitForComparison(compare);
     QVERIFY(!compare.Result().has_value());
     QCOMPARE(compare.statusLabel()->text(), QString("Comparison cancelled; the last chart stays."));
-    QVERIFY(SameCatTable(f.W().CatTable, before->CatTable));
-    QVERIFY(SameCatTable(f.W().MouseTable, before->MouseTable));
-    QVERIFY(std::memcmp(&f.W().Maze, &before->Maze, sizeof before->Maze) == 0);
+    QVERIFY(SameBytes(f.W().CatTable, before->CatTable));
+    QVERIFY(SameBytes(f.W().MouseTable, before->MouseTable));
+    QVERIFY(SameBytes(f.W().Maze, before->Maze));
     QVERIFY(compare.compareButton()->isEnabled());
     QVERIFY(f.ui.messages.empty());
 }
