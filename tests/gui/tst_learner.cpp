@@ -481,11 +481,12 @@ void TestLearner::cancelledCompareLeavesEverythingAlone()
     FormFixture f;
     f.Load(BorderedBoard(40, 30, 1, 1, 40, 30));
     EvenTables(f.W());
-    f.Form().learnerSettings().SetSettings(*ParseLearnerSpec("q:episodes=2000").settings);
+    // Runs far too long to wait for: Cancel ends them in the middle.
+    f.Form().learnerSettings().SetSettings(*ParseLearnerSpec("q:episodes=10000000").settings);
     const auto before = std::make_unique<World>(f.W());
     f.Trigger("Compare learners...");
     CompareLearnersWindow& compare = *f.Form().compareWindow();
-    compare.seedsBox()->setValue(200);
+    compare.seedsBox()->setValue(3);
     f.Click(compare.compareButton());
     QVERIFY(compare.Running());
     QVERIFY(!compare.compareButton()->isEnabled());
