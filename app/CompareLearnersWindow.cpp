@@ -14,11 +14,13 @@
 #include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QSvgGenerator>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <span>
 
 #include "app/LearnerSettingsPart.h"
@@ -59,13 +61,17 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
     setWindowTitle("Compare learners");
     resize(600, 520);
 
+    // The learners and the runs of the last comparison started, remembered
+    // between starts; at first Q-learning against Dyna-Q, 10 runs each.
+    const QSettings stored;
+    const QStringList chosen = stored.value("Compare/learners", QStringList{"q", "dyna-q"}).toStringList();
     auto* layout = new QVBoxLayout(this);
     auto* choice = new QGridLayout;
     int column = 0;
     for (const LearnerKind kind : LearnerSettingsPart::Kinds) {
         auto* box = new QCheckBox(LearnerTitle(kind), this);
         box->setObjectName(QString("Compare_") + LearnerName(kind));
-        box->setChecked(kind == LearnerKind::QLearning || kind == LearnerKind::DynaQ);
+        box->setChecked(chosen.contains(LearnerName(kind)));
         choice->addWidget(box, column / 3, column % 3);
         boxes_.push_back(box);
         ++column;
@@ -77,7 +83,7 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
     seeds_ = new QSpinBox(this);
     seeds_->setObjectName("SeedsBox");
     seeds_->setRange(1, kMaxSeeds);
-    seeds_->setValue(10);
+    seeds_->setValue(std::clamp(stored.value("Compare/seeds", 10).toInt(), 1, kMaxSeeds));
     row->addWidget(seeds_);
     compare_ = new QPushButton("Compare", this);
     compare_->setObjectName("CompareButton");
@@ -180,6 +186,12 @@ void CompareLearnersWindow::Compare()
             return;
         }
     const int seeds = seeds_->value();
+    QStringList chosen;
+    for (const LearnerSettings& s : running_)
+        chosen << LearnerName(s.kind);
+    QSettings stored;
+    stored.setValue("Compare/learners", chosen);
+    stored.setValue("Compare/seeds", seeds);
     snapshot_ = std::make_unique<World>(world_);
     runsDone_ = 0;
     cancelWork_ = false;

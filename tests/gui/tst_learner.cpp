@@ -137,6 +137,7 @@ private slots:
     void compareDrawsEachLearnerAndWritesTheToolsCsv();
     void cancelledCompareLeavesEverythingAlone();
     void compareRefusesWhatCannotBeCompared();
+    void compareRemembersItsChoice();
 };
 
 void TestLearner::init()
@@ -145,6 +146,7 @@ void TestLearner::init()
     // in a scratch folder of the process.
     FormFixture warmUp; // sets the scratch folder before the first read
     QSettings().remove("Learner");
+    QSettings().remove("Compare");
 }
 
 // What is chosen on the page survives the window: a new window shows it and
@@ -526,6 +528,32 @@ void TestLearner::compareRefusesWhatCannotBeCompared()
     QVERIFY(QString::fromStdString(f.ui.messages[1]).contains("mouse"));
     QVERIFY(!compare.Result().has_value());
     QVERIFY(compare.compareButton()->isEnabled());
+}
+
+// The learners and the runs of the last comparison are ticked again at the
+// next start.
+void TestLearner::compareRemembersItsChoice()
+{
+    {
+        FormFixture f;
+        f.Load(kWinding);
+        EvenTables(f.W());
+        f.Form().learnerSettings().SetSettings(*ParseLearnerSpec("plan").settings);
+        f.Trigger("Compare learners...");
+        CompareLearnersWindow& compare = *f.Form().compareWindow();
+        Tick(compare.learnerBox(LearnerKind::QLearning));
+        Tick(compare.learnerBox(LearnerKind::DynaQ));
+        Tick(compare.learnerBox(LearnerKind::Plan));
+        compare.seedsBox()->setValue(2);
+        f.Click(compare.compareButton());
+        WaitForComparison(compare);
+        QCOMPARE(compare.Names(), QStringList{"plan"});
+    }
+    FormFixture f;
+    CompareLearnersWindow& compare = *f.Form().compareWindow();
+    for (const LearnerKind kind : LearnerSettingsPart::Kinds)
+        QCOMPARE(compare.learnerBox(kind)->isChecked(), kind == LearnerKind::Plan);
+    QCOMPARE(compare.seedsBox()->value(), 2);
 }
 
 QTEST_MAIN(TestLearner)
