@@ -114,7 +114,8 @@ ComparisonResult CompareLearners(const World& world, const std::vector<LearnerSe
             if (cancel && cancel->load())
                 return;
             const LearnerSettings& settings = learners[std::size_t(job / seeds)];
-            runs[std::size_t(job)] = OneRun(world, settings, std::uint64_t(job % seeds + 1), cancel);
+            const auto seed = static_cast<std::uint64_t>(job % seeds) + 1; // seeds 1..K
+            runs[std::size_t(job)] = OneRun(world, settings, seed, cancel);
             if (done)
                 ++*done;
         }
