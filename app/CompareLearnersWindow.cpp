@@ -5,7 +5,6 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,15 +20,12 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <span>
 
 #include "app/LearnerSettingsPart.h"
+#include "app/SavedFile.h"
 #include "charts/CompareChart.h"
 #include "charts/ComparisonCsv.h"
 #include "model/Errors.h"
-#include "model/FileErrors.h"
-#include "model/FileWriter.h"
-#include "model/MazeFile.h"
 #include "model/UserInterface.h"
 #include "model/World.h"
 
@@ -39,17 +35,6 @@ namespace {
 constexpr int kPictureWidth = 1000;
 constexpr int kPictureHeight = 620;
 constexpr int kMaxSeeds = 10'000;
-
-std::optional<QString> WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    try {
-        WriteWholeFile(RealFileSystem(), QFile::encodeName(path).toStdString(),
-                       std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
-    } catch (const MazoraError& e) {
-        return QString("Could not write %1: %2").arg(path, QString::fromStdString(ErrorBoxText(e.what())));
-    }
-    return std::nullopt;
-}
 
 } // namespace
 
@@ -271,14 +256,14 @@ std::optional<QString> CompareLearnersWindow::SavePicture(const QString& path, b
     } else if (!exportChart_->Render(kPictureWidth, kPictureHeight).save(&buffer, "PNG")) {
         return QString("Could not write %1: the chart could not be drawn.").arg(path);
     }
-    return WriteBytes(path, bytes);
+    return SaveWholeFile(path, bytes);
 }
 
 std::optional<QString> CompareLearnersWindow::SaveCsv(const QString& path) const
 {
     if (!result_)
         return QString("There is no comparison to save yet.");
-    return WriteBytes(path, ComparisonCsv(*result_, names_));
+    return SaveWholeFile(path, ComparisonCsv(*result_, names_));
 }
 
 void CompareLearnersWindow::SaveClicked(const QString& filter, const QString& name,

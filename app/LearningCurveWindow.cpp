@@ -8,12 +8,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QFile>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 #include <string>
 
 #include <QChart>
@@ -24,9 +22,7 @@
 #include <QValueAxis>
 
 #include "app/LearningCurveSvg.h"
-#include "model/Errors.h"
-#include "model/FileWriter.h"
-#include "model/MazeFile.h" // RealFileSystem
+#include "app/SavedFile.h"
 
 namespace {
 
@@ -196,14 +192,7 @@ QList<QPointF> LearningCurveWindow::LimitPoints() const
 
 std::optional<QString> LearningCurveWindow::SaveCsv(const QString& path) const
 {
-    const std::string text = LearningCurveCsv(curve_);
-    try {
-        WriteWholeFile(RealFileSystem(), QFile::encodeName(path).toStdString(),
-                       std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-    } catch (const MazoraError& e) {
-        return QString("Could not write %1: %2").arg(path, QString::fromStdString(ErrorBoxText(e.what())));
-    }
-    return std::nullopt;
+    return SaveWholeFile(path, QByteArray::fromStdString(LearningCurveCsv(curve_)));
 }
 
 void LearningCurveWindow::SaveCsvClicked()
@@ -229,13 +218,7 @@ std::optional<QString> LearningCurveWindow::SaveImage(const QString& path) const
     } else {
         return QString("A chart's picture is named .png or .svg, not %1.").arg(path);
     }
-    try {
-        WriteWholeFile(RealFileSystem(), QFile::encodeName(path).toStdString(),
-                       std::span(reinterpret_cast<const std::uint8_t*>(data.constData()), std::size_t(data.size())));
-    } catch (const MazoraError& e) {
-        return QString("Could not write %1: %2").arg(path, QString::fromStdString(ErrorBoxText(e.what())));
-    }
-    return std::nullopt;
+    return SaveWholeFile(path, data);
 }
 
 void LearningCurveWindow::SaveImageClicked()
