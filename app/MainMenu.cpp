@@ -67,6 +67,10 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     zoomIn_ = AddItem(view_, "Zoom in", "ZoomIn1");
     zoomOut_ = AddItem(view_, "Zoom out", "ZoomOut1");
     fit_ = AddItem(view_, "Fit", "Fit1");
+    view_->addSeparator();
+    learner_ = AddItem(view_, "Learner", "Learner1");
+    learner_->setCheckable(true);
+    compare_ = AddItem(view_, "Compare learners...", "CompareLearners1");
 
     // The desktop's usual keys. None is a plain letter: the hot key f must
     // reach the window.

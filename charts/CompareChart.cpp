@@ -208,3 +208,16 @@ QImage CompareChart::Render(int width, int height) const
     scene.removeItem(chart_);
     return image;
 }
+
+void CompareChart::Paint(QPainter& painter, int width, int height) const
+{
+    QGraphicsScene scene;
+    scene.addItem(chart_);
+    chart_->setPos(0, 0);
+    chart_->resize(width, height);
+    QCoreApplication::sendPostedEvents();
+    painter.fillRect(QRectF(0, 0, width, height), Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene.render(&painter, QRectF(0, 0, width, height), QRectF(0, 0, width, height));
+    scene.removeItem(chart_);
+}
