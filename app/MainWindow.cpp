@@ -29,7 +29,6 @@
 #include <chrono>
 #include <cmath>
 
-#include "drawing/BoardDrawing.h"
 #include "app/BoardCellInspector.h"
 #include "app/BoardView.h"
 #include "app/BoardWidget.h"
@@ -55,6 +54,8 @@
 #include "app/WindowPlacement.h"
 #include "commands/BoardCommands.h"
 #include "commands/ChaseTimer.h"
+#include "drawing/BoardDrawing.h"
+#include "learn/LearnerSettings.h"
 #include "model/ExampleMazes.h"
 #include "model/RandomSource.h"
 #include "model/Errors.h"
@@ -247,6 +248,16 @@ void MainWindow::Connect()
 
     connect(build_, &BuildCommands::mazeReplaced, this, &MainWindow::FitToBoard);
     connect(files_, &FileCommands::mazeReplaced, this, &MainWindow::FitToBoard);
+    // A lesson file brings its learner to the learner page; the page's
+    // learner is what a lesson file saved next holds.
+    connect(files_, &FileCommands::mazeReplaced, this, [this] {
+        if (world_.LearnerSpec.empty())
+            return;
+        if (const ParsedLearner parsed = ParseLearnerSpec(world_.LearnerSpec); parsed.settings)
+            learnerSettings_->SetSettings(*parsed.settings);
+    });
+    connect(learnerSettings_, &LearnerSettingsPart::changed, this,
+            [this] { world_.LearnerSpec = FormatLearnerSpec(learnerSettings_->Current()); });
     connect(files_, &FileCommands::mazeOpened, tables_, &TablesAndTraining::MazeOpened);
     connect(files_, &FileCommands::mazeImported, tables_, &TablesAndTraining::MazeOpened);
     connect(files_, &FileCommands::fileUsed, recent_, &RecentFiles::Add);

@@ -1,6 +1,8 @@
 // The lesson world in the window: Build/Cliff, Hole and Reward cell placed
 // by real clicks and drags on the board, their pixels, and Build/World's
 // wind drawn on the columns' top edges.
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -9,6 +11,9 @@
 
 #include "FormFixture.h"
 #include "app/BoardWidget.h"
+#include "app/LearnerSettingsPart.h"
+#include "app/MainWindow.h"
+#include "learn/LearnerSettings.h"
 #include "drawing/Canvas.h"
 #include "model/World.h"
 
@@ -29,6 +34,7 @@ private slots:
     void eachKindIsPlacedByADragAndDrawn();
     void aRewardCellTakesTheTypedValue();
     void worldSettingsDrawTheWind();
+    void aLessonFileBringsItsLearnerToTheLearnerPage();
 };
 
 void TestLessonWorld::eachKindIsPlacedByADragAndDrawn_data()
@@ -93,6 +99,26 @@ void TestLessonWorld::worldSettingsDrawTheWind()
     QCOMPARE(f.Pixel(kCs + 13, 4), Q(clWind));
     QCOMPARE(f.Pixel(3 * kCs + 10, 4), Q(clWind));
     QVERIFY(f.Pixel(2 * kCs + 10, 4) != Q(clWind));
+}
+
+void TestLessonWorld::aLessonFileBringsItsLearnerToTheLearnerPage()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath("lesson.mzl");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": "mazora-lesson", "version": 1, "board": ["C..........M"],
+                  "learner": "sarsa:alpha=0.5,step=-1"})");
+    file.close();
+    FormFixture f;
+    f.ui.openAnswers.push_back(QFile::encodeName(path).toStdString());
+    f.Trigger("Open");
+    QCOMPARE(int(f.W().Maze.XSize), 12);
+    const LearnerSettings current = f.Form().learnerSettings().Current();
+    QCOMPARE(current.kind, LearnerKind::Sarsa);
+    QCOMPARE(current.alpha, 0.5);
+    QCOMPARE(current.step, -1.0);
+    QCOMPARE(f.W().LearnerSpec, FormatLearnerSpec(current));
 }
 
 QTEST_MAIN(TestLessonWorld)
