@@ -332,6 +332,23 @@ bool Trainer::GreedyIsOptimal() const
 // bumps that wall for ever; and without a discount the Stop target is the
 // row's own best weight, so the Stop weight climbs until the cat stands still.
 // Either way episodes would stop ending and the greedy cat could not hunt.
+// The learner's end of an episode, with the cat already back at its start.
+// A learner may plan here (prioritized sweeping runs its queue); an update
+// that overflows leaves the run at the start of the next episode, ended.
+template <class Learner>
+void Trainer::EndEpisodeOf(Learner& learner)
+{
+    try {
+        learner.EndEpisode();
+    } catch (const EOverflow&) {
+        state_ = start_;
+        stepsInEpisode_ = 0;
+        rewardInEpisode_ = 0;
+        started_ = false;
+        throw;
+    }
+}
+
 template <class Learner, class Random>
 std::int64_t Trainer::RunWith(Learner& kept, Random& random, std::int64_t maxSteps)
 {
@@ -396,16 +413,7 @@ std::int64_t Trainer::RunWith(Learner& kept, Random& random, std::int64_t maxSte
             episodeReward = 0;
             s = start_;
             steps = 0;
-            try {
-                // A learner may plan here (prioritized sweeping runs its queue).
-                learner.EndEpisode();
-            } catch (const EOverflow&) {
-                state_ = s;
-                stepsInEpisode_ = 0;
-                rewardInEpisode_ = 0;
-                started_ = false;
-                throw;
-            }
+            EndEpisodeOf(learner);
             if (settings_.untilLearned && GreedyTakesAShortestWay())
                 learned_ = true;
         }
@@ -461,16 +469,7 @@ std::int64_t Trainer::RunInLessonWorld(Learner& learner, Random& random, std::in
             rewardInEpisode_ = 0;
             s = start_;
             steps = 0;
-            try {
-                // A learner may plan here (prioritized sweeping runs its queue).
-                learner.EndEpisode();
-            } catch (const EOverflow&) {
-                state_ = s;
-                stepsInEpisode_ = 0;
-                rewardInEpisode_ = 0;
-                started_ = false;
-                throw;
-            }
+            EndEpisodeOf(learner);
             if (settings_.untilLearned && GreedyIsOptimal())
                 learned_ = true;
         }

@@ -94,6 +94,8 @@ private:
     struct Learners;
     template <class Learner, class Random>
     std::int64_t RunWith(Learner& learner, Random& random, std::int64_t maxSteps);
+    template <class Learner>
+    void EndEpisodeOf(Learner& learner);
     template <class Learner, class Random>
     std::int64_t RunInLessonWorld(Learner& learner, Random& random, std::int64_t maxSteps);
     bool GreedyTakesAShortestWay() const;
