@@ -34,7 +34,7 @@ public:
         // The real step is learned at once, so the learner learns with no
         // planning too; what it changed flows back through the queue.
         model_.See(s, a, r, n);
-        MoveWeight(c_.table[s][a], c_.alpha, Target(s * ActionCount + a));
+        c_.Move(s, a, c_.table[s][a], Target(s * ActionCount + a));
         QueuePredecessors(s);
         for (int k = 0; k < c_.planning && !queue_.empty(); ++k) {
             const auto [priority, top] = queue_.top();
@@ -45,7 +45,7 @@ public:
             }
             queued_[std::size_t(top)] = 0;
             const std::int32_t ts = top / ActionCount;
-            MoveWeight(c_.table[ts][top % ActionCount], c_.alpha, Target(top));
+            c_.Move(ts, std::uint8_t(top % ActionCount), c_.table[ts][top % ActionCount], Target(top));
             QueuePredecessors(ts);
         }
     }
