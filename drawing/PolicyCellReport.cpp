@@ -9,8 +9,6 @@
 
 namespace {
 
-const char* const kActionNames[ActionCount] = {"Down", "Left", "Up", "Right", "Stop"};
-
 bool OnBoard(const World& world, int x, int y)
 {
     return x >= 1 && y >= 1 && x <= std::clamp(world.Maze.XSize, 0, MaxGridIndex) &&
@@ -44,7 +42,7 @@ std::optional<std::string> PolicyCellReport(const World& world, int x, int y)
     const double* row = world.CatTable[*s];
     std::string text = Position(x, y) + ", state " + std::to_string(*s);
     for (int a = 0; a < ActionCount; ++a)
-        text += "\n" + std::string(kActionNames[a]) + " " + FloatToStr(row[a]);
-    text += "\nGreedy choice: " + std::string(kActionNames[GreedyAction(row)]);
+        text += "\n" + std::string(ActionName(std::uint8_t(a))) + " " + FloatToStr(row[a]);
+    text += "\nGreedy choice: " + std::string(ActionName(GreedyAction(row)));
     return text;
 }
