@@ -44,6 +44,7 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     start_ = AddItem(simulate_, "Start", "Go1");
     stop_ = AddItem(simulate_, "Stop", "Stop1");
     options_ = AddItem(simulate_, "Options", "Options1");
+    trainLive_ = AddItem(simulate_, "Train live", "TrainLive1");
     view_ = AddMenu(bar, "View", "View1");
     showPolicy_ = AddItem(view_, "Show policy", "ShowPolicy1");
     showPolicy_->setCheckable(true);

@@ -32,6 +32,8 @@ public:
     QMenu* simulateMenu() const { return simulate_; }
     QAction* startAction() const { return start_; }
     QAction* stopAction() const { return stop_; }
+    // Simulate/Train live: shows the live training panel and starts it.
+    QAction* trainLiveAction() const { return trainLive_; }
     QAction* optionsAction() const { return options_; }
     QMenu* viewMenu() const { return view_; }
     QAction* showPolicyAction() const { return showPolicy_; }       // checkable
@@ -58,6 +60,7 @@ private:
     QMenu* simulate_ = nullptr;
     QAction* start_ = nullptr;
     QAction* stop_ = nullptr;
+    QAction* trainLive_ = nullptr;
     QAction* options_ = nullptr;
     QMenu* view_ = nullptr;
     QAction* showPolicy_ = nullptr;

@@ -30,6 +30,9 @@
 #include "app/CommandContext.h"
 #include "app/FileCommands.h"
 #include "app/LearnerSettingsPart.h"
+#include "app/LearningCurve.h"
+#include "app/LearningCurveWindow.h"
+#include "app/LiveTrainingControl.h"
 #include "app/MainMenu.h"
 #include "app/OptionsPanel.h"
 #include "app/QtUserInterface.h"
@@ -123,6 +126,11 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     boardView_->SetOverlay([this](const QRegion& damage) { return view_->ShowPolicyOver(damage); });
     boardColumn->addWidget(view_->valueLegend(), 0, Qt::AlignLeft);
     new BoardCellInspector(world_, *boardView_->board(), *tables_->tableGrid(), this);
+    live_ = new LiveTrainingControl(
+        *context_, this, [this] { return learnerSettings_->Current(); }, [this] { return view_->PolicyShown(); });
+    // Below the board, hidden until Simulate/Train live.
+    addDockWidget(Qt::BottomDockWidgetArea, live_->dock());
+    live_->dock()->hide();
 
     // The table grid sits beside the board; the user may move, float or
     // close it.
@@ -136,6 +144,7 @@ MainWindow::~MainWindow()
     // No tick may reach a half-destroyed window, and no part may outlive the
     // context it works with.
     tickTimer()->stop();
+    delete live_;
     boardView_->SetOverlay({});
     delete view_;
     delete files_;
@@ -148,6 +157,32 @@ MainWindow::~MainWindow()
 void MainWindow::Connect()
 {
     const MainMenu& m = *menu_;
+    // Live training ends before a chase, a new or opened maze, a Q-Learn run
+    // or the end of the program: these connections come before the others.
+    for (QAction* stopping : {m.newAction(), m.openAction(), m.exitAction(), m.startAction()})
+        connect(stopping, &QAction::triggered, live_, &LiveTrainingControl::StopLive);
+    connect(options_->goButton(), &QPushButton::clicked, live_, &LiveTrainingControl::StopLive);
+    connect(options_->qLearnButton(), &QPushButton::clicked, live_, &LiveTrainingControl::StopLive);
+    connect(m.trainLiveAction(), &QAction::triggered, this, [this] {
+        live_->dock()->show();
+        FitToBoard();
+        if (!live_->live().Active())
+            live_->StartLive();
+    });
+    connect(live_, &LiveTrainingControl::started, this, [this] {
+        if (!menu_->showPolicyAction()->isChecked())
+            menu_->showPolicyAction()->trigger();
+    });
+    connect(live_, &LiveTrainingControl::episodesGrew, this, [this](const std::vector<std::int64_t>& steps) {
+        learningCurve()->SetCurve(LearningCurveOf(world_, steps));
+    });
+    connect(live_, &LiveTrainingControl::catTableLearned, tables_, &TablesAndTraining::CatTableLearned);
+    // An edit of the board shows at once with the cat where it trains.
+    BoardWidget* liveBoard = boardView_->board();
+    connect(liveBoard, &BoardWidget::released, live_, [this] {
+        if (live_->live().Active())
+            QTimer::singleShot(0, live_, &LiveTrainingControl::DrawFrame);
+    });
     connect(m.newAction(), &QAction::triggered, build_, &BuildCommands::NewMaze);
     connect(m.openAction(), &QAction::triggered, files_, &FileCommands::Open);
     connect(m.saveAction(), &QAction::triggered, files_, &FileCommands::Save);
@@ -273,6 +308,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    live_->StopLive();
     chaseTimer().SetEnabled(false);
     event->accept();
 }

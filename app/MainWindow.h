@@ -29,6 +29,7 @@ class CommandContext;
 class FileCommands;
 class LearnerSettingsPart;
 class LearningCurveWindow;
+class LiveTrainingControl;
 class MainMenu;
 class OptionsPanel;
 class RandomSource;
@@ -63,6 +64,7 @@ public:
     TablesAndTraining& tables() const { return *tables_; }
     FileCommands& files() const { return *files_; }
     ViewCommands& view() const { return *view_; }
+    LiveTrainingControl& live() const { return *live_; }
     // The learner and settings the user chose, for every part that trains.
     LearnerSettingsPart& learnerSettings() const { return *learnerSettings_; }
 
@@ -132,6 +134,7 @@ private:
     TablesAndTraining* tables_ = nullptr;
     FileCommands* files_ = nullptr;
     ViewCommands* view_ = nullptr;
+    LiveTrainingControl* live_ = nullptr;
 
     bool activated_ = false;
     bool placed_ = false;

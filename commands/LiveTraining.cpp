@@ -1,6 +1,7 @@
 #include "commands/LiveTraining.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "commands/TableCommands.h"
@@ -30,6 +31,23 @@ bool MazeEdited(const World& world)
 }
 
 } // namespace
+
+std::optional<double> LiveStepsPerSecond(int position)
+{
+    position = std::clamp(position, 0, LiveFastest);
+    if (position == LiveFastest)
+        return std::nullopt;
+    return std::round(std::pow(10.0, position / 12.0));
+}
+
+std::string LiveSpeedText(int position)
+{
+    const std::optional<double> rate = LiveStepsPerSecond(position);
+    if (!rate)
+        return "as fast as it can";
+    const auto steps = std::int64_t(*rate);
+    return std::to_string(steps) + (steps == 1 ? " step/s" : " steps/s");
+}
 
 LiveTraining::LiveTraining(World& world, RandomSource& random) : world_(world), random_(random) {}
 

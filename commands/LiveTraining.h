@@ -19,6 +19,15 @@
 class Trainer;
 struct World;
 
+// The speed slider: positions 0..LiveFastest. Up to LiveFastest - 1 the
+// steps per second rise tenfold every 12 positions, from 1 to 100,000; the
+// last position is as fast as it can. Positions out of range are clamped.
+inline constexpr int LiveFastest = 61;
+// The steps per second of a position; none for as fast as it can.
+std::optional<double> LiveStepsPerSecond(int position);
+// "1 step/s", "320 steps/s", "as fast as it can".
+std::string LiveSpeedText(int position);
+
 class LiveTraining {
 public:
     // A trail cell fades over this many steps after the cat entered it; older
