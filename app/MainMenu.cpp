@@ -44,12 +44,14 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     start_ = AddItem(simulate_, "Start", "Go1");
     stop_ = AddItem(simulate_, "Stop", "Stop1");
     options_ = AddItem(simulate_, "Options", "Options1");
-    trainLive_ = AddItem(simulate_, "Train live", "TrainLive1");
     view_ = AddMenu(bar, "View", "View1");
     showPolicy_ = AddItem(view_, "Show policy", "ShowPolicy1");
     showPolicy_->setCheckable(true);
     learningCurve_ = AddItem(view_, "Learning curve", "LearningCurve1");
     learningCurve_->setCheckable(true);
+    // Shows the live training panel below the board.
+    liveTraining_ = AddItem(view_, "Live training", "LiveTraining1");
+    liveTraining_->setCheckable(true);
     view_->addSeparator();
     zoomIn_ = AddItem(view_, "Zoom in", "ZoomIn1");
     zoomOut_ = AddItem(view_, "Zoom out", "ZoomOut1");

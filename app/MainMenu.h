@@ -32,8 +32,8 @@ public:
     QMenu* simulateMenu() const { return simulate_; }
     QAction* startAction() const { return start_; }
     QAction* stopAction() const { return stop_; }
-    // Simulate/Train live: shows the live training panel and starts it.
-    QAction* trainLiveAction() const { return trainLive_; }
+    // View/Live training: shows and hides the live training panel.
+    QAction* liveTrainingAction() const { return liveTraining_; }
     QAction* optionsAction() const { return options_; }
     QMenu* viewMenu() const { return view_; }
     QAction* showPolicyAction() const { return showPolicy_; }       // checkable
@@ -60,7 +60,7 @@ private:
     QMenu* simulate_ = nullptr;
     QAction* start_ = nullptr;
     QAction* stop_ = nullptr;
-    QAction* trainLive_ = nullptr;
+    QAction* liveTraining_ = nullptr;
     QAction* options_ = nullptr;
     QMenu* view_ = nullptr;
     QAction* showPolicy_ = nullptr;

@@ -128,7 +128,7 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     new BoardCellInspector(world_, *boardView_->board(), *tables_->tableGrid(), this);
     live_ = new LiveTrainingControl(
         *context_, this, [this] { return learnerSettings_->Current(); }, [this] { return view_->PolicyShown(); });
-    // Below the board, hidden until Simulate/Train live.
+    // Below the board, hidden until View/Live training.
     addDockWidget(Qt::BottomDockWidgetArea, live_->dock());
     live_->dock()->hide();
 
@@ -163,11 +163,13 @@ void MainWindow::Connect()
         connect(stopping, &QAction::triggered, live_, &LiveTrainingControl::StopLive);
     connect(options_->goButton(), &QPushButton::clicked, live_, &LiveTrainingControl::StopLive);
     connect(options_->qLearnButton(), &QPushButton::clicked, live_, &LiveTrainingControl::StopLive);
-    connect(m.trainLiveAction(), &QAction::triggered, this, [this] {
-        live_->dock()->show();
-        FitToBoard();
-        if (!live_->live().Active())
-            live_->StartLive();
+    connect(m.liveTrainingAction(), &QAction::triggered, this, [this](bool on) {
+        live_->dock()->setVisible(on);
+        if (on)
+            FitToBoard();
+    });
+    connect(live_->dock(), &QDockWidget::visibilityChanged, this, [this] {
+        menu_->liveTrainingAction()->setChecked(!live_->dock()->isHidden());
     });
     connect(live_, &LiveTrainingControl::started, this, [this] {
         if (!menu_->showPolicyAction()->isChecked())

@@ -155,13 +155,13 @@ std::string LiveTraining::StatusText() const
 {
     if (!trainer_)
         return "Live training stopped";
+    if (Finished())
+        return "Live training finished after " + std::to_string(EpisodesDone()) + " episodes";
     std::string text = "Episode " + std::to_string(Episode()) + " of " + std::to_string(trainer_->Episodes()) +
                        ", step " + std::to_string(StepsInEpisode());
     const StepReport& last = LastStep();
     if (last.any)
         text += ", last step " + std::string(ChoiceWord(last.greedy));
-    if (Finished())
-        text += " - finished after " + std::to_string(EpisodesDone()) + " episodes";
     return text;
 }
 
