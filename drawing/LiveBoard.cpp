@@ -87,10 +87,11 @@ void Frame(Canvas& canvas, const PixelRect& r, const char* label)
 
 } // namespace
 
-int TrailSide(int cs, double freshness)
+int TrailWidth(int cs, double freshness)
 {
     const double f = std::clamp(std::isfinite(freshness) ? freshness : 0.0, 0.0, 1.0);
-    return std::max(2, int(std::lround((cs - 3) * (0.25 + 0.35 * f))));
+    const int widest = std::clamp((cs - 3) / 6, 1, 4);
+    return std::max(1, int(std::lround(widest * f)));
 }
 
 void PaintLiveBoard(World& world, Canvas& canvas, const LiveMarks& marks, bool valueMap)
@@ -112,12 +113,18 @@ void PaintLiveBoard(World& world, Canvas& canvas, const LiveMarks& marks, bool v
         const int x = StateX(maze, mark.state), y = StateY(maze, mark.state);
         if (!InGrid(x, y) || maze.Cells[x][y] != cellEmpty)
             continue;
+        // A ring inside the square, so the value map's arrow stays readable.
         const PixelRect square = CellSquare(cs, x, y);
-        const int side = TrailSide(cs, mark.freshness);
-        const int left = square.Left + (square.Right - square.Left - side) / 2;
-        const int top = square.Top + (square.Bottom - square.Top - side) / 2;
-        Fill(canvas, Mix(clWhite, TrailColor, 0.45 + 0.55 * std::clamp(mark.freshness, 0.0, 1.0)), left, top,
-             left + side, top + side);
+        const double fresh = std::clamp(std::isfinite(mark.freshness) ? mark.freshness : 0.0, 0.0, 1.0);
+        const TColor color = Mix(clWhite, TrailColor, 0.45 + 0.55 * fresh);
+        const int width = TrailWidth(cs, fresh);
+        const int l = square.Left + 1, t = square.Top + 1, r = square.Right - 1, b = square.Bottom - 1;
+        if (r - l < 2 * width + 1 || b - t < 2 * width + 1)
+            continue;
+        Fill(canvas, color, l, t, r, t + width);
+        Fill(canvas, color, l, b - width, r, b);
+        Fill(canvas, color, l, t, l + width, b);
+        Fill(canvas, color, r - width, t, r, b);
     }
     const auto frame = [&](std::int32_t s, const char* label) {
         if (!IsBoardState(maze, s))

@@ -2,8 +2,8 @@
 // The board as live training shows it: the cat on the cell it trains from
 // now (its own cell shows as the empty cell it is while it is elsewhere),
 // the value map when asked, the cells of the episode going on as a fading
-// trail (a square in the middle of the cell, larger and stronger the more
-// recently the cat entered it), and, while a step is explained, the frames
+// trail (a ring just inside the cell's square, wider and stronger the more
+// recently the cat entered it, leaving the arrow inside readable), and, while a step is explained, the frames
 // of its two cells, labelled "s" and "s'". The live maze is what is drawn;
 // it is left as it was.
 
@@ -34,5 +34,5 @@ inline constexpr TColor StepFrameColor{255, 0, 0};
 // also when the drawing throws.
 void PaintLiveBoard(World& world, Canvas& canvas, const LiveMarks& marks, bool valueMap);
 
-// The trail's square for one cell: its side for a cell of 'cs' pixels.
-int TrailSide(int cs, double freshness);
+// The width of the trail's ring in a cell of 'cs' pixels.
+int TrailWidth(int cs, double freshness);
