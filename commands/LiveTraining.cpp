@@ -55,17 +55,24 @@ LiveTraining::~LiveTraining() = default;
 
 bool LiveTraining::Start(UserInterface& ui, const LearnerSettings& settings)
 {
-    Stop();
-    auto trainer = std::make_unique<Trainer>(world_, random_, settings);
-    trainer->RecordSteps();
-    if (const std::optional<std::string> refusal = trainer->Begin()) {
+    if (const std::optional<std::string> refusal = Begin(settings)) {
         ui.ShowMessage(*refusal);
         return false;
     }
+    return true;
+}
+
+std::optional<std::string> LiveTraining::Begin(const LearnerSettings& settings)
+{
+    Stop();
+    auto trainer = std::make_unique<Trainer>(world_, random_, settings);
+    trainer->RecordSteps();
+    if (std::optional<std::string> refusal = trainer->Begin())
+        return refusal;
     settings_ = settings;
     trainer_ = std::move(trainer);
     overflowed_ = false;
-    return true;
+    return std::nullopt;
 }
 
 void LiveTraining::Stop() { trainer_.reset(); }

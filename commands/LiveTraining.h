@@ -40,6 +40,8 @@ public:
     // Begins a run with 'settings'; a refusal is shown through ui and
     // false returned. A run going is ended first.
     bool Start(UserInterface& ui, const LearnerSettings& settings);
+    // The same, answering the refusal instead of showing it.
+    std::optional<std::string> Begin(const LearnerSettings& settings);
     void Stop();
     // Whether a run has begun and not been stopped.
     bool Active() const { return trainer_ != nullptr; }
