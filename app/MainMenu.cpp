@@ -49,13 +49,14 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     showPolicy_->setCheckable(true);
     learningCurve_ = AddItem(view_, "Learning curve", "LearningCurve1");
     learningCurve_->setCheckable(true);
-    // Shows the live training panel below the board.
-    liveTraining_ = AddItem(view_, "Live training", "LiveTraining1");
-    liveTraining_->setCheckable(true);
     view_->addSeparator();
     zoomIn_ = AddItem(view_, "Zoom in", "ZoomIn1");
     zoomOut_ = AddItem(view_, "Zoom out", "ZoomOut1");
     fit_ = AddItem(view_, "Fit", "Fit1");
+    // The live training panel below the board.
+    view_->addSeparator();
+    liveTraining_ = AddItem(view_, "Live training", "LiveTraining1");
+    liveTraining_->setCheckable(true);
 
     // The desktop's usual keys. None is a plain letter: the hot key f must
     // reach the window.
