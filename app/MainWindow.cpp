@@ -168,9 +168,11 @@ void MainWindow::Connect()
         if (on)
             FitToBoard();
     });
-    connect(live_->dock(), &QDockWidget::visibilityChanged, this, [this] {
-        menu_->liveTrainingAction()->setChecked(!live_->dock()->isHidden());
-    });
+    // The dock outlives the part (it is the window's), so the item follows
+    // the dock itself.
+    QDockWidget* liveDock = live_->dock();
+    connect(liveDock, &QDockWidget::visibilityChanged, this,
+            [this, liveDock] { menu_->liveTrainingAction()->setChecked(!liveDock->isHidden()); });
     connect(live_, &LiveTrainingControl::started, this, [this] {
         if (!menu_->showPolicyAction()->isChecked())
             menu_->showPolicyAction()->trigger();

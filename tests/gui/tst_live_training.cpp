@@ -4,6 +4,8 @@
 // a wall placed while paused is what the next step meets, Step episode ends
 // one episode, and a chase or a new maze ends live training first.
 #include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "FormFixture.h"
+#include "app/BoardWidget.h"
 #include "app/LivePanel.h"
 #include "app/LiveTrainingControl.h"
 #include "commands/LiveTraining.h"
@@ -73,6 +76,7 @@ private slots:
     void stepAdvancesOneStepExplainedByTheTable();
     void aWallPlacedWhilePausedIsMetByTheNextStep();
     void stepEpisodeEndsExactlyOneEpisode();
+    void restingOnTheCellLeftExplainsTheStep();
     void commandsThatReplaceTheBoardEndLiveTraining_data();
     void commandsThatReplaceTheBoardEndLiveTraining();
     void speedTexts();
@@ -223,6 +227,33 @@ void TestLiveTraining::stepEpisodeEndsExactlyOneEpisode()
         QCOMPARE(RunOf(f).CurrentState(), RunOf(f).StartState());
         QVERIFY(Live(f).panel()->statusText()->text().contains(QString("Episode %1").arg(e + 1)));
     }
+}
+
+// Running at 1 step a second: a rest of the pointer on the cell the cat
+// last left shows the Update panel and frames that cell; elsewhere nothing.
+void TestLiveTraining::restingOnTheCellLeftExplainsTheStep()
+{
+    FormFixture f;
+    f.Load(kRoom);
+    SeedTable(f.W());
+    StartLive(f, 0);
+    f.Click(Live(f).panel()->stepButton());
+    f.Click(Live(f).panel()->pauseButton()); // running again, a step a second
+    QVERIFY(!Live(f).panel()->updateBox()->isVisible());
+    const StepReport step = Live(f).live().LastStep();
+    const int sx = StateX(f.W().Maze, step.s), sy = StateY(f.W().Maze, step.s);
+    const auto rest = [&](int x, int y) {
+        BoardWidget* board = f.form->board();
+        const QPoint at((x - 1) * 20 + 10, (y - 1) * 20 + 10);
+        QHelpEvent event(QEvent::ToolTip, at, board->mapToGlobal(at));
+        QApplication::sendEvent(board, &event);
+    };
+    rest(8, 5); // a cell the cat did not just leave
+    QVERIFY(!Live(f).panel()->updateBox()->isVisible());
+    rest(sx, sy);
+    QCOMPARE(Live(f).live().LastStep().stepInEpisode, step.stepInEpisode);
+    QVERIFY(Live(f).panel()->updateBox()->isVisible());
+    QVERIFY(f.AnyPixel(Square(sx, sy, 20), ToQColor(StepFrameColor)));
 }
 
 void TestLiveTraining::commandsThatReplaceTheBoardEndLiveTraining_data()
