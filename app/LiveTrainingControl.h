@@ -41,6 +41,7 @@ public:
     LivePanel* panel() const { return panel_; }
     QTimer* timer() const { return timer_; }
     const LiveTraining& live() const { return live_; }
+    LiveTraining& live() { return live_; }
     bool Running() const; // a run going and not paused
     bool Paused() const { return live_.Active() && paused_; }
 
