@@ -131,16 +131,23 @@ void LiveTrainingControl::SetPaused(bool paused)
         emit catTableLearned();
 }
 
-void LiveTrainingControl::StepOnce()
+bool LiveTrainingControl::PauseToStep(bool toEpisodeEnd)
 {
     if (!live_.Active())
         StartLive();
     if (!live_.Active() || live_.Finished())
-        return;
+        return false;
     paused_ = true;
-    toEpisodeEnd_ = false;
+    toEpisodeEnd_ = toEpisodeEnd;
     panel_->pauseButton()->setChecked(true);
     Schedule();
+    return true;
+}
+
+void LiveTrainingControl::StepOnce()
+{
+    if (!PauseToStep(false))
+        return;
     context_.Guard([&] { live_.Step(); });
     explain_ = true;
     DrawFrame();
@@ -149,15 +156,8 @@ void LiveTrainingControl::StepOnce()
 
 void LiveTrainingControl::StepEpisode()
 {
-    if (!live_.Active())
-        StartLive();
-    if (!live_.Active() || live_.Finished())
-        return;
-    paused_ = true;
-    toEpisodeEnd_ = true;
     explain_ = false;
-    panel_->pauseButton()->setChecked(true);
-    Schedule();
+    PauseToStep(true);
 }
 
 void LiveTrainingControl::SpeedChanged(int position)

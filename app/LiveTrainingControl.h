@@ -77,6 +77,10 @@ protected:
 
 private:
     void Schedule();
+    // Pauses (starting live training first when it is not going) for a
+    // Step or, with 'toEpisodeEnd', a Step episode; false when there is no
+    // run to step.
+    bool PauseToStep(bool toEpisodeEnd);
     void End(bool finished);
     void ShowState(bool explain);
 

@@ -90,13 +90,8 @@ RenderOptions ParseOptions(int argc, const char* const* argv)
         options.frameCount = CountOption(parser, frameCount, 100000);
     if (parser.isSet(frameSteps))
         options.frameSteps = CountOption(parser, frameSteps, 1000000);
-    if (parser.isSet(seed)) {
-        const std::optional<std::uint64_t> value = ParseSeed(parser.value(seed));
-        if (!value)
-            ExitBadUsage("--seed needs a whole number from 0 to 18446744073709551615, not '" + parser.value(seed) +
-                         "'");
-        options.seed = *value;
-    }
+    if (parser.isSet(seed))
+        options.seed = SeedOption(parser, seed);
 
     const RawArguments raw = SplitRawArguments(
         argc, argv,
