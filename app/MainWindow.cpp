@@ -144,6 +144,9 @@ MainWindow::~MainWindow()
     // No tick may reach a half-destroyed window, and no part may outlive the
     // context it works with.
     tickTimer()->stop();
+    // The dock hides as the window closes, after this body: nothing of the
+    // window may answer it then.
+    disconnect(live_->dock(), nullptr, this, nullptr);
     delete live_;
     boardView_->SetOverlay({});
     delete view_;
@@ -169,7 +172,7 @@ void MainWindow::Connect()
             FitToBoard();
     });
     // The dock outlives the part (it is the window's), so the item follows
-    // the dock itself.
+    // the dock itself (until the window's destructor cuts the connection).
     QDockWidget* liveDock = live_->dock();
     connect(liveDock, &QDockWidget::visibilityChanged, this,
             [this, liveDock] { menu_->liveTrainingAction()->setChecked(!liveDock->isHidden()); });
