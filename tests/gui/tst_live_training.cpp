@@ -19,6 +19,7 @@
 
 #include "FormFixture.h"
 #include "app/BoardWidget.h"
+#include "app/LearningCurveWindow.h"
 #include "app/LivePanel.h"
 #include "app/LiveTrainingControl.h"
 #include "commands/LiveTraining.h"
@@ -223,6 +224,8 @@ void TestLiveTraining::stepEpisodeEndsExactlyOneEpisode()
         QTRY_COMPARE_WITH_TIMEOUT(RunOf(f).EpisodesDone(), e, 20000);
         QTest::qWait(50);
         QCOMPARE(RunOf(f).EpisodesDone(), e);
+        // The learning curve grows with each episode.
+        QCOMPARE(f.form->learningCurve()->Curve().steps, RunOf(f).EpisodeSteps());
         QVERIFY(Live(f).Paused());
         QCOMPARE(RunOf(f).CurrentState(), RunOf(f).StartState());
         QVERIFY(Live(f).panel()->statusText()->text().contains(QString("Episode %1").arg(e + 1)));
