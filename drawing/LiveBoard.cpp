@@ -97,12 +97,12 @@ int TrailWidth(int cs, double freshness)
 void PaintLiveBoard(World& world, Canvas& canvas, const LiveMarks& marks, bool valueMap)
 {
     TMazeRecord& maze = world.Maze;
-    {
-        const CatMovedForDrawing moved(maze, marks.cat);
-        PaintBoard(world, canvas);
-        if (valueMap)
-            DrawPolicyOverlay(world, canvas);
-    }
+    // The trail too sees the cat where it trains, so its own cell, empty
+    // meanwhile, shows the trail.
+    const CatMovedForDrawing moved(maze, marks.cat);
+    PaintBoard(world, canvas);
+    if (valueMap)
+        DrawPolicyOverlay(world, canvas);
     const int cs = maze.CellSize;
     if (cs < 4 || maze.XSize <= 0)
         return;
