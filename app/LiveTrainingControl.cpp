@@ -72,6 +72,7 @@ bool LiveTrainingControl::Running() const { return live_.Active() && !paused_ &&
 
 void LiveTrainingControl::StartLive()
 {
+    emit aboutToStart();
     bool began = false;
     context_.Guard([&] { began = live_.Start(context_.ui(), settings_()); });
     paused_ = false;

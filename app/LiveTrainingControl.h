@@ -65,6 +65,9 @@ public slots:
     void DrawFrame();
 
 signals:
+    // Live training is about to begin: a chase going must end first, as it
+    // moves the robots the run trains between.
+    void aboutToStart();
     // Live training began (the window may show the value map).
     void started();
     // The run's finished episodes, after each frame that saw one end.

@@ -176,6 +176,10 @@ void MainWindow::Connect()
     QDockWidget* liveDock = live_->dock();
     connect(liveDock, &QDockWidget::visibilityChanged, this,
             [this, liveDock] { menu_->liveTrainingAction()->setChecked(!liveDock->isHidden()); });
+    connect(live_, &LiveTrainingControl::aboutToStart, this, [this] {
+        if (tickTimer()->isActive())
+            chase_->Stop();
+    });
     connect(live_, &LiveTrainingControl::started, this, [this] {
         if (!menu_->showPolicyAction()->isChecked())
             menu_->showPolicyAction()->trigger();

@@ -80,6 +80,7 @@ private slots:
     void restingOnTheCellLeftExplainsTheStep();
     void commandsThatReplaceTheBoardEndLiveTraining_data();
     void commandsThatReplaceTheBoardEndLiveTraining();
+    void startingLiveTrainingEndsAChase();
     void speedTexts();
 };
 
@@ -284,6 +285,20 @@ void TestLiveTraining::commandsThatReplaceTheBoardEndLiveTraining()
         QVERIFY(f.Form().tickTimer()->isActive());
         QCOMPARE(f.W().Maze.Cells[2][2], cellCat);
     }
+}
+
+// The chase moves the robots; live training starts only once it has ended,
+// from the cells where the chase left them.
+void TestLiveTraining::startingLiveTrainingEndsAChase()
+{
+    FormFixture f;
+    f.Load(kRoom);
+    SeedTable(f.W());
+    f.Trigger("Start");
+    QVERIFY(f.Form().tickTimer()->isActive());
+    StartLive(f, 0);
+    QVERIFY(!f.Form().tickTimer()->isActive());
+    QCOMPARE(RunOf(f).StartState(), StateOf(f.W().Maze, std::uint8_t(f.W().CatX), std::uint8_t(f.W().CatY)));
 }
 
 void TestLiveTraining::speedTexts()
