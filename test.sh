@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything and runs every test:
 #  1. the fuzz target of the maze loader (clang + libFuzzer), for a short fixed time;
 #  2. the whole suite with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/);
-#  3. the whole suite on the Release build (build/), whose ctest summary ends the output.
+#  3. clang-tidy over the project's code (tools/tidy.sh, on build/'s compile commands);
+#  4. the whole suite on the Release build (build/), whose ctest summary ends the output.
 set -euo pipefail
 MAZORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$MAZORA_ROOT/tools/setup.sh"
@@ -32,6 +33,9 @@ echo "== Fuzzing the maze loader"
 
 echo "== Tests with sanitizers"
 ctest --preset asan -j "$JOBS"
+
+echo "== clang-tidy"
+"$MAZORA_ROOT/tools/tidy.sh" "$MAZORA_ROOT/build"
 
 echo "== Tests"
 ctest --preset release -j "$JOBS"

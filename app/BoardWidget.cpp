@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <vector>
 
 BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent)
 {
@@ -14,9 +16,41 @@ BoardWidget::BoardWidget(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
     setFocusPolicy(Qt::NoFocus);
-    image_ = QImage(1, 1, QImage::Format_RGB32);
-    image_.fill(Background());
+    pixels_.Reset(1, 1, Background().rgb());
     resize(1, 1);
+}
+
+QColor BoardWidget::PixelColor(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= pixels_.Width() || y >= pixels_.Height())
+        return QColor();
+    return QColor::fromRgb(pixels_.At(x, y));
+}
+
+QImage BoardWidget::ImageOf(const QRect& area) const
+{
+    QImage out(area.size(), QImage::Format_RGB32);
+    if (out.isNull())
+        return out;
+    pixels_.Read(area.x(), area.y(), area.width(), area.height(), reinterpret_cast<std::uint32_t*>(out.bits()),
+                 out.bytesPerLine() / 4, Background().rgb());
+    return out;
+}
+
+const QImage& BoardWidget::image() const
+{
+    if (wholeOf_ != pixels_.Changes()) {
+        whole_ = ImageOf(QRect(QPoint(0, 0), ImageSize()));
+        wholeOf_ = pixels_.Changes();
+    }
+    return whole_;
+}
+
+void BoardWidget::WritePixels(const QImage& patch, QPoint at)
+{
+    const QImage rgb = patch.convertToFormat(QImage::Format_RGB32);
+    pixels_.Write(at.x(), at.y(), rgb.width(), rgb.height(), reinterpret_cast<const std::uint32_t*>(rgb.constBits()),
+                  rgb.bytesPerLine() / 4);
 }
 
 QColor BoardWidget::Background() const
@@ -48,7 +82,7 @@ void BoardWidget::FitWidget()
 {
     const QSize visible = VisibleSize();
     const QSize want =
-        Zoomed(content_).expandedTo(visible).boundedTo(Zoomed(image_.size()).expandedTo(visible)).expandedTo(QSize(1, 1));
+        Zoomed(content_).expandedTo(visible).boundedTo(Zoomed(ImageSize()).expandedTo(visible)).expandedTo(QSize(1, 1));
     if (size() != want)
         resize(want);
 }
@@ -96,20 +130,13 @@ void BoardWidget::ShowImageRegion(const QRegion& imageRegion)
 bool BoardWidget::Reserve(QSize size)
 {
     content_ = content_.expandedTo(size);
-    const QSize want = content_.expandedTo(VisibleSize()).expandedTo(image_.size());
+    const QSize want = content_.expandedTo(VisibleSize()).expandedTo(ImageSize());
     bool ok = true;
-    if (want != image_.size()) {
-        QImage grown(want, QImage::Format_RGB32);
-        if (grown.isNull()) {
+    if (want != ImageSize()) {
+        try {
+            pixels_.Grow(want.width(), want.height(), Background().rgb());
+        } catch (const std::bad_alloc&) {
             ok = false;
-        } else {
-            grown.fill(Background());
-            {
-                QPainter painter(&grown);
-                painter.setCompositionMode(QPainter::CompositionMode_Source);
-                painter.drawImage(0, 0, image_);
-            }
-            image_ = std::move(grown);
         }
     }
     // Only newly uncovered parts need painting; WA_StaticContents tells Qt so.
@@ -121,12 +148,11 @@ void BoardWidget::Reset()
 {
     content_ = QSize();
     const QSize want = VisibleSize().expandedTo(QSize(1, 1));
-    if (want != image_.size()) {
-        QImage fresh(want, QImage::Format_RGB32);
-        if (!fresh.isNull())
-            image_ = std::move(fresh);
+    try {
+        pixels_.Reset(want.width(), want.height(), Background().rgb());
+    } catch (const std::bad_alloc&) {
+        pixels_.Reset(1, 1, Background().rgb());
     }
-    image_.fill(Background());
     FitWidget();
     update();
 }
@@ -135,20 +161,29 @@ void BoardWidget::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRect r = event->rect();
-    const QRect imageArea = WidgetRectOf(image_.rect());
-    if (zoom_ == 1.0) {
-        painter.drawImage(r.topLeft(), image_, r);
-    } else {
-        // Each image pixel becomes a square of the zoomed size, unblended.
-        const QRect wanted = r.intersected(imageArea);
-        if (!wanted.isEmpty()) {
+    const QRect imageRect(QPoint(0, 0), ImageSize());
+    const QRect imageArea = WidgetRectOf(imageRect);
+    // Only the exposed parts are copied out of the tiles, each on its own
+    // (two cells far apart are two small parts), never the whole image.
+    for (const QRect& part : event->region()) {
+        const QRect wanted = part.intersected(imageArea);
+        if (wanted.isEmpty()) {
+            continue;
+        } else if (zoom_ == 1.0) {
+            painter.drawImage(wanted.topLeft(), ImageOf(wanted));
+        } else if (zoom_ > 1.0) {
+            // Each image pixel becomes a square of the zoomed size, unblended.
             const QPoint from = ImagePixelAt(wanted.topLeft());
             const QPoint to = ImagePixelAt(wanted.bottomRight());
-            const QRect source = QRect(from, to).intersected(image_.rect());
+            const QRect source = QRect(from, to).intersected(imageRect);
             painter.save();
             painter.setClipRect(wanted);
-            painter.drawImage(WidgetRectOf(source), image_, source);
+            painter.drawImage(WidgetRectOf(source), ImageOf(source));
             painter.restore();
+        } else {
+            // Zoomed out, each widget pixel shows the image pixel under it (the
+            // one a click there reaches).
+            PaintZoomedOut(painter, wanted);
         }
     }
     // Should the widget ever be larger than the image, the rest is background.
@@ -159,6 +194,23 @@ void BoardWidget::paintEvent(QPaintEvent* event)
         for (const QRect& part : rest)
             painter.fillRect(part, Background());
     }
+}
+
+void BoardWidget::PaintZoomedOut(QPainter& painter, const QRect& wanted) const
+{
+    QImage shown(wanted.size(), QImage::Format_RGB32);
+    if (shown.isNull())
+        return;
+    std::vector<int> columns(std::size_t(wanted.width()));
+    for (int i = 0; i < wanted.width(); ++i)
+        columns[std::size_t(i)] = ImagePixelAt(QPoint(wanted.x() + i, 0)).x();
+    for (int j = 0; j < wanted.height(); ++j) {
+        const int y = ImagePixelAt(QPoint(0, wanted.y() + j)).y();
+        auto* line = reinterpret_cast<std::uint32_t*>(shown.scanLine(j));
+        for (int i = 0; i < wanted.width(); ++i)
+            line[i] = pixels_.At(columns[std::size_t(i)], y);
+    }
+    painter.drawImage(wanted.topLeft(), shown);
 }
 
 void BoardWidget::mousePressEvent(QMouseEvent* event)

@@ -11,9 +11,19 @@
 // The widget can show the image zoomed: the image keeps its pixels, the
 // widget is the zoomed size of what was drawn, and every pointer position is
 // mapped back to the image pixel under it. Ctrl + wheel asks for a zoom step.
+//
+// The image is kept in tiles (TiledPixels), so a board of 70 x 50 cells of
+// 255 pixels takes tens of megabytes rather than nearly a gigabyte; a paint
+// copies only the exposed part out of them.
 
 #include <QImage>
 #include <QWidget>
+
+class QPainter;
+
+#include <cstdint>
+
+#include "drawing/TiledPixels.h"
 
 class BoardWidget : public QWidget {
     Q_OBJECT
@@ -21,14 +31,26 @@ class BoardWidget : public QWidget {
 public:
     explicit BoardWidget(QWidget* parent = nullptr);
 
-    const QImage& image() const { return image_; }
-    QImage& MutableImage() { return image_; }
+    // The image's pixels, which the board's canvas draws into.
+    TiledPixels& Pixels() { return pixels_; }
+    const TiledPixels& Pixels() const { return pixels_; }
+    QSize ImageSize() const { return QSize(pixels_.Width(), pixels_.Height()); }
+    // The pixel at (x, y); an invalid colour outside the image.
+    QColor PixelColor(int x, int y) const;
+    // A copy of the image's rectangle 'area' (pixels outside it in the
+    // background colour).
+    QImage ImageOf(const QRect& area) const;
+    // The whole image as one QImage, made afresh after every change: as
+    // large as a flat image of the board, so for tests of small boards.
+    const QImage& image() const;
+    // Puts 'patch' into the image with its top-left corner at 'at'.
+    void WritePixels(const QImage& patch, QPoint at);
     QColor Background() const;
 
     // Grows the image to at least 'size' and the visible area of the scroll
     // area around it (new pixels take the background colour), and the widget
     // to 'size'. Returns false when the memory for a larger image could not be
-    // had; the old image then stays and drawing beyond it is clipped.
+    // had; the old image then stays.
     bool Reserve(QSize size);
     // A fresh image of the visible area, all background; the widget shrinks
     // back to the visible area.
@@ -71,9 +93,12 @@ protected:
 private:
     QSize VisibleSize() const;
     QSize Zoomed(QSize size) const;
+    void PaintZoomedOut(QPainter& painter, const QRect& wanted) const;
     void FitWidget();
 
-    QImage image_;
+    TiledPixels pixels_;
+    mutable QImage whole_; // image()'s copy, of the picture after change number wholeOf_
+    mutable std::uint64_t wholeOf_ = ~std::uint64_t(0);
     QSize content_; // the largest extent asked for since the last Reset
     bool leftPressed_ = false;
     double zoom_ = 1.0;

@@ -3,13 +3,22 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <new>
+
 #include "app/BoardWidget.h"
+#include "model/Errors.h"
 
 namespace {
 
 // Beyond this many separate rectangles the damage is kept as their bounding
 // box: uniting thousands of cells one by one would cost more than it saves.
 constexpr int kMaxDamageRects = 32;
+
+[[noreturn]] void NoMemoryFor(QSize size)
+{
+    throw ERefused("There is not enough memory to draw the board of " + std::to_string(size.width()) + " x " +
+                   std::to_string(size.height()) + " pixels");
+}
 
 QFont TextFont(const QWidget& widget, int pixelSize)
 {
@@ -22,23 +31,35 @@ QFont TextFont(const QWidget& widget, int pixelSize)
 } // namespace
 
 ImageCanvas::ImageCanvas(BoardWidget& board, std::function<QSize()> extent)
-    : board_(board), extent_(std::move(extent))
-{
-    Prepare();
-}
-
-void ImageCanvas::Prepare()
+    : TiledCanvas(board.Pixels()), board_(board), extent_(std::move(extent))
 {
     if (extent_)
         board_.Reserve(extent_());
     AttachImage();
 }
 
+void ImageCanvas::Prepare()
+{
+    if (extent_) {
+        const QSize want = extent_();
+        if (!board_.Reserve(want))
+            NoMemoryFor(want);
+    }
+    AttachImage();
+}
+
+void ImageCanvas::Fill(int x1, int y1, int x2, int y2, TColor color)
+{
+    try {
+        TiledCanvas::Fill(x1, y1, x2, y2, color);
+    } catch (const std::bad_alloc&) {
+        NoMemoryFor(board_.ImageSize());
+    }
+}
+
 void ImageCanvas::AttachImage()
 {
-    QImage& image = board_.MutableImage();
-    Attach(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
-           int(image.bytesPerLine() / 4));
+    Sync();
     const QColor bg = board_.Background();
     SetBackground(TColor{std::uint8_t(bg.red()), std::uint8_t(bg.green()), std::uint8_t(bg.blue())});
 }
@@ -100,16 +121,32 @@ void ImageCanvas::TextOut(int x, int y, const std::string& text)
     Collect();
     const QFont font = TextFont(board_, Font.Size);
     const QFontMetrics metrics(font);
-    QPainter painter(&board_.MutableImage());
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
     const QString qtext = QString::fromStdString(text);
-    painter.drawText(QPoint(x, y + metrics.ascent()), qtext);
-    painter.end();
     // Glyphs may reach a little past their advance box.
-    damage_ = damage_.united(metrics.boundingRect(qtext).translated(x, y + metrics.ascent()));
+    const QRect glyphs = metrics.boundingRect(qtext).translated(x, y + metrics.ascent());
+    // A margin for glyphs that overhang even that.
+    const int margin = metrics.height();
+    const QRect area =
+        glyphs.adjusted(-margin, -margin, margin, margin).intersected(QRect(QPoint(0, 0), board_.ImageSize()));
+    if (!area.isEmpty()) {
+        // Drawn over a copy of the pixels under the glyphs, then put back.
+        QImage patch = board_.ImageOf(area);
+        if (patch.isNull())
+            NoMemoryFor(board_.ImageSize());
+        QPainter painter(&patch);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setRenderHint(QPainter::TextAntialiasing, false);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(x, y + metrics.ascent()) - area.topLeft(), qtext);
+        painter.end();
+        try {
+            board_.WritePixels(patch, area.topLeft());
+        } catch (const std::bad_alloc&) {
+            NoMemoryFor(board_.ImageSize());
+        }
+    }
+    damage_ = damage_.united(glyphs);
     if (damage_.rectCount() > kMaxDamageRects)
         damage_ = QRegion(damage_.boundingRect());
 }

@@ -1,5 +1,7 @@
 #include "app/LearningCurveWindow.h"
 
+#include <QBuffer>
+
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -21,6 +23,7 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 
+#include "app/LearningCurveSvg.h"
 #include "model/Errors.h"
 #include "model/FileWriter.h"
 #include "model/MazeFile.h" // RealFileSystem
@@ -113,8 +116,12 @@ LearningCurveWindow::LearningCurveWindow(QWidget* owner) : QWidget(owner, Qt::Wi
     save_ = new QPushButton("Save CSV...", this);
     save_->setObjectName("SaveCsv");
     row->addWidget(save_);
+    saveImage_ = new QPushButton("Save image...", this);
+    saveImage_->setObjectName("SaveImage");
+    row->addWidget(saveImage_);
     layout->addLayout(row);
     connect(save_, &QPushButton::clicked, this, &LearningCurveWindow::SaveCsvClicked);
+    connect(saveImage_, &QPushButton::clicked, this, &LearningCurveWindow::SaveImageClicked);
 
     Show();
 }
@@ -130,6 +137,7 @@ void LearningCurveWindow::SetCurve(const LearningCurve& curve)
 void LearningCurveWindow::Show()
 {
     save_->setEnabled(!curve_.steps.empty());
+    saveImage_->setEnabled(!curve_.steps.empty());
     summary_->setText(Summary());
     steps_->replace(CurvePoints(curve_));
     reference_->replace(ShortestPathLine(curve_));
@@ -192,6 +200,38 @@ void LearningCurveWindow::SaveCsvClicked()
     if (path.isEmpty())
         return;
     if (const std::optional<QString> failure = SaveCsv(path))
+        QMessageBox::warning(this, "Learning curve", *failure);
+}
+
+std::optional<QString> LearningCurveWindow::SaveImage(const QString& path) const
+{
+    QByteArray data;
+    if (path.endsWith(".svg", Qt::CaseInsensitive)) {
+        data = QByteArray::fromStdString(LearningCurveSvg(curve_, view_->width(), view_->height()));
+    } else if (path.endsWith(".png", Qt::CaseInsensitive)) {
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        if (!view_->grab().toImage().save(&buffer, "PNG"))
+            return QString("Could not encode the chart as PNG.");
+    } else {
+        return QString("A chart's picture is named .png or .svg, not %1.").arg(path);
+    }
+    try {
+        WriteWholeFile(RealFileSystem(), QFile::encodeName(path).toStdString(),
+                       std::span(reinterpret_cast<const std::uint8_t*>(data.constData()), std::size_t(data.size())));
+    } catch (const MazoraError& e) {
+        return QString("Could not write %1: %2").arg(path, QString::fromStdString(ErrorBoxText(e.what())));
+    }
+    return std::nullopt;
+}
+
+void LearningCurveWindow::SaveImageClicked()
+{
+    const QString path = QFileDialog::getSaveFileName(this, "Save image", "learning-curve.png",
+                                                      "PNG picture (*.png);;SVG picture (*.svg)");
+    if (path.isEmpty())
+        return;
+    if (const std::optional<QString> failure = SaveImage(path))
         QMessageBox::warning(this, "Learning curve", *failure);
 }
 

@@ -194,6 +194,10 @@ void LiveTrainingControl::Schedule()
 
 void LiveTrainingControl::Tick()
 {
+    if (live_.MazeReplaced()) {
+        End(false);
+        return;
+    }
     if (!live_.Active() || live_.Finished() || (paused_ && !toEpisodeEnd_)) {
         Schedule();
         return;
@@ -253,6 +257,10 @@ void LiveTrainingControl::DrawFrame()
 {
     if (!live_.Active())
         return;
+    if (live_.MazeReplaced()) {
+        End(false);
+        return;
+    }
     sinceFrame_.start();
     ++frames_;
     CommandContext& c = context_;

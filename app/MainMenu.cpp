@@ -28,8 +28,18 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     file_ = AddMenu(bar, "File", "File1");
     new_ = AddItem(file_, "New", "New1");
     open_ = AddItem(file_, "Open", "Open1");
+    recent_ = file_->addMenu("Open Recent");
+    recent_->setObjectName("OpenRecent1");
+    examples_ = file_->addMenu("Examples");
+    examples_->setObjectName("Examples1");
     save_ = AddItem(file_, "Save", "Save1");
+    file_->addSeparator();
+    import_ = AddItem(file_, "Import...", "Import1");
+    exportMaze_ = AddItem(file_, "Export maze as...", "ExportMaze1");
+    exportImage_ = AddItem(file_, "Export image...", "ExportImage1");
+    file_->addSeparator();
     exit_ = AddItem(file_, "Exit", "Exit1");
+    edit_ = AddMenu(bar, "Edit", "EditMenu");
     build_ = AddMenu(bar, "Build", "Build1");
     wall_ = AddItem(build_, "Wall", "Wall1");
     mouse_ = AddItem(build_, "Robot1", "Corridor1");
@@ -71,4 +81,16 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     zoomIn_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     zoomOut_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     fit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+}
+
+void MainMenu::AddUndoActions(QAction* undo, QAction* redo)
+{
+    undo_ = undo;
+    redo_ = redo;
+    undo_->setObjectName("Undo1");
+    redo_->setObjectName("Redo1");
+    undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    edit_->addAction(undo_);
+    edit_->addAction(redo_);
 }

@@ -19,6 +19,14 @@ public:
     QAction* newAction() const { return new_; }
     QAction* openAction() const { return open_; }
     QAction* saveAction() const { return save_; }
+    QMenu* recentMenu() const { return recent_; }     // "Open Recent", filled by the recent files
+    QMenu* examplesMenu() const { return examples_; } // "Examples", filled from the example folder
+    QAction* importAction() const { return import_; }
+    QAction* exportMazeAction() const { return exportMaze_; }
+    QAction* exportImageAction() const { return exportImage_; }
+    QMenu* editMenu() const { return edit_; }
+    QAction* undoAction() const { return undo_; }
+    QAction* redoAction() const { return redo_; }
     QAction* exitAction() const { return exit_; }
     QMenu* buildMenu() const { return build_; }
     QAction* wallAction() const { return wall_; }
@@ -42,8 +50,20 @@ public:
     QAction* zoomOutAction() const { return zoomOut_; }
     QAction* fitAction() const { return fit_; }
 
+    // Undo and Redo come from the undo history, which names them after the
+    // step they would undo or redo; they go into the Edit menu with their keys.
+    void AddUndoActions(QAction* undo, QAction* redo);
+
 private:
     QMenu* file_ = nullptr;
+    QMenu* recent_ = nullptr;
+    QMenu* examples_ = nullptr;
+    QAction* import_ = nullptr;
+    QAction* exportMaze_ = nullptr;
+    QAction* exportImage_ = nullptr;
+    QMenu* edit_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
     QAction* new_ = nullptr;
     QAction* open_ = nullptr;
     QAction* save_ = nullptr;

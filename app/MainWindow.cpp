@@ -4,7 +4,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUndoStack>
+#include <QUrl>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -33,16 +41,24 @@
 #include "app/LearningCurve.h"
 #include "app/LearningCurveWindow.h"
 #include "app/LiveTrainingControl.h"
+#include "app/ImageExport.h"
 #include "app/MainMenu.h"
 #include "app/OptionsPanel.h"
 #include "app/QtUserInterface.h"
+#include "app/RecentFiles.h"
+#include "app/UndoHistory.h"
+#include "app/UnsavedChanges.h"
+#include "app/WindowMemory.h"
 #include "app/TablesAndTraining.h"
 #include "app/ValueLegendView.h"
 #include "app/ViewCommands.h"
 #include "app/WindowPlacement.h"
 #include "commands/BoardCommands.h"
 #include "commands/ChaseTimer.h"
+#include "model/ExampleMazes.h"
 #include "model/RandomSource.h"
+#include "model/Errors.h"
+#include "model/MazeRecord.h"
 #include "model/World.h"
 
 namespace {
@@ -136,7 +152,16 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     // close it.
     addDockWidget(Qt::RightDockWidgetArea, tables_->tableDock());
 
+    history_ = new UndoHistory(world_, this);
+    unsaved_ = new UnsavedChanges(*this, world_, *ui_, *history_, [this] { return files_->Save(); }, this);
+    files_->SetReplaceCheck([this] { return unsaved_->MayDiscard(); });
+    recent_ = new RecentFiles(menu_->recentMenu(), this);
+    imageExport_ = new ImageExport(*context_, *view_, this);
+    FillExamplesMenu();
+    setAcceptDrops(true);
+
     Connect();
+    ConnectHistory();
 }
 
 MainWindow::~MainWindow()
@@ -188,21 +213,25 @@ void MainWindow::Connect()
         learningCurve()->SetCurve(LearningCurveOf(world_, steps));
     });
     connect(live_, &LiveTrainingControl::catTableLearned, tables_, &TablesAndTraining::CatTableLearned);
+    // Whatever else puts another maze in place (a recent file, a drop, an
+    // import) ends live training too.
+    connect(files_, &FileCommands::mazeReplaced, live_, &LiveTrainingControl::StopLive);
+    connect(files_, &FileCommands::mazeOpened, live_, &LiveTrainingControl::StopLive);
+    connect(build_, &BuildCommands::mazeReplaced, live_, &LiveTrainingControl::StopLive);
     // An edit of the board shows at once with the cat where it trains.
     BoardWidget* liveBoard = boardView_->board();
     connect(liveBoard, &BoardWidget::released, live_, [this] {
         if (live_->live().Active())
             QTimer::singleShot(0, live_, &LiveTrainingControl::DrawFrame);
     });
-    connect(m.newAction(), &QAction::triggered, build_, &BuildCommands::NewMaze);
     connect(m.openAction(), &QAction::triggered, files_, &FileCommands::Open);
     connect(m.saveAction(), &QAction::triggered, files_, &FileCommands::Save);
+    connect(m.exportMazeAction(), &QAction::triggered, files_, &FileCommands::ExportMaze);
+    connect(m.exportImageAction(), &QAction::triggered, imageExport_, &ImageExport::Export);
     connect(m.exitAction(), &QAction::triggered, this, &MainWindow::Exit);
     connect(m.wallAction(), &QAction::triggered, build_, &BuildCommands::PlaceWalls);
     connect(m.mouseAction(), &QAction::triggered, build_, &BuildCommands::PlaceMouse);
     connect(m.catAction(), &QAction::triggered, build_, &BuildCommands::PlaceCat);
-    connect(m.clearAction(), &QAction::triggered, build_, &BuildCommands::Clear);
-    connect(m.randomMazeAction(), &QAction::triggered, build_, &BuildCommands::RandomMaze);
     connect(m.helpAction(), &QAction::triggered, this, &MainWindow::ShowHelp);
     connect(m.endAction(), &QAction::triggered, build_, &BuildCommands::EndPlacing);
     connect(m.refreshAction(), &QAction::triggered, this, &MainWindow::RefreshImage);
@@ -215,11 +244,6 @@ void MainWindow::Connect()
     connect(m.zoomOutAction(), &QAction::triggered, boardView_, &BoardView::ZoomOut);
     connect(m.fitAction(), &QAction::triggered, boardView_, &BoardView::FitToView);
 
-    BoardWidget* board = boardView_->board();
-    connect(board, &BoardWidget::pressed, build_, &BuildCommands::BoardPressed);
-    connect(board, &BoardWidget::dragged, build_, &BuildCommands::BoardDragged);
-    connect(board, &BoardWidget::clicked, build_, &BuildCommands::BoardClicked);
-    connect(board, &BoardWidget::released, build_, &BuildCommands::BoardReleased);
 
     const OptionsPanel& o = *options_;
     connect(o.titleLabel(), &ClickableLabel::clicked, this, &MainWindow::ShowCellNumbers);
@@ -228,18 +252,134 @@ void MainWindow::Connect()
     connect(o.goButton(), &QPushButton::clicked, chase_, &ChaseControl::Start);
     connect(o.showTableButton(), &QPushButton::clicked, tables_, &TablesAndTraining::ShowTable);
     connect(o.hideTableButton(), &QPushButton::clicked, tables_, &TablesAndTraining::HideTable);
-    connect(o.updateTableButton(), &QPushButton::clicked, tables_, &TablesAndTraining::UpdateTable);
-    connect(o.resetButton(), &QPushButton::clicked, tables_, &TablesAndTraining::ResetTables);
-    connect(o.withoutStopButton(), &QPushButton::clicked, tables_, &TablesAndTraining::WithoutStop);
-    connect(o.qLearnButton(), &QPushButton::clicked, tables_, &TablesAndTraining::QLearn);
 
     connect(build_, &BuildCommands::mazeReplaced, this, &MainWindow::FitToBoard);
     connect(files_, &FileCommands::mazeReplaced, this, &MainWindow::FitToBoard);
     connect(files_, &FileCommands::mazeOpened, tables_, &TablesAndTraining::MazeOpened);
+    connect(files_, &FileCommands::mazeImported, tables_, &TablesAndTraining::MazeOpened);
+    connect(files_, &FileCommands::fileUsed, recent_, &RecentFiles::Add);
+    connect(recent_, &RecentFiles::openRequested, this, [this](const QString& path) {
+        if (!files_->OpenNamed(QFile::encodeName(path).toStdString()) && !QFileInfo::exists(path))
+            recent_->Forget(path);
+    });
     connect(tables_, &TablesAndTraining::catTableChanged, view_, &ViewCommands::CatTableChanged);
     connect(tables_, &TablesAndTraining::tableShown, this, &MainWindow::FitToBoard);
     connect(tables_, &TablesAndTraining::trainingFinished, this,
             [this] { view_->TrainingFinished(tables_->LastTrainingEpisodeSteps()); });
+}
+
+void MainWindow::ConnectHistory()
+{
+    // Each command that may change the maze or the tables is one step of
+    // the history; Record leaves no step when nothing changed.
+    UndoHistory& h = *history_;
+    const MainMenu& m = *menu_;
+    auto step = [&h](const char* name, auto command) {
+        return [&h, name, command] { h.Record(name, command); };
+    };
+    connect(m.newAction(), &QAction::triggered, this, [this, step] {
+        if (unsaved_->MayDiscard())
+            step("New", [this] { build_->NewMaze(); })();
+    });
+    connect(m.clearAction(), &QAction::triggered, this, step("Clear", [this] { build_->Clear(); }));
+    connect(m.randomMazeAction(), &QAction::triggered, this,
+            step("Random maze", [this] { build_->RandomMaze(); }));
+    connect(m.importAction(), &QAction::triggered, this, step("Import", [this] { files_->Import(); }));
+
+    // A gesture on the board (a click, or a drag stroke) is one step, from
+    // its press to its release.
+    BoardWidget* board = boardView_->board();
+    connect(board, &BoardWidget::pressed, this, [&h] { h.Begin(); });
+    connect(board, &BoardWidget::pressed, build_, &BuildCommands::BoardPressed);
+    connect(board, &BoardWidget::dragged, build_, &BuildCommands::BoardDragged);
+    connect(board, &BoardWidget::clicked, build_, &BuildCommands::BoardClicked);
+    connect(board, &BoardWidget::released, this, [this, &h] {
+        const bool stroke = build_->StrokeStarted();
+        build_->BoardReleased();
+        const char* kind = world_.PaintCode == cellMouse ? "Mouse" : world_.PaintCode == cellCat ? "Cat" : "Wall";
+        h.End(QString("%1 %2").arg(kind, stroke ? "stroke" : "click"));
+    });
+
+    const OptionsPanel& o = *options_;
+    connect(o.updateTableButton(), &QPushButton::clicked, this, step("Update", [this] { tables_->UpdateTable(); }));
+    connect(o.resetButton(), &QPushButton::clicked, this, step("Reset", [this] { tables_->ResetTables(); }));
+    connect(o.withoutStopButton(), &QPushButton::clicked, this,
+            step("Without Stop", [this] { tables_->WithoutStop(); }));
+    connect(o.qLearnButton(), &QPushButton::clicked, this, step("Q-Learn", [this] { tables_->QLearn(); }));
+
+    // A file opened is another maze: no step of the old history applies, and
+    // it is as saved. A maze saved is as saved.
+    connect(files_, &FileCommands::mazeOpened, this, [&h] { h.StartFresh(); });
+    connect(files_, &FileCommands::saved, this, [&h] { h.MarkSaved(); });
+    connect(files_, &FileCommands::mazeOpened, unsaved_, &UnsavedChanges::UpdateTitle);
+    connect(files_, &FileCommands::saved, unsaved_, &UnsavedChanges::UpdateTitle);
+    connect(&h, &UndoHistory::worldRestored, this, &MainWindow::ShowRestoredWorld);
+
+    menu_->AddUndoActions(h.stack().createUndoAction(this), h.stack().createRedoAction(this));
+    unsaved_->UpdateTitle();
+}
+
+void MainWindow::ShowRestoredWorld()
+{
+    Guard([&] {
+        canvas().Erase();
+        ::DrawBoard(world_, canvas());
+    });
+    tables_->MazeOpened();
+    view_->CatTableChanged();
+    FitToBoard();
+}
+
+void MainWindow::FillExamplesMenu()
+{
+    QMenu* menu = menu_->examplesMenu();
+    const std::vector<ExampleMaze> examples = ListExampleMazes(
+        ExampleFolders(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(), MAZORA_SOURCE_EXAMPLES));
+    for (const ExampleMaze& example : examples) {
+        QAction* item = menu->addAction(QString::fromStdString(example.title));
+        item->setData(QFile::decodeName(QByteArray::fromStdString(example.path)));
+        connect(item, &QAction::triggered, this, [this, path = example.path] { files_->OpenNamed(path); });
+    }
+    menu->setEnabled(!examples.empty());
+}
+
+void MainWindow::RememberBetweenStarts()
+{
+    if (!memory_) {
+        memory_ = new WindowMemory(*this, *options_, this);
+        memory_->Restore();
+    }
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    event->acceptProposedAction();
+    // After the drop has ended, so the dragging program is not kept waiting
+    // while a question or an error box is open.
+    QTimer::singleShot(0, this, [this, urls] { OpenDropped(urls); });
+}
+
+void MainWindow::OpenDropped(const QList<QUrl>& urls)
+{
+    QString path;
+    Guard([&] {
+        if (urls.size() != 1 || !urls.front().isLocalFile())
+            throw ERefused("Drop one maze file (.mzr) on the window to open it.");
+        const QString dropped = urls.front().toLocalFile();
+        if (!dropped.endsWith(".mzr", Qt::CaseInsensitive))
+            throw ERefused("'" + QDir::toNativeSeparators(dropped).toStdString() +
+                           "' is not a maze file (.mzr): use File/Import... for other mazes.");
+        path = dropped;
+    });
+    if (!path.isEmpty())
+        files_->OpenNamed(QFile::encodeName(path).toStdString());
 }
 
 Canvas& MainWindow::canvas() { return context_->canvas(); }
@@ -319,6 +459,14 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    bool mayClose = false;
+    Guard([&] { mayClose = unsaved_->MayDiscard(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    if (memory_)
+        memory_->Remember();
     live_->StopLive();
     chaseTimer().SetEnabled(false);
     event->accept();

@@ -15,6 +15,9 @@
 #include <vector>
 
 class QDockWidget;
+class QDragEnterEvent;
+class QDropEvent;
+class QUrl;
 class QLabel;
 class QTableView;
 class QTimer;
@@ -28,10 +31,15 @@ class ChaseTimer;
 class CommandContext;
 class FileCommands;
 class LearnerSettingsPart;
+class ImageExport;
 class LearningCurveWindow;
 class LiveTrainingControl;
 class MainMenu;
 class OptionsPanel;
+class RecentFiles;
+class UndoHistory;
+class UnsavedChanges;
+class WindowMemory;
 class RandomSource;
 class TablesAndTraining;
 class UserInterface;
@@ -67,6 +75,17 @@ public:
     LiveTrainingControl& live() const { return *live_; }
     // The learner and settings the user chose, for every part that trains.
     LearnerSettingsPart& learnerSettings() const { return *learnerSettings_; }
+    UndoHistory& history() const { return *history_; }
+    UnsavedChanges& unsaved() const { return *unsaved_; }
+    RecentFiles& recent() const { return *recent_; }
+    ImageExport& imageExport() const { return *imageExport_; }
+
+    // The program's own window remembers its size, docks and panel between
+    // starts (see WindowMemory); call before the first show.
+    void RememberBetweenStarts();
+    // The maze files dropped on the window (see dropEvent): one .mzr file
+    // opens as File/Open opens it; anything else is refused with a message.
+    void OpenDropped(const QList<QUrl>& urls);
 
     // --- Controls that are not the menu's ---
     OptionsPanel* optionsPanel() const { return options_; }
@@ -106,6 +125,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void FirstActivation();
@@ -114,6 +135,11 @@ private:
     // has dragged it elsewhere.
     void PlaceOptionsPanel();
     void Connect();
+    void ConnectHistory();
+    void FillExamplesMenu();
+    // The world was put back by Undo or Redo: the board, its size, the grid
+    // and the value map follow it.
+    void ShowRestoredWorld();
 
     World& world_;
     std::unique_ptr<UserInterface> ownUi_;
@@ -135,6 +161,11 @@ private:
     FileCommands* files_ = nullptr;
     ViewCommands* view_ = nullptr;
     LiveTrainingControl* live_ = nullptr;
+    UndoHistory* history_ = nullptr;
+    UnsavedChanges* unsaved_ = nullptr;
+    RecentFiles* recent_ = nullptr;
+    WindowMemory* memory_ = nullptr;
+    ImageExport* imageExport_ = nullptr;
 
     bool activated_ = false;
     bool placed_ = false;

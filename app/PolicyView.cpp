@@ -7,28 +7,20 @@
 
 #include "drawing/Canvas.h"
 #include "drawing/PolicyOverlay.h"
+#include "drawing/TiledPixels.h"
 #include "model/World.h"
 
 namespace {
 
 // Whether every pixel of 'square' is white; pixels outside the image are not.
-bool PlainWhite(const QImage& image, const QRect& square)
+bool PlainWhite(const TiledPixels& image, const QRect& square)
 {
-    if (!image.rect().contains(square))
-        return false;
-    const QRgb white = qRgb(255, 255, 255);
-    for (int y = square.top(); y <= square.bottom(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = square.left(); x <= square.right(); ++x)
-            if (line[x] != white)
-                return false;
-    }
-    return true;
+    return image.AllOf(square.left(), square.top(), square.right() + 1, square.bottom() + 1, clWhite.Argb());
 }
 
 } // namespace
 
-void DrawPolicyOverRepaintedCells(const World& world, Canvas& canvas, const QImage& board, const QRegion& damage)
+void DrawPolicyOverRepaintedCells(const World& world, Canvas& canvas, const TiledPixels& board, const QRegion& damage)
 {
     const int cs = world.Maze.CellSize;
     const int xs = std::clamp(world.Maze.XSize, 0, MaxGridIndex);
@@ -39,7 +31,7 @@ void DrawPolicyOverRepaintedCells(const World& world, Canvas& canvas, const QIma
 
     const Canvas::Tool pen = canvas.Pen, brush = canvas.Brush;
     std::optional<std::optional<WeightRange>> range; // found at the first cell that needs it
-    std::bitset<GridSize * GridSize> seen;
+    std::bitset<std::size_t(GridSize) * GridSize> seen;
     for (const QRect& rect : damage) {
         const int x1 = std::max(1, rect.left() / cs), x2 = std::min(xs, rect.right() / cs + 1);
         const int y1 = std::max(1, rect.top() / cs), y2 = std::min(ys, rect.bottom() / cs + 1);

@@ -8,12 +8,12 @@
 // background after a wipe. Walls and robots are never touched (the overlay
 // only paints empty cells). Pen and brush are left as they were.
 
-#include <QImage>
 #include <QRegion>
 
 class Canvas;
+class TiledPixels;
 struct World;
 
 // Draws through 'canvas', which draws into 'board' (the image the squares are
 // read from). 'damage' is in board pixels.
-void DrawPolicyOverRepaintedCells(const World& world, Canvas& canvas, const QImage& board, const QRegion& damage);
+void DrawPolicyOverRepaintedCells(const World& world, Canvas& canvas, const TiledPixels& board, const QRegion& damage);

@@ -8,10 +8,10 @@
 // The model gives the whole text as the cell's tooltip. Editing is the
 // styled delegate's own.
 //
-// The styled delegate lays each text out several times per paint (size,
-// elision, wrapping, drawing); with some 65 rows on a full-HD screen that was
-// most of the time a "Show" of a large maze took to reach the screen. Here a
-// text that fits is measured once and drawn once.
+// Why not the styled delegate: it lays each text out several times per paint
+// (size, elision, wrapping, drawing), which with some 65 rows on a full-HD
+// screen is most of the time a "Show" of a large maze takes to reach the
+// screen. Here a text that fits is measured once and drawn once.
 
 #include <QStyledItemDelegate>
 

@@ -34,7 +34,7 @@ QRegion ViewCommands::ShowPolicyOver(const QRegion& damage)
     BoardView& board = context_.board();
     legend_->update();
     try {
-        DrawPolicyOverRepaintedCells(context_.world(), board.canvas(), board.board()->image(), damage);
+        DrawPolicyOverRepaintedCells(context_.world(), board.canvas(), board.board()->Pixels(), damage);
     } catch (...) {
         // The overlay is only a view: whatever went wrong, the board stays.
     }

@@ -92,6 +92,7 @@ int main(int argc, char* argv[])
     const std::optional<QString> file = ParseCommandLine();
     auto world = std::make_unique<World>();
     MainWindow window(*world);
+    window.RememberBetweenStarts();
     window.show();
     // Once the window is up, so that an error box about the file stands over it.
     if (file)

@@ -161,6 +161,8 @@ void BM_Reference(benchmark::State& state, MazeMaker make)
         *table = seeded->CatTable;
         Xoshiro256 again(kTrainSeed);
         ReferenceRun(table->W, next.data(), start, goal, again, Trainer::EpisodesPerRun);
+        // Bit for bit: a table of doubles only, no padding, and -0.0 or a NaN must count too.
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
         it->second = std::memcmp(table.get(), &trained->CatTable, sizeof(TQTable)) == 0;
     }
     if (!same[make]) {

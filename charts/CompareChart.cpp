@@ -69,7 +69,7 @@ CompareChart::CompareChart(const Comparison& comparison, const QStringList& name
         chart_->addSeries(band);
         band->attachAxis(xAxis);
         band->attachAxis(yAxis);
-        mean->setName(i < names.size() ? names[int(i)] : QString::fromLatin1(LearnerName(curve.settings.kind)));
+        mean->setName(qsizetype(i) < names.size() ? names[int(i)] : QString::fromLatin1(LearnerName(curve.settings.kind)));
         mean->setPen(QPen(colour, 2));
         chart_->addSeries(mean);
         mean->attachAxis(xAxis);

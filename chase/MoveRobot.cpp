@@ -5,8 +5,8 @@
 
 namespace {
 
-// A position steps by one from its own value, wrapping instead of
-// overflowing: positions are only ever moved by one, but a code moved at
+// A position steps by one from its own value and wraps around rather than
+// overflow: positions are only ever moved by one, but a code moved at
 // another robot's position makes that robot's position drift.
 void Step(std::int32_t& position, int delta)
 {

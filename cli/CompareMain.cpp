@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "charts/CompareChart.h"
@@ -36,9 +37,11 @@ struct CompareOptions {
     std::optional<int> episodes;
     int jobs = 0; // all cores
     QString csvPath, pngPath;
+    // The file names byte for byte, as the system gave them.
+    std::string mazeFile, csvFile, pngFile;
 };
 
-CompareOptions ParseOptions()
+CompareOptions ParseOptions(int argc, const char* const* argv)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription("Compares learners on one maze: K seeded runs of each, the mean steps per "
@@ -80,6 +83,21 @@ CompareOptions ParseOptions()
         options.csvPath = parser.value(csv);
     if (parser.isSet(png))
         options.pngPath = parser.value(png);
+
+    const RawArguments raw = SplitRawArguments(
+        argc, argv,
+        {{"learner", "learner"}, {"seeds", "seeds"}, {"episodes", "episodes"}, {"jobs", "jobs"}, {"csv", "csv"},
+         {"png", "png"}});
+    options.mazeFile = raw.positional.at(0);
+    options.csvFile = PathArgument(raw, "csv");
+    options.pngFile = PathArgument(raw, "png");
+    // Writing over the maze, or both outputs into one file, would lose one.
+    for (const auto& [path, file] : {std::pair{options.csvPath, options.csvFile}, {options.pngPath, options.pngFile}})
+        if (!path.isEmpty() && NameTheSameFile(RealFileSystem(), file, options.mazeFile))
+            ExitBadUsage(path + " names the maze file itself");
+    if (!options.csvPath.isEmpty() && !options.pngPath.isEmpty() &&
+        NameTheSameFile(RealFileSystem(), options.csvFile, options.pngFile))
+        ExitBadUsage("--csv and --png name the same file");
     return options;
 }
 
@@ -102,17 +120,17 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName("mazora-compare");
     QApplication::setApplicationVersion(MAZORA_VERSION);
-    const CompareOptions options = ParseOptions();
+    const CompareOptions options = ParseOptions(argc, argv);
 
     std::unique_ptr<World> world;
     if (!StepSucceeds(options.mazePath,
-                      [&] { world = OpenMazeFile(RealFileSystem(), options.mazePath.toStdString()); }))
+                      [&] { world = OpenMazeFile(RealFileSystem(), options.mazeFile); }))
         return exitBadInput;
 
     // Checked before the work, so that a file that cannot be written stops
     // the tool first; nothing shows on disk until every output is complete.
-    for (const QString& path : {options.csvPath, options.pngPath})
-        if (!path.isEmpty() && !StepSucceeds(path, [&] { CheckOutput(RealFileSystem(), path.toStdString()); }))
+    for (const auto& [path, file] : {std::pair{options.csvPath, options.csvFile}, {options.pngPath, options.pngFile}})
+        if (!path.isEmpty() && !StepSucceeds(path, [&] { CheckOutput(RealFileSystem(), file); }))
             return exitBadInput;
 
     const ComparisonResult result = CompareLearners(*world, options.learners, options.seeds, options.jobs);
@@ -136,7 +154,7 @@ int main(int argc, char* argv[])
                             Number(episodes[e].low) + ',' + Number(episodes[e].high) + '\n')
                                .toUtf8();
         }
-        outputs.push_back({options.csvPath.toStdString(), Bytes(csvText)});
+        outputs.push_back({options.csvFile, Bytes(csvText)});
         shownNames.push_back(options.csvPath);
     }
     if (!options.pngPath.isEmpty()) {
@@ -147,7 +165,7 @@ int main(int argc, char* argv[])
             PrintErrorLine(options.pngPath + ": the chart could not be drawn.");
             return exitBadInput;
         }
-        outputs.push_back({options.pngPath.toStdString(), Bytes(pngBytes)});
+        outputs.push_back({options.pngFile, Bytes(pngBytes)});
         shownNames.push_back(options.pngPath);
     }
     std::size_t failed = 0;

@@ -77,7 +77,7 @@ QStringList ParseCommandLine(QCommandLineParser& parser, const QStringList& posi
         std::exit(FinishStandardOutput(exitSuccess));
     }
 
-    const QStringList positional = parser.positionalArguments();
+    QStringList positional = parser.positionalArguments();
     if (positional.size() < positionalNames.size())
         ExitBadUsage("missing " + positionalNames[positional.size()]);
     if (positional.size() > positionalNames.size())

@@ -72,6 +72,8 @@ std::optional<std::string> LiveTraining::Begin(const LearnerSettings& settings)
     settings_ = settings;
     trainer_ = std::move(trainer);
     overflowed_ = false;
+    columns_ = world_.Maze.XSize;
+    rows_ = world_.Maze.YSize;
     return std::nullopt;
 }
 
@@ -98,7 +100,7 @@ std::int64_t LiveTraining::Step() { return Run(1); }
 
 std::int64_t LiveTraining::Run(std::int64_t maxSteps)
 {
-    if (!trainer_ || Finished())
+    if (!trainer_ || Finished() || MazeReplaced())
         return 0;
     FollowEdits();
     return Guarded(overflowed_, [&] { return trainer_->Run(maxSteps); });
@@ -106,10 +108,15 @@ std::int64_t LiveTraining::Run(std::int64_t maxSteps)
 
 std::int64_t LiveTraining::RunToEpisodeEnd(std::int64_t maxSteps)
 {
-    if (!trainer_ || Finished())
+    if (!trainer_ || Finished() || MazeReplaced())
         return 0;
     FollowEdits();
     return Guarded(overflowed_, [&] { return trainer_->RunToEpisodeEnd(maxSteps); });
+}
+
+bool LiveTraining::MazeReplaced() const
+{
+    return trainer_ && (world_.Maze.XSize != columns_ || world_.Maze.YSize != rows_);
 }
 
 bool LiveTraining::FollowEdits()
@@ -155,6 +162,8 @@ LiveMarks LiveTraining::Marks(bool explain) const
 
 void LiveTraining::Draw(Canvas& canvas, bool valueMap, bool explain)
 {
+    if (MazeReplaced())
+        return;
     PaintLiveBoard(world_, canvas, Marks(explain), valueMap);
 }
 

@@ -58,6 +58,9 @@ public:
     // Has the run take the live maze when it differs from what the run
     // trains on; returns whether it did.
     bool FollowEdits();
+    // Whether the live maze is no longer of the run's size (another maze
+    // was put in its place): the run cannot follow it and should end.
+    bool MazeReplaced() const;
 
     const Trainer* trainer() const { return trainer_.get(); }
     const LearnerSettings& Settings() const { return settings_; }
@@ -82,4 +85,5 @@ private:
     LearnerSettings settings_;
     std::unique_ptr<Trainer> trainer_;
     bool overflowed_ = false;
+    int columns_ = 0, rows_ = 0; // the run's maze
 };

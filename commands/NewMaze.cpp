@@ -114,7 +114,7 @@ void NewMaze(World& world, UserInterface& ui, RandomSource& random, Canvas& canv
     world.BoardWidth = maze.CellSize * maze.XSize;
     world.BoardHeight = maze.CellSize * maze.YSize;
     world.WorkMaze = maze;
-    // A running chase went on painting the old board while the boxes were
+    // A running chase goes on painting the previous board while the boxes are
     // open; the new board, which may be smaller, goes onto a clean one.
     canvas.Erase();
     DrawBoard(world, canvas);

@@ -58,5 +58,5 @@ private:
     std::int32_t pressX_ = 0, pressY_ = 0;
     Cell pressCell_;
     std::int32_t lastX_ = 0, lastY_ = 0;
-    std::bitset<GridSize * GridSize> touched_;
+    std::bitset<std::size_t(GridSize) * GridSize> touched_;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// The surface the board is drawn on, with the drawing rules the program's
-// pictures are specified in:
+// The surface the board is drawn on, with the drawing rules every picture of
+// the program follows:
 //  - Rectangle(X1, Y1, X2, Y2) outlines with the pen and fills the inside with
 //    the brush; it covers columns X1..X2-1 and rows Y1..Y2-1.
 //  - LineTo draws from the current position up to, not including, its end.

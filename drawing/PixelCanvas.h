@@ -31,12 +31,14 @@ public:
     void TextOut(int x, int y, const std::string& text) override;
     // Without glyphs: 6 pixels a character at the 11-pixel size, scaled to Font.Size.
     int TextWidth(const std::string& text) const override;
+    // That width for any canvas that measures text the same way.
+    static int PlainTextWidth(const std::string& text, int fontSize);
     int TextHeight() const override;
     void Erase() override;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    TColor PixelAt(int x, int y) const;
+    virtual TColor PixelAt(int x, int y) const;
     std::uint32_t* Pixels() { return pixels_; }
     int Stride() const { return stride_; }
 
@@ -44,8 +46,9 @@ public:
     const PixelRect& Damage() const { return damage_; }
 
 protected:
-    // Fills columns x1..x2-1, rows y1..y2-1 with one colour, clipped.
-    void Fill(int x1, int y1, int x2, int y2, TColor color);
+    // Fills columns x1..x2-1, rows y1..y2-1 with one colour, clipped. Every
+    // figure is made of fills, so a canvas over other storage replaces this.
+    virtual void Fill(int x1, int y1, int x2, int y2, TColor color);
     void Plot(int x, int y, TColor color);
     void AddDamage(int x1, int y1, int x2, int y2);
 

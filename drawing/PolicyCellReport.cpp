@@ -41,8 +41,12 @@ std::optional<std::string> PolicyCellReport(const World& world, int x, int y)
         return Position(x, y) + ": no table row";
     const double* row = world.CatTable[*s];
     std::string text = Position(x, y) + ", state " + std::to_string(*s);
-    for (int a = 0; a < ActionCount; ++a)
-        text += "\n" + std::string(ActionName(std::uint8_t(a))) + " " + FloatToStr(row[a]);
+    for (int a = 0; a < ActionCount; ++a) {
+        text += '\n';
+        text += ActionName(std::uint8_t(a));
+        text += ' ';
+        text += FloatToStr(row[a]);
+    }
     text += "\nGreedy choice: " + std::string(ActionName(GreedyAction(row)));
     return text;
 }

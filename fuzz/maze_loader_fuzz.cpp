@@ -51,6 +51,18 @@ public:
     int Rename(const std::string&, const std::string&) override { return EROFS; }
     int Remove(const std::string&) override { return EROFS; }
     bool IsFolder(const std::string&) override { return true; }
+    int OpenInPlace(const std::string&, Handle&) override { return EROFS; }
+    int Inspect(const std::string&, FileFacts& facts) override
+    {
+        facts.kind = FileKind::Regular;
+        return 0;
+    }
+    int ReadLink(const std::string&, std::string&, bool& isLink) override
+    {
+        isLink = false;
+        return 0;
+    }
+    int MayWrite(const std::string&) override { return EROFS; }
 
 private:
     std::span<const std::uint8_t> bytes_;
@@ -70,6 +82,15 @@ public:
     void ShowError(const std::string&) override {}
     std::optional<std::string> OpenFileName() override { return "in.mzr"; }
     std::optional<std::string> SaveFileName() override { return std::nullopt; }
+    SaveAnswer AskToSave(const std::string&) override { return SaveAnswer::Cancel; }
+    std::optional<std::string> ChooseFileToRead(const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
+    std::optional<std::string> ChooseFileToWrite(const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
     char DecimalSeparator() const override { return '.'; }
 };
 

@@ -20,7 +20,7 @@ public:
         double target = r;
         if (n != c_.goal) {
             const double* w = c_.table[n];
-            double p[ActionCount];
+            double p[ActionCount] = {};
             c_.explorer.Chances(w, p);
             double expected = 0;
             for (int i = 0; i < ActionCount; ++i)

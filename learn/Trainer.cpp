@@ -281,13 +281,12 @@ bool Trainer::GreedyTakesAShortestWay() const
 //     times the largest weight of the next state's row, read before the write.
 //  4. s moves to the next state (after a bump that is s itself).
 //
-// Why this is not the older rule, which rescaled row s by its sum after every
-// update, used no discount and named the wall cell's row after a bump: with
-// the rescale, a row whose only positive weight points into a wall is put
-// back to 1 after every penalty, so the cat bumps that wall for ever; and
-// without a discount the Stop target is the row's own best weight, so the
-// Stop weight climbs until the cat stands still. Under that rule episodes
-// stopped ending after a handful and the greedy cat could not hunt.
+// Why no rescale of row s by its sum after each update, and why a discount and
+// the cat's own row after a bump: with the rescale, a row whose only positive
+// weight points into a wall is put back to 1 after every penalty, so the cat
+// bumps that wall for ever; and without a discount the Stop target is the
+// row's own best weight, so the Stop weight climbs until the cat stands still.
+// Either way episodes would stop ending and the greedy cat could not hunt.
 //
 // A recording run (Watch a StepRecorder) notes each step around step 3; the
 // steps themselves are the same.

@@ -48,21 +48,18 @@ std::unique_ptr<TMazeRecord> ReadMazeFile(FileSystem& files, const std::string& 
     return DecodeMaze(ReadFileBytes(files, path, MazeRecordSize)); // a short file: "Read beyond end of file"
 }
 
-void WriteFileBytes(FileSystem& files, const std::string& path, const std::vector<std::uint8_t>& bytes)
-{
-    WriteWholeFile(files, path, bytes);
-}
-
 void WriteMazeFile(FileSystem& files, const std::string& path, const TMazeRecord& maze)
 {
-    WriteFileBytes(files, path, EncodeMaze(maze));
+    const std::vector<std::uint8_t> bytes = EncodeMaze(maze);
+
+    WriteWholeFile(files, path, bytes);
 }
 
 std::string MazeSaveName(const std::string& chosen)
 {
     static const std::string ext = ".mzr";
     const bool hasExt = chosen.size() >= ext.size() &&
-                        std::equal(ext.begin(), ext.end(), chosen.end() - ext.size(), [](char e, char c) {
+                        std::equal(ext.begin(), ext.end(), chosen.end() - static_cast<std::ptrdiff_t>(ext.size()), [](char e, char c) {
                             return e == std::tolower(static_cast<unsigned char>(c));
                         });
     return hasExt ? chosen : chosen + ext;

@@ -24,9 +24,6 @@ FileSystem& RealFileSystem();
 // fewer when the file is shorter. A failed step throws EInOutError.
 std::vector<std::uint8_t> ReadFileBytes(FileSystem& files, const std::string& path, std::size_t maxBytes);
 
-// Replaces 'path' with 'bytes' as a whole, as WriteMazeFile does.
-void WriteFileBytes(FileSystem& files, const std::string& path, const std::vector<std::uint8_t>& bytes);
-
 // Reads 'path' for reading only, decodes and checks it. Nothing else changes.
 std::unique_ptr<TMazeRecord> ReadMazeFile(FileSystem& files, const std::string& path);
 

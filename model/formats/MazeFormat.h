@@ -22,7 +22,7 @@ public:
     // holds a maze too large for the program throws ERefused saying why.
     virtual std::unique_ptr<TMazeRecord> Read(FileSystem& files, const std::string& path) const = 0;
 
-    // Replaces 'path' with 'maze' as a whole (see WriteFileBytes). A board
+    // Replaces 'path' with 'maze' as a whole through the one file writer (see FileWriter.h). A board
     // the format cannot express throws ERefused before anything is written.
     virtual void Write(FileSystem& files, const std::string& path, const TMazeRecord& maze) const = 0;
 };

@@ -4,6 +4,7 @@
 
 #include "model/Errors.h"
 #include "model/MazeCodec.h"
+#include "model/FileWriter.h"
 #include "model/MazeFile.h"
 
 std::unique_ptr<TMazeRecord> TextMazeFormat::Read(FileSystem& files, const std::string& path) const
@@ -21,7 +22,7 @@ std::unique_ptr<TMazeRecord> TextMazeFormat::Read(FileSystem& files, const std::
 void TextMazeFormat::Write(FileSystem& files, const std::string& path, const TMazeRecord& maze) const
 {
     const std::string text = Encode(maze);
-    WriteFileBytes(files, path, std::vector<std::uint8_t>(text.begin(), text.end()));
+    WriteWholeFile(files, path, std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
 std::vector<std::string> SplitMazeLines(const std::string& text)

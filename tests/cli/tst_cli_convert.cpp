@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <memory>
 #include <span>
@@ -110,6 +112,9 @@ void TestCliConvert::refusalsWriteNothing_data()
                                         << QByteArray("no maze file ending");
     QTest::newRow("one name") << QStringList{"board.mzr"} << 2 << QByteArray("missing OUT");
     QTest::newRow("folder in") << QStringList{"folder.maz", "out.txt"} << 1 << QByteArray("File access denied");
+    QTest::newRow("fifo in") << QStringList{"pipe.maz", "out.txt"} << 1 << QByteArray("FIFO");
+    QTest::newRow("one file twice") << QStringList{"board.mzr", "./board.mzr"} << 2
+                                    << QByteArray("names the maze file itself");
 }
 
 // Exit 1 for bad input, 2 for bad usage, one line on stderr, no file.
@@ -122,6 +127,7 @@ void TestCliConvert::refusalsWriteNothing()
     Write("wide.txt", QByteArray(101, '.') + "\n");
     WriteTestMaze(Path("wide.mzr"), {"####", "#CM#", "####"});
     QVERIFY(QDir(folder_->path()).mkdir("folder.maz"));
+    QVERIFY(mkfifo(Path("pipe.maz").toLocal8Bit().constData(), 0600) == 0);
 
     const QStringList listing = FolderListing(folder_->path());
     const ToolRun run = Convert(arguments);

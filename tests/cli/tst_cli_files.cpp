@@ -111,7 +111,9 @@ Run RunIn(const QString& folder, QString program, QStringList arguments, const R
     env.remove("QT_QPA_PLATFORM");
     env.remove("DISPLAY");
     env.remove("WAYLAND_DISPLAY");
-    const std::optional<OrdinaryUser> user = settings.asOrdinaryUser ? FindOrdinaryUser() : std::nullopt;
+    std::optional<OrdinaryUser> user;
+    if (settings.asOrdinaryUser)
+        user = FindOrdinaryUser();
     // Qt wants a runtime folder of the user's own.
     const QString runtime = QDir(folder).filePath(settings.asOrdinaryUser ? ".runtime-user" : ".runtime");
     QDir().mkpath(runtime);
@@ -533,7 +535,7 @@ void TestCliFiles::aFailingStandardOutputExitsOne()
     QVERIFY2(IsOneLine(run.err, "mazora-train: standard output could not be written"), run.err.constData());
 
     for (const QString& tool : {kTrain, kRender})
-        for (const QString& option : {"--help", "--version"}) {
+        for (const char* option : {"--help", "--version"}) {
             const Run shown = RunIn(folder_->path(), "sh", {"-c", "exec \"$0\" \"$1\" > /dev/full", tool, option});
             QVERIFY(shown.finished);
             QCOMPARE(shown.exitCode, 1);
@@ -551,7 +553,7 @@ void TestCliFiles::renderDrawsAtTheCellSizeAsked()
     QCOMPARE(image.pixelColor(7, 7 + 3), QColor(Qt::black)); // the first grid line
     QCOMPARE(image.pixelColor(7 * 7, 5 * 7), QColor(Qt::white));
 
-    for (const QString& bad : {"0", "256", "x", "-3"}) {
+    for (const char* bad : {"0", "256", "x", "-3"}) {
         const Run refused = RunIn(folder_->path(), kRender, {"maze.mzr", "bad.png", "--cell-size", bad});
         QCOMPARE(refused.exitCode, 2);
         QVERIFY2(IsOneLine(refused.err, "mazora-render: --cell-size needs a whole number from 1 to 255"),

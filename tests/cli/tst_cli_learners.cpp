@@ -217,6 +217,15 @@ void TestCliLearners::compareWritesNothingWhenAnOutputCannotBeWritten()
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(IsOneLine(run.err, "mazora-compare: missing/chart.png: "), run.err.constData());
     QCOMPARE(FolderListing(folder_->path()), before);
+
+    // An output over the maze, or both outputs in one file, is bad usage.
+    const ToolRun overMaze = Run(kCompare, {"winding.mzr", "--learner", "q", "--csv", "winding.mzr"});
+    QCOMPARE(overMaze.exitCode, 2);
+    QVERIFY2(IsOneLine(overMaze.err, "mazora-compare: winding.mzr names the maze file itself"), overMaze.err.constData());
+    const ToolRun twice = Run(kCompare, {"winding.mzr", "--learner", "q", "--csv", "x.out", "--png", "./x.out"});
+    QCOMPARE(twice.exitCode, 2);
+    QVERIFY2(IsOneLine(twice.err, "mazora-compare: --csv and --png name the same file"), twice.err.constData());
+    QCOMPARE(FolderListing(folder_->path()), before);
 }
 
 QTEST_GUILESS_MAIN(TestCliLearners)

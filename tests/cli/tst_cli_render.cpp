@@ -197,7 +197,6 @@ void TestCliRender::policyColoursFollowTheTableWithTheBarBeside()
     const ToolRun run = Render({"corridor.mzr", "corridor.png", "--policy"});
     QCOMPARE(run.exitCode, 0);
     const QImage image = QImage(Path("corridor.png"), "PNG").convertToFormat(QImage::Format_RGB32);
-    const int boardWidth = int(corridor[0].size()) * 20 + 1;
 
     for (int y = 2; y <= 3; ++y) {
         double last = -1;

@@ -33,7 +33,7 @@ bool IsLearnedCatByte(std::size_t offset, int cells)
         return false;
     const std::size_t row = (offset - kCatTableOffset) / kRowBytes;
     const std::size_t entryByte = (offset - kCatTableOffset) % kRowBytes;
-    return row <= std::size_t(cells) && entryByte < 8 * ActionCount;
+    return row <= std::size_t(cells) && entryByte < 8 * std::size_t(ActionCount);
 }
 
 // The summary without its speed, which the clock decides.

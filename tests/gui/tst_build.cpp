@@ -141,7 +141,7 @@ void TestBuild::abandonedNewShowsTheOldMazeAgain_data()
                                    << "'abc' is not a valid integer value.";
 }
 
-// Mended: an abandoned New keeps the maze and shows it again; a bad answer
+// An abandoned New keeps the maze and shows it again; a bad answer
 // is named in the error box.
 void TestBuild::abandonedNewShowsTheOldMazeAgain()
 {
@@ -211,7 +211,7 @@ void TestBuild::clickPlacesInTheCellUnderThePointer_data()
     QTest::newRow("column 0") << QPoint(0, 30) << std::optional<QPoint>();
 }
 
-// Mended: the click's own board pixel decides the cell, so a click just past
+// The click's own board pixel decides the cell, so a click just past
 // a grid line lands in the cell it is drawn in.
 void TestBuild::clickPlacesInTheCellUnderThePointer()
 {

@@ -127,7 +127,7 @@ void TestDragPaint::pressAndReleaseOnOneCellIsFormClick_data()
     QTest::newRow("onto the grid line of the cell") << true << QPoint(45, 30) << QPoint(60, 40);
     QTest::newRow("right of the board") << true << QPoint(130, 30) << QPoint(135, 31);
     QTest::newRow("on the first column of pixels") << true << QPoint(0, 30) << QPoint(0, 35);
-    // Outside placing mode a drag across cells is the click it always was.
+    // Outside placing mode a drag across cells is a plain click.
     QTest::newRow("not placing, across cells") << false << QPoint(45, 30) << QPoint(85, 70);
 }
 
@@ -178,10 +178,9 @@ void TestDragPaint::strokeRepaintsOnlyTheCellsItCrosses()
     // Anything on another cell's square stays there for the rest of the stroke.
     const QColor magenta(255, 0, 255);
     {
-        QImage& image = f.form->board()->MutableImage();
-        for (int y = Square(5, 3).top(); y <= Square(5, 3).bottom(); ++y)
-            for (int x = Square(5, 3).left(); x <= Square(5, 3).right(); ++x)
-                image.setPixelColor(x, y, magenta);
+        QImage image = f.form->board()->ImageOf(Square(5, 3));
+        image.fill(magenta);
+        f.form->board()->WritePixels(image, Square(5, 3).topLeft());
     }
     Move(f, Middle({3, 1}));
     QVERIFY(f.AllPixels(Square(3, 1), Qt::black));

@@ -142,7 +142,7 @@ void TestFiles::saveAppendsTheExtensionOnlyWhenMissing_data()
     QTest::newRow("another extension") << "maze.txt" << "maze.txt.mzr";
 }
 
-// Mended: ".mzr" was appended to every name, "maze.mzr" became "maze.mzr.mzr".
+// ".mzr" is appended only to a name without it: "maze.mzr" stays "maze.mzr".
 void TestFiles::saveAppendsTheExtensionOnlyWhenMissing()
 {
     QFETCH(QString, chosen);
@@ -155,7 +155,7 @@ void TestFiles::saveAppendsTheExtensionOnlyWhenMissing()
     QCOMPARE(f.W().MazeFileName, PathOf(written));
 }
 
-// Mended: a cancelled open dialog used to read a file all the same.
+// A cancelled dialog reads or writes no file.
 void TestFiles::cancelledDialogsDoNothing()
 {
     FormFixture f;
@@ -224,9 +224,9 @@ void TestFiles::failedOpenChangesNothingAndSaysWhy_data()
         << "The file is not a maze: its cat table holds a weight that is not a finite number (row 1, entry 0).";
 }
 
-// Mended: Open marked the maze ready and wiped the board before it knew the
-// file was good. Now the maze, the tables and the board stay, and the error
-// box says why.
+// A failed Open leaves the maze, the tables and the board as they were
+// (nothing changes before the file is known to be good), and the error box
+// says why.
 void TestFiles::failedOpenChangesNothingAndSaysWhy()
 {
     QFETCH(QString, name);

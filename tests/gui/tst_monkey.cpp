@@ -436,8 +436,8 @@ private:
         } else {
             for (int s = 1; s <= TableRowsInUse(w); ++s)
                 for (int a = 0; a < ActionCount; ++a)
-                    if (std::memcmp(&w.CatTable[s][a], &w.Maze.StoredCatTable[s][a], sizeof(double)) != 0 ||
-                        std::memcmp(&w.MouseTable[s][a], &w.Maze.StoredMouseTable[s][a], sizeof(double)) != 0) {
+                    if (!SameBytes(w.CatTable[s][a], w.Maze.StoredCatTable[s][a]) ||
+                        !SameBytes(w.MouseTable[s][a], w.Maze.StoredMouseTable[s][a])) {
                         Fail(QStringLiteral("after Open row %1 of a live table is not the file's").arg(s));
                         s = TableRowCount;
                         break;

@@ -126,11 +126,11 @@ std::optional<std::uint8_t> MarkDirection(const FormFixture& f, int x, int y, in
 // board back.
 void Smear(FormFixture& f)
 {
-    QImage& image = f.form->board()->MutableImage();
     const World& w = *f.world;
-    for (int y = 1; y < w.Maze.YSize * w.Maze.CellSize; ++y)
-        for (int x = 1; x < w.Maze.XSize * w.Maze.CellSize; ++x)
-            image.setPixelColor(x, y, QColor(255, 0, 255));
+    const QRect area(1, 1, w.Maze.XSize * w.Maze.CellSize - 1, w.Maze.YSize * w.Maze.CellSize - 1);
+    QImage image = f.form->board()->ImageOf(area);
+    image.fill(QColor(255, 0, 255));
+    f.form->board()->WritePixels(image, area.topLeft());
 }
 
 void Check(FormFixture& f, const char* caption, bool on)
@@ -185,7 +185,7 @@ void TestView::viewMenuFollowsSimulateWithBothItemsOff()
     QStringList menus;
     for (QAction* action : f.form->menuBar()->actions())
         menus << action->text();
-    QCOMPARE(menus, (QStringList{"File", "Build", "Refresh Image", "Simulate", "View"}));
+    QCOMPARE(menus, (QStringList{"File", "Edit", "Build", "Refresh Image", "Simulate", "View"}));
     QStringList items;
     for (QAction* action : f.form->menu().viewMenu()->actions()) {
         if (action->isSeparator())

@@ -18,6 +18,7 @@ using Bytes = std::vector<std::uint8_t>;
 template <typename T>
 bool SameBytes(const T& a, const T& b)
 {
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bytes are the point.
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 

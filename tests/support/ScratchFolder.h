@@ -17,7 +17,7 @@ inline std::filesystem::path ScratchFolderForThisTest()
     const auto* test = testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string("mazora-") + test->test_suite_name() + "-" + test->name();
     std::replace(name.begin(), name.end(), '/', '_');
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / name;
+    std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / name;
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

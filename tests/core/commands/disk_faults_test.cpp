@@ -238,8 +238,8 @@ TEST_P(FailedSaveOnDisk, KeepsTheOldFileAndTheMaze)
 INSTANTIATE_TEST_SUITE_P(
     Disk, FailedSaveOnDisk,
     testing::Values(
-        // Mended: the file size limit stopped the write after half the
-        // record and was reported as "I/O error 27".
+        // The file size limit stops the write after half the record: said
+        // as "Disk full", not as the bare "I/O error 27".
         SaveFault{"WriteStopsAfterHalfTheBytes", [](const fs::path&) {}, "Disk full",
                   SaveFault::Disk::LimitedToHalfARecord},
         SaveFault{"DiskIsFull", [](const fs::path&) {}, "Disk full", SaveFault::Disk::Full},

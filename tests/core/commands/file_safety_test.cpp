@@ -199,8 +199,9 @@ protected:
 void GiveToOrdinaryUser(const fs::path& path)
 {
     const std::optional<OrdinaryUser> user = FindOrdinaryUser();
-    if (user && IsRoot())
+    if (user && IsRoot()) {
         ASSERT_EQ(::chown(path.c_str(), user->uid, user->gid), 0);
+    }
 }
 
 TEST_P(SaveOnARealDisk, DoesWhatTheFileAllows)

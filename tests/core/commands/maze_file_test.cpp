@@ -310,7 +310,7 @@ TEST_F(MazeFileTest, OpenAcceptsALongerFileAndIgnoresTheRest)
     EXPECT_TRUE(fresh->MazeReady);
 }
 
-// Mended: Cancel used to read a file all the same.
+// Cancel reads no file and changes nothing.
 TEST_F(MazeFileTest, CancelledOpenDoesNothing)
 {
     const auto before = std::make_unique<World>(*w);
@@ -353,8 +353,8 @@ std::string WriteFile(const fs::path& folder, const std::string& name, const Byt
 
 class FailedOpen : public MazeFileTest, public testing::WithParamInterface<OpenFailure> {};
 
-// Mended: a failed Open used to mark the maze ready and wipe the board before
-// it knew the file was good. Now Maze, MazeReady, the tables and the board stay.
+// A failed Open leaves Maze, MazeReady, the tables and the board as they were:
+// nothing changes before the file is known to be good.
 TEST_P(FailedOpen, ChangesNothingAndSaysWhy)
 {
     const auto& c = GetParam();
@@ -477,8 +477,8 @@ INSTANTIATE_TEST_SUITE_P(MazeFile, InjectedOpenFaults,
                                          InjectedOpenFault{"ReadFailsPartWay", 0, EIO, "I/O error 5: input/output error"}),
                          [](const auto& info) { return info.param.name; });
 
-// Mended: Open asked for write access, so a read-only maze could not be
-// opened. The handle it reads through refuses writes, which binds root too.
+// A read-only maze opens: Open asks for no write access. The handle it reads
+// through refuses writes, which binds root too.
 TEST_F(MazeFileTest, OpenReadsThroughAReadOnlyHandle)
 {
     const std::string path = WriteFile(folder, "ro.mzr", ImageOfFixture());
@@ -522,7 +522,7 @@ TEST_F(MazeFileTest, SaveTouchesOnlyTheStoredTablesAndTheName)
     EXPECT_EQ(canvas.calls, expected.calls);
 }
 
-// Mended: nothing was done on Cancel already, and so it stays.
+// Cancel writes nothing and changes nothing.
 TEST_F(MazeFileTest, CancelledSaveDoesNothing)
 {
     const auto before = std::make_unique<World>(*w);
@@ -562,7 +562,7 @@ void PrintTo(const SaveName& c, std::ostream* os) { *os << c.chosen; }
 
 class SaveNames : public MazeFileTest, public testing::WithParamInterface<SaveName> {};
 
-// Mended: ".mzr" was appended to every name, so "maze.mzr" became "maze.mzr.mzr".
+// ".mzr" is appended only to a name without it: "maze.mzr" stays "maze.mzr".
 TEST_P(SaveNames, AppendTheExtensionOnlyWhenItIsMissing)
 {
     Save(PathOf(GetParam().chosen), disk);
@@ -603,9 +603,8 @@ void PrintTo(const SaveFault& c, std::ostream* os) { *os << c.name; }
 
 class FailedSave : public MazeFileTest, public testing::WithParamInterface<SaveFault> {};
 
-// Mended: the old file was truncated before the write, so a failed Save lost
-// it. Now it is byte for byte what it was, nothing is left beside it, and the
-// error says why.
+// A failed Save leaves the old file byte for byte what it was, and nothing
+// beside it; the error says why.
 TEST_P(FailedSave, KeepsTheOldFile)
 {
     const Bytes old = Bytes(346320, 0x3C);
@@ -626,7 +625,7 @@ TEST_P(FailedSave, KeepsTheOldFile)
     EXPECT_EQ(w->MazeFileName, "before.mzr");
     EXPECT_TRUE(SameBytes(w->WorkMaze, before->WorkMaze));
     EXPECT_TRUE(canvas.calls.empty()) << "no redraw after a failure";
-    // As specified, the stored tables were refreshed before the write.
+    // The stored tables are refreshed before the write, failed or not.
     EXPECT_EQ(w->Maze.StoredCatTable[5][2], w->CatTable[5][2]);
 }
 

@@ -131,8 +131,8 @@ std::vector<MoveCase> Cases()
          {"C......", ".......", ".......", ".......", ".....M.", ".......", "......."}, {}, actRight, moveDone,
          {"C......", ".......", ".......", ".......", ".......", ".......", "......."},
          {Square(6, 5, kWhite), kLeft55}, {6, 5}, {1, 1}, clWhite},
-        // Mended: such a code moved in whatever brush the canvas last held,
-        // so the board showed it in a colour not its own.
+        // Such a code is painted in its own colour, never in whatever brush
+        // the canvas last held.
         {"AWallCodeTravelsInBlack",
          {"C......", ".......", ".......", ".......", "....#..", ".......", "M......"}, {}, actDown, moveDone,
          {"C......", ".......", ".......", ".......", ".......", "....#..", "M......"},
@@ -253,11 +253,10 @@ TEST(MoveRobotPixels, AMovedRobotLooksAsAFullRedrawDrawsIt)
     EXPECT_EQ(stepped.At(60, 42), clBlack); // the grid line is never painted over
 }
 
-// Mended: the step painted each changed cell's whole inside, its white ring
-// over the field's frame beside the board's edge, and painted cells off the
-// board, which no full redraw clears. It paints what the full redraw paints,
-// and only on the board, so a chase on a board without its border walls
-// (after Clear) never drifts from the picture of the maze.
+// On the board's edge a changed cell is painted as the full redraw paints it
+// (no white ring over the field's frame), and off the board nothing is
+// painted (no full redraw would clear it), so a chase on a board without its
+// border walls (after Clear) never drifts from the picture of the maze.
 TEST(MoveRobotPixels, MovesOnTheEdgeAndOffTheBoardLeaveThePictureOfAFullRedraw)
 {
     auto w = std::make_unique<World>();
@@ -280,9 +279,9 @@ TEST(MoveRobotPixels, MovesOnTheEdgeAndOffTheBoardLeaveThePictureOfAFullRedraw)
     EXPECT_EQ(stepped.At(90, 50), stepped.At(150, 140)); // nothing off the board
 }
 
-// Mended: a capture beside the board (both robots walked off it through an
-// opened border) painted its mark there, and the redraw of Stop never
-// cleared its white ring. Off the board it paints nothing.
+// A capture beside the board (both robots walked off it through an opened
+// border) paints no mark there, where the redraw of Stop would never clear
+// its white ring.
 TEST(MoveRobotPixels, ACaptureOffTheBoardPaintsNothing)
 {
     auto w = std::make_unique<World>();

@@ -270,7 +270,7 @@ void PrintTo(const AbandonCase& c, std::ostream* os) { *os << c.name; }
 
 class NewMazeAbandonTest : public NewMazeTest, public testing::WithParamInterface<AbandonCase> {};
 
-// Mended: New no longer empties the grid before asking. Cancel on any box, or
+// New empties nothing before all its answers are in. Cancel on any box, or
 // an answer that is not an integer, leaves maze, sizes, working copy, tables
 // and board as they were, and the board is drawn again.
 TEST_P(NewMazeAbandonTest, CancelOrBadAnswerLeavesTheMazeAsItWas)
@@ -329,8 +329,8 @@ TEST_F(NewMazeTest, InputTextHoldsTheLatestAnswer)
     EXPECT_EQ(w->InputText, "x7");
 }
 
-// Mended: a chase ticking while the boxes were open painted the old board onto
-// the wiped window, and a smaller new board left those pixels beside it.
+// A chase ticking while the boxes are open paints the previous board onto the
+// wiped window; a smaller new board leaves none of those pixels beside it.
 TEST_F(NewMazeTest, TicksDuringTheBoxesLeaveNothingBesideASmallerBoard)
 {
     LoadAscii(*w, {"#########",

@@ -117,7 +117,7 @@ TEST_F(PaintStrokeTest, StayingOnThePressedCellIsNoStroke)
 }
 
 // Outside placing mode a drag never becomes a stroke, so its release stays
-// the click it is today.
+// a plain click.
 TEST_F(PaintStrokeTest, OutsidePlacingModeNothingHappens)
 {
     LoadAscii(*w, {"...."});

@@ -199,7 +199,7 @@ TEST_P(HitTestTest, SameCellAsThePairwiseDistanceRule)
     w->PlacingActive = true;
     w->PaintCode = cellWall;
 
-    auto expected = [&](int clickX, int clickY) -> Cell {
+    auto expected = [cs = cs, xs = xs, ys = ys](int clickX, int clickY) -> Cell {
         if (clickX >= cs * xs || clickY >= cs * ys)
             return std::nullopt;
         Cell hit;

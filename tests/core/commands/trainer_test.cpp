@@ -410,11 +410,11 @@ TEST(Trainer, EpisodesCaughtInATrapEndAtTheStepLimitAndAreCounted)
               "3 of 3 episodes ended at the step limit of 20000 steps before the cat reached the mouse.");
 }
 
-// Mended: in a dead end whose moves had all fallen below zero (as a run can
-// leave it for the next, once walls or the mouse moved), Stop was the greedy
-// choice and, matching no weighted comparison, the one kept on the weighted
-// steps too: the cat stood there to the step limit, episode after episode,
-// and a run took hours. Stop is never kept; the cat walks out.
+// In a dead end whose moves have all fallen below zero (as a run can leave it
+// for the next, once walls or the mouse moved), Stop is the greedy choice and
+// matches no weighted comparison; were it kept on the weighted steps too, the
+// cat would stand there to the step limit, episode after episode, for hours.
+// Stop is never kept; the cat walks out.
 TEST(Trainer, ADeadEndWhoseMovesAllFellBelowZeroDoesNotHoldTheCat)
 {
     auto world = std::make_unique<World>();

@@ -55,8 +55,9 @@ TEST_P(LegendTickTest, NumbersRunEvenlyFromLowestToHighest)
         EXPECT_EQ(ticks[k].text, c.texts[k]) << k;
         const double even = 2 * (c.range.Low / 2 + (c.range.High / 2 - c.range.Low / 2) * (double(k) / 4));
         EXPECT_NEAR(ticks[k].value, even, 1e-12 * std::max(1.0, std::abs(c.range.High)));
-        if (k > 0)
+        if (k > 0) {
             EXPECT_EQ(ticks[k].x - ticks[k - 1].x, 40) << "inside the outline 161 columns, 4 spans of 40";
+        }
     }
     EXPECT_EQ(LegendBarLeft(Place()), 30 + 6 * 11 + 8) << "right of the title";
     EXPECT_EQ(ticks.front().x, LegendBarLeft(Place()) + 1) << "the bar's first inner column";

@@ -20,7 +20,7 @@ constexpr std::size_t kCatTable = 178264;
 constexpr std::size_t kCellSize = 346312;
 
 std::size_t CellAt(int x, int y) { return 8 + 101 * std::size_t(x) + y; }
-std::size_t WeightAt(std::size_t table, int s, int a) { return table + 48 * std::size_t(s) + 8 * a; }
+std::size_t WeightAt(std::size_t table, int s, int a) { return table + 48 * std::size_t(s) + 8 * std::size_t(a); }
 
 void PutLe(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint64_t v, int width)
 {
