@@ -298,6 +298,18 @@ void MainWindow::ConnectHistory()
         build_->BoardReleased();
         const char* kind = world_.PaintCode == cellMouse ? "Mouse" : world_.PaintCode == cellCat ? "Cat" : "Wall";
         h.End(QString("%1 %2").arg(kind, stroke ? "stroke" : "click"));
+        // Live training goes on learning after the gesture: its own step
+        // starts again.
+        if (live_->live().Active())
+            h.Begin();
+    });
+    // What live training learns is one step from its start to each pause or
+    // its end, so the unsaved mark and Undo see it.
+    connect(live_, &LiveTrainingControl::aboutToStart, this, [&h] { h.Begin(); });
+    connect(live_, &LiveTrainingControl::catTableLearned, this, [this, &h] {
+        h.End("Live training");
+        if (live_->live().Active())
+            h.Begin();
     });
 
     const OptionsPanel& o = *options_;
@@ -459,6 +471,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // What live training learned counts before the question.
+    live_->StopLive();
     bool mayClose = false;
     Guard([&] { mayClose = unsaved_->MayDiscard(); });
     if (!mayClose) {
@@ -467,7 +481,6 @@ void MainWindow::closeEvent(QCloseEvent* event)
     }
     if (memory_)
         memory_->Remember();
-    live_->StopLive();
     chaseTimer().SetEnabled(false);
     event->accept();
 }

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "app/BoardWidget.h"
 #include "app/LearningCurveWindow.h"
 #include "app/LivePanel.h"
+#include "app/UndoHistory.h"
 #include "app/LiveTrainingControl.h"
 #include "commands/LiveTraining.h"
 #include "drawing/LiveBoard.h"
@@ -81,6 +83,7 @@ private slots:
     void commandsThatReplaceTheBoardEndLiveTraining_data();
     void commandsThatReplaceTheBoardEndLiveTraining();
     void startingLiveTrainingEndsAChase();
+    void whatItLearnedIsUnsavedAndOneUndoStep();
     void speedTexts();
 };
 
@@ -299,6 +302,27 @@ void TestLiveTraining::startingLiveTrainingEndsAChase()
     StartLive(f, 0);
     QVERIFY(!f.Form().tickTimer()->isActive());
     QCOMPARE(RunOf(f).StartState(), StateOf(f.W().Maze, std::uint8_t(f.W().CatX), std::uint8_t(f.W().CatY)));
+}
+
+// A live run from start to stop is one step of the history: the maze is
+// unsaved, and Undo puts the table back as it was before.
+void TestLiveTraining::whatItLearnedIsUnsavedAndOneUndoStep()
+{
+    FormFixture f;
+    f.Load(kRoom);
+    SeedTable(f.W());
+    const TQTable before = f.W().CatTable;
+    QVERIFY(!f.Form().history().Unsaved());
+    StartLive(f, 40);
+    QTRY_VERIFY_WITH_TIMEOUT(RunOf(f).TotalSteps() > 100, 10000);
+    f.Click(Live(f).panel()->trainLiveButton()); // off
+    QVERIFY(!Live(f).live().Active());
+    QVERIFY(f.Form().history().Unsaved());
+    QVERIFY(std::memcmp(&before, &f.W().CatTable, sizeof(TQTable)) != 0);
+    QCOMPARE(f.Form().history().stack().count(), 1);
+    QCOMPARE(f.Form().history().stack().text(0), QString("Live training"));
+    f.Form().history().stack().undo();
+    QVERIFY(std::memcmp(&before, &f.W().CatTable, sizeof(TQTable)) == 0);
 }
 
 void TestLiveTraining::speedTexts()
