@@ -8,12 +8,10 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QFile>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 #include <string>
 
 #include <QChart>
@@ -24,9 +22,7 @@
 #include <QValueAxis>
 
 #include "app/LearningCurveSvg.h"
-#include "model/Errors.h"
-#include "model/FileWriter.h"
-#include "model/MazeFile.h" // RealFileSystem
+#include "app/SavedFile.h"
 
 namespace {
 
@@ -139,6 +135,8 @@ void LearningCurveWindow::Show()
     save_->setEnabled(!curve_.steps.empty());
     saveImage_->setEnabled(!curve_.steps.empty());
     summary_->setText(Summary());
+    view_->chart()->setTitle(ChartTitle());
+    steps_->setName(StepsName());
     steps_->replace(CurvePoints(curve_));
     reference_->replace(ShortestPathLine(curve_));
     cut_->replace(CutPoints(curve_));
@@ -166,6 +164,17 @@ QString LearningCurveWindow::Summary() const
     return text + '.';
 }
 
+QString LearningCurveWindow::ChartTitle() const
+{
+    const QString title = "Steps of each episode of the last Q-Learn run";
+    return curve_.learner.empty() ? title : title + ": " + QString::fromStdString(curve_.learner);
+}
+
+QString LearningCurveWindow::StepsName() const
+{
+    return curve_.learner.empty() ? QString("Steps") : "Steps, " + QString::fromStdString(curve_.learner);
+}
+
 QList<QPointF> LearningCurveWindow::StepPoints() const
 {
     return steps_->points();
@@ -183,14 +192,7 @@ QList<QPointF> LearningCurveWindow::LimitPoints() const
 
 std::optional<QString> LearningCurveWindow::SaveCsv(const QString& path) const
 {
-    const std::string text = LearningCurveCsv(curve_);
-    try {
-        WriteWholeFile(RealFileSystem(), QFile::encodeName(path).toStdString(),
-                       std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-    } catch (const MazoraError& e) {
-        return QString("Could not write %1: %2").arg(path, QString::fromStdString(ErrorBoxText(e.what())));
-    }
-    return std::nullopt;
+    return SaveWholeFile(path, QByteArray::fromStdString(LearningCurveCsv(curve_)));
 }
 
 void LearningCurveWindow::SaveCsvClicked()
@@ -216,13 +218,7 @@ std::optional<QString> LearningCurveWindow::SaveImage(const QString& path) const
     } else {
         return QString("A chart's picture is named .png or .svg, not %1.").arg(path);
     }
-    try {
-        WriteWholeFile(RealFileSystem(), QFile::encodeName(path).toStdString(),
-                       std::span(reinterpret_cast<const std::uint8_t*>(data.constData()), std::size_t(data.size())));
-    } catch (const MazoraError& e) {
-        return QString("Could not write %1: %2").arg(path, QString::fromStdString(ErrorBoxText(e.what())));
-    }
-    return std::nullopt;
+    return SaveWholeFile(path, data);
 }
 
 void LearningCurveWindow::SaveImageClicked()

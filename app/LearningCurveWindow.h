@@ -38,6 +38,10 @@ public:
     QList<QPointF> ReferencePoints() const;
     QList<QPointF> LimitPoints() const;
     QString Summary() const;
+    // The chart's words for the run: its title and the steps' legend entry,
+    // both naming the learner.
+    QString ChartTitle() const;
+    QString StepsName() const;
 
     // Writes the curve to 'path' (replacing the file in one go); the reason
     // when it could not.

@@ -35,7 +35,7 @@ constexpr std::int64_t kChunk = 1024;
 } // namespace
 
 LiveTrainingControl::LiveTrainingControl(CommandContext& context, QWidget* window,
-                                         std::function<LearnerSettings()> settings, std::function<bool()> valueMap)
+                                         std::function<ParsedLearner()> settings, std::function<bool()> valueMap)
     : QObject(window), context_(context), window_(window), settings_(std::move(settings)),
       valueMap_(std::move(valueMap)), live_(context.world(), context.random())
 {
@@ -74,7 +74,14 @@ void LiveTrainingControl::StartLive()
 {
     emit aboutToStart();
     bool began = false;
-    context_.Guard([&] { began = live_.Start(context_.ui(), settings_()); });
+    context_.Guard([&] {
+        const ParsedLearner chosen = settings_();
+        if (!chosen.settings) {
+            context_.ui().ShowMessage(chosen.error);
+            return;
+        }
+        began = live_.Start(context_.ui(), *chosen.settings);
+    });
     paused_ = false;
     toEpisodeEnd_ = false;
     explain_ = false;

@@ -31,9 +31,10 @@ class LiveTrainingControl : public QObject {
     Q_OBJECT
 
 public:
-    // 'settings' gives the learner and settings at each start; 'valueMap'
-    // whether the value map is shown on the board.
-    LiveTrainingControl(CommandContext& context, QWidget* window, std::function<LearnerSettings()> settings,
+    // 'settings' gives the learner and settings at each start, as Q-Learn
+    // takes them (or the sentence that refuses them); 'valueMap' whether the
+    // value map is shown on the board.
+    LiveTrainingControl(CommandContext& context, QWidget* window, std::function<ParsedLearner()> settings,
                         std::function<bool()> valueMap);
     ~LiveTrainingControl() override;
 
@@ -89,7 +90,7 @@ private:
 
     CommandContext& context_;
     QWidget* window_;
-    std::function<LearnerSettings()> settings_;
+    std::function<ParsedLearner()> settings_;
     std::function<bool()> valueMap_;
     LiveTraining live_;
     QPointer<QDockWidget> dock_;

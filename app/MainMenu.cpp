@@ -63,6 +63,10 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     zoomIn_ = AddItem(view_, "Zoom in", "ZoomIn1");
     zoomOut_ = AddItem(view_, "Zoom out", "ZoomOut1");
     fit_ = AddItem(view_, "Fit", "Fit1");
+    view_->addSeparator();
+    learner_ = AddItem(view_, "Learner", "Learner1");
+    learner_->setCheckable(true);
+    compare_ = AddItem(view_, "Compare learners...", "CompareLearners1");
     // The live training panel below the board.
     view_->addSeparator();
     liveTraining_ = AddItem(view_, "Live training", "LiveTraining1");

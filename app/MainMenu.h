@@ -49,6 +49,8 @@ public:
     QAction* zoomInAction() const { return zoomIn_; }
     QAction* zoomOutAction() const { return zoomOut_; }
     QAction* fitAction() const { return fit_; }
+    QAction* learnerAction() const { return learner_; } // checkable: the learner page's dock
+    QAction* compareAction() const { return compare_; }
 
     // Undo and Redo come from the undo history, which names them after the
     // step they would undo or redo; they go into the Edit menu with their keys.
@@ -88,4 +90,6 @@ private:
     QAction* zoomIn_ = nullptr;
     QAction* zoomOut_ = nullptr;
     QAction* fit_ = nullptr;
+    QAction* learner_ = nullptr;
+    QAction* compare_ = nullptr;
 };

@@ -36,12 +36,14 @@
 #include "app/ChaseControl.h"
 #include "app/ClickableLabel.h"
 #include "app/CommandContext.h"
+#include "app/CompareLearnersWindow.h"
 #include "app/FileCommands.h"
+#include "app/ImageExport.h"
+#include "app/LearnerPage.h"
 #include "app/LearnerSettingsPart.h"
 #include "app/LearningCurve.h"
 #include "app/LearningCurveWindow.h"
 #include "app/LiveTrainingControl.h"
-#include "app/ImageExport.h"
 #include "app/MainMenu.h"
 #include "app/OptionsPanel.h"
 #include "app/QtUserInterface.h"
@@ -143,7 +145,7 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     boardColumn->addWidget(view_->valueLegend(), 0, Qt::AlignLeft);
     new BoardCellInspector(world_, *boardView_->board(), *tables_->tableGrid(), this);
     live_ = new LiveTrainingControl(
-        *context_, this, [this] { return learnerSettings_->Current(); }, [this] { return view_->PolicyShown(); });
+        *context_, this, [this] { return learnerPage_->ReadSettings(); }, [this] { return view_->PolicyShown(); });
     // Below the board, hidden until View/Live training.
     addDockWidget(Qt::BottomDockWidgetArea, live_->dock());
     live_->dock()->hide();
@@ -152,6 +154,19 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     // close it.
     addDockWidget(Qt::RightDockWidgetArea, tables_->tableDock());
 
+    // The learner page is a dock of its own on the same side, below the
+    // table grid when both are shown: it never covers the board, stays at
+    // hand while Q-Learn and the chase run, and grows by rows as settings
+    // are added.
+    learnerDock_ = new QDockWidget("Learner", this);
+    learnerDock_->setObjectName("LearnerDock");
+    learnerPage_ = new LearnerPage(*learnerSettings_, learnerDock_);
+    learnerDock_->setWidget(learnerPage_);
+    learnerDock_->hide();
+    addDockWidget(Qt::RightDockWidgetArea, learnerDock_);
+    tables_->SetSettingsSource([this] { return learnerPage_->ReadSettings(); });
+    tables_->DisableDuringRuns(learnerPage_);
+    compare_ = new CompareLearnersWindow(this, world_, *learnerSettings_, *ui_);
     history_ = new UndoHistory(world_, this);
     unsaved_ = new UnsavedChanges(*this, world_, *ui_, *history_, [this] { return files_->Save(); }, this);
     files_->SetReplaceCheck([this] { return unsaved_->MayDiscard(); });
@@ -169,9 +184,11 @@ MainWindow::~MainWindow()
     // No tick may reach a half-destroyed window, and no part may outlive the
     // context it works with.
     tickTimer()->stop();
-    // The dock hides as the window closes, after this body: nothing of the
-    // window may answer it then.
-    disconnect(live_->dock(), nullptr, this, nullptr);
+    delete compare_;
+    // The docks go with the window's base, after this part of it: they may
+    // not tell it of their hiding then.
+    learnerDock_->disconnect(this);
+    live_->dock()->disconnect(this);
     delete live_;
     boardView_->SetOverlay({});
     delete view_;
@@ -243,6 +260,26 @@ void MainWindow::Connect()
     connect(m.zoomInAction(), &QAction::triggered, boardView_, &BoardView::ZoomIn);
     connect(m.zoomOutAction(), &QAction::triggered, boardView_, &BoardView::ZoomOut);
     connect(m.fitAction(), &QAction::triggered, boardView_, &BoardView::FitToView);
+    connect(m.learnerAction(), &QAction::triggered, this, [this](bool on) {
+        learnerDock_->setVisible(on);
+        if (on)
+            FitToBoard();
+    });
+    connect(learnerDock_, &QDockWidget::visibilityChanged, this, [this] {
+        // Closed by its own button, or tabbed away: the item follows.
+        menu_->learnerAction()->setChecked(!learnerDock_->isHidden());
+    });
+    connect(m.compareAction(), &QAction::triggered, this, [this] {
+        // Beside the window the first time, as the learning curve: never
+        // over the board unless the user puts it there.
+        if (!comparePlaced_) {
+            comparePlaced_ = true;
+            PlaceBeside(*this, *compare_, *boardView_->scrollArea());
+        }
+        compare_->show();
+        compare_->raise();
+        compare_->activateWindow();
+    });
 
 
     const OptionsPanel& o = *options_;
@@ -265,7 +302,7 @@ void MainWindow::Connect()
     connect(tables_, &TablesAndTraining::catTableChanged, view_, &ViewCommands::CatTableChanged);
     connect(tables_, &TablesAndTraining::tableShown, this, &MainWindow::FitToBoard);
     connect(tables_, &TablesAndTraining::trainingFinished, this,
-            [this] { view_->TrainingFinished(tables_->LastTrainingEpisodeSteps()); });
+            [this] { view_->TrainingFinished(tables_->LastTrainingEpisodeSteps(), tables_->LastTrainingSettings()); });
 }
 
 void MainWindow::ConnectHistory()

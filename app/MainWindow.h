@@ -29,9 +29,11 @@ class Canvas;
 class ChaseControl;
 class ChaseTimer;
 class CommandContext;
+class CompareLearnersWindow;
 class FileCommands;
-class LearnerSettingsPart;
 class ImageExport;
+class LearnerPage;
+class LearnerSettingsPart;
 class LearningCurveWindow;
 class LiveTrainingControl;
 class MainMenu;
@@ -72,9 +74,14 @@ public:
     TablesAndTraining& tables() const { return *tables_; }
     FileCommands& files() const { return *files_; }
     ViewCommands& view() const { return *view_; }
-    LiveTrainingControl& live() const { return *live_; }
     // The learner and settings the user chose, for every part that trains.
     LearnerSettingsPart& learnerSettings() const { return *learnerSettings_; }
+    // The "Learner" page in its dock (hidden until View/Learner is checked)
+    // and the Compare learners window (hidden until View/Compare learners).
+    LearnerPage* learnerPage() const { return learnerPage_; }
+    QDockWidget* learnerDock() const { return learnerDock_; }
+    CompareLearnersWindow* compareWindow() const { return compare_; }
+    LiveTrainingControl& live() const { return *live_; }
     UndoHistory& history() const { return *history_; }
     UnsavedChanges& unsaved() const { return *unsaved_; }
     RecentFiles& recent() const { return *recent_; }
@@ -155,6 +162,9 @@ private:
     BoardView* boardView_ = nullptr;
     std::unique_ptr<CommandContext> context_;
     LearnerSettingsPart* learnerSettings_ = nullptr;
+    LearnerPage* learnerPage_ = nullptr;
+    QDockWidget* learnerDock_ = nullptr;
+    CompareLearnersWindow* compare_ = nullptr;
     BuildCommands* build_ = nullptr;
     ChaseControl* chase_ = nullptr;
     TablesAndTraining* tables_ = nullptr;
@@ -169,4 +179,5 @@ private:
 
     bool activated_ = false;
     bool placed_ = false;
+    bool comparePlaced_ = false;
 };

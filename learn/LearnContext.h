@@ -24,7 +24,9 @@ struct LearnContext {
 
     // Moves w, the weight of action a in row s of a table of the learner,
     // toward target (MoveWeight), and notes the update when a log is kept.
-    void Move(std::int32_t s, std::uint8_t a, double& w, double target) const;
+    void Move(std::int32_t s, std::uint8_t a, double& w, double target) const { MoveBy(s, a, w, alpha, target); }
+    // The same with a rate of its own (a full backup moves by 1).
+    void MoveBy(std::int32_t s, std::uint8_t a, double& w, double rate, double target) const;
 
     std::int32_t Next(std::int32_t s, int a) const { return next[std::size_t(s) * ActionCount + a]; }
 
@@ -58,10 +60,10 @@ inline void MoveWeight(double& w, double alpha, double target)
     w = updated;
 }
 
-inline void LearnContext::Move(std::int32_t s, std::uint8_t a, double& w, double target) const
+inline void LearnContext::MoveBy(std::int32_t s, std::uint8_t a, double& w, double rate, double target) const
 {
     const double old = w;
-    MoveWeight(w, alpha, target);
+    MoveWeight(w, rate, target);
     if (log) [[unlikely]]
         log->Note(WeightUpdate{s, a, old, target, w});
 }

@@ -354,9 +354,17 @@ std::int64_t Trainer::RunWith(Learner& kept, Random& random, std::int64_t maxSte
                 ++episodesCut_;
             episodeSteps_.push_back(steps);
             ++episodesDone_;
-            learner.EndEpisode();
             s = start_;
             steps = 0;
+            try {
+                // A learner may plan here (prioritized sweeping runs its queue).
+                learner.EndEpisode();
+            } catch (const EOverflow&) {
+                state_ = s;
+                stepsInEpisode_ = 0;
+                started_ = false;
+                throw;
+            }
             if constexpr (Watch::Records)
                 watch.EpisodeEnded(start_);
             if (settings_.untilLearned && GreedyTakesAShortestWay())
