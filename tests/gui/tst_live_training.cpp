@@ -51,6 +51,13 @@ void SeedTable(World& w)
 LiveTrainingControl& Live(FormFixture& f) { return f.Form().live(); }
 const Trainer& RunOf(FormFixture& f) { return *Live(f).live().trainer(); }
 
+// The room loaded with the seeded table.
+void LoadRoom(FormFixture& f)
+{
+    f.Load(kRoom);
+    SeedTable(f.W());
+}
+
 void StartLive(FormFixture& f, int speed)
 {
     Live(f).panel()->speedSlider()->setValue(speed);
@@ -93,8 +100,7 @@ private slots:
 void TestLiveTraining::liveRunStepsTheCatOnTheBoardAndChangesTheMap()
 {
     FormFixture f;
-    f.Load(kRoom);
-    SeedTable(f.W());
+    LoadRoom(f);
     f.Trigger("Refresh Image");
     ShowPolicyBeforeLive(f);
     const QImage before = BoardNow(f);
@@ -125,8 +131,7 @@ void TestLiveTraining::liveRunStepsTheCatOnTheBoardAndChangesTheMap()
 void TestLiveTraining::pauseStopsTrainingAndDrawing()
 {
     FormFixture f;
-    f.Load(kRoom);
-    SeedTable(f.W());
+    LoadRoom(f);
     StartLive(f, 40);
     QTRY_VERIFY_WITH_TIMEOUT(RunOf(f).TotalSteps() > 100, 10000);
     f.Click(Live(f).panel()->pauseButton());
@@ -149,8 +154,7 @@ void TestLiveTraining::pauseStopsTrainingAndDrawing()
 void TestLiveTraining::stepAdvancesOneStepExplainedByTheTable()
 {
     FormFixture f;
-    f.Load(kRoom);
-    SeedTable(f.W());
+    LoadRoom(f);
     StartLive(f, 0);
     f.Click(Live(f).panel()->pauseButton());
     for (int k = 0; k < 5; ++k) {
@@ -192,8 +196,7 @@ void TestLiveTraining::stepAdvancesOneStepExplainedByTheTable()
 void TestLiveTraining::aWallPlacedWhilePausedIsMetByTheNextStep()
 {
     FormFixture f;
-    f.Load(kRoom);
-    SeedTable(f.W());
+    LoadRoom(f);
     StartLive(f, 0);
     f.Click(Live(f).panel()->pauseButton());
     QCOMPARE(RunOf(f).TotalSteps(), std::int64_t(0));
@@ -219,8 +222,7 @@ void TestLiveTraining::aWallPlacedWhilePausedIsMetByTheNextStep()
 void TestLiveTraining::stepEpisodeEndsExactlyOneEpisode()
 {
     FormFixture f;
-    f.Load(kRoom);
-    SeedTable(f.W());
+    LoadRoom(f);
     StartLive(f, 0);
     f.Click(Live(f).panel()->pauseButton());
     for (int e = 1; e <= 3; ++e) {
@@ -241,8 +243,7 @@ void TestLiveTraining::stepEpisodeEndsExactlyOneEpisode()
 void TestLiveTraining::restingOnTheCellLeftExplainsTheStep()
 {
     FormFixture f;
-    f.Load(kRoom);
-    SeedTable(f.W());
+    LoadRoom(f);
     StartLive(f, 0);
     f.Click(Live(f).panel()->stepButton());
     f.Click(Live(f).panel()->pauseButton()); // running again, a step a second
@@ -276,8 +277,7 @@ void TestLiveTraining::commandsThatReplaceTheBoardEndLiveTraining()
 {
     QFETCH(QString, command);
     FormFixture f;
-    f.Load(kRoom);
-    SeedTable(f.W());
+    LoadRoom(f);
     StartLive(f, 30);
     QTRY_VERIFY_WITH_TIMEOUT(RunOf(f).TotalSteps() > 10, 10000);
     f.Trigger(command);
@@ -295,8 +295,7 @@ void TestLiveTraining::commandsThatReplaceTheBoardEndLiveTraining()
 void TestLiveTraining::startingLiveTrainingEndsAChase()
 {
     FormFixture f;
-    f.Load(kRoom);
-    SeedTable(f.W());
+    LoadRoom(f);
     f.Trigger("Start");
     QVERIFY(f.Form().tickTimer()->isActive());
     StartLive(f, 0);
@@ -309,8 +308,7 @@ void TestLiveTraining::startingLiveTrainingEndsAChase()
 void TestLiveTraining::whatItLearnedIsUnsavedAndOneUndoStep()
 {
     FormFixture f;
-    f.Load(kRoom);
-    SeedTable(f.W());
+    LoadRoom(f);
     const TQTable before = f.W().CatTable;
     QVERIFY(!f.Form().history().Unsaved());
     StartLive(f, 40);

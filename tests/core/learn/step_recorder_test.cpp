@@ -187,14 +187,25 @@ TEST(StepTrail, HoldsTheEpisodesCellsOnceEach)
     EXPECT_EQ(record.StepsInEpisode(), 0);
 }
 
+// A run of the default learner begun on the room, tables at 0.2.
+struct RoomRun {
+    std::unique_ptr<World> world = std::make_unique<World>();
+    Xoshiro256 random;
+    std::unique_ptr<Trainer> trainer;
+
+    explicit RoomRun(std::uint64_t seed) : random(seed)
+    {
+        LoadAscii(*world, kRoom);
+        FillTable(world->CatTable, 0.2);
+        trainer = std::make_unique<Trainer>(*world, random, LearnerSettings{});
+        EXPECT_FALSE(trainer->Begin());
+    }
+};
+
 TEST(RunToEpisodeEnd, StopsWhereTheEpisodeEnds)
 {
-    auto world = std::make_unique<World>();
-    LoadAscii(*world, kRoom);
-    FillTable(world->CatTable, 0.2);
-    Xoshiro256 random(7);
-    Trainer trainer(*world, random, LearnerSettings{});
-    ASSERT_FALSE(trainer.Begin());
+    RoomRun run(7);
+    Trainer& trainer = *run.trainer;
     for (int e = 1; e <= 5; ++e) {
         const std::int64_t done = trainer.RunToEpisodeEnd(std::int64_t(1) << 40);
         ASSERT_EQ(trainer.EpisodesDone(), e);
@@ -208,12 +219,9 @@ TEST(RunToEpisodeEnd, StopsWhereTheEpisodeEnds)
 
 TEST(FollowMaze, TakesWallsMouseAndCatAsEdited)
 {
-    auto world = std::make_unique<World>();
-    LoadAscii(*world, kRoom);
-    FillTable(world->CatTable, 0.2);
-    Xoshiro256 random(3);
-    Trainer trainer(*world, random, LearnerSettings{});
-    ASSERT_FALSE(trainer.Begin());
+    RoomRun run(3);
+    Trainer& trainer = *run.trainer;
+    const std::unique_ptr<World>& world = run.world;
     const TMazeRecord& m = world->Maze;
     const std::int32_t start = StateOf(m, 2, 2);
     ASSERT_EQ(trainer.Board().Next(start, actRight), StateOf(m, 3, 2));
