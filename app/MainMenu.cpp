@@ -71,6 +71,10 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     learner_ = AddItem(view_, "Learner", "Learner1");
     learner_->setCheckable(true);
     compare_ = AddItem(view_, "Compare learners...", "CompareLearners1");
+    // The live training panel below the board.
+    view_->addSeparator();
+    liveTraining_ = AddItem(view_, "Live training", "LiveTraining1");
+    liveTraining_->setCheckable(true);
 
     // The desktop's usual keys. None is a plain letter: the hot key f must
     // reach the window.

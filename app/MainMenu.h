@@ -44,6 +44,8 @@ public:
     QMenu* simulateMenu() const { return simulate_; }
     QAction* startAction() const { return start_; }
     QAction* stopAction() const { return stop_; }
+    // View/Live training: shows and hides the live training panel.
+    QAction* liveTrainingAction() const { return liveTraining_; }
     QAction* optionsAction() const { return options_; }
     QMenu* viewMenu() const { return view_; }
     QAction* showPolicyAction() const { return showPolicy_; }       // checkable
@@ -88,6 +90,7 @@ private:
     QMenu* simulate_ = nullptr;
     QAction* start_ = nullptr;
     QAction* stop_ = nullptr;
+    QAction* liveTraining_ = nullptr;
     QAction* options_ = nullptr;
     QMenu* view_ = nullptr;
     QAction* showPolicy_ = nullptr;

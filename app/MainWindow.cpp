@@ -41,6 +41,9 @@
 #include "app/ImageExport.h"
 #include "app/LearnerPage.h"
 #include "app/LearnerSettingsPart.h"
+#include "app/LearningCurve.h"
+#include "app/LearningCurveWindow.h"
+#include "app/LiveTrainingControl.h"
 #include "app/MainMenu.h"
 #include "app/OptionsPanel.h"
 #include "app/QtUserInterface.h"
@@ -143,6 +146,11 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     boardView_->SetOverlay([this](const QRegion& damage) { return view_->ShowPolicyOver(damage); });
     boardColumn->addWidget(view_->valueLegend(), 0, Qt::AlignLeft);
     new BoardCellInspector(world_, *boardView_->board(), *tables_->tableGrid(), this);
+    live_ = new LiveTrainingControl(
+        *context_, this, [this] { return learnerPage_->ReadSettings(); }, [this] { return view_->PolicyShown(); });
+    // Below the board, hidden until View/Live training.
+    addDockWidget(Qt::BottomDockWidgetArea, live_->dock());
+    live_->dock()->hide();
 
     // The table grid sits beside the board; the user may move, float or
     // close it.
@@ -182,6 +190,8 @@ MainWindow::~MainWindow()
     // The docks go with the window's base, after this part of it: they may
     // not tell it of their hiding then.
     learnerDock_->disconnect(this);
+    live_->dock()->disconnect(this);
+    delete live_;
     boardView_->SetOverlay({});
     delete view_;
     delete files_;
@@ -194,6 +204,45 @@ MainWindow::~MainWindow()
 void MainWindow::Connect()
 {
     const MainMenu& m = *menu_;
+    // Live training ends before a chase, a new or opened maze, a Q-Learn run
+    // or the end of the program: these connections come before the others.
+    for (QAction* stopping : {m.newAction(), m.openAction(), m.exitAction(), m.startAction()})
+        connect(stopping, &QAction::triggered, live_, &LiveTrainingControl::StopLive);
+    connect(options_->goButton(), &QPushButton::clicked, live_, &LiveTrainingControl::StopLive);
+    connect(options_->qLearnButton(), &QPushButton::clicked, live_, &LiveTrainingControl::StopLive);
+    connect(m.liveTrainingAction(), &QAction::triggered, this, [this](bool on) {
+        live_->dock()->setVisible(on);
+        if (on)
+            FitToBoard();
+    });
+    // The dock outlives the part (it is the window's), so the item follows
+    // the dock itself (until the window's destructor cuts the connection).
+    QDockWidget* liveDock = live_->dock();
+    connect(liveDock, &QDockWidget::visibilityChanged, this,
+            [this, liveDock] { menu_->liveTrainingAction()->setChecked(!liveDock->isHidden()); });
+    connect(live_, &LiveTrainingControl::aboutToStart, this, [this] {
+        if (tickTimer()->isActive())
+            chase_->Stop();
+    });
+    connect(live_, &LiveTrainingControl::started, this, [this] {
+        if (!menu_->showPolicyAction()->isChecked())
+            menu_->showPolicyAction()->trigger();
+    });
+    connect(live_, &LiveTrainingControl::episodesGrew, this, [this](const std::vector<std::int64_t>& steps) {
+        learningCurve()->SetCurve(LearningCurveOf(world_, steps));
+    });
+    connect(live_, &LiveTrainingControl::catTableLearned, tables_, &TablesAndTraining::CatTableLearned);
+    // Whatever else puts another maze in place (a recent file, a drop, an
+    // import) ends live training too.
+    connect(files_, &FileCommands::mazeReplaced, live_, &LiveTrainingControl::StopLive);
+    connect(files_, &FileCommands::mazeOpened, live_, &LiveTrainingControl::StopLive);
+    connect(build_, &BuildCommands::mazeReplaced, live_, &LiveTrainingControl::StopLive);
+    // An edit of the board shows at once with the cat where it trains.
+    BoardWidget* liveBoard = boardView_->board();
+    connect(liveBoard, &BoardWidget::released, live_, [this] {
+        if (live_->live().Active())
+            QTimer::singleShot(0, live_, &LiveTrainingControl::DrawFrame);
+    });
     connect(m.openAction(), &QAction::triggered, files_, &FileCommands::Open);
     connect(m.saveAction(), &QAction::triggered, files_, &FileCommands::Save);
     connect(m.exportMazeAction(), &QAction::triggered, files_, &FileCommands::ExportMaze);
@@ -302,6 +351,18 @@ void MainWindow::ConnectHistory()
         build_->BoardReleased();
         const char* kind = world_.PaintCode == cellMouse ? "Mouse" : world_.PaintCode == cellCat ? "Cat" : "Wall";
         h.End(QString("%1 %2").arg(kind, stroke ? "stroke" : "click"));
+        // Live training goes on learning after the gesture: its own step
+        // starts again.
+        if (live_->live().Active())
+            h.Begin();
+    });
+    // What live training learns is one step from its start to each pause or
+    // its end, so the unsaved mark and Undo see it.
+    connect(live_, &LiveTrainingControl::aboutToStart, this, [&h] { h.Begin(); });
+    connect(live_, &LiveTrainingControl::catTableLearned, this, [this, &h] {
+        h.End("Live training");
+        if (live_->live().Active())
+            h.Begin();
     });
 
     const OptionsPanel& o = *options_;
@@ -463,6 +524,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // What live training learned counts before the question.
+    live_->StopLive();
     bool mayClose = false;
     Guard([&] { mayClose = unsaved_->MayDiscard(); });
     if (!mayClose) {

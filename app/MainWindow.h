@@ -35,6 +35,7 @@ class ImageExport;
 class LearnerPage;
 class LearnerSettingsPart;
 class LearningCurveWindow;
+class LiveTrainingControl;
 class MainMenu;
 class OptionsPanel;
 class RecentFiles;
@@ -80,6 +81,7 @@ public:
     LearnerPage* learnerPage() const { return learnerPage_; }
     QDockWidget* learnerDock() const { return learnerDock_; }
     CompareLearnersWindow* compareWindow() const { return compare_; }
+    LiveTrainingControl& live() const { return *live_; }
     UndoHistory& history() const { return *history_; }
     UnsavedChanges& unsaved() const { return *unsaved_; }
     RecentFiles& recent() const { return *recent_; }
@@ -168,6 +170,7 @@ private:
     TablesAndTraining* tables_ = nullptr;
     FileCommands* files_ = nullptr;
     ViewCommands* view_ = nullptr;
+    LiveTrainingControl* live_ = nullptr;
     UndoHistory* history_ = nullptr;
     UnsavedChanges* unsaved_ = nullptr;
     RecentFiles* recent_ = nullptr;

@@ -148,6 +148,8 @@ void TablesAndTraining::MazeOpened()
     RefillGrid(true, true);
 }
 
+void TablesAndTraining::CatTableLearned() { RefillGrid(true, false); }
+
 void TablesAndTraining::RefillGrid(bool cat, bool mouse)
 {
     if (!filledFrom_ || !((*filledFrom_ == ShownTable::Cat && cat) || (*filledFrom_ == ShownTable::Mouse && mouse)))

@@ -61,6 +61,9 @@ public slots:
     // A maze was opened: the grid, when "Show" last filled it, takes the
     // opened maze's rows of that table.
     void MazeOpened();
+    // Something else trained the cat's table (live training): the grid,
+    // when "Show" last filled it from that table, shows it again.
+    void CatTableLearned();
 
 signals:
     // The table dock was shown: the window may make room for it.

@@ -52,7 +52,7 @@ public:
         reachedMouse_ = reachedMouse_ || n == c_.goal;
         const std::int32_t pair = s * ActionCount + a;
         const double best = BestWeight(c_.table[s]);
-        MoveWeight(c_.table[s][a], c_.alpha, Target(pair));
+        c_.Move(s, a, c_.table[s][a], Target(pair));
         QueueIfWorthIt(pair);
         QueueInto(s, best);
         for (int k = 0; k < c_.planning && !queue_.Empty(); ++k)
@@ -105,7 +105,7 @@ private:
         const std::int32_t top = queue_.Pop();
         const std::int32_t s = top / ActionCount;
         const double best = BestWeight(c_.table[s]);
-        MoveWeight(c_.table[s][top % ActionCount], 1.0, Target(top));
+        c_.MoveBy(s, std::uint8_t(top % ActionCount), c_.table[s][top % ActionCount], 1.0, Target(top));
         QueueInto(s, best);
     }
 

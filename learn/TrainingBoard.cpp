@@ -14,3 +14,8 @@ TrainingBoard::TrainingBoard(const TMazeRecord& maze, int goalX, int goalY)
     : WorldRules(maze, PlainWorld(), goalX, goalY, goalX, goalY, StepRewards{})
 {
 }
+
+void TrainingBoard::Retake(const TMazeRecord& maze, int goalX, int goalY)
+{
+    WorldRules::Retake(maze, PlainWorld(), goalX, goalY, goalX, goalY);
+}

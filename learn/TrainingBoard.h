@@ -17,4 +17,9 @@ public:
         : WorldRules(maze, lesson, goalX, goalY, startX, startY, rewards)
     {
     }
+
+    // Takes the moves again from 'maze' (this board's columns and rows) in
+    // the plain world, with the goal at (goalX, goalY); see WorldRules::Retake.
+    void Retake(const TMazeRecord& maze, int goalX, int goalY);
+    using WorldRules::Retake;
 };

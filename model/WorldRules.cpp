@@ -13,6 +13,18 @@ WorldRules::WorldRules(const TMazeRecord& maze, const LessonWorld& lesson, int g
       up_(std::size_t(cells_ + 1), 0), ends_(std::size_t(cells_ + 1), 0), kind_(std::size_t(cells_ + 1), 0),
       value_(std::size_t(cells_ + 1), 0.0)
 {
+    Retake(maze, lesson, goalX, goalY, startX, startY);
+}
+
+void WorldRules::Retake(const TMazeRecord& maze, const LessonWorld& lesson, int goalX, int goalY, int startX,
+                        int startY)
+{
+    goal_ = StateOf(maze, std::uint8_t(goalX), std::uint8_t(goalY));
+    start_ = StateOf(maze, std::uint8_t(startX), std::uint8_t(startY));
+    plain_ = IsPlainWorld(maze, lesson);
+    slip_ = lesson.slip;
+    cliffReward_ = lesson.cliffReward;
+    holeReward_ = lesson.holeReward;
     for (int y = 1; y <= maze.YSize; ++y) {
         for (int x = 1; x <= maze.XSize; ++x) {
             const std::int32_t s = StateOf(maze, std::uint8_t(x), std::uint8_t(y));

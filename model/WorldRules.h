@@ -70,6 +70,12 @@ public:
     WorldRules(const TMazeRecord& maze, const LessonWorld& lesson, int goalX, int goalY, int startX, int startY,
                const StepRewards& rewards);
 
+    // Takes the board again from 'maze', which must have these columns and
+    // rows, with its world, goal and start; every table stays in the same
+    // place in memory, so whoever reads NextStates() or EndStates() sees the
+    // new ones.
+    void Retake(const TMazeRecord& maze, const LessonWorld& lesson, int goalX, int goalY, int startX, int startY);
+
     int CellCount() const { return cells_; }
     std::int32_t Goal() const { return goal_; }
     std::int32_t Start() const { return start_; }
