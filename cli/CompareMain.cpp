@@ -130,7 +130,7 @@ int main(int argc, char* argv[])
     // Checked before the work, so that a file that cannot be written stops
     // the tool first; nothing shows on disk until every output is complete.
     for (const auto& [path, file] : {std::pair{options.csvPath, options.csvFile}, {options.pngPath, options.pngFile}})
-        if (!path.isEmpty() && !StepSucceeds(path, [&] { CheckOutput(RealFileSystem(), file); }))
+        if (!path.isEmpty() && !StepSucceeds(path, [&, &file = file] { CheckOutput(RealFileSystem(), file); }))
             return exitBadInput;
 
     const ComparisonResult result = CompareLearners(*world, options.learners, options.seeds, options.jobs);

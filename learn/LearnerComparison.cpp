@@ -108,7 +108,7 @@ ComparisonResult CompareLearners(const World& world, const std::vector<LearnerSe
             if (cancel && cancel->load())
                 return;
             const LearnerSettings& settings = learners[std::size_t(job / seeds)];
-            runs[std::size_t(job)] = OneRun(world, settings, std::uint64_t(job % seeds + 1));
+            runs[std::size_t(job)] = OneRun(world, settings, std::uint64_t(job % seeds) + 1);
             if (done)
                 ++*done;
         }

@@ -83,7 +83,7 @@ std::optional<std::string> Trainer::Begin()
     const TMazeRecord& maze = world_.Maze;
     if (maze.XSize == 0)
         throw EDivByZero(); // the first state-to-cell conversion of a run without a maze
-    if (const std::optional<std::string> wrong = CheckSettings(settings_))
+    if (std::optional<std::string> wrong = CheckSettings(settings_))
         return wrong;
     if (!IsHoldableSize(maze.XSize, maze.YSize))
         return "Q-Learn needs a maze of 1 to 3500 cells.";
