@@ -6,7 +6,7 @@
 # Exits non-zero on any finding.
 #
 # A file found clean is not checked again while what clang-tidy would read is
-# the same: its preprocessed text (every header it includes), its compile
+# the same: its preprocessed text with comments (every header it includes), its compile
 # command, .clang-tidy and the clang-tidy version. The keys of clean files
 # are kept in BUILD_DIR/tidy-clean; MAZORA_TIDY_ALL=1 checks every file.
 #
@@ -62,7 +62,8 @@ def key(path):
             skip = True
         elif a not in ("-c", "-MD", "-MMD") and not a.startswith("-o"):
             pre.append(a)
-    out = subprocess.run(pre + ["-E", "-P"], cwd=e["directory"], capture_output=True)
+    # Comments kept: a NOLINT is part of what clang-tidy reads.
+    out = subprocess.run(pre + ["-E", "-P", "-C"], cwd=e["directory"], capture_output=True)
     h = hashlib.sha256(common)
     h.update(" ".join(args).encode())
     # A file that does not preprocess is always checked: clang-tidy says why.
