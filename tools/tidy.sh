@@ -90,5 +90,7 @@ if [ -s "$work/todo" ]; then
     -config='' -header-filter="$headers" "$files" \
     2>&1 | sed -E '/^clang-tidy(-[0-9]+)? .*-p=/d; /^[0-9]+ warnings? generated\.$/d; /^Suppressed [0-9]+ warnings/d; /^Use -header-filter=/d'
 fi
-# Everything checked is clean: remember every file's key.
-cut -d' ' -f1 "$work/keys" >"$clean"
+# Everything checked is clean: remember every file's key, beside those of
+# other clean states (another branch, a file changed back).
+{ if [ -f "$clean" ]; then cat "$clean"; fi; cut -d' ' -f1 "$work/keys"; } | sort -u >"$work/clean"
+mv "$work/clean" "$clean"
