@@ -50,4 +50,22 @@ std::optional<std::string> BoardShowingUi::SaveFileName()
     return ui_.SaveFileName();
 }
 
+SaveAnswer BoardShowingUi::AskToSave(const std::string& text)
+{
+    showBoard_();
+    return ui_.AskToSave(text);
+}
+
+std::optional<std::string> BoardShowingUi::ChooseFileToRead(const std::string& title, const std::string& filter)
+{
+    showBoard_();
+    return ui_.ChooseFileToRead(title, filter);
+}
+
+std::optional<std::string> BoardShowingUi::ChooseFileToWrite(const std::string& title, const std::string& filter)
+{
+    showBoard_();
+    return ui_.ChooseFileToWrite(title, filter);
+}
+
 char BoardShowingUi::DecimalSeparator() const { return ui_.DecimalSeparator(); }

@@ -48,10 +48,10 @@ BoardView::~BoardView() = default;
 
 Canvas& BoardView::canvas() { return *canvas_; }
 
-QSize BoardView::Extent() const
+QSize BoardView::Extent() const { return BoardExtent(world_); }
+
+QSize BoardExtent(const World& world_)
 {
-    // The white field (BoardWidth x BoardHeight) and the cells and grid lines
-    // (one more pixel).
     const auto& maze = world_.Maze;
     const std::int64_t cs = maze.CellSize;
     const std::int64_t xs = std::clamp<std::int64_t>(maze.XSize, 0, MaxGridIndex);

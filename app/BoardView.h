@@ -19,6 +19,10 @@ class Canvas;
 class ImageCanvas;
 struct World;
 
+// The board of 'world' in image pixels: the white field and the cells with
+// their grid lines (one more pixel), whichever reaches further.
+QSize BoardExtent(const World& world);
+
 class BoardView : public QObject {
     Q_OBJECT
 

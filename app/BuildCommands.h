@@ -16,6 +16,9 @@ class BuildCommands : public QObject {
 public:
     BuildCommands(CommandContext& context, QObject* parent = nullptr);
 
+    // Whether the board's gesture going on (or the last) became a drag stroke.
+    bool StrokeStarted() const { return stroke_.Started(); }
+
 public slots:
     void NewMaze();
     void Clear();

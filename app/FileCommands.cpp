@@ -1,39 +1,86 @@
 #include "app/FileCommands.h"
 
+#include <QFile>
+
 #include "app/CommandContext.h"
 #include "commands/FileCommands.h"
+#include "commands/MazeExchange.h"
 #include "model/MazeFile.h"
+#include "model/World.h"
+
+namespace {
+
+QString Decoded(const std::string& name)
+{
+    return QFile::decodeName(QByteArray::fromStdString(name));
+}
+
+} // namespace
 
 FileCommands::FileCommands(CommandContext& context, QObject* parent)
     : QObject(parent), context_(context), files_(RealFileSystem())
 {
 }
 
-void FileCommands::Open()
+void FileCommands::Opened(bool opened)
 {
-    CommandContext& c = context_;
-    bool opened = false;
-    c.Guard([&] { opened = ::OpenMaze(c.world(), c.ui(), c.canvas(), files_); });
-    if (opened)
+    if (opened) {
         emit mazeOpened();
+        emit fileUsed(Decoded(context_.world().MazeFileName));
+    }
     emit mazeReplaced();
 }
 
-void FileCommands::OpenNamed(const std::string& name)
+void FileCommands::Open()
 {
+    if (!MayReplace())
+        return;
+    CommandContext& c = context_;
+    bool opened = false;
+    c.Guard([&] { opened = ::OpenMaze(c.world(), c.ui(), c.canvas(), files_); });
+    Opened(opened);
+}
+
+bool FileCommands::OpenNamed(const std::string& name)
+{
+    if (!MayReplace())
+        return false;
     CommandContext& c = context_;
     bool opened = false;
     c.Guard([&] {
         ::OpenNamedMaze(c.world(), c.canvas(), files_, name);
         opened = true;
     });
-    if (opened)
-        emit mazeOpened();
+    Opened(opened);
+    return opened;
+}
+
+bool FileCommands::Save()
+{
+    CommandContext& c = context_;
+    bool written = false;
+    c.Guard([&] { written = ::SaveMaze(c.world(), c.ui(), c.canvas(), files_); });
+    if (written) {
+        emit saved();
+        emit fileUsed(Decoded(c.world().MazeFileName));
+    }
+    return written;
+}
+
+void FileCommands::Import()
+{
+    if (!MayReplace())
+        return;
+    CommandContext& c = context_;
+    bool imported = false;
+    c.Guard([&] { imported = ::ImportMazeFile(c.world(), c.ui(), c.canvas(), files_); });
+    if (imported)
+        emit mazeImported();
     emit mazeReplaced();
 }
 
-void FileCommands::Save()
+void FileCommands::ExportMaze()
 {
     CommandContext& c = context_;
-    c.Guard([&] { ::SaveMaze(c.world(), c.ui(), c.canvas(), files_); });
+    c.Guard([&] { ::ExportMazeFile(c.world(), c.ui(), files_); });
 }

@@ -1,9 +1,15 @@
 #pragma once
-// The files part of the window: File/Open and File/Save. The dialogs are the
-// user interface's; reading, checking and the atomic write are the core's.
+// The files part of the window: File/Open (and every other way a maze file
+// is opened: a name from the command line, Open Recent, Examples, a drop),
+// Save, Import and Export maze as. The dialogs are the user interface's;
+// reading, checking and the atomic write are the core's. Before a command
+// replaces the maze it asks the replace check (the unsaved-changes
+// question); a "no" there stops it before anything is asked or read.
 
 #include <QObject>
+#include <QString>
 
+#include <functional>
 #include <string>
 
 class CommandContext;
@@ -15,21 +21,39 @@ class FileCommands : public QObject {
 public:
     FileCommands(CommandContext& context, QObject* parent = nullptr);
 
-    // What Open does with a name already chosen (a file named on the command
-    // line): the same reading, checks, error box and signal.
-    void OpenNamed(const std::string& name);
+    // Asked before Open, Import and OpenNamed replace the maze: true lets
+    // them go on. Without one they always go on.
+    void SetReplaceCheck(std::function<bool()> mayReplace) { mayReplace_ = std::move(mayReplace); }
+
+    // What Open does with a name already chosen: the replace check, then the
+    // same reading, checks, error box and signals. True when it was opened.
+    bool OpenNamed(const std::string& name);
 
 public slots:
     void Open();
-    void Save();
+    // True when the maze was written (not on Cancel or a failure).
+    bool Save();
+    void Import();
+    void ExportMaze();
 
 signals:
     // Open has run: the board may have a new size.
     void mazeReplaced();
     // Open has read a maze and the world holds it.
     void mazeOpened();
+    // The maze file 'path' (the name as the platform encodes it, decoded)
+    // was opened or saved.
+    void fileUsed(const QString& path);
+    // Save has written the maze.
+    void saved();
+    // Import has read a maze into the world (which has no file name then).
+    void mazeImported();
 
 private:
+    bool MayReplace() const { return !mayReplace_ || mayReplace_(); }
+    void Opened(bool opened);
+
     CommandContext& context_;
     FileSystem& files_;
+    std::function<bool()> mayReplace_;
 };

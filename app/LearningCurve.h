@@ -14,6 +14,9 @@ struct LearningCurve {
     std::vector<std::int64_t> steps; // episode i+1 took steps[i]
     std::int64_t stepLimit = 0;      // 0 when there was no run
     std::optional<int> shortestPath;
+    // The learner of the run and its SPEC, "Dyna-Q (dyna-q:planning=50)";
+    // empty when there was no run.
+    std::string learner;
 
     // Whether episode i+1 ended at the step limit. An episode that reached
     // the mouse with its very last allowed step counts too: the steps alone

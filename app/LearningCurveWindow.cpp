@@ -1,17 +1,17 @@
 #include "app/LearningCurveWindow.h"
 
+#include <QBuffer>
+
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QFile>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 #include <string>
 
 #include <QChart>
@@ -21,9 +21,8 @@
 #include <QScatterSeries>
 #include <QValueAxis>
 
-#include "model/Errors.h"
-#include "model/FileWriter.h"
-#include "model/MazeFile.h" // RealFileSystem
+#include "app/LearningCurveSvg.h"
+#include "app/SavedFile.h"
 
 namespace {
 
@@ -113,8 +112,12 @@ LearningCurveWindow::LearningCurveWindow(QWidget* owner) : QWidget(owner, Qt::Wi
     save_ = new QPushButton("Save CSV...", this);
     save_->setObjectName("SaveCsv");
     row->addWidget(save_);
+    saveImage_ = new QPushButton("Save image...", this);
+    saveImage_->setObjectName("SaveImage");
+    row->addWidget(saveImage_);
     layout->addLayout(row);
     connect(save_, &QPushButton::clicked, this, &LearningCurveWindow::SaveCsvClicked);
+    connect(saveImage_, &QPushButton::clicked, this, &LearningCurveWindow::SaveImageClicked);
 
     Show();
 }
@@ -130,7 +133,10 @@ void LearningCurveWindow::SetCurve(const LearningCurve& curve)
 void LearningCurveWindow::Show()
 {
     save_->setEnabled(!curve_.steps.empty());
+    saveImage_->setEnabled(!curve_.steps.empty());
     summary_->setText(Summary());
+    view_->chart()->setTitle(ChartTitle());
+    steps_->setName(StepsName());
     steps_->replace(CurvePoints(curve_));
     reference_->replace(ShortestPathLine(curve_));
     cut_->replace(CutPoints(curve_));
@@ -158,6 +164,17 @@ QString LearningCurveWindow::Summary() const
     return text + '.';
 }
 
+QString LearningCurveWindow::ChartTitle() const
+{
+    const QString title = "Steps of each episode of the last Q-Learn run";
+    return curve_.learner.empty() ? title : title + ": " + QString::fromStdString(curve_.learner);
+}
+
+QString LearningCurveWindow::StepsName() const
+{
+    return curve_.learner.empty() ? QString("Steps") : "Steps, " + QString::fromStdString(curve_.learner);
+}
+
 QList<QPointF> LearningCurveWindow::StepPoints() const
 {
     return steps_->points();
@@ -175,14 +192,7 @@ QList<QPointF> LearningCurveWindow::LimitPoints() const
 
 std::optional<QString> LearningCurveWindow::SaveCsv(const QString& path) const
 {
-    const std::string text = LearningCurveCsv(curve_);
-    try {
-        WriteWholeFile(RealFileSystem(), QFile::encodeName(path).toStdString(),
-                       std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
-    } catch (const MazoraError& e) {
-        return QString("Could not write %1: %2").arg(path, QString::fromStdString(ErrorBoxText(e.what())));
-    }
-    return std::nullopt;
+    return SaveWholeFile(path, QByteArray::fromStdString(LearningCurveCsv(curve_)));
 }
 
 void LearningCurveWindow::SaveCsvClicked()
@@ -192,6 +202,32 @@ void LearningCurveWindow::SaveCsvClicked()
     if (path.isEmpty())
         return;
     if (const std::optional<QString> failure = SaveCsv(path))
+        QMessageBox::warning(this, "Learning curve", *failure);
+}
+
+std::optional<QString> LearningCurveWindow::SaveImage(const QString& path) const
+{
+    QByteArray data;
+    if (path.endsWith(".svg", Qt::CaseInsensitive)) {
+        data = QByteArray::fromStdString(LearningCurveSvg(curve_, view_->width(), view_->height()));
+    } else if (path.endsWith(".png", Qt::CaseInsensitive)) {
+        QBuffer buffer(&data);
+        buffer.open(QIODevice::WriteOnly);
+        if (!view_->grab().toImage().save(&buffer, "PNG"))
+            return QString("Could not encode the chart as PNG.");
+    } else {
+        return QString("A chart's picture is named .png or .svg, not %1.").arg(path);
+    }
+    return SaveWholeFile(path, data);
+}
+
+void LearningCurveWindow::SaveImageClicked()
+{
+    const QString path = QFileDialog::getSaveFileName(this, "Save image", "learning-curve.png",
+                                                      "PNG picture (*.png);;SVG picture (*.svg)");
+    if (path.isEmpty())
+        return;
+    if (const std::optional<QString> failure = SaveImage(path))
         QMessageBox::warning(this, "Learning curve", *failure);
 }
 

@@ -3,7 +3,7 @@
 // of every episode of the last Q-Learn run on a logarithmic scale, the
 // shortest path from the cat's cell to the mouse's as a line to compare
 // with, and the episodes cut at the step limit marked. "Save CSV..." writes
-// the curve as "episode,steps" lines.
+// the curve as "episode,steps" lines, "Save image..." the chart as PNG or SVG.
 
 #include <QList>
 #include <QPointF>
@@ -38,10 +38,17 @@ public:
     QList<QPointF> ReferencePoints() const;
     QList<QPointF> LimitPoints() const;
     QString Summary() const;
+    // The chart's words for the run: its title and the steps' legend entry,
+    // both naming the learner.
+    QString ChartTitle() const;
+    QString StepsName() const;
 
     // Writes the curve to 'path' (replacing the file in one go); the reason
     // when it could not.
     std::optional<QString> SaveCsv(const QString& path) const;
+    // Writes the chart to 'path' as PNG (the chart as shown) or SVG (drawn
+    // from the curve, see LearningCurveSvg), by the name's ending.
+    std::optional<QString> SaveImage(const QString& path) const;
 
 signals:
     // The user closed the window; it is hidden, not destroyed.
@@ -52,11 +59,13 @@ protected:
 
 private:
     void SaveCsvClicked();
+    void SaveImageClicked();
     void Show();
 
     LearningCurve curve_;
     QLabel* summary_ = nullptr;
     QPushButton* save_ = nullptr;
+    QPushButton* saveImage_ = nullptr;
     QChartView* view_ = nullptr;
     QLineSeries* steps_ = nullptr;
     QLineSeries* reference_ = nullptr;

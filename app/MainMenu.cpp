@@ -28,8 +28,18 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     file_ = AddMenu(bar, "File", "File1");
     new_ = AddItem(file_, "New", "New1");
     open_ = AddItem(file_, "Open", "Open1");
+    recent_ = file_->addMenu("Open Recent");
+    recent_->setObjectName("OpenRecent1");
+    examples_ = file_->addMenu("Examples");
+    examples_->setObjectName("Examples1");
     save_ = AddItem(file_, "Save", "Save1");
+    file_->addSeparator();
+    import_ = AddItem(file_, "Import...", "Import1");
+    exportMaze_ = AddItem(file_, "Export maze as...", "ExportMaze1");
+    exportImage_ = AddItem(file_, "Export image...", "ExportImage1");
+    file_->addSeparator();
     exit_ = AddItem(file_, "Exit", "Exit1");
+    edit_ = AddMenu(bar, "Edit", "EditMenu");
     build_ = AddMenu(bar, "Build", "Build1");
     wall_ = AddItem(build_, "Wall", "Wall1");
     mouse_ = AddItem(build_, "Robot1", "Corridor1");
@@ -53,6 +63,14 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     zoomIn_ = AddItem(view_, "Zoom in", "ZoomIn1");
     zoomOut_ = AddItem(view_, "Zoom out", "ZoomOut1");
     fit_ = AddItem(view_, "Fit", "Fit1");
+    view_->addSeparator();
+    learner_ = AddItem(view_, "Learner", "Learner1");
+    learner_->setCheckable(true);
+    compare_ = AddItem(view_, "Compare learners...", "CompareLearners1");
+    // The live training panel below the board.
+    view_->addSeparator();
+    liveTraining_ = AddItem(view_, "Live training", "LiveTraining1");
+    liveTraining_->setCheckable(true);
 
     // The desktop's usual keys. None is a plain letter: the hot key f must
     // reach the window.
@@ -67,4 +85,16 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     zoomIn_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     zoomOut_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     fit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+}
+
+void MainMenu::AddUndoActions(QAction* undo, QAction* redo)
+{
+    undo_ = undo;
+    redo_ = redo;
+    undo_->setObjectName("Undo1");
+    redo_->setObjectName("Redo1");
+    undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    edit_->addAction(undo_);
+    edit_->addAction(redo_);
 }

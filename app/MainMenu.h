@@ -19,6 +19,14 @@ public:
     QAction* newAction() const { return new_; }
     QAction* openAction() const { return open_; }
     QAction* saveAction() const { return save_; }
+    QMenu* recentMenu() const { return recent_; }     // "Open Recent", filled by the recent files
+    QMenu* examplesMenu() const { return examples_; } // "Examples", filled from the example folder
+    QAction* importAction() const { return import_; }
+    QAction* exportMazeAction() const { return exportMaze_; }
+    QAction* exportImageAction() const { return exportImage_; }
+    QMenu* editMenu() const { return edit_; }
+    QAction* undoAction() const { return undo_; }
+    QAction* redoAction() const { return redo_; }
     QAction* exitAction() const { return exit_; }
     QMenu* buildMenu() const { return build_; }
     QAction* wallAction() const { return wall_; }
@@ -32,6 +40,8 @@ public:
     QMenu* simulateMenu() const { return simulate_; }
     QAction* startAction() const { return start_; }
     QAction* stopAction() const { return stop_; }
+    // View/Live training: shows and hides the live training panel.
+    QAction* liveTrainingAction() const { return liveTraining_; }
     QAction* optionsAction() const { return options_; }
     QMenu* viewMenu() const { return view_; }
     QAction* showPolicyAction() const { return showPolicy_; }       // checkable
@@ -39,9 +49,23 @@ public:
     QAction* zoomInAction() const { return zoomIn_; }
     QAction* zoomOutAction() const { return zoomOut_; }
     QAction* fitAction() const { return fit_; }
+    QAction* learnerAction() const { return learner_; } // checkable: the learner page's dock
+    QAction* compareAction() const { return compare_; }
+
+    // Undo and Redo come from the undo history, which names them after the
+    // step they would undo or redo; they go into the Edit menu with their keys.
+    void AddUndoActions(QAction* undo, QAction* redo);
 
 private:
     QMenu* file_ = nullptr;
+    QMenu* recent_ = nullptr;
+    QMenu* examples_ = nullptr;
+    QAction* import_ = nullptr;
+    QAction* exportMaze_ = nullptr;
+    QAction* exportImage_ = nullptr;
+    QMenu* edit_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
     QAction* new_ = nullptr;
     QAction* open_ = nullptr;
     QAction* save_ = nullptr;
@@ -58,6 +82,7 @@ private:
     QMenu* simulate_ = nullptr;
     QAction* start_ = nullptr;
     QAction* stop_ = nullptr;
+    QAction* liveTraining_ = nullptr;
     QAction* options_ = nullptr;
     QMenu* view_ = nullptr;
     QAction* showPolicy_ = nullptr;
@@ -65,4 +90,6 @@ private:
     QAction* zoomIn_ = nullptr;
     QAction* zoomOut_ = nullptr;
     QAction* fit_ = nullptr;
+    QAction* learner_ = nullptr;
+    QAction* compare_ = nullptr;
 };

@@ -4,7 +4,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QUndoStack>
+#include <QUrl>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -28,17 +36,31 @@
 #include "app/ChaseControl.h"
 #include "app/ClickableLabel.h"
 #include "app/CommandContext.h"
+#include "app/CompareLearnersWindow.h"
 #include "app/FileCommands.h"
+#include "app/ImageExport.h"
+#include "app/LearnerPage.h"
+#include "app/LearnerSettingsPart.h"
+#include "app/LearningCurve.h"
+#include "app/LearningCurveWindow.h"
+#include "app/LiveTrainingControl.h"
 #include "app/MainMenu.h"
 #include "app/OptionsPanel.h"
 #include "app/QtUserInterface.h"
+#include "app/RecentFiles.h"
+#include "app/UndoHistory.h"
+#include "app/UnsavedChanges.h"
+#include "app/WindowMemory.h"
 #include "app/TablesAndTraining.h"
 #include "app/ValueLegendView.h"
 #include "app/ViewCommands.h"
 #include "app/WindowPlacement.h"
 #include "commands/BoardCommands.h"
 #include "commands/ChaseTimer.h"
+#include "model/ExampleMazes.h"
 #include "model/RandomSource.h"
+#include "model/Errors.h"
+#include "model/MazeRecord.h"
 #include "model/World.h"
 
 namespace {
@@ -113,6 +135,7 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     boardArea_->installEventFilter(this);
 
     context_ = std::make_unique<CommandContext>(world_, *ui_, *random_, *boardView_);
+    learnerSettings_ = new LearnerSettingsPart(this);
     build_ = new BuildCommands(*context_, this);
     chase_ = new ChaseControl(*context_, *options_, this);
     tables_ = new TablesAndTraining(*context_, *options_, this);
@@ -121,12 +144,39 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     boardView_->SetOverlay([this](const QRegion& damage) { return view_->ShowPolicyOver(damage); });
     boardColumn->addWidget(view_->valueLegend(), 0, Qt::AlignLeft);
     new BoardCellInspector(world_, *boardView_->board(), *tables_->tableGrid(), this);
+    live_ = new LiveTrainingControl(
+        *context_, this, [this] { return learnerPage_->ReadSettings(); }, [this] { return view_->PolicyShown(); });
+    // Below the board, hidden until View/Live training.
+    addDockWidget(Qt::BottomDockWidgetArea, live_->dock());
+    live_->dock()->hide();
 
     // The table grid sits beside the board; the user may move, float or
     // close it.
     addDockWidget(Qt::RightDockWidgetArea, tables_->tableDock());
 
+    // The learner page is a dock of its own on the same side, below the
+    // table grid when both are shown: it never covers the board, stays at
+    // hand while Q-Learn and the chase run, and grows by rows as settings
+    // are added.
+    learnerDock_ = new QDockWidget("Learner", this);
+    learnerDock_->setObjectName("LearnerDock");
+    learnerPage_ = new LearnerPage(*learnerSettings_, learnerDock_);
+    learnerDock_->setWidget(learnerPage_);
+    learnerDock_->hide();
+    addDockWidget(Qt::RightDockWidgetArea, learnerDock_);
+    tables_->SetSettingsSource([this] { return learnerPage_->ReadSettings(); });
+    tables_->DisableDuringRuns(learnerPage_);
+    compare_ = new CompareLearnersWindow(this, world_, *learnerSettings_, *ui_);
+    history_ = new UndoHistory(world_, this);
+    unsaved_ = new UnsavedChanges(*this, world_, *ui_, *history_, [this] { return files_->Save(); }, this);
+    files_->SetReplaceCheck([this] { return unsaved_->MayDiscard(); });
+    recent_ = new RecentFiles(menu_->recentMenu(), this);
+    imageExport_ = new ImageExport(*context_, *view_, this);
+    FillExamplesMenu();
+    setAcceptDrops(true);
+
     Connect();
+    ConnectHistory();
 }
 
 MainWindow::~MainWindow()
@@ -134,6 +184,12 @@ MainWindow::~MainWindow()
     // No tick may reach a half-destroyed window, and no part may outlive the
     // context it works with.
     tickTimer()->stop();
+    delete compare_;
+    // The docks go with the window's base, after this part of it: they may
+    // not tell it of their hiding then.
+    learnerDock_->disconnect(this);
+    live_->dock()->disconnect(this);
+    delete live_;
     boardView_->SetOverlay({});
     delete view_;
     delete files_;
@@ -146,15 +202,53 @@ MainWindow::~MainWindow()
 void MainWindow::Connect()
 {
     const MainMenu& m = *menu_;
-    connect(m.newAction(), &QAction::triggered, build_, &BuildCommands::NewMaze);
+    // Live training ends before a chase, a new or opened maze, a Q-Learn run
+    // or the end of the program: these connections come before the others.
+    for (QAction* stopping : {m.newAction(), m.openAction(), m.exitAction(), m.startAction()})
+        connect(stopping, &QAction::triggered, live_, &LiveTrainingControl::StopLive);
+    connect(options_->goButton(), &QPushButton::clicked, live_, &LiveTrainingControl::StopLive);
+    connect(options_->qLearnButton(), &QPushButton::clicked, live_, &LiveTrainingControl::StopLive);
+    connect(m.liveTrainingAction(), &QAction::triggered, this, [this](bool on) {
+        live_->dock()->setVisible(on);
+        if (on)
+            FitToBoard();
+    });
+    // The dock outlives the part (it is the window's), so the item follows
+    // the dock itself (until the window's destructor cuts the connection).
+    QDockWidget* liveDock = live_->dock();
+    connect(liveDock, &QDockWidget::visibilityChanged, this,
+            [this, liveDock] { menu_->liveTrainingAction()->setChecked(!liveDock->isHidden()); });
+    connect(live_, &LiveTrainingControl::aboutToStart, this, [this] {
+        if (tickTimer()->isActive())
+            chase_->Stop();
+    });
+    connect(live_, &LiveTrainingControl::started, this, [this] {
+        if (!menu_->showPolicyAction()->isChecked())
+            menu_->showPolicyAction()->trigger();
+    });
+    connect(live_, &LiveTrainingControl::episodesGrew, this, [this](const std::vector<std::int64_t>& steps) {
+        learningCurve()->SetCurve(LearningCurveOf(world_, steps));
+    });
+    connect(live_, &LiveTrainingControl::catTableLearned, tables_, &TablesAndTraining::CatTableLearned);
+    // Whatever else puts another maze in place (a recent file, a drop, an
+    // import) ends live training too.
+    connect(files_, &FileCommands::mazeReplaced, live_, &LiveTrainingControl::StopLive);
+    connect(files_, &FileCommands::mazeOpened, live_, &LiveTrainingControl::StopLive);
+    connect(build_, &BuildCommands::mazeReplaced, live_, &LiveTrainingControl::StopLive);
+    // An edit of the board shows at once with the cat where it trains.
+    BoardWidget* liveBoard = boardView_->board();
+    connect(liveBoard, &BoardWidget::released, live_, [this] {
+        if (live_->live().Active())
+            QTimer::singleShot(0, live_, &LiveTrainingControl::DrawFrame);
+    });
     connect(m.openAction(), &QAction::triggered, files_, &FileCommands::Open);
     connect(m.saveAction(), &QAction::triggered, files_, &FileCommands::Save);
+    connect(m.exportMazeAction(), &QAction::triggered, files_, &FileCommands::ExportMaze);
+    connect(m.exportImageAction(), &QAction::triggered, imageExport_, &ImageExport::Export);
     connect(m.exitAction(), &QAction::triggered, this, &MainWindow::Exit);
     connect(m.wallAction(), &QAction::triggered, build_, &BuildCommands::PlaceWalls);
     connect(m.mouseAction(), &QAction::triggered, build_, &BuildCommands::PlaceMouse);
     connect(m.catAction(), &QAction::triggered, build_, &BuildCommands::PlaceCat);
-    connect(m.clearAction(), &QAction::triggered, build_, &BuildCommands::Clear);
-    connect(m.randomMazeAction(), &QAction::triggered, build_, &BuildCommands::RandomMaze);
     connect(m.helpAction(), &QAction::triggered, this, &MainWindow::ShowHelp);
     connect(m.endAction(), &QAction::triggered, build_, &BuildCommands::EndPlacing);
     connect(m.refreshAction(), &QAction::triggered, this, &MainWindow::RefreshImage);
@@ -166,12 +260,27 @@ void MainWindow::Connect()
     connect(m.zoomInAction(), &QAction::triggered, boardView_, &BoardView::ZoomIn);
     connect(m.zoomOutAction(), &QAction::triggered, boardView_, &BoardView::ZoomOut);
     connect(m.fitAction(), &QAction::triggered, boardView_, &BoardView::FitToView);
+    connect(m.learnerAction(), &QAction::triggered, this, [this](bool on) {
+        learnerDock_->setVisible(on);
+        if (on)
+            FitToBoard();
+    });
+    connect(learnerDock_, &QDockWidget::visibilityChanged, this, [this] {
+        // Closed by its own button, or tabbed away: the item follows.
+        menu_->learnerAction()->setChecked(!learnerDock_->isHidden());
+    });
+    connect(m.compareAction(), &QAction::triggered, this, [this] {
+        // Beside the window the first time, as the learning curve: never
+        // over the board unless the user puts it there.
+        if (!comparePlaced_) {
+            comparePlaced_ = true;
+            PlaceBeside(*this, *compare_, *boardView_->scrollArea());
+        }
+        compare_->show();
+        compare_->raise();
+        compare_->activateWindow();
+    });
 
-    BoardWidget* board = boardView_->board();
-    connect(board, &BoardWidget::pressed, build_, &BuildCommands::BoardPressed);
-    connect(board, &BoardWidget::dragged, build_, &BuildCommands::BoardDragged);
-    connect(board, &BoardWidget::clicked, build_, &BuildCommands::BoardClicked);
-    connect(board, &BoardWidget::released, build_, &BuildCommands::BoardReleased);
 
     const OptionsPanel& o = *options_;
     connect(o.titleLabel(), &ClickableLabel::clicked, this, &MainWindow::ShowCellNumbers);
@@ -180,18 +289,146 @@ void MainWindow::Connect()
     connect(o.goButton(), &QPushButton::clicked, chase_, &ChaseControl::Start);
     connect(o.showTableButton(), &QPushButton::clicked, tables_, &TablesAndTraining::ShowTable);
     connect(o.hideTableButton(), &QPushButton::clicked, tables_, &TablesAndTraining::HideTable);
-    connect(o.updateTableButton(), &QPushButton::clicked, tables_, &TablesAndTraining::UpdateTable);
-    connect(o.resetButton(), &QPushButton::clicked, tables_, &TablesAndTraining::ResetTables);
-    connect(o.withoutStopButton(), &QPushButton::clicked, tables_, &TablesAndTraining::WithoutStop);
-    connect(o.qLearnButton(), &QPushButton::clicked, tables_, &TablesAndTraining::QLearn);
 
     connect(build_, &BuildCommands::mazeReplaced, this, &MainWindow::FitToBoard);
     connect(files_, &FileCommands::mazeReplaced, this, &MainWindow::FitToBoard);
     connect(files_, &FileCommands::mazeOpened, tables_, &TablesAndTraining::MazeOpened);
+    connect(files_, &FileCommands::mazeImported, tables_, &TablesAndTraining::MazeOpened);
+    connect(files_, &FileCommands::fileUsed, recent_, &RecentFiles::Add);
+    connect(recent_, &RecentFiles::openRequested, this, [this](const QString& path) {
+        if (!files_->OpenNamed(QFile::encodeName(path).toStdString()) && !QFileInfo::exists(path))
+            recent_->Forget(path);
+    });
     connect(tables_, &TablesAndTraining::catTableChanged, view_, &ViewCommands::CatTableChanged);
     connect(tables_, &TablesAndTraining::tableShown, this, &MainWindow::FitToBoard);
     connect(tables_, &TablesAndTraining::trainingFinished, this,
-            [this] { view_->TrainingFinished(tables_->LastTrainingEpisodeSteps()); });
+            [this] { view_->TrainingFinished(tables_->LastTrainingEpisodeSteps(), tables_->LastTrainingSettings()); });
+}
+
+void MainWindow::ConnectHistory()
+{
+    // Each command that may change the maze or the tables is one step of
+    // the history; Record leaves no step when nothing changed.
+    UndoHistory& h = *history_;
+    const MainMenu& m = *menu_;
+    auto step = [&h](const char* name, auto command) {
+        return [&h, name, command] { h.Record(name, command); };
+    };
+    connect(m.newAction(), &QAction::triggered, this, [this, step] {
+        if (unsaved_->MayDiscard())
+            step("New", [this] { build_->NewMaze(); })();
+    });
+    connect(m.clearAction(), &QAction::triggered, this, step("Clear", [this] { build_->Clear(); }));
+    connect(m.randomMazeAction(), &QAction::triggered, this,
+            step("Random maze", [this] { build_->RandomMaze(); }));
+    connect(m.importAction(), &QAction::triggered, this, step("Import", [this] { files_->Import(); }));
+
+    // A gesture on the board (a click, or a drag stroke) is one step, from
+    // its press to its release.
+    BoardWidget* board = boardView_->board();
+    connect(board, &BoardWidget::pressed, this, [&h] { h.Begin(); });
+    connect(board, &BoardWidget::pressed, build_, &BuildCommands::BoardPressed);
+    connect(board, &BoardWidget::dragged, build_, &BuildCommands::BoardDragged);
+    connect(board, &BoardWidget::clicked, build_, &BuildCommands::BoardClicked);
+    connect(board, &BoardWidget::released, this, [this, &h] {
+        const bool stroke = build_->StrokeStarted();
+        build_->BoardReleased();
+        const char* kind = world_.PaintCode == cellMouse ? "Mouse" : world_.PaintCode == cellCat ? "Cat" : "Wall";
+        h.End(QString("%1 %2").arg(kind, stroke ? "stroke" : "click"));
+        // Live training goes on learning after the gesture: its own step
+        // starts again.
+        if (live_->live().Active())
+            h.Begin();
+    });
+    // What live training learns is one step from its start to each pause or
+    // its end, so the unsaved mark and Undo see it.
+    connect(live_, &LiveTrainingControl::aboutToStart, this, [&h] { h.Begin(); });
+    connect(live_, &LiveTrainingControl::catTableLearned, this, [this, &h] {
+        h.End("Live training");
+        if (live_->live().Active())
+            h.Begin();
+    });
+
+    const OptionsPanel& o = *options_;
+    connect(o.updateTableButton(), &QPushButton::clicked, this, step("Update", [this] { tables_->UpdateTable(); }));
+    connect(o.resetButton(), &QPushButton::clicked, this, step("Reset", [this] { tables_->ResetTables(); }));
+    connect(o.withoutStopButton(), &QPushButton::clicked, this,
+            step("Without Stop", [this] { tables_->WithoutStop(); }));
+    connect(o.qLearnButton(), &QPushButton::clicked, this, step("Q-Learn", [this] { tables_->QLearn(); }));
+
+    // A file opened is another maze: no step of the old history applies, and
+    // it is as saved. A maze saved is as saved.
+    connect(files_, &FileCommands::mazeOpened, this, [&h] { h.StartFresh(); });
+    connect(files_, &FileCommands::saved, this, [&h] { h.MarkSaved(); });
+    connect(files_, &FileCommands::mazeOpened, unsaved_, &UnsavedChanges::UpdateTitle);
+    connect(files_, &FileCommands::saved, unsaved_, &UnsavedChanges::UpdateTitle);
+    connect(&h, &UndoHistory::worldRestored, this, &MainWindow::ShowRestoredWorld);
+
+    menu_->AddUndoActions(h.stack().createUndoAction(this), h.stack().createRedoAction(this));
+    unsaved_->UpdateTitle();
+}
+
+void MainWindow::ShowRestoredWorld()
+{
+    Guard([&] {
+        canvas().Erase();
+        ::DrawBoard(world_, canvas());
+    });
+    tables_->MazeOpened();
+    view_->CatTableChanged();
+    FitToBoard();
+}
+
+void MainWindow::FillExamplesMenu()
+{
+    QMenu* menu = menu_->examplesMenu();
+    const std::vector<ExampleMaze> examples = ListExampleMazes(
+        ExampleFolders(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(), MAZORA_SOURCE_EXAMPLES));
+    for (const ExampleMaze& example : examples) {
+        QAction* item = menu->addAction(QString::fromStdString(example.title));
+        item->setData(QFile::decodeName(QByteArray::fromStdString(example.path)));
+        connect(item, &QAction::triggered, this, [this, path = example.path] { files_->OpenNamed(path); });
+    }
+    menu->setEnabled(!examples.empty());
+}
+
+void MainWindow::RememberBetweenStarts()
+{
+    if (!memory_) {
+        memory_ = new WindowMemory(*this, *options_, this);
+        memory_->Restore();
+    }
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    event->acceptProposedAction();
+    // After the drop has ended, so the dragging program is not kept waiting
+    // while a question or an error box is open.
+    QTimer::singleShot(0, this, [this, urls] { OpenDropped(urls); });
+}
+
+void MainWindow::OpenDropped(const QList<QUrl>& urls)
+{
+    QString path;
+    Guard([&] {
+        if (urls.size() != 1 || !urls.front().isLocalFile())
+            throw ERefused("Drop one maze file (.mzr) on the window to open it.");
+        const QString dropped = urls.front().toLocalFile();
+        if (!dropped.endsWith(".mzr", Qt::CaseInsensitive))
+            throw ERefused("'" + QDir::toNativeSeparators(dropped).toStdString() +
+                           "' is not a maze file (.mzr): use File/Import... for other mazes.");
+        path = dropped;
+    });
+    if (!path.isEmpty())
+        files_->OpenNamed(QFile::encodeName(path).toStdString());
 }
 
 Canvas& MainWindow::canvas() { return context_->canvas(); }
@@ -271,6 +508,16 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // What live training learned counts before the question.
+    live_->StopLive();
+    bool mayClose = false;
+    Guard([&] { mayClose = unsaved_->MayDiscard(); });
+    if (!mayClose) {
+        event->ignore();
+        return;
+    }
+    if (memory_)
+        memory_->Remember();
     chaseTimer().SetEnabled(false);
     event->accept();
 }

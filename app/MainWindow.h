@@ -15,6 +15,9 @@
 #include <vector>
 
 class QDockWidget;
+class QDragEnterEvent;
+class QDropEvent;
+class QUrl;
 class QLabel;
 class QTableView;
 class QTimer;
@@ -26,10 +29,19 @@ class Canvas;
 class ChaseControl;
 class ChaseTimer;
 class CommandContext;
+class CompareLearnersWindow;
 class FileCommands;
+class ImageExport;
+class LearnerPage;
+class LearnerSettingsPart;
 class LearningCurveWindow;
+class LiveTrainingControl;
 class MainMenu;
 class OptionsPanel;
+class RecentFiles;
+class UndoHistory;
+class UnsavedChanges;
+class WindowMemory;
 class RandomSource;
 class TablesAndTraining;
 class UserInterface;
@@ -62,6 +74,25 @@ public:
     TablesAndTraining& tables() const { return *tables_; }
     FileCommands& files() const { return *files_; }
     ViewCommands& view() const { return *view_; }
+    // The learner and settings the user chose, for every part that trains.
+    LearnerSettingsPart& learnerSettings() const { return *learnerSettings_; }
+    // The "Learner" page in its dock (hidden until View/Learner is checked)
+    // and the Compare learners window (hidden until View/Compare learners).
+    LearnerPage* learnerPage() const { return learnerPage_; }
+    QDockWidget* learnerDock() const { return learnerDock_; }
+    CompareLearnersWindow* compareWindow() const { return compare_; }
+    LiveTrainingControl& live() const { return *live_; }
+    UndoHistory& history() const { return *history_; }
+    UnsavedChanges& unsaved() const { return *unsaved_; }
+    RecentFiles& recent() const { return *recent_; }
+    ImageExport& imageExport() const { return *imageExport_; }
+
+    // The program's own window remembers its size, docks and panel between
+    // starts (see WindowMemory); call before the first show.
+    void RememberBetweenStarts();
+    // The maze files dropped on the window (see dropEvent): one .mzr file
+    // opens as File/Open opens it; anything else is refused with a message.
+    void OpenDropped(const QList<QUrl>& urls);
 
     // --- Controls that are not the menu's ---
     OptionsPanel* optionsPanel() const { return options_; }
@@ -101,6 +132,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void FirstActivation();
@@ -109,6 +142,11 @@ private:
     // has dragged it elsewhere.
     void PlaceOptionsPanel();
     void Connect();
+    void ConnectHistory();
+    void FillExamplesMenu();
+    // The world was put back by Undo or Redo: the board, its size, the grid
+    // and the value map follow it.
+    void ShowRestoredWorld();
 
     World& world_;
     std::unique_ptr<UserInterface> ownUi_;
@@ -123,12 +161,23 @@ private:
     OptionsPanel* options_ = nullptr;
     BoardView* boardView_ = nullptr;
     std::unique_ptr<CommandContext> context_;
+    LearnerSettingsPart* learnerSettings_ = nullptr;
+    LearnerPage* learnerPage_ = nullptr;
+    QDockWidget* learnerDock_ = nullptr;
+    CompareLearnersWindow* compare_ = nullptr;
     BuildCommands* build_ = nullptr;
     ChaseControl* chase_ = nullptr;
     TablesAndTraining* tables_ = nullptr;
     FileCommands* files_ = nullptr;
     ViewCommands* view_ = nullptr;
+    LiveTrainingControl* live_ = nullptr;
+    UndoHistory* history_ = nullptr;
+    UnsavedChanges* unsaved_ = nullptr;
+    RecentFiles* recent_ = nullptr;
+    WindowMemory* memory_ = nullptr;
+    ImageExport* imageExport_ = nullptr;
 
     bool activated_ = false;
     bool placed_ = false;
+    bool comparePlaced_ = false;
 };

@@ -95,6 +95,13 @@ void OptionsPanel::DragOver(int x, int y)
     move(this->x() + x - half, this->y() + y - 45);
 }
 
+void OptionsPanel::PlaceAt(QPoint topLeft)
+{
+    movedByUser_ = true;
+    move(topLeft);
+    KeepInsideParent();
+}
+
 void OptionsPanel::KeepInsideParent()
 {
     const QWidget* area = parentWidget();

@@ -37,6 +37,9 @@ public:
     // Moves the panel so that it lies inside its parent, as far as it fits;
     // the top-left corner stays visible when it does not.
     void KeepInsideParent();
+    // Puts the panel where the user had dragged it (a remembered place), as a
+    // drag would, kept inside the board area.
+    void PlaceAt(QPoint topLeft);
 
     ClickableLabel* titleLabel() const { return title_; } // "Options"
     QLabel* speedLabel() const { return speedLabel_; }    // "Movement speed<10000"

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 #include <memory>
 
@@ -76,6 +77,38 @@ std::optional<std::string> RunFileDialog(QWidget* parent, QFileDialog::AcceptMod
     return QFile::encodeName(QDir::toNativeSeparators(lastName)).toStdString();
 }
 
+// A file dialog for the files beside the maze files; the start folder is
+// the one of the last name chosen in any dialog of its kind.
+std::optional<std::string> RunOtherFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const std::string& title,
+                                              const std::string& filter, QString& lastName)
+{
+    if (lastName.isEmpty())
+        lastName = StartName();
+    QFileDialog dialog(parent, Q(title));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setNameFilter(Q(filter));
+    if (mode == QFileDialog::AcceptSave) {
+        // A name typed without an ending gets the chosen kind's first one.
+        auto takeSuffix = [&dialog](const QString& chosen) {
+            const qsizetype star = chosen.indexOf("*.");
+            const qsizetype end = chosen.indexOf(QRegularExpression("[ )]"), star);
+            dialog.setDefaultSuffix(star < 0 ? QString() : chosen.mid(star + 2, end - star - 2).toLower());
+        };
+        takeSuffix(dialog.selectedNameFilter());
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, takeSuffix);
+    }
+    dialog.setDirectory(QFileInfo(lastName).absolutePath());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty())
+        return std::nullopt;
+    lastName = chosen.front();
+    return QFile::encodeName(QDir::toNativeSeparators(lastName)).toStdString();
+}
+
 } // namespace
 
 QtUserInterface::QtUserInterface(QWidget* parent, QLabel* statusText) : parent_(parent), status_(statusText) {}
@@ -130,6 +163,26 @@ std::optional<std::string> QtUserInterface::OpenFileName()
 std::optional<std::string> QtUserInterface::SaveFileName()
 {
     return RunFileDialog(parent_, QFileDialog::AcceptSave, lastSaveName_);
+}
+
+SaveAnswer QtUserInterface::AskToSave(const std::string& text)
+{
+    switch (RunMessageBox(parent_, QMessageBox::Warning, ApplicationTitle(), text,
+                          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
+    case QMessageBox::Save: return SaveAnswer::Save;
+    case QMessageBox::Discard: return SaveAnswer::Discard;
+    default: return SaveAnswer::Cancel;
+    }
+}
+
+std::optional<std::string> QtUserInterface::ChooseFileToRead(const std::string& title, const std::string& filter)
+{
+    return RunOtherFileDialog(parent_, QFileDialog::AcceptOpen, title, filter, lastOtherName_);
+}
+
+std::optional<std::string> QtUserInterface::ChooseFileToWrite(const std::string& title, const std::string& filter)
+{
+    return RunOtherFileDialog(parent_, QFileDialog::AcceptSave, title, filter, lastOtherName_);
 }
 
 char QtUserInterface::DecimalSeparator() const

@@ -24,6 +24,9 @@ public:
     void ShowError(const std::string& text) override;
     std::optional<std::string> OpenFileName() override;
     std::optional<std::string> SaveFileName() override;
+    SaveAnswer AskToSave(const std::string& text) override;
+    std::optional<std::string> ChooseFileToRead(const std::string& title, const std::string& filter) override;
+    std::optional<std::string> ChooseFileToWrite(const std::string& title, const std::string& filter) override;
     char DecimalSeparator() const override;
 
     void SetStatusLabel(QLabel* statusText) { status_ = statusText; }
@@ -34,4 +37,5 @@ private:
     // Each file dialog starts from the name it last returned.
     QString lastOpenName_;
     QString lastSaveName_;
+    QString lastOtherName_;
 };

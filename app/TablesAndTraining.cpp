@@ -21,7 +21,9 @@
 #include "app/TrainingProgress.h"
 #include "commands/BoardCommands.h"
 #include "commands/TableCommands.h"
+#include "learn/LearnedSummary.h"
 #include "learn/Trainer.h"
+#include "model/Paths.h"
 #include "model/UserInterface.h"
 #include "model/World.h"
 
@@ -146,6 +148,8 @@ void TablesAndTraining::MazeOpened()
     RefillGrid(true, true);
 }
 
+void TablesAndTraining::CatTableLearned() { RefillGrid(true, false); }
+
 void TablesAndTraining::RefillGrid(bool cat, bool mouse)
 {
     if (!filledFrom_ || !((*filledFrom_ == ShownTable::Cat && cat) || (*filledFrom_ == ShownTable::Mouse && mouse)))
@@ -162,11 +166,21 @@ void TablesAndTraining::QLearn()
     c.Guard([&] {
         if (training_)
             return;
-        const std::unique_ptr<Trainer> started = StartTraining(c.world(), c.random(), c.ui());
+        ParsedLearner chosen;
+        if (settingsSource_)
+            chosen = settingsSource_();
+        else
+            chosen.settings = LearnerSettings{};
+        if (!chosen.settings) {
+            c.ui().ShowMessage(chosen.error);
+            return;
+        }
+        const std::unique_ptr<Trainer> started = StartTraining(c.world(), c.random(), c.ui(), *chosen.settings);
         if (!started)
             return;
         Trainer& trainer = *started;
         ran = true;
+        lastSettings_ = *chosen.settings;
         training_ = true;
         closing_ = false;
         // Whatever ends the run (its end, Cancel, closing, an overflow), the
@@ -184,8 +198,11 @@ void TablesAndTraining::QLearn()
         {
             // Every command waits for the run's end; Cancel and closing the
             // window are the ways to end it early.
-            const CommandsDisabled commandsOff(
-                *window_, QList<QWidget*>{&options_, c.board().board(), dock_.data(), view_.data()});
+            QList<QWidget*> disabled{&options_, c.board().board(), dock_.data(), view_.data()};
+            for (const QPointer<QWidget>& widget : alsoDisabled_)
+                if (widget)
+                    disabled.append(widget.data());
+            const CommandsDisabled commandsOff(*window_, disabled);
             RunTrainingInSlices(window_, trainer, [this] { return closing_; });
         }
 
@@ -194,6 +211,9 @@ void TablesAndTraining::QLearn()
         if (trainer.Cancelled())
             c.ui().SetStatusText("Training cancelled after " + std::to_string(trainer.EpisodesDone()) + " of " +
                                  std::to_string(trainer.Episodes()) + " episodes");
+        else
+            c.ui().SetStatusText(LearnedSummary(GreedyPathLength(c.world()), trainer.ShortestPath(),
+                                                trainer.Settings().kind));
         if (const std::optional<std::string> message = trainer.LimitMessage())
             c.ui().ShowMessage(*message);
     });

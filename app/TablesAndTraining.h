@@ -5,12 +5,15 @@
 // buttons, keeps the grid's texts behind its model and drives the trainer.
 
 #include <QObject>
+#include <QList>
 #include <QPointer>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "learn/LearnerSettings.h"
 #include "learn/TableGrid.h"
 
 #include <QDockWidget>
@@ -37,6 +40,15 @@ public:
     // episode of the last run, in order (what ran of it, when it was
     // cancelled or failed).
     bool TrainingRunning() const { return training_; }
+    // Where Q-Learn takes its learner and settings from (the learner page);
+    // the refusal it may give is shown and nothing is trained. Without one,
+    // Q-Learn trains with the default settings.
+    void SetSettingsSource(std::function<ParsedLearner()> source) { settingsSource_ = std::move(source); }
+    // A widget of the window's that takes no input while a run goes, as the
+    // options panel, the board and the grid (the learner page).
+    void DisableDuringRuns(QWidget* widget) { alsoDisabled_.append(widget); }
+    // The settings of the last run that began.
+    const LearnerSettings& LastTrainingSettings() const { return lastSettings_; }
     const std::vector<std::int64_t>& LastTrainingEpisodeSteps() const { return lastEpisodeSteps_; }
 
 public slots:
@@ -49,6 +61,9 @@ public slots:
     // A maze was opened: the grid, when "Show" last filled it, takes the
     // opened maze's rows of that table.
     void MazeOpened();
+    // Something else trained the cat's table (live training): the grid,
+    // when "Show" last filled it from that table, shows it again.
+    void CatTableLearned();
 
 signals:
     // The table dock was shown: the window may make room for it.
@@ -88,4 +103,7 @@ private:
     bool training_ = false;
     bool closing_ = false;
     std::vector<std::int64_t> lastEpisodeSteps_;
+    std::function<ParsedLearner()> settingsSource_;
+    LearnerSettings lastSettings_;
+    QList<QPointer<QWidget>> alsoDisabled_;
 };

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "learn/LearnerSettings.h"
+
 class QAction;
 class QWidget;
 
@@ -41,7 +43,7 @@ public slots:
     void ShowPolicy();
     void ShowLearningCurve();
     // A Q-Learn run has ended with these episode steps.
-    void TrainingFinished(const std::vector<std::int64_t>& episodeSteps);
+    void TrainingFinished(const std::vector<std::int64_t>& episodeSteps, const LearnerSettings& learner);
     // A table command changed the cat's table: the policy, while shown, is
     // drawn again with the board.
     void CatTableChanged();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/FileCommands.h"
+#include "app/RawArgument.h"
 #include "app/MainWindow.h"
 #include "model/World.h"
 
@@ -68,16 +69,6 @@ std::optional<QString> ParseCommandLine()
     return files[0];
 }
 
-// The bytes of the command-line argument that reads as 'shown': a file name
-// need not be valid in the locale's encoding, and the decoded text would lose it.
-std::string RawArgument(int argc, char* argv[], const QString& shown)
-{
-    for (int k = argc - 1; k >= 1; --k)
-        if (QString::fromLocal8Bit(argv[k]) == shown)
-            return argv[k];
-    return QFile::encodeName(shown).toStdString();
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -92,6 +83,7 @@ int main(int argc, char* argv[])
     const std::optional<QString> file = ParseCommandLine();
     auto world = std::make_unique<World>();
     MainWindow window(*world);
+    window.RememberBetweenStarts();
     window.show();
     // Once the window is up, so that an error box about the file stands over it.
     if (file)

@@ -31,6 +31,15 @@ public:
     void ShowError(const std::string& text) override { errors_.push_back(text); }
     std::optional<std::string> OpenFileName() override { return fileName_; }
     std::optional<std::string> SaveFileName() override { return fileName_; }
+    SaveAnswer AskToSave(const std::string&) override { return SaveAnswer::Cancel; }
+    std::optional<std::string> ChooseFileToRead(const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
+    std::optional<std::string> ChooseFileToWrite(const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
     char DecimalSeparator() const override { return ','; }
 
     void SetFileName(std::string name) { fileName_ = std::move(name); }

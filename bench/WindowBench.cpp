@@ -20,6 +20,8 @@
 
 #include "BenchMazes.h"
 #include "app/ChaseControl.h"
+#include "app/LiveTrainingControl.h"
+#include "app/ViewCommands.h"
 #include "app/MainWindow.h"
 #include "app/OptionsPanel.h"
 #include "app/TablesAndTraining.h"
@@ -111,6 +113,38 @@ void BM_WindowUpdate(benchmark::State& state)
         state.SkipWithError(w.ui.Errors().front().c_str());
 }
 
+// One frame of live training in the window, with the value map on: the
+// board, the map, its arrows and the trail into the board image, the legend
+// and the status line; with the repaint, the widgets' too. 1000 steps run
+// between two frames, outside the measurement.
+void BM_WindowLiveFrame(benchmark::State& state, bool withRepaint)
+{
+    Window w(SerpentineMaze());
+    LiveTrainingControl& live = w.form->live();
+    live.StartLive();
+    if (!live.live().Active()) {
+        state.SkipWithError("live training did not start");
+        return;
+    }
+    live.SetPaused(true);
+    if (!w.form->view().PolicyShown()) {
+        state.SkipWithError("the value map is not shown");
+        return;
+    }
+    LiveTraining& core = live.live();
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        core.Run(1000);
+        const auto t0 = Clock::now();
+        live.DrawFrame();
+        const auto t1 = Clock::now();
+        QApplication::processEvents();
+        const auto t2 = Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>((withRepaint ? t2 : t1) - t0).count());
+    }
+    live.StopLive();
+}
+
 } // namespace
 
 BENCHMARK_CAPTURE(BM_WindowTick, handler_70x50, false)->UseManualTime()->Unit(benchmark::kMicrosecond);
@@ -119,6 +153,8 @@ BENCHMARK_CAPTURE(BM_WindowRefreshImage, handler_70x50_cs20, false)->UseManualTi
 BENCHMARK_CAPTURE(BM_WindowRefreshImage, with_repaint_70x50_cs20, true)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WindowShow, handler_3501_rows, false)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WindowShow, with_repaint_3501_rows, true)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowLiveFrame, handler_70x50_cs20, false)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WindowLiveFrame, with_repaint_70x50_cs20, true)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowUpdate)->Name("BM_WindowUpdate/handler_3500_rows")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 #endif

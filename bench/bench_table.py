@@ -114,6 +114,8 @@ def main():
     budget_row("Save, the command (tables, file, redraw)", "BM_Save/command", FRAME_MS, "16 ms")
     budget_row("Open, the file alone (read, check)", "BM_Open/file_only", FRAME_MS, "16 ms")
     budget_row("Open, the command (file, wipe, redraw, tables)", "BM_Open/command", FRAME_MS, "16 ms")
+    budget_row("An undo step's snapshots and comparison, 70 x 50", "BM_Undo/step_70x50", FRAME_MS, "16 ms")
+    budget_row("Undo or Redo, the snapshot put back", "BM_Undo/restore_70x50", FRAME_MS, "16 ms")
 
     cpus = context.get("num_cpus", os.cpu_count())
     print()

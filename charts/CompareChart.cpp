@@ -38,6 +38,9 @@ CompareChart::CompareChart(const Comparison& comparison, const QStringList& name
 
     double lowest = std::max(1, comparison.shortest), highest = std::max(1, comparison.shortest);
     std::size_t episodes = 1;
+    for (const LearnerCurve& curve : comparison.curves)
+        episodes = std::max(episodes, curve.episodes.size());
+    const double lastEpisode = double(std::max<std::size_t>(episodes, 2));
     for (std::size_t i = 0; i < comparison.curves.size(); ++i) {
         const LearnerCurve& curve = comparison.curves[i];
         const QColor colour = kColours[i % std::size(kColours)];
@@ -57,7 +60,15 @@ CompareChart::CompareChart(const Comparison& comparison, const QStringList& name
             lowest = std::min(lowest, lo);
             highest = std::max(highest, hi);
         }
-        episodes = std::max(episodes, curve.episodes.size());
+        // A learner of one episode (Plan) would be a lone point at episode
+        // 1: its steps are drawn as a level line across the chart instead,
+        // and its legend says so.
+        const bool single = curve.episodes.size() == 1;
+        if (single) {
+            mean->append(lastEpisode, mean->at(0).y());
+            low->append(lastEpisode, low->at(0).y());
+            high->append(lastEpisode, high->at(0).y());
+        }
         auto* band = new QAreaSeries(high, low);
         // The area series does not own its two edges.
         high->setParent(band);
@@ -69,7 +80,10 @@ CompareChart::CompareChart(const Comparison& comparison, const QStringList& name
         chart_->addSeries(band);
         band->attachAxis(xAxis);
         band->attachAxis(yAxis);
-        mean->setName(qsizetype(i) < names.size() ? names[int(i)] : QString::fromLatin1(LearnerName(curve.settings.kind)));
+        QString name = qsizetype(i) < names.size() ? names[int(i)] : QString::fromLatin1(LearnerName(curve.settings.kind));
+        if (single)
+            name += QString(" (one episode, drawn across)");
+        mean->setName(name);
         mean->setPen(QPen(colour, 2));
         chart_->addSeries(mean);
         mean->attachAxis(xAxis);
@@ -81,14 +95,14 @@ CompareChart::CompareChart(const Comparison& comparison, const QStringList& name
     auto* shortest = new QLineSeries;
     shortest->setName(QString("shortest way (%1 steps)").arg(comparison.shortest));
     shortest->append(1, std::max(1, comparison.shortest));
-    shortest->append(double(std::max<std::size_t>(episodes, 2)), std::max(1, comparison.shortest));
+    shortest->append(lastEpisode, std::max(1, comparison.shortest));
     QPen dashed(Qt::black, 1.5, Qt::DashLine);
     shortest->setPen(dashed);
     chart_->addSeries(shortest);
     shortest->attachAxis(xAxis);
     shortest->attachAxis(yAxis);
 
-    xAxis->setRange(1, double(std::max<std::size_t>(episodes, 2)));
+    xAxis->setRange(1, lastEpisode);
     yAxis->setRange(std::pow(10.0, std::floor(std::log10(lowest))), std::pow(10.0, std::ceil(std::log10(highest * 1.01))));
     chart_->legend()->setAlignment(Qt::AlignBottom);
 }
@@ -122,4 +136,17 @@ QImage CompareChart::Render(int width, int height) const
     painter.end();
     scene.removeItem(chart_);
     return image;
+}
+
+void CompareChart::Paint(QPainter& painter, int width, int height) const
+{
+    QGraphicsScene scene;
+    scene.addItem(chart_);
+    chart_->setPos(0, 0);
+    chart_->resize(width, height);
+    QCoreApplication::sendPostedEvents();
+    painter.fillRect(QRectF(0, 0, width, height), Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene.render(&painter, QRectF(0, 0, width, height), QRectF(0, 0, width, height));
+    scene.removeItem(chart_);
 }

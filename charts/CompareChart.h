@@ -11,6 +11,7 @@
 #include "learn/LearnerComparison.h"
 
 class QChart;
+class QPainter;
 
 class CompareChart {
 public:
@@ -27,6 +28,9 @@ public:
     // The chart drawn into an image of the given size (needs a
     // QApplication; the offscreen platform will do).
     QImage Render(int width, int height) const;
+    // The same drawing on any painter (an SVG generator), over a white
+    // background of that size.
+    void Paint(QPainter& painter, int width, int height) const;
 
 private:
     QChart* chart_;

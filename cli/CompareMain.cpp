@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "charts/CompareChart.h"
+#include "charts/ComparisonCsv.h"
 #include "cli/OpenedMaze.h"
 #include "cli/ToolCommandLine.h"
 #include "learn/LearnerComparison.h"
@@ -106,11 +107,6 @@ std::span<const std::uint8_t> Bytes(const QByteArray& bytes)
     return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())};
 }
 
-QString Number(double v)
-{
-    return QString::number(v, 'g', 10);
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -129,8 +125,9 @@ int main(int argc, char* argv[])
 
     // Checked before the work, so that a file that cannot be written stops
     // the tool first; nothing shows on disk until every output is complete.
-    for (const auto& [path, file] : {std::pair{options.csvPath, options.csvFile}, {options.pngPath, options.pngFile}})
-        if (!path.isEmpty() && !StepSucceeds(path, [&, &file = file] { CheckOutput(RealFileSystem(), file); }))
+    for (const auto& output : {std::pair{options.csvPath, options.csvFile}, {options.pngPath, options.pngFile}})
+        if (!output.first.isEmpty() &&
+            !StepSucceeds(output.first, [&] { CheckOutput(RealFileSystem(), output.second); }))
             return exitBadInput;
 
     const ComparisonResult result = CompareLearners(*world, options.learners, options.seeds, options.jobs);
@@ -144,16 +141,7 @@ int main(int argc, char* argv[])
     std::vector<QString> shownNames;
     QByteArray csvText, pngBytes;
     if (!options.csvPath.isEmpty()) {
-        csvText = "learner,episode,mean_steps,low,high\n";
-        for (std::size_t l = 0; l < comparison.curves.size(); ++l) {
-            // A SPEC holds commas, so the field is quoted.
-            const QString name = '"' + QString(options.specs[int(l)]).replace('"', "\"\"") + '"';
-            const auto& episodes = comparison.curves[l].episodes;
-            for (std::size_t e = 0; e < episodes.size(); ++e)
-                csvText += (name + ',' + QString::number(e + 1) + ',' + Number(episodes[e].mean) + ',' +
-                            Number(episodes[e].low) + ',' + Number(episodes[e].high) + '\n')
-                               .toUtf8();
-        }
+        csvText = ComparisonCsv(comparison, options.specs);
         outputs.push_back({options.csvFile, Bytes(csvText)});
         shownNames.push_back(options.csvPath);
     }

@@ -1,6 +1,8 @@
 // mazora-render: the board of a maze file as a PNG picture, drawn by the same
 // code as "Refresh Image", with the value map and its colour bar (below
-// the board) and the cell numbers on request. Needs no display.
+// the board) and the cell numbers on request; or, with --frames, the frames
+// of a seeded live training run, one PNG picture each, as the window's live
+// training draws them. Needs no display.
 #include <QFontMetrics>
 #include <QGuiApplication>
 
@@ -8,18 +10,22 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <cstdio>
 #include <span>
+#include <string>
 
 #include "cli/OpenedMaze.h"
 #include "cli/PngPicture.h"
 #include "cli/QImageCanvas.h"
 #include "cli/ToolCommandLine.h"
 #include "commands/BoardCommands.h"
+#include "commands/LiveTraining.h"
 #include "drawing/PolicyOverlay.h"
 #include "drawing/ValueLegend.h"
 #include "model/Errors.h"
 #include "model/FileWriter.h"
 #include "model/MazeFile.h"
+#include "model/RandomSource.h"
 #include "model/World.h"
 
 namespace {
@@ -36,6 +42,11 @@ struct RenderOptions {
     bool policy = false;
     bool numbers = false;
     std::optional<int> cellSize;
+    // --frames: the second name is a folder; the frames of a live run.
+    bool frames = false;
+    int frameCount = 120;
+    int frameSteps = 1;
+    std::uint64_t seed = 1;
 };
 
 RenderOptions ParseOptions(int argc, const char* const* argv)
@@ -50,7 +61,17 @@ RenderOptions ParseOptions(int argc, const char* const* argv)
                                       "Draw every cell N pixels wide and high, 1 to 255, instead of the maze's own "
                                       "cell size.",
                                       "N");
-    parser.addOptions({policy, numbers, cellSize});
+    const QCommandLineOption frames(
+        "frames", "Write the frames of a live training run into the folder OUT (which must exist) instead: "
+                  "frame-0001.png, ..., each the board as live training shows it, with the value map, "
+                  "the cat, its trail and the colour bar.");
+    const QCommandLineOption frameCount("frame-count", "With --frames: this many frames, 1 to 100000 (120).", "N");
+    const QCommandLineOption frameSteps("frame-steps",
+                                        "With --frames: this many training steps from one frame to the next, 1 to "
+                                        "1000000 (1).",
+                                        "N");
+    const QCommandLineOption seed("seed", "With --frames: the seed of the run's draws (1).", "N");
+    parser.addOptions({policy, numbers, cellSize, frames, frameCount, frameSteps, seed});
 
     const QStringList positional = ParseCommandLine(parser, {"MAZE.mzr", "OUT.png"});
     RenderOptions options;
@@ -64,10 +85,20 @@ RenderOptions ParseOptions(int argc, const char* const* argv)
             ExitBadUsage("--cell-size needs a whole number from 1 to 255, not '" + parser.value(cellSize) + "'");
     }
 
-    const RawArguments raw = SplitRawArguments(argc, argv, {{"cell-size", "cell-size"}});
+    options.frames = parser.isSet(frames);
+    if (parser.isSet(frameCount))
+        options.frameCount = CountOption(parser, frameCount, 100000);
+    if (parser.isSet(frameSteps))
+        options.frameSteps = CountOption(parser, frameSteps, 1000000);
+    if (parser.isSet(seed))
+        options.seed = SeedOption(parser, seed);
+
+    const RawArguments raw = SplitRawArguments(
+        argc, argv,
+        {{"cell-size", "cell-size"}, {"frame-count", "frame-count"}, {"frame-steps", "frame-steps"}, {"seed", "seed"}});
     options.mazeFile = raw.positional.at(0);
     options.imageFile = raw.positional.at(1);
-    if (NameTheSameFile(RealFileSystem(), options.imageFile, options.mazeFile))
+    if (!options.frames && NameTheSameFile(RealFileSystem(), options.imageFile, options.mazeFile))
         ExitBadUsage(options.imagePath + " names the maze file itself");
     return options;
 }
@@ -109,6 +140,57 @@ QSize PictureSize(QSize board, const std::optional<WeightRange>& range, const Le
     return QSize(std::max(board.width(), place.left + width + kLegendGap), place.top + LegendHeight(place) + kLegendGap);
 }
 
+// Encodes the picture and writes it through the one file writer; false
+// (the failure printed) when either fails.
+bool WritePicture(const QImage& image, const QString& shownPath, const std::string& file)
+{
+    QString failure;
+    const std::optional<QByteArray> png = EncodePng(image, kPngFastQuality, &failure);
+    if (!png) {
+        PrintErrorLine(shownPath + ": the PNG picture could not be made: " + failure);
+        return false;
+    }
+    // A picture that fails half-way leaves no file behind.
+    return StepSucceeds(shownPath, [&] {
+        WriteWholeFile(RealFileSystem(), file,
+                       std::span(reinterpret_cast<const std::uint8_t*>(png->constData()), std::size_t(png->size())));
+    });
+}
+
+// --frames: the first frame before any step, then one every frameSteps
+// steps; a run that ends early ends the frames there.
+int WriteLiveFrames(World& world, const RenderOptions& options, QSize board, const LegendPlace& legend)
+{
+    Xoshiro256 random(options.seed);
+    LiveTraining live(world, random);
+    if (const std::optional<std::string> refusal = live.Begin(LearnerSettings{})) {
+        PrintErrorLine(options.mazePath + ": " + QString::fromStdString(*refusal));
+        return exitBadInput;
+    }
+    // The colour bar's place is kept for the widest range the run may reach.
+    const QSize size = PictureSize(board, WeightRange{-1.23456, 1.23456}, legend);
+    QImageCanvas canvas(size, clWhite);
+    if (canvas.Image().isNull()) {
+        PrintErrorLine(options.mazePath + ": a frame of " + QString::number(size.width()) + " x " +
+                       QString::number(size.height()) + " pixels is too large to make.");
+        return exitBadInput;
+    }
+    for (int frame = 1; frame <= options.frameCount; ++frame) {
+        if (frame > 1 && live.Run(options.frameSteps) == 0)
+            break;
+        canvas.Pen.Color = clWhite;
+        canvas.Brush.Color = clWhite;
+        canvas.Rectangle(0, 0, size.width(), size.height());
+        live.Draw(canvas, true, false);
+        DrawValueLegend(BestWeightRange(world), canvas, legend);
+        char name[32];
+        std::snprintf(name, sizeof name, "/frame-%04d.png", frame);
+        if (!WritePicture(canvas.Image(), options.imagePath + QString::fromLatin1(name), options.imageFile + name))
+            return exitBadInput;
+    }
+    return exitSuccess;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -134,6 +216,17 @@ int main(int argc, char* argv[])
     std::optional<WeightRange> range;
     if (options.policy)
         range = BestWeightRange(*world);
+    if (options.frames) {
+        if (std::int64_t(board.width()) * board.height() > kMaxPixels) {
+            PrintErrorLine(options.mazePath + ": frames of this board are larger than the " +
+                           QString::number(kMaxPixels) + " pixels this tool draws; choose a smaller --cell-size.");
+            return exitBadInput;
+        }
+        int code = exitBadInput;
+        if (StepSucceeds(options.mazePath, [&] { code = WriteLiveFrames(*world, options, board, legend); }))
+            return code;
+        return exitBadInput;
+    }
     const QSize size = options.policy ? PictureSize(board, range, legend) : board;
     if (std::int64_t(size.width()) * size.height() > kMaxPixels) {
         PrintErrorLine(options.mazePath + ": a picture of " + QString::number(size.width()) + " x " +
@@ -159,18 +252,7 @@ int main(int argc, char* argv[])
     if (options.numbers)
         DrawCellNumbers(*world, canvas);
 
-    QString failure;
-    const std::optional<QByteArray> png = EncodePng(canvas.Image(), kPngFastQuality, &failure);
-    if (!png) {
-        PrintErrorLine(options.imagePath + ": the PNG picture could not be made: " + failure);
-        return exitBadInput;
-    }
-    // Through the one file writer: a picture that fails half-way leaves no file behind.
-    if (!StepSucceeds(options.imagePath, [&] {
-            WriteWholeFile(
-                RealFileSystem(), options.imageFile,
-                std::span(reinterpret_cast<const std::uint8_t*>(png->constData()), std::size_t(png->size())));
-        }))
+    if (!WritePicture(canvas.Image(), options.imagePath, options.imageFile))
         return exitBadInput;
     return exitSuccess;
 }

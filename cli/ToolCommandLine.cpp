@@ -161,6 +161,16 @@ void UseOffscreenPlatformUnlessChosen()
         qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
+std::uint64_t SeedOption(const QCommandLineParser& parser, const QCommandLineOption& option)
+{
+    const QString text = parser.value(option);
+    const std::optional<std::uint64_t> seed = ParseSeed(text);
+    if (!seed)
+        ExitBadUsage("--" + option.names().constLast() + " needs a whole number from 0 to 18446744073709551615, not '" +
+                     text + "'");
+    return *seed;
+}
+
 int CountOption(const QCommandLineParser& parser, const QCommandLineOption& option, int max)
 {
     const QString text = parser.value(option);

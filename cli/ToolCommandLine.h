@@ -50,6 +50,11 @@ int CountOption(const QCommandLineParser& parser, const QCommandLineOption& opti
 // A whole number from 0 to 2^64-1 in decimal digits, nothing else.
 std::optional<std::uint64_t> ParseSeed(const QString& text);
 
+// The value of the seed option 'option' read as ParseSeed does; otherwise
+// ends the tool with "--seed needs a whole number from 0 to
+// 18446744073709551615, not 'TEXT'" and exitBadUsage.
+std::uint64_t SeedOption(const QCommandLineParser& parser, const QCommandLineOption& option);
+
 // The file names of the command line as the system gave them, byte for byte:
 // QCoreApplication::arguments() decodes them, and a name that is not valid
 // in the user's encoding would not survive the way back.

@@ -95,12 +95,8 @@ TrainOptions ParseOptions(int argc, const char* const* argv)
     }
     if (parser.isSet(runs))
         options.runs = CountOption(parser, runs, kMaxRuns);
-    if (parser.isSet(seed)) {
-        options.seed = ParseSeed(parser.value(seed));
-        if (!options.seed)
-            ExitBadUsage("--seed needs a whole number from 0 to 18446744073709551615, not '" + parser.value(seed) +
-                         "'");
-    }
+    if (parser.isSet(seed))
+        options.seed = SeedOption(parser, seed);
     if (parser.isSet(curve))
         options.curvePath = parser.value(curve);
 

@@ -28,7 +28,7 @@ bool OpenMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files
     return true;
 }
 
-void SaveMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files)
+bool SaveMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files)
 {
     // Before any New or Open there is no board: a file of it could never be
     // opened again, so nothing is asked or written.
@@ -36,7 +36,7 @@ void SaveMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files
         throw ERefused("There is no maze to save: create one with File/New or open one first.");
     const auto chosen = ui.SaveFileName();
     if (!chosen)
-        return;
+        return false;
 
     StoreLiveTables(world);
 
@@ -44,4 +44,5 @@ void SaveMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files
     WriteMazeFile(files, name, world.Maze);
     world.MazeFileName = name;
     DrawBoard(world, canvas);
+    return true;
 }

@@ -27,5 +27,5 @@ bool OpenMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files
 // WriteMazeFile), MazeFileName takes the name and the board is redrawn.
 // WorkMaze, the board size and MazeReady are left alone.
 // Without a maze (nothing created or opened yet) Save refuses with ERefused
-// before it asks for a name.
-void SaveMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files);
+// before it asks for a name. True when the file was written.
+bool SaveMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files);

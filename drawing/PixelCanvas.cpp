@@ -133,9 +133,11 @@ void PixelCanvas::LineTo(int x, int y)
     }
 }
 
-int PixelCanvas::TextWidth(const std::string& text) const
+int PixelCanvas::TextWidth(const std::string& text) const { return PlainTextWidth(text, Font.Size); }
+
+int PixelCanvas::PlainTextWidth(const std::string& text, int fontSize)
 {
-    return (6 * int(std::min<std::size_t>(text.size(), 1u << 20)) * std::max(Font.Size, 0) + 5) / 11;
+    return (6 * int(std::min<std::size_t>(text.size(), 1u << 20)) * std::max(fontSize, 0) + 5) / 11;
 }
 
 int PixelCanvas::TextHeight() const

@@ -31,6 +31,8 @@ public:
     void TextOut(int x, int y, const std::string& text) override;
     // Without glyphs: 6 pixels a character at the 11-pixel size, scaled to Font.Size.
     int TextWidth(const std::string& text) const override;
+    // That width for any canvas that measures text the same way.
+    static int PlainTextWidth(const std::string& text, int fontSize);
     int TextHeight() const override;
     void Erase() override;
 

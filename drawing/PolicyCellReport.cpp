@@ -9,8 +9,6 @@
 
 namespace {
 
-const char* const kActionNames[ActionCount] = {"Down", "Left", "Up", "Right", "Stop"};
-
 bool OnBoard(const World& world, int x, int y)
 {
     return x >= 1 && y >= 1 && x <= std::clamp(world.Maze.XSize, 0, MaxGridIndex) &&
@@ -45,10 +43,10 @@ std::optional<std::string> PolicyCellReport(const World& world, int x, int y)
     std::string text = Position(x, y) + ", state " + std::to_string(*s);
     for (int a = 0; a < ActionCount; ++a) {
         text += '\n';
-        text += kActionNames[a];
+        text += ActionName(std::uint8_t(a));
         text += ' ';
         text += FloatToStr(row[a]);
     }
-    text += "\nGreedy choice: " + std::string(kActionNames[GreedyAction(row)]);
+    text += "\nGreedy choice: " + std::string(ActionName(GreedyAction(row)));
     return text;
 }

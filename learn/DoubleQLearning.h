@@ -41,7 +41,7 @@ public:
             target = r + c_.gamma * other[std::size_t(n) * ActionCount + best];
         }
         double& w = mine[std::size_t(s) * ActionCount + a];
-        MoveWeight(w, c_.alpha, target);
+        c_.Move(s, a, w, target);
         const double mean = 0.5 * a_[std::size_t(s) * ActionCount + a] + 0.5 * b_[std::size_t(s) * ActionCount + a];
         c_.table[s][a] = mean;
     }

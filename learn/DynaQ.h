@@ -37,7 +37,7 @@ private:
         double target = r;
         if (n != c_.goal)
             target = r + c_.gamma * BestWeight(c_.table[n]);
-        MoveWeight(c_.table[s][a], c_.alpha, target);
+        c_.Move(s, a, c_.table[s][a], target);
     }
 
     LearnContext c_;

@@ -27,7 +27,7 @@ public:
                 expected += p[i] * w[i];
             target = r + c_.gamma * expected;
         }
-        MoveWeight(c_.table[s][a], c_.alpha, target);
+        c_.Move(s, a, c_.table[s][a], target);
     }
 
     void EndEpisode() {}

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "learn/Exploration.h"
+#include "learn/UpdateLog.h"
 #include "model/Errors.h"
 #include "model/MazeRecord.h"
 
@@ -19,6 +20,13 @@ struct LearnContext {
     double goalReward = 1.0, bumpReward = -0.5, stepReward = 0.0;
     int planning = 0;
     Explorer explorer;
+    UpdateLog* log = nullptr; // set when the run records its steps
+
+    // Moves w, the weight of action a in row s of a table of the learner,
+    // toward target (MoveWeight), and notes the update when a log is kept.
+    void Move(std::int32_t s, std::uint8_t a, double& w, double target) const { MoveBy(s, a, w, alpha, target); }
+    // The same with a rate of its own (a full backup moves by 1).
+    void MoveBy(std::int32_t s, std::uint8_t a, double& w, double rate, double target) const;
 
     std::int32_t Next(std::int32_t s, int a) const { return next[std::size_t(s) * ActionCount + a]; }
 
@@ -50,4 +58,12 @@ inline void MoveWeight(double& w, double alpha, double target)
     if (!std::isfinite(updated))
         throw EOverflow();
     w = updated;
+}
+
+inline void LearnContext::MoveBy(std::int32_t s, std::uint8_t a, double& w, double rate, double target) const
+{
+    const double old = w;
+    MoveWeight(w, rate, target);
+    if (log) [[unlikely]]
+        log->Note(WeightUpdate{s, a, old, target, w});
 }

@@ -3,6 +3,11 @@
 // tried, where it led and what it paid (the maze does not change during a
 // run, so the last sight is the whole truth), the pairs tried in the order
 // first seen, and for every state the pairs seen to lead into it.
+//
+// All of it lives in flat arrays sized at the start of the run, so a step
+// allocates nothing but the growth of the list of tried pairs. The pairs
+// that lead into a state form a list threaded through the pairs themselves:
+// a pair leads into one state only, so it is on one list only.
 
 #include <cstdint>
 #include <vector>
@@ -12,8 +17,10 @@
 class LearnedModel {
 public:
     explicit LearnedModel(int cells)
-        : next_(std::size_t(cells + 1) * ActionCount, -1), reward_(next_.size(), 0.0), predecessors_(cells + 1)
+        : next_(std::size_t(cells + 1) * ActionCount, -1), reward_(next_.size(), 0.0),
+          nextInto_(next_.size(), -1), firstInto_(std::size_t(cells + 1), -1), lastInto_(firstInto_.size(), -1)
     {
+        pairs_.reserve(next_.size());
     }
 
     // Records one real step.
@@ -22,7 +29,13 @@ public:
         const std::size_t pair = std::size_t(s) * ActionCount + a;
         if (next_[pair] < 0) {
             pairs_.push_back(std::int32_t(pair));
-            predecessors_[std::size_t(n)].push_back(std::int32_t(pair));
+            // Appended, so a state's list keeps the order first seen.
+            std::int32_t& last = lastInto_[std::size_t(n)];
+            if (last < 0)
+                firstInto_[std::size_t(n)] = std::int32_t(pair);
+            else
+                nextInto_[std::size_t(last)] = std::int32_t(pair);
+            last = std::int32_t(pair);
         }
         next_[pair] = n;
         reward_[pair] = r;
@@ -30,13 +43,19 @@ public:
 
     // A pair is s * ActionCount + a.
     const std::vector<std::int32_t>& Pairs() const { return pairs_; }
-    const std::vector<std::int32_t>& PredecessorsOf(std::int32_t n) const { return predecessors_[std::size_t(n)]; }
     std::int32_t NextOf(std::int32_t pair) const { return next_[std::size_t(pair)]; }
     double RewardOf(std::int32_t pair) const { return reward_[std::size_t(pair)]; }
+
+    // The pairs seen to lead into n, in the order first seen:
+    //   for (auto p = FirstInto(n); p >= 0; p = NextInto(p))
+    std::int32_t FirstInto(std::int32_t n) const { return firstInto_[std::size_t(n)]; }
+    std::int32_t NextInto(std::int32_t pair) const { return nextInto_[std::size_t(pair)]; }
 
 private:
     std::vector<std::int32_t> next_; // -1: not tried yet
     std::vector<double> reward_;
     std::vector<std::int32_t> pairs_;
-    std::vector<std::vector<std::int32_t>> predecessors_;
+    std::vector<std::int32_t> nextInto_;  // per pair: the next pair into the same state; -1: the last
+    std::vector<std::int32_t> firstInto_; // per state; -1: none seen
+    std::vector<std::int32_t> lastInto_;
 };

@@ -23,7 +23,12 @@ struct RunResult {
     std::string error;
 };
 
-RunResult OneRun(const World& world, const LearnerSettings& settings, std::uint64_t seed)
+// Steps between two looks at the cancel flag: a few milliseconds of work, so
+// Cancel ends even one long run (until learned, many episodes) at once.
+constexpr std::int64_t kStepsBetweenCancelChecks = std::int64_t(1) << 20;
+
+RunResult OneRun(const World& world, const LearnerSettings& settings, std::uint64_t seed,
+                 const std::atomic<bool>* cancel)
 {
     RunResult out;
     auto copy = std::make_unique<World>(world);
@@ -34,8 +39,9 @@ RunResult OneRun(const World& world, const LearnerSettings& settings, std::uint6
             out.error = *refusal;
             return out;
         }
-        while (!trainer.Finished())
-            trainer.Run(std::int64_t(1) << 40);
+        // Slices change nothing of the run: the same draws, the same table.
+        while (!trainer.Finished() && !(cancel && cancel->load()))
+            trainer.Run(kStepsBetweenCancelChecks);
     } catch (const MazoraError& e) {
         out.error = e.what();
     }
@@ -108,7 +114,8 @@ ComparisonResult CompareLearners(const World& world, const std::vector<LearnerSe
             if (cancel && cancel->load())
                 return;
             const LearnerSettings& settings = learners[std::size_t(job / seeds)];
-            runs[std::size_t(job)] = OneRun(world, settings, std::uint64_t(job % seeds) + 1);
+            const auto seed = static_cast<std::uint64_t>(job % seeds) + 1; // seeds 1..K
+            runs[std::size_t(job)] = OneRun(world, settings, seed, cancel);
             if (done)
                 ++*done;
         }

@@ -39,7 +39,8 @@ EpisodeMean MeanWithInterval(const std::vector<double>& values);
 // 'threads' threads (0: as many as the machine has). Returns the refusal of
 // the trainer when the maze cannot be trained on (or a setting is out of
 // range). 'done' counts finished runs for a progress display; a set
-// 'cancel' stops the work between runs (the result is then empty).
+// 'cancel' stops the work within a few milliseconds, also in the middle of a
+// run (the result is then empty).
 struct ComparisonResult {
     std::optional<Comparison> comparison;
     std::string error;

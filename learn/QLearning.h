@@ -20,7 +20,7 @@ public:
         double target = r;
         if (n != c_.goal)
             target = r + c_.gamma * BestWeight(c_.table[n]);
-        MoveWeight(c_.table[s][a], c_.alpha, target);
+        c_.Move(s, a, c_.table[s][a], target);
     }
 
     void EndEpisode() {}

@@ -27,7 +27,7 @@ public:
             hasNext_ = true;
             target = r + c_.gamma * c_.table[n][next_];
         }
-        MoveWeight(c_.table[s][a], c_.alpha, target);
+        c_.Move(s, a, c_.table[s][a], target);
     }
 
     void EndEpisode() { hasNext_ = false; }

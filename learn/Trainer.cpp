@@ -117,7 +117,8 @@ std::optional<std::string> Trainer::Begin()
             for (int a = 0; a < ActionCount; ++a)
                 world_.CatTable.W[s][a] = 0.0;
 
-    LearnContext c;
+    LearnContext& c = context_;
+    c = LearnContext{};
     c.table = world_.CatTable.W;
     c.next = board_.NextStates();
     c.goal = board_.Goal();
@@ -129,6 +130,25 @@ std::optional<std::string> Trainer::Begin()
     c.stepReward = settings_.step;
     c.planning = settings_.planning;
     c.explorer = Explorer{settings_.explore, settings_.epsilon, settings_.temperature};
+    recorder_.reset();
+    if (recording_) {
+        recorder_ = std::make_unique<StepRecorder>(board_.CellCount(), start_);
+        c.log = &recorder_->Log();
+    }
+    if (settings_.kind == LearnerKind::Plan) {
+        // The plan is exact at once: one episode shows the greedy walk, and
+        // a walk longer than the board's cells goes round in a loop.
+        episodes_ = 1;
+        stepLimit_ = std::min<std::int64_t>(stepLimit_, board_.CellCount() + 1);
+    }
+    MakeLearner();
+    started_ = true;
+    return std::nullopt;
+}
+
+void Trainer::MakeLearner()
+{
+    const LearnContext& c = context_;
     auto& rule = learner_->rule;
     switch (settings_.kind) {
     case LearnerKind::QLearning:
@@ -150,15 +170,38 @@ std::optional<std::string> Trainer::Begin()
         rule.emplace<PrioritizedSweeping>(c);
         break;
     case LearnerKind::Plan:
-        // The plan is exact at once: one episode shows the greedy walk, and
-        // a walk longer than the board's cells goes round in a loop.
         rule.emplace<ValueIteration>(c);
-        episodes_ = 1;
-        stepLimit_ = std::min<std::int64_t>(stepLimit_, board_.CellCount() + 1);
         break;
     }
-    started_ = true;
-    return std::nullopt;
+}
+
+bool Trainer::FollowMaze()
+{
+    if (!started_)
+        return false;
+    const TMazeRecord& maze = world_.Maze;
+    if (maze.XSize != world_.WorkMaze.XSize || maze.YSize != world_.WorkMaze.YSize)
+        return false;
+    const RobotCells robots = FindRobots(maze);
+    if (!robots.mouse || !robots.cat)
+        return false;
+    LocateRobots(world_);
+    world_.WorkMaze = maze;
+    const std::int32_t oldGoal = board_.Goal();
+    board_.Retake(world_.WorkMaze, world_.MouseX, world_.MouseY);
+    start_ = StateOf(world_.WorkMaze, std::uint8_t(world_.CatX), std::uint8_t(world_.CatY));
+    shortest_ = ShortestPathLength(maze, robots.catX, robots.catY, robots.mouseX, robots.mouseY).value_or(0);
+    if (board_.Goal() != oldGoal) {
+        // The learners keep the goal they started with; a new one means a
+        // new learner over the same table.
+        context_.goal = board_.Goal();
+        MakeLearner();
+        state_ = start_;
+        stepsInEpisode_ = 0;
+        if (recorder_)
+            recorder_->EpisodeRestarted(start_);
+    }
+    return true;
 }
 
 bool Trainer::Capped() const
@@ -174,7 +217,11 @@ bool Trainer::Finished() const
     return settings_.untilLearned && totalSteps_ >= UntilLearnedStepCap;
 }
 
-std::int64_t Trainer::Run(std::int64_t maxSteps)
+std::int64_t Trainer::Run(std::int64_t maxSteps) { return RunSteps(maxSteps, false); }
+
+std::int64_t Trainer::RunToEpisodeEnd(std::int64_t maxSteps) { return RunSteps(maxSteps, true); }
+
+std::int64_t Trainer::RunSteps(std::int64_t maxSteps, bool toEpisodeEnd)
 {
     if (!started_)
         return 0;
@@ -184,11 +231,17 @@ std::int64_t Trainer::Run(std::int64_t maxSteps)
             if constexpr (std::is_same_v<Rule, std::monostate>) {
                 return 0;
             } else {
+                NoWatch none;
                 // The program's generator is final: called through its own
                 // type, its draws inline into the step loop.
-                if (auto* xoshiro = dynamic_cast<Xoshiro256*>(&random_))
-                    return RunWith(rule, *xoshiro, maxSteps);
-                return RunWith(rule, random_, maxSteps);
+                if (auto* xoshiro = dynamic_cast<Xoshiro256*>(&random_)) {
+                    if (recorder_)
+                        return RunWith(rule, *xoshiro, maxSteps, toEpisodeEnd, *recorder_);
+                    return RunWith(rule, *xoshiro, maxSteps, toEpisodeEnd, none);
+                }
+                if (recorder_)
+                    return RunWith(rule, random_, maxSteps, toEpisodeEnd, *recorder_);
+                return RunWith(rule, random_, maxSteps, toEpisodeEnd, none);
             }
         },
         learner_->rule);
@@ -234,8 +287,11 @@ bool Trainer::GreedyTakesAShortestWay() const
 // bumps that wall for ever; and without a discount the Stop target is the
 // row's own best weight, so the Stop weight climbs until the cat stands still.
 // Either way episodes would stop ending and the greedy cat could not hunt.
-template <class Learner, class Random>
-std::int64_t Trainer::RunWith(Learner& kept, Random& random, std::int64_t maxSteps)
+//
+// A recording run (Watch a StepRecorder) notes each step around step 3; the
+// steps themselves are the same.
+template <class Learner, class Random, class Watch>
+std::int64_t Trainer::RunWith(Learner& kept, Random& random, std::int64_t maxSteps, bool toEpisodeEnd, Watch& watch)
 {
     // A small learner works on a copy on the stack: its settings then
     // cannot be touched by the table's writes (both are doubles), so the
@@ -272,7 +328,11 @@ std::int64_t Trainer::RunWith(Learner& kept, Random& random, std::int64_t maxSte
                 const std::uint8_t a = learner.Act(s, random);
                 const std::int32_t n = next[std::size_t(s) * ActionCount + a];
                 const double r = n == goal ? goalReward : (n == s && a != actStop) ? bumpReward : stepReward;
+                if constexpr (Watch::Records)
+                    watch.BeforeLearning(s, a, world_.CatTable.W[s]);
                 learner.Learn(s, a, r, n, random);
+                if constexpr (Watch::Records)
+                    watch.AfterLearning(r, n, n == goal);
                 ++k;
                 s = n;
                 if (s == goal)
@@ -294,11 +354,23 @@ std::int64_t Trainer::RunWith(Learner& kept, Random& random, std::int64_t maxSte
                 ++episodesCut_;
             episodeSteps_.push_back(steps);
             ++episodesDone_;
-            learner.EndEpisode();
             s = start_;
             steps = 0;
+            try {
+                // A learner may plan here (prioritized sweeping runs its queue).
+                learner.EndEpisode();
+            } catch (const EOverflow&) {
+                state_ = s;
+                stepsInEpisode_ = 0;
+                started_ = false;
+                throw;
+            }
+            if constexpr (Watch::Records)
+                watch.EpisodeEnded(start_);
             if (settings_.untilLearned && GreedyTakesAShortestWay())
                 learned_ = true;
+            if (toEpisodeEnd)
+                break;
         }
     }
 

@@ -18,7 +18,9 @@
 
 #include <memory>
 
+#include "learn/LearnContext.h"
 #include "learn/LearnerSettings.h"
+#include "learn/StepRecorder.h"
 #include "learn/TrainingBoard.h"
 #include "model/RandomSource.h"
 
@@ -53,6 +55,25 @@ public:
     // leaves the weight as it was; the run then cannot go on.
     std::int64_t Run(std::int64_t maxSteps);
 
+    // Like Run, but ends early at the end of the episode going on.
+    std::int64_t RunToEpisodeEnd(std::int64_t maxSteps);
+
+    // Called before Begin: every step of the run is then recorded (the
+    // window's live training explains its steps and draws the episode's
+    // trail). The steps are the same, drawn from the same chances.
+    void RecordSteps() { recording_ = true; }
+    // The record, once a recording run has begun; none otherwise.
+    const StepRecorder* Recorder() const { return recorder_.get(); }
+
+    // Between two calls of Run: the run goes on with the live maze as it is
+    // now, its walls, the mouse's cell (the goal) and the cat's (where the
+    // next episode starts); the table and what the learner has learned stay.
+    // When the mouse has moved the episode going on starts again from the
+    // cat's cell and the learner starts afresh from the table. Returns false,
+    // changing nothing, when the maze is not of the run's size any more or
+    // lacks a mouse or a cat.
+    bool FollowMaze();
+
     // Asks the run to end; the steps done so far stay learned.
     void Cancel() { cancelled_ = true; }
 
@@ -86,8 +107,14 @@ public:
 
 private:
     struct Learners;
-    template <class Learner, class Random>
-    std::int64_t RunWith(Learner& learner, Random& random, std::int64_t maxSteps);
+    struct NoWatch {
+        static constexpr bool Records = false;
+    };
+    std::int64_t RunSteps(std::int64_t maxSteps, bool toEpisodeEnd);
+    template <class Learner, class Random, class Watch>
+    std::int64_t RunWith(Learner& learner, Random& random, std::int64_t maxSteps, bool toEpisodeEnd, Watch& watch);
+    // The learner the settings name, over context_.
+    void MakeLearner();
     bool GreedyTakesAShortestWay() const;
 
     World& world_;
@@ -95,6 +122,9 @@ private:
     LearnerSettings settings_;
     int episodes_;
     std::unique_ptr<Learners> learner_;
+    LearnContext context_;
+    bool recording_ = false;
+    std::unique_ptr<StepRecorder> recorder_;
 
     TrainingBoard board_;
     std::int32_t start_ = 0;

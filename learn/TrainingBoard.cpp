@@ -8,6 +8,12 @@ TrainingBoard::TrainingBoard(const TMazeRecord& maze, int goalX, int goalY)
       goal_(StateOf(maze, std::uint8_t(goalX), std::uint8_t(goalY))),
       next_(std::size_t(cells_ + 1) * ActionCount, 0)
 {
+    Retake(maze, goalX, goalY);
+}
+
+void TrainingBoard::Retake(const TMazeRecord& maze, int goalX, int goalY)
+{
+    goal_ = StateOf(maze, std::uint8_t(goalX), std::uint8_t(goalY));
     for (int y = 1; y <= maze.YSize; ++y) {
         for (int x = 1; x <= maze.XSize; ++x) {
             const std::int32_t s = StateOf(maze, std::uint8_t(x), std::uint8_t(y));

@@ -18,6 +18,12 @@ public:
     // goal's cell can always be entered, even when the copy holds a wall there.
     TrainingBoard(const TMazeRecord& maze, int goalX, int goalY);
 
+    // Takes the moves again from 'maze', which must have this board's
+    // columns and rows, with the goal at (goalX, goalY); the moves stay in
+    // the same place in memory, so whoever reads NextStates() sees the new
+    // ones.
+    void Retake(const TMazeRecord& maze, int goalX, int goalY);
+
     int CellCount() const { return cells_; }
     std::int32_t Goal() const { return goal_; }
 

@@ -8,6 +8,14 @@
 
 #include "model/MazeRecord.h"
 
+// The name of action a as the table grid's header and the board's texts
+// give it: "Down", "Left", "Up", "Right", "Stop"; "?" for any other code.
+inline const char* ActionName(std::uint8_t a)
+{
+    constexpr const char* names[ActionCount] = {"Down", "Left", "Up", "Right", "Stop"};
+    return a < ActionCount ? names[a] : "?";
+}
+
 // The lowest of the actions 0..3 holding the row's largest weight, provided
 // it is strictly greater than the Stop weight; otherwise Stop (4).
 inline std::uint8_t GreedyAction(const double* row)

@@ -6,6 +6,9 @@
 #include <optional>
 #include <string>
 
+// The answers to the unsaved-changes question.
+enum class SaveAnswer { Save, Discard, Cancel };
+
 class UserInterface {
 public:
     virtual ~UserInterface() = default;
@@ -27,6 +30,10 @@ public:
     // An information box (title "Information", OK).
     virtual void Inform(const std::string& text) = 0;
 
+    // The unsaved-changes question (warning sign, the application's title,
+    // Save, Discard and Cancel; closing the box is Cancel).
+    virtual SaveAnswer AskToSave(const std::string& text) = 0;
+
     // The error box: error icon, the application's title, the text as given
     // (the caller has already applied ErrorBoxText).
     virtual void ShowError(const std::string& text) = 0;
@@ -37,6 +44,13 @@ public:
     // replaced; a "No" there and then Cancel is a Cancel.
     virtual std::optional<std::string> OpenFileName() = 0;
     virtual std::optional<std::string> SaveFileName() = 0;
+
+    // File dialogs for the other files (text mazes, pictures, tables):
+    // 'title' heads the dialog, 'filter' is Qt's ("Pictures (*.png *.svg)").
+    // The save one asks before an existing file is replaced. The chosen
+    // path in the platform's file-name encoding, nullopt on Cancel.
+    virtual std::optional<std::string> ChooseFileToRead(const std::string& title, const std::string& filter) = 0;
+    virtual std::optional<std::string> ChooseFileToWrite(const std::string& title, const std::string& filter) = 0;
 
     // The user's decimal separator, for numbers shown as text.
     virtual char DecimalSeparator() const = 0;

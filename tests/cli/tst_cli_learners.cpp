@@ -174,6 +174,13 @@ void TestCliLearners::compareDrawsTheChart()
         for (int x = 0; x < image.width() && !blue; ++x)
             blue = image.pixel(x, y) == qRgb(31, 119, 180);
     QVERIFY(blue);
+    // Plan has one episode; its steps run across the plot as a level line,
+    // so its colour is on the plot's right half too (above the legend).
+    bool red = false;
+    for (int y = 0; y < image.height() - 100 && !red; ++y)
+        for (int x = image.width() / 2; x < image.width() && !red; ++x)
+            red = image.pixel(x, y) == qRgb(214, 39, 40);
+    QVERIFY2(red, "Plan's line reaches the last episode");
 }
 
 void TestCliLearners::compareRefusals_data()

@@ -90,6 +90,8 @@ private slots:
     void numbersGoIntoEmptyCellsOnly();
     void badInputOrUsageWritesNoPicture_data();
     void badInputOrUsageWritesNoPicture();
+    void framesPlayASeededLiveRun();
+    void framesNeedAMazeToTrainOn();
 
 private:
     QString Path(const QString& name) const { return QDir(folder_->path()).filePath(name); }
@@ -265,6 +267,11 @@ void TestCliRender::badInputOrUsageWritesNoPicture_data()
     QTest::newRow("no picture name") << QStringList{"board.mzr"} << 2;
     QTest::newRow("three names") << QStringList{"board.mzr", "out.png", "more.png"} << 2;
     QTest::newRow("unknown option") << QStringList{"board.mzr", "out.png", "--polcy"} << 2;
+    QTest::newRow("frames into no folder") << QStringList{"--frames", "board.mzr", "no/such"} << 1;
+    QTest::newRow("no frames") << QStringList{"--frames", "--frame-count", "0", "board.mzr", "."} << 2;
+    QTest::newRow("frame steps not a number")
+        << QStringList{"--frames", "--frame-steps", "x", "board.mzr", "."} << 2;
+    QTest::newRow("seed not a number") << QStringList{"--frames", "--seed", "-1", "board.mzr", "."} << 2;
 }
 
 // Exit 1 for bad input, 2 for bad usage, one line on stderr, no file.
@@ -285,6 +292,60 @@ void TestCliRender::badInputOrUsageWritesNoPicture()
     QVERIFY2(IsOneLine(run.err, "mazora-render: "), run.err.constData());
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(FolderListing(folder_->path()), listing);
+}
+
+// --frames: one picture per frame, the first before any step (the cat on its
+// own cell), later ones with the cat where it trains and its trail; the
+// same seed gives the same frames, another seed others.
+void TestCliRender::framesPlayASeededLiveRun()
+{
+    const auto frames = [&](const QString& folder, const QString& seed) {
+        QVERIFY(QDir(folder_->path()).mkdir(folder));
+        const ToolRun run = Render({"--frames", "--frame-count", "6", "--frame-steps", "2", "--seed", seed,
+                                    "board.mzr", folder});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.err.isEmpty(), run.err.constData());
+    };
+    frames("a", "5");
+    frames("b", "5");
+    frames("c", "6");
+    const QStringList names = QDir(Path("a")).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(names, (QStringList{"frame-0001.png", "frame-0002.png", "frame-0003.png", "frame-0004.png",
+                                 "frame-0005.png", "frame-0006.png"}));
+    bool otherSeedDiffers = false;
+    for (const QString& name : names) {
+        QCOMPARE(ReadBytes(Path("a/" + name)), ReadBytes(Path("b/" + name)));
+        otherSeedDiffers = otherSeedDiffers || ReadBytes(Path("a/" + name)) != ReadBytes(Path("c/" + name));
+    }
+    QVERIFY(otherSeedDiffers);
+
+    const QImage first = QImage(Path("a/frame-0001.png")).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(first.pixelColor(CellSquare(2, 2, 20).center()), kBlue);
+    QVERIFY(first.height() > int(kBoard.size()) * 20 + 1); // the colour bar below
+    bool catMoved = false;
+    for (const QString& name : names) {
+        const QImage frame = QImage(Path("a/" + name)).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(frame.size(), first.size());
+        // One cat on the board, wherever it is.
+        int cats = 0;
+        for (int x = 1; x <= int(kBoard[0].size()); ++x)
+            for (int y = 1; y <= int(kBoard.size()); ++y)
+                cats += frame.pixelColor(CellSquare(x, y, 20).center()) == kBlue;
+        QCOMPARE(cats, 1);
+        catMoved = catMoved || frame.pixelColor(CellSquare(2, 2, 20).center()) != kBlue;
+    }
+    QVERIFY(catMoved);
+}
+
+void TestCliRender::framesNeedAMazeToTrainOn()
+{
+    WriteTestMaze(Path("nocat.mzr"), {"#####", "#..M#", "#####"});
+    QVERIFY(QDir(folder_->path()).mkdir("f"));
+    const ToolRun run = Render({"--frames", "nocat.mzr", "f"});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(IsOneLine(run.err, "mazora-render: "), run.err.constData());
+    QVERIFY(run.err.contains("needs a mouse and a cat"));
+    QVERIFY(QDir(Path("f")).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCliRender)

@@ -129,14 +129,17 @@ void TestMainWindow::menuCaptionsAreInOrder_data()
 {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("captions");
-    QTest::newRow("bar") << "" << QStringList{"File", "Build", "Refresh Image", "Simulate", "View"};
-    QTest::newRow("File") << "File1" << QStringList{"New", "Open", "Save", "Exit"};
+    QTest::newRow("bar") << "" << QStringList{"File", "Edit", "Build", "Refresh Image", "Simulate", "View"};
+    QTest::newRow("File") << "File1"
+                          << QStringList{"New", "Open", "Open Recent", "Examples", "Save", "", "Import...",
+                                         "Export maze as...", "Export image...", "", "Exit"};
+    QTest::newRow("Edit") << "EditMenu" << QStringList{"Undo", "Redo"};
     QTest::newRow("Build") << "Build1" << QStringList{"Wall", "Robot1", "Robot2", "Clear", "Random maze", "Help", "End"};
     QTest::newRow("Simulate") << "Simulate1" << QStringList{"Start", "Stop", "Options"};
 }
 
-// The menu items and their captions, in the listed order; View and Random
-// maze are the program's additions.
+// The menu items and their captions, in the listed order; View, Edit, Random
+// maze and the File items beyond New, Open, Save and Exit are the program's additions.
 void TestMainWindow::menuCaptionsAreInOrder()
 {
     QFETCH(QString, menu);

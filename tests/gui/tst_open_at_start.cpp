@@ -6,12 +6,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
 #include "FileBytes.h"
 #include "FormFixture.h"
 #include "app/FileCommands.h"
+#include "app/RawArgument.h"
 #include "model/MazeCodec.h"
 #include "model/World.h"
 
@@ -45,6 +47,7 @@ private slots:
     void namedFileOpensAsOpenDoes();
     void failedNamedFileChangesNothingAndSaysWhy_data();
     void failedNamedFileChangesNothingAndSaysWhy();
+    void nameInAnotherEncodingOpensByItsBytes();
 
 private:
     std::string PathOf(const QString& name) const { return folder_->filePath(name).toStdString(); }
@@ -120,6 +123,39 @@ void TestOpenAtStart::failedNamedFileChangesNothingAndSaysWhy()
     QVERIFY(SameBytes(f.W().Maze, before->Maze));
     QCOMPARE(f.W().MazeFileName, before->MazeFileName);
     QCOMPARE(f.W().MazeReady, before->MazeReady);
+}
+
+// A name that is not valid UTF-8 reaches Open as the bytes the shell gave,
+// not as the replacement characters of its decoded text.
+void TestOpenAtStart::nameInAnotherEncodingOpensByItsBytes()
+{
+    const std::string raw = folder_->path().toStdString() + "/\xff\xfe-latin1.mzr";
+    {
+        // Through the bytes of the name: Qt's own file names would decode it.
+        QFile source(folder_->filePath("rooms.mzr"));
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        const QByteArray bytes = source.readAll();
+        std::FILE* out = std::fopen(raw.c_str(), "wb");
+        QVERIFY(out != nullptr);
+        QCOMPARE(std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), out), std::size_t(bytes.size()));
+        QCOMPARE(std::fclose(out), 0);
+    }
+    std::string program = "mazora";
+    std::string option = "-style";
+    std::string style = "fusion";
+    std::string file = raw;
+    char* argv[] = {program.data(), option.data(), style.data(), file.data()};
+    const QString shown = QString::fromLocal8Bit(raw.c_str());
+
+    const std::string name = RawArgument(4, argv, shown);
+    QCOMPARE(QByteArray::fromStdString(name), QByteArray::fromStdString(raw));
+
+    FormFixture f;
+    f.Form().files().OpenNamed(name);
+    QVERIFY(f.ui.errors.empty());
+    QCOMPARE(f.W().MazeFileName, raw);
+    QCOMPARE(f.W().Maze.XSize, 7);
+    QCOMPARE(std::remove(raw.c_str()), 0); // the temporary folder cannot name it
 }
 
 QTEST_MAIN(TestOpenAtStart)

@@ -574,8 +574,15 @@ void TestTables::everyCommandWaitsForTheRunsEnd()
     f.Click(f.Form().optionsPanel()->qLearnButton());
     QVERIFY(checked);
     QVERIFY(!f.Form().TrainingRunning());
-    for (qsizetype i = 0; i < actions.size(); ++i)
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        // The run is one step of the history, which Undo offers after it.
+        if (actions[i] == f.Form().menu().undoAction()) {
+            QCOMPARE(actions[i]->text(), QString("Undo Q-Learn"));
+            QVERIFY(actions[i]->isEnabled());
+            continue;
+        }
         QCOMPARE(actions[i]->isEnabled(), enabledBefore[i]);
+    }
     QVERIFY(f.Form().optionsPanel()->isEnabled());
     QVERIFY(f.Form().tableGrid()->isEnabled());
     QVERIFY(f.Form().board()->isEnabled());

@@ -1,6 +1,7 @@
 // The program's dialogs and status text: what each Qt dialog shows and how
 // its answer comes back.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -70,7 +71,85 @@ private slots:
     void decimalSeparatorFollowsTheLocale();
 
     void statusTextGoesToTheLabel();
+
+    void saveQuestionGivesEachAnswer_data();
+    void saveQuestionGivesEachAnswer();
+    void otherFileDialogsShowTheirTitleAndFilter_data();
+    void otherFileDialogsShowTheirTitleAndFilter();
+    void aBareNameGetsTheChosenKindsEnding();
 };
+
+Q_DECLARE_METATYPE(SaveAnswer)
+
+void TestUserInterface::saveQuestionGivesEachAnswer_data()
+{
+    QTest::addColumn<int>("press"); // -1: Escape
+    QTest::addColumn<SaveAnswer>("answer");
+    QTest::newRow("Save") << int(QMessageBox::Save) << SaveAnswer::Save;
+    QTest::newRow("Discard") << int(QMessageBox::Discard) << SaveAnswer::Discard;
+    QTest::newRow("Cancel") << int(QMessageBox::Cancel) << SaveAnswer::Cancel;
+    QTest::newRow("Escape") << -1 << SaveAnswer::Cancel;
+}
+
+// The unsaved-changes question: warning sign, the program's title, the
+// three buttons with Save the default; Escape is Cancel.
+void TestUserInterface::saveQuestionGivesEachAnswer()
+{
+    QFETCH(int, press);
+    QFETCH(SaveAnswer, answer);
+    QWidget parent;
+    QtUserInterface ui(&parent, nullptr);
+    WhenModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QString("Mazora"));
+        QCOMPARE(box->icon(), QMessageBox::Warning);
+        QCOMPARE(int(box->standardButtons()), int(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel));
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::Save));
+        QCOMPARE(box->text(), QString("Save changes to a&b.mzr?"));
+        if (press < 0)
+            QTest::keyClick(box, Qt::Key_Escape);
+        else
+            box->button(QMessageBox::StandardButton(press))->click();
+    });
+    QCOMPARE(ui.AskToSave("Save changes to a&b.mzr?"), answer);
+}
+
+void TestUserInterface::otherFileDialogsShowTheirTitleAndFilter_data()
+{
+    QTest::addColumn<bool>("write");
+    QTest::newRow("read") << false;
+    QTest::newRow("write") << true;
+}
+
+// Import's and the exports' dialogs: their own title and filter; the chosen
+// name comes back as the file system spells it, Cancel gives nothing.
+void TestUserInterface::otherFileDialogsShowTheirTitleAndFilter()
+{
+    QFETCH(bool, write);
+    InTemporaryFolder here;
+    const QString existing = here.Make("room.txt");
+    QWidget parent;
+    QtUserInterface ui(&parent, nullptr);
+    auto ask = [&] {
+        return write ? ui.ChooseFileToWrite("Export maze as", "Maze files (*.txt *.maz)")
+                     : ui.ChooseFileToRead("Import maze", "Maze files (*.txt *.maz)");
+    };
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QString(write ? "Export maze as" : "Import maze"));
+        QCOMPARE(dialog->nameFilters(), QStringList{"Maze files (*.txt *.maz)"});
+        QCOMPARE(dialog->acceptMode(), write ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog->selectFile(existing);
+        if (write)
+            dialog->setOption(QFileDialog::DontConfirmOverwrite, true);
+        static_cast<QDialog*>(dialog)->accept(); // the file dialog's own checks run
+    });
+    QCOMPARE(ask(), std::optional<std::string>(QFile::encodeName(existing).toStdString()));
+    WhenModal([&](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); });
+    QCOMPARE(ask(), std::nullopt);
+}
 
 void TestUserInterface::inputBoxTellsOkFromCancel_data()
 {
@@ -374,6 +453,28 @@ void TestUserInterface::statusTextGoesToTheLabel()
     QtUserInterface ui(nullptr, &label);
     ui.SetStatusText("Distance <5>");
     QCOMPARE(label.text(), QString("Distance <5>"));
+}
+
+// The export dialogs add the ending of the kind chosen in the filter to a
+// name typed without one.
+void TestUserInterface::aBareNameGetsTheChosenKindsEnding()
+{
+    InTemporaryFolder here;
+    QWidget parent;
+    QtUserInterface ui(&parent, nullptr);
+    WhenModal([&](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        // The user's choice in the dialog's file type box.
+        auto* kinds = dialog->findChild<QComboBox*>("fileTypeCombo");
+        QVERIFY(kinds);
+        QTest::keyClick(kinds, Qt::Key_Down);
+        QCOMPARE(dialog->selectedNameFilter(), QString("SVG picture (*.svg *.SVG)"));
+        dialog->selectFile(here.dir.filePath("board"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const auto name = ui.ChooseFileToWrite("Export image", "PNG picture (*.png *.PNG);;SVG picture (*.svg *.SVG)");
+    QCOMPARE(QString::fromStdString(name.value_or("<none>")), here.dir.filePath("board.svg"));
 }
 
 QTEST_MAIN(TestUserInterface)

@@ -185,7 +185,7 @@ void TestView::viewMenuFollowsSimulateWithBothItemsOff()
     QStringList menus;
     for (QAction* action : f.form->menuBar()->actions())
         menus << action->text();
-    QCOMPARE(menus, (QStringList{"File", "Build", "Refresh Image", "Simulate", "View"}));
+    QCOMPARE(menus, (QStringList{"File", "Edit", "Build", "Refresh Image", "Simulate", "View"}));
     QStringList items;
     for (QAction* action : f.form->menu().viewMenu()->actions()) {
         if (action->isSeparator())

@@ -72,6 +72,32 @@ std::optional<std::string> ScriptedUi::SaveFileName()
     return Take(saveAnswers, "SaveFileName");
 }
 
+SaveAnswer ScriptedUi::AskToSave(const std::string& text)
+{
+    saveQuestions.push_back(text);
+    events.push_back("ask-to-save:" + text);
+    Modal();
+    if (saveQuestionAnswers.empty() && unscriptedSaveAnswer)
+        return *unscriptedSaveAnswer;
+    return Take(saveQuestionAnswers, "AskToSave");
+}
+
+std::optional<std::string> ScriptedUi::ChooseFileToRead(const std::string& title, const std::string& filter)
+{
+    fileFilters.push_back(filter);
+    events.push_back("read-dialog:" + title);
+    Modal();
+    return Take(readFileAnswers, "ChooseFileToRead");
+}
+
+std::optional<std::string> ScriptedUi::ChooseFileToWrite(const std::string& title, const std::string& filter)
+{
+    fileFilters.push_back(filter);
+    events.push_back("write-dialog:" + title);
+    Modal();
+    return Take(writeFileAnswers, "ChooseFileToWrite");
+}
+
 void ScriptedUi::ShowError(const std::string& text)
 {
     errors.push_back(text);

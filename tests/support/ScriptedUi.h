@@ -23,6 +23,12 @@ public:
     std::deque<bool> confirmAnswers;
     std::deque<std::optional<std::string>> openAnswers;
     std::deque<std::optional<std::string>> saveAnswers;
+    std::deque<SaveAnswer> saveQuestionAnswers;                // AskToSave
+    // The unsaved-changes question comes before every command that replaces
+    // the maze; a test that scripts no answer to it gets this one.
+    std::optional<SaveAnswer> unscriptedSaveAnswer = SaveAnswer::Discard;
+    std::deque<std::optional<std::string>> readFileAnswers;    // ChooseFileToRead
+    std::deque<std::optional<std::string>> writeFileAnswers;   // ChooseFileToWrite
     char decimalSeparator = '.';
     // Runs inside every modal call, as a chase tick would.
     std::function<void()> duringModal;
@@ -35,6 +41,8 @@ public:
     std::vector<std::string> confirmations; // Confirm texts
     std::vector<std::string> informations;  // Inform texts
     std::vector<std::string> errors;        // ShowError texts
+    std::vector<std::string> saveQuestions; // AskToSave texts
+    std::vector<std::string> fileFilters;   // the filters of ChooseFileToRead/Write, in order
     std::vector<std::string> events;        // every call, in order: "status:..", "input:..", ...
 
     void SetStatusText(const std::string& text) override;
@@ -46,6 +54,9 @@ public:
     void ShowError(const std::string& text) override;
     std::optional<std::string> OpenFileName() override;
     std::optional<std::string> SaveFileName() override;
+    SaveAnswer AskToSave(const std::string& text) override;
+    std::optional<std::string> ChooseFileToRead(const std::string& title, const std::string& filter) override;
+    std::optional<std::string> ChooseFileToWrite(const std::string& title, const std::string& filter) override;
     char DecimalSeparator() const override { return decimalSeparator; }
 
 private:

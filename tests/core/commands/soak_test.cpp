@@ -75,6 +75,15 @@ public:
     void ShowError(const std::string&) override { ++errors; }
     std::optional<std::string> OpenFileName() override { return std::nullopt; }
     std::optional<std::string> SaveFileName() override { return std::nullopt; }
+    SaveAnswer AskToSave(const std::string&) override { return SaveAnswer::Cancel; }
+    std::optional<std::string> ChooseFileToRead(const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
+    std::optional<std::string> ChooseFileToWrite(const std::string&, const std::string&) override
+    {
+        return std::nullopt;
+    }
     char DecimalSeparator() const override { return '.'; }
 
     std::string status;

@@ -102,11 +102,13 @@ INSTANTIATE_TEST_SUITE_P(
         // the last step it draws (2, Right) and carries 0.9 * 0.5 back.
         CorridorCase{"DynaQ", LearnerKind::DynaQ, 1, 1, std::vector<double>(3, 0.0),
                      {actRight, 0, actRight, 1, actRight, 1}, {kZeroRow, Right(0.225), Right(0.5), kZeroRow}},
-        // The change at row 3 queues (2, Right), whose change queues
-        // (1, Right): one episode reaches the start, 0.5 * 0.9 * 0.225.
+        // The real step at row 3 moves 0.5 toward 1 and queues what is left
+        // of its change (0.5) and (2, Right) by 0.9 * 0.5. Planning takes
+        // targets whole: (3, Right) to 1, which raises (2, Right) to 0.9,
+        // which queues (1, Right) at 0.81: three of the five updates.
         CorridorCase{"Sweep", LearnerKind::Sweep, 1, 5, std::vector<double>(3, 0.0),
                      std::vector<std::int32_t>(3, actRight),
-                     {Right(0.10125), Right(0.225), Right(0.5), kZeroRow}},
+                     {Right(0.81), Right(0.9), Right(1.0), kZeroRow}},
         // Exact values, no draws: moves toward the mouse 0.9^k, a bump
         // -0.5 + 0.9 V, Stop 0.9 V; on the mouse's own cell every action
         // that stays there is a step onto the mouse.
@@ -264,7 +266,11 @@ INSTANTIATE_TEST_SUITE_P(
                     UntilCase{"DynaQSerpentineDown", LearnerKind::DynaQ, {70, 50, 19, 0}, 1},
                     UntilCase{"DynaQSerpentineAcross", LearnerKind::DynaQ, {70, 50, 20, 0}, 2},
                     UntilCase{"PlanSerpentineDown", LearnerKind::Plan, {70, 50, 21, 0}, 1},
-                    UntilCase{"QSerpentineAcross", LearnerKind::QLearning, {70, 50, 22, 0}, 2}),
+                    UntilCase{"QSerpentineAcross", LearnerKind::QLearning, {70, 50, 22, 0}, 2},
+                    UntilCase{"SweepSerpentineDown", LearnerKind::Sweep, {70, 50, 23, 0}, 1},
+                    UntilCase{"SweepSerpentineAcross", LearnerKind::Sweep, {70, 50, 24, 0}, 2},
+                    UntilCase{"SweepPerfect35x27", LearnerKind::Sweep, {35, 27, 25, 0}},
+                    UntilCase{"SarsaPerfect35x27", LearnerKind::Sarsa, {35, 27, 26, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A cap that comes first ends the run and says so.

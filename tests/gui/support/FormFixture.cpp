@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QImage>
 #include <QMenu>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -116,6 +118,16 @@ void FormFixture::Click(QWidget* widget)
 
 QAction* FormFixture::Action(const QString& caption) const
 {
+    // The items of the menus on the bar first, so "Clear" is Build/Clear,
+    // not the Clear of File/Open Recent.
+    for (QAction* top : form->menuBar()->actions()) {
+        if (top->text() == caption && !top->menu())
+            return top;
+        if (top->menu())
+            for (QAction* action : top->menu()->actions())
+                if (action->text() == caption && !action->menu())
+                    return action;
+    }
     for (QAction* action : form->findChildren<QAction*>())
         if (action->text() == caption && !action->menu())
             return action;

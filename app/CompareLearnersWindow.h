@@ -1,0 +1,112 @@
+#pragma once
+// View/Compare learners: for the open maze, K seeded runs (seeds 1..K) of
+// each chosen learner with its settings from the learner page, on all cores
+// in the background, with progress and Cancel. The runs work on a copy of
+// the world taken at the start, so the cat's table, the maze and the chase
+// are never touched and the window goes on meanwhile. The result is the
+// comparison chart mazora-compare draws, saved as PNG, SVG or the same CSV.
+
+#include <QStringList>
+#include <QWidget>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "learn/LearnerComparison.h"
+#include "learn/LearnerSettings.h"
+
+class QCheckBox;
+class QChartView;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTimer;
+class CompareChart;
+class LearnerSettingsPart;
+class UserInterface;
+
+class CompareLearnersWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // A top-level window owned by 'owner'; 'world' is read (copied) at the
+    // start of each comparison, refusals are shown through 'ui'.
+    CompareLearnersWindow(QWidget* owner, const World& world, const LearnerSettingsPart& learners,
+                          UserInterface& ui);
+    ~CompareLearnersWindow() override;
+
+    QCheckBox* learnerBox(LearnerKind kind) const;
+    QSpinBox* seedsBox() const { return seeds_; }
+    QPushButton* compareButton() const { return compare_; }
+    QPushButton* cancelButton() const { return cancel_; }
+    QProgressBar* progressBar() const { return progress_; }
+    QLabel* statusLabel() const { return status_; }
+    QChartView* chartView() const { return view_; }
+
+    bool Running() const { return worker_.joinable(); }
+    // The last comparison that finished, with the names of its curves (the
+    // SPECs of the learners); none before the first or after a refusal.
+    const std::optional<Comparison>& Result() const { return result_; }
+    const QStringList& Names() const { return names_; }
+
+    // Writes the chart or its CSV to 'path' through the one file writer; the
+    // reason when it could not.
+    std::optional<QString> SavePng(const QString& path) const;
+    std::optional<QString> SaveSvg(const QString& path) const;
+    std::optional<QString> SaveCsv(const QString& path) const;
+
+public slots:
+    void Compare();
+    void Cancel();
+
+signals:
+    // A comparison has ended: finished, cancelled or refused.
+    void comparisonEnded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Poll();
+    void Finish();
+    void SaveClicked(const QString& filter, const QString& name,
+                     std::optional<QString> (CompareLearnersWindow::*save)(const QString&) const);
+    void EnableControls(bool idle);
+    std::optional<QString> SavePicture(const QString& path, bool svg) const;
+
+    const World& world_;
+    const LearnerSettingsPart& learners_;
+    UserInterface& ui_;
+
+    std::vector<QCheckBox*> boxes_;
+    QSpinBox* seeds_ = nullptr;
+    QPushButton* compare_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QLabel* status_ = nullptr;
+    QChartView* view_ = nullptr;
+    QPushButton* savePng_ = nullptr;
+    QPushButton* saveSvg_ = nullptr;
+    QPushButton* saveCsv_ = nullptr;
+    QTimer* poll_ = nullptr;
+
+    // The work in hand: its own copy of the world and the settings, the
+    // counters the worker and this thread share, and the worker's result,
+    // read only after 'workDone_' is set.
+    std::unique_ptr<World> snapshot_;
+    std::vector<LearnerSettings> running_;
+    QStringList runningNames_;
+    std::atomic<int> runsDone_{0};
+    std::atomic<bool> cancelWork_{false};
+    std::atomic<bool> workDone_{false};
+    ComparisonResult workResult_;
+    std::thread worker_;
+
+    std::optional<Comparison> result_;
+    QStringList names_;
+    std::unique_ptr<CompareChart> exportChart_;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// File/Export image...: the board as a PNG or SVG picture, as it is drawn
+// now: the maze, and the value map while View/Show policy is on. At the
+// maze's own cell size a PNG is the board image itself, pixel for pixel
+// (cell numbers included while shown) whenever that image holds the whole
+// board; otherwise, at another cell size, or as SVG, the board is drawn again
+// by the same drawing code, without cell numbers. The kind follows the
+// name's ending.
+
+#include <QImage>
+#include <QObject>
+
+#include <string>
+
+class CommandContext;
+class FileSystem;
+class ViewCommands;
+struct World;
+
+class ImageExport : public QObject {
+    Q_OBJECT
+
+public:
+    // The largest picture written, as mazora-render's: 50 million pixels.
+    static constexpr long long kMaxPixels = 50'000'000;
+
+    ImageExport(CommandContext& context, ViewCommands& view, QObject* parent = nullptr);
+
+    // The board at 'cellSize' pixels a cell, as a picture (see above).
+    QImage BoardPicture(int cellSize) const;
+    // The same as an SVG document.
+    std::string BoardSvg(int cellSize) const;
+
+public slots:
+    // Asks for the cell size (the maze's own offered) and the file name.
+    void Export();
+
+private:
+    CommandContext& context_;
+    ViewCommands& view_;
+    FileSystem& files_;
+};

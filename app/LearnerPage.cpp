@@ -1,0 +1,255 @@
+#include "app/LearnerPage.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
+#include "app/LearnerSettingsPart.h"
+
+namespace {
+
+// The shortest text that reads back as the same double.
+QString NumberText(double v)
+{
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+    return QString::fromLatin1(buffer, int(end - buffer));
+}
+
+struct FieldError {
+    std::string text;
+};
+
+// A real number as typed: blanks around it, a sign, '.' or ',' as the
+// decimal separator, an exponent. Anything else, and a number that is not
+// finite, is refused naming the field.
+double ReadReal(const QLineEdit* edit, const char* what)
+{
+    std::string text = edit->text().trimmed().toStdString();
+    for (char& c : text)
+        if (c == ',')
+            c = '.';
+    double value = 0;
+    const char* first = text.data();
+    const char* last = first + text.size();
+    if (first != last && *first == '+')
+        ++first;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (text.empty() || error != std::errc() || end != last || !std::isfinite(value))
+        throw FieldError{"'" + edit->text().toStdString() + "' is not a number: enter the " + what + " as a number."};
+    return value;
+}
+
+// A whole number of digits only; one beyond the 64-bit range reads as out of
+// every range the settings have.
+std::int64_t ReadWhole(const QLineEdit* edit, const char* what)
+{
+    const std::string text = edit->text().trimmed().toStdString();
+    std::int64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || text.front() == '-' || end != text.data() + text.size()) {
+        if (error != std::errc::result_out_of_range || end != text.data() + text.size())
+            throw FieldError{"'" + edit->text().toStdString() + "' is not a whole number: enter the " + what +
+                             " as a whole number."};
+    }
+    if (error == std::errc::result_out_of_range)
+        return std::numeric_limits<std::int64_t>::max();
+    return value;
+}
+
+// Whether a text of digits stands for a number of at least 'value'.
+bool ReadsAsAtLeast(const std::string& digits, std::int64_t value)
+{
+    const std::string v = std::to_string(value);
+    return digits.size() > v.size() || (digits.size() == v.size() && digits >= v);
+}
+
+int ToInt(std::int64_t v) { return v > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : int(v); }
+
+} // namespace
+
+LearnerPage::LearnerPage(LearnerSettingsPart& part, QWidget* parent) : QWidget(parent), part_(part)
+{
+    setObjectName("LearnerPage");
+    auto* column = new QVBoxLayout(this);
+    form_ = new QFormLayout;
+    form_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    column->addLayout(form_);
+
+    learner_ = new QComboBox(this);
+    learner_->setObjectName("LearnerBox");
+    for (const LearnerKind kind : LearnerSettingsPart::Kinds)
+        learner_->addItem(LearnerTitle(kind), int(kind));
+    form_->addRow("Learner", learner_);
+
+    alpha_ = AddField("Learning rate", "AlphaEdit");
+    gamma_ = AddField("Discount", "GammaEdit");
+    explore_ = new QComboBox(this);
+    explore_->setObjectName("ExplorationBox");
+    explore_->addItem("Mixed", int(Exploration::Mixed));
+    explore_->setItemData(0, "Half greedy, half weighted by the row: the cat's own rules", Qt::ToolTipRole);
+    explore_->addItem("Epsilon-greedy", int(Exploration::Epsilon));
+    explore_->addItem("Softmax", int(Exploration::Softmax));
+    form_->addRow("Exploration", explore_);
+    epsilon_ = AddField("Epsilon", "EpsilonEdit");
+    temperature_ = AddField("Temperature", "TemperatureEdit");
+    goal_ = AddField("Reward at the mouse", "GoalEdit");
+    bump_ = AddField("Reward per bump", "BumpEdit");
+    step_ = AddField("Reward per step", "StepEdit");
+    episodes_ = AddField("Episodes per run", "EpisodesEdit");
+    planning_ = AddField("Planning steps", "PlanningEdit");
+    limit_ = AddField("Step limit", "LimitEdit");
+    limit_->setToolTip("Steps after which an episode ends short of the mouse; 0: 10000 per cell of the board");
+    init_ = new QComboBox(this);
+    init_->setObjectName("StartBox");
+    init_->addItem("The cat's table", int(TableStart::Table));
+    init_->addItem("All weights 0", int(TableStart::Zero));
+    form_->addRow("Start from", init_);
+    untilLearned_ = new QCheckBox("Until learned", this);
+    untilLearned_->setObjectName("UntilLearnedBox");
+    form_->addRow(untilLearned_);
+    cap_ = AddField("Cap on episodes", "CapEdit");
+
+    defaults_ = new QPushButton("Defaults", this);
+    defaults_->setObjectName("DefaultsButton");
+    column->addWidget(defaults_, 0, Qt::AlignLeft);
+    problem_ = new QLabel(this);
+    problem_->setObjectName("LearnerProblem");
+    problem_->setWordWrap(true);
+    problem_->setTextFormat(Qt::PlainText);
+    problem_->setStyleSheet("color: #b00020");
+    column->addWidget(problem_);
+    column->addStretch(1);
+
+    connect(learner_, &QComboBox::activated, this, &LearnerPage::LearnerChosen);
+    connect(explore_, &QComboBox::activated, this, &LearnerPage::FieldEdited);
+    connect(init_, &QComboBox::activated, this, &LearnerPage::FieldEdited);
+    connect(untilLearned_, &QCheckBox::toggled, this, [this](bool on) {
+        if (!showing_)
+            part_.SetUntilLearned(on);
+    });
+    connect(defaults_, &QPushButton::clicked, this, [this] { part_.RestoreDefaults(); });
+    connect(&part_, &LearnerSettingsPart::changed, this, &LearnerPage::ShowSettings);
+    ShowSettings();
+}
+
+QLineEdit* LearnerPage::AddField(const QString& label, const char* name)
+{
+    auto* edit = new QLineEdit(this);
+    edit->setObjectName(name);
+    // Room for any value in range ("10000000000", "-0.000001") and no more,
+    // so the page takes little from the board.
+    edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance("-0.0000001") + 16);
+    form_->addRow(label, edit);
+    connect(edit, &QLineEdit::editingFinished, this, &LearnerPage::FieldEdited);
+    return edit;
+}
+
+void LearnerPage::AddRow(const QString& label, QWidget* field) { form_->addRow(label, field); }
+
+void LearnerPage::ShowSettings()
+{
+    showing_ = true;
+    const LearnerSettings s = part_.Current();
+    learner_->setCurrentIndex(learner_->findData(int(s.kind)));
+    alpha_->setText(NumberText(s.alpha));
+    gamma_->setText(NumberText(s.gamma));
+    explore_->setCurrentIndex(explore_->findData(int(s.explore)));
+    epsilon_->setText(NumberText(s.epsilon));
+    temperature_->setText(NumberText(s.temperature));
+    goal_->setText(NumberText(s.goal));
+    bump_->setText(NumberText(s.bump));
+    step_->setText(NumberText(s.step));
+    episodes_->setText(QString::number(s.episodes));
+    planning_->setText(QString::number(s.planning));
+    limit_->setText(QString::number(s.stepLimit));
+    init_->setCurrentIndex(init_->findData(int(s.init)));
+    untilLearned_->setChecked(s.untilLearned);
+    cap_->setText(QString::number(s.cap));
+    // Only the settings the learner and its exploration use can be edited.
+    const bool plans = s.kind == LearnerKind::DynaQ || s.kind == LearnerKind::Sweep;
+    const bool explores = s.kind != LearnerKind::Plan;
+    planning_->setEnabled(plans);
+    explore_->setEnabled(explores);
+    epsilon_->setEnabled(explores && s.explore == Exploration::Epsilon);
+    temperature_->setEnabled(explores && s.explore == Exploration::Softmax);
+    cap_->setEnabled(s.untilLearned);
+    alpha_->setEnabled(explores);
+    episodes_->setEnabled(explores);
+    problem_->clear();
+    showing_ = false;
+}
+
+ParsedLearner LearnerPage::ReadSettings()
+{
+    ParsedLearner out;
+    LearnerSettings s = part_.Current();
+    try {
+        s.alpha = ReadReal(alpha_, "learning rate");
+        s.gamma = ReadReal(gamma_, "discount");
+        s.explore = Exploration(explore_->currentData().toInt());
+        s.epsilon = ReadReal(epsilon_, "epsilon");
+        s.temperature = ReadReal(temperature_, "temperature");
+        s.goal = ReadReal(goal_, "reward at the mouse");
+        s.bump = ReadReal(bump_, "reward per bump");
+        s.step = ReadReal(step_, "reward per step");
+        s.episodes = ToInt(ReadWhole(episodes_, "episodes per run"));
+        s.planning = ToInt(ReadWhole(planning_, "planning steps"));
+        s.stepLimit = ReadWhole(limit_, "step limit");
+        s.init = TableStart(init_->currentData().toInt());
+        s.untilLearned = untilLearned_->isChecked();
+        s.cap = ToInt(ReadWhole(cap_, "cap on episodes"));
+    } catch (const FieldError& e) {
+        out.error = e.text;
+    }
+    if (out.error.empty())
+        if (const std::optional<std::string> wrong = CheckSettings(s)) {
+            out.error = *wrong;
+            // A number too large for its setting was read as the largest
+            // one there is; the sentence names it as typed.
+            for (const QLineEdit* edit : {episodes_, planning_, limit_, cap_}) {
+                const std::string typed = edit->text().trimmed().toStdString();
+                for (const std::int64_t read : {std::int64_t(std::numeric_limits<int>::max()),
+                                                std::numeric_limits<std::int64_t>::max()}) {
+                    const std::string shown = "not " + std::to_string(read) + ".";
+                    const std::size_t at = out.error.rfind(shown);
+                    if (typed != std::to_string(read) && at != std::string::npos &&
+                        at + shown.size() == out.error.size() && ReadsAsAtLeast(typed, read))
+                        out.error.replace(at, shown.size(), "not " + typed + ".");
+                }
+            }
+        }
+    if (!out.error.empty()) {
+        problem_->setText(QString::fromStdString(out.error));
+        return out;
+    }
+    out.settings = s;
+    if (FormatLearnerSpec(s) != FormatLearnerSpec(part_.Current()) || s.kind != part_.Kind())
+        part_.SetSettings(s);
+    else
+        problem_->clear();
+    return out;
+}
+
+void LearnerPage::FieldEdited()
+{
+    if (!showing_)
+        ReadSettings();
+}
+
+void LearnerPage::LearnerChosen()
+{
+    // Another learner shows its own remembered settings; a field typed wrong
+    // for the one before is dropped with it.
+    part_.Choose(LearnerKind(learner_->currentData().toInt()));
+}

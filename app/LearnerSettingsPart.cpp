@@ -1,0 +1,87 @@
+#include "app/LearnerSettingsPart.h"
+
+#include <QSettings>
+#include <QString>
+
+namespace {
+
+std::size_t IndexOf(LearnerKind kind)
+{
+    for (std::size_t i = 0; i < LearnerSettingsPart::Kinds.size(); ++i)
+        if (LearnerSettingsPart::Kinds[i] == kind)
+            return i;
+    return 0;
+}
+
+QString KeyOf(LearnerKind kind) { return QString("Learner/") + LearnerName(kind); }
+
+} // namespace
+
+LearnerSettingsPart::LearnerSettingsPart(QObject* parent) : QObject(parent)
+{
+    const QSettings stored;
+    for (std::size_t i = 0; i < Kinds.size(); ++i) {
+        settings_[i] = DefaultSettings(Kinds[i]);
+        const QString spec = stored.value(KeyOf(Kinds[i])).toString();
+        if (spec.isEmpty())
+            continue;
+        // A SPEC written for another learner, or one that no longer reads
+        // (edited by hand), leaves the defaults.
+        const ParsedLearner parsed = ParseLearnerSpec(spec.toStdString());
+        if (parsed.settings && parsed.settings->kind == Kinds[i])
+            settings_[i] = *parsed.settings;
+    }
+    const ParsedLearner chosen = ParseLearnerSpec(stored.value("Learner/chosen").toString().toStdString());
+    if (chosen.settings)
+        kind_ = chosen.settings->kind;
+    untilLearned_ = stored.value("Learner/untilLearned", false).toBool();
+}
+
+LearnerSettings LearnerSettingsPart::Current() const { return SettingsOf(kind_); }
+
+LearnerSettings LearnerSettingsPart::SettingsOf(LearnerKind kind) const
+{
+    LearnerSettings s = settings_[IndexOf(kind)];
+    s.untilLearned = untilLearned_;
+    return s;
+}
+
+void LearnerSettingsPart::SetSettings(const LearnerSettings& settings)
+{
+    LearnerSettings s = settings;
+    s.untilLearned = false;
+    kind_ = s.kind;
+    settings_[IndexOf(s.kind)] = s;
+    Store();
+    emit changed();
+}
+
+void LearnerSettingsPart::Choose(LearnerKind kind)
+{
+    kind_ = kind;
+    Store();
+    emit changed();
+}
+
+void LearnerSettingsPart::SetUntilLearned(bool on)
+{
+    untilLearned_ = on;
+    Store();
+    emit changed();
+}
+
+void LearnerSettingsPart::RestoreDefaults()
+{
+    settings_[IndexOf(kind_)] = DefaultSettings(kind_);
+    Store();
+    emit changed();
+}
+
+void LearnerSettingsPart::Store() const
+{
+    QSettings stored;
+    for (std::size_t i = 0; i < Kinds.size(); ++i)
+        stored.setValue(KeyOf(Kinds[i]), QString::fromStdString(FormatLearnerSpec(settings_[i])));
+    stored.setValue("Learner/chosen", QString(LearnerName(kind_)));
+    stored.setValue("Learner/untilLearned", untilLearned_);
+}

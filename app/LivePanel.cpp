@@ -1,0 +1,74 @@
+#include "app/LivePanel.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include "commands/LiveTraining.h"
+
+namespace {
+
+constexpr int kStartSpeed = 12; // 10 steps per second: each step can be followed
+
+template <class W>
+W* Named(W* widget, const char* name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+} // namespace
+
+LivePanel::LivePanel(QWidget* parent) : QWidget(parent)
+{
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 4, 4, 4);
+
+    auto* controls = new QGridLayout;
+    trainLive_ = Named(new QPushButton("Train live"), "TrainLiveButton");
+    trainLive_->setCheckable(true);
+    pause_ = Named(new QPushButton("Pause"), "LivePauseButton");
+    pause_->setCheckable(true);
+    step_ = Named(new QPushButton("Step"), "LiveStepButton");
+    stepEpisode_ = Named(new QPushButton("Step episode"), "LiveStepEpisodeButton");
+    controls->addWidget(trainLive_, 0, 0);
+    controls->addWidget(pause_, 0, 1);
+    controls->addWidget(step_, 0, 2);
+    controls->addWidget(stepEpisode_, 0, 3);
+
+    speed_ = Named(new QSlider(Qt::Horizontal), "LiveSpeedSlider");
+    speed_->setRange(0, LiveFastest);
+    speed_->setPageStep(12);
+    speed_->setValue(kStartSpeed);
+    speedText_ = Named(new QLabel(QString::fromStdString(LiveSpeedText(kStartSpeed))), "LiveSpeedText");
+    speedText_->setTextFormat(Qt::PlainText);
+    speedText_->setMinimumWidth(speedText_->fontMetrics().horizontalAdvance("as fast as it can  "));
+    controls->addWidget(new QLabel("Speed"), 1, 0);
+    controls->addWidget(speed_, 1, 1, 1, 2);
+    controls->addWidget(speedText_, 1, 3);
+
+    status_ = Named(new QLabel("Live training stopped"), "LiveStatus");
+    status_->setTextFormat(Qt::PlainText);
+    controls->addWidget(status_, 2, 0, 1, 4);
+    controls->setRowStretch(3, 1);
+    row->addLayout(controls);
+
+    updateBox_ = Named(new QGroupBox("Update"), "UpdatePanel");
+    auto* box = new QVBoxLayout(updateBox_);
+    update_ = Named(new QLabel, "UpdateText");
+    update_->setTextFormat(Qt::PlainText);
+    update_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->addWidget(update_);
+    // The box keeps its room while hidden, so the window does not jump.
+    QSizePolicy keep = updateBox_->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    updateBox_->setSizePolicy(keep);
+    updateBox_->setMinimumWidth(update_->fontMetrics().horizontalAdvance("    = 0.123456 + 0.123456\xc2\xb7(0.123456 \xe2\x88\x92 0.123456) = 0.123456") + 24);
+    updateBox_->hide();
+    row->addWidget(updateBox_, 1);
+    row->addStretch();
+}

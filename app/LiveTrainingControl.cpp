@@ -1,0 +1,320 @@
+#include "app/LiveTrainingControl.h"
+
+#include <QDockWidget>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/BoardView.h"
+#include "app/BoardWidget.h"
+#include "app/CommandContext.h"
+#include "app/LivePanel.h"
+#include "commands/BoardCommands.h"
+#include "commands/Placing.h"
+#include "learn/Trainer.h"
+#include "model/StateNumbering.h"
+#include "model/World.h"
+
+namespace {
+
+// A frame at most this often: about one per screen frame.
+constexpr qint64 kFrameMs = 16;
+// A slice of training ends after this long, so the frame, the menus and
+// the buttons answer within one screen frame.
+constexpr qint64 kSliceMs = 12;
+// Steps between two looks at the clock in a timed slice.
+constexpr std::int64_t kChunk = 1024;
+
+} // namespace
+
+LiveTrainingControl::LiveTrainingControl(CommandContext& context, QWidget* window,
+                                         std::function<ParsedLearner()> settings, std::function<bool()> valueMap)
+    : QObject(window), context_(context), window_(window), settings_(std::move(settings)),
+      valueMap_(std::move(valueMap)), live_(context.world(), context.random())
+{
+    dock_ = new QDockWidget("Live training", window);
+    dock_->setObjectName("LiveDock");
+    panel_ = new LivePanel(dock_);
+    dock_->setWidget(panel_);
+    timer_ = new QTimer(this);
+    timer_->setObjectName("LiveTimer");
+    connect(timer_, &QTimer::timeout, this, &LiveTrainingControl::Tick);
+
+    connect(panel_->trainLiveButton(), &QPushButton::clicked, this, [this](bool on) {
+        if (on)
+            StartLive();
+        else
+            StopLive();
+    });
+    connect(panel_->pauseButton(), &QPushButton::clicked, this, &LiveTrainingControl::SetPaused);
+    connect(panel_->stepButton(), &QPushButton::clicked, this, &LiveTrainingControl::StepOnce);
+    connect(panel_->stepEpisodeButton(), &QPushButton::clicked, this, &LiveTrainingControl::StepEpisode);
+    connect(panel_->speedSlider(), &QSlider::valueChanged, this, &LiveTrainingControl::SpeedChanged);
+    context_.board().board()->installEventFilter(this);
+    ShowState(false);
+}
+
+LiveTrainingControl::~LiveTrainingControl()
+{
+    timer_->stop();
+    if (BoardWidget* board = context_.board().board())
+        board->removeEventFilter(this);
+}
+
+bool LiveTrainingControl::Running() const { return live_.Active() && !paused_ && !live_.Finished(); }
+
+void LiveTrainingControl::StartLive()
+{
+    emit aboutToStart();
+    bool began = false;
+    context_.Guard([&] {
+        const ParsedLearner chosen = settings_();
+        if (!chosen.settings) {
+            context_.ui().ShowMessage(chosen.error);
+            return;
+        }
+        began = live_.Start(context_.ui(), *chosen.settings);
+    });
+    paused_ = false;
+    toEpisodeEnd_ = false;
+    explain_ = false;
+    episodesShown_ = 0;
+    owedSteps_ = 0;
+    panel_->pauseButton()->setChecked(false);
+    panel_->trainLiveButton()->setChecked(began);
+    if (!began) {
+        ShowState(false);
+        return;
+    }
+    emit started();
+    emit episodesGrew({});
+    DrawFrame();
+    Schedule();
+}
+
+void LiveTrainingControl::StopLive()
+{
+    if (!live_.Active())
+        return;
+    End(false);
+}
+
+void LiveTrainingControl::End(bool finished)
+{
+    timer_->stop();
+    if (!finished)
+        live_.Stop();
+    paused_ = false;
+    toEpisodeEnd_ = false;
+    explain_ = false;
+    panel_->trainLiveButton()->setChecked(live_.Active());
+    panel_->pauseButton()->setChecked(false);
+    CommandContext& c = context_;
+    c.Guard([&] { ::DrawBoard(c.world(), c.canvas()); });
+    ShowState(false);
+    emit catTableLearned();
+}
+
+void LiveTrainingControl::SetPaused(bool paused)
+{
+    if (!live_.Active()) {
+        panel_->pauseButton()->setChecked(false);
+        return;
+    }
+    paused_ = paused;
+    toEpisodeEnd_ = false;
+    panel_->pauseButton()->setChecked(paused);
+    if (!paused)
+        explain_ = false;
+    DrawFrame();
+    Schedule();
+    if (paused)
+        emit catTableLearned();
+}
+
+bool LiveTrainingControl::PauseToStep(bool toEpisodeEnd)
+{
+    if (!live_.Active())
+        StartLive();
+    if (!live_.Active() || live_.Finished())
+        return false;
+    paused_ = true;
+    toEpisodeEnd_ = toEpisodeEnd;
+    panel_->pauseButton()->setChecked(true);
+    Schedule();
+    return true;
+}
+
+void LiveTrainingControl::StepOnce()
+{
+    if (!PauseToStep(false))
+        return;
+    context_.Guard([&] { live_.Step(); });
+    explain_ = true;
+    DrawFrame();
+    emit catTableLearned();
+}
+
+void LiveTrainingControl::StepEpisode()
+{
+    explain_ = false;
+    PauseToStep(true);
+}
+
+void LiveTrainingControl::SpeedChanged(int position)
+{
+    panel_->speedText()->setText(QString::fromStdString(LiveSpeedText(position)));
+    owedSteps_ = 0;
+    Schedule();
+}
+
+// The timer runs while there is work: running, or a Step episode going. A
+// slow speed ticks once per step; above a step per frame it ticks every
+// frame, and as fast as it can at once again after each slice.
+void LiveTrainingControl::Schedule()
+{
+    const bool work = live_.Active() && !live_.Finished() && (!paused_ || toEpisodeEnd_);
+    if (!work) {
+        timer_->stop();
+        return;
+    }
+    const std::optional<double> rate =
+        toEpisodeEnd_ ? std::nullopt : LiveStepsPerSecond(panel_->speedSlider()->value());
+    int interval = 0;
+    if (rate)
+        interval = *rate * kFrameMs <= 1000 ? int(std::lround(1000 / *rate)) : int(kFrameMs);
+    timer_->setInterval(interval);
+    if (!timer_->isActive()) {
+        sinceTick_.start();
+        timer_->start();
+    }
+    if (!sinceFrame_.isValid())
+        sinceFrame_.start();
+}
+
+void LiveTrainingControl::Tick()
+{
+    if (live_.MazeReplaced()) {
+        End(false);
+        return;
+    }
+    if (!live_.Active() || live_.Finished() || (paused_ && !toEpisodeEnd_)) {
+        Schedule();
+        return;
+    }
+    const std::optional<double> rate =
+        toEpisodeEnd_ ? std::nullopt : LiveStepsPerSecond(panel_->speedSlider()->value());
+    const int episodeBefore = live_.EpisodesDone();
+    bool failed = true;
+    context_.Guard([&] {
+        if (rate && *rate * kFrameMs <= 1000) {
+            live_.Step();
+        } else {
+            // Steps owed since the last tick at this rate (all that fit in
+            // a slice as fast as it can), run in chunks between looks at
+            // the clock.
+            std::int64_t wanted = std::numeric_limits<std::int64_t>::max();
+            if (rate) {
+                owedSteps_ += *rate * double(std::min<qint64>(sinceTick_.elapsed(), 100)) / 1000.0;
+                wanted = std::int64_t(owedSteps_);
+                owedSteps_ -= double(wanted);
+            }
+            QElapsedTimer slice;
+            slice.start();
+            while (wanted > 0 && !live_.Finished() && slice.elapsed() < kSliceMs) {
+                const std::int64_t chunk = std::min(wanted, kChunk);
+                const std::int64_t done = toEpisodeEnd_ ? live_.RunToEpisodeEnd(chunk) : live_.Run(chunk);
+                wanted -= done;
+                if (done < chunk || (toEpisodeEnd_ && live_.EpisodesDone() != episodeBefore))
+                    break;
+            }
+        }
+        failed = false;
+    });
+    sinceTick_.restart();
+    if (failed) {
+        // A weight overflowed: the run cannot go on.
+        End(false);
+        return;
+    }
+    const bool episodeEnded = toEpisodeEnd_ && live_.EpisodesDone() != episodeBefore;
+    if (episodeEnded)
+        toEpisodeEnd_ = false;
+    const bool slow = rate && *rate * kFrameMs <= 1000;
+    if (slow || episodeEnded || live_.Finished() || sinceFrame_.elapsed() >= kFrameMs)
+        DrawFrame();
+    if (live_.Finished()) {
+        End(true);
+        return;
+    }
+    if (episodeEnded) {
+        Schedule();
+        emit catTableLearned();
+    }
+}
+
+void LiveTrainingControl::DrawFrame()
+{
+    if (!live_.Active())
+        return;
+    if (live_.MazeReplaced()) {
+        End(false);
+        return;
+    }
+    sinceFrame_.start();
+    ++frames_;
+    CommandContext& c = context_;
+    const bool explain = explain_ && paused_;
+    c.Guard([&] {
+        live_.FollowEdits();
+        live_.Draw(c.canvas(), valueMap_(), explain);
+    });
+    ShowState(explain);
+    if (live_.EpisodesDone() != episodesShown_) {
+        episodesShown_ = live_.EpisodesDone();
+        emit episodesGrew(live_.trainer()->EpisodeSteps());
+    }
+}
+
+void LiveTrainingControl::ShowState(bool explain)
+{
+    panel_->statusText()->setText(QString::fromStdString(live_.StatusText()));
+    panel_->updateBox()->setVisible(explain);
+    if (explain)
+        panel_->updateText()->setText(QString::fromStdString(live_.Explanation()));
+    const bool active = live_.Active();
+    panel_->pauseButton()->setEnabled(active && !live_.Finished());
+}
+
+bool LiveTrainingControl::eventFilter(QObject* watched, QEvent* event)
+{
+    // Resting the pointer on the cell the cat last left explains that step.
+    if (event->type() == QEvent::ToolTip && live_.Active() && live_.LastStep().any &&
+        watched == context_.board().board()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QPoint pixel = context_.board().board()->ImagePixelAt(help->pos());
+        const World& world = context_.world();
+        if (const auto cell = PlacingCell(world, pixel.x(), pixel.y())) {
+            const std::int32_t s = StateOf(world.Maze, std::uint8_t(cell->first), std::uint8_t(cell->second));
+            const bool onLeftCell = s == live_.LastStep().s;
+            if (onLeftCell != explain_) {
+                explain_ = onLeftCell;
+                if (paused_ || !onLeftCell) {
+                    DrawFrame();
+                } else {
+                    CommandContext& c = context_;
+                    c.Guard([&] { live_.Draw(c.canvas(), valueMap_(), true); });
+                    ShowState(true);
+                }
+            }
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,107 @@
+#pragma once
+// Live training in the window: the "Live training" dock (LivePanel) below
+// the board and the timer that drives the run. Training goes in slices on
+// this thread, each ending between two steps; the board is drawn after a
+// slice at most once per screen frame (about 60 a second), with the state as
+// it is then, so the faster the training the fewer frames per step, never
+// the more time per frame. Commands of the window stay usable meanwhile:
+// edits of the maze reach the run at its next step. Starting a chase, New,
+// Open, Q-Learn and closing the window end it first (StopLive).
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "commands/LiveTraining.h"
+#include "learn/LearnerSettings.h"
+
+class QDockWidget;
+class QTimer;
+class QWidget;
+
+class CommandContext;
+class LivePanel;
+
+class LiveTrainingControl : public QObject {
+    Q_OBJECT
+
+public:
+    // 'settings' gives the learner and settings at each start, as Q-Learn
+    // takes them (or the sentence that refuses them); 'valueMap' whether the
+    // value map is shown on the board.
+    LiveTrainingControl(CommandContext& context, QWidget* window, std::function<ParsedLearner()> settings,
+                        std::function<bool()> valueMap);
+    ~LiveTrainingControl() override;
+
+    QDockWidget* dock() const { return dock_; }
+    LivePanel* panel() const { return panel_; }
+    QTimer* timer() const { return timer_; }
+    const LiveTraining& live() const { return live_; }
+    LiveTraining& live() { return live_; }
+    bool Running() const; // a run going and not paused
+    bool Paused() const { return live_.Active() && paused_; }
+
+    // Frames drawn since the start (for the benchmarks and tests).
+    std::int64_t FramesDrawn() const { return frames_; }
+    // One round of the timer: a slice of steps, then the frame when one is
+    // due. Public so that a benchmark can drive it.
+    void Tick();
+
+public slots:
+    void StartLive();
+    // Ends live training, if it is going; what it learned stays.
+    void StopLive();
+    void SetPaused(bool paused);
+    // Pauses, runs exactly one step and explains it.
+    void StepOnce();
+    // Pauses, then runs the rest of the episode going on as fast as it can.
+    void StepEpisode();
+    void SpeedChanged(int position);
+    // Draws the frame now (after an edit of the board, say).
+    void DrawFrame();
+
+signals:
+    // Live training is about to begin: a chase going must end first, as it
+    // moves the robots the run trains between.
+    void aboutToStart();
+    // Live training began (the window may show the value map).
+    void started();
+    // The run's finished episodes, after each frame that saw one end.
+    void episodesGrew(const std::vector<std::int64_t>& episodeSteps);
+    // Live training paused or ended: the table shown elsewhere may be filled again.
+    void catTableLearned();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Schedule();
+    // Pauses (starting live training first when it is not going) for a
+    // Step or, with 'toEpisodeEnd', a Step episode; false when there is no
+    // run to step.
+    bool PauseToStep(bool toEpisodeEnd);
+    void End(bool finished);
+    void ShowState(bool explain);
+
+    CommandContext& context_;
+    QWidget* window_;
+    std::function<ParsedLearner()> settings_;
+    std::function<bool()> valueMap_;
+    LiveTraining live_;
+    QPointer<QDockWidget> dock_;
+    LivePanel* panel_ = nullptr;
+    QTimer* timer_ = nullptr;
+    QElapsedTimer sinceFrame_;
+    QElapsedTimer sinceTick_;
+    double owedSteps_ = 0; // the part of a step a slow tick did not run
+    bool paused_ = false;
+    bool toEpisodeEnd_ = false; // Step episode is going
+    bool explain_ = false;      // the Update panel shows
+    int episodesShown_ = 0;
+    std::int64_t frames_ = 0;
+};

@@ -1,0 +1,22 @@
+#include "app/SavedFile.h"
+
+#include <QFile>
+
+#include <cstdint>
+#include <span>
+
+#include "model/Errors.h"
+#include "model/FileErrors.h"
+#include "model/FileWriter.h"
+#include "model/MazeFile.h"
+
+std::optional<QString> SaveWholeFile(const QString& path, const QByteArray& bytes)
+{
+    try {
+        WriteWholeFile(RealFileSystem(), QFile::encodeName(path).toStdString(),
+                       std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())));
+    } catch (const MazoraError& e) {
+        return QString("Could not write %1: %2").arg(path, QString::fromStdString(ErrorBoxText(e.what())));
+    }
+    return std::nullopt;
+}

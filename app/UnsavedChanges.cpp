@@ -1,0 +1,54 @@
+#include "app/UnsavedChanges.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QWidget>
+
+#include <utility>
+
+#include "app/UndoHistory.h"
+#include "model/UserInterface.h"
+#include "model/World.h"
+
+namespace {
+
+const char* const kProgramTitle = "Mazora builder";
+
+} // namespace
+
+UnsavedChanges::UnsavedChanges(QWidget& window, const World& world, UserInterface& ui, UndoHistory& history,
+                               std::function<bool()> save, QObject* parent)
+    : QObject(parent), window_(window), world_(world), ui_(ui), history_(history), save_(std::move(save))
+{
+    connect(&history_.stack(), &QUndoStack::cleanChanged, this, &UnsavedChanges::UpdateTitle);
+    connect(&history_.stack(), &QUndoStack::indexChanged, this, &UnsavedChanges::UpdateTitle);
+}
+
+QString UnsavedChanges::MazeName() const
+{
+    if (world_.MazeFileName.empty())
+        return "Untitled";
+    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(world_.MazeFileName))).fileName();
+}
+
+void UnsavedChanges::UpdateTitle()
+{
+    // Before any maze exists there is nothing to name or to lose.
+    if (world_.MazeFileName.empty() && !world_.MazeReady && !history_.Unsaved())
+        window_.setWindowTitle(kProgramTitle);
+    else
+        window_.setWindowTitle(MazeName() + "[*] - " + kProgramTitle);
+    window_.setWindowModified(history_.Unsaved());
+}
+
+bool UnsavedChanges::MayDiscard()
+{
+    if (!history_.Unsaved())
+        return true;
+    switch (ui_.AskToSave(("Save changes to " + MazeName() + "?").toStdString())) {
+    case SaveAnswer::Save: return save_();
+    case SaveAnswer::Discard: return true;
+    case SaveAnswer::Cancel: break;
+    }
+    return false;
+}

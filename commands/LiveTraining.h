@@ -1,0 +1,89 @@
+#pragma once
+// Live training: a Q-Learn run with its steps recorded, driven a step, an
+// episode or a slice at a time by whoever shows it, and drawn on the board
+// as it is at that moment. Between any two calls the user may edit the maze;
+// each call first has the run take the maze as it is now.
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "drawing/Canvas.h"
+#include "drawing/LiveBoard.h"
+#include "learn/LearnerSettings.h"
+#include "learn/StepReport.h"
+#include "model/RandomSource.h"
+#include "model/UserInterface.h"
+
+class Trainer;
+struct World;
+
+// The speed slider: positions 0..LiveFastest. Up to LiveFastest - 1 the
+// steps per second rise tenfold every 12 positions, from 1 to 100,000; the
+// last position is as fast as it can. Positions out of range are clamped.
+inline constexpr int LiveFastest = 61;
+// The steps per second of a position; none for as fast as it can.
+std::optional<double> LiveStepsPerSecond(int position);
+// "1 step/s", "320 steps/s", "as fast as it can".
+std::string LiveSpeedText(int position);
+
+class LiveTraining {
+public:
+    // A trail cell fades over this many steps after the cat entered it; older
+    // cells of the episode keep the faintest mark.
+    static constexpr int TrailFadeSteps = 60;
+
+    LiveTraining(World& world, RandomSource& random);
+    ~LiveTraining();
+
+    // Begins a run with 'settings'; a refusal is shown through ui and
+    // false returned. A run going is ended first.
+    bool Start(UserInterface& ui, const LearnerSettings& settings);
+    // The same, answering the refusal instead of showing it.
+    std::optional<std::string> Begin(const LearnerSettings& settings);
+    void Stop();
+    // Whether a run has begun and not been stopped.
+    bool Active() const { return trainer_ != nullptr; }
+    // Whether the run has done all its episodes (or learned, or overflowed).
+    bool Finished() const;
+
+    // One step; up to maxSteps; up to maxSteps ending at the episode's end.
+    // Each returns the steps done. A weight that overflows throws EOverflow,
+    // and the run is over.
+    std::int64_t Step();
+    std::int64_t Run(std::int64_t maxSteps);
+    std::int64_t RunToEpisodeEnd(std::int64_t maxSteps);
+
+    // Has the run take the live maze when it differs from what the run
+    // trains on; returns whether it did.
+    bool FollowEdits();
+    // Whether the live maze is no longer of the run's size (another maze
+    // was put in its place): the run cannot follow it and should end.
+    bool MazeReplaced() const;
+
+    const Trainer* trainer() const { return trainer_.get(); }
+    const LearnerSettings& Settings() const { return settings_; }
+    const StepReport& LastStep() const;
+    int Episode() const;
+    std::int64_t StepsInEpisode() const;
+    int EpisodesDone() const;
+
+    // What the board shows now; with 'explain', the last step's s and s'.
+    LiveMarks Marks(bool explain) const;
+    // Draws the board as the run sees it now.
+    void Draw(Canvas& canvas, bool valueMap, bool explain);
+
+    // The status line: episode, steps so far, the last step's choice.
+    std::string StatusText() const;
+    // The Update panel's text of the last step.
+    std::string Explanation() const;
+
+private:
+    World& world_;
+    RandomSource& random_;
+    LearnerSettings settings_;
+    std::unique_ptr<Trainer> trainer_;
+    bool overflowed_ = false;
+    int columns_ = 0, rows_ = 0; // the run's maze
+};

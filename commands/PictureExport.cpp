@@ -1,0 +1,48 @@
+#include "commands/PictureExport.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "model/Conversions.h"
+#include "model/Errors.h"
+#include "model/Grid.h"
+#include "model/World.h"
+
+namespace {
+
+bool EndsWithNoCase(const std::string& name, const std::string& ending)
+{
+    if (name.size() < ending.size())
+        return false;
+    return std::equal(ending.begin(), ending.end(), name.end() - std::ptrdiff_t(ending.size()),
+                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
+                                                  std::tolower(static_cast<unsigned char>(b)); });
+}
+
+} // namespace
+
+std::optional<PictureRequest> AskForPicture(const World& world, UserInterface& ui)
+{
+    if (!IsHoldableSize(world.Maze.XSize, world.Maze.YSize))
+        throw ERefused("There is no board to export: create a maze with File/New or open one first.");
+    const auto typed =
+        ui.InputBox("Export image", "Cell size in pixels (1 to 255):", std::to_string(world.Maze.CellSize));
+    if (!typed)
+        return std::nullopt;
+    std::int32_t size = 0;
+    try {
+        size = StrToInt(*typed);
+    } catch (const MazoraError&) {
+        size = 0;
+    }
+    if (size < 1 || size > MaxCellSize)
+        throw ERefused("The cell size is a whole number from 1 to " + std::to_string(MaxCellSize) + ", not '" +
+                       *typed + "'.");
+    const auto name = ui.ChooseFileToWrite("Export image", "PNG picture (*.png *.PNG);;SVG picture (*.svg *.SVG)");
+    if (!name)
+        return std::nullopt;
+    PictureRequest request{size, *name, EndsWithNoCase(*name, ".svg")};
+    if (!request.svg && !EndsWithNoCase(*name, ".png"))
+        throw ERefused("A picture's name ends in .png or .svg: '" + *name + "' does not.");
+    return request;
+}

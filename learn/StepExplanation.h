@@ -1,0 +1,24 @@
+#pragma once
+// The "Update" panel's text: one training step as numbers, the state s and
+// its cell, the action a and whether it was greedy or explored, the reward
+// r, the next state s', then the learner's update: the old Q(s, a), the
+// target in the learner's own form, and new Q = old + alpha * (target - old),
+// with the planning updates of the step counted apart.
+
+#include <string>
+
+#include "learn/LearnerSettings.h"
+#include "learn/StepReport.h"
+#include "model/MazeRecord.h"
+
+// The number as the panel writes it: six significant digits.
+std::string PanelNumber(double value);
+
+// The target's formula for a learner; at the mouse's cell the reward alone.
+std::string TargetFormula(LearnerKind kind, bool atGoal);
+
+// The whole text, one line per item; a short line when no step has run.
+std::string ExplainStep(const StepReport& step, const TMazeRecord& maze, const LearnerSettings& settings);
+
+// "greedy" or "explored".
+const char* ChoiceWord(bool greedy);

@@ -1,0 +1,72 @@
+#include "learn/StepRecorder.h"
+
+#include "learn/LearnContext.h"
+
+StepRecorder::StepRecorder(int cells, std::int32_t start) : enteredAt_(std::size_t(cells + 1), -1)
+{
+    trail_.reserve(std::size_t(cells));
+    ClearTrail(start);
+}
+
+void StepRecorder::BeforeLearning(std::int32_t s, std::uint8_t a, const double* row)
+{
+    log_.Clear();
+    last_.any = true;
+    last_.s = s;
+    last_.a = a;
+    last_.greedy = row[a] >= BestWeight(row);
+}
+
+void StepRecorder::AfterLearning(double reward, std::int32_t next, bool atGoal)
+{
+    ++steps_;
+    last_.reward = reward;
+    last_.next = next;
+    last_.atGoal = atGoal;
+    last_.updated = log_.count > 0;
+    last_.planningUpdates = log_.count > 0 ? log_.count - 1 : 0;
+    if (last_.updated) {
+        last_.updatedS = log_.first.s;
+        last_.updatedA = log_.first.a;
+        last_.oldQ = log_.first.old;
+        last_.target = log_.first.target;
+        last_.newQ = log_.first.updated;
+    }
+    last_.episode = episode_;
+    last_.stepInEpisode = steps_;
+    last_.endedEpisode = false;
+    Enter(next);
+}
+
+void StepRecorder::EpisodeEnded(std::int32_t start)
+{
+    last_.endedEpisode = true;
+    ++episode_;
+    ClearTrail(start);
+}
+
+void StepRecorder::EpisodeRestarted(std::int32_t start) { ClearTrail(start); }
+
+std::int64_t StepRecorder::EnteredAt(std::int32_t s) const
+{
+    if (s < 0 || std::size_t(s) >= enteredAt_.size())
+        return -1;
+    return enteredAt_[std::size_t(s)];
+}
+
+void StepRecorder::Enter(std::int32_t s)
+{
+    std::int64_t& at = enteredAt_[std::size_t(s)];
+    if (at < 0)
+        trail_.push_back(s);
+    at = steps_;
+}
+
+void StepRecorder::ClearTrail(std::int32_t start)
+{
+    for (const std::int32_t s : trail_)
+        enteredAt_[std::size_t(s)] = -1;
+    trail_.clear();
+    steps_ = 0;
+    Enter(start);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// What happened in one training step, for the window to explain: the state,
+// the action and whether it was the greedy one, the reward, the next state,
+// and the learner's update of the weight it tried.
+
+#include <cstdint>
+
+#include "model/MazeRecord.h"
+
+struct StepReport {
+    bool any = false; // false until a step has run
+    std::int32_t s = 0;
+    std::uint8_t a = actStop;
+    // Whether a had the largest weight of row s when it was chosen (ties
+    // count as greedy); otherwise the exploration chose it.
+    bool greedy = false;
+    double reward = 0;
+    std::int32_t next = 0;
+
+    // The step's own update (the learner's first): its weight, table and
+    // target are the learner's. Unset for a learner that does not learn from
+    // its steps (Plan).
+    bool updated = false;
+    std::int32_t updatedS = 0;
+    std::uint8_t updatedA = actStop;
+    double oldQ = 0, target = 0, newQ = 0;
+    // The learner's further updates in this step (planning), counted apart.
+    int planningUpdates = 0;
+    // Whether next was the mouse's cell: the target is then the reward alone.
+    bool atGoal = false;
+
+    int episode = 0;                 // the step's episode, from 1
+    std::int64_t stepInEpisode = 0;  // its number in that episode, from 1
+    bool endedEpisode = false;       // the episode ended with it (the mouse or the step limit)
+};

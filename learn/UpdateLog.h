@@ -1,0 +1,29 @@
+#pragma once
+// The weight updates of one training step, as a learner makes them: the
+// first is the step's own (the real experience), the rest are planning
+// updates (Dyna-Q, prioritized sweeping), counted apart. Kept only while a
+// run records its steps; a batch run has none.
+
+#include <cstdint>
+
+#include "model/MazeRecord.h"
+
+struct WeightUpdate {
+    std::int32_t s = 0;
+    std::uint8_t a = actStop;
+    double old = 0;     // the weight before the update
+    double target = 0;  // what the learner moved it toward
+    double updated = 0; // old + alpha * (target - old)
+};
+
+struct UpdateLog {
+    int count = 0; // the updates noted since Clear
+    WeightUpdate first;
+
+    void Clear() { count = 0; }
+    void Note(const WeightUpdate& update)
+    {
+        if (count++ == 0)
+            first = update;
+    }
+};

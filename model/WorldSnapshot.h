@@ -1,0 +1,32 @@
+#pragma once
+// A copy of everything of the world that an undoable step may change: the
+// live maze, the trainer's copy, both live tables, the robots' places, the
+// board's size and whether a maze exists. The file name, placing mode and
+// the chase's directions are not the maze's and are left out. About 1 MB:
+// held by pointer.
+
+#include <cstdint>
+#include <memory>
+
+#include "model/MazeRecord.h"
+
+struct World;
+
+struct WorldSnapshot {
+    TMazeRecord Maze{};
+    TMazeRecord WorkMaze{};
+    TQTable MouseTable{};
+    TQTable CatTable{};
+    std::int32_t MouseX = 0, MouseY = 0, CatX = 0, CatY = 0;
+    std::int32_t BoardWidth = 0, BoardHeight = 0;
+    bool MazeReady = false;
+};
+
+std::unique_ptr<WorldSnapshot> TakeSnapshot(const World& world);
+
+// Puts every part of 'snapshot' back into 'world', byte for byte.
+void RestoreSnapshot(World& world, const WorldSnapshot& snapshot);
+
+// Whether 'world' holds exactly what 'snapshot' holds (every byte of the
+// records and tables, so a weight's sign of zero counts).
+bool SameAsSnapshot(const World& world, const WorldSnapshot& snapshot);

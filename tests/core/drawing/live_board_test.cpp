@@ -1,0 +1,99 @@
+// The live board's pixels: the cat where it trains and its own cell empty,
+// the maze as it was afterwards, the trail's rings wider the fresher, the
+// explained step's frames, and nothing of the trail on walls or robots.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "AsciiMaze.h"
+#include "RecordingCanvas.h"
+#include "drawing/BoardDrawing.h"
+#include "drawing/LiveBoard.h"
+#include "model/StateNumbering.h"
+#include "model/World.h"
+
+namespace {
+
+constexpr int kCs = 20;
+
+// A cell's square as the board paints it: columns Left..Right-1.
+struct Square {
+    int Left, Top, Right, Bottom;
+};
+Square CellSquare(int cs, int x, int y) { return {(x - 1) * cs + 2, (y - 1) * cs + 2, x * cs - 1, y * cs - 1}; }
+
+struct LiveBoardTest : testing::Test {
+    std::unique_ptr<World> world = std::make_unique<World>();
+    TestImage image{8 * kCs + 1, 4 * kCs + 1};
+
+    void SetUp() override { LoadAscii(*world, {"########", "#C....M#", "#.##...#", "########"}); }
+    std::int32_t S(int x, int y) const { return StateOf(world->Maze, std::uint8_t(x), std::uint8_t(y)); }
+    TColor Middle(int x, int y) const
+    {
+        const Square r = CellSquare(kCs, x, y);
+        return image.At((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    }
+    // The pixel 'in' pixels inside the square's top-left corner, on its diagonal.
+    TColor Inside(int x, int y, int in) const
+    {
+        const Square r = CellSquare(kCs, x, y);
+        return image.At(r.Left + in, r.Top + in);
+    }
+};
+
+TEST_F(LiveBoardTest, TheCatIsDrawnWhereItTrainsAndTheMazeStaysAsItWas)
+{
+    const TMazeRecord before = world->Maze;
+    LiveMarks marks;
+    marks.cat = S(4, 2);
+    PaintLiveBoard(*world, image.canvas(), marks, false);
+    EXPECT_EQ(Middle(4, 2), *CellColor(cellCat));
+    EXPECT_EQ(Middle(2, 2), clWhite) << "the cat's own cell shows empty";
+    EXPECT_EQ(Middle(7, 2), *CellColor(cellMouse));
+    EXPECT_EQ(std::memcmp(&before, &world->Maze, sizeof(TMazeRecord)), 0);
+}
+
+TEST_F(LiveBoardTest, FresherTrailCellsHaveWiderRingsAndWallsNone)
+{
+    LiveMarks marks;
+    marks.cat = S(5, 2);
+    marks.trail = {{S(2, 2), 0.0}, {S(3, 2), 1.0}, {S(4, 2), 0.5}, {S(5, 2), 1.0}, {S(3, 3), 1.0}};
+    PaintLiveBoard(*world, image.canvas(), marks, false);
+    const int fresh = TrailWidth(kCs, 1.0), old = TrailWidth(kCs, 0.0);
+    ASSERT_GT(fresh, old);
+    EXPECT_NE(Inside(3, 2, 1), clWhite);
+    EXPECT_NE(Inside(3, 2, fresh), clWhite);
+    EXPECT_EQ(Inside(3, 2, fresh + 1), clWhite) << "inside the ring";
+    EXPECT_NE(Inside(2, 2, old), clWhite);
+    EXPECT_EQ(Inside(2, 2, old + 1), clWhite);
+    EXPECT_EQ(Middle(3, 2), clWhite) << "the ring leaves the middle for the arrow";
+    EXPECT_EQ(Middle(5, 2), *CellColor(cellCat)) << "no trail on the cat";
+    EXPECT_EQ(Inside(3, 3, 1), *CellColor(cellWall)) << "no trail on a wall";
+}
+
+TEST_F(LiveBoardTest, TheExplainedStepsCellsAreFramed)
+{
+    LiveMarks marks;
+    marks.cat = S(3, 2);
+    marks.stepFrom = S(2, 2);
+    marks.stepTo = S(3, 2);
+    PaintLiveBoard(*world, image.canvas(), marks, false);
+    const Square from = CellSquare(kCs, 2, 2), to = CellSquare(kCs, 3, 2);
+    EXPECT_EQ(image.At(from.Right - 1, from.Bottom - 1), StepFrameColor);
+    EXPECT_EQ(image.At(to.Right - 1, to.Bottom - 1), StepFrameColor);
+    EXPECT_EQ(image.At(from.Right - 3, from.Bottom - 3), clWhite);
+}
+
+TEST_F(LiveBoardTest, StatesOffTheBoardAreLeftOut)
+{
+    LiveMarks marks;
+    marks.cat = 99999;
+    marks.trail = {{-4, 1.0}, {0, 1.0}, {99999, 1.0}};
+    marks.stepFrom = -1;
+    marks.stepTo = 4000;
+    PaintLiveBoard(*world, image.canvas(), marks, false);
+    EXPECT_EQ(Middle(2, 2), *CellColor(cellCat)) << "the cat stays on its own cell";
+}
+
+} // namespace

@@ -1,0 +1,262 @@
+// The recorded run: recording changes no step of any learner; each step's
+// report gives the update as the table saw it (the worked corridor), planning
+// updates counted apart; the trail holds the episode's cells; a run stops at
+// an episode's end when asked and follows the maze as it is edited.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "AsciiMaze.h"
+#include "ScriptedRandom.h"
+#include "TableHelpers.h"
+#include "learn/LearnerSettings.h"
+#include "learn/StepExplanation.h"
+#include "learn/Trainer.h"
+#include "model/StateNumbering.h"
+#include "model/World.h"
+
+namespace {
+
+const std::vector<std::string> kRoom = {"#######", "#C....#", "#.##..#", "#....M#", "#######"};
+
+struct KindCase {
+    const char* name;
+    LearnerKind kind;
+};
+
+void PrintTo(const KindCase& c, std::ostream* os) { *os << c.name; }
+
+class RecordingTest : public testing::TestWithParam<KindCase> {};
+
+// The same seed, the same settings: the table and every episode's steps are
+// the same with and without the record.
+TEST_P(RecordingTest, ChangesNoStep)
+{
+    auto run = [&](bool record) {
+        auto world = std::make_unique<World>();
+        LoadAscii(*world, kRoom);
+        FillTable(world->CatTable, 0.2);
+        LearnerSettings settings = DefaultSettings(GetParam().kind);
+        settings.episodes = 60;
+        Xoshiro256 random(42);
+        Trainer trainer(*world, random, settings);
+        if (record)
+            trainer.RecordSteps();
+        EXPECT_FALSE(trainer.Begin());
+        while (!trainer.Finished())
+            trainer.Run(7); // slices that end inside episodes
+        EXPECT_EQ(trainer.Recorder() != nullptr, record);
+        return std::make_pair(std::move(world), trainer.EpisodeSteps());
+    };
+    const auto [plain, plainSteps] = run(false);
+    const auto [recorded, recordedSteps] = run(true);
+    EXPECT_EQ(plainSteps, recordedSteps);
+    EXPECT_EQ(std::memcmp(&plain->CatTable, &recorded->CatTable, sizeof(TQTable)), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Learners, RecordingTest,
+                         testing::Values(KindCase{"QLearning", LearnerKind::QLearning},
+                                         KindCase{"Sarsa", LearnerKind::Sarsa},
+                                         KindCase{"ExpectedSarsa", LearnerKind::ExpectedSarsa},
+                                         KindCase{"DoubleQ", LearnerKind::DoubleQ},
+                                         KindCase{"DynaQ", LearnerKind::DynaQ},
+                                         KindCase{"Sweep", LearnerKind::Sweep}, KindCase{"Plan", LearnerKind::Plan}),
+                         [](const testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+
+// C..M, learning rate 0.5, discount 0.9, rows 0 but row 2's Right 0.4;
+// epsilon 1, so each action is one scripted integer.
+struct Corridor {
+    std::unique_ptr<World> world = std::make_unique<World>();
+    ScriptedRandom random;
+    std::unique_ptr<Trainer> trainer;
+
+    explicit Corridor(LearnerKind kind, int planning = 0)
+    {
+        LoadAscii(*world, {"C..M"});
+        FillTable(world->CatTable, 0.0);
+        world->CatTable[2][actRight] = 0.4;
+        LearnerSettings settings;
+        settings.kind = kind;
+        settings.alpha = 0.5;
+        settings.gamma = 0.9;
+        settings.explore = Exploration::Epsilon;
+        settings.epsilon = 1;
+        settings.planning = planning;
+        settings.episodes = 3;
+        random.strict = false;
+        trainer = std::make_unique<Trainer>(*world, random, settings);
+        trainer->RecordSteps();
+        EXPECT_FALSE(trainer->Begin());
+    }
+    const StepReport& Step(std::uint8_t action)
+    {
+        random.reals.push_back(0.0);
+        random.integers.push_back(action);
+        EXPECT_EQ(trainer->Run(1), 1);
+        return trainer->Recorder()->Last();
+    }
+};
+
+TEST(StepReport, GivesTheUpdateAsTheTableSawIt)
+{
+    Corridor c(LearnerKind::QLearning);
+    // From 1 Right to 2: target 0 + 0.9 * 0.4, new 0 + 0.5 * 0.36.
+    const StepReport& first = c.Step(actRight);
+    EXPECT_EQ(first.s, 1);
+    EXPECT_EQ(first.a, actRight);
+    EXPECT_TRUE(first.greedy) << "Right ties the row's zeros";
+    EXPECT_EQ(first.next, 2);
+    EXPECT_EQ(first.reward, 0.0);
+    ASSERT_TRUE(first.updated);
+    EXPECT_DOUBLE_EQ(first.oldQ, 0.0);
+    EXPECT_DOUBLE_EQ(first.target, 0.36);
+    EXPECT_DOUBLE_EQ(first.newQ, 0.18);
+    EXPECT_DOUBLE_EQ(c.world->CatTable[1][actRight], 0.18);
+    EXPECT_EQ(first.planningUpdates, 0);
+    EXPECT_EQ(first.episode, 1);
+    EXPECT_EQ(first.stepInEpisode, 1);
+
+    // From 2 Left: not greedy (Right has 0.4); back to 1, whose best is 0.18.
+    const StepReport& second = c.Step(actLeft);
+    EXPECT_FALSE(second.greedy);
+    EXPECT_EQ(second.next, 1);
+    EXPECT_DOUBLE_EQ(second.target, 0.9 * 0.18);
+    EXPECT_DOUBLE_EQ(second.newQ, 0.5 * 0.9 * 0.18);
+
+    // Into the wall beside the board (Left from 1): a bump, s' = s.
+    const StepReport& bump = c.Step(actLeft);
+    EXPECT_EQ(bump.next, bump.s);
+    EXPECT_EQ(bump.reward, -0.5);
+
+    c.Step(actRight);
+    const StepReport& last = c.Step(actRight);
+    c.Step(actRight);
+    const StepReport& goal = c.trainer->Recorder()->Last();
+    EXPECT_TRUE(goal.atGoal);
+    EXPECT_TRUE(goal.endedEpisode);
+    EXPECT_DOUBLE_EQ(goal.target, 1.0) << "the reward alone at the mouse";
+    EXPECT_EQ(&last, &goal) << "one report, the last step's";
+    EXPECT_EQ(c.trainer->Recorder()->Episode(), 2);
+    EXPECT_EQ(c.trainer->CurrentState(), c.trainer->StartState());
+}
+
+TEST(StepReport, CountsDynaQsPlanningApart)
+{
+    Corridor c(LearnerKind::DynaQ, 3);
+    // The action, then the pair each planning update draws: the one tried.
+    c.random.reals.push_back(0.0);
+    c.random.integers.assign({actRight, 0, 0, 0});
+    ASSERT_EQ(c.trainer->Run(1), 1);
+    const StepReport& step = c.trainer->Recorder()->Last();
+    EXPECT_EQ(step.planningUpdates, 3);
+    // The report is the real update; planning moved the same weight on.
+    EXPECT_DOUBLE_EQ(step.newQ, 0.18);
+    EXPECT_DOUBLE_EQ(c.world->CatTable[1][actRight], 0.3375);
+}
+
+TEST(StepReport, ExplainsTheNumbers)
+{
+    Corridor c(LearnerKind::QLearning);
+    const StepReport& step = c.Step(actRight);
+    const std::string text = ExplainStep(step, c.world->WorkMaze, c.trainer->Settings());
+    for (const char* part : {"s = 1 (1, 1)", "a = Right, greedy", "r = 0", "s' = 2 (2, 1)", "old Q(s, a) = 0",
+                             "= 0.36", "= 0.18", "max Q(s'"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
+    EXPECT_EQ(ExplainStep(StepReport{}, c.world->WorkMaze, c.trainer->Settings()), "No step yet.");
+}
+
+TEST(StepTrail, HoldsTheEpisodesCellsOnceEach)
+{
+    Corridor c(LearnerKind::QLearning);
+    c.Step(actRight); // 2
+    c.Step(actLeft);  // 1
+    c.Step(actRight); // 2
+    const StepRecorder& record = *c.trainer->Recorder();
+    EXPECT_EQ(record.TrailStates(), (std::vector<std::int32_t>{1, 2}));
+    EXPECT_EQ(record.EnteredAt(1), 2);
+    EXPECT_EQ(record.EnteredAt(2), 3);
+    EXPECT_EQ(record.EnteredAt(3), -1);
+    EXPECT_EQ(record.EnteredAt(99999), -1);
+    c.Step(actRight);
+    c.Step(actRight); // the mouse: a new episode from the start
+    EXPECT_EQ(record.TrailStates(), (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(record.StepsInEpisode(), 0);
+}
+
+// A run of the default learner begun on the room, tables at 0.2.
+struct RoomRun {
+    std::unique_ptr<World> world = std::make_unique<World>();
+    Xoshiro256 random;
+    std::unique_ptr<Trainer> trainer;
+
+    explicit RoomRun(std::uint64_t seed) : random(seed)
+    {
+        LoadAscii(*world, kRoom);
+        FillTable(world->CatTable, 0.2);
+        trainer = std::make_unique<Trainer>(*world, random, LearnerSettings{});
+        EXPECT_FALSE(trainer->Begin());
+    }
+};
+
+TEST(RunToEpisodeEnd, StopsWhereTheEpisodeEnds)
+{
+    RoomRun run(7);
+    Trainer& trainer = *run.trainer;
+    for (int e = 1; e <= 5; ++e) {
+        const std::int64_t done = trainer.RunToEpisodeEnd(std::int64_t(1) << 40);
+        ASSERT_EQ(trainer.EpisodesDone(), e);
+        EXPECT_EQ(done, trainer.EpisodeSteps().back());
+        EXPECT_EQ(trainer.CurrentState(), trainer.StartState());
+    }
+    // A budget that ends first ends the call there.
+    EXPECT_EQ(trainer.RunToEpisodeEnd(1), 1);
+    EXPECT_EQ(trainer.EpisodesDone(), 5);
+}
+
+TEST(FollowMaze, TakesWallsMouseAndCatAsEdited)
+{
+    RoomRun run(3);
+    Trainer& trainer = *run.trainer;
+    const std::unique_ptr<World>& world = run.world;
+    const TMazeRecord& m = world->Maze;
+    const std::int32_t start = StateOf(m, 2, 2);
+    ASSERT_EQ(trainer.Board().Next(start, actRight), StateOf(m, 3, 2));
+    trainer.Run(3);
+
+    // A wall on the right of the start: the next steps bump into it.
+    world->Maze.Cells[3][2] = cellWall;
+    ASSERT_TRUE(trainer.FollowMaze());
+    EXPECT_EQ(trainer.Board().Next(start, actRight), start);
+    EXPECT_EQ(world->WorkMaze.Cells[3][2], cellWall);
+
+    // The mouse moved: a new goal and the episode again from the start.
+    world->Maze.Cells[6][4] = cellEmpty;
+    world->Maze.Cells[5][2] = cellMouse;
+    ASSERT_TRUE(trainer.FollowMaze());
+    EXPECT_EQ(trainer.Board().Goal(), StateOf(m, 5, 2));
+    EXPECT_EQ(trainer.CurrentState(), start);
+    trainer.RunToEpisodeEnd(std::int64_t(1) << 40);
+    EXPECT_EQ(trainer.EpisodesDone(), 1);
+
+    // The cat moved: the next episode starts on its new cell.
+    world->Maze.Cells[2][2] = cellEmpty;
+    world->Maze.Cells[2][4] = cellCat;
+    ASSERT_TRUE(trainer.FollowMaze());
+    trainer.RunToEpisodeEnd(std::int64_t(1) << 40);
+    EXPECT_EQ(trainer.StartState(), StateOf(m, 2, 4));
+    EXPECT_EQ(trainer.CurrentState(), StateOf(m, 2, 4));
+
+    // No mouse, or another size: nothing is taken.
+    world->Maze.Cells[5][2] = cellEmpty;
+    EXPECT_FALSE(trainer.FollowMaze());
+    EXPECT_EQ(trainer.Board().Goal(), StateOf(m, 5, 2));
+    world->Maze.Cells[5][2] = cellMouse;
+    world->Maze.XSize = 6;
+    EXPECT_FALSE(trainer.FollowMaze());
+}
+
+} // namespace

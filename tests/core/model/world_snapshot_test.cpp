@@ -1,0 +1,93 @@
+// The undo history's snapshots: taking one and putting it back gives every
+// byte of the maze, the trainer's copy, the tables, the robots and the
+// board's size; anything else of the world stays as it is.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "AsciiMaze.h"
+#include "FileBytes.h"
+#include "model/World.h"
+#include "model/WorldSnapshot.h"
+
+namespace {
+
+std::unique_ptr<World> Sample()
+{
+    auto w = std::make_unique<World>();
+    LoadAscii(*w, {"######", "#C.#M#", "######"}, 14);
+    for (int s = 0; s < TableRowCount; ++s)
+        for (int a = 0; a < TableColumnCount; ++a) {
+            w->MouseTable[s][a] = s * 0.5 + a;
+            w->CatTable[s][a] = -s - a * 0.25;
+        }
+    w->MazeReady = true;
+    w->MazeFileName = "kept.mzr";
+    return w;
+}
+
+struct Change {
+    const char* name;
+    std::function<void(World&)> apply;
+};
+
+void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
+
+class SnapshotChange : public testing::TestWithParam<Change> {};
+
+// Each part a step may change is seen as a difference and put back.
+TEST_P(SnapshotChange, IsSeenAndPutBack)
+{
+    const auto w = Sample();
+    const auto original = std::make_unique<World>(*w);
+    const auto snapshot = TakeSnapshot(*w);
+    EXPECT_TRUE(SameAsSnapshot(*w, *snapshot));
+    GetParam().apply(*w);
+    EXPECT_FALSE(SameAsSnapshot(*w, *snapshot));
+    RestoreSnapshot(*w, *snapshot);
+    EXPECT_TRUE(SameAsSnapshot(*w, *snapshot));
+    EXPECT_TRUE(SameBytes(w->Maze, original->Maze));
+    EXPECT_TRUE(SameBytes(w->WorkMaze, original->WorkMaze));
+    EXPECT_TRUE(SameBytes(w->MouseTable, original->MouseTable));
+    EXPECT_TRUE(SameBytes(w->CatTable, original->CatTable));
+    EXPECT_EQ(w->CatX, original->CatX);
+    EXPECT_EQ(w->MouseY, original->MouseY);
+    EXPECT_EQ(w->BoardWidth, original->BoardWidth);
+    EXPECT_EQ(w->MazeReady, original->MazeReady);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, SnapshotChange,
+    testing::Values(Change{"Wall", [](World& w) { w.Maze.Cells[3][2] = cellWall; }},
+                    Change{"Size", [](World& w) { w.Maze.XSize = 9; }},
+                    Change{"CellSize", [](World& w) { w.Maze.CellSize = 30; }},
+                    Change{"StoredTable", [](World& w) { w.Maze.StoredCatTable[2][1] = 1; }},
+                    Change{"WorkMaze", [](World& w) { w.WorkMaze.Cells[3][2] = cellWall; }},
+                    Change{"CatWeight", [](World& w) { w.CatTable[5][3] += 1e-12; }},
+                    Change{"SignOfZero", [](World& w) { w.MouseTable[0][0] = -0.0; }},
+                    Change{"MouseRow", [](World& w) { w.MouseTable[3500][4] = NAN; }},
+                    Change{"Robot", [](World& w) { w.CatX = 3; }},
+                    Change{"Board", [](World& w) { w.BoardHeight = 1; }},
+                    Change{"Ready", [](World& w) { w.MazeReady = false; }}),
+    [](const testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+
+// The file name, placing mode and the chase's directions are not the maze's.
+TEST(WorldSnapshot, LeavesWhatIsNotTheMazes)
+{
+    const auto w = Sample();
+    const auto snapshot = TakeSnapshot(*w);
+    w->MazeFileName = "other.mzr";
+    w->PlacingActive = true;
+    w->PaintCode = cellCat;
+    w->CatDir = 3;
+    EXPECT_TRUE(SameAsSnapshot(*w, *snapshot));
+    RestoreSnapshot(*w, *snapshot);
+    EXPECT_EQ(w->MazeFileName, "other.mzr");
+    EXPECT_TRUE(w->PlacingActive);
+    EXPECT_EQ(w->CatDir, 3);
+}
+
+} // namespace

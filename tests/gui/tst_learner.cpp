@@ -1,0 +1,560 @@
+// The learning lab in the window: the "Learner" page and what Q-Learn does
+// with it, the status sentence after a run, the learner on the learning
+// curve, and View/Compare learners beside mazora-compare.
+#include <QAbstractSeries>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QScreen>
+#include <QScrollArea>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FileBytes.h"
+#include "FormFixture.h"
+#include "app/CompareLearnersWindow.h"
+#include "app/LearnerPage.h"
+#include "app/LearnerSettingsPart.h"
+#include "app/LearningCurveWindow.h"
+#include "learn/LearnerSettings.h"
+#include "learn/Trainer.h"
+#include "model/MazeFile.h"
+#include "model/Paths.h"
+#include "model/World.h"
+
+Q_DECLARE_METATYPE(LearnerKind)
+
+namespace {
+
+// A winding corridor with a dead end: the cat must learn to turn four times.
+const std::vector<std::string> kWinding = {
+    "#########",
+    "#C..#...#",
+    "###.#.#.#",
+    "#...#.#.#",
+    "#.###.#M#",
+    "#.....###",
+    "#########",
+};
+
+// Every entry 0..4 of the board's rows the same, in the live and the stored
+// cat table, so a maze file written from the world trains the same.
+void EvenTables(World& w)
+{
+    for (int s = 1; s <= w.Maze.XSize * w.Maze.YSize; ++s)
+        for (int a = 0; a < 5; ++a)
+            w.CatTable.W[s][a] = w.Maze.StoredCatTable.W[s][a] = 0.2;
+}
+
+LearnerPage& Page(FormFixture& f) { return *f.Form().learnerPage(); }
+
+void ShowPage(FormFixture& f)
+{
+    if (!f.Form().learnerDock()->isVisible())
+        f.Trigger("Learner");
+    QVERIFY(f.Form().learnerDock()->isVisible());
+}
+
+// Chooses a learner on the page by the keyboard, as a user does on a
+// closed list: Home, then Down to its row.
+void ChooseLearner(FormFixture& f, LearnerKind kind)
+{
+    QComboBox* box = Page(f).learnerBox();
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home);
+    const int row = box->findData(int(kind));
+    for (int i = 0; i < row; ++i)
+        QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(box->currentData().toInt(), int(kind));
+}
+
+// Replaces a field's text by typing, and leaves it with Return.
+void TypeInto(QLineEdit* edit, const QString& text)
+{
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+// A click on a check box's square, whatever the width its row gives it.
+void Tick(QCheckBox* box)
+{
+    const bool was = box->isChecked();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->style()->pixelMetric(QStyle::PM_IndicatorWidth) / 2 + 1,
+                                                      box->height() / 2));
+    QCOMPARE(box->isChecked(), !was);
+}
+
+void QLearn(FormFixture& f)
+{
+    f.Click(f.Form().optionsPanel()->qLearnButton());
+    QVERIFY(!f.Form().TrainingRunning());
+}
+
+void WaitForComparison(CompareLearnersWindow& compare)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!compare.Running(), 300000);
+}
+
+} // namespace
+
+class TestLearner : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void choicesAreRememberedBetweenStarts();
+    void eachLearnerKeepsItsOwnSettings();
+    void badValueIsRefusedAndTrainsNothing_data();
+    void badValueIsRefusedAndTrainsNothing();
+    void defaultsRestoreTheLearnersDefaults();
+    void pageSitsBesideTheBoard();
+    void pageTakesNoInputDuringARun();
+    void eachLearnerIsSelectableAndTrains_data();
+    void eachLearnerIsSelectableAndTrains();
+    void untilLearnedEndsOnAShortestWay();
+    void statusSaysWhatTheCatLearned();
+    void learningCurveNamesTheLearner();
+    void compareDrawsEachLearnerAndWritesTheToolsCsv();
+    void cancelledCompareLeavesEverythingAlone();
+    void compareRefusesWhatCannotBeCompared();
+    void compareRemembersItsChoice();
+};
+
+void TestLearner::init()
+{
+    // Every test starts from the defaults; the fixture keeps the settings
+    // in a scratch folder of the process.
+    FormFixture warmUp; // sets the scratch folder before the first read
+    QSettings().remove("Learner");
+    QSettings().remove("Compare");
+}
+
+// What is chosen on the page survives the window: a new window shows it and
+// trains with it.
+void TestLearner::choicesAreRememberedBetweenStarts()
+{
+    {
+        FormFixture f;
+        ShowPage(f);
+        ChooseLearner(f, LearnerKind::DynaQ);
+        TypeInto(Page(f).alphaEdit(), "0,5");
+        TypeInto(Page(f).planningEdit(), "25");
+        Tick(Page(f).untilLearnedBox());
+        QVERIFY(Page(f).problemLabel()->text().isEmpty());
+    }
+    QCOMPARE(QSettings().value("Learner/dyna-q").toString(), QString("dyna-q:alpha=0.5,planning=25"));
+    QCOMPARE(QSettings().value("Learner/chosen").toString(), QString("dyna-q"));
+
+    FormFixture f;
+    const LearnerSettings s = f.Form().learnerSettings().Current();
+    QCOMPARE(s.kind, LearnerKind::DynaQ);
+    QCOMPARE(s.alpha, 0.5);
+    QCOMPARE(s.planning, 25);
+    QVERIFY(s.untilLearned);
+    QCOMPARE(Page(f).learnerBox()->currentText(), QString("Dyna-Q"));
+    QCOMPARE(Page(f).alphaEdit()->text(), QString("0.5"));
+    QVERIFY(Page(f).untilLearnedBox()->isChecked());
+
+    // A remembered SPEC that no longer reads leaves that learner's defaults.
+    QSettings().setValue("Learner/dyna-q", "dyna-q:alpha=7");
+    FormFixture again;
+    QCOMPARE(FormatLearnerSpec(again.Form().learnerSettings().Current()), std::string("dyna-q"));
+}
+
+void TestLearner::eachLearnerKeepsItsOwnSettings()
+{
+    FormFixture f;
+    ShowPage(f);
+    TypeInto(Page(f).episodesEdit(), "300");
+    ChooseLearner(f, LearnerKind::Sarsa);
+    QCOMPARE(Page(f).episodesEdit()->text(), QString("2000"));
+    QCOMPARE(Page(f).explorationBox()->currentText(), QString("Epsilon-greedy"));
+    ChooseLearner(f, LearnerKind::QLearning);
+    QCOMPARE(Page(f).episodesEdit()->text(), QString("300"));
+}
+
+void TestLearner::badValueIsRefusedAndTrainsNothing_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("learning rate above 1") << "AlphaEdit" << "1.5"
+                                           << "The learning rate must be above 0 and at most 1, not 1.5.";
+    QTest::newRow("learning rate 0") << "AlphaEdit" << "0" << "";
+    QTest::newRow("discount below 0") << "GammaEdit" << "-0.1" << "";
+    QTest::newRow("discount not a number") << "GammaEdit" << "abc"
+                                           << "'abc' is not a number: enter the discount as a number.";
+    QTest::newRow("reward not finite") << "GoalEdit" << "1e400"
+                                       << "'1e400' is not a number: enter the reward at the mouse as a number.";
+    QTest::newRow("reward nan") << "BumpEdit" << "nan"
+                                << "'nan' is not a number: enter the reward per bump as a number.";
+    QTest::newRow("episodes 0") << "EpisodesEdit" << "0" << "";
+    QTest::newRow("episodes negative")
+        << "EpisodesEdit" << "-5" << "'-5' is not a whole number: enter the episodes per run as a whole number.";
+    QTest::newRow("episodes fractional")
+        << "EpisodesEdit" << "2.5" << "'2.5' is not a whole number: enter the episodes per run as a whole number.";
+    QTest::newRow("episodes beyond every range")
+        << "EpisodesEdit" << "99999999999999999999999"
+        << "The episodes per run must be from 1 to 10000000, not 99999999999999999999999.";
+    QTest::newRow("episodes beyond a whole number")
+        << "EpisodesEdit" << "3000000000" << "The episodes per run must be from 1 to 10000000, not 3000000000.";
+    QTest::newRow("cap 0") << "CapEdit" << "0" << "";
+    QTest::newRow("step limit empty")
+        << "LimitEdit" << "" << "'' is not a whole number: enter the step limit as a whole number.";
+}
+
+// A value out of range or not a number is named on the page and by Q-Learn,
+// which trains nothing; the remembered settings keep the last good ones.
+void TestLearner::badValueIsRefusedAndTrainsNothing()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    FormFixture f;
+    f.Load(kWinding);
+    EvenTables(f.W());
+    ShowPage(f);
+    QLineEdit* edit = f.Control<QLineEdit>(field.toLatin1().constData());
+    QVERIFY(edit);
+    if (field == "CapEdit") {
+        QVERIFY(!edit->isEnabled()); // only until learned has a cap
+        Tick(Page(f).untilLearnedBox());
+    }
+    TypeInto(edit, text);
+    QVERIFY(!Page(f).problemLabel()->text().isEmpty());
+    if (!message.isEmpty())
+        QCOMPARE(Page(f).problemLabel()->text(), message);
+
+    const auto before = std::make_unique<World>(f.W());
+    QLearn(f);
+    QCOMPARE(f.ui.messages.size(), std::size_t(1));
+    QCOMPARE(QString::fromStdString(f.ui.messages[0]), Page(f).problemLabel()->text());
+    QVERIFY(SameBytes(f.W().CatTable, before->CatTable));
+    QVERIFY(f.Form().LastTrainingEpisodeSteps().empty());
+    QCOMPARE(edit->text(), text); // kept as typed, to be mended
+    QCOMPARE(FormatLearnerSpec(f.Form().learnerSettings().Current()), std::string("q"));
+}
+
+void TestLearner::defaultsRestoreTheLearnersDefaults()
+{
+    FormFixture f;
+    ShowPage(f);
+    ChooseLearner(f, LearnerKind::Sarsa);
+    TypeInto(Page(f).alphaEdit(), "0.3");
+    TypeInto(Page(f).stepEdit(), "0");
+    QCOMPARE(FormatLearnerSpec(f.Form().learnerSettings().Current()), std::string("sarsa:alpha=0.3,step=0"));
+    f.Click(Page(f).defaultsButton());
+    QCOMPARE(FormatLearnerSpec(f.Form().learnerSettings().Current()), std::string("sarsa"));
+    QCOMPARE(Page(f).alphaEdit()->text(), QString("0.1"));
+    QCOMPARE(Page(f).stepEdit()->text(), QString("-0.01"));
+    QCOMPARE(Page(f).explorationBox()->currentText(), QString("Epsilon-greedy"));
+    QCOMPARE(QSettings().value("Learner/sarsa").toString(), QString("sarsa"));
+    // Defaults also clears a field typed wrong.
+    TypeInto(Page(f).gammaEdit(), "2");
+    QVERIFY(!Page(f).problemLabel()->text().isEmpty());
+    f.Click(Page(f).defaultsButton());
+    QVERIFY(Page(f).problemLabel()->text().isEmpty());
+    QCOMPARE(Page(f).gammaEdit()->text(), QString("0.99"));
+}
+
+// The page is a dock beside the board: showing it covers no board pixel,
+// and its item follows the dock.
+void TestLearner::pageSitsBesideTheBoard()
+{
+    FormFixture f;
+    f.Load(kWinding);
+    QVERIFY(!f.Form().learnerDock()->isVisible());
+    ShowPage(f);
+    QVERIFY(f.Form().menu().learnerAction()->isChecked());
+    QDockWidget* dock = f.Form().learnerDock();
+    QWidget* shown = f.Form().boardView().scrollArea()->viewport();
+    const QRect board(shown->mapTo(&f.Form(), QPoint(0, 0)), shown->size());
+    const QRect page(dock->mapTo(&f.Form(), QPoint(0, 0)), dock->size());
+    QVERIFY(!board.intersects(page));
+    dock->close();
+    QVERIFY(!f.Form().menu().learnerAction()->isChecked());
+}
+
+// A run's settings are fixed at its start: the page is disabled while it
+// goes and comes back as it was.
+void TestLearner::pageTakesNoInputDuringARun()
+{
+    FormFixture f;
+    f.Load(BorderedBoard(35, 27, 2, 2, 34, 26));
+    EvenTables(f.W());
+    ShowPage(f);
+    bool seenRunning = false, enabledDuringRun = true;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (f.Form().TrainingRunning()) {
+            seenRunning = true;
+            enabledDuringRun = enabledDuringRun && Page(f).isEnabled();
+        }
+    });
+    probe.start(0);
+    QLearn(f);
+    probe.stop();
+    QVERIFY(seenRunning);
+    QVERIFY(!enabledDuringRun);
+    QVERIFY(Page(f).isEnabled());
+}
+
+void TestLearner::eachLearnerIsSelectableAndTrains_data()
+{
+    QTest::addColumn<LearnerKind>("kind");
+    for (const LearnerKind kind : LearnerSettingsPart::Kinds)
+        QTest::newRow(LearnerName(kind)) << kind;
+}
+
+void TestLearner::eachLearnerIsSelectableAndTrains()
+{
+    QFETCH(LearnerKind, kind);
+    FormFixture f;
+    f.Load(kWinding);
+    EvenTables(f.W());
+    ShowPage(f);
+    ChooseLearner(f, kind);
+    if (Page(f).episodesEdit()->isEnabled())
+        TypeInto(Page(f).episodesEdit(), "200");
+    const auto before = std::make_unique<World>(f.W());
+    QLearn(f);
+    QVERIFY(f.ui.messages.empty());
+    QCOMPARE(f.Form().tables().LastTrainingSettings().kind, kind);
+    QVERIFY(!f.Form().LastTrainingEpisodeSteps().empty());
+    QVERIFY(!SameBytes(f.W().CatTable, before->CatTable));
+    QVERIFY(QString::fromStdString(f.ui.status).startsWith("The cat "));
+}
+
+// Until learned through the window: the run ends when the greedy cat takes a
+// shortest way, and the status bar says so.
+void TestLearner::untilLearnedEndsOnAShortestWay()
+{
+    FormFixture f;
+    f.Load(kWinding);
+    EvenTables(f.W());
+    ShowPage(f);
+    TypeInto(Page(f).episodesEdit(), "1");
+    Tick(Page(f).untilLearnedBox());
+    QLearn(f);
+    const std::optional<int> greedy = GreedyPathLength(f.W());
+    QVERIFY(greedy.has_value());
+    QCOMPARE(*greedy, 21);
+    QCOMPARE(f.ui.status, std::string("The cat reaches the mouse in 21 steps (shortest 21)"));
+    QVERIFY(f.Form().LastTrainingEpisodeSteps().size() < std::size_t(100000));
+}
+
+// Both sentences: a cat that learned nothing yet (one episode from a table
+// of zeros stands still) and one trained as usual.
+void TestLearner::statusSaysWhatTheCatLearned()
+{
+    FormFixture f;
+    f.Load(kWinding);
+    EvenTables(f.W());
+    ShowPage(f);
+    TypeInto(Page(f).episodesEdit(), "1");
+    Page(f).startBox()->setFocus();
+    QTest::keyClick(Page(f).startBox(), Qt::Key_Down);
+    QCOMPARE(f.Form().learnerSettings().Current().init, TableStart::Zero);
+    QLearn(f);
+    QVERIFY(!GreedyPathLength(f.W()));
+    QCOMPARE(f.ui.status,
+             std::string("The cat does not reach the mouse yet (shortest 21): train again or tick Until learned"));
+
+    f.Click(Page(f).defaultsButton());
+    EvenTables(f.W());
+    QLearn(f);
+    const std::optional<int> greedy = GreedyPathLength(f.W());
+    QVERIFY(greedy.has_value());
+    QCOMPARE(f.ui.status, "The cat reaches the mouse in " + std::to_string(*greedy) + " steps (shortest 21)");
+}
+
+void TestLearner::learningCurveNamesTheLearner()
+{
+    FormFixture f;
+    f.Load(kWinding);
+    EvenTables(f.W());
+    QLearn(f);
+    const LearningCurveWindow& curve = *f.Form().learningCurve();
+    QCOMPARE(curve.ChartTitle(), QString("Steps of each episode of the last Q-Learn run: Q-learning (q)"));
+    ShowPage(f);
+    ChooseLearner(f, LearnerKind::DynaQ);
+    TypeInto(Page(f).episodesEdit(), "50");
+    Tick(Page(f).untilLearnedBox());
+    QLearn(f);
+    QCOMPARE(curve.ChartTitle(),
+             QString("Steps of each episode of the last Q-Learn run: Dyna-Q (dyna-q:episodes=50, until learned)"));
+    QCOMPARE(curve.StepsName(), QString("Steps, Dyna-Q (dyna-q:episodes=50, until learned)"));
+}
+
+// The comparison draws a line and a band per learner and the shortest way,
+// and its CSV is the one mazora-compare writes for the same maze and seeds.
+void TestLearner::compareDrawsEachLearnerAndWritesTheToolsCsv()
+{
+    FormFixture f;
+    f.Load(kWinding);
+    EvenTables(f.W());
+    f.Form().learnerSettings().SetSettings(*ParseLearnerSpec("q:episodes=40").settings);
+    f.Form().learnerSettings().SetSettings(*ParseLearnerSpec("sweep:episodes=30,planning=5").settings);
+    f.Form().learnerSettings().Choose(LearnerKind::QLearning);
+    const auto before = std::make_unique<World>(f.W());
+
+    f.Trigger("Compare learners...");
+    CompareLearnersWindow& compare = *f.Form().compareWindow();
+    QVERIFY(compare.isVisible());
+    // Beside the main window where the screen has room (the test runs again
+    // on a 1280 x 800 screen).
+    QWidget* board = f.Form().boardView().scrollArea()->viewport();
+    if (f.Form().screen()->availableGeometry().width() >= 1280)
+        QVERIFY(!compare.frameGeometry().intersects(QRect(board->mapToGlobal(QPoint(0, 0)), board->size())));
+    QCOMPARE(compare.seedsBox()->value(), 10);
+    for (const LearnerKind kind : LearnerSettingsPart::Kinds)
+        if (compare.learnerBox(kind)->isChecked() != (kind == LearnerKind::QLearning || kind == LearnerKind::Sweep))
+            Tick(compare.learnerBox(kind));
+    compare.seedsBox()->setValue(4);
+    f.Click(compare.compareButton());
+    WaitForComparison(compare);
+    QVERIFY(f.ui.messages.empty());
+    QVERIFY(compare.Result().has_value());
+    QCOMPARE(compare.Names(), (QStringList{"q:episodes=40", "sweep:episodes=30,planning=5"}));
+    QCOMPARE(compare.Result()->curves[0].episodes.size(), std::size_t(40));
+    QCOMPARE(compare.Result()->curves[1].episodes.size(), std::size_t(30));
+    QVERIFY(SameBytes(f.W().CatTable, before->CatTable));
+
+    QStringList named;
+    for (QAbstractSeries* series : compare.chartView()->chart()->series())
+        named << series->name();
+    QVERIFY(named.contains("q:episodes=40"));
+    QVERIFY(named.contains("sweep:episodes=30,planning=5"));
+
+    QTemporaryDir folder;
+    const QString maze = folder.filePath("winding.mzr");
+    WriteMazeFile(RealFileSystem(), maze.toStdString(), f.W().Maze);
+    QProcess tool;
+    tool.start(MAZORA_COMPARE_TOOL, {maze, "--learner", "q:episodes=40", "--learner", "sweep:episodes=30,planning=5",
+                                     "--seeds", "4", "--csv", folder.filePath("tool.csv")});
+    QVERIFY(tool.waitForFinished(300000));
+    QCOMPARE(tool.exitCode(), 0);
+
+    QVERIFY(!compare.SaveCsv(folder.filePath("window.csv")));
+    QFile toolCsv(folder.filePath("tool.csv")), windowCsv(folder.filePath("window.csv"));
+    QVERIFY(toolCsv.open(QIODevice::ReadOnly) && windowCsv.open(QIODevice::ReadOnly));
+    const QByteArray expected = toolCsv.readAll();
+    QVERIFY(expected.startsWith("learner,episode,mean_steps,low,high\n\"q:episodes=40\",1,"));
+    QCOMPARE(windowCsv.readAll(), expected);
+
+    QVERIFY(!compare.SavePng(folder.filePath("chart.png")));
+    QCOMPARE(QImage(folder.filePath("chart.png")).size(), QSize(1000, 620));
+    QVERIFY(!compare.SaveSvg(folder.filePath("chart.svg")));
+    QFile svg(folder.filePath("chart.svg"));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    const QByteArray svgText = svg.readAll();
+    QVERIFY(svgText.contains("<svg"));
+    QVERIFY(svgText.contains("</svg>"));
+    // A file that cannot be written is named with the reason.
+    const std::optional<QString> failure = compare.SaveCsv(folder.filePath("missing/out.csv"));
+    QVERIFY(failure);
+    QVERIFY(failure->startsWith("Could not write "));
+}
+
+// Cancel ends the comparison between runs: no result, the last chart stays,
+// and the maze and both tables are as they were.
+void TestLearner::cancelledCompareLeavesEverythingAlone()
+{
+    FormFixture f;
+    f.Load(BorderedBoard(40, 30, 1, 1, 40, 30));
+    EvenTables(f.W());
+    // Runs far too long to wait for: Cancel ends them in the middle.
+    f.Form().learnerSettings().SetSettings(*ParseLearnerSpec("q:episodes=10000000").settings);
+    const auto before = std::make_unique<World>(f.W());
+    f.Trigger("Compare learners...");
+    CompareLearnersWindow& compare = *f.Form().compareWindow();
+    compare.seedsBox()->setValue(3);
+    f.Click(compare.compareButton());
+    QVERIFY(compare.Running());
+    QVERIFY(!compare.compareButton()->isEnabled());
+    QVERIFY(compare.cancelButton()->isEnabled());
+    // The window goes on meanwhile: the main window still answers a command.
+    f.Trigger("Refresh Image");
+    f.Click(compare.cancelButton());
+    WaitForComparison(compare);
+    QVERIFY(!compare.Result().has_value());
+    QCOMPARE(compare.statusLabel()->text(), QString("Comparison cancelled; the last chart stays."));
+    QVERIFY(SameBytes(f.W().CatTable, before->CatTable));
+    QVERIFY(SameBytes(f.W().MouseTable, before->MouseTable));
+    QVERIFY(SameBytes(f.W().Maze, before->Maze));
+    QVERIFY(compare.compareButton()->isEnabled());
+    QVERIFY(f.ui.messages.empty());
+}
+
+// Nothing ticked, or a maze the cat cannot train on: a message says why and
+// the last chart stays.
+void TestLearner::compareRefusesWhatCannotBeCompared()
+{
+    FormFixture f;
+    f.Load({"#####", "#C#M#", "#####"});
+    f.Trigger("Compare learners...");
+    CompareLearnersWindow& compare = *f.Form().compareWindow();
+    for (const LearnerKind kind : LearnerSettingsPart::Kinds)
+        if (compare.learnerBox(kind)->isChecked())
+            Tick(compare.learnerBox(kind));
+    f.Click(compare.compareButton());
+    QVERIFY(!compare.Running());
+    QCOMPARE(f.ui.messages, std::vector<std::string>{"Choose at least one learner to compare."});
+
+    Tick(compare.learnerBox(LearnerKind::Plan));
+    f.Click(compare.compareButton());
+    WaitForComparison(compare);
+    QCOMPARE(f.ui.messages.size(), std::size_t(2));
+    QVERIFY(QString::fromStdString(f.ui.messages[1]).contains("mouse"));
+    QVERIFY(!compare.Result().has_value());
+    QVERIFY(compare.compareButton()->isEnabled());
+}
+
+// The learners and the runs of the last comparison are ticked again at the
+// next start.
+void TestLearner::compareRemembersItsChoice()
+{
+    {
+        FormFixture f;
+        f.Load(kWinding);
+        EvenTables(f.W());
+        f.Form().learnerSettings().SetSettings(*ParseLearnerSpec("plan").settings);
+        f.Trigger("Compare learners...");
+        CompareLearnersWindow& compare = *f.Form().compareWindow();
+        Tick(compare.learnerBox(LearnerKind::QLearning));
+        Tick(compare.learnerBox(LearnerKind::DynaQ));
+        Tick(compare.learnerBox(LearnerKind::Plan));
+        compare.seedsBox()->setValue(2);
+        f.Click(compare.compareButton());
+        WaitForComparison(compare);
+        QCOMPARE(compare.Names(), QStringList{"plan"});
+    }
+    FormFixture f;
+    CompareLearnersWindow& compare = *f.Form().compareWindow();
+    for (const LearnerKind kind : LearnerSettingsPart::Kinds)
+        QCOMPARE(compare.learnerBox(kind)->isChecked(), kind == LearnerKind::Plan);
+    QCOMPARE(compare.seedsBox()->value(), 2);
+}
+
+QTEST_MAIN(TestLearner)
+#include "tst_learner.moc"
