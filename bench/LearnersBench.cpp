@@ -179,14 +179,14 @@ BENCHMARK_CAPTURE(BM_LearnerStep, dyna_q, "dyna-q", &DefaultMaze, 200)->Unit(ben
 BENCHMARK_CAPTURE(BM_LearnerStep, sweep, "sweep", &DefaultMaze, 100)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 #define MAZORA_UNTIL(maze)                                                                                     \
-    BENCHMARK_CAPTURE(BM_SearchFromTheMouse, maze, &maze)->Unit(benchmark::kMicrosecond);                      \
-    BENCHMARK_CAPTURE(BM_UntilLearned, q_##maze, "q", &maze)->Unit(benchmark::kMillisecond)->UseRealTime();    \
-    BENCHMARK_CAPTURE(BM_UntilLearned, double_q_##maze, "double-q", &maze)                                     \
+    BENCHMARK_CAPTURE(BM_SearchFromTheMouse, maze, &(maze))->Unit(benchmark::kMicrosecond);                      \
+    BENCHMARK_CAPTURE(BM_UntilLearned, q_##maze, "q", &(maze))->Unit(benchmark::kMillisecond)->UseRealTime();    \
+    BENCHMARK_CAPTURE(BM_UntilLearned, double_q_##maze, "double-q", &(maze))                                     \
         ->Unit(benchmark::kMillisecond)                                                                        \
         ->UseRealTime();                                                                                       \
-    BENCHMARK_CAPTURE(BM_UntilLearned, dyna_q_##maze, "dyna-q", &maze)->Unit(benchmark::kMillisecond)->UseRealTime(); \
-    BENCHMARK_CAPTURE(BM_UntilLearned, sweep_##maze, "sweep", &maze)->Unit(benchmark::kMillisecond)->UseRealTime(); \
-    BENCHMARK_CAPTURE(BM_UntilLearned, plan_##maze, "plan", &maze)->Unit(benchmark::kMillisecond)->UseRealTime()
+    BENCHMARK_CAPTURE(BM_UntilLearned, dyna_q_##maze, "dyna-q", &(maze))->Unit(benchmark::kMillisecond)->UseRealTime(); \
+    BENCHMARK_CAPTURE(BM_UntilLearned, sweep_##maze, "sweep", &(maze))->Unit(benchmark::kMillisecond)->UseRealTime(); \
+    BENCHMARK_CAPTURE(BM_UntilLearned, plan_##maze, "plan", &(maze))->Unit(benchmark::kMillisecond)->UseRealTime()
 
 MAZORA_UNTIL(Open5x5);
 MAZORA_UNTIL(Open35x27);

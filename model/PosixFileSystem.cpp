@@ -50,7 +50,7 @@ int OpenRegular(const std::string& path, int flags, int& handle)
     struct stat st {};
     int err = 0;
     if (::fstat(fd, &st) != 0)
-        err = errno;
+        err = errno; // NOLINT(bugprone-branch-clone): the first and the last test each fail with errno
     else if (S_ISDIR(st.st_mode))
         err = EISDIR;
     else if (!S_ISREG(st.st_mode))

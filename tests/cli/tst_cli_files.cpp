@@ -611,6 +611,7 @@ void TestCliFiles::rawArgumentsAreSplitAsTheParserSplitsThem()
     for (const QString& a : arguments)
         bytes.push_back(a.toUtf8());
     std::vector<const char*> argv;
+    argv.reserve(bytes.size());
     for (const QByteArray& b : bytes)
         argv.push_back(b.constData());
     const RawArguments raw = SplitRawArguments(

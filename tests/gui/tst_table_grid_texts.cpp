@@ -37,7 +37,7 @@ struct GridFixture : FormFixture {
         View()->model()->setData(index, text);
         View()->clearSelection();
         View()->setCurrentIndex(QModelIndex());
-        const QImage cell = View()->viewport()->grab(View()->visualRect(index)).toImage();
+        QImage cell = View()->viewport()->grab(View()->visualRect(index)).toImage();
         View()->model()->setData(index, kept);
         return cell;
     }

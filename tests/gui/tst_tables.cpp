@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "AsciiMaze.h"
+#include "FileBytes.h"
 #include "FormFixture.h"
 #include "TableHelpers.h"
 #include "app/BoardWidget.h"
@@ -565,8 +566,8 @@ void TestTables::everyCommandWaitsForTheRunsEnd()
         f.ClickBoard(50, 50);
         QTest::keyClick(f.form.get(), 'f');
         QCOMPARE(f.ui.events.size(), events);
-        QVERIFY(std::memcmp(&f.W().Maze, maze.get(), sizeof(TMazeRecord)) == 0);
-        QVERIFY(std::memcmp(&f.W().MouseTable, mouse.get(), sizeof(TQTable)) == 0);
+        QVERIFY(SameBytes(f.W().Maze, *maze));
+        QVERIFY(SameBytes(f.W().MouseTable, *mouse));
         checked = true;
         f.Form().close(); // ends the run, as closing the window does
     });

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "FileBytes.h"
 #include "RecordingCanvas.h"
 #include "ScratchFolder.h"
 #include "ScriptedUi.h"
@@ -396,7 +397,7 @@ TEST_P(OpenOfNoFile, IsRefusedWithoutWaiting)
             OpenMaze(*world, ui, canvas, files);
             return std::string("opened");
         } catch (const MazoraError& e) {
-            const bool same = std::memcmp(&before, &world->Maze, sizeof before) == 0 && canvas.calls.empty();
+            const bool same = SameBytes(before, world->Maze) && canvas.calls.empty();
             return std::string(e.what()) + (same ? "" : " (and the world changed)");
         }
     });

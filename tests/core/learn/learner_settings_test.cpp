@@ -8,6 +8,7 @@
 #include <string>
 
 #include "AsciiMaze.h"
+#include "FileBytes.h"
 #include "TableHelpers.h"
 #include "learn/LearnedSummary.h"
 #include "learn/LearnerSettings.h"
@@ -117,8 +118,8 @@ TEST(LearnerSettingsInTheTrainer, OutOfRangeIsRefusedAndNothingChanges)
     Trainer trainer(*world, random, settings);
     EXPECT_EQ(trainer.Begin(), "The learning rate must be above 0 and at most 1, not 2.");
     EXPECT_EQ(trainer.Run(100), 0);
-    EXPECT_EQ(std::memcmp(&before->CatTable, &world->CatTable, sizeof(TQTable)), 0);
-    EXPECT_EQ(std::memcmp(&before->WorkMaze, &world->WorkMaze, sizeof(TMazeRecord)), 0);
+    EXPECT_TRUE(SameBytes(before->CatTable, world->CatTable));
+    EXPECT_TRUE(SameBytes(before->WorkMaze, world->WorkMaze));
 }
 
 TEST(LearnedSummary, SaysWhatTheCatLearnedInAStudentsWords)

@@ -426,7 +426,7 @@ TEST(MazeFormats, ConvertThroughEveryFormatByEnding)
     const auto fromTxt = ImportMaze(files, (folder / "b.txt").string());
     ExportMaze(files, (folder / "c.mzr").string(), *fromTxt);
     const auto fromMzr = ImportMaze(files, (folder / "c.mzr").string());
-    EXPECT_EQ(std::memcmp(fromMzr.get(), fromTxt.get(), sizeof(TMazeRecord)), 0);
+    EXPECT_TRUE(SameBytes(*fromMzr, *fromTxt));
     EXPECT_EQ(AsciiOfRecord(*fromMzr), AsciiOfRecord(*start));
     EXPECT_EQ(EncodeMaze(*fromMzr), ReadBytes(folder / "c.mzr"));
 }
