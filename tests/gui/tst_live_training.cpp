@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "FileBytes.h"
 #include "FormFixture.h"
 #include "app/BoardWidget.h"
 #include "app/LearningCurveWindow.h"
@@ -159,7 +160,7 @@ void TestLiveTraining::stepAdvancesOneStepExplainedByTheTable()
     f.Click(Live(f).panel()->pauseButton());
     for (int k = 0; k < 5; ++k) {
         const std::int64_t steps = RunOf(f).TotalSteps();
-        std::vector<double> before(&f.W().CatTable.W[0][0], &f.W().CatTable.W[0][0] + (MaxStates + 1) * TableColumnCount);
+        std::vector<double> before(&f.W().CatTable.W[0][0], &f.W().CatTable.W[0][0] + std::ptrdiff_t(MaxStates + 1) * TableColumnCount);
         f.Click(Live(f).panel()->stepButton());
         QCOMPARE(RunOf(f).TotalSteps(), steps + 1);
         const StepReport& step = Live(f).live().LastStep();
@@ -316,11 +317,11 @@ void TestLiveTraining::whatItLearnedIsUnsavedAndOneUndoStep()
     f.Click(Live(f).panel()->trainLiveButton()); // off
     QVERIFY(!Live(f).live().Active());
     QVERIFY(f.Form().history().Unsaved());
-    QVERIFY(std::memcmp(&before, &f.W().CatTable, sizeof(TQTable)) != 0);
+    QVERIFY(!SameBytes(before, f.W().CatTable));
     QCOMPARE(f.Form().history().stack().count(), 1);
     QCOMPARE(f.Form().history().stack().text(0), QString("Live training"));
     f.Form().history().stack().undo();
-    QVERIFY(std::memcmp(&before, &f.W().CatTable, sizeof(TQTable)) == 0);
+    QVERIFY(SameBytes(before, f.W().CatTable));
 }
 
 void TestLiveTraining::speedTexts()

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <memory>
 
+#include "FileBytes.h"
 #include "AsciiMaze.h"
 #include "RecordingCanvas.h"
 #include "drawing/BoardDrawing.h"
@@ -51,7 +52,7 @@ TEST_F(LiveBoardTest, TheCatIsDrawnWhereItTrainsAndTheMazeStaysAsItWas)
     EXPECT_EQ(Middle(4, 2), *CellColor(cellCat));
     EXPECT_EQ(Middle(2, 2), clWhite) << "the cat's own cell shows empty";
     EXPECT_EQ(Middle(7, 2), *CellColor(cellMouse));
-    EXPECT_EQ(std::memcmp(&before, &world->Maze, sizeof(TMazeRecord)), 0);
+    EXPECT_TRUE(SameBytes(before, world->Maze));
 }
 
 TEST_F(LiveBoardTest, FresherTrailCellsHaveWiderRingsAndWallsNone)

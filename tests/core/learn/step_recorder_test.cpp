@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FileBytes.h"
 #include "AsciiMaze.h"
 #include "ScriptedRandom.h"
 #include "TableHelpers.h"
@@ -55,7 +56,7 @@ TEST_P(RecordingTest, ChangesNoStep)
     const auto [plain, plainSteps] = run(false);
     const auto [recorded, recordedSteps] = run(true);
     EXPECT_EQ(plainSteps, recordedSteps);
-    EXPECT_EQ(std::memcmp(&plain->CatTable, &recorded->CatTable, sizeof(TQTable)), 0);
+    EXPECT_TRUE(SameBytes(plain->CatTable, recorded->CatTable));
 }
 
 INSTANTIATE_TEST_SUITE_P(Learners, RecordingTest,
