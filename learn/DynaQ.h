@@ -6,14 +6,17 @@
 
 #include "learn/LearnContext.h"
 #include "learn/LearnedModel.h"
+#include "learn/UntriedFirst.h"
 
 class DynaQ {
 public:
-    explicit DynaQ(const LearnContext& c) : c_(c), model_(c.cells) {}
+    explicit DynaQ(const LearnContext& c) : c_(c), model_(c.cells), untried_(c.cells) {}
 
     template <class Random>
     std::uint8_t Act(std::int32_t s, Random& random)
     {
+        if (c_.explorer.kind == Exploration::Untried)
+            return untried_.Choose(s, model_, c_, random);
         return c_.explorer.Choose(c_.table[s], random);
     }
 
@@ -42,4 +45,5 @@ private:
 
     LearnContext c_;
     LearnedModel model_;
+    UntriedFirst untried_;
 };

@@ -59,7 +59,9 @@ inline std::uint8_t GreedyAnyTie(const double* w, Random& random)
     return actStop;
 }
 
-// The exploration a run uses, with its parameter.
+// The exploration a run uses, with its parameter. Untried needs the
+// learner's model (learn/UntriedFirst.h); here, without one, it is the
+// mixed rule, the rule it ends in once every pair is tried.
 struct Explorer {
     Exploration kind = Exploration::Mixed;
     double epsilon = 0.1;
@@ -72,6 +74,8 @@ struct Explorer {
             return MixedAction(w, random);
         switch (kind) {
         case Exploration::Mixed:
+        case Exploration::Untried:
+            return MixedAction(w, random);
         case Exploration::Epsilon:
             if (random.Random() < epsilon)
                 return std::uint8_t(random.Random(ActionCount));
@@ -94,7 +98,8 @@ struct Explorer {
     void Chances(const double* w, double* p) const
     {
         switch (kind) {
-        case Exploration::Mixed: {
+        case Exploration::Mixed:
+        case Exploration::Untried: {
             for (int i = 0; i < ActionCount; ++i)
                 p[i] = 0;
             p[GreedyAction(w)] += 0.5;

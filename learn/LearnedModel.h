@@ -37,12 +37,19 @@ public:
                 nextInto_[std::size_t(last)] = std::int32_t(pair);
             last = std::int32_t(pair);
         }
+        if (next_[pair] != n)
+            ++sights_;
         next_[pair] = n;
         reward_[pair] = r;
     }
 
+    // How many times a pair was first seen or seen to lead elsewhere: equal
+    // counts mean the same successors.
+    std::uint64_t Sights() const { return sights_; }
+
     // A pair is s * ActionCount + a.
     const std::vector<std::int32_t>& Pairs() const { return pairs_; }
+    bool Tried(std::int32_t pair) const { return next_[std::size_t(pair)] >= 0; }
     std::int32_t NextOf(std::int32_t pair) const { return next_[std::size_t(pair)]; }
     double RewardOf(std::int32_t pair) const { return reward_[std::size_t(pair)]; }
 
@@ -58,4 +65,5 @@ private:
     std::vector<std::int32_t> nextInto_;  // per pair: the next pair into the same state; -1: the last
     std::vector<std::int32_t> firstInto_; // per state; -1: none seen
     std::vector<std::int32_t> lastInto_;
+    std::uint64_t sights_ = 0;
 };

@@ -87,7 +87,26 @@ LearnerSettings DefaultSettings(LearnerKind kind)
         s.step = -0.01;
     if (IsOnPolicy(kind))
         s.explore = Exploration::Epsilon;
+    if (KeepsAModel(kind))
+        s.explore = Exploration::Untried;
     return s;
+}
+
+bool KeepsAModel(LearnerKind kind) { return kind == LearnerKind::DynaQ || kind == LearnerKind::Sweep; }
+
+const char* ExplorationName(Exploration explore)
+{
+    switch (explore) {
+    case Exploration::Mixed:
+        return "mixed";
+    case Exploration::Epsilon:
+        return "epsilon";
+    case Exploration::Softmax:
+        return "softmax";
+    case Exploration::Untried:
+        return "untried";
+    }
+    return "mixed";
 }
 
 const char* LearnerName(LearnerKind kind)
@@ -137,6 +156,10 @@ std::optional<std::string> CheckSettings(const LearnerSettings& s)
                std::to_string(s.stepLimit) + ".";
     if (s.cap < 1 || s.cap > kMaxEpisodes)
         return "The cap on episodes until learned must be from 1 to 10000000, not " + std::to_string(s.cap) + ".";
+    if (s.explore == Exploration::Untried && !KeepsAModel(s.kind))
+        return std::string("The exploration untried walks by a learned model of the maze, which only Dyna-Q and "
+                           "prioritized sweeping keep, not ") +
+               LearnerTitle(s.kind) + ".";
     return std::nullopt;
 }
 
@@ -218,8 +241,10 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
                     s.explore = Exploration::Epsilon;
                 else if (value == "softmax")
                     s.explore = Exploration::Softmax;
+                else if (value == "untried")
+                    s.explore = Exploration::Untried;
                 else
-                    out.error = "explore must be mixed, epsilon or softmax, not '" + value + "'";
+                    out.error = "explore must be mixed, epsilon, softmax or untried, not '" + value + "'";
             } else if (key == "init") {
                 if (value == "table")
                     s.init = TableStart::Table;
@@ -258,7 +283,7 @@ std::string FormatLearnerSpec(const LearnerSettings& s)
     real("alpha", s.alpha, d.alpha);
     real("gamma", s.gamma, d.gamma);
     if (s.explore != d.explore)
-        keys.push_back(std::string("explore=") + (s.explore == Exploration::Epsilon ? "epsilon" : s.explore == Exploration::Softmax ? "softmax" : "mixed"));
+        keys.push_back(std::string("explore=") + ExplorationName(s.explore));
     real("epsilon", s.epsilon, d.epsilon);
     real("temperature", s.temperature, d.temperature);
     real("goal", s.goal, d.goal);

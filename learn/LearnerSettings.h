@@ -9,7 +9,10 @@
 #include <string>
 
 enum class LearnerKind { QLearning, Sarsa, ExpectedSarsa, DoubleQ, DynaQ, Sweep, Plan };
-enum class Exploration { Mixed, Epsilon, Softmax };
+// Untried: the learned model's way to the nearest pair the cat has not
+// tried yet, then the mixed rule once every pair it can reach is tried; only
+// the learners that keep a model (Dyna-Q, prioritized sweeping) have one.
+enum class Exploration { Mixed, Epsilon, Softmax, Untried };
 enum class TableStart { Table, Zero };
 
 struct LearnerSettings {
@@ -17,6 +20,7 @@ struct LearnerSettings {
     double alpha = 0.1; // learning rate, (0, 1]
     double gamma = 0.99; // discount, [0, 1]
     // Mixed: half greedy, half weighted by the row (the cat's own rules).
+    // Dyna-Q and prioritized sweeping explore by Untried by default.
     Exploration explore = Exploration::Mixed;
     double epsilon = 0.1;     // epsilon-greedy: the chance of a random action, [0, 1]
     double temperature = 0.1; // softmax: above 0
@@ -43,7 +47,17 @@ struct LearnerSettings {
 // action), so weights drift below zero; without a cost per step a weight
 // below zero rises toward zero each time it is used, the cells walked most
 // look best, and the cat goes round where it has been instead of exploring.
+// Dyna-Q and prioritized sweeping explore by Untried: their model shows
+// where the cat has not been, so finding the mouse takes about as many steps
+// as the maze has cells instead of a random walk's square of them.
 LearnerSettings DefaultSettings(LearnerKind kind);
+
+// Whether the learner keeps a learned model of the maze (Dyna-Q, prioritized
+// sweeping), which the Untried exploration walks by.
+bool KeepsAModel(LearnerKind kind);
+
+// The SPEC word of an exploration: "mixed", "epsilon", "softmax", "untried".
+const char* ExplorationName(Exploration explore);
 
 // The SPEC name: "q", "sarsa", "expected-sarsa", "double-q", "dyna-q",
 // "sweep", "plan".

@@ -36,6 +36,14 @@ public:
         Up(std::size_t(i), {priority, pair});
     }
 
+    // Takes every pair off the queue.
+    void Clear()
+    {
+        for (const Entry& e : heap_)
+            place_[std::size_t(e.pair)] = -1;
+        heap_.clear();
+    }
+
     // Takes the first pair off the queue. Not on an empty queue.
     std::int32_t Pop()
     {

@@ -10,8 +10,10 @@
 // would only make every change take many updates to flow back. The real step
 // moves its weight by the learning rate as Q-learning does, and what is left
 // of its change is queued with the rest. When an episode has reached the
-// mouse the queue is run until it is empty (within a bound): all of it is
-// planning on what the cat has seen.
+// mouse the planning goes to its end: in a world without chance the limit
+// of the full backups is computed at once (learn/ModelValues.h), otherwise
+// the queue is run until it is empty (within a bound): all of it is planning
+// on what the cat has seen.
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +22,8 @@
 
 #include "learn/LearnContext.h"
 #include "learn/LearnedModel.h"
+#include "learn/UntriedFirst.h"
+#include "learn/ModelValues.h"
 #include "learn/PairQueue.h"
 
 class PrioritizedSweeping {
@@ -33,13 +37,16 @@ public:
     static constexpr std::int64_t DrainUpdatesPerPair = 64;
 
     explicit PrioritizedSweeping(const LearnContext& c)
-        : c_(c), model_(c.cells), queue_(std::size_t(c.cells + 1) * ActionCount)
+        : c_(c), model_(c.cells), untried_(c.cells), queue_(std::size_t(c.cells + 1) * ActionCount),
+          values_(c.cells)
     {
     }
 
     template <class Random>
     std::uint8_t Act(std::int32_t s, Random& random)
     {
+        if (c_.explorer.kind == Exploration::Untried)
+            return untried_.Choose(s, model_, c_, random);
         return c_.explorer.Choose(c_.table[s], random);
     }
 
@@ -59,11 +66,14 @@ public:
             PlanOne();
     }
 
-    // Runs the queue to its end after an episode that reached the mouse.
-    // Without planning steps there is no planning here either.
+    // Plans to the end after an episode that reached the mouse. Without
+    // planning steps there is no planning here either.
     void EndEpisode()
     {
-        if (reachedMouse_ && c_.planning > 0) {
+        const bool plain = c_.world == nullptr || c_.world->Plain();
+        if (reachedMouse_ && c_.planning > 0 && plain && values_.Solve(model_, c_)) {
+            queue_.Clear();
+        } else if (reachedMouse_ && c_.planning > 0) {
             const std::int64_t bound = DrainUpdatesPerPair * std::int64_t(model_.Pairs().size());
             for (std::int64_t k = 0; k < bound && !queue_.Empty(); ++k)
                 PlanOne();
@@ -131,6 +141,8 @@ private:
 
     LearnContext c_;
     LearnedModel model_;
+    UntriedFirst untried_;
     PairQueue queue_;
+    ModelValues values_;
     bool reachedMouse_ = false;
 };

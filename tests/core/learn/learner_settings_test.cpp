@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadSpec{"q:episodes=99999999999", "the value of 'episodes' must be a whole number, not '99999999999'"},
         BadSpec{"dyna-q:planning=10001", "The planning steps must be from 0 to 10000, not 10001."},
         BadSpec{"q:cap=0", "The cap on episodes until learned must be from 1 to 10000000, not 0."},
-        BadSpec{"q:explore=greedy", "explore must be mixed, epsilon or softmax, not 'greedy'"},
+        BadSpec{"q:explore=greedy", "explore must be mixed, epsilon, softmax or untried, not 'greedy'"},
         BadSpec{"q:init=random", "init must be table or zero, not 'random'"}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
