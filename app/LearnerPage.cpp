@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include <charconv>
@@ -100,6 +101,9 @@ LearnerPage::LearnerPage(LearnerSettingsPart& part, QWidget* parent) : QWidget(p
     explore_->setItemData(0, "Half greedy, half weighted by the row: the cat's own rules", Qt::ToolTipRole);
     explore_->addItem("Epsilon-greedy", int(Exploration::Epsilon));
     explore_->addItem("Softmax", int(Exploration::Softmax));
+    explore_->addItem("Untried first", int(Exploration::Untried));
+    explore_->setItemData(3, "The learned model's way to the nearest action not tried yet (Dyna-Q, prioritized sweeping)",
+                          Qt::ToolTipRole);
     form_->addRow("Exploration", explore_);
     epsilon_ = AddField("Epsilon", "EpsilonEdit");
     temperature_ = AddField("Temperature", "TemperatureEdit");
@@ -181,6 +185,9 @@ void LearnerPage::ShowSettings()
     const bool explores = s.kind != LearnerKind::Plan;
     planning_->setEnabled(plans);
     explore_->setEnabled(explores);
+    // Only a learner that keeps a model of the maze can walk by it.
+    if (auto* items = qobject_cast<QStandardItemModel*>(explore_->model()))
+        items->item(explore_->findData(int(Exploration::Untried)))->setEnabled(KeepsAModel(s.kind));
     epsilon_->setEnabled(explores && s.explore == Exploration::Epsilon);
     temperature_->setEnabled(explores && s.explore == Exploration::Softmax);
     cap_->setEnabled(s.untilLearned);

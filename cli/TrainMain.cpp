@@ -66,7 +66,7 @@ TrainOptions ParseOptions(int argc, const char* const* argv)
     const QCommandLineOption learner(
         "learner",
         "The learner and its settings: NAME[:KEY=VALUE,...]. Names q (default), sarsa, expected-sarsa, double-q, "
-        "dyna-q, sweep, plan; keys alpha, gamma, epsilon, temperature, explore (mixed|epsilon|softmax), planning, "
+        "dyna-q, sweep, plan; keys alpha, gamma, epsilon, temperature, explore (mixed|epsilon|softmax|untried), planning, "
         "goal, bump, step, episodes, limit, cap, init (table|zero).",
         "SPEC");
     const QCommandLineOption untilLearned(

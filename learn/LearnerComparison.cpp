@@ -91,8 +91,13 @@ ComparisonResult CompareLearners(const World& world, const std::vector<LearnerSe
         auto probe = std::make_unique<World>(world);
         Xoshiro256 random(1);
         for (const LearnerSettings& settings : learners) {
+            if (const std::optional<std::string> wrong = CheckSettings(settings)) {
+                result.error = *wrong;
+                return result;
+            }
             LearnerSettings check = settings;
             check.kind = LearnerKind::QLearning; // no planning work in the probe
+            check.explore = Exploration::Mixed;
             Trainer trainer(*probe, random, check);
             try {
                 if (const std::optional<std::string> refusal = trainer.Begin()) {

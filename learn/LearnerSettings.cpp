@@ -89,6 +89,10 @@ LearnerSettings DefaultSettings(LearnerKind kind)
         s.explore = Exploration::Epsilon;
     if (KeepsAModel(kind))
         s.explore = Exploration::Untried;
+    if (kind == LearnerKind::DynaQ)
+        s.alpha = 1;
+    if (kind == LearnerKind::Sweep)
+        s.planning = 1;
     return s;
 }
 

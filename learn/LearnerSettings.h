@@ -49,7 +49,13 @@ struct LearnerSettings {
 // look best, and the cat goes round where it has been instead of exploring.
 // Dyna-Q and prioritized sweeping explore by Untried: their model shows
 // where the cat has not been, so finding the mouse takes about as many steps
-// as the maze has cells instead of a random walk's square of them.
+// as the maze has cells instead of a random walk's square of them. Dyna-Q
+// learns at the rate 1: its remembered step is the step itself in a world
+// without chance, and a smaller rate makes each change take tens of its
+// random planning updates to flow back. Prioritized sweeping plans one
+// update per real step: it plans to the end when an episode reaches the
+// mouse, and planning more on the way goes to the seeded weights of the
+// table, not to what the cat has found.
 LearnerSettings DefaultSettings(LearnerKind kind);
 
 // Whether the learner keeps a learned model of the maze (Dyna-Q, prioritized
