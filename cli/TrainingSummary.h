@@ -21,7 +21,9 @@ struct TrainingSummary {
     bool Named = false;
     QString Learner;
     bool UntilLearnedAsked = false;
-    std::optional<int> UntilLearned; // empty: the cap came first
+    std::optional<int> UntilLearned; // empty: the cap came first, or the learner settled
+    // An on-policy learner's greedy cat kept a longer way (Trainer::Settled).
+    bool Settled = false;
 };
 
 // Steps per second to three significant figures at most: "950", "12.3k", "4.1M".

@@ -91,6 +91,8 @@ LearnerSettings DefaultSettings(LearnerKind kind)
         s.explore = Exploration::Untried;
     if (kind == LearnerKind::DynaQ)
         s.alpha = 1;
+    if (kind == LearnerKind::ExpectedSarsa)
+        s.gamma = 1;
     if (kind == LearnerKind::Sweep)
         s.planning = 1;
     return s;

@@ -136,6 +136,9 @@ std::optional<std::string> Trainer::Begin()
     episodesCut_ = 0;
     cancelled_ = false;
     learned_ = false;
+    settled_ = false;
+    lastWay_.reset();
+    sameWayEpisodes_ = 0;
     episodeSteps_.clear();
     episodeSteps_.reserve(std::size_t(std::min(episodes_, 100000)));
     episodeRewards_.clear();
@@ -244,13 +247,13 @@ bool Trainer::FollowMaze()
 
 bool Trainer::Capped() const
 {
-    return settings_.untilLearned && !learned_ && !cancelled_ &&
+    return settings_.untilLearned && !learned_ && !settled_ && !cancelled_ &&
            (episodesDone_ >= episodes_ || totalSteps_ >= UntilLearnedStepCap);
 }
 
 bool Trainer::Finished() const
 {
-    if (cancelled_ || learned_ || episodesDone_ >= episodes_)
+    if (cancelled_ || learned_ || settled_ || episodesDone_ >= episodes_)
         return true;
     return settings_.untilLearned && totalSteps_ >= UntilLearnedStepCap;
 }
@@ -307,6 +310,33 @@ bool Trainer::GreedyTakesAShortestWay() const
             return k + 1 == shortest_;
     }
     return s == board_.Goal();
+}
+
+// The greedy cat's walk as the tools walk it: each move as meant (no slip),
+// ended by the mouse (arrived), a hole or a loop (more steps than cells).
+std::optional<int> Trainer::GreedyWayLength() const
+{
+    const double(*const table)[TableColumnCount] = world_.CatTable.W;
+    std::int32_t s = start_;
+    for (int k = 0; k <= board_.CellCount(); ++k) {
+        const std::uint8_t a = GreedyAction(table[s]);
+        const StepOutcome o =
+            board_.Plain() ? StepOutcome{board_.Next(s, a), 0.0, board_.Next(s, a) == board_.Goal()}
+                           : board_.Resolve(s, a);
+        s = o.next;
+        if (o.ends)
+            return s == board_.Goal() ? std::optional<int>(k + 1) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void Trainer::NoteGreedyWay()
+{
+    const std::optional<int> way = GreedyWayLength();
+    sameWayEpisodes_ = way && way == lastWay_ ? sameWayEpisodes_ + 1 : 1;
+    lastWay_ = way;
+    if (way && sameWayEpisodes_ >= SettledEpisodes)
+        settled_ = true;
 }
 
 // Plan's values of the run's world, taken on a scratch table, give the
@@ -481,6 +511,8 @@ std::int64_t Trainer::RunWith(Learner& kept, Random& random, std::int64_t maxSte
                 watch.EpisodeEnded(start_);
             if (settings_.untilLearned && GreedyTakesAShortestWay())
                 learned_ = true;
+            else if (settings_.untilLearned && IsOnPolicy(settings_.kind))
+                NoteGreedyWay();
             if (toEpisodeEnd)
                 break;
         }
@@ -546,6 +578,8 @@ std::int64_t Trainer::RunInLessonWorld(Learner& learner, Random& random, std::in
                 watch.EpisodeEnded(start_);
             if (settings_.untilLearned && GreedyIsOptimal())
                 learned_ = true;
+            else if (settings_.untilLearned && IsOnPolicy(settings_.kind))
+                NoteGreedyWay();
             if (toEpisodeEnd)
                 break;
         }

@@ -87,6 +87,14 @@ public:
     bool Learned() const { return learned_; }
     // Until learned: whether the cap on episodes or steps ended the run.
     bool Capped() const;
+    // Until learned with an on-policy learner (SARSA, Expected SARSA):
+    // whether the run ended because the greedy cat reached the mouse by a
+    // longer way of the same length after SettledEpisodes episodes in a row
+    // (the way itself may change among ways as long). Such a learner
+    // learns the values of the way it walks while it explores, and that
+    // way may be longer and safer than the shortest.
+    bool Settled() const { return settled_; }
+    static constexpr int SettledEpisodes = 1000;
     std::int64_t TotalSteps() const { return totalSteps_; }
     // The fewest steps from the cat's cell to the mouse's on the board.
     int ShortestPath() const { return shortest_; }
@@ -127,6 +135,13 @@ private:
     // The learner the settings name, over context_.
     void MakeLearner();
     bool GreedyTakesAShortestWay() const;
+    // The steps of the greedy cat's walk from the start to the mouse; empty
+    // when it does not reach the mouse.
+    std::optional<int> GreedyWayLength() const;
+    // Until learned, after an episode that did not learn: counts the
+    // episodes of an on-policy learner's same way and ends the run when it
+    // has settled.
+    void NoteGreedyWay();
     bool GreedyIsOptimal() const;
     void FindOptimalActions();
     // The statistics of an episode that ended (at the goal or a hole) or was
@@ -150,6 +165,9 @@ private:
     std::int64_t totalSteps_ = 0;
     int shortest_ = 0;
     bool learned_ = false;
+    bool settled_ = false;
+    std::optional<int> lastWay_;
+    int sameWayEpisodes_ = 0;
     std::int64_t stepsInEpisode_ = 0;
     int episodesDone_ = 0;
     int episodesCut_ = 0;

@@ -57,6 +57,26 @@ TEST(LearnerSpec, EveryNameAndItsDefaults)
     }
 }
 
+// The model-based learners explore by their model's untried pairs unless
+// told otherwise; the word reads back.
+TEST(LearnerSpec, TheModelBasedLearnersExploreByWhatTheyHaveNotTried)
+{
+    for (const char* name : {"dyna-q", "sweep"}) {
+        const ParsedLearner parsed = ParseLearnerSpec(name);
+        ASSERT_TRUE(parsed.settings) << name;
+        EXPECT_EQ(parsed.settings->explore, Exploration::Untried) << name;
+        const ParsedLearner mixed = ParseLearnerSpec(std::string(name) + ":explore=mixed");
+        ASSERT_TRUE(mixed.settings) << name;
+        EXPECT_EQ(FormatLearnerSpec(*mixed.settings), std::string(name) + ":explore=mixed");
+    }
+    EXPECT_EQ(ParseLearnerSpec("q").settings->explore, Exploration::Mixed);
+    const ParsedLearner untried = ParseLearnerSpec("dyna-q:explore=epsilon");
+    ASSERT_TRUE(untried.settings);
+    LearnerSettings back = *untried.settings;
+    back.explore = Exploration::Untried;
+    EXPECT_EQ(FormatLearnerSpec(back), "dyna-q");
+}
+
 struct BadSpec {
     const char* spec;
     const char* error;
@@ -102,7 +122,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadSpec{"dyna-q:planning=10001", "The planning steps must be from 0 to 10000, not 10001."},
         BadSpec{"q:cap=0", "The cap on episodes until learned must be from 1 to 10000000, not 0."},
         BadSpec{"q:explore=greedy", "explore must be mixed, epsilon, softmax or untried, not 'greedy'"},
-        BadSpec{"q:init=random", "init must be table or zero, not 'random'"}),
+        BadSpec{"q:init=random", "init must be table or zero, not 'random'"},
+        BadSpec{"q:explore=untried", "The exploration untried walks by a learned model of the maze, which only "
+                                     "Dyna-Q and prioritized sweeping keep, not Q-learning."},
+        BadSpec{"expected-sarsa:explore=untried", "The exploration untried walks by a learned model of the maze, "
+                                                  "which only Dyna-Q and prioritized sweeping keep, not Expected SARSA."}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // A setting out of range trains nothing and changes nothing.

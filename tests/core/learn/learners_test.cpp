@@ -36,6 +36,7 @@ struct CorridorCase {
     std::vector<double> reals;          // scripted; 0 where only "below epsilon" matters
     std::vector<std::int32_t> integers; // scripted
     std::vector<std::vector<double>> rows; // expected rows 1..4, entries 0..4
+    Exploration explore = Exploration::Epsilon;
 };
 
 void PrintTo(const CorridorCase& c, std::ostream* os) { *os << c.name; }
@@ -52,7 +53,7 @@ TEST_P(CorridorTest, LearnsTheWorkedTable)
     settings.kind = c.kind;
     settings.alpha = 0.5;
     settings.gamma = 0.9;
-    settings.explore = Exploration::Epsilon;
+    settings.explore = c.explore;
     settings.epsilon = 1;
     settings.init = TableStart::Zero;
     settings.episodes = c.episodes;
@@ -109,6 +110,14 @@ INSTANTIATE_TEST_SUITE_P(
         CorridorCase{"Sweep", LearnerKind::Sweep, 1, 5, std::vector<double>(3, 0.0),
                      std::vector<std::int32_t>(3, actRight),
                      {Right(0.81), Right(0.9), Right(1.0), kZeroRow}},
+        // Untried first: each draw picks among the untried actions of equal
+        // weight (all 0). Cell 1: Down (a bump, 0.5 * -0.5), Stop, Right;
+        // cell 2: Left, back to cell 1, which tries Left and Up (one left,
+        // no draw) and, all tried, takes the model's way to cell 2, the
+        // nearest with untried actions: Right, known. Cell 2: Right; cell 3:
+        // Right onto the mouse (0.5 * 1).
+        CorridorCase{"DynaQUntried", LearnerKind::DynaQ, 1, 0, {}, {0, 3, 2, 1, 0, 2, 3},
+                     {{-0.25, -0.25, -0.25, 0, 0}, kZeroRow, Right(0.5), kZeroRow}, Exploration::Untried},
         // Exact values, no draws: moves toward the mouse 0.9^k, a bump
         // -0.5 + 0.9 V, Stop 0.9 V; on the mouse's own cell every action
         // that stays there is a step onto the mouse.
@@ -270,7 +279,12 @@ INSTANTIATE_TEST_SUITE_P(
                     UntilCase{"SweepSerpentineDown", LearnerKind::Sweep, {70, 50, 23, 0}, 1},
                     UntilCase{"SweepSerpentineAcross", LearnerKind::Sweep, {70, 50, 24, 0}, 2},
                     UntilCase{"SweepPerfect35x27", LearnerKind::Sweep, {35, 27, 25, 0}},
-                    UntilCase{"SarsaPerfect35x27", LearnerKind::Sarsa, {35, 27, 26, 0}}),
+                    UntilCase{"SarsaPerfect35x27", LearnerKind::Sarsa, {35, 27, 26, 0}},
+                    UntilCase{"ExpectedSarsaPerfect35x27", LearnerKind::ExpectedSarsa, {35, 27, 26, 0}},
+                    UntilCase{"ExpectedSarsaHarderPerfect35x27", LearnerKind::ExpectedSarsa, {35, 27, 27, 0}},
+                    UntilCase{"ExpectedSarsaPerfect70x50", LearnerKind::ExpectedSarsa, {70, 50, 12, 0}},
+                    UntilCase{"ExpectedSarsaLoops69x49", LearnerKind::ExpectedSarsa, {69, 49, 16, 8}},
+                    UntilCase{"SarsaHarderPerfect35x27", LearnerKind::Sarsa, {35, 27, 27, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A cap that comes first ends the run and says so.
@@ -288,6 +302,37 @@ TEST(UntilLearned, TheCapEndsARunThatHasNotLearned)
     EXPECT_FALSE(trainer.Learned());
     EXPECT_TRUE(trainer.Capped());
     EXPECT_EQ(trainer.EpisodesDone(), 2);
+}
+
+// The shortest way runs along a corridor between two walls; a way four
+// steps longer crosses an open field. Exploring, a bump beside the corridor
+// costs much (5 here), so the walk an on-policy learner values most goes
+// round by the field: the run ends when that way has stayed the greedy cat's
+// for a while, and says so.
+TEST(UntilLearned, AnOnPolicyLearnerThatSettlesOnALongerWayEndsAndSaysSo)
+{
+    auto world = std::make_unique<World>();
+    LoadAscii(*world, {
+                          "C....................M",
+                          ".####################.",
+                          "......................",
+                          "......................",
+                          "......................",
+                          "......................",
+                      });
+    LearnerSettings settings = DefaultSettings(LearnerKind::ExpectedSarsa);
+    settings.untilLearned = true;
+    settings.bump = -50;
+    Xoshiro256 random(5);
+    Trainer trainer(*world, random, settings);
+    ASSERT_FALSE(trainer.Begin());
+    while (!trainer.Finished())
+        trainer.Run(std::int64_t(1) << 40);
+    EXPECT_FALSE(trainer.Learned());
+    EXPECT_TRUE(trainer.Settled());
+    EXPECT_FALSE(trainer.Capped());
+    EXPECT_GT(GreedyPathLength(*world), std::optional<int>(21));
+    EXPECT_LT(trainer.EpisodesDone(), 100000);
 }
 
 // --- The textbook's Dyna maze ---
