@@ -39,6 +39,7 @@ private slots:
     void everyLearnerUntilLearnedEndsOnAShortestWay_data();
     void everyLearnerUntilLearnedEndsOnAShortestWay();
     void aCapThatComesFirstIsSaid();
+    void aLearnerThatSettlesOnALongerWayIsSaid();
     void badSpecExitsTwoAndWritesNothing_data();
     void badSpecExitsTwoAndWritesNothing();
     void compareWritesOneRowPerLearnerPerEpisode();
@@ -103,6 +104,33 @@ void TestCliLearners::aCapThatComesFirstIsSaid()
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.contains("; not learned: the cap ended the run after 1 episode; seed 1\n"), run.out.constData());
     QVERIFY2(run.out.contains("The cat does not reach the mouse yet (shortest 22): train again or tick Until learned"),
+             run.out.constData());
+}
+
+// Bumps that cost much beside a corridor: Expected SARSA's cat goes round by
+// the open field, four steps longer, and the run ends by saying so.
+void TestCliLearners::aLearnerThatSettlesOnALongerWayIsSaid()
+{
+    WriteTestMaze(Path("field.mzr"), {
+                                         "########################",
+                                         "#C....................M#",
+                                         "#.####################.#",
+                                         "#......................#",
+                                         "#......................#",
+                                         "#......................#",
+                                         "#......................#",
+                                         "########################",
+                                     });
+    const ToolRun run = Run(kTrain, {"field.mzr", "-o", "out.mzr", "--seed", "5", "--learner",
+                                     "expected-sarsa:bump=-50", "--until-learned"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(QRegularExpression("; greedy path 27 steps, shortest 21; not learned: settled on a longer way, the same "
+                                "for the last 1000 of \\d+ episodes; seed 5\n")
+                 .match(QString::fromUtf8(run.out))
+                 .hasMatch(),
+             run.out.constData());
+    QVERIFY2(run.out.contains("The cat reaches the mouse in 27 steps (shortest 21): Expected SARSA learns the way it "
+                              "walks while it explores, and may settle on a longer, safer way"),
              run.out.constData());
 }
 
