@@ -279,6 +279,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UntilCase{"SweepSerpentineDown", LearnerKind::Sweep, {70, 50, 23, 0}, 1},
                     UntilCase{"SweepSerpentineAcross", LearnerKind::Sweep, {70, 50, 24, 0}, 2},
                     UntilCase{"SweepPerfect35x27", LearnerKind::Sweep, {35, 27, 25, 0}},
+                    UntilCase{"SweepLoops69x49", LearnerKind::Sweep, {69, 49, 28, 30}},
                     UntilCase{"SarsaPerfect35x27", LearnerKind::Sarsa, {35, 27, 26, 0}},
                     UntilCase{"ExpectedSarsaPerfect35x27", LearnerKind::ExpectedSarsa, {35, 27, 26, 0}},
                     UntilCase{"ExpectedSarsaHarderPerfect35x27", LearnerKind::ExpectedSarsa, {35, 27, 27, 0}},
@@ -286,6 +287,27 @@ INSTANTIATE_TEST_SUITE_P(
                     UntilCase{"ExpectedSarsaLoops69x49", LearnerKind::ExpectedSarsa, {69, 49, 16, 8}},
                     UntilCase{"SarsaHarderPerfect35x27", LearnerKind::Sarsa, {35, 27, 27, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A table whose weights are all below zero: an untried pair then looks worse
+// than anything on the way to the mouse, but the untried exploration tries
+// it all the same, and the values solved at the end of the episode lead the
+// greedy cat along a shortest way.
+TEST(UntilLearned, SweepingFromWeightsBelowZeroEndsOnAShortestWay)
+{
+    const std::unique_ptr<World> world = MakeMaze({70, 50, 29, 0});
+    FillTable(world->CatTable, -0.3);
+    const std::optional<int> shortest =
+        ShortestPathLength(world->Maze, world->CatX, world->CatY, world->MouseX, world->MouseY);
+    LearnerSettings settings = DefaultSettings(LearnerKind::Sweep);
+    settings.untilLearned = true;
+    Xoshiro256 random(29);
+    Trainer trainer(*world, random, settings);
+    ASSERT_FALSE(trainer.Begin());
+    while (!trainer.Finished())
+        trainer.Run(std::int64_t(1) << 40);
+    EXPECT_TRUE(trainer.Learned()) << "capped after " << trainer.EpisodesDone() << " episodes";
+    EXPECT_EQ(GreedyPathLength(*world), shortest);
+}
 
 // A cap that comes first ends the run and says so.
 TEST(UntilLearned, TheCapEndsARunThatHasNotLearned)

@@ -6,6 +6,9 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
 
 #include "AsciiMaze.h"
 #include "learn/LearnerSettings.h"
@@ -146,3 +149,64 @@ TEST(UntilLearnedInALessonWorld, EndsWhenTheGreedyPolicyIsPlansOptimalOne)
 }
 
 } // namespace
+
+// The model-based learners with their defaults (exploring by the pairs they
+// have not tried) learn until learned in each kind of lesson world: the
+// textbook's windy grid, a cliff beside the shortest way, holes. On a
+// slippery floor their model keeps the last outcome of each pair, so their
+// values are never Plan's exact ones: there they train, every episode
+// ending at the mouse or in a hole.
+struct LessonCase {
+    const char* name;
+    LearnerKind kind;
+    std::vector<std::string> rows;
+    int wind = 0;      // the push of columns 4..6 (1-based)
+    double slip = 0.0; // the floor's
+};
+
+void PrintTo(const LessonCase& c, std::ostream* os) { *os << c.name; }
+
+class ModelLearnersInLessonWorlds : public testing::TestWithParam<LessonCase> {};
+
+TEST_P(ModelLearnersInLessonWorlds, LearnThereAndEndEveryEpisode)
+{
+    const LessonCase c = GetParam();
+    auto world = std::make_unique<World>();
+    LoadAscii(*world, c.rows);
+    for (int x = 4; x <= 6; ++x)
+        world->Lesson.wind[std::size_t(x)] = std::uint8_t(c.wind);
+    world->Lesson.slip = c.slip;
+    world->Lesson.holeReward = -1;
+    LearnerSettings settings = DefaultSettings(c.kind);
+    settings.untilLearned = c.slip == 0;
+    settings.cap = 20000;
+    settings.episodes = 300;
+    Xoshiro256 random(7);
+    Trainer trainer(*world, random, settings);
+    ASSERT_FALSE(trainer.Begin());
+    while (!trainer.Finished())
+        trainer.Run(1'000'000);
+    EXPECT_FALSE(trainer.PlainWorld());
+    EXPECT_EQ(trainer.EpisodesCut(), 0);
+    if (settings.untilLearned)
+        EXPECT_TRUE(trainer.Learned()) << trainer.EpisodesDone() << " episodes";
+    else
+        EXPECT_EQ(trainer.EpisodesDone(), 300);
+}
+
+const std::vector<std::string> kWindy = {"..........", "..........", "..........",
+                                         "C.......M.", "..........", "..........", ".........."};
+const std::vector<std::string> kCliff = {"........", "........", "C444444M"};
+const std::vector<std::string> kHoles = {"C..5....", ".5.5.55.", ".5...5..", "...5..5M"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Worlds, ModelLearnersInLessonWorlds,
+    testing::Values(LessonCase{"DynaQWindy", LearnerKind::DynaQ, kWindy, 1},
+                    LessonCase{"SweepWindy", LearnerKind::Sweep, kWindy, 1},
+                    LessonCase{"DynaQCliff", LearnerKind::DynaQ, kCliff},
+                    LessonCase{"SweepCliff", LearnerKind::Sweep, kCliff},
+                    LessonCase{"DynaQHoles", LearnerKind::DynaQ, kHoles},
+                    LessonCase{"SweepHoles", LearnerKind::Sweep, kHoles},
+                    LessonCase{"DynaQSlip", LearnerKind::DynaQ, kHoles, 0, 0.1},
+                    LessonCase{"SweepSlip", LearnerKind::Sweep, kHoles, 0, 0.1}),
+    [](const auto& info) { return std::string(info.param.name); });
