@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
@@ -124,6 +125,7 @@ private slots:
 
     void choicesAreRememberedBetweenStarts();
     void eachLearnerKeepsItsOwnSettings();
+    void untriedIsOfferedToTheLearnersWithAModelOnly();
     void badValueIsRefusedAndTrainsNothing_data();
     void badValueIsRefusedAndTrainsNothing();
     void defaultsRestoreTheLearnersDefaults();
@@ -191,6 +193,34 @@ void TestLearner::eachLearnerKeepsItsOwnSettings()
     QCOMPARE(Page(f).explorationBox()->currentText(), QString("Epsilon-greedy"));
     ChooseLearner(f, LearnerKind::QLearning);
     QCOMPARE(Page(f).episodesEdit()->text(), QString("300"));
+}
+
+// "Untried first" walks by a learned model: chosen for Dyna-Q and sweeping
+// by default, greyed for the others, whose keyboard skips it.
+void TestLearner::untriedIsOfferedToTheLearnersWithAModelOnly()
+{
+    FormFixture f;
+    ShowPage(f);
+    QComboBox* box = Page(f).explorationBox();
+    const int untried = box->findData(int(Exploration::Untried));
+    QCOMPARE(box->itemText(untried), QString("Untried first"));
+    for (const LearnerKind kind : {LearnerKind::QLearning, LearnerKind::Sarsa, LearnerKind::ExpectedSarsa,
+                                   LearnerKind::DoubleQ, LearnerKind::DynaQ, LearnerKind::Sweep}) {
+        ChooseLearner(f, kind);
+        const auto* items = qobject_cast<QStandardItemModel*>(box->model());
+        QVERIFY(items);
+        QCOMPARE(items->item(untried)->isEnabled(), KeepsAModel(kind));
+        if (KeepsAModel(kind)) {
+            QCOMPARE(box->currentText(), QString("Untried first"));
+        } else {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_End);
+            QCOMPARE(box->currentText(), QString("Softmax"));
+        }
+    }
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Home);
+    QCOMPARE(FormatLearnerSpec(f.Form().learnerSettings().Current()), std::string("sweep:explore=mixed"));
 }
 
 void TestLearner::badValueIsRefusedAndTrainsNothing_data()
