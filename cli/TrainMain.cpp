@@ -184,7 +184,7 @@ int main(int argc, char* argv[])
             summary.Episodes += trainer.EpisodesDone();
             if (options.learner.untilLearned)
                 summary.UntilLearned = trainer.Learned() ? std::optional<int>(trainer.EpisodesDone()) : std::nullopt;
-                summary.Settled = trainer.Settled();
+                summary.Settled = trainer.Settled() ? trainer.SameWayEpisodes() : 0;
             if (const std::optional<std::string> message = trainer.LimitMessage())
                 limitMessage = (options.runs > 1 ? "run " + std::to_string(run) + ": " : std::string()) + *message;
             lastCurve = trainer.EpisodeSteps();

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "learn/Trainer.h"
-
 namespace {
 
 QString Count(std::int64_t n, const char* one, const char* many)
@@ -39,9 +37,9 @@ QString SummaryLine(const TrainingSummary& s)
     line += s.ShortestPath ? ", shortest " + QString::number(*s.ShortestPath) : QString(", no shortest path");
     if (s.UntilLearnedAsked && s.UntilLearned)
         line += "; learned after " + Count(*s.UntilLearned, "episode", "episodes");
-    else if (s.UntilLearnedAsked && s.Settled)
-        line += "; not learned: settled on a longer way, the same for the last " +
-                QString::number(Trainer::SettledEpisodes) + " of " + Count(s.Episodes, "episode", "episodes");
+    else if (s.UntilLearnedAsked && s.Settled > 0)
+        line += "; not learned: settled on a longer way, the same for the last " + QString::number(s.Settled) +
+                " of " + Count(s.Episodes, "episode", "episodes");
     else if (s.UntilLearnedAsked)
         line += "; not learned: the cap ended the run after " + Count(s.Episodes, "episode", "episodes");
     line += "; seed " + QString::number(s.Seed);

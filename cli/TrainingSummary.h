@@ -22,8 +22,9 @@ struct TrainingSummary {
     QString Learner;
     bool UntilLearnedAsked = false;
     std::optional<int> UntilLearned; // empty: the cap came first, or the learner settled
-    // An on-policy learner's greedy cat kept a longer way (Trainer::Settled).
-    bool Settled = false;
+    // When an on-policy learner's greedy cat kept a longer way
+    // (Trainer::Settled): the episodes in a row it kept it; otherwise 0.
+    int Settled = 0;
 };
 
 // Steps per second to three significant figures at most: "950", "12.3k", "4.1M".

@@ -89,9 +89,9 @@ LearnerSettings DefaultSettings(LearnerKind kind)
         s.explore = Exploration::Epsilon;
     if (KeepsAModel(kind))
         s.explore = Exploration::Untried;
-    if (kind == LearnerKind::DynaQ)
+    if (kind == LearnerKind::DynaQ || kind == LearnerKind::ExpectedSarsa)
         s.alpha = 1;
-    if (kind == LearnerKind::ExpectedSarsa)
+    if (IsOnPolicy(kind))
         s.gamma = 1;
     if (kind == LearnerKind::Sweep)
         s.planning = 1;

@@ -47,7 +47,12 @@ struct LearnerSettings {
 // action), so weights drift below zero; without a cost per step a weight
 // below zero rises toward zero each time it is used, the cells walked most
 // look best, and the cat goes round where it has been instead of exploring.
-// Dyna-Q and prioritized sweeping explore by Untried: their model shows
+// Expected SARSA learns undiscounted at the rate 1: discounted, the values of
+// its exploring walk make waiting at a cell with few walls (few bumps) worth
+// more than walking on toward a far mouse, so its greedy cat stood still;
+// undiscounted every step costs for as long as it lasts. Its target is an
+// expectation over its own chances, so in a world without chance the rate 1
+// is exact. Dyna-Q and prioritized sweeping explore by Untried: their model shows
 // where the cat has not been, so finding the mouse takes about as many steps
 // as the maze has cells instead of a random walk's square of them. Dyna-Q
 // learns at the rate 1: its remembered step is the step itself in a world

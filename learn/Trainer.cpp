@@ -335,7 +335,7 @@ void Trainer::NoteGreedyWay()
     const std::optional<int> way = GreedyWayLength();
     sameWayEpisodes_ = way && way == lastWay_ ? sameWayEpisodes_ + 1 : 1;
     lastWay_ = way;
-    if (way && sameWayEpisodes_ >= SettledEpisodes)
+    if (way && sameWayEpisodes_ >= SettledEpisodes && 2 * sameWayEpisodes_ >= episodesDone_)
         settled_ = true;
 }
 

@@ -89,12 +89,18 @@ public:
     bool Capped() const;
     // Until learned with an on-policy learner (SARSA, Expected SARSA):
     // whether the run ended because the greedy cat reached the mouse by a
-    // longer way of the same length after SettledEpisodes episodes in a row
-    // (the way itself may change among ways as long). Such a learner
+    // longer way of the same length after SettledEpisodes episodes in a row,
+    // and in the later half of the run's episodes at least (the way itself
+    // may change among ways as long). A pair off the way is tried only by
+    // exploring, so its value may stay behind for thousands of episodes: a
+    // shorter streak ended runs that found the shortest way soon after. Such a learner
     // learns the values of the way it walks while it explores, and that
     // way may be longer and safer than the shortest.
     bool Settled() const { return settled_; }
-    static constexpr int SettledEpisodes = 1000;
+    // The episodes in a row, up to the last, after which the greedy cat
+    // reached the mouse in the same number of steps.
+    int SameWayEpisodes() const { return sameWayEpisodes_; }
+    static constexpr int SettledEpisodes = 10000;
     std::int64_t TotalSteps() const { return totalSteps_; }
     // The fewest steps from the cat's cell to the mouse's on the board.
     int ShortestPath() const { return shortest_; }

@@ -124,11 +124,14 @@ void TestCliLearners::aLearnerThatSettlesOnALongerWayIsSaid()
     const ToolRun run = Run(kTrain, {"field.mzr", "-o", "out.mzr", "--seed", "5", "--learner",
                                      "expected-sarsa:bump=-50", "--until-learned"});
     QCOMPARE(run.exitCode, 0);
-    QVERIFY2(QRegularExpression("; greedy path 27 steps, shortest 21; not learned: settled on a longer way, the same "
-                                "for the last 1000 of \\d+ episodes; seed 5\n")
-                 .match(QString::fromUtf8(run.out))
-                 .hasMatch(),
-             run.out.constData());
+    const QRegularExpressionMatch settled =
+        QRegularExpression(R"(: (\d+) episodes, .*; greedy path 27 steps, shortest 21; not learned: settled on a longer )"
+                           R"(way, the same for the last (\d+) of \1 episodes; seed 5\n)")
+            .match(QString::fromUtf8(run.out));
+    QVERIFY2(settled.hasMatch(), run.out.constData());
+    // Ten thousand episodes in a row at least, and the later half of the run.
+    QVERIFY(settled.captured(2).toInt() >= 10000);
+    QVERIFY(2 * settled.captured(2).toInt() >= settled.captured(1).toInt());
     QVERIFY2(run.out.contains("The cat reaches the mouse in 27 steps (shortest 21): Expected SARSA learns the way it "
                               "walks while it explores, and may settle on a longer, safer way"),
              run.out.constData());
