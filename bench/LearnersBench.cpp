@@ -201,14 +201,12 @@ MAZORA_UNTIL(Perfect69x49);
 MAZORA_UNTIL(SerpentineMaze);
 MAZORA_UNTIL(SerpentineAcross);
 
-// SARSA until learned where it ends: on the 69 x 49 perfect maze it takes
-// 0.26 s, on the serpentines it runs to its cap of 100,000 episodes (10 s a
-// run), its sampled values too noisy for a greedy walk of 1664 cells.
+// SARSA until learned where it ends in a few seconds: on the 69 x 49 perfect
+// maze and the serpentines it runs to the cap of 4e9 steps (56 s a run).
 BENCHMARK_CAPTURE(BM_UntilLearned, sarsa_Open5x5, "sarsa", &Open5x5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_UntilLearned, sarsa_Open35x27, "sarsa", &Open35x27)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_UntilLearned, sarsa_DefaultMaze, "sarsa", &DefaultMaze)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_UntilLearned, sarsa_Perfect15x11, "sarsa", &Perfect15x11)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_UntilLearned, sarsa_Perfect35x27, "sarsa", &Perfect35x27)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_UntilLearned, sarsa_Perfect69x49, "sarsa", &Perfect69x49)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK(BM_Compare)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -91,7 +91,7 @@ LearnerSettings DefaultSettings(LearnerKind kind)
         s.explore = Exploration::Untried;
     if (kind == LearnerKind::DynaQ || kind == LearnerKind::ExpectedSarsa)
         s.alpha = 1;
-    if (IsOnPolicy(kind))
+    if (kind == LearnerKind::ExpectedSarsa)
         s.gamma = 1;
     if (kind == LearnerKind::Sweep)
         s.planning = 1;

@@ -123,14 +123,14 @@ private:
         return false;
     }
 
-    std::vector<std::int32_t> reachedAt_; // per state: the search that reached it
+    std::vector<std::uint64_t> reachedAt_; // per state: the search that reached it
     std::vector<std::int32_t> cameBy_;    // per state: the pair it was reached by
     std::vector<std::int32_t> frontier_;
     std::vector<std::int32_t> way_; // the pairs of the way being walked
     std::size_t wayAt_ = 0;         // the next pair of way_ to take
-    std::int32_t stamp_ = 0;
+    std::uint64_t stamp_ = 0;
     // The model's sights and the search of the last search that found no
     // untried action.
     std::uint64_t exhaustedSights_ = ~std::uint64_t(0);
-    std::int32_t exhaustedStamp_ = -1;
+    std::uint64_t exhaustedStamp_ = ~std::uint64_t(0);
 };
