@@ -13,6 +13,19 @@ void Step(std::int32_t& position, int delta)
     position = static_cast<std::int32_t>(static_cast<std::uint32_t>(position) + static_cast<std::uint32_t>(delta));
 }
 
+// Whether (tx, ty), a cell of the grid, stops 'code' moving in: a wall stops
+// every code; the lesson kinds, and the cat standing on one, stop all but
+// the cat, so that no move overwrites them; a code beyond them stops all.
+bool Blocks(const World& world, std::uint8_t code, int tx, int ty)
+{
+    const std::uint8_t target = world.Maze.Cells[tx][ty];
+    if (target == cellWall || target > LastCellCode)
+        return true;
+    if (code == cellCat)
+        return false;
+    return IsLessonKind(target) || KindBeneathCat(world.Maze, world.Lesson, tx, ty) != cellEmpty;
+}
+
 } // namespace
 
 MoveReport MoveRobot(World& world, std::uint8_t x, std::uint8_t y, std::uint8_t action)
@@ -32,14 +45,19 @@ MoveReport MoveRobot(World& world, std::uint8_t x, std::uint8_t y, std::uint8_t 
         const GridStep step = ActionStep(action);
         const int tx = x + step.dx;
         const int ty = y + step.dy;
-        // A lesson cell (cliff, hole, reward cell) blocks the chase's robots
-        // as a wall does, so that no robot's move overwrites its code.
-        if (!report.OnGrid || !InGrid(tx, ty) || cells[tx][ty] == cellWall || cells[tx][ty] > cellCat) {
+        if (!report.OnGrid || !InGrid(tx, ty) || Blocks(world, code, tx, ty)) {
             report.Result = moveBlocked;
         } else {
-            cells[x][y] = cellEmpty;
+            // The cat leaves the lesson cell it stood on as it was, and the
+            // kind of the one it enters waits until it leaves that one.
+            LessonWorld& lesson = world.Lesson;
+            const std::uint8_t left = code == cellCat ? TakeKindBeneathCat(world.Maze, lesson, x, y) : cellEmpty;
+            if (IsLessonKind(cells[tx][ty]))
+                lesson.beneathCat = {cells[tx][ty], std::uint8_t(tx), std::uint8_t(ty)};
+            cells[x][y] = left;
             cells[tx][ty] = code; // the other robot's code too, if it stood there
             report.Moved = true;
+            report.Left = left;
             report.ToX = tx;
             report.ToY = ty;
             if (code == cellMouse) {

@@ -162,7 +162,8 @@ std::string EncodeLesson(const World& world, bool withTables)
                 throw ERefused("A lesson file has no character for cell (" + std::to_string(x) + ", " +
                                std::to_string(y) + "), which holds code " + std::to_string(code) + ".");
             row += GlyphOf(code);
-            if (code == cellReward)
+            // The reward cell the cat stands on is listed at the cat's 'C'.
+            if (code == cellReward || KindBeneathCat(maze, world.Lesson, x, y) == cellReward)
                 cells.push_back({{"x", x}, {"y", y}, {"value", world.Lesson.rewardValue[std::size_t(x)][std::size_t(y)]}});
         }
         board.push_back(row);
@@ -274,9 +275,14 @@ Lesson DecodeLesson(const std::string& text)
                     fields.Fault("cells", which + " must be {\"x\": column, \"y\": row, \"value\": number}");
                 const auto x = cell["x"].get<std::int64_t>(), y = cell["y"].get<std::int64_t>();
                 const double value = cell["value"].get<double>();
-                if (x < 1 || x > xs || y < 1 || y > ys || maze.Cells[x][y] != cellReward)
+                // A 'C' listed is the reward cell the cat stands on; one at most.
+                const bool onBoard = x >= 1 && x <= xs && y >= 1 && y <= ys;
+                const bool underCat = onBoard && maze.Cells[x][y] == cellCat && world.beneathCat.kind == cellEmpty;
+                if (!onBoard || (maze.Cells[x][y] != cellReward && !underCat))
                     fields.Fault("cells", which + " names (" + std::to_string(x) + ", " + std::to_string(y) +
                                               "), which is no '+' cell of the board");
+                if (underCat)
+                    world.beneathCat = {cellReward, std::uint8_t(x), std::uint8_t(y)};
                 if (!std::isfinite(value))
                     fields.Fault("cells", which + "'s value must be a number");
                 world.rewardValue[std::size_t(x)][std::size_t(y)] = value;
