@@ -48,16 +48,8 @@ MoveReport MoveRobot(World& world, std::uint8_t x, std::uint8_t y, std::uint8_t 
         if (!report.OnGrid || !InGrid(tx, ty) || Blocks(world, code, tx, ty)) {
             report.Result = moveBlocked;
         } else {
-            // The cat leaves the lesson cell it stood on as it was, and the
-            // kind of the one it enters waits until it leaves that one.
-            LessonWorld& lesson = world.Lesson;
-            const std::uint8_t left = code == cellCat ? TakeKindBeneathCat(world.Maze, lesson, x, y) : cellEmpty;
-            if (IsLessonKind(cells[tx][ty]))
-                lesson.beneathCat = {cells[tx][ty], std::uint8_t(tx), std::uint8_t(ty)};
-            cells[x][y] = left;
-            cells[tx][ty] = code; // the other robot's code too, if it stood there
+            report.Left = MoveCode(world.Maze, world.Lesson, x, y, tx, ty);
             report.Moved = true;
-            report.Left = left;
             report.ToX = tx;
             report.ToY = ty;
             if (code == cellMouse) {

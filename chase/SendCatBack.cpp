@@ -36,21 +36,15 @@ MoveReport SendCatBack(World& world, CatFall fall, int fromX, int fromY)
         if (!TakesTheCat(world, tx, ty, false))
             return report; // nowhere to go: it stays, the kind beneath waiting
     }
-    auto& cells = world.Maze.Cells;
-    const std::uint8_t left = TakeKindBeneathCat(world.Maze, world.Lesson, x, y);
-    if (IsLessonKind(cells[tx][ty]))
-        world.Lesson.beneathCat = {cells[tx][ty], std::uint8_t(tx), std::uint8_t(ty)};
-    if (cells[tx][ty] == cellMouse) {
+    if (world.Maze.Cells[tx][ty] == cellMouse) {
         world.MouseX = tx;
         world.MouseY = ty;
         report.Result = moveCaught;
     }
-    cells[x][y] = left;
-    cells[tx][ty] = cellCat;
+    report.Left = MoveCode(world.Maze, world.Lesson, x, y, tx, ty);
+    report.Moved = true;
     world.CatX = tx;
     world.CatY = ty;
-    report.Moved = true;
-    report.Left = left;
     report.ToX = tx;
     report.ToY = ty;
     return report;

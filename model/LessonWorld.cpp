@@ -28,6 +28,17 @@ std::uint8_t TakeKindBeneathCat(const TMazeRecord& maze, LessonWorld& lesson, in
     return kind;
 }
 
+std::uint8_t MoveCode(TMazeRecord& maze, LessonWorld& lesson, int x, int y, int tx, int ty)
+{
+    const std::uint8_t code = maze.Cells[x][y];
+    const std::uint8_t left = code == cellCat ? TakeKindBeneathCat(maze, lesson, x, y) : cellEmpty;
+    if (code == cellCat && IsLessonKind(maze.Cells[tx][ty]))
+        lesson.beneathCat = {maze.Cells[tx][ty], std::uint8_t(tx), std::uint8_t(ty)};
+    maze.Cells[x][y] = left;
+    maze.Cells[tx][ty] = code; // the other robot's code too, if it stood there
+    return left;
+}
+
 namespace {
 
 bool HasWind(const TMazeRecord& maze, const LessonWorld& lesson)

@@ -61,6 +61,11 @@ std::uint8_t KindBeneathCat(const TMazeRecord& maze, const LessonWorld& lesson, 
 // The same, and the record forgotten when it named (x, y): what the cell
 // holds once the cat leaves it.
 std::uint8_t TakeKindBeneathCat(const TMazeRecord& maze, LessonWorld& lesson, int x, int y);
+// Moves the code of (x, y) to (tx, ty), both cells of the grid, leaving
+// (x, y) what the code stood on: the cat leaves the lesson cell beneath it as
+// it was and keeps the kind of the lesson cell it enters beneath it; any
+// other code leaves the cell empty. Returns what (x, y) holds now.
+std::uint8_t MoveCode(TMazeRecord& maze, LessonWorld& lesson, int x, int y, int tx, int ty);
 // Whether the world is the plain one: no lesson cells (under the cat
 // neither), no wind, no slip.
 bool IsPlainWorld(const TMazeRecord& maze, const LessonWorld& lesson);
