@@ -20,6 +20,7 @@
 #include "commands/Placing.h"
 #include "learn/LessonFile.h"
 #include "model/Errors.h"
+#include "model/MazeFile.h"
 #include "model/PosixFileSystem.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
@@ -171,6 +172,16 @@ TEST(CatOnARewardCell, ClearForgetsTheCellBeneathTheCat)
     EXPECT_EQ(KindBeneathCat(w->Maze, w->Lesson, 3, 2), cellEmpty);
     MoveRobot(*w, 3, 2, actDown);
     EXPECT_EQ(w->Maze.Cells[3][2], cellEmpty);
+}
+
+// A record taken in (opened, imported) has its cat on nothing, even on the
+// cell where the cat stood on a reward cell before.
+TEST(CatOnARewardCell, ARecordTakenInForgetsTheCellBeneathTheCat)
+{
+    const auto w = CatOnRewardCell();
+    const TMazeRecord same = w->Maze;
+    TakeMazeRecord(*w, same, "other.mzr");
+    EXPECT_EQ(KindBeneathCat(w->Maze, w->Lesson, 3, 2), cellEmpty);
 }
 
 // Training from the cat's cell: it is the reward cell beneath the cat, which
