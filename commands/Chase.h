@@ -13,11 +13,12 @@
 struct World;
 
 // Locates the robots, reads the speed text, keeps the cat's cell as its
-// start, sets the interval, enables the timer and redraws. Without a maze ("Select New in menu File"), without the
-// mouse or the cat on the board (which one to place), or with a bad speed (not
-// an integer, 0, or outside 1..10000: "Movement speed must be between 1 and
-// 10000") it throws with the timer untouched and nothing drawn; the robots
-// are located before the speed is read.
+// start, sets the interval, enables the timer and redraws. Without a maze
+// ("Select New in menu File"), without the mouse or the cat on the board
+// (which one to place), or with a bad speed (not an integer, 0, or outside
+// 1..10000: "Movement speed must be between 1 and 10000") it throws with the
+// timer untouched and nothing drawn; the robots are located before the
+// speed is read.
 void StartChase(World& world, const std::string& speedText, ChaseTimer& timer, Canvas& canvas);
 
 // Full redraw, then the timer off.
