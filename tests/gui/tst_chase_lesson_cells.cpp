@@ -2,6 +2,8 @@
 // chase started with "Go", the smart greedy cat ticked by the chase's own
 // handler, and the cells' real pixels afterwards.
 #include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -37,15 +39,20 @@ void Place(FormFixture& f, const char* kind, int x, int y)
     f.Trigger("End");
 }
 
+// Every row of the cat's table heading Right.
+void HeadRight(World& w)
+{
+    for (int s = 1; s <= w.Maze.XSize * w.Maze.YSize; ++s)
+        for (int a = 0; a < ActionCount; ++a)
+            w.CatTable[s][a] = a == actRight ? 1.0 : 0.0;
+}
+
 // "Smart cat" and "Greed cat" ticked, every row of the cat's table heading
 // Right, and the chase started with "Go" at a speed no timer tick comes at
 // during the test.
 void StartTheGreedyCat(FormFixture& f)
 {
-    World& w = f.W();
-    for (int s = 1; s <= w.Maze.XSize * w.Maze.YSize; ++s)
-        for (int a = 0; a < ActionCount; ++a)
-            w.CatTable[s][a] = a == actRight ? 1.0 : 0.0;
+    HeadRight(f.W());
     f.Trigger("Options");
     OptionsPanel* panel = f.Form().optionsPanel();
     panel->speedEdit()->setText("1");
@@ -69,6 +76,7 @@ private slots:
     void theCatCrossesARewardCellAndLeavesIt();
     void aCliffSendsTheCatBackToItsStart();
     void aHoleShowsTheCatFallingInAndEndsTheChase();
+    void theRewardCellUnderTheCatOutlivesSaveStopAndOpen();
 };
 
 void TestChaseLessonCells::theCatCrossesARewardCellAndLeavesIt()
@@ -143,6 +151,42 @@ void TestChaseLessonCells::aHoleShowsTheCatFallingInAndEndsTheChase()
     QCOMPARE(int(f.W().Maze.Cells[4][4]), int(cellHole));
     QCOMPARE(f.Pixel(Middle(4, 4).x(), Middle(4, 4).y()), QColor(0, 0, 0));
     QCOMPARE(f.Pixel(Middle(3, 4).x(), Middle(3, 4).y()), QColor(0, 0, 255));
+    QVERIFY(ShowsTheWorld(f));
+}
+
+// Saved as a lesson file while the cat stands on it, the reward cell comes
+// back with the file; Stop keeps it under the cat; the cat leaving it shows
+// it again.
+void TestChaseLessonCells::theRewardCellUnderTheCatOutlivesSaveStopAndOpen()
+{
+    QTemporaryDir folder;
+    const std::string path = QFile::encodeName(folder.filePath("on-reward.mzl")).toStdString();
+    FormFixture f;
+    f.Load(kRoom);
+    f.ui.inputAnswers.push_back("-4");
+    Place(f, "Reward cell", 4, 4);
+    StartTheGreedyCat(f);
+    f.Form().chase().Tick();
+    QCOMPARE(int(f.W().Maze.Cells[4][4]), int(cellCat));
+
+    f.ui.saveAnswers.push_back(path);
+    f.ui.confirmAnswers.push_back(false); // no tables
+    f.Trigger("Save");
+    QVERIFY(QFile::exists(folder.filePath("on-reward.mzl")));
+    f.Trigger("Stop");
+    QCOMPARE(f.Pixel(Middle(4, 4).x(), Middle(4, 4).y()), QColor(0, 0, 255));
+
+    f.ui.openAnswers.push_back(path);
+    f.Trigger("Open");
+    QCOMPARE(QPoint(f.W().CatX, f.W().CatY), QPoint(4, 4));
+    QCOMPARE(f.W().Lesson.rewardValue[4][4], -4.0);
+    QCOMPARE(f.Pixel(Middle(4, 4).x(), Middle(4, 4).y()), QColor(0, 0, 255));
+
+    HeadRight(f.W()); // the file holds no tables
+    f.Click(f.Form().optionsPanel()->goButton());
+    f.Form().chase().Tick();
+    QCOMPARE(int(f.W().Maze.Cells[4][4]), int(cellReward));
+    QCOMPARE(f.Pixel(3 * kCs + 4, 3 * kCs + 4), Q(clReward));
     QVERIFY(ShowsTheWorld(f));
 }
 
