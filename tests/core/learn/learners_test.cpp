@@ -22,6 +22,12 @@
 
 namespace {
 
+// Begins the run and trains until it has finished.
+void RunToTheEnd(Trainer& trainer)
+{
+    RunToTheEnd(trainer);
+}
+
 // --- Hand-worked corridor ---
 //
 //   C..M     states 1, 2, 3, 4; the mouse on 4. Learning rate 0.5, discount
@@ -182,9 +188,7 @@ TEST_P(PlanTest, TheGreedyCatTakesAShortestWay)
     settings.kind = LearnerKind::Plan;
     Xoshiro256 random(1);
     Trainer trainer(*world, random, settings);
-    ASSERT_FALSE(trainer.Begin());
-    while (!trainer.Finished())
-        trainer.Run(std::int64_t(1) << 40);
+    RunToTheEnd(trainer);
     EXPECT_EQ(GreedyPathLength(*world), shortest);
     ASSERT_EQ(trainer.EpisodeSteps().size(), 1u);
     EXPECT_EQ(trainer.EpisodeSteps()[0], *shortest);
@@ -253,9 +257,7 @@ TEST_P(UntilLearnedTest, EndsOnAShortestWay)
     settings.untilLearned = true;
     Xoshiro256 random(c.maze.seed);
     Trainer trainer(*world, random, settings);
-    ASSERT_FALSE(trainer.Begin());
-    while (!trainer.Finished())
-        trainer.Run(std::int64_t(1) << 40);
+    RunToTheEnd(trainer);
     EXPECT_TRUE(trainer.Learned()) << "capped after " << trainer.EpisodesDone() << " episodes";
     EXPECT_FALSE(trainer.Capped());
     EXPECT_EQ(GreedyPathLength(*world), shortest);
@@ -302,9 +304,7 @@ TEST(UntilLearned, SweepingFromWeightsBelowZeroEndsOnAShortestWay)
     settings.untilLearned = true;
     Xoshiro256 random(29);
     Trainer trainer(*world, random, settings);
-    ASSERT_FALSE(trainer.Begin());
-    while (!trainer.Finished())
-        trainer.Run(std::int64_t(1) << 40);
+    RunToTheEnd(trainer);
     EXPECT_TRUE(trainer.Learned()) << "capped after " << trainer.EpisodesDone() << " episodes";
     EXPECT_EQ(GreedyPathLength(*world), shortest);
 }
@@ -318,9 +318,7 @@ TEST(UntilLearned, TheCapEndsARunThatHasNotLearned)
     settings.cap = 2;
     Xoshiro256 random(3);
     Trainer trainer(*world, random, settings);
-    ASSERT_FALSE(trainer.Begin());
-    while (!trainer.Finished())
-        trainer.Run(std::int64_t(1) << 40);
+    RunToTheEnd(trainer);
     EXPECT_FALSE(trainer.Learned());
     EXPECT_TRUE(trainer.Capped());
     EXPECT_EQ(trainer.EpisodesDone(), 2);
@@ -328,7 +326,7 @@ TEST(UntilLearned, TheCapEndsARunThatHasNotLearned)
 
 // The shortest way runs along a corridor between two walls; a way four
 // steps longer crosses an open field. Exploring, a bump beside the corridor
-// costs much (5 here), so the walk an on-policy learner values most goes
+// costs much (50 here), so the walk an on-policy learner values most goes
 // round by the field: the run ends when that way has stayed the greedy cat's
 // for a while, and says so.
 TEST(UntilLearned, AnOnPolicyLearnerThatSettlesOnALongerWayEndsAndSaysSo)
@@ -347,9 +345,7 @@ TEST(UntilLearned, AnOnPolicyLearnerThatSettlesOnALongerWayEndsAndSaysSo)
     settings.bump = -50;
     Xoshiro256 random(5);
     Trainer trainer(*world, random, settings);
-    ASSERT_FALSE(trainer.Begin());
-    while (!trainer.Finished())
-        trainer.Run(std::int64_t(1) << 40);
+    RunToTheEnd(trainer);
     EXPECT_FALSE(trainer.Learned());
     EXPECT_TRUE(trainer.Settled());
     EXPECT_FALSE(trainer.Capped());

@@ -57,12 +57,18 @@ TEST(ModelValues, SetsEveryTriedPairToItsExactValue)
 
 // Every weight -1 and no mouse seen: V1 = -1, and the step from 2 into 1
 // would be worth 0.9 * -1 = -0.9, more than V1: a search by values cannot
-// settle that, so nothing is written.
+// settle that.
+void SeeThereAndBackBelowZero(Corridor& k)
+{
+    k.model.See(1, actRight, 0, 2);
+    k.model.See(2, actLeft, 0, 1);
+}
+
+// Nothing is written then.
 TEST(ModelValues, RefusesValuesThatRiseAlongAStep)
 {
     Corridor k(-1.0);
-    k.model.See(1, actRight, 0, 2);
-    k.model.See(2, actLeft, 0, 1);
+    SeeThereAndBackBelowZero(k);
     ModelValues values(4);
     EXPECT_FALSE(values.Solve(k.model, k.c));
     EXPECT_EQ(k.table->W[1][actRight], -1.0);
@@ -74,8 +80,7 @@ TEST(ModelValues, RefusesValuesThatRiseAlongAStep)
 TEST(ModelValues, SolvesAfterARefusal)
 {
     Corridor low(-1.0);
-    low.model.See(1, actRight, 0, 2);
-    low.model.See(2, actLeft, 0, 1);
+    SeeThereAndBackBelowZero(low);
     ModelValues values(4);
     ASSERT_FALSE(values.Solve(low.model, low.c));
     Corridor k(0.0);
