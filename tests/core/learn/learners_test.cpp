@@ -25,7 +25,9 @@ namespace {
 // Begins the run and trains until it has finished.
 void RunToTheEnd(Trainer& trainer)
 {
-    RunToTheEnd(trainer);
+    ASSERT_FALSE(trainer.Begin());
+    while (!trainer.Finished())
+        trainer.Run(std::int64_t(1) << 40);
 }
 
 // --- Hand-worked corridor ---
