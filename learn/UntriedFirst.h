@@ -40,7 +40,15 @@ public:
         // What is left of the way from here still leads where it led.
         if (wayAt_ < way_.size() && way_[wayAt_] / ActionCount == s)
             return std::uint8_t(way_[wayAt_++] % ActionCount);
-        const bool knownExhausted = model.Sights() == exhaustedSights_ && reachedAt_[std::size_t(s)] == exhaustedStamp_;
+        // A search that found nothing holds until a new pair is tried; a
+        // tried pair seen to lead elsewhere (a slip, an edited wall) may open
+        // a way too, but is looked at again only after as many steps as the
+        // board has cells, so that a slippery floor does not search at
+        // every step.
+        ++stepsSinceSearch_;
+        const bool sameModel = model.Pairs().size() == exhaustedPairs_ &&
+                               (model.Sights() == exhaustedSights_ || stepsSinceSearch_ < reachedAt_.size());
+        const bool knownExhausted = sameModel && reachedAt_[std::size_t(s)] == exhaustedStamp_;
         if (!knownExhausted && FindWay(s, model, c)) {
             wayAt_ = 1;
             return std::uint8_t(way_[0] % ActionCount);
@@ -87,9 +95,9 @@ private:
     // A breadth-first search over the pairs the cat has tried, from s to the
     // nearest cell with an untried action; the way goes into way_ (pairs, in
     // order). Steps that end the episode (the mouse, a hole) are no way on.
-    // Returns false when no such cell can be reached. Until the model changes
-    // no search from a cell that search reached is made again: every cell
-    // it can reach was reached then.
+    // Returns false when no such cell can be reached; Choose then searches
+    // from no cell that search reached (every cell it can reach was reached
+    // then) until the model changes.
     bool FindWay(std::int32_t s, const LearnedModel& model, const LearnContext& c)
     {
         ++stamp_;
@@ -118,8 +126,10 @@ private:
                 frontier_.push_back(n);
             }
         }
+        exhaustedPairs_ = model.Pairs().size();
         exhaustedSights_ = model.Sights();
         exhaustedStamp_ = stamp_;
+        stepsSinceSearch_ = 0;
         return false;
     }
 
@@ -129,8 +139,10 @@ private:
     std::vector<std::int32_t> way_; // the pairs of the way being walked
     std::size_t wayAt_ = 0;         // the next pair of way_ to take
     std::uint64_t stamp_ = 0;
-    // The model's sights and the search of the last search that found no
-    // untried action.
+    // The model's pairs and sights, and the stamp, of the last search that
+    // found no untried action; the steps since.
+    std::size_t exhaustedPairs_ = ~std::size_t(0);
     std::uint64_t exhaustedSights_ = ~std::uint64_t(0);
+    std::size_t stepsSinceSearch_ = 0;
     std::uint64_t exhaustedStamp_ = ~std::uint64_t(0);
 };
