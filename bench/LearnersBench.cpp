@@ -35,6 +35,15 @@ std::unique_ptr<World> Open5x5() { return WithRobots(BlankMaze(5, 5), 2, 2, 4, 4
 std::unique_ptr<World> Open35x27() { return WithRobots(BlankMaze(35, 27), 2, 2, 34, 26); }
 std::unique_ptr<World> Open70x50() { return WithRobots(BlankMaze(70, 50), 2, 2, 69, 49); }
 
+// The open 70 x 50 on a floor that slips one move in ten: the model-based
+// learners' exploration follows its ways where the floor lets it.
+std::unique_ptr<World> SlipperyOpen70x50()
+{
+    std::unique_ptr<World> world = Open70x50();
+    world->Lesson.slip = 0.1;
+    return world;
+}
+
 std::unique_ptr<World> Perfect(int xs, int ys)
 {
     auto world = BlankMaze(xs, ys);
@@ -177,6 +186,12 @@ BENCHMARK_CAPTURE(BM_LearnerStep, expected_sarsa, "expected-sarsa", &DefaultMaze
 BENCHMARK_CAPTURE(BM_LearnerStep, double_q, "double-q", &DefaultMaze, 2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_LearnerStep, dyna_q, "dyna-q", &DefaultMaze, 200)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_LearnerStep, sweep, "sweep", &DefaultMaze, 100)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_LearnerStep, dyna_q_slippery_open_70x50, "dyna-q", &SlipperyOpen70x50, 200)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_LearnerStep, sweep_slippery_open_70x50, "sweep", &SlipperyOpen70x50, 200)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 #define MAZORA_UNTIL(maze)                                                                                     \
     BENCHMARK_CAPTURE(BM_SearchFromTheMouse, maze, &(maze))->Unit(benchmark::kMicrosecond);                      \
