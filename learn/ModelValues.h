@@ -30,7 +30,7 @@ public:
     explicit ModelValues(int cells)
         : value_(std::size_t(cells + 1), 0.0), state_(std::size_t(cells + 1), Unseen), queue_(std::size_t(cells + 1))
     {
-        states_.reserve(std::size_t(cells + 1));
+        states_.reserve(std::size_t(cells) + 1);
     }
 
     // Writes the values into the table's tried pairs; false, changing

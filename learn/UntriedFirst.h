@@ -28,8 +28,8 @@ public:
     explicit UntriedFirst(int cells)
         : reachedAt_(std::size_t(cells + 1), 0), cameBy_(std::size_t(cells + 1), -1)
     {
-        frontier_.reserve(std::size_t(cells + 1));
-        way_.reserve(std::size_t(cells + 1));
+        frontier_.reserve(std::size_t(cells) + 1);
+        way_.reserve(std::size_t(cells) + 1);
     }
 
     template <class Random>
