@@ -68,10 +68,14 @@ inline void MoveWeight(double& w, double alpha, double target)
     w = updated;
 }
 
-inline void LearnContext::MoveBy(std::int32_t s, std::uint8_t a, double& w, double rate, double target) const
+// Notes an update in a run's log; out of the step loop's way.
+[[gnu::noinline, gnu::cold]] inline void NoteUpdate(UpdateLog& log, const WeightUpdate& update) { log.Note(update); }
+
+[[gnu::always_inline]] inline void LearnContext::MoveBy(std::int32_t s, std::uint8_t a, double& w, double rate,
+                                                       double target) const
 {
     const double old = w;
     MoveWeight(w, rate, target);
     if (log) [[unlikely]]
-        log->Note(WeightUpdate{s, a, old, target, w});
+        NoteUpdate(*log, WeightUpdate{s, a, old, target, w});
 }
