@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 #include "app/FieldReading.h"
@@ -90,7 +91,10 @@ void WorldPage::Show(const Shown& shown)
     slip_->setText(NumberText(shown.slip));
     cliff_->setText(NumberText(shown.cliff));
     hole_->setText(NumberText(shown.hole));
+    // The cursor stays on its column, so the next column is a keystroke on.
+    const int at = wind_->cursorPosition();
     wind_->setText(QString::fromStdString(shown.wind));
+    wind_->setCursorPosition(std::min(at, int(wind_->text().size())));
     for (QWidget* field : {static_cast<QWidget*>(slip_), static_cast<QWidget*>(cliff_),
                            static_cast<QWidget*>(hole_), static_cast<QWidget*>(wind_)})
         field->setEnabled(shown.ready);
