@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "app/FieldReading.h"
 #include "commands/WorldSettings.h"
@@ -88,9 +89,12 @@ void WorldPage::Show(const Shown& shown)
 {
     showing_ = true;
     shown_ = shown;
-    slip_->setText(NumberText(shown.slip));
-    cliff_->setText(NumberText(shown.cliff));
-    hole_->setText(NumberText(shown.hole));
+    // A number longer than its field (the frozen lake's 0.6666666666666666)
+    // shows from its start.
+    for (const auto& [edit, value] : {std::pair{slip_, shown.slip}, {cliff_, shown.cliff}, {hole_, shown.hole}}) {
+        edit->setText(NumberText(value));
+        edit->setCursorPosition(0);
+    }
     // The cursor stays on its column, so the next column is a keystroke on.
     const int at = wind_->cursorPosition();
     wind_->setText(QString::fromStdString(shown.wind));
