@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -16,10 +18,13 @@
 #include <vector>
 
 #include "FormFixture.h"
+#include "app/LivePanel.h"
+#include "app/LiveTrainingControl.h"
 #include "app/MainWindow.h"
 #include "app/UndoHistory.h"
 #include "app/WorldPage.h"
 #include "drawing/Canvas.h"
+#include "commands/LiveTraining.h"
 #include "model/World.h"
 
 namespace {
@@ -99,6 +104,8 @@ private slots:
     void openingALessonFileShowsItsWorld();
     void buildWorldShowsOnThePage();
     void aWideBoardHasOneDigitPerColumn();
+    void aChangeOfTheWorldEndsLiveTraining_data();
+    void aChangeOfTheWorldEndsLiveTraining();
 };
 
 void TestWorldPage::typedSlipAndWindChangeTheWorldAndItsMarks()
@@ -284,6 +291,38 @@ void TestWorldPage::aWideBoardHasOneDigitPerColumn()
     QCOMPARE(Page(f).windColumnLabel()->text(), QString("Column 54 of 70: wind 0"));
     // The page keeps within the dock on this board too.
     QVERIFY(Page(f).windEdit()->width() <= f.Form().learnerDock()->width());
+}
+
+void TestWorldPage::aChangeOfTheWorldEndsLiveTraining_data()
+{
+    QTest::addColumn<bool>("onTheTab");
+    QTest::newRow("World tab") << true;
+    QTest::newRow("Build/World") << false;
+}
+
+// A run takes the world's rules at its start: it ends before they change,
+// and the change is made.
+void TestWorldPage::aChangeOfTheWorldEndsLiveTraining()
+{
+    QFETCH(bool, onTheTab);
+    FormFixture f;
+    f.Load(kStrip);
+    ShowWorldTab(f);
+    LiveTrainingControl& live = f.Form().live();
+    live.panel()->speedSlider()->setValue(0);
+    f.Trigger("Live training");
+    f.Click(live.panel()->trainLiveButton());
+    QVERIFY(live.live().Active());
+    if (onTheTab) {
+        TypeWind(Page(f).windEdit(), 4, '1');
+    } else {
+        for (const char* answer : {"0 0 0 1 0", "0", "-100", "0"})
+            f.ui.inputAnswers.push_back(answer);
+        f.Trigger("World");
+    }
+    QVERIFY(!live.live().Active());
+    QVERIFY(!live.panel()->trainLiveButton()->isChecked());
+    QCOMPARE(int(f.W().Lesson.wind[4]), 1);
 }
 
 QTEST_MAIN(TestWorldPage)
