@@ -104,6 +104,7 @@ private slots:
     void openingALessonFileShowsItsWorld();
     void buildWorldShowsOnThePage();
     void aWideBoardHasOneDigitPerColumn();
+    void newShowsTheNewBoardsColumns();
     void aChangeOfTheWorldEndsLiveTraining_data();
     void aChangeOfTheWorldEndsLiveTraining();
 };
@@ -291,6 +292,22 @@ void TestWorldPage::aWideBoardHasOneDigitPerColumn()
     QCOMPARE(Page(f).windColumnLabel()->text(), QString("Column 54 of 70: wind 0"));
     // The page keeps within the dock on this board too.
     QVERIFY(Page(f).windEdit()->width() <= f.Form().learnerDock()->width());
+}
+
+// New keeps the world's settings (as Clear does) on a board of another
+// width: the wind shows one digit per new column.
+void TestWorldPage::newShowsTheNewBoardsColumns()
+{
+    FormFixture f;
+    f.Load(kStrip);
+    ShowWorldTab(f);
+    TypeWind(Page(f).windEdit(), 2, '1');
+    f.ui.inputAnswers = {std::string("9"), std::string("7"), std::string("16")};
+    f.ui.confirmAnswers.push_back(true);
+    f.Trigger("New");
+    QCOMPARE(int(f.W().Maze.XSize), 9);
+    QCOMPARE(Page(f).windEdit()->text(), QString("010000000"));
+    QCOMPARE(Page(f).windColumnLabel()->text().section(':', 0, 0).section(' ', 2), QString("of 9"));
 }
 
 void TestWorldPage::aChangeOfTheWorldEndsLiveTraining_data()
