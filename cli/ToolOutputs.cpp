@@ -7,6 +7,7 @@
 bool WriteToolOutputs(const std::vector<ToolOutput>& outputs)
 {
     std::vector<FileOutput> files;
+    files.reserve(outputs.size());
     for (const ToolOutput& output : outputs)
         files.push_back(output.file);
     std::size_t failed = 0;
