@@ -129,12 +129,17 @@ INSTANTIATE_TEST_SUITE_P(
                     WindText{"empty", "", false, {}}),
     [](const testing::TestParamInfo<WindText>& info) { return std::string(info.param.name); });
 
-TEST(WorldSettings, SetPutsAWholeSetInPlaceAndRedraws)
-{
-    auto world = Board();
+// A whole set handed to the board of four columns, as the World tab does.
+class WorldSetTest : public testing::Test {
+protected:
+    std::unique_ptr<World> world = Board();
     ScriptedUi ui;
     RecordingCanvas canvas;
     LessonWorld edited = world->Lesson;
+};
+
+TEST_F(WorldSetTest, PutsAWholeSetInPlaceAndRedraws)
+{
     edited.wind[3] = 2;
     edited.slip = 0.25;
     SetWorldSettings(*world, edited, ui, canvas);
@@ -146,12 +151,8 @@ TEST(WorldSettings, SetPutsAWholeSetInPlaceAndRedraws)
     EXPECT_TRUE(windDrawn);
 }
 
-TEST(WorldSettings, SetRefusesASetOutOfRange)
+TEST_F(WorldSetTest, RefusesASetOutOfRange)
 {
-    auto world = Board();
-    ScriptedUi ui;
-    RecordingCanvas canvas;
-    LessonWorld edited = world->Lesson;
     edited.wind[2] = 3;
     EXPECT_THROW(SetWorldSettings(*world, edited, ui, canvas), ERefused);
     edited.wind[2] = 0;
