@@ -207,7 +207,10 @@ void TestWorldPage::eachChangeIsOneStepThatUndoTakesBack()
     f.Trigger("Refresh Image");
     ShowWorldTab(f);
     const int steps = Steps(f);
+    QVERIFY(!f.Form().isWindowModified());
     TypeInto(Page(f).slipEdit(), "0.5");
+    // The world is the maze's: its change is unsaved until the maze is saved.
+    QVERIFY(f.Form().isWindowModified());
     TypeWind(Page(f).windEdit(), 2, '2');
     QCOMPARE(Steps(f), steps + 2);
     QVERIFY(TickAt(f, 2, 6));
