@@ -4,7 +4,9 @@
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -38,13 +40,30 @@ WorldPage::WorldPage(const World& world, QWidget* parent) : QWidget(parent), wor
                       "column it moved from. A digit typed replaces the one after the cursor.");
     wind_->installEventFilter(this);
     column->addWidget(wind_);
+    // One column's wind on its own: on a wide board the column is typed by
+    // its number rather than found in the text.
+    auto* columnRow = new QHBoxLayout;
+    columnRow->addWidget(new QLabel("Column", this));
+    columnBox_ = new QSpinBox(this);
+    columnBox_->setObjectName("WindColumnBox");
+    columnBox_->setKeyboardTracking(false);
+    columnRow->addWidget(columnBox_);
     windColumn_ = new QLabel(this);
     windColumn_->setObjectName("WindColumn");
     windColumn_->setTextFormat(Qt::PlainText);
-    column->addWidget(windColumn_);
+    columnRow->addWidget(windColumn_);
+    windBox_ = new QSpinBox(this);
+    windBox_->setObjectName("WindValueBox");
+    windBox_->setRange(0, MaxWind);
+    windBox_->setKeyboardTracking(false);
+    columnRow->addWidget(windBox_);
+    columnRow->addStretch(1);
+    column->addLayout(columnRow);
     connect(wind_, &QLineEdit::editingFinished, this, &WorldPage::FieldEdited);
     connect(wind_, &QLineEdit::cursorPositionChanged, this, &WorldPage::ShowWindColumn);
     connect(wind_, &QLineEdit::textChanged, this, &WorldPage::ShowWindColumn);
+    connect(columnBox_, &QSpinBox::valueChanged, this, &WorldPage::ColumnChosen);
+    connect(windBox_, &QSpinBox::valueChanged, this, &WorldPage::ColumnWindChosen);
 
     problem_ = new QLabel(this);
     problem_->setObjectName("WorldProblem");
@@ -100,7 +119,8 @@ void WorldPage::Show(const Shown& shown)
     wind_->setText(QString::fromStdString(shown.wind));
     wind_->setCursorPosition(std::min(at, int(wind_->text().size())));
     for (QWidget* field : {static_cast<QWidget*>(slip_), static_cast<QWidget*>(cliff_),
-                           static_cast<QWidget*>(hole_), static_cast<QWidget*>(wind_)})
+                           static_cast<QWidget*>(hole_), static_cast<QWidget*>(wind_),
+                           static_cast<QWidget*>(columnBox_), static_cast<QWidget*>(windBox_)})
         field->setEnabled(shown.ready);
     problem_->clear();
     ShowWindColumn();
@@ -135,13 +155,29 @@ void WorldPage::FieldEdited()
     Show(ShownOf());
 }
 
+namespace {
+
+// Where the digit of 'column' (from 1) stands in the wind text, blanks
+// skipped; -1 when the text is shorter.
+int DigitIndex(const QString& text, int column)
+{
+    int seen = 0;
+    for (int i = 0; i < text.size(); ++i)
+        if (!text[i].isSpace() && ++seen == column)
+            return i;
+    return -1;
+}
+
+} // namespace
+
 void WorldPage::ShowWindColumn()
 {
-    const int columns = shown_.columns;
-    if (columns < 1) {
-        windColumn_->clear();
+    if (syncing_)
         return;
-    }
+    syncing_ = true;
+    const int columns = shown_.columns;
+    columnBox_->setRange(std::min(1, columns), columns);
+    windColumn_->setText(QString("of %1: wind").arg(columns));
     // The column of the digit after the cursor (the one a digit typed
     // replaces); at the end of the text, the last column.
     const QString text = wind_->text();
@@ -150,14 +186,39 @@ void WorldPage::ShowWindColumn()
         if (!text[i].isSpace())
             ++column;
     column = std::min(column, columns);
-    int at = 0, seen = 0;
-    QString wind = "?";
-    for (; at < text.size(); ++at)
-        if (!text[at].isSpace() && ++seen == column) {
-            wind = text[at];
-            break;
-        }
-    windColumn_->setText(QString("Column %1 of %2: wind %3").arg(column).arg(columns).arg(wind));
+    columnBox_->setValue(column);
+    const int at = DigitIndex(text, column);
+    if (at >= 0 && text[at] >= '0' && text[at] <= QChar('0' + MaxWind))
+        windBox_->setValue(text[at].digitValue());
+    syncing_ = false;
+}
+
+void WorldPage::ColumnChosen(int column)
+{
+    if (syncing_)
+        return;
+    // The text's cursor goes before the column's digit, and the wind box
+    // shows it.
+    const int at = DigitIndex(wind_->text(), column);
+    wind_->setCursorPosition(at >= 0 ? at : int(wind_->text().size()));
+    ShowWindColumn();
+}
+
+void WorldPage::ColumnWindChosen(int wind)
+{
+    if (syncing_ || !shown_.ready)
+        return;
+    QString text = wind_->text();
+    const int at = DigitIndex(text, columnBox_->value());
+    if (at < 0)
+        return;
+    text[at] = QChar('0' + wind);
+    const int cursor = wind_->cursorPosition();
+    syncing_ = true;
+    wind_->setText(text);
+    wind_->setCursorPosition(cursor);
+    syncing_ = false;
+    FieldEdited();
 }
 
 void WorldPage::showEvent(QShowEvent* event)

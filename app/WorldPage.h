@@ -6,7 +6,8 @@
 // is left or Return pressed, hands the edited set on (worldEdited) if every
 // field reads and is in its range. A field that does not is shown in red in
 // words and kept as typed, and nothing is handed on. Refresh shows the
-// world again after any other change of it.
+// world again after any other change of it. A column's wind can also be
+// set on its own, by the column's number and a box of 0 to 2.
 
 #include <QWidget>
 
@@ -17,6 +18,7 @@
 class QFormLayout;
 class QLabel;
 class QLineEdit;
+class QSpinBox;
 struct World;
 
 class WorldPage : public QWidget {
@@ -29,7 +31,11 @@ public:
     QLineEdit* cliffEdit() const { return cliff_; }
     QLineEdit* holeEdit() const { return hole_; }
     QLineEdit* windEdit() const { return wind_; }
-    // Which column the wind text's cursor stands on, and its wind.
+    // One column's wind: the column (the one after the wind text's cursor,
+    // which follows it) and its wind, applied when changed.
+    QSpinBox* windColumnBox() const { return columnBox_; }
+    QSpinBox* windValueBox() const { return windBox_; }
+    // "of N: wind", between the two.
     QLabel* windColumnLabel() const { return windColumn_; }
     // The page's word on its fields: empty, or why they were not applied.
     QLabel* problemLabel() const { return problem_; }
@@ -61,6 +67,8 @@ private:
     void Show(const Shown& shown);
     void FieldEdited();
     void ShowWindColumn();
+    void ColumnChosen(int column);
+    void ColumnWindChosen(int wind);
     QLineEdit* AddField(const QString& label, const char* name, const QString& tip);
 
     const World& world_;
@@ -70,7 +78,10 @@ private:
     QLineEdit* hole_ = nullptr;
     QLineEdit* wind_ = nullptr;
     QLabel* windColumn_ = nullptr;
+    QSpinBox* columnBox_ = nullptr;
+    QSpinBox* windBox_ = nullptr;
     QLabel* problem_ = nullptr;
     QFormLayout* form_ = nullptr;
     bool showing_ = false;
+    bool syncing_ = false; // the column boxes and the text's cursor follow each other
 };

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -76,6 +77,25 @@ void TypeWind(QLineEdit* wind, int column, char digit)
 // for a wind of 1, two for a wind of 2.
 bool TickAt(FormFixture& f, int x, int offset) { return f.Pixel((x - 1) * kCs + offset, 4) == ToQColor(clWind); }
 
+// The column row as it reads: "3 of 5: wind 1".
+QString ColumnRow(FormFixture& f)
+{
+    return QString("%1 %2 %3")
+        .arg(Page(f).windColumnBox()->value())
+        .arg(Page(f).windColumnLabel()->text())
+        .arg(Page(f).windValueBox()->value());
+}
+
+// Replaces a spin box's text by typing, and leaves it with Return.
+void TypeIntoBox(QSpinBox* box, const QString& text)
+{
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
 int Steps(FormFixture& f) { return f.Form().findChild<UndoHistory*>()->stack().count(); }
 
 // Whether the label shows some clearly red pixel (its text).
@@ -105,6 +125,7 @@ private slots:
     void buildWorldShowsOnThePage();
     void aWideBoardHasOneDigitPerColumn();
     void newShowsTheNewBoardsColumns();
+    void aColumnsWindIsSetByItsNumber();
     void aChangeOfTheWorldEndsLiveTraining_data();
     void aChangeOfTheWorldEndsLiveTraining();
 };
@@ -145,7 +166,7 @@ void TestWorldPage::typedSlipAndWindChangeTheWorldAndItsMarks()
     QTest::keyClick(Page(f).windEdit(), Qt::Key_Home);
     QTest::keyClick(Page(f).windEdit(), Qt::Key_Right);
     QTest::keyClick(Page(f).windEdit(), Qt::Key_Right);
-    QCOMPARE(Page(f).windColumnLabel()->text(), QString("Column 3 of 5: wind 1"));
+    QCOMPARE(ColumnRow(f), QString("3 of 5: wind 1"));
 }
 
 void TestWorldPage::aWrongValueIsRefusedInRedAndChangesNothing_data()
@@ -292,9 +313,46 @@ void TestWorldPage::aWideBoardHasOneDigitPerColumn()
     TypeWind(Page(f).windEdit(), 53, '2');
     QCOMPARE(int(f.W().Lesson.wind[53]), 2);
     QCOMPARE(Page(f).windEdit()->text().indexOf('2'), 52);
-    QCOMPARE(Page(f).windColumnLabel()->text(), QString("Column 54 of 70: wind 0"));
+    QCOMPARE(ColumnRow(f), QString("54 of 70: wind 0"));
     // The page keeps within the dock on this board too.
     QVERIFY(Page(f).windEdit()->width() <= f.Form().learnerDock()->width());
+}
+
+// On a wide board the column is typed by its number and its wind set in its
+// own box; each change is one step, and the text follows.
+void TestWorldPage::aColumnsWindIsSetByItsNumber()
+{
+    FormFixture f;
+    f.Load(BorderedBoard(70, 50, 2, 2, 69, 49));
+    f.Trigger("Refresh Image");
+    ShowWorldTab(f);
+    const int steps = Steps(f);
+    TypeIntoBox(Page(f).windColumnBox(), "53");
+    QCOMPARE(Steps(f), steps); // choosing a column changes nothing
+    TypeIntoBox(Page(f).windValueBox(), "2");
+    QCOMPARE(int(f.W().Lesson.wind[53]), 2);
+    QCOMPARE(Page(f).windEdit()->text().indexOf('2'), 52);
+    QCOMPARE(Steps(f), steps + 1);
+    // The arrow keys step the wind within 0 to 2, each step applied.
+    Page(f).windValueBox()->setFocus();
+    QTest::keyClick(Page(f).windValueBox(), Qt::Key_Down);
+    QCOMPARE(int(f.W().Lesson.wind[53]), 1);
+    QTest::keyClick(Page(f).windValueBox(), Qt::Key_Up);
+    QTest::keyClick(Page(f).windValueBox(), Qt::Key_Up);
+    QCOMPARE(int(f.W().Lesson.wind[53]), 2);
+    QCOMPARE(Steps(f), steps + 3);
+    for (const int x : {52, 54})
+        QCOMPARE(int(f.W().Lesson.wind[std::size_t(x)]), 0);
+    // The column box follows the text's cursor and shows that column's wind.
+    Page(f).windEdit()->setFocus();
+    QTest::keyClick(Page(f).windEdit(), Qt::Key_Home);
+    QCOMPARE(ColumnRow(f), QString("1 of 70: wind 0"));
+    TypeIntoBox(Page(f).windColumnBox(), "53");
+    QCOMPARE(ColumnRow(f), QString("53 of 70: wind 2"));
+    // Undo takes the last step back, and the boxes show it.
+    f.Trigger(f.Form().menu().undoAction());
+    QCOMPARE(int(f.W().Lesson.wind[53]), 1);
+    QCOMPARE(ColumnRow(f), QString("53 of 70: wind 1"));
 }
 
 // New keeps the world's settings (as Clear does) on a board of another
@@ -310,7 +368,8 @@ void TestWorldPage::newShowsTheNewBoardsColumns()
     f.Trigger("New");
     QCOMPARE(int(f.W().Maze.XSize), 9);
     QCOMPARE(Page(f).windEdit()->text(), QString("010000000"));
-    QCOMPARE(Page(f).windColumnLabel()->text().section(':', 0, 0).section(' ', 2), QString("of 9"));
+    QCOMPARE(Page(f).windColumnLabel()->text(), QString("of 9: wind"));
+    QCOMPARE(Page(f).windColumnBox()->maximum(), 9);
 }
 
 void TestWorldPage::aChangeOfTheWorldEndsLiveTraining_data()
