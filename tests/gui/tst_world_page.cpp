@@ -3,7 +3,10 @@
 // the board's wind marks; a wrong value is refused in red and changes
 // nothing; each change is one step Undo takes back; the page follows the
 // world when a file, Build/World or Undo changes it.
+#include <QApplication>
+#include <QDockWidget>
 #include <QFile>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -126,6 +129,7 @@ private slots:
     void aWideBoardHasOneDigitPerColumn();
     void newShowsTheNewBoardsColumns();
     void aColumnsWindIsSetByItsNumber();
+    void theTabFitsTheScreenBesideTheTableGrid();
     void aChangeOfTheWorldEndsLiveTraining_data();
     void aChangeOfTheWorldEndsLiveTraining();
 };
@@ -353,6 +357,30 @@ void TestWorldPage::aColumnsWindIsSetByItsNumber()
     f.Trigger(f.Form().menu().undoAction());
     QCOMPARE(int(f.W().Lesson.wind[53]), 1);
     QCOMPARE(ColumnRow(f), QString("53 of 70: wind 1"));
+}
+
+// With the table grid shown too, on a 70 x 50 board, every control of the
+// tab is inside the dock and the window inside the screen (the test runs
+// again on a 1280 x 800 screen).
+void TestWorldPage::theTabFitsTheScreenBesideTheTableGrid()
+{
+    FormFixture f;
+    f.Load(BorderedBoard(70, 50, 2, 2, 69, 49));
+    f.Trigger("Refresh Image");
+    f.Form().tableDock()->show();
+    ShowWorldTab(f);
+    QApplication::processEvents();
+    QVERIFY(f.Form().tableDock()->isVisible());
+    const QRect screen = f.Form().screen()->availableGeometry();
+    QVERIFY2(screen.contains(f.Form().geometry()), qPrintable(QString("%1x%2").arg(f.Form().width()).arg(f.Form().height())));
+    QDockWidget* dock = f.Form().learnerDock();
+    const QRect inside(dock->mapToGlobal(QPoint(0, 0)), dock->size());
+    for (QWidget* control : std::initializer_list<QWidget*>{Page(f).slipEdit(), Page(f).cliffEdit(), Page(f).holeEdit(),
+                                                           Page(f).windEdit(), Page(f).windColumnBox(),
+                                                           Page(f).windValueBox()}) {
+        const QRect at(control->mapToGlobal(QPoint(0, 0)), control->size());
+        QVERIFY2(inside.contains(at), qPrintable(control->objectName()));
+    }
 }
 
 // New keeps the world's settings (as Clear does) on a board of another
