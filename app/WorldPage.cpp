@@ -151,7 +151,7 @@ void WorldPage::FieldEdited()
     problem_->clear();
     if (!(edited == world_.Lesson))
         emit worldEdited(edited);
-    // What the world now holds shows as the world has it ("0.50" as 0.5).
+    // The fields show the world as it holds the values ("0.50" as 0.5).
     Show(ShownOf());
 }
 
