@@ -54,16 +54,6 @@ void ShowWorldTab(FormFixture& f)
     QVERIFY(Page(f).isVisible());
 }
 
-// Replaces a field's text by typing, and leaves it with Return.
-void TypeInto(QLineEdit* edit, const QString& text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
-
 // Types one digit into the wind text after 'column - 1' digits from its
 // start, as a user does: Home, Right to the column, the digit, Return.
 void TypeWind(QLineEdit* wind, int column, char digit)
@@ -87,16 +77,6 @@ QString ColumnRow(FormFixture& f)
         .arg(Page(f).windColumnBox()->value())
         .arg(Page(f).windColumnLabel()->text())
         .arg(Page(f).windValueBox()->value());
-}
-
-// Replaces a spin box's text by typing, and leaves it with Return.
-void TypeIntoBox(QSpinBox* box, const QString& text)
-{
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
-    QTest::keyClick(box, Qt::Key_Return);
 }
 
 int Steps(FormFixture& f) { return f.Form().findChild<UndoHistory*>()->stack().count(); }
@@ -331,9 +311,9 @@ void TestWorldPage::aColumnsWindIsSetByItsNumber()
     f.Trigger("Refresh Image");
     ShowWorldTab(f);
     const int steps = Steps(f);
-    TypeIntoBox(Page(f).windColumnBox(), "53");
+    TypeInto(Page(f).windColumnBox(), "53");
     QCOMPARE(Steps(f), steps); // choosing a column changes nothing
-    TypeIntoBox(Page(f).windValueBox(), "2");
+    TypeInto(Page(f).windValueBox(), "2");
     QCOMPARE(int(f.W().Lesson.wind[53]), 2);
     QCOMPARE(Page(f).windEdit()->text().indexOf('2'), 52);
     QCOMPARE(Steps(f), steps + 1);
@@ -351,7 +331,7 @@ void TestWorldPage::aColumnsWindIsSetByItsNumber()
     Page(f).windEdit()->setFocus();
     QTest::keyClick(Page(f).windEdit(), Qt::Key_Home);
     QCOMPARE(ColumnRow(f), QString("1 of 70: wind 0"));
-    TypeIntoBox(Page(f).windColumnBox(), "53");
+    TypeInto(Page(f).windColumnBox(), "53");
     QCOMPARE(ColumnRow(f), QString("53 of 70: wind 2"));
     // Undo takes the last step back, and the boxes show it.
     f.Trigger(f.Form().menu().undoAction());
