@@ -66,6 +66,12 @@ void BuildCommands::EditWorld()
     c.Guard([&] { ::EditWorldSettings(c.world(), c.ui(), c.canvas()); });
 }
 
+void BuildCommands::SetWorld(const LessonWorld& lesson)
+{
+    CommandContext& c = context_;
+    c.Guard([&] { ::SetWorldSettings(c.world(), lesson, c.ui(), c.canvas()); });
+}
+
 void BuildCommands::EndPlacing()
 {
     CommandContext& c = context_;

@@ -7,6 +7,7 @@
 #include <QObject>
 
 #include "commands/PaintStroke.h"
+#include "model/LessonWorld.h"
 
 class CommandContext;
 
@@ -29,6 +30,8 @@ public slots:
     void PlaceHoles();
     void PlaceRewardCells();
     void EditWorld();
+    // The World page's settings put in place, the board redrawn.
+    void SetWorld(const LessonWorld& lesson);
     void EndPlacing();
     void RandomMaze();
     // A left click on the board itself, at its image pixel.

@@ -15,41 +15,10 @@
 #include <limits>
 #include <string>
 
+#include "app/FieldReading.h"
 #include "app/LearnerSettingsPart.h"
 
 namespace {
-
-// The shortest text that reads back as the same double.
-QString NumberText(double v)
-{
-    char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
-    return QString::fromLatin1(buffer, int(end - buffer));
-}
-
-struct FieldError {
-    std::string text;
-};
-
-// A real number as typed: blanks around it, a sign, '.' or ',' as the
-// decimal separator, an exponent. Anything else, and a number that is not
-// finite, is refused naming the field.
-double ReadReal(const QLineEdit* edit, const char* what)
-{
-    std::string text = edit->text().trimmed().toStdString();
-    for (char& c : text)
-        if (c == ',')
-            c = '.';
-    double value = 0;
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (first != last && *first == '+')
-        ++first;
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (text.empty() || error != std::errc() || end != last || !std::isfinite(value))
-        throw FieldError{"'" + edit->text().toStdString() + "' is not a number: enter the " + what + " as a number."};
-    return value;
-}
 
 // A whole number of digits only; one beyond the 64-bit range reads as out of
 // every range the settings have.

@@ -21,6 +21,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -55,6 +56,7 @@
 #include "app/ValueLegendView.h"
 #include "app/ViewCommands.h"
 #include "app/WindowPlacement.h"
+#include "app/WorldPage.h"
 #include "commands/BoardCommands.h"
 #include "commands/ChaseTimer.h"
 #include "drawing/BoardDrawing.h"
@@ -160,14 +162,23 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     // table grid when both are shown: it never covers the board, stays at
     // hand while Q-Learn and the chase run, and grows by rows as settings
     // are added.
+    // The world's settings are the maze's, not the learner's: a tab of
+    // their own beside the learner's, so the dock stays short enough for a
+    // 1280 x 800 screen.
     learnerDock_ = new QDockWidget("Learner", this);
     learnerDock_->setObjectName("LearnerDock");
-    learnerPage_ = new LearnerPage(*learnerSettings_, learnerDock_);
-    learnerDock_->setWidget(learnerPage_);
+    learnerTabs_ = new QTabWidget(learnerDock_);
+    learnerTabs_->setObjectName("LearnerTabs");
+    learnerPage_ = new LearnerPage(*learnerSettings_, learnerTabs_);
+    worldPage_ = new WorldPage(world_, learnerTabs_);
+    learnerTabs_->addTab(learnerPage_, "Learner");
+    learnerTabs_->addTab(worldPage_, "World");
+    learnerDock_->setWidget(learnerTabs_);
     learnerDock_->hide();
     addDockWidget(Qt::RightDockWidgetArea, learnerDock_);
     tables_->SetSettingsSource([this] { return learnerPage_->ReadSettings(); });
     tables_->DisableDuringRuns(learnerPage_);
+    tables_->DisableDuringRuns(worldPage_);
     compare_ = new CompareLearnersWindow(this, world_, *learnerSettings_, *ui_);
     history_ = new UndoHistory(world_, this);
     unsaved_ = new UnsavedChanges(*this, world_, *ui_, *history_, [this] { return files_->Save(); }, this);
@@ -206,7 +217,7 @@ void MainWindow::Connect()
     const MainMenu& m = *menu_;
     // Live training ends before a chase, a new or opened maze, a Q-Learn run
     // or the end of the program: these connections come before the others.
-    for (QAction* stopping : {m.newAction(), m.openAction(), m.exitAction(), m.startAction()})
+    for (QAction* stopping : {m.newAction(), m.openAction(), m.exitAction(), m.startAction(), m.worldSettingsAction()})
         connect(stopping, &QAction::triggered, live_, &LiveTrainingControl::StopLive);
     connect(options_->goButton(), &QPushButton::clicked, live_, &LiveTrainingControl::StopLive);
     connect(options_->qLearnButton(), &QPushButton::clicked, live_, &LiveTrainingControl::StopLive);
@@ -334,7 +345,22 @@ void MainWindow::ConnectHistory()
             step("New", [this] { build_->NewMaze(); })();
     });
     connect(m.clearAction(), &QAction::triggered, this, step("Clear", [this] { build_->Clear(); }));
-    connect(m.worldSettingsAction(), &QAction::triggered, this, step("World", [this] { build_->EditWorld(); }));
+    connect(m.worldSettingsAction(), &QAction::triggered, this, [this, step] {
+        step("World", [this] { build_->EditWorld(); })();
+        worldPage_->Refresh();
+    });
+    // A live run keeps the world it started with: it ends before the world
+    // changes under it.
+    connect(worldPage_, &WorldPage::worldEdited, this, [this, step](const LessonWorld& lesson) {
+        live_->StopLive();
+        step("World", [this, lesson] { build_->SetWorld(lesson); })();
+    });
+    // Whatever else changes the world shows on the page.
+    connect(files_, &FileCommands::mazeOpened, worldPage_, &WorldPage::Refresh);
+    connect(files_, &FileCommands::mazeReplaced, worldPage_, &WorldPage::Refresh);
+    connect(files_, &FileCommands::mazeImported, worldPage_, &WorldPage::Refresh);
+    connect(build_, &BuildCommands::mazeReplaced, worldPage_, &WorldPage::Refresh);
+    connect(&h, &UndoHistory::worldRestored, worldPage_, &WorldPage::Refresh);
     connect(m.randomMazeAction(), &QAction::triggered, this,
             step("Random maze", [this] { build_->RandomMaze(); }));
     connect(m.importAction(), &QAction::triggered, this, step("Import", [this] { files_->Import(); }));

@@ -19,6 +19,7 @@ class QDragEnterEvent;
 class QDropEvent;
 class QUrl;
 class QLabel;
+class QTabWidget;
 class QTableView;
 class QTimer;
 
@@ -42,6 +43,7 @@ class RecentFiles;
 class UndoHistory;
 class UnsavedChanges;
 class WindowMemory;
+class WorldPage;
 class RandomSource;
 class TablesAndTraining;
 class UserInterface;
@@ -80,6 +82,9 @@ public:
     // and the Compare learners window (hidden until View/Compare learners).
     LearnerPage* learnerPage() const { return learnerPage_; }
     QDockWidget* learnerDock() const { return learnerDock_; }
+    WorldPage* worldPage() const { return worldPage_; }
+    // The learner dock's tabs: the learner page and the world page.
+    QTabWidget* learnerTabs() const { return learnerTabs_; }
     CompareLearnersWindow* compareWindow() const { return compare_; }
     LiveTrainingControl& live() const { return *live_; }
     UndoHistory& history() const { return *history_; }
@@ -164,6 +169,8 @@ private:
     LearnerSettingsPart* learnerSettings_ = nullptr;
     LearnerPage* learnerPage_ = nullptr;
     QDockWidget* learnerDock_ = nullptr;
+    QTabWidget* learnerTabs_ = nullptr;
+    WorldPage* worldPage_ = nullptr;
     CompareLearnersWindow* compare_ = nullptr;
     BuildCommands* build_ = nullptr;
     ChaseControl* chase_ = nullptr;

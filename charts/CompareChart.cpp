@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -50,6 +52,30 @@ void AddCurve(QChart* chart, QAbstractAxis* xAxis, QAbstractAxis* yAxis, QLineSe
         marker->setVisible(false);
 }
 
+// One learner's curve as three lines, each point no lower than 'floor',
+// with the lowest and highest point of its band.
+struct CurveLines {
+    QLineSeries* mean;
+    QLineSeries* low;
+    QLineSeries* high;
+    double lowest = 0, highest = 0;
+};
+
+CurveLines LinesOf(const std::vector<EpisodeMean>& points, double floor)
+{
+    CurveLines lines{new QLineSeries, new QLineSeries, new QLineSeries};
+    for (std::size_t e = 0; e < points.size(); ++e) {
+        const EpisodeMean& m = points[e];
+        const double lo = std::max(floor, m.low), hi = std::max(floor, m.high);
+        lines.mean->append(double(e + 1), std::max(floor, m.mean));
+        lines.low->append(double(e + 1), lo);
+        lines.high->append(double(e + 1), hi);
+        lines.lowest = e == 0 ? lo : std::min(lines.lowest, lo);
+        lines.highest = e == 0 ? hi : std::max(lines.highest, hi);
+    }
+    return lines;
+}
+
 QString CurveName(const QStringList& names, std::size_t i, const LearnerCurve& curve)
 {
     return qsizetype(i) < names.size() ? names[int(i)] : QString::fromLatin1(LearnerName(curve.settings.kind));
@@ -72,20 +98,14 @@ void AddRewardCurves(QChart* chart, const Comparison& comparison, const QStringL
     for (std::size_t i = 0; i < comparison.curves.size(); ++i) {
         const LearnerCurve& curve = comparison.curves[i];
         const QColor colour = kColours[i % std::size(kColours)];
-        auto* mean = new QLineSeries;
-        auto* low = new QLineSeries;
-        auto* high = new QLineSeries;
-        for (std::size_t e = 0; e < curve.rewards.size(); ++e) {
-            const EpisodeMean& m = curve.rewards[e];
-            mean->append(double(e + 1), m.mean);
-            low->append(double(e + 1), m.low);
-            high->append(double(e + 1), m.high);
-            lowest = any ? std::min(lowest, m.low) : m.low;
-            highest = any ? std::max(highest, m.high) : m.high;
+        const CurveLines lines = LinesOf(curve.rewards, -std::numeric_limits<double>::infinity());
+        if (!curve.rewards.empty()) {
+            lowest = any ? std::min(lowest, lines.lowest) : lines.lowest;
+            highest = any ? std::max(highest, lines.highest) : lines.highest;
             any = true;
         }
         episodes = std::max(episodes, curve.rewards.size());
-        AddCurve(chart, xAxis, yAxis, mean, low, high, colour, CurveName(names, i, curve));
+        AddCurve(chart, xAxis, yAxis, lines.mean, lines.low, lines.high, colour, CurveName(names, i, curve));
     }
     // The first tenth of the episodes, where a learner still wanders, may
     // lie far below the rest: the axis starts at the lowest mean after it,
@@ -132,21 +152,16 @@ CompareChart::CompareChart(const Comparison& comparison, const QStringList& name
     for (std::size_t i = 0; i < comparison.curves.size(); ++i) {
         const LearnerCurve& curve = comparison.curves[i];
         const QColor colour = kColours[i % std::size(kColours)];
-        auto* mean = new QLineSeries;
-        auto* low = new QLineSeries;
-        auto* high = new QLineSeries;
-        for (std::size_t e = 0; e < curve.episodes.size(); ++e) {
-            const EpisodeMean& m = curve.episodes[e];
-            // No episode is shorter than the shortest way, so neither is a
-            // mean; the band stops there (a logarithmic axis shows nothing
-            // at or below zero either).
-            const double floor = std::max(1, comparison.shortest);
-            const double lo = std::max(floor, m.low), hi = std::max(floor, m.high), mid = std::max(floor, m.mean);
-            mean->append(double(e + 1), mid);
-            low->append(double(e + 1), lo);
-            high->append(double(e + 1), hi);
-            lowest = std::min(lowest, lo);
-            highest = std::max(highest, hi);
+        // No episode is shorter than the shortest way, so neither is a mean;
+        // the band stops there (a logarithmic axis shows nothing at or below
+        // zero either).
+        const CurveLines lines = LinesOf(curve.episodes, std::max(1, comparison.shortest));
+        QLineSeries* mean = lines.mean;
+        QLineSeries* low = lines.low;
+        QLineSeries* high = lines.high;
+        if (!curve.episodes.empty()) {
+            lowest = std::min(lowest, lines.lowest);
+            highest = std::max(highest, lines.highest);
         }
         // A learner of one episode (Plan) would be a lone point at episode
         // 1: its steps are drawn as a level line across the chart instead,

@@ -17,6 +17,8 @@
 #include "charts/ComparisonCsv.h"
 #include "cli/OpenedMaze.h"
 #include "cli/ToolCommandLine.h"
+#include "cli/ToolOutputs.h"
+#include "learn/LessonFile.h"
 #include "learn/LearnerComparison.h"
 #include "learn/LearnerSettings.h"
 #include "model/Errors.h"
@@ -74,15 +76,34 @@ Comparison Smoothed(const Comparison& comparison, int window)
     return out;
 }
 
+// One learner to compare, under --episodes as given; 'named' adds its SPEC
+// to those the CSV and the chart name.
+void AddLearner(CompareOptions& options, const QString& spec, LearnerSettings settings, bool named)
+{
+    if (options.episodes)
+        settings.episodes = *options.episodes;
+    options.learners.push_back(settings);
+    if (named)
+        options.specs.push_back(spec);
+}
+
+// Without --learner, a lesson file compares the learner it holds.
+void TakeStoredLearner(CompareOptions& options, const World& world)
+{
+    if (const std::optional<LearnerSettings> stored = StoredLearner(world))
+        AddLearner(options, QString::fromStdString(world.LearnerSpec), *stored, true);
+}
+
 CompareOptions ParseOptions(int argc, const char* const* argv)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription("Compares learners on one maze: K seeded runs of each, the mean steps per "
                                      "episode with its 95 % interval, as CSV and as a chart.");
-    parser.addPositionalArgument("MAZE.mzr", "The maze file; it is only read.");
+    parser.addPositionalArgument("MAZE.mzr", "The maze file (.mzr) or lesson file (.mzl); it is only read.");
     const QCommandLineOption learner("learner",
                                      "A learner to compare, NAME[:KEY=VALUE,...] as for mazora-train; give it once "
-                                     "per learner.",
+                                     "per learner. Without it a lesson file (.mzl) compares its own learner; a .mzr "
+                                     "file needs at least one.",
                                      "SPEC");
     const QCommandLineOption seeds("seeds", "Runs per learner, seeded 1..K (default 10).", "K");
     const QCommandLineOption episodes("episodes", "Episodes per run (default: the SPEC's, 2000).", "N");
@@ -106,8 +127,6 @@ CompareOptions ParseOptions(int argc, const char* const* argv)
     CompareOptions options;
     options.mazePath = positional[0];
     options.specs = parser.values(learner);
-    if (options.specs.isEmpty())
-        ExitBadUsage("--learner is needed at least once");
     if (parser.isSet(seeds))
         options.seeds = CountOption(parser, seeds, kMaxSeeds);
     if (parser.isSet(episodes))
@@ -118,10 +137,7 @@ CompareOptions ParseOptions(int argc, const char* const* argv)
         const ParsedLearner parsed = ParseLearnerSpec(spec.toStdString());
         if (!parsed.settings)
             ExitBadUsage("--learner '" + spec + "': " + QString::fromStdString(parsed.error));
-        LearnerSettings settings = *parsed.settings;
-        if (options.episodes)
-            settings.episodes = *options.episodes;
-        options.learners.push_back(settings);
+        AddLearner(options, spec, *parsed.settings, false);
     }
     if (parser.isSet(metric)) {
         const QString value = parser.value(metric);
@@ -141,6 +157,9 @@ CompareOptions ParseOptions(int argc, const char* const* argv)
         {{"learner", "learner"}, {"seeds", "seeds"}, {"episodes", "episodes"}, {"jobs", "jobs"}, {"csv", "csv"},
          {"png", "png"}});
     options.mazeFile = raw.positional.at(0);
+    // A lesson file holds a learner of its own; a .mzr file does not.
+    if (options.specs.isEmpty() && !IsLessonFileName(options.mazeFile))
+        ExitBadUsage("--learner is needed at least once");
     options.csvFile = PathArgument(raw, "csv");
     options.pngFile = PathArgument(raw, "png");
     // Writing over the maze, or both outputs into one file, would lose one.
@@ -167,11 +186,14 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName("mazora-compare");
     QApplication::setApplicationVersion(MAZORA_VERSION);
-    const CompareOptions options = ParseOptions(argc, argv);
+    CompareOptions options = ParseOptions(argc, argv);
 
     std::unique_ptr<World> world;
-    if (!StepSucceeds(options.mazePath,
-                      [&] { world = OpenMazeFile(RealFileSystem(), options.mazeFile); }))
+    if (!StepSucceeds(options.mazePath, [&] {
+            world = OpenMazeFile(RealFileSystem(), options.mazeFile);
+            if (options.specs.isEmpty())
+                TakeStoredLearner(options, *world);
+        }))
         return exitBadInput;
 
     // Checked before the work, so that a file that cannot be written stops
@@ -188,13 +210,11 @@ int main(int argc, char* argv[])
     }
     const Comparison& comparison = *result.comparison;
 
-    std::vector<FileOutput> outputs;
-    std::vector<QString> shownNames;
+    std::vector<ToolOutput> outputs;
     QByteArray csvText, pngBytes;
     if (!options.csvPath.isEmpty()) {
         csvText = ComparisonCsv(comparison, options.specs, options.reward ? ChartMetric::Reward : ChartMetric::Steps);
-        outputs.push_back({options.csvFile, Bytes(csvText)});
-        shownNames.push_back(options.csvPath);
+        outputs.push_back({options.csvPath, {options.csvFile, Bytes(csvText)}});
     }
     if (!options.pngPath.isEmpty()) {
         const CompareChart chart(options.smooth > 1 ? Smoothed(comparison, options.smooth) : comparison, options.specs,
@@ -205,16 +225,10 @@ int main(int argc, char* argv[])
             PrintErrorLine(options.pngPath + ": the chart could not be drawn.");
             return exitBadInput;
         }
-        outputs.push_back({options.pngFile, Bytes(pngBytes)});
-        shownNames.push_back(options.pngPath);
+        outputs.push_back({options.pngPath, {options.pngFile, Bytes(pngBytes)}});
     }
-    std::size_t failed = 0;
-    try {
-        WriteFiles(RealFileSystem(), outputs, &failed);
-    } catch (const MazoraError& e) {
-        PrintErrorLine(shownNames.at(failed) + ": " + QString::fromStdString(ErrorBoxText(e.what())));
+    if (!WriteToolOutputs(outputs))
         return exitBadInput;
-    }
 
     for (std::size_t l = 0; l < comparison.curves.size(); ++l) {
         if (options.reward) {

@@ -4,7 +4,10 @@
 // dialogs to answer and write to exactly the name they are given.
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "learn/LearnerSettings.h"
 
 #include "model/FileSystem.h"
 #include "model/MazeFile.h" // StoreLiveTables, what Save does before it writes
@@ -15,5 +18,12 @@ struct World;
 // are), then does what Open does with the record: Maze and WorkMaze take it,
 // the board size follows its cell size, MazeReady and MazeFileName are set,
 // and rows 1..XSize*YSize, entries 0..4, of both stored tables go into the
-// live tables. The rest of the live tables stays zero.
+// live tables. The rest of the live tables stays zero. A lesson file (.mzl)
+// gives its world and its learner (World::LearnerSpec) too; its faults are
+// thrown as "line L, column C: ...", the tool naming the file.
 std::unique_ptr<World> OpenMazeFile(FileSystem& files, const std::string& path);
+
+// The learner and settings a lesson file holds, as the world took them
+// (World::LearnerSpec); nothing for a .mzr file, which holds none. A stored
+// learner that does not read back is refused (ERefused, its reason).
+std::optional<LearnerSettings> StoredLearner(const World& world);

@@ -12,6 +12,7 @@
 #include "cli/OpenedMaze.h"
 #include "cli/ProgressBar.h"
 #include "cli/ToolCommandLine.h"
+#include "cli/ToolOutputs.h"
 #include "cli/TrainingSummary.h"
 #include "learn/LearnedSummary.h"
 #include "learn/LearnerSettings.h"
@@ -45,7 +46,9 @@ struct TrainOptions {
     QString curvePath;
     LearnerSettings learner;
     QString learnerSpec; // as given; empty without --learner
-    bool named = false;  // --learner or --until-learned given
+    bool named = false;  // --learner or --until-learned given, or the lesson file's learner taken
+    bool learnerGiven = false;
+    std::optional<int> episodesGiven;
 };
 
 TrainOptions ParseOptions(int argc, const char* const* argv)
@@ -53,7 +56,8 @@ TrainOptions ParseOptions(int argc, const char* const* argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Trains the cat's Q table of a maze file as the \"Q-Learn\" button does and writes the file back.");
-    parser.addPositionalArgument("MAZE.mzr", "The maze file; it is written back in place unless -o is given.");
+    parser.addPositionalArgument("MAZE.mzr", "The maze file (.mzr) or lesson file (.mzl); it is written back in "
+                                             "place unless -o is given.");
     const QCommandLineOption output({"o", "output"}, "Write the trained maze to OUT.mzr; MAZE.mzr stays as it is.",
                                     "OUT.mzr");
     const QCommandLineOption episodes("episodes", "Episodes per run (default 2000).", "N");
@@ -67,7 +71,8 @@ TrainOptions ParseOptions(int argc, const char* const* argv)
         "learner",
         "The learner and its settings: NAME[:KEY=VALUE,...]. Names q (default), sarsa, expected-sarsa, double-q, "
         "dyna-q, sweep, plan; keys alpha, gamma, epsilon, temperature, explore (mixed|epsilon|softmax|untried), planning, "
-        "goal, bump, step, episodes, limit, cap, init (table|zero).",
+        "goal, bump, step, episodes, limit, cap, init (table|zero). Without it a lesson file (.mzl) trains with its "
+        "own learner and settings.",
         "SPEC");
     const QCommandLineOption untilLearned(
         "until-learned", "Train until the greedy cat takes a shortest way (at most the cap of episodes).");
@@ -83,6 +88,7 @@ TrainOptions ParseOptions(int argc, const char* const* argv)
             ExitBadUsage("--learner '" + options.learnerSpec + "': " + QString::fromStdString(parsed.error));
         options.learner = *parsed.settings;
         options.named = true;
+        options.learnerGiven = true;
     }
     if (parser.isSet(untilLearned)) {
         options.learner.untilLearned = true;
@@ -93,6 +99,7 @@ TrainOptions ParseOptions(int argc, const char* const* argv)
     if (parser.isSet(episodes)) {
         options.episodes = CountOption(parser, episodes, kMaxEpisodes);
         options.learner.episodes = options.episodes;
+        options.episodesGiven = options.episodes;
     }
     if (parser.isSet(runs))
         options.runs = CountOption(parser, runs, kMaxRuns);
@@ -130,6 +137,25 @@ std::uint64_t ClockSeed()
     return std::uint64_t(wall) ^ (std::uint64_t(steady) << 32) ^ (std::uint64_t(steady) >> 32);
 }
 
+// Without --learner, a lesson file trains with the learner it holds, under
+// --episodes and --until-learned as given.
+void TakeStoredLearner(TrainOptions& options, const World& world)
+{
+    if (options.learnerGiven)
+        return;
+    const std::optional<LearnerSettings> stored = StoredLearner(world);
+    if (!stored)
+        return;
+    const bool untilLearned = options.learner.untilLearned;
+    options.learner = *stored;
+    options.learner.untilLearned = untilLearned;
+    if (options.episodesGiven)
+        options.learner.episodes = *options.episodesGiven;
+    options.episodes = options.learner.episodes;
+    options.learnerSpec = QString::fromStdString(world.LearnerSpec);
+    options.named = true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -137,10 +163,13 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("mazora-train");
     QCoreApplication::setApplicationVersion(MAZORA_VERSION);
-    const TrainOptions options = ParseOptions(argc, argv);
+    TrainOptions options = ParseOptions(argc, argv);
 
     std::unique_ptr<World> world;
-    if (!StepSucceeds(options.mazePath, [&] { world = OpenMazeFile(RealFileSystem(), options.mazeFile); }))
+    if (!StepSucceeds(options.mazePath, [&] {
+            world = OpenMazeFile(RealFileSystem(), options.mazeFile);
+            TakeStoredLearner(options, *world);
+        }))
         return exitBadInput;
 
     // Checked before the training, so that an output that cannot be
@@ -218,23 +247,18 @@ int main(int argc, char* argv[])
         mazeBytes = EncodeMaze(world->Maze);
     }
     std::string curveText;
-    std::vector<FileOutput> outputs{{options.outputFile, mazeBytes}};
-    std::vector<QString> shownNames{options.outputPath};
+    std::vector<ToolOutput> outputs{{options.outputPath, {options.outputFile, mazeBytes}}};
     if (!options.curvePath.isEmpty()) {
         curveText = "episode,steps\n";
         for (std::size_t i = 0; i < lastCurve.size(); ++i)
             curveText += std::to_string(i + 1) + ',' + std::to_string(lastCurve[i]) + '\n';
         outputs.push_back(
-            {options.curveFile, std::span(reinterpret_cast<const std::uint8_t*>(curveText.data()), curveText.size())});
-        shownNames.push_back(options.curvePath);
+            {options.curvePath,
+             {options.curveFile,
+              std::span(reinterpret_cast<const std::uint8_t*>(curveText.data()), curveText.size())}});
     }
-    std::size_t failed = 0;
-    try {
-        WriteFiles(RealFileSystem(), outputs, &failed);
-    } catch (const MazoraError& e) {
-        PrintErrorLine(shownNames.at(failed) + ": " + QString::fromStdString(ErrorBoxText(e.what())));
+    if (!WriteToolOutputs(outputs))
         return exitBadInput;
-    }
 
     // A cut episode is worth knowing but is no failure: the table is written.
     if (!limitMessage.empty())

@@ -76,3 +76,44 @@ void EditWorldSettings(World& world, UserInterface& ui, Canvas& canvas)
     world.Lesson = edited;
     DrawBoard(world, canvas);
 }
+
+void SetWorldSettings(World& world, const LessonWorld& lesson, UserInterface& ui, Canvas& canvas)
+{
+    if (!world.MazeReady || !IsHoldableSize(world.Maze.XSize, world.Maze.YSize)) {
+        ui.SetStatusText("Select New in menu File");
+        return;
+    }
+    if (const std::string wrong = CheckLessonWorld(lesson); !wrong.empty())
+        throw ERefused(wrong);
+    world.Lesson = lesson;
+    DrawBoard(world, canvas);
+}
+
+std::string WindDigits(const LessonWorld& lesson, int columns)
+{
+    std::string text;
+    for (int x = 1; x <= columns && x <= MaxGridIndex; ++x)
+        text += char('0' + lesson.wind[std::size_t(x)]);
+    return text;
+}
+
+std::optional<std::string> ReadWindDigits(const std::string& text, int columns, LessonWorld& lesson)
+{
+    LessonWorld read = lesson;
+    int x = 0;
+    bool wrong = columns < 1 || columns > MaxGridIndex;
+    for (const char c : text) {
+        if (c == ' ' || c == '\t')
+            continue;
+        if (c < '0' || c > '0' + MaxWind || ++x > columns) {
+            wrong = true;
+            break;
+        }
+        read.wind[std::size_t(x)] = std::uint8_t(c - '0');
+    }
+    if (wrong || x != columns)
+        return "The wind is " + std::to_string(columns) + " digits, one per column, each 0, 1 or 2: '" + text +
+               "' is not.";
+    lesson = read;
+    return std::nullopt;
+}

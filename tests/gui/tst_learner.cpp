@@ -85,16 +85,6 @@ void ChooseLearner(FormFixture& f, LearnerKind kind)
     QCOMPARE(box->currentData().toInt(), int(kind));
 }
 
-// Replaces a field's text by typing, and leaves it with Return.
-void TypeInto(QLineEdit* edit, const QString& text)
-{
-    edit->setFocus();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-}
-
 // A click on a check box's square, whatever the width its row gives it.
 void Tick(QCheckBox* box)
 {

@@ -3,10 +3,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -172,3 +174,21 @@ QImage Redrawn(const World& w, const QImage& like)
     DrawBoard(w, canvas);
     return image;
 }
+
+namespace {
+
+template <typename Field>
+void TypeIntoField(Field* field, const QString& text)
+{
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+} // namespace
+
+void TypeInto(QLineEdit* edit, const QString& text) { TypeIntoField(edit, text); }
+
+void TypeInto(QSpinBox* box, const QString& text) { TypeIntoField(box, text); }

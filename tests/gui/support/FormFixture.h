@@ -40,6 +40,8 @@
 #include "model/World.h"
 
 class QAction;
+class QLineEdit;
+class QSpinBox;
 class QImage;
 
 class FormFixture {
@@ -102,3 +104,8 @@ QImage Redrawn(const World& w, const QImage& like);
 
 // Qt's colour of a TColor, for comparisons with QCOMPARE.
 QColor ToQColor(TColor c);
+
+// Replaces a field's text by typing, as a user does (focus, select all,
+// Delete, the keys), and leaves it with Return.
+void TypeInto(QLineEdit* edit, const QString& text);
+void TypeInto(QSpinBox* box, const QString& text);

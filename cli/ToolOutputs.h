@@ -1,0 +1,19 @@
+#pragma once
+// The files a tool writes at its end, all or nothing, through the one file
+// writer; a failure is the tool's one line naming the file as the command
+// line gave it.
+
+#include <QString>
+
+#include <vector>
+
+#include "model/FileWriter.h"
+
+struct ToolOutput {
+    QString shownName; // as messages show it
+    FileOutput file;   // the name byte for byte, and the bytes
+};
+
+// Writes every output (see WriteFiles); a failure is reported as "name:
+// text" on standard error and answers false.
+bool WriteToolOutputs(const std::vector<ToolOutput>& outputs);
