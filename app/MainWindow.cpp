@@ -329,9 +329,15 @@ void MainWindow::ConnectHistory()
     auto step = [&h](const char* name, auto command) {
         return [&h, name, command] { h.Record(name, command); };
     };
-    connect(m.newAction(), &QAction::triggered, this, [this, step] {
-        if (unsaved_->MayDiscard())
-            step("New", [this] { build_->NewMaze(); })();
+    connect(m.newAction(), &QAction::triggered, this, [this, &h] {
+        if (!unsaved_->MayDiscard())
+            return;
+        // The new maze is no file yet: the title and the next question call
+        // it "Untitled", so a Save of it is not taken for the old file's.
+        if (h.Record("New", [this] { build_->NewMaze(); })) {
+            world_.MazeFileName.clear();
+            unsaved_->UpdateTitle();
+        }
     });
     connect(m.clearAction(), &QAction::triggered, this, step("Clear", [this] { build_->Clear(); }));
     connect(m.worldSettingsAction(), &QAction::triggered, this, step("World", [this] { build_->EditWorld(); }));

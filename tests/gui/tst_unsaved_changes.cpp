@@ -73,6 +73,8 @@ private slots:
     void init();
 
     void theTitleNamesTheFileAndMarksChanges();
+    void aNewMazeIsUntitled_data();
+    void aNewMazeIsUntitled();
     void eachKindOfChangeMarksTheMaze_data();
     void eachKindOfChangeMarksTheMaze();
     void aSavedMazeIsNotAsked_data();
@@ -113,6 +115,47 @@ void TestUnsavedChanges::theTitleNamesTheFileAndMarksChanges()
     // Undo back to what was saved is as saved.
     f.Trigger(f.Form().menu().undoAction());
     QVERIFY(!f.Form().isWindowModified());
+}
+
+void TestUnsavedChanges::aNewMazeIsUntitled_data()
+{
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("New made") << false;
+    QTest::newRow("New cancelled") << true;
+}
+
+// The maze File/New makes is not the file saved before it: the title and the
+// question before the next New name it "Untitled", not the old file, so a
+// Save of it is not taken for a save of that file. A cancelled New keeps the name.
+void TestUnsavedChanges::aNewMazeIsUntitled()
+{
+    QFETCH(bool, cancelled);
+    FormFixture f;
+    f.Load({"######", "#M..C#", "######"});
+    ChangeTheMaze(f);
+    f.ui.saveAnswers.push_back(PathOf("lesson"));
+    f.Trigger("Save");
+    QVERIFY(f.ui.errors.empty());
+    QCOMPARE(f.Form().windowTitle(), QString("lesson.mzr[*] - Mazora builder"));
+
+    if (cancelled)
+        f.ui.inputAnswers = {std::string("6"), std::nullopt};
+    else
+        f.ui.inputAnswers = {std::string("6"), std::string("5"), std::string("20")};
+    f.Trigger("New");
+    QVERIFY(f.ui.errors.empty());
+    QCOMPARE(f.W().Maze.YSize, cancelled ? 3 : 5);
+    QCOMPARE(f.Form().windowTitle(),
+             cancelled ? QString("lesson.mzr[*] - Mazora builder") : QString("Untitled[*] - Mazora builder"));
+    QCOMPARE(f.Form().isWindowModified(), !cancelled);
+
+    f.ui.unscriptedSaveAnswer.reset();
+    f.ui.saveQuestionAnswers.push_back(SaveAnswer::Cancel);
+    f.Trigger("New");
+    if (cancelled)
+        QVERIFY(f.ui.saveQuestions.empty());
+    else
+        QCOMPARE(f.ui.saveQuestions, std::vector<std::string>{"Save changes to Untitled?"});
 }
 
 void TestUnsavedChanges::eachKindOfChangeMarksTheMaze_data()
