@@ -14,6 +14,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QSvgGenerator>
 #include <QTimer>
@@ -45,6 +46,8 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
     setObjectName("CompareLearners");
     setWindowTitle("Compare learners");
     resize(600, 520);
+    // Escape closes the window, as it closes a dialog.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     // The learners and the runs of the last comparison started, remembered
     // between starts; at first Q-learning against Dyna-Q, 10 runs each.

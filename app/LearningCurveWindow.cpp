@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -60,6 +61,8 @@ LearningCurveWindow::LearningCurveWindow(QWidget* owner) : QWidget(owner, Qt::Wi
     setObjectName("LearningCurve");
     setWindowTitle("Learning curve");
     resize(560, 380);
+    // Escape closes the window, as it closes a dialog.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     auto* layout = new QVBoxLayout(this);
     auto* chart = new QChart;

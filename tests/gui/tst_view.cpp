@@ -25,6 +25,7 @@
 #include "FormFixture.h"
 #include "app/BoardWidget.h"
 #include "app/LearningCurve.h"
+#include "app/CompareLearnersWindow.h"
 #include "app/LearningCurveWindow.h"
 #include "commands/BoardCommands.h"
 #include "commands/Chase.h"
@@ -172,6 +173,8 @@ private slots:
     void learningCurveShowsTheLastRun();
     void learningCurveFollowsEachRunAndItsItemFollowsTheWindow();
     void learningCurveSavesCsv();
+    void escapeClosesTheChartWindows_data();
+    void escapeClosesTheChartWindows();
 
     void menusCarryTheDesktopShortcuts_data();
     void menusCarryTheDesktopShortcuts();
@@ -495,6 +498,33 @@ void TestView::learningCurveFollowsEachRunAndItsItemFollowsTheWindow()
 
     Check(f, "Learning curve", false);
     QVERIFY(!curve.isVisible());
+}
+
+void TestView::escapeClosesTheChartWindows_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::newRow("learning curve") << "Learning curve";
+    QTest::newRow("compare learners") << "Compare learners...";
+}
+
+// The learning curve and Compare learners close on Escape, as a dialog does,
+// so the keyboard alone gets back to the board.
+void TestView::escapeClosesTheChartWindows()
+{
+    QFETCH(QString, item);
+    FormFixture f;
+    f.Load({"#######", "#C...M#", "#######"});
+    f.Trigger(item);
+    QWidget* window = item == "Learning curve" ? static_cast<QWidget*>(f.form->learningCurve())
+                                               : static_cast<QWidget*>(f.form->compareWindow());
+    QVERIFY(window->isVisible());
+    QApplication::setActiveWindow(window);
+    QCOMPARE(QApplication::activeWindow(), window);
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+    QVERIFY(f.form->isVisible());
+    if (item == "Learning curve")
+        QVERIFY(!f.Action("Learning curve")->isChecked());
 }
 
 // "episode,steps", then one line per episode; a file that cannot be written
