@@ -13,6 +13,19 @@ void Step(std::int32_t& position, int delta)
     position = static_cast<std::int32_t>(static_cast<std::uint32_t>(position) + static_cast<std::uint32_t>(delta));
 }
 
+// Whether (tx, ty), a cell of the grid, stops 'code' moving in: a wall stops
+// every code; the lesson kinds, and the cat standing on one, stop all but
+// the cat, so that no move overwrites them; a code beyond them stops all.
+bool Blocks(const World& world, std::uint8_t code, int tx, int ty)
+{
+    const std::uint8_t target = world.Maze.Cells[tx][ty];
+    if (target == cellWall || target > LastCellCode)
+        return true;
+    if (code == cellCat)
+        return false;
+    return IsLessonKind(target) || KindBeneathCat(world.Maze, world.Lesson, tx, ty) != cellEmpty;
+}
+
 } // namespace
 
 MoveReport MoveRobot(World& world, std::uint8_t x, std::uint8_t y, std::uint8_t action)
@@ -32,13 +45,10 @@ MoveReport MoveRobot(World& world, std::uint8_t x, std::uint8_t y, std::uint8_t 
         const GridStep step = ActionStep(action);
         const int tx = x + step.dx;
         const int ty = y + step.dy;
-        // A lesson cell (cliff, hole, reward cell) blocks the chase's robots
-        // as a wall does, so that no robot's move overwrites its code.
-        if (!report.OnGrid || !InGrid(tx, ty) || cells[tx][ty] == cellWall || cells[tx][ty] > cellCat) {
+        if (!report.OnGrid || !InGrid(tx, ty) || Blocks(world, code, tx, ty)) {
             report.Result = moveBlocked;
         } else {
-            cells[x][y] = cellEmpty;
-            cells[tx][ty] = code; // the other robot's code too, if it stood there
+            report.Left = MoveCode(world.Maze, world.Lesson, x, y, tx, ty);
             report.Moved = true;
             report.ToX = tx;
             report.ToY = ty;

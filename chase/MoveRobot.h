@@ -11,6 +11,12 @@
 // step and overrides moveBlocked. actCaught marks the cell when it lies on
 // the board (off it no redraw would clear the mark); actStop and the values
 // 6..255 change nothing.
+//
+// The cat walks onto cliffs, holes and reward cells; the kind of the cell it
+// enters waits in World::Lesson.beneathCat and goes back into the cell when
+// the cat leaves it (the report's Left). Every other code counts them, and
+// the cat standing on one, as walls. What a cliff or a hole does to the cat
+// is the tick's (see SendCatBack).
 
 #include <cstdint>
 

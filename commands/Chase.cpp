@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "chase/MoveRobot.h"
+#include "chase/SendCatBack.h"
 #include "commands/BoardCommands.h"
 #include "drawing/MovePainting.h"
 #include "model/Conversions.h"
@@ -57,6 +58,42 @@ void Capture(World& world, UserInterface& ui, ChaseTimer& timer, Canvas& canvas,
     DrawBoard(world, canvas);
 }
 
+// After a move (a bump too) the wind of the column moved from pushes the cat
+// up a cell at a time, across any lesson cell, until a wall, the edge or the
+// mouse stops it.
+void PushByTheWind(World& world, Canvas& canvas, int wind)
+{
+    for (int k = wind; k > 0; --k) {
+        const std::uint8_t pushed = MoveCat(world, canvas, actUp);
+        if (pushed == moveCaught)
+            world.CatMoveResult = pushed;
+        if (pushed != moveDone)
+            break;
+    }
+}
+
+// The cell the cat ends its move on decides, as in training: a cliff sends
+// it back to its start cell and the chase goes on; in a hole it falls, which
+// is shown and ends the chase, and it goes back to its start cell so that
+// the maze keeps its cat and its hole. A reward cell keeps it standing there.
+void MeetTheCell(World& world, UserInterface& ui, ChaseTimer& timer, Canvas& canvas, int fromX, int fromY)
+{
+    const std::uint8_t kind = KindBeneathCat(world.Maze, world.Lesson, world.CatX, world.CatY);
+    if (kind == cellCliff) {
+        const MoveReport back = SendCatBack(world, CatFall::Cliff, fromX, fromY);
+        PaintMove(world, canvas, back);
+        if (back.Result == moveCaught)
+            world.CatMoveResult = moveCaught;
+    } else if (kind == cellHole) {
+        const int x = world.CatX, y = world.CatY;
+        StopChase(world, timer, canvas);
+        PaintCatInHole(world, canvas, x, y);
+        ui.ShowMessage(CatFellText);
+        SendCatBack(world, CatFall::Hole, fromX, fromY);
+        DrawBoard(world, canvas);
+    }
+}
+
 } // namespace
 
 std::uint8_t StepRobot(World& world, Canvas& canvas, std::uint8_t x, std::uint8_t y, std::uint8_t action)
@@ -83,6 +120,8 @@ void StartChase(World& world, const std::string& speedText, ChaseTimer& timer, C
     const std::uint32_t interval = IntervalForSpeed(speed);
     if (speed < MinSpeed || speed > MaxSpeed)
         throw ERefused("Movement speed must be between 1 and 10000");
+    world.CatStartX = world.CatX;
+    world.CatStartY = world.CatY;
     timer.SetInterval(interval);
     timer.SetEnabled(true);
     DrawBoard(world, canvas);
@@ -138,21 +177,14 @@ void ChaseTick(World& world, const ChaseOptions& options, UserInterface& ui, Ran
     } else {
         action = SmartCatAction(world, options, random);
     }
-    // The lesson world's floor and wind reach the cat as in training: the
-    // floor may turn a move to a side, and after a move (a bump too) the wind
-    // of the column it moved from pushes it up a cell at a time, until a
-    // wall, a lesson cell or the edge stops it. The plain world draws nothing.
+    // The lesson world's floor reaches the cat as in training: it may turn a
+    // move to a side. The plain world draws nothing.
     const LessonWorld& lesson = world.Lesson;
     action = std::uint8_t(SlipDirection(action, lesson.slip, DrawStep(action, lesson.slip, random)));
-    const int fromX = world.CatX;
+    const int fromX = world.CatX, fromY = world.CatY;
     world.CatMoveResult = MoveCat(world, canvas, action);
-    if (action >= actStop || world.CatMoveResult == moveCaught || !InGrid(fromX, 1))
-        return;
-    for (int k = lesson.wind[std::size_t(fromX)]; k > 0; --k) {
-        const std::uint8_t pushed = MoveCat(world, canvas, actUp);
-        if (pushed == moveCaught)
-            world.CatMoveResult = pushed;
-        if (pushed != moveDone)
-            break;
-    }
+    if (action < actStop && world.CatMoveResult != moveCaught && InGrid(fromX, 1))
+        PushByTheWind(world, canvas, lesson.wind[std::size_t(fromX)]);
+    if (world.CatMoveResult != moveCaught)
+        MeetTheCell(world, ui, timer, canvas, fromX, fromY);
 }

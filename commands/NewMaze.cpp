@@ -99,6 +99,7 @@ void NewMaze(World& world, UserInterface& ui, RandomSource& random, Canvas& canv
 
     TMazeRecord& maze = world.Maze;
     EmptyGrid(maze);
+    world.Lesson.beneathCat = CellBeneathCat{};
     maze.XSize = answers->width;
     maze.YSize = answers->height;
     maze.CellSize = static_cast<std::uint8_t>(answers->cellSize);
@@ -128,6 +129,7 @@ void ClearMaze(World& world, UserInterface& ui, Canvas& canvas)
         ui.Inform("Mazora is clear");
         // Everything goes, the border walls and both robots included.
         EmptyGrid(world.Maze);
+        world.Lesson.beneathCat = CellBeneathCat{};
     }
     DrawBoard(world, canvas);
 }

@@ -92,7 +92,8 @@ void PaintStroke::Touch(World& world, Canvas& canvas, int x, int y)
         cell = static_cast<std::uint8_t>(code_);
         if (cell == cellReward)
             world.Lesson.rewardValue[std::size_t(x)][std::size_t(y)] = world.Lesson.lastRewardValue;
-    } else if (effect_ == Effect::Clear && cell == code_)
-        cell = cellEmpty;
+    } else if (effect_ == Effect::Clear && cell == code_) {
+        cell = TakeKindBeneathCat(world.Maze, world.Lesson, x, y);
+    }
     PaintCellSquare(world, canvas, x, y);
 }

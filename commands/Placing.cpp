@@ -126,8 +126,10 @@ void ClickBoard(World& world, UserInterface& ui, Canvas& canvas, std::int32_t cl
             cell = static_cast<std::uint8_t>(world.PaintCode);
             if (cell == cellReward)
                 world.Lesson.rewardValue[std::size_t(x)][std::size_t(y)] = world.Lesson.lastRewardValue;
-        } else if (cell == world.PaintCode)
-            cell = cellEmpty;
+        } else if (cell == world.PaintCode) {
+            // A cat taken off a reward cell leaves the reward cell.
+            cell = TakeKindBeneathCat(maze, world.Lesson, x, y);
+        }
     }
     RepaintCells(world, canvas);
 }

@@ -94,16 +94,21 @@ void PaintWindMarks(const World& world, Canvas& canvas)
 
 void PaintCellSquare(const World& world, Canvas& canvas, int x, int y)
 {
+    PaintCodeSquare(world, canvas, x, y, world.Maze.Cells[x][y]);
+}
+
+void PaintCodeSquare(const World& world, Canvas& canvas, int x, int y, std::uint8_t code)
+{
     const int cs = world.Maze.CellSize;
-    const auto color = CellColor(world.Maze.Cells[x][y]);
+    const auto color = CellColor(code);
     if (!color)
         return;
     canvas.Brush.Color = *color;
     canvas.Pen.Color = *color;
     const PixelRect r = CellSquare(cs, x, y);
     canvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
-    if (world.Maze.Cells[x][y] > cellCat)
-        PaintLessonSign(canvas, r, world.Maze.Cells[x][y]);
+    if (code > cellCat)
+        PaintLessonSign(canvas, r, code);
 }
 
 void RepaintCells(const World& world, Canvas& canvas)

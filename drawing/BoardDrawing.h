@@ -28,8 +28,11 @@ void RepaintCells(const World& world, Canvas& canvas);
 void PaintWindMarks(const World& world, Canvas& canvas, int x);
 void PaintWindMarks(const World& world, Canvas& canvas);
 
-// Paints one cell's square, as the full redraw does; nothing for codes above 3.
+// Paints one cell's square, as the full redraw does; nothing for codes
+// without a colour.
 void PaintCellSquare(const World& world, Canvas& canvas, int x, int y);
+// The same for cell (x, y) holding 'code', whatever it holds now.
+void PaintCodeSquare(const World& world, Canvas& canvas, int x, int y, std::uint8_t code);
 
 // The cell numbers, drawn over whatever the board shows: each empty cell
 // shows its state number x + (y - 1)·XSize, the row of the tables (and of

@@ -14,7 +14,7 @@ namespace {
 // Puts the cat on 'cat' for as long as it lives, and back where it was.
 class CatMovedForDrawing {
 public:
-    CatMovedForDrawing(TMazeRecord& maze, std::int32_t cat) : maze_(maze)
+    CatMovedForDrawing(TMazeRecord& maze, const LessonWorld& lesson, std::int32_t cat) : maze_(maze)
     {
         const auto own = FindCode(maze, cellCat);
         if (!own || !IsBoardState(maze, cat))
@@ -27,7 +27,8 @@ public:
         x_ = x;
         y_ = y;
         covered_ = maze.Cells[x][y];
-        maze.Cells[ownX_][ownY_] = cellEmpty;
+        // Its own cell shows what lies beneath it: empty, or a reward cell.
+        maze.Cells[ownX_][ownY_] = KindBeneathCat(maze, lesson, ownX_, ownY_);
         maze.Cells[x][y] = cellCat;
         moved_ = true;
     }
@@ -99,7 +100,7 @@ void PaintLiveBoard(World& world, Canvas& canvas, const LiveMarks& marks, bool v
     TMazeRecord& maze = world.Maze;
     // The trail too sees the cat where it trains, so its own cell, empty
     // meanwhile, shows the trail.
-    const CatMovedForDrawing moved(maze, marks.cat);
+    const CatMovedForDrawing moved(maze, world.Lesson, marks.cat);
     PaintBoard(world, canvas);
     if (valueMap)
         DrawPolicyOverlay(world, canvas);

@@ -1,7 +1,7 @@
 #pragma once
 // The board as live training shows it: the cat on the cell it trains from
-// now (its own cell shows as the empty cell it is while it is elsewhere),
-// the value map when asked, the cells of the episode going on as a fading
+// now (its own cell shows as the empty or reward cell beneath it while it is
+// elsewhere), the value map when asked, the cells of the episode going on as a fading
 // trail (a ring just inside the cell's square, wider and stronger the more
 // recently the cat entered it, leaving the arrow inside readable), and, while a step is explained, the frames
 // of its two cells, labelled "s" and "s'". The live maze is what is drawn;

@@ -1,5 +1,7 @@
 #include "drawing/MovePainting.h"
 
+#include <algorithm>
+
 #include "drawing/BoardDrawing.h"
 #include "model/Grid.h"
 #include "model/World.h"
@@ -51,7 +53,13 @@ void PaintMove(const World& world, Canvas& canvas, const MoveReport& move)
             PaintChangedCell(world, canvas, move.ToX, move.ToY, move.Code);
         canvas.Pen.Color = clWhite;
         canvas.Brush.Color = clWhite;
-        if (InsideFrame(world, move.FromX, move.FromY))
+        if (move.Left != cellEmpty) {
+            // The lesson cell the cat left, with its sign, in its white ring.
+            if (InsideFrame(world, move.FromX, move.FromY))
+                Fill(canvas, CellInterior(cs, move.FromX, move.FromY));
+            if (OnBoard(world.Maze, move.FromX, move.FromY))
+                PaintCodeSquare(world, canvas, move.FromX, move.FromY, move.Left);
+        } else if (InsideFrame(world, move.FromX, move.FromY))
             Fill(canvas, CellInterior(cs, move.FromX, move.FromY));
         else
             PaintChangedCell(world, canvas, move.FromX, move.FromY, cellEmpty);
@@ -59,4 +67,18 @@ void PaintMove(const World& world, Canvas& canvas, const MoveReport& move)
         canvas.Brush.Color = clRed;
         Fill(canvas, CellInterior(cs, move.FromX, move.FromY));
     }
+}
+
+void PaintCatInHole(const World& world, Canvas& canvas, int x, int y)
+{
+    if (!OnBoard(world.Maze, x, y))
+        return;
+    PaintCodeSquare(world, canvas, x, y, cellHole);
+    const PixelRect r = CellSquare(world.Maze.CellSize, x, y);
+    const int inset = std::max(1, (r.Right - r.Left) * 3 / 8);
+    if (r.Right - r.Left <= 2 * inset)
+        return;
+    canvas.Pen.Color = clBlue;
+    canvas.Brush.Color = clBlue;
+    canvas.Rectangle(r.Left + inset, r.Top + inset, r.Right - inset, r.Bottom - inset);
 }

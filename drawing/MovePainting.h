@@ -19,3 +19,7 @@
 struct World;
 
 void PaintMove(const World& world, Canvas& canvas, const MoveReport& move);
+
+// The cat fallen into the hole on (x, y): the hole as the full redraw paints
+// it, the cat a blue square in its pit. Nothing off the board.
+void PaintCatInHole(const World& world, Canvas& canvas, int x, int y);

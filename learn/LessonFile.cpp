@@ -172,6 +172,13 @@ std::string EncodeLesson(const World& world, bool withTables)
                       {"hole", world.Lesson.holeReward},
                       {"next", world.Lesson.lastRewardValue},
                       {"cells", cells}};
+    // The reward cell the cat stands on, which the board shows as the cat.
+    const CellBeneathCat& beneath = world.Lesson.beneathCat;
+    if (KindBeneathCat(maze, world.Lesson, beneath.x, beneath.y) == cellReward)
+        doc["rewards"]["underCat"] = {
+            {"x", beneath.x},
+            {"y", beneath.y},
+            {"value", world.Lesson.rewardValue[std::size_t(beneath.x)][std::size_t(beneath.y)]}};
     json wind = json::array();
     for (int x = 1; x <= maze.XSize; ++x)
         wind.push_back(world.Lesson.wind[std::size_t(x)]);
@@ -281,6 +288,21 @@ Lesson DecodeLesson(const std::string& text)
                     fields.Fault("cells", which + "'s value must be a number");
                 world.rewardValue[std::size_t(x)][std::size_t(y)] = value;
             }
+        }
+        if (rewards.contains("underCat")) {
+            const json& cell = fields.Need(rewards, "underCat", json::value_t::object, "an object");
+            if (!cell.contains("x") || !cell.contains("y") || !cell.contains("value") ||
+                !cell["x"].is_number_integer() || !cell["y"].is_number_integer() || !cell["value"].is_number())
+                fields.Fault("underCat", "'underCat' must be {\"x\": column, \"y\": row, \"value\": number}");
+            const auto x = cell["x"].get<std::int64_t>(), y = cell["y"].get<std::int64_t>();
+            const double value = cell["value"].get<double>();
+            if (x < 1 || x > xs || y < 1 || y > ys || maze.Cells[x][y] != cellCat)
+                fields.Fault("underCat", "'underCat' names (" + std::to_string(x) + ", " + std::to_string(y) +
+                                             "), which is no 'C' cell of the board");
+            if (!std::isfinite(value))
+                fields.Fault("underCat", "the value of 'underCat' must be a number");
+            world.rewardValue[std::size_t(x)][std::size_t(y)] = value;
+            world.beneathCat = {cellReward, std::uint8_t(x), std::uint8_t(y)};
         }
     }
     if (doc.contains("wind")) {

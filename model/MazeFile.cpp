@@ -69,6 +69,7 @@ void TakeMazeRecord(World& world, const TMazeRecord& maze, const std::string& na
 {
     world.MazeFileName = name;
     world.Maze = maze;
+    world.Lesson.beneathCat = CellBeneathCat{}; // the new board's cat stands on what it shows
     world.BoardWidth = world.Maze.CellSize * world.Maze.XSize;
     world.BoardHeight = world.Maze.CellSize * world.Maze.YSize;
     world.WorkMaze = world.Maze;

@@ -39,7 +39,9 @@ std::string MazeSaveName(const std::string& chosen);
 // What Open does with a record that was read and checked: Maze and WorkMaze
 // take it, the board size follows its cell size, MazeReady and MazeFileName
 // are set, and rows 1..N, entries 0..4, of both stored tables go into the
-// live tables (row 0, entry 5 and the rows above N keep theirs). No drawing.
+// live tables (row 0, entry 5 and the rows above N keep theirs); the lesson
+// cell under the cat is forgotten (the record's cat stands on nothing). No
+// drawing.
 void TakeMazeRecord(World& world, const TMazeRecord& maze, const std::string& name);
 
 // What Save does before it writes: rows 1..N, entries 0..4, of the live tables

@@ -11,8 +11,10 @@ struct MoveReport {
     std::uint8_t Result = moveDone; // moveDone, moveBlocked or moveCaught
     bool OnGrid = false;            // the step's cell lies in the grid
     std::uint8_t Code = cellEmpty;  // the code the step read there (cellEmpty off the grid)
-    // Code went from (FromX, FromY), which is empty now, to (ToX, ToY).
+    // Code went from (FromX, FromY) to (ToX, ToY); (FromX, FromY) holds Left
+    // now: cellEmpty, or the lesson cell the cat stood on.
     bool Moved = false;
+    std::uint8_t Left = cellEmpty;
     // The capture mark belongs on (FromX, FromY), a cell of the board.
     bool Marked = false;
     int FromX = 0, FromY = 0;

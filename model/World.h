@@ -15,6 +15,8 @@ struct World {
 
     std::int32_t MouseX = 0, MouseY = 0; // set by LocateRobots and the move step
     std::int32_t CatX = 0, CatY = 0;
+    // The cat's cell when the chase started: where a cliff or a hole sends it.
+    std::int32_t CatStartX = 0, CatStartY = 0;
 
     // Cliffs' and holes' rewards, reward cells' values, wind and slip: what
     // the record cannot hold. New and Clear leave it; Open sets it.

@@ -1,6 +1,7 @@
 // Start, Stop and the chase tick, with scripted chance and a recorded canvas.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -778,5 +779,246 @@ INSTANTIATE_TEST_SUITE_P(
                     WorldChaseCase{"SlipsToTheSecondSide", 0, 0.5, {0.2, 0.8}, {"R", "u", "u"}, 3, 2},
                     WorldChaseCase{"SlipsToTheFirstSide", 0, 0.5, {0.2, 0.3}, {"R", "u", "u"}, 3, 4}),
     [](const testing::TestParamInfo<WorldChaseCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// --- The cat meets cliffs, holes and reward cells ---
+
+// The board in LoadAscii's alphabet, the lesson codes as their digits.
+std::vector<std::string> Picture(const World& w)
+{
+    std::vector<std::string> rows;
+    for (int y = 1; y <= w.Maze.YSize; ++y) {
+        std::string row;
+        for (int x = 1; x <= w.Maze.XSize; ++x) {
+            const std::uint8_t code = w.Maze.Cells[x][y];
+            row += code == cellEmpty ? '.' : code == cellWall ? '#' : code == cellMouse ? 'M' : code == cellCat ? 'C'
+                                                                                                               : char('0' + code);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+struct LessonCellCase {
+    const char* name;
+    std::vector<std::string> before; // the greedy cat at (3, 4) goes Right
+    int wind;                        // of column 3, the cat's
+    int startX, startY;              // the cat's start cell
+    std::vector<std::string> after;
+    int catX, catY;
+    std::uint8_t catResult;
+    std::vector<std::string> messages;
+    bool running; // the timer after the tick
+    std::uint8_t beneath; // the kind kept under the cat
+};
+
+void PrintTo(const LessonCellCase& c, std::ostream* os) { *os << c.name; }
+
+class LessonCellChaseTest : public ChaseTest, public testing::WithParamInterface<LessonCellCase> {};
+
+TEST_P(LessonCellChaseTest, TheCellWhereTheMoveEndsDecides)
+{
+    const LessonCellCase& c = GetParam();
+    LoadAscii(*w, c.before);
+    w->Lesson.wind[3] = std::uint8_t(c.wind);
+    w->Lesson.rewardValue[4][2] = 2.5;
+    w->Lesson.rewardValue[4][3] = 2.5;
+    w->Lesson.rewardValue[4][4] = 2.5;
+    w->CatStartX = c.startX;
+    w->CatStartY = c.startY;
+    timer.enabled_ = true;
+    options.SmartCat = true;
+    options.GreedCat = true;
+    for (int s = 1; s <= 7 * 6; ++s)
+        for (int a = 0; a < 5; ++a)
+            w->CatTable[s][a] = a == actRight ? 1.0 : 0.0;
+
+    Tick();
+
+    EXPECT_EQ(Picture(*w), c.after);
+    EXPECT_EQ(w->CatX, c.catX);
+    EXPECT_EQ(w->CatY, c.catY);
+    EXPECT_EQ(w->CatMoveResult, c.catResult);
+    EXPECT_EQ(ui.messages, c.messages);
+    EXPECT_EQ(timer.Enabled(), c.running);
+    EXPECT_EQ(KindBeneathCat(w->Maze, w->Lesson, w->CatX, w->CatY), c.beneath);
+    // No value is lost on the way.
+    EXPECT_EQ(w->Lesson.rewardValue[4][2], 2.5);
+    EXPECT_EQ(w->Lesson.rewardValue[4][3], 2.5);
+    EXPECT_EQ(w->Lesson.rewardValue[4][4], 2.5);
+}
+
+const std::vector<std::string> kCliffAhead = {"#######", "#M....#", "#.....#", "#.C4..#", "#.....#", "#######"};
+const std::vector<std::string> kHoleAhead = {"#######", "#M....#", "#.....#", "#.C5..#", "#.....#", "#######"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, LessonCellChaseTest,
+    testing::Values(
+        LessonCellCase{"CliffSendsTheCatToItsStart", kCliffAhead, 0, 2, 5,
+                       {"#######", "#M....#", "#.....#", "#..4..#", "#C....#", "#######"}, 2, 5, moveDone, {}, true,
+                       cellEmpty},
+        LessonCellCase{"CliffWithTheMouseOnTheStartIsACapture", kCliffAhead, 0, 2, 2,
+                       {"#######", "#C....#", "#.....#", "#..4..#", "#.....#", "#######"}, 2, 2, moveCaught, {},
+                       true, cellEmpty},
+        LessonCellCase{"CliffWithAWallOnTheStartKeepsTheCatWhereItWas", kCliffAhead, 0, 1, 1,
+                       {"#######", "#M....#", "#.....#", "#.C4..#", "#.....#", "#######"}, 3, 4, moveDone, {}, true,
+                       cellEmpty},
+        LessonCellCase{"CliffWithAHoleOnTheStartKeepsTheCatWhereItWas",
+                       {"#######", "#M....#", "#.....#", "#.C4..#", "#5....#", "#######"}, 0, 2, 5,
+                       {"#######", "#M....#", "#.....#", "#.C4..#", "#5....#", "#######"}, 3, 4, moveDone, {}, true,
+                       cellEmpty},
+        LessonCellCase{"CliffSendsTheCatOntoTheRewardCellItStartedOn",
+                       {"#######", "#M....#", "#.....#", "#.C4..#", "#6....#", "#######"}, 0, 2, 5,
+                       {"#######", "#M....#", "#.....#", "#..4..#", "#C....#", "#######"}, 2, 5, moveDone, {}, true,
+                       cellReward},
+        LessonCellCase{"HoleEndsTheChaseAndTheCatGoesToItsStart", kHoleAhead, 0, 2, 5,
+                       {"#######", "#M....#", "#.....#", "#..5..#", "#C....#", "#######"}, 2, 5, moveDone,
+                       {"The cat fell into a hole."}, false, cellEmpty},
+        LessonCellCase{"HoleWithTheMouseOnTheStartSendsTheCatWhereItWas", kHoleAhead, 0, 2, 2,
+                       {"#######", "#M....#", "#.....#", "#.C5..#", "#.....#", "#######"}, 3, 4, moveDone,
+                       {"The cat fell into a hole."}, false, cellEmpty},
+        LessonCellCase{"RewardCellKeepsTheCat",
+                       {"#######", "#M....#", "#.....#", "#.C6..#", "#.....#", "#######"}, 0, 2, 5,
+                       {"#######", "#M....#", "#.....#", "#..C..#", "#.....#", "#######"}, 4, 4, moveDone, {}, true,
+                       cellReward},
+        LessonCellCase{"WindCarriesTheCatOntoACliff",
+                       {"#######", "#M....#", "#..4..#", "#.C...#", "#.....#", "#######"}, 1, 2, 5,
+                       {"#######", "#M....#", "#..4..#", "#.....#", "#C....#", "#######"}, 2, 5, moveDone, {}, true,
+                       cellEmpty},
+        LessonCellCase{"WindCarriesTheCatOffTheCliffItEntered", kCliffAhead, 1, 2, 5,
+                       {"#######", "#M....#", "#..C..#", "#..4..#", "#.....#", "#######"}, 4, 3, moveDone, {}, true,
+                       cellEmpty},
+        LessonCellCase{"WindCarriesTheCatAcrossACliff",
+                       {"#######", "#M....#", "#..4..#", "#.C...#", "#.....#", "#######"}, 2, 2, 5,
+                       {"#######", "#M.C..#", "#..4..#", "#.....#", "#.....#", "#######"}, 4, 2, moveDone, {}, true,
+                       cellEmpty},
+        LessonCellCase{"WindCarriesTheCatIntoAHole",
+                       {"#######", "#M....#", "#..5..#", "#.C...#", "#.....#", "#######"}, 1, 2, 5,
+                       {"#######", "#M....#", "#..5..#", "#.....#", "#C....#", "#######"}, 2, 5, moveDone,
+                       {"The cat fell into a hole."}, false, cellEmpty},
+        LessonCellCase{"WindCarriesTheCatAcrossAHoleOntoARewardCell",
+                       {"#######", "#M.6..#", "#..5..#", "#.C...#", "#.....#", "#######"}, 2, 2, 5,
+                       {"#######", "#M.C..#", "#..5..#", "#.....#", "#.....#", "#######"}, 4, 2, moveDone, {}, true,
+                       cellReward},
+        LessonCellCase{"WindCarriesTheCatOntoARewardCell",
+                       {"#######", "#M....#", "#..6..#", "#.C...#", "#.....#", "#######"}, 1, 2, 5,
+                       {"#######", "#M....#", "#..C..#", "#.....#", "#.....#", "#######"}, 4, 3, moveDone, {}, true,
+                       cellReward}),
+    [](const testing::TestParamInfo<LessonCellCase>& info) { return std::string(info.param.name); });
+
+// The capture a cliff's way back leads to is the next tick's, as when the cat
+// steps onto the mouse.
+TEST_F(ChaseTest, ACliffThatSendsTheCatOntoTheMouseCatchesIt)
+{
+    LoadAscii(*w, {"######", "#M.C4#", "######"});
+    w->CatStartX = 2;
+    w->CatStartY = 2;
+    timer.enabled_ = true;
+    options.SmartCat = true;
+    options.GreedCat = true;
+    for (int a = 0; a < 5; ++a)
+        w->CatTable[4 + 6][a] = a == actRight ? 1.0 : 0.0;
+    Tick();
+    Tick();
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Mouse is Dead"});
+    EXPECT_EQ(Picture(*w), (std::vector<std::string>{"######", "#C..4#", "######"}));
+}
+
+// Start keeps the cat's cell as the one a cliff sends it back to.
+TEST_F(ChaseTest, StartKeepsTheCatsCellAsItsStart)
+{
+    LoadAscii(*w, {"#####", "#M..#", "#..C#", "#####"});
+    StartChase(*w, "10", timer, canvas);
+    EXPECT_EQ(w->CatStartX, 4);
+    EXPECT_EQ(w->CatStartY, 3);
+}
+
+// The cat walks over a reward cell and off it: the cell, its kind and its
+// value are as they were, and the cell is painted as the full redraw paints it.
+TEST_F(ChaseTest, ARewardCellOutlivesTheCatCrossingIt)
+{
+    LoadAscii(*w, {"#######", "#M....#", "#.C6..#", "#.....#", "#######"});
+    w->Lesson.rewardValue[4][3] = -7.25;
+    options.SmartCat = true;
+    options.GreedCat = true;
+    for (int s = 1; s <= 7 * 5; ++s)
+        for (int a = 0; a < 5; ++a)
+            w->CatTable[s][a] = a == actRight ? 1.0 : 0.0;
+    Tick();
+    EXPECT_EQ(w->Maze.Cells[4][3], cellCat);
+    log.clear();
+    canvas.calls.clear();
+    Tick();
+    EXPECT_EQ(Picture(*w), (std::vector<std::string>{"#######", "#M....#", "#..6C.#", "#.....#", "#######"}));
+    EXPECT_EQ(w->Lesson.rewardValue[4][3], -7.25);
+    EXPECT_EQ(KindBeneathCat(w->Maze, w->Lesson, 5, 3), cellEmpty);
+    // The left cell: its inside white, then its square and sign as a redraw
+    // paints them.
+    auto lone = std::make_unique<World>();
+    LoadAscii(*lone, {"#######", "#M....#", "#..6C.#", "#.....#", "#######"});
+    RecordingCanvas redraw;
+    DrawBoard(*lone, redraw);
+    const auto square = std::find(redraw.calls.begin(), redraw.calls.end(), Square(4, 3, "255,215,0"));
+    ASSERT_GE(redraw.calls.end() - square, 5);
+    const Log sign(square, square + 5); // the square and the plus's two strokes
+    const Log painted = canvas.calls;
+    EXPECT_EQ(painted, Concat({{Cell(5, 3, kBlue), Cell(4, 3, kWhite)}, sign}));
+}
+
+// --- The mouse treats the lesson cells as walls ---
+
+struct MouseBlockedCase {
+    const char* name;
+    std::vector<std::string> picture; // the mouse at (2, 2) walks Right
+};
+
+void PrintTo(const MouseBlockedCase& c, std::ostream* os) { *os << c.name; }
+
+class MouseBlockedTest : public ChaseTest, public testing::WithParamInterface<MouseBlockedCase> {};
+
+TEST_P(MouseBlockedTest, TheMouseTreatsTheCellAsAWall)
+{
+    const MouseBlockedCase& c = GetParam();
+    LoadAscii(*w, c.picture);
+    options.SmartMouse = false;
+    options.SmartCat = true;
+    options.GreedCat = true;
+    for (int s = 1; s <= 5 * 4; ++s)
+        for (int a = 0; a < 5; ++a)
+            w->CatTable[s][a] = a == actStop ? 1.0 : 0.0;
+    w->MouseMoveResult = moveBlocked;
+    random.integers = {actRight};
+    Tick();
+    EXPECT_EQ(w->MouseMoveResult, moveBlocked);
+    EXPECT_EQ(Picture(*w), c.picture);
+    EXPECT_EQ(w->MouseX, 2);
+    EXPECT_EQ(w->MouseY, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, MouseBlockedTest,
+                         testing::Values(MouseBlockedCase{"Cliff", {"#####", "#M4.#", "#..C#", "#####"}},
+                                         MouseBlockedCase{"Hole", {"#####", "#M5.#", "#..C#", "#####"}},
+                                         MouseBlockedCase{"RewardCell", {"#####", "#M6.#", "#..C#", "#####"}}),
+                         [](const testing::TestParamInfo<MouseBlockedCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The cat standing on a reward cell: the mouse walking into it is caught as
+// it is by any cat, and the reward cell waits beneath the cat.
+TEST_F(ChaseTest, TheMouseWalkingIntoTheCatOnARewardCellIsCaught)
+{
+    LoadAscii(*w, {"#####", "#MC.#", "#...#", "#####"});
+    w->Lesson.beneathCat = {cellReward, 3, 2};
+    options.SmartMouse = false;
+    w->MouseMoveResult = moveBlocked;
+    random.integers = {actRight};
+    Tick();
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"Mouse is Dead"});
+    EXPECT_EQ(Picture(*w), (std::vector<std::string>{"#####", "#MC.#", "#...#", "#####"}));
+    EXPECT_EQ(KindBeneathCat(w->Maze, w->Lesson, 3, 2), cellReward);
+}
 
 } // namespace

@@ -55,6 +55,21 @@ TEST_F(LiveBoardTest, TheCatIsDrawnWhereItTrainsAndTheMazeStaysAsItWas)
     EXPECT_TRUE(SameBytes(before, world->Maze));
 }
 
+// The cat standing on a reward cell: while it trains elsewhere its own cell
+// shows the reward cell beneath it.
+TEST_F(LiveBoardTest, TheCatsOwnCellShowsTheRewardCellBeneathIt)
+{
+    world->Lesson.beneathCat = {cellReward, 2, 2};
+    const TMazeRecord before = world->Maze;
+    LiveMarks marks;
+    marks.cat = S(4, 2);
+    PaintLiveBoard(*world, image.canvas(), marks, false);
+    EXPECT_EQ(Inside(2, 2, 1), clReward);
+    EXPECT_EQ(Middle(4, 2), *CellColor(cellCat));
+    EXPECT_TRUE(SameBytes(before, world->Maze));
+    EXPECT_EQ(KindBeneathCat(world->Maze, world->Lesson, 2, 2), cellReward);
+}
+
 TEST_F(LiveBoardTest, FresherTrailCellsHaveWiderRingsAndWallsNone)
 {
     LiveMarks marks;

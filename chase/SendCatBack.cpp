@@ -1,0 +1,51 @@
+#include "chase/SendCatBack.h"
+
+#include "model/Grid.h"
+#include "model/LessonWorld.h"
+#include "model/World.h"
+
+namespace {
+
+// Whether the cat may be put on (x, y): a cell of the board holding nothing
+// or a reward cell, or the mouse when 'mouseToo'.
+bool TakesTheCat(const World& world, int x, int y, bool mouseToo)
+{
+    if (!OnBoard(world.Maze, x, y))
+        return false;
+    const std::uint8_t code = world.Maze.Cells[x][y];
+    return code == cellEmpty || code == cellReward || (mouseToo && code == cellMouse);
+}
+
+} // namespace
+
+MoveReport SendCatBack(World& world, CatFall fall, int fromX, int fromY)
+{
+    MoveReport report;
+    const int x = world.CatX, y = world.CatY;
+    report.FromX = x;
+    report.FromY = y;
+    report.OnGrid = InGrid(x, y);
+    if (!report.OnGrid || world.Maze.Cells[x][y] != cellCat)
+        return report;
+    report.Code = cellCat;
+
+    int tx = world.CatStartX, ty = world.CatStartY;
+    if (!TakesTheCat(world, tx, ty, fall == CatFall::Cliff)) {
+        tx = fromX;
+        ty = fromY;
+        if (!TakesTheCat(world, tx, ty, false))
+            return report; // nowhere to go: it stays, the kind beneath waiting
+    }
+    if (world.Maze.Cells[tx][ty] == cellMouse) {
+        world.MouseX = tx;
+        world.MouseY = ty;
+        report.Result = moveCaught;
+    }
+    report.Left = MoveCode(world.Maze, world.Lesson, x, y, tx, ty);
+    report.Moved = true;
+    world.CatX = tx;
+    world.CatY = ty;
+    report.ToX = tx;
+    report.ToY = ty;
+    return report;
+}
