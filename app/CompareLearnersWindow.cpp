@@ -5,7 +5,6 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,6 +22,7 @@
 #include <algorithm>
 
 #include "app/LearnerSettingsPart.h"
+#include "app/SaveNameDialog.h"
 #include "app/SavedFile.h"
 #include "charts/CompareChart.h"
 #include "charts/ComparisonCsv.h"
@@ -272,7 +272,7 @@ std::optional<QString> CompareLearnersWindow::SaveCsv(const QString& path) const
 void CompareLearnersWindow::SaveClicked(const QString& filter, const QString& name,
                                         std::optional<QString> (CompareLearnersWindow::*save)(const QString&) const)
 {
-    const QString path = QFileDialog::getSaveFileName(this, "Save comparison", name, filter + ";;All files (*)");
+    const QString path = AskSaveName(this, "Save comparison", name, filter + ";;All files (*)");
     if (path.isEmpty())
         return;
     if (const std::optional<QString> failure = (this->*save)(path))

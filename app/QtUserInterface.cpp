@@ -12,12 +12,12 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QSpacerItem>
 
 #include <memory>
 
 #include "app/MazeSaveDialog.h"
+#include "app/SaveNameDialog.h"
 
 namespace {
 
@@ -116,16 +116,8 @@ std::optional<std::string> RunOtherFileDialog(QWidget* parent, QFileDialog::Acce
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilter(Q(filter));
-    if (mode == QFileDialog::AcceptSave) {
-        // A name typed without an ending gets the chosen kind's first one.
-        auto takeSuffix = [&dialog](const QString& chosen) {
-            const qsizetype star = chosen.indexOf("*.");
-            const qsizetype end = chosen.indexOf(QRegularExpression("[ )]"), star);
-            dialog.setDefaultSuffix(star < 0 ? QString() : chosen.mid(star + 2, end - star - 2).toLower());
-        };
-        takeSuffix(dialog.selectedNameFilter());
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, takeSuffix);
-    }
+    if (mode == QFileDialog::AcceptSave)
+        AddTheChosenKindsEnding(dialog);
     dialog.setDirectory(QFileInfo(lastName).absolutePath());
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
