@@ -59,6 +59,7 @@
 #include "commands/ChaseTimer.h"
 #include "drawing/BoardDrawing.h"
 #include "learn/LearnerSettings.h"
+#include "learn/LessonFile.h"
 #include "model/ExampleMazes.h"
 #include "model/RandomSource.h"
 #include "model/Errors.h"
@@ -442,11 +443,14 @@ void MainWindow::OpenDropped(const QList<QUrl>& urls)
     QString path;
     Guard([&] {
         if (urls.size() != 1 || !urls.front().isLocalFile())
-            throw ERefused("Drop one maze file (.mzr) on the window to open it.");
+            throw ERefused("Drop one maze file (.mzr) or lesson file (.mzl) on the window to open it.");
         const QString dropped = urls.front().toLocalFile();
-        if (!dropped.endsWith(".mzr", Qt::CaseInsensitive))
+        // What File/Open opens: a maze file or a lesson file.
+        const bool opens = dropped.endsWith(".mzr", Qt::CaseInsensitive) ||
+                           IsLessonFileName(QFile::encodeName(dropped).toStdString());
+        if (!opens)
             throw ERefused("'" + QDir::toNativeSeparators(dropped).toStdString() +
-                           "' is not a maze file (.mzr): use File/Import... for other mazes.");
+                           "' is not a maze file (.mzr) or lesson file (.mzl): use File/Import... for other mazes.");
         path = dropped;
     });
     if (!path.isEmpty())
