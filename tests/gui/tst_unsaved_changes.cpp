@@ -31,6 +31,15 @@ void ChangeTheMaze(FormFixture& f)
     QCOMPARE(f.W().Maze.Cells[3][2], cellWall);
 }
 
+// The maze changed by one click and then saved as 'path' (".mzr" added).
+void SaveChangedMaze(FormFixture& f, const std::string& path)
+{
+    f.Load({"######", "#M..C#", "######"});
+    ChangeTheMaze(f);
+    f.ui.saveAnswers.push_back(path);
+    f.Trigger("Save");
+}
+
 void Run(FormFixture& f, Command command)
 {
     switch (command) {
@@ -131,10 +140,7 @@ void TestUnsavedChanges::aNewMazeIsUntitled()
 {
     QFETCH(bool, cancelled);
     FormFixture f;
-    f.Load({"######", "#M..C#", "######"});
-    ChangeTheMaze(f);
-    f.ui.saveAnswers.push_back(PathOf("lesson"));
-    f.Trigger("Save");
+    SaveChangedMaze(f, PathOf("lesson"));
     QVERIFY(f.ui.errors.empty());
     QCOMPARE(f.Form().windowTitle(), QString("lesson.mzr[*] - Mazora builder"));
 
@@ -216,10 +222,7 @@ void TestUnsavedChanges::aSavedMazeIsNotAsked()
 {
     QFETCH(Command, command);
     FormFixture f;
-    f.Load({"######", "#M..C#", "######"});
-    ChangeTheMaze(f);
-    f.ui.saveAnswers.push_back(PathOf("kept"));
-    f.Trigger("Save");
+    SaveChangedMaze(f, PathOf("kept"));
     f.ui.unscriptedSaveAnswer.reset(); // a question now would fail the test
     f.ui.inputAnswers.push_back(std::nullopt);
     f.ui.openAnswers.push_back(std::nullopt);
