@@ -5,7 +5,6 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QSvgGenerator>
 #include <QTimer>
@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "app/LearnerSettingsPart.h"
+#include "app/SaveNameDialog.h"
 #include "app/SavedFile.h"
 #include "charts/CompareChart.h"
 #include "charts/ComparisonCsv.h"
@@ -45,6 +46,8 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
     setObjectName("CompareLearners");
     setWindowTitle("Compare learners");
     resize(600, 520);
+    // Escape closes the window, as it closes a dialog.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     // The learners and the runs of the last comparison started, remembered
     // between starts; at first Q-learning against Dyna-Q, 10 runs each.
@@ -269,7 +272,7 @@ std::optional<QString> CompareLearnersWindow::SaveCsv(const QString& path) const
 void CompareLearnersWindow::SaveClicked(const QString& filter, const QString& name,
                                         std::optional<QString> (CompareLearnersWindow::*save)(const QString&) const)
 {
-    const QString path = QFileDialog::getSaveFileName(this, "Save comparison", name, filter + ";;All files (*)");
+    const QString path = AskSaveName(this, "Save comparison", name, filter + ";;All files (*)");
     if (path.isEmpty())
         return;
     if (const std::optional<QString> failure = (this->*save)(path))

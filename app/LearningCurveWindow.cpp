@@ -3,11 +3,11 @@
 #include <QBuffer>
 
 #include <QCloseEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -22,6 +22,7 @@
 #include <QValueAxis>
 
 #include "app/LearningCurveSvg.h"
+#include "app/SaveNameDialog.h"
 #include "app/SavedFile.h"
 
 namespace {
@@ -60,6 +61,8 @@ LearningCurveWindow::LearningCurveWindow(QWidget* owner) : QWidget(owner, Qt::Wi
     setObjectName("LearningCurve");
     setWindowTitle("Learning curve");
     resize(560, 380);
+    // Escape closes the window, as it closes a dialog.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     auto* layout = new QVBoxLayout(this);
     auto* chart = new QChart;
@@ -197,8 +200,7 @@ std::optional<QString> LearningCurveWindow::SaveCsv(const QString& path) const
 
 void LearningCurveWindow::SaveCsvClicked()
 {
-    const QString path =
-        QFileDialog::getSaveFileName(this, "Save CSV", "learning-curve.csv", "CSV files (*.csv);;All files (*)");
+    const QString path = AskSaveName(this, "Save CSV", "learning-curve.csv", "CSV files (*.csv);;All files (*)");
     if (path.isEmpty())
         return;
     if (const std::optional<QString> failure = SaveCsv(path))
@@ -223,8 +225,8 @@ std::optional<QString> LearningCurveWindow::SaveImage(const QString& path) const
 
 void LearningCurveWindow::SaveImageClicked()
 {
-    const QString path = QFileDialog::getSaveFileName(this, "Save image", "learning-curve.png",
-                                                      "PNG picture (*.png);;SVG picture (*.svg)");
+    const QString path =
+        AskSaveName(this, "Save image", "learning-curve.png", "PNG picture (*.png);;SVG picture (*.svg)");
     if (path.isEmpty())
         return;
     if (const std::optional<QString> failure = SaveImage(path))

@@ -114,7 +114,9 @@ void LiveTrainingControl::End(bool finished)
     paused_ = false;
     toEpisodeEnd_ = false;
     explain_ = false;
-    panel_->trainLiveButton()->setChecked(live_.Active());
+    // A finished run keeps its trainer for the status line and the curve,
+    // but nothing is going: the button is up and the next press starts anew.
+    panel_->trainLiveButton()->setChecked(false);
     panel_->pauseButton()->setChecked(false);
     CommandContext& c = context_;
     c.Guard([&] { ::DrawBoard(c.world(), c.canvas()); });
@@ -141,7 +143,7 @@ void LiveTrainingControl::SetPaused(bool paused)
 
 bool LiveTrainingControl::PauseToStep(bool toEpisodeEnd)
 {
-    if (!live_.Active())
+    if (!live_.Active() || live_.Finished())
         StartLive();
     if (!live_.Active() || live_.Finished())
         return false;

@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 
 namespace {
 
@@ -89,6 +90,13 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     zoomIn_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     zoomOut_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     fit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+
+    // The captions carry no mnemonics and the style gives Alt no use, so F10
+    // (as on the usual desktops) opens the File menu; the arrow keys then walk
+    // every menu and Return runs the item.
+    auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), bar);
+    menuKey->setObjectName("MenuBarKey");
+    connect(menuKey, &QShortcut::activated, bar, [bar, this] { bar->setActiveAction(file_->menuAction()); });
 }
 
 void MainMenu::AddUndoActions(QAction* undo, QAction* redo)

@@ -61,6 +61,7 @@
 #include "commands/ChaseTimer.h"
 #include "drawing/BoardDrawing.h"
 #include "learn/LearnerSettings.h"
+#include "learn/LessonFile.h"
 #include "model/ExampleMazes.h"
 #include "model/RandomSource.h"
 #include "model/Errors.h"
@@ -340,9 +341,15 @@ void MainWindow::ConnectHistory()
     auto step = [&h](const char* name, auto command) {
         return [&h, name, command] { h.Record(name, command); };
     };
-    connect(m.newAction(), &QAction::triggered, this, [this, step] {
-        if (unsaved_->MayDiscard())
-            step("New", [this] { build_->NewMaze(); })();
+    connect(m.newAction(), &QAction::triggered, this, [this, &h] {
+        if (!unsaved_->MayDiscard())
+            return;
+        // The new maze is no file yet: the title and the next question call
+        // it "Untitled", so a Save of it is not taken for the old file's.
+        if (h.Record("New", [this] { build_->NewMaze(); })) {
+            world_.MazeFileName.clear();
+            unsaved_->UpdateTitle();
+        }
     });
     connect(m.clearAction(), &QAction::triggered, this, step("Clear", [this] { build_->Clear(); }));
     connect(m.worldSettingsAction(), &QAction::triggered, this, [this, step] {
@@ -462,11 +469,14 @@ void MainWindow::OpenDropped(const QList<QUrl>& urls)
     QString path;
     Guard([&] {
         if (urls.size() != 1 || !urls.front().isLocalFile())
-            throw ERefused("Drop one maze file (.mzr) on the window to open it.");
+            throw ERefused("Drop one maze file (.mzr) or lesson file (.mzl) on the window to open it.");
         const QString dropped = urls.front().toLocalFile();
-        if (!dropped.endsWith(".mzr", Qt::CaseInsensitive))
+        // What File/Open opens: a maze file or a lesson file.
+        const bool opens = dropped.endsWith(".mzr", Qt::CaseInsensitive) ||
+                           IsLessonFileName(QFile::encodeName(dropped).toStdString());
+        if (!opens)
             throw ERefused("'" + QDir::toNativeSeparators(dropped).toStdString() +
-                           "' is not a maze file (.mzr): use File/Import... for other mazes.");
+                           "' is not a maze file (.mzr) or lesson file (.mzl): use File/Import... for other mazes.");
         path = dropped;
     });
     if (!path.isEmpty())

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "drawing/BoardDrawing.h"
 #include "drawing/Canvas.h"
 #include "drawing/PolicyOverlay.h"
 #include "drawing/TiledPixels.h"
@@ -16,6 +17,21 @@ namespace {
 bool PlainWhite(const TiledPixels& image, const QRect& square)
 {
     return image.AllOf(square.left(), square.top(), square.right() + 1, square.bottom() + 1, clWhite.Argb());
+}
+
+// Whether 'square' shows an empty cell as the board draws it: plain white,
+// or, on the top row of a windy column, white under the wind's ticks.
+bool EmptyAsDrawn(const TiledPixels& image, const QRect& square, bool windy)
+{
+    if (PlainWhite(image, square))
+        return true;
+    if (!windy)
+        return false;
+    for (int y = square.top(); y <= square.bottom(); ++y)
+        for (int x = square.left(); x <= square.right(); ++x)
+            if (const std::uint32_t c = image.At(x, y); c != clWhite.Argb() && c != clWind.Argb())
+                return false;
+    return true;
 }
 
 } // namespace
@@ -44,11 +60,14 @@ void DrawPolicyOverRepaintedCells(const World& world, Canvas& canvas, const Tile
                 if (!square.intersects(rect))
                     continue;
                 seen.set(bit);
-                if (world.Maze.Cells[x][y] != cellEmpty || !PlainWhite(board, square))
+                const bool windy = y == 1 && world.Lesson.wind[std::size_t(x)] > 0;
+                if (world.Maze.Cells[x][y] != cellEmpty || !EmptyAsDrawn(board, square, windy))
                     continue;
                 if (!range)
                     range = BestWeightRange(world);
                 DrawPolicyCell(world, canvas, x, y, *range);
+                if (windy)
+                    PaintWindMarks(world, canvas, x);
             }
     }
     canvas.Pen = pen;

@@ -3,10 +3,12 @@
 // empty cells it repainted get their arrow and colour again. A cell counts as
 // repainted when its square lies in the damaged region and is plain white,
 // the way a full redraw, a click's repaint of all cells and a robot leaving a
-// cell leave it. A square showing anything else keeps it: the red capture
-// mark, cell numbers drawn over it, the overlay already there, the window's
-// background after a wipe. Walls and robots are never touched (the overlay
-// only paints empty cells). Pen and brush are left as they were.
+// cell leave it (on the top row of a windy column: white under the wind's
+// ticks, which are painted again over the cell). A square showing anything
+// else keeps it: the red capture mark, cell numbers drawn over it, the
+// overlay already there, the window's background after a wipe. Walls and
+// robots are never touched (the overlay only paints empty cells). Pen and
+// brush are left as they were.
 
 #include <QRegion>
 

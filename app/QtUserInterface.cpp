@@ -5,16 +5,19 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
-#include <QRegularExpression>
+#include <QSpacerItem>
 
 #include <memory>
 
 #include "app/MazeSaveDialog.h"
+#include "app/SaveNameDialog.h"
 
 namespace {
 
@@ -34,12 +37,36 @@ QString ApplicationTitle()
     return QApplication::applicationDisplayName();
 }
 
+// What a window manager's title bar needs beside the title's text: the
+// window's icon and its three buttons with their gaps.
+constexpr int kTitleBarRoom = 130;
+
+// Makes a box wide enough to show its title whole, not cut to "M...", in
+// the bold that title bars draw. Message and input boxes fix their size from
+// their layout, so the width goes in as a row of the layout.
+void WidenForTitle(QWidget& box)
+{
+    QFont font = box.font();
+    font.setBold(true);
+    const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + kTitleBarRoom;
+    // An input box builds its layout when first asked for its size.
+    (void)box.sizeHint();
+    auto* row = new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->addItem(row, grid->rowCount(), 0, 1, grid->columnCount());
+    else if (box.layout())
+        box.layout()->addItem(row);
+    else
+        delete row;
+}
+
 int RunMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const std::string& text,
                   QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(icon, title, Q(text), buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
+    WidenForTitle(box);
     return box.exec();
 }
 
@@ -89,16 +116,8 @@ std::optional<std::string> RunOtherFileDialog(QWidget* parent, QFileDialog::Acce
     dialog.setAcceptMode(mode);
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilter(Q(filter));
-    if (mode == QFileDialog::AcceptSave) {
-        // A name typed without an ending gets the chosen kind's first one.
-        auto takeSuffix = [&dialog](const QString& chosen) {
-            const qsizetype star = chosen.indexOf("*.");
-            const qsizetype end = chosen.indexOf(QRegularExpression("[ )]"), star);
-            dialog.setDefaultSuffix(star < 0 ? QString() : chosen.mid(star + 2, end - star - 2).toLower());
-        };
-        takeSuffix(dialog.selectedNameFilter());
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, takeSuffix);
-    }
+    if (mode == QFileDialog::AcceptSave)
+        AddTheChosenKindsEnding(dialog);
     dialog.setDirectory(QFileInfo(lastName).absolutePath());
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
@@ -129,6 +148,7 @@ std::optional<std::string> QtUserInterface::InputBox(const std::string& title, c
     if (QLineEdit* edit = dialog.findChild<QLineEdit*>())
         edit->setMaxLength(kInputMaxLength);
     dialog.setTextValue(Q(defaultText).left(kInputMaxLength));
+    WidenForTitle(dialog);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     return dialog.textValue().toStdString();

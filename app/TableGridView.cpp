@@ -1,11 +1,26 @@
 #include "app/TableGridView.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
+
+#include <algorithm>
 
 TableGridView::TableGridView(QWidget* parent) : QTableView(parent)
 {
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
+}
+
+QSize TableGridView::sizeHint() const
+{
+    int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+    if (!verticalHeader()->isHidden())
+        width += verticalHeader()->sizeHint().width();
+    const int columns = model() ? model()->columnCount() : 0;
+    for (int column = 0; column < columns; ++column)
+        width += columnWidth(column);
+    return QSize(std::max(width, QTableView::sizeHint().width()), QTableView::sizeHint().height());
 }
 
 bool TableGridView::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)

@@ -4,7 +4,8 @@
 // first key is the new text's first character); F2, a double click or a
 // click on the current cell opens its text for editing in place, the cursor
 // after its last character. Moving with the arrow keys or the mouse only
-// moves; it opens no editor.
+// moves; it opens no editor. It asks for the width of its row numbers and
+// every column whole, so a dock opened for it shows each weight's text.
 
 #include <QTableView>
 
@@ -13,6 +14,8 @@ class TableGridView final : public QTableView {
 
 public:
     explicit TableGridView(QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;

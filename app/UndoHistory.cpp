@@ -12,11 +12,11 @@ UndoHistory::UndoHistory(World& world, QObject* parent) : QObject(parent), world
 
 UndoHistory::~UndoHistory() = default;
 
-void UndoHistory::Record(const QString& name, const std::function<void()>& command)
+bool UndoHistory::Record(const QString& name, const std::function<void()>& command)
 {
     std::unique_ptr<WorldSnapshot> before = TakeSnapshot(world_);
     command();
-    Push(name, std::move(before));
+    return Push(name, std::move(before));
 }
 
 void UndoHistory::Begin() { pending_ = TakeSnapshot(world_); }
@@ -27,15 +27,16 @@ void UndoHistory::End(const QString& name)
         Push(name, std::move(pending_));
 }
 
-void UndoHistory::Push(const QString& name, std::unique_ptr<WorldSnapshot> before)
+bool UndoHistory::Push(const QString& name, std::unique_ptr<WorldSnapshot> before)
 {
     if (SameAsSnapshot(world_, *before))
-        return;
+        return false;
     auto restore = [this](const WorldSnapshot& snapshot) {
         RestoreSnapshot(world_, snapshot);
         emit worldRestored();
     };
     stack_.push(new SnapshotStep(name, std::move(before), TakeSnapshot(world_), restore));
+    return true;
 }
 
 void UndoHistory::StartFresh()

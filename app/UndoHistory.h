@@ -30,8 +30,9 @@ public:
 
     QUndoStack& stack() { return stack_; }
 
-    // Runs 'command'; if the world differs afterwards, pushes a step 'name'.
-    void Record(const QString& name, const std::function<void()>& command);
+    // Runs 'command'; if the world differs afterwards, pushes a step 'name'
+    // and says so.
+    bool Record(const QString& name, const std::function<void()>& command);
     // The same for a gesture: Begin before its first event, End after its
     // last, with the name known at the end. An End without a Begin does
     // nothing.
@@ -50,7 +51,7 @@ signals:
     void worldRestored();
 
 private:
-    void Push(const QString& name, std::unique_ptr<WorldSnapshot> before);
+    bool Push(const QString& name, std::unique_ptr<WorldSnapshot> before);
 
     World& world_;
     QUndoStack stack_;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "cli/ToolCommandLine.h"
+#include "learn/LessonFile.h"
 #include "model/Errors.h"
 #include "model/FileWriter.h"
 #include "model/MazeFile.h"
@@ -43,10 +44,18 @@ int main(int argc, char* argv[])
     const RawArguments raw = SplitRawArguments(argc, argv, {});
     const std::string in = raw.positional.at(0);
     const std::string out = raw.positional.at(1);
-    for (const std::string& name : {in, out})
-        if (!FormatForPath(name))
+    for (const std::string& name : {in, out}) {
+        if (FormatForPath(name))
+            continue;
+        // A lesson file is the program's too, but it holds a whole world, not only a maze.
+        if (IsLessonFileName(name))
             ExitBadUsage("'" + QString::fromLocal8Bit(name) +
-                         "' has no maze file ending: " + QString::fromStdString(KnownMazeEndings()));
+                         "' is a lesson file, which holds more than a maze (cliffs, holes, wind, the learner): "
+                         "mazora-convert converts between .mzr, .maz and .txt; open the lesson in Mazora and "
+                         "save it as .mzr to keep its maze.");
+        ExitBadUsage("'" + QString::fromLocal8Bit(name) +
+                     "' has no maze file ending: " + QString::fromStdString(KnownMazeEndings()));
+    }
     if (NameTheSameFile(RealFileSystem(), out, in))
         ExitBadUsage(positional[1] + " names the maze file itself");
 

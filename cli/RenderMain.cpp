@@ -86,6 +86,12 @@ RenderOptions ParseOptions(int argc, const char* const* argv)
     }
 
     options.frames = parser.isSet(frames);
+    // They would change nothing in a picture of the board: said, not ignored.
+    if (!options.frames)
+        for (const QCommandLineOption* onlyWithFrames : {&frameCount, &frameSteps, &seed})
+            if (parser.isSet(*onlyWithFrames))
+                ExitBadUsage("--" + onlyWithFrames->names().front() + " is for --frames; a picture of the board has no "
+                             "training run");
     if (parser.isSet(frameCount))
         options.frameCount = CountOption(parser, frameCount, 100000);
     if (parser.isSet(frameSteps))

@@ -46,7 +46,10 @@ bool StepSucceeds(const QString& name, const std::function<void()>& step)
         step();
         return true;
     } catch (const MazoraError& e) {
-        PrintErrorLine(name + ": " + QString::fromStdString(ErrorBoxText(e.what())));
+        const QString text = QString::fromStdString(ErrorBoxText(e.what()));
+        // A fault that names its file already (a lesson file's line and
+        // column) is not named twice.
+        PrintErrorLine(text.startsWith(name + ": ") ? text : name + ": " + text);
         return false;
     }
 }

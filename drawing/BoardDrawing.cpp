@@ -65,29 +65,32 @@ void PaintLessonSign(Canvas& canvas, const PixelRect& r, std::uint8_t code)
     }
 }
 
-// The wind of each column as upward ticks on its top edge, one per cell of
-// push, in the wind's colour.
-void PaintWindMarks(const World& world, Canvas& canvas)
+} // namespace
+
+void PaintWindMarks(const World& world, Canvas& canvas, int x)
 {
     const int cs = world.Maze.CellSize;
-    const int xs = ClampSide(world.Maze.XSize);
-    if (cs < 4)
+    if (cs < 4 || x < 1 || x > ClampSide(world.Maze.XSize))
+        return;
+    const int wind = world.Lesson.wind[std::size_t(x)];
+    if (wind <= 0)
         return;
     canvas.Pen.Color = clWind;
     const int length = std::max(3, cs / 3);
-    for (int x = 1; x <= xs; ++x) {
-        const int wind = world.Lesson.wind[std::size_t(x)];
-        for (int k = 1; k <= wind; ++k) {
-            const int px = (x - 1) * cs + k * cs / (wind + 1);
-            canvas.MoveTo(px, 1 + length);
-            canvas.LineTo(px, 1);
-            canvas.MoveTo(px - 2, 3);
-            canvas.LineTo(px + 3, 3);
-        }
+    for (int k = 1; k <= wind; ++k) {
+        const int px = (x - 1) * cs + k * cs / (wind + 1);
+        canvas.MoveTo(px, 1 + length);
+        canvas.LineTo(px, 1);
+        canvas.MoveTo(px - 2, 3);
+        canvas.LineTo(px + 3, 3);
     }
 }
 
-} // namespace
+void PaintWindMarks(const World& world, Canvas& canvas)
+{
+    for (int x = 1; x <= ClampSide(world.Maze.XSize); ++x)
+        PaintWindMarks(world, canvas, x);
+}
 
 void PaintCellSquare(const World& world, Canvas& canvas, int x, int y)
 {

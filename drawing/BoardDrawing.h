@@ -21,6 +21,13 @@ void PaintBoard(const World& world, Canvas& canvas);
 // numbers are left alone.
 void RepaintCells(const World& world, Canvas& canvas);
 
+// The wind of column x (or of every column) as upward ticks on its top edge,
+// one per cell of push, in the wind's colour; nothing on cells below 4
+// pixels. The full redraw paints them last; the value map paints them again
+// over the cells it colours, so neither hides the other.
+void PaintWindMarks(const World& world, Canvas& canvas, int x);
+void PaintWindMarks(const World& world, Canvas& canvas);
+
 // Paints one cell's square, as the full redraw does; nothing for codes
 // without a colour.
 void PaintCellSquare(const World& world, Canvas& canvas, int x, int y);

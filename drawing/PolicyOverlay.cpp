@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "drawing/BoardDrawing.h"
 #include "drawing/ValueRamp.h"
 #include "model/ActionRules.h"
 #include "model/Grid.h"
@@ -141,4 +142,5 @@ void DrawPolicyOverlay(const World& world, Canvas& canvas)
     for (int x = 1; x <= BoardColumns(world); ++x)
         for (int y = 1; y <= BoardRows(world); ++y)
             DrawPolicyCell(world, canvas, x, y, range);
+    PaintWindMarks(world, canvas);
 }

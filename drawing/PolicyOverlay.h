@@ -33,8 +33,9 @@ std::optional<double> RangePosition(double bestWeight, const WeightRange& range)
 // when it has none (no cell is better than another).
 TColor PolicyShade(double bestWeight, const WeightRange& range);
 
-// Every empty cell of the board. Cells under 8 pixels get the colour only: an
-// arrow needs a square of 5 pixels to point anywhere.
+// Every empty cell of the board, then the wind's ticks again over the top
+// row. Cells under 8 pixels get the colour only: an arrow needs a square of
+// 5 pixels to point anywhere.
 void DrawPolicyOverlay(const World& world, Canvas& canvas);
 
 // One cell, coloured against the range of the whole board; nothing unless the

@@ -28,7 +28,9 @@ void TextMazeFormat::Write(FileSystem& files, const std::string& path, const TMa
 std::vector<std::string> SplitMazeLines(const std::string& text)
 {
     std::vector<std::string> lines;
-    std::size_t start = 0;
+    // The byte order mark some editors write before a UTF-8 text.
+    static const std::string kByteOrderMark = "\xEF\xBB\xBF";
+    std::size_t start = text.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0 ? kByteOrderMark.size() : 0;
     while (start <= text.size()) {
         std::size_t end = text.find('\n', start);
         if (end == std::string::npos)

@@ -23,7 +23,8 @@ public:
     virtual std::string Encode(const TMazeRecord& maze) const = 0;
 };
 
-// The lines of a maze text: split at '\n', a '\r' before it dropped, blanks
+// The lines of a maze text: a UTF-8 byte order mark at its start dropped,
+// split at '\n', a '\r' before it dropped, blanks
 // and tabs at the end of a line dropped, empty lines at the end of the text
 // dropped.
 std::vector<std::string> SplitMazeLines(const std::string& text);

@@ -110,6 +110,10 @@ void TestCliConvert::refusalsWriteNothing_data()
                                        << QByteArray("no maze file ending");
     QTest::newRow("unknown ending out") << QStringList{"board.mzr", "out.png"} << 2
                                         << QByteArray("no maze file ending");
+    QTest::newRow("lesson file in") << QStringList{"cliff.mzl", "out.txt"} << 2
+                                    << QByteArray("'cliff.mzl' is a lesson file");
+    QTest::newRow("lesson file out") << QStringList{"board.mzr", "out.MZL"} << 2
+                                     << QByteArray("'out.MZL' is a lesson file");
     QTest::newRow("one name") << QStringList{"board.mzr"} << 2 << QByteArray("missing OUT");
     QTest::newRow("folder in") << QStringList{"folder.maz", "out.txt"} << 1 << QByteArray("File access denied");
     QTest::newRow("fifo in") << QStringList{"pipe.maz", "out.txt"} << 1 << QByteArray("FIFO");

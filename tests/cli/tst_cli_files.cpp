@@ -197,6 +197,8 @@ private slots:
     void oneFileNamedTwiceIsRefused();
     void inputThatIsNoFileIsRefusedAtOnce_data();
     void inputThatIsNoFileIsRefusedAtOnce();
+    void aBrokenLessonFileIsNamedOnce_data();
+    void aBrokenLessonFileIsNamedOnce();
     void namesThatAreNotUtf8AreKeptByteForByte();
     void aFailingStandardOutputExitsOne();
     void renderDrawsAtTheCellSizeAsked();
@@ -488,6 +490,28 @@ void TestCliFiles::inputThatIsNoFileIsRefusedAtOnce()
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(": input.mzr: " + message + "\n"), run.err.constData());
     QCOMPARE(Entries(folder_->path()), before);
+}
+
+void TestCliFiles::aBrokenLessonFileIsNamedOnce_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("mazora-train") << kTrain << QStringList{"broken.mzl", "--episodes", "5", "-o", "out.mzl"};
+    QTest::newRow("mazora-render") << kRender << QStringList{"broken.mzl", "out.png"};
+}
+
+// A lesson file with a fault: the one error line names the file once, then
+// the fault's line and column.
+void TestCliFiles::aBrokenLessonFileIsNamedOnce()
+{
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    MakeFile("broken.mzl", R"({"format": "mazora-lesson", "version": 1, "board": ["C..M"], "slip": 2})");
+    const Run run = RunIn(folder_->path(), program, arguments, {});
+    QCOMPARE(run.exitCode, 1);
+    const QByteArray tool = QFileInfo(program).fileName().toUtf8();
+    QVERIFY2(run.err.endsWith(tool + ": broken.mzl: line 1, column 62: 'slip' must be a chance from 0 to 1.\n"),
+             run.err.constData());
 }
 
 // A name in another encoding than the user's reaches the file it names, and

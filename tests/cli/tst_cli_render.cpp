@@ -272,6 +272,9 @@ void TestCliRender::badInputOrUsageWritesNoPicture_data()
     QTest::newRow("frame steps not a number")
         << QStringList{"--frames", "--frame-steps", "x", "board.mzr", "."} << 2;
     QTest::newRow("seed not a number") << QStringList{"--frames", "--seed", "-1", "board.mzr", "."} << 2;
+    QTest::newRow("frame count without frames") << QStringList{"board.mzr", "out.png", "--frame-count", "3"} << 2;
+    QTest::newRow("frame steps without frames") << QStringList{"board.mzr", "out.png", "--frame-steps", "9"} << 2;
+    QTest::newRow("seed without frames") << QStringList{"--seed", "4", "board.mzr", "out.png"} << 2;
 }
 
 // Exit 1 for bad input, 2 for bad usage, one line on stderr, no file.

@@ -75,6 +75,7 @@ private slots:
     void init();
 
     void aDroppedMazeFileOpens();
+    void aDroppedLessonFileOpens();
     void otherDropsAreRefusedAndChangeNothing_data();
     void otherDropsAreRefusedAndChangeNothing();
     void aDropAsksBeforeReplacingUnsavedWork();
@@ -113,11 +114,27 @@ void TestDesktopFiles::aDroppedMazeFileOpens()
     QCOMPARE(f.Form().recent().Paths(), QStringList{PathOf("dropped.mzr")});
 }
 
+// A lesson file opens from a drop as it does from File/Open, with its world.
+void TestDesktopFiles::aDroppedLessonFileOpens()
+{
+    QFile file(PathOf("cliff.MZL"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": "mazora-lesson", "version": 1, "board": ["....", "CXXM"], "rewards": {"cliff": -100}})");
+    file.close();
+    FormFixture f;
+    QVERIFY(Drop(f, {QUrl::fromLocalFile(PathOf("cliff.MZL"))}));
+    QVERIFY2(f.ui.errors.empty(), f.ui.errors.empty() ? "" : f.ui.errors.front().c_str());
+    QCOMPARE(f.W().Maze.XSize, 4);
+    QCOMPARE(f.W().Maze.Cells[2][2], cellCliff);
+    QCOMPARE(f.W().MazeFileName, PathOf("cliff.MZL").toStdString());
+    QCOMPARE(f.Form().windowTitle(), QString("cliff.MZL[*] - Mazora builder"));
+}
+
 void TestDesktopFiles::otherDropsAreRefusedAndChangeNothing_data()
 {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QString>("said");
-    QTest::newRow("a text maze") << QStringList{"room.txt"} << "is not a maze file (.mzr)";
+    QTest::newRow("a text maze") << QStringList{"room.txt"} << "is not a maze file (.mzr) or lesson file (.mzl)";
     QTest::newRow("a picture") << QStringList{"board.png"} << "is not a maze file (.mzr)";
     QTest::newRow("two maze files") << QStringList{"a.mzr", "b.mzr"} << "Drop one maze file";
     QTest::newRow("a folder named .mzr") << QStringList{"folder.mzr/"} << "";

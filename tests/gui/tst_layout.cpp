@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
@@ -64,6 +65,8 @@ private slots:
     void aPanelDraggedOutIsKeptInsideTheWindow_data();
     void aPanelDraggedOutIsKeptInsideTheWindow();
     void theTableGridSitsInADockBesideTheBoard();
+    void theTableGridShowsEveryWeightColumnWhole_data();
+    void theTableGridShowsEveryWeightColumnWhole();
     void aLargeNewBoardEnlargesTheWindowWithinTheScreen();
     void openingALargeMazeEnlargesTheWindowWithinTheScreen();
     void theLearningCurveOpensBesideTheWindow_data();
@@ -149,6 +152,38 @@ void TestLayout::theTableGridSitsInADockBesideTheBoard()
     QVERIFY(!f.Form().tableGrid()->isVisible());
     f.Click(f.Form().optionsPanel()->showTableButton());
     QVERIFY(f.Form().tableGrid()->isVisible());
+}
+
+void TestLayout::theTableGridShowsEveryWeightColumnWhole_data()
+{
+    QTest::addColumn<int>("xs");
+    QTest::addColumn<int>("ys");
+    QTest::addColumn<int>("cellSize");
+    QTest::newRow("cliff walking, 12 x 4 at 40") << 12 << 4 << 40;
+    QTest::newRow("default, 35 x 27 at 20") << 35 << 27 << 20;
+    QTest::newRow("70 x 50 at 20") << 70 << 50 << 20;
+}
+
+// "Show" opens the grid wide enough for its five weight columns, whatever
+// the board takes: the board scrolls, the weights are not cut to "-20,...".
+void TestLayout::theTableGridShowsEveryWeightColumnWhole()
+{
+    QFETCH(int, xs);
+    QFETCH(int, ys);
+    QFETCH(int, cellSize);
+    FormFixture f;
+    NewMaze(f, xs, ys, cellSize);
+    f.Trigger("Options");
+    f.Click(f.Form().optionsPanel()->showTableButton());
+    QTableView* grid = f.Form().tableGrid();
+    QVERIFY(grid->isVisible());
+    const int lastRight = grid->columnViewportPosition(4) + grid->columnWidth(4);
+    QVERIFY2(lastRight <= grid->viewport()->width(),
+             qPrintable(QString("the Stop column ends at %1 in a view of %2 pixels")
+                            .arg(lastRight)
+                            .arg(grid->viewport()->width())));
+    QVERIFY(AvailableArea(f.Form()).contains(f.Form().frameGeometry()));
+    QVERIFY(!InWindow(f.Form().tableDock()).intersects(InWindow(Scroll(f))));
 }
 
 // A 70 x 50 board of 20-pixel cells: the window grows to show as much of it

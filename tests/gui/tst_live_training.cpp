@@ -22,11 +22,13 @@
 #include "FormFixture.h"
 #include "app/BoardWidget.h"
 #include "app/LearningCurveWindow.h"
+#include "app/LearnerSettingsPart.h"
 #include "app/LivePanel.h"
 #include "app/UndoHistory.h"
 #include "app/LiveTrainingControl.h"
 #include "commands/LiveTraining.h"
 #include "drawing/LiveBoard.h"
+#include "learn/LearnerSettings.h"
 #include "learn/StepExplanation.h"
 #include "learn/Trainer.h"
 #include "model/ActionRules.h"
@@ -87,6 +89,8 @@ private slots:
     void stepAdvancesOneStepExplainedByTheTable();
     void aWallPlacedWhilePausedIsMetByTheNextStep();
     void stepEpisodeEndsExactlyOneEpisode();
+    void aFinishedRunIsOverAndEachButtonStartsANewOne_data();
+    void aFinishedRunIsOverAndEachButtonStartsANewOne();
     void restingOnTheCellLeftExplainsTheStep();
     void commandsThatReplaceTheBoardEndLiveTraining_data();
     void commandsThatReplaceTheBoardEndLiveTraining();
@@ -236,6 +240,51 @@ void TestLiveTraining::stepEpisodeEndsExactlyOneEpisode()
         QVERIFY(Live(f).Paused());
         QCOMPARE(RunOf(f).CurrentState(), RunOf(f).StartState());
         QVERIFY(Live(f).panel()->statusText()->text().contains(QString("Episode %1").arg(e + 1)));
+    }
+}
+
+void TestLiveTraining::aFinishedRunIsOverAndEachButtonStartsANewOne_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("Step") << "Step";
+    QTest::newRow("Step episode") << "Step episode";
+    QTest::newRow("Train live") << "Train live";
+}
+
+// After "Live training finished after N episodes" nothing is going: "Train
+// live" is up, and each of the three buttons starts a new run as it does
+// when none was started (Step and Step episode paused, after their step or
+// episode), instead of doing nothing.
+void TestLiveTraining::aFinishedRunIsOverAndEachButtonStartsANewOne()
+{
+    QFETCH(QString, button);
+    FormFixture f;
+    LoadRoom(f);
+    f.Form().learnerSettings().SetSettings(*ParseLearnerSpec("q:episodes=3").settings);
+    StartLive(f, Live(f).panel()->speedSlider()->maximum());
+    QTRY_VERIFY_WITH_TIMEOUT(Live(f).live().Finished(), 20000);
+    QCOMPARE(Live(f).panel()->statusText()->text(), QString("Live training finished after 3 episodes"));
+    LivePanel& panel = *Live(f).panel();
+    QVERIFY(!panel.trainLiveButton()->isChecked());
+    QVERIFY(!panel.pauseButton()->isEnabled());
+
+    QPushButton* pressed = button == "Step"           ? panel.stepButton()
+                           : button == "Step episode" ? panel.stepEpisodeButton()
+                                                      : panel.trainLiveButton();
+    f.Click(pressed);
+    QVERIFY(Live(f).live().Active());
+    QVERIFY(panel.trainLiveButton()->isChecked());
+    if (button == "Step") {
+        QVERIFY(!Live(f).live().Finished());
+        QVERIFY(Live(f).Paused());
+        QCOMPARE(RunOf(f).EpisodesDone(), 0);
+        QCOMPARE(Live(f).live().StepsInEpisode(), std::int64_t(1));
+    } else if (button == "Step episode") {
+        QTRY_COMPARE_WITH_TIMEOUT(RunOf(f).EpisodesDone(), 1, 20000);
+        QVERIFY(Live(f).Paused());
+    } else {
+        QVERIFY(!Live(f).Paused());
+        QVERIFY(Live(f).Running() || Live(f).live().Finished());
     }
 }
 

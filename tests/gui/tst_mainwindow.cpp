@@ -72,6 +72,7 @@ private slots:
     void menuCaptionsAreInOrder_data();
     void menuCaptionsAreInOrder();
     void refreshImageSitsOnTheMenuBarAndActs();
+    void f10OpensTheMenusForTheKeyboard();
 
     void panelControlsStartAsDesigned_data();
     void panelControlsStartAsDesigned();
@@ -152,6 +153,29 @@ void TestMainWindow::menuCaptionsAreInOrder()
         QVERIFY(m);
         QCOMPARE(Captions(m->actions()), captions);
     }
+}
+
+// Keyboard-only use: F10 opens the File menu, the arrow keys walk the bar's
+// menus (over "Refresh Image", which has none) and Return runs the item.
+void TestMainWindow::f10OpensTheMenusForTheKeyboard()
+{
+    FormFixture f;
+    QVERIFY(QApplication::activePopupWidget() == nullptr);
+    QTest::keyClick(&f.Form(), Qt::Key_F10);
+    QCOMPARE(QApplication::activePopupWidget(), f.Control<QMenu>("File1"));
+    QTest::keyClick(f.Control<QMenu>("File1"), Qt::Key_Down);
+    QCOMPARE(f.Control<QMenu>("File1")->activeAction(), f.Action("New"));
+    // Edit, Build, Refresh Image, Simulate, View.
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : f.Form().menuBar(),
+                        Qt::Key_Right);
+    QMenu* view = f.Control<QMenu>("View1");
+    QTRY_COMPARE(QApplication::activePopupWidget(), view);
+    QCOMPARE(view->activeAction(), f.Action("Show policy"));
+    QVERIFY(!f.Action("Show policy")->isChecked());
+    QTest::keyClick(view, Qt::Key_Return);
+    QVERIFY(f.Action("Show policy")->isChecked());
+    QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
 }
 
 // "Refresh Image" is an item of the bar itself, not a menu, and acts when chosen.

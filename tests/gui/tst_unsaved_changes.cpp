@@ -31,6 +31,15 @@ void ChangeTheMaze(FormFixture& f)
     QCOMPARE(f.W().Maze.Cells[3][2], cellWall);
 }
 
+// The maze changed by one click and then saved as 'path' (".mzr" added).
+void SaveChangedMaze(FormFixture& f, const std::string& path)
+{
+    f.Load({"######", "#M..C#", "######"});
+    ChangeTheMaze(f);
+    f.ui.saveAnswers.push_back(path);
+    f.Trigger("Save");
+}
+
 void Run(FormFixture& f, Command command)
 {
     switch (command) {
@@ -73,6 +82,8 @@ private slots:
     void init();
 
     void theTitleNamesTheFileAndMarksChanges();
+    void aNewMazeIsUntitled_data();
+    void aNewMazeIsUntitled();
     void eachKindOfChangeMarksTheMaze_data();
     void eachKindOfChangeMarksTheMaze();
     void aSavedMazeIsNotAsked_data();
@@ -113,6 +124,44 @@ void TestUnsavedChanges::theTitleNamesTheFileAndMarksChanges()
     // Undo back to what was saved is as saved.
     f.Trigger(f.Form().menu().undoAction());
     QVERIFY(!f.Form().isWindowModified());
+}
+
+void TestUnsavedChanges::aNewMazeIsUntitled_data()
+{
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("New made") << false;
+    QTest::newRow("New cancelled") << true;
+}
+
+// The maze File/New makes is not the file saved before it: the title and the
+// question before the next New name it "Untitled", not the old file, so a
+// Save of it is not taken for a save of that file. A cancelled New keeps the name.
+void TestUnsavedChanges::aNewMazeIsUntitled()
+{
+    QFETCH(bool, cancelled);
+    FormFixture f;
+    SaveChangedMaze(f, PathOf("lesson"));
+    QVERIFY(f.ui.errors.empty());
+    QCOMPARE(f.Form().windowTitle(), QString("lesson.mzr[*] - Mazora builder"));
+
+    if (cancelled)
+        f.ui.inputAnswers = {std::string("6"), std::nullopt};
+    else
+        f.ui.inputAnswers = {std::string("6"), std::string("5"), std::string("20")};
+    f.Trigger("New");
+    QVERIFY(f.ui.errors.empty());
+    QCOMPARE(f.W().Maze.YSize, cancelled ? 3 : 5);
+    QCOMPARE(f.Form().windowTitle(),
+             cancelled ? QString("lesson.mzr[*] - Mazora builder") : QString("Untitled[*] - Mazora builder"));
+    QCOMPARE(f.Form().isWindowModified(), !cancelled);
+
+    f.ui.unscriptedSaveAnswer.reset();
+    f.ui.saveQuestionAnswers.push_back(SaveAnswer::Cancel);
+    f.Trigger("New");
+    if (cancelled)
+        QVERIFY(f.ui.saveQuestions.empty());
+    else
+        QCOMPARE(f.ui.saveQuestions, std::vector<std::string>{"Save changes to Untitled?"});
 }
 
 void TestUnsavedChanges::eachKindOfChangeMarksTheMaze_data()
@@ -173,10 +222,7 @@ void TestUnsavedChanges::aSavedMazeIsNotAsked()
 {
     QFETCH(Command, command);
     FormFixture f;
-    f.Load({"######", "#M..C#", "######"});
-    ChangeTheMaze(f);
-    f.ui.saveAnswers.push_back(PathOf("kept"));
-    f.Trigger("Save");
+    SaveChangedMaze(f, PathOf("kept"));
     f.ui.unscriptedSaveAnswer.reset(); // a question now would fail the test
     f.ui.inputAnswers.push_back(std::nullopt);
     f.ui.openAnswers.push_back(std::nullopt);

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
 
@@ -58,6 +59,8 @@ private slots:
 
     void messageBoxes_data();
     void messageBoxes();
+    void eachBoxIsWideEnoughForItsTitle_data();
+    void eachBoxIsWideEnoughForItsTitle();
 
     void openDialogWantsAnExistingMazeFile();
     void eachFileDialogRemembersItsOwnLastName();
@@ -245,6 +248,48 @@ void TestUserInterface::messageBoxes()
     default: ui.ShowError(text); break;
     }
     QCOMPARE(answer, result);
+}
+
+void TestUserInterface::eachBoxIsWideEnoughForItsTitle_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("New's width box") << 0 << "Enter value <= 70 " << "X grid size";
+    QTest::newRow("New's cell size box") << 0 << "Enter value > 7" << "Cell size";
+    QTest::newRow("Mouse is Dead") << 1 << "Mazora" << "Mouse is Dead";
+    QTest::newRow("a short error") << 2 << "Mazora" << "Disk full.";
+    QTest::newRow("a short question") << 3 << "Confirm" << "Sure?";
+}
+
+// A box is at least as wide as its title in bold beside a title bar's icon and
+// three buttons (about 100 pixels), so no window manager cuts the title
+// short ("Enter ...<= 70", "M...").
+void TestUserInterface::eachBoxIsWideEnoughForItsTitle()
+{
+    QFETCH(int, which);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QWidget parent;
+    QtUserInterface ui(&parent, nullptr);
+    int width = 0;
+    int needed = 0;
+    WhenModal([&](QWidget* modal) {
+        QCOMPARE(modal->windowTitle(), title);
+        QFont bold = modal->font();
+        bold.setBold(true);
+        needed = QFontMetrics(bold).horizontalAdvance(title) + 100;
+        width = modal->width();
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->done(QDialog::Accepted);
+    });
+    switch (which) {
+    case 0: ui.InputBox(title.toStdString(), text.toStdString(), "35"); break;
+    case 1: ui.ShowMessage(text.toStdString()); break;
+    case 2: ui.ShowError(text.toStdString()); break;
+    default: ui.Confirm(text.toStdString()); break;
+    }
+    QVERIFY2(width >= needed, qPrintable(QString("%1 pixels wide, %2 needed").arg(width).arg(needed)));
 }
 
 // Open: maze files of any case, an existing file, "mzr" added to a bare name, "1.mzr" here at first.

@@ -71,6 +71,8 @@ class TestValueMap : public QObject {
 private slots:
     void cellsFurtherAlongTheRampHaveHigherBestWeights();
     void colourBarShowsWithTheMapFromLowestToHighest();
+    void theTopRowOfAWindyColumnShowsItsValueAndItsWind_data();
+    void theTopRowOfAWindyColumnShowsItsValueAndItsWind();
     void hoverShowsTheCellsWeightsAndChoice_data();
     void hoverShowsTheCellsWeightsAndChoice();
     void hoverOnAZoomedBoardTellsTheCellUnderThePointer();
@@ -107,6 +109,47 @@ void TestValueMap::cellsFurtherAlongTheRampHaveHigherBestWeights()
                 QVERIFY2(along[i] > along[j], qPrintable(QString("%1 vs %2").arg(i).arg(j)));
     QCOMPARE(f.Pixel(Square(4, 2, 20).left(), Square(4, 2, 20).top()), ToQColor(RampColor(1)));
     QCOMPARE(f.Pixel(Square(2, 4, 20).left(), Square(2, 4, 20).top()), ToQColor(RampColor(0)));
+}
+
+void TestValueMap::theTopRowOfAWindyColumnShowsItsValueAndItsWind_data()
+{
+    QTest::addColumn<QString>("after");
+    QTest::newRow("Show policy") << "";
+    QTest::newRow("Refresh Image") << "Refresh Image";
+    QTest::newRow("a click in placing mode") << "click";
+}
+
+// The windy grid world's top row: the cells under the wind's ticks get their
+// colour and arrow as every other empty cell, and the ticks stay drawn over
+// them, after a full redraw and after a click's repaint of the cells alike.
+void TestValueMap::theTopRowOfAWindyColumnShowsItsValueAndItsWind()
+{
+    QFETCH(QString, after);
+    FormFixture f;
+    f.Load({"C....", ".....", "....M"});
+    f.W().Lesson.wind[3] = 1;
+    f.W().Lesson.wind[4] = 2;
+    for (int x = 1; x <= 5; ++x)
+        for (int y = 1; y <= 3; ++y)
+            SetRow(f.W(), x, y, 0.2, actDown);
+    SetRow(f.W(), 3, 1, 0.9);
+    ShowPolicy(f, true);
+    if (after == "click") {
+        f.Trigger("Wall");
+        f.ClickBoard(30, 50); // cell (2, 3)
+        QCOMPARE(f.W().Maze.Cells[2][3], cellWall);
+    } else if (!after.isEmpty()) {
+        f.Trigger(after);
+    }
+
+    const QRect windy = Square(3, 1, 20);
+    QCOMPARE(f.Pixel(windy.left(), windy.bottom()), ToQColor(RampColor(1)));
+    QVERIFY(f.AnyPixel(windy, ToQColor(MarkColorOn(RampColor(1)))));
+    QCOMPARE(f.Pixel(40 + 10, 4), ToQColor(clWind));
+    const QRect twice = Square(4, 1, 20);
+    QCOMPARE(f.Pixel(twice.left(), twice.bottom()), ToQColor(RampColor(0)));
+    QCOMPARE(f.Pixel(60 + 6, 4), ToQColor(clWind));
+    QCOMPARE(f.Pixel(60 + 13, 4), ToQColor(clWind));
 }
 
 // The strip below the board is there exactly while the map is, beside no

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/stat.h>
 
@@ -25,6 +27,7 @@
 #include "FormFixture.h"
 #include "app/BoardWidget.h"
 #include "app/LearningCurve.h"
+#include "app/CompareLearnersWindow.h"
 #include "app/LearningCurveWindow.h"
 #include "commands/BoardCommands.h"
 #include "commands/Chase.h"
@@ -172,6 +175,10 @@ private slots:
     void learningCurveShowsTheLastRun();
     void learningCurveFollowsEachRunAndItsItemFollowsTheWindow();
     void learningCurveSavesCsv();
+    void escapeClosesTheChartWindows_data();
+    void escapeClosesTheChartWindows();
+    void aChartOutputNamedWithoutAnEndingGetsTheChosenKinds_data();
+    void aChartOutputNamedWithoutAnEndingGetsTheChosenKinds();
 
     void menusCarryTheDesktopShortcuts_data();
     void menusCarryTheDesktopShortcuts();
@@ -495,6 +502,76 @@ void TestView::learningCurveFollowsEachRunAndItsItemFollowsTheWindow()
 
     Check(f, "Learning curve", false);
     QVERIFY(!curve.isVisible());
+}
+
+void TestView::escapeClosesTheChartWindows_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::newRow("learning curve") << "Learning curve";
+    QTest::newRow("compare learners") << "Compare learners...";
+}
+
+// The learning curve and Compare learners close on Escape, as a dialog does,
+// so the keyboard alone gets back to the board.
+void TestView::escapeClosesTheChartWindows()
+{
+    QFETCH(QString, item);
+    FormFixture f;
+    f.Load({"#######", "#C...M#", "#######"});
+    f.Trigger(item);
+    QWidget* window = item == "Learning curve" ? static_cast<QWidget*>(f.form->learningCurve())
+                                               : static_cast<QWidget*>(f.form->compareWindow());
+    QVERIFY(window->isVisible());
+    QApplication::setActiveWindow(window);
+    QCOMPARE(QApplication::activeWindow(), window);
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
+    QVERIFY(f.form->isVisible());
+    if (item == "Learning curve")
+        QVERIFY(!f.Action("Learning curve")->isChecked());
+}
+
+void TestView::aChartOutputNamedWithoutAnEndingGetsTheChosenKinds_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("CSV, no ending") << "SaveCsv" << "curve" << "curve.csv";
+    QTest::newRow("CSV, an ending of its own") << "SaveCsv" << "curve.txt" << "curve.txt";
+    QTest::newRow("picture, no ending") << "SaveImage" << "chart" << "chart.png";
+}
+
+// The learning curve's save dialogs: a bare name typed gets the chosen kind's
+// ending (the name of a picture without one was refused, a CSV's written as
+// typed); a name with an ending keeps it.
+void TestView::aChartOutputNamedWithoutAnEndingGetsTheChosenKinds()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    FormFixture f;
+    f.Load({"C.M"});
+    TeachTheCat(f.W(), [](int, int) { return actRight; });
+    QLearn(f);
+    Check(f, "Learning curve", true);
+    LearningCurveWindow& curve = *f.form->learningCurve();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    bool answered = false;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->setDirectory(dir.path());
+        dialog->selectFile(typed);
+        answered = true;
+        static_cast<QDialog*>(dialog)->accept(); // the file dialog's own checks run
+    });
+    auto* save = curve.findChild<QPushButton*>(button);
+    QVERIFY(save);
+    save->click();
+    QVERIFY(answered);
+    QVERIFY2(QFile::exists(dir.filePath(written)), qPrintable(QDir(dir.path()).entryList(QDir::Files).join(' ')));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
 }
 
 // "episode,steps", then one line per episode; a file that cannot be written

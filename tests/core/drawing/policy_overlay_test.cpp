@@ -336,4 +336,32 @@ TEST(PolicyOverlay, CellsWithoutATableRowAreNotDrawn)
     EXPECT_EQ(rec.calls.front(), "Rectangle(794,274,799,279) pen=253,231,37 brush=253,231,37");
 }
 
+// On the top row of a windy column the value map and the arrow fill the cell
+// as on any other, and the wind's ticks stay on top of them: neither hides
+// the other.
+TEST(PolicyOverlay, TheTopRowOfAWindyColumnShowsItsValueAndItsWind)
+{
+    auto w = std::make_unique<World>();
+    LoadAscii(*w, {"C....", ".....", "....M"});
+    w->Lesson.wind[3] = 1;
+    w->Lesson.wind[4] = 2;
+    for (int x = 1; x <= 5; ++x)
+        for (int y = 1; y <= 3; ++y)
+            SetRow(*w, x, y, Choosing(actDown, 0.2));
+    SetRow(*w, 3, 1, Choosing(actRight, 0.9));
+    TestImage img(120, 80, kBackground);
+    PaintBoard(*w, img.canvas());
+    DrawPolicyOverlay(*w, img.canvas());
+
+    const Square windy = SquareOf(*w, 3, 1);
+    EXPECT_EQ(img.At(windy.left, windy.top + windy.side - 1), RampColor(1)) << "the value map";
+    EXPECT_EQ(img.At(40 + 10, 4), clWind) << "the tick over it";
+    const Square twice = SquareOf(*w, 4, 1);
+    EXPECT_EQ(img.At(twice.left, twice.top + twice.side - 1), RampColor(0));
+    EXPECT_EQ(img.At(60 + 6, 4), clWind);
+    EXPECT_EQ(img.At(60 + 13, 4), clWind);
+    const Marks arrow = MarksIn(img, img, windy, 0);
+    EXPECT_GE(arrow.box.x2 - arrow.box.x1, windy.side / 2) << "the arrow of Right";
+}
+
 } // namespace

@@ -274,6 +274,18 @@ TEST(MicromouseFormat, AcceptsCarriageReturnsAndTrailingBlanks)
     EXPECT_EQ(MicromouseFormat().Encode(*MicromouseFormat().Decode(text)), kMicromouse2x2);
 }
 
+// Editors that save "UTF-8 with BOM" (Windows Notepad) start the text with
+// the bytes EF BB BF: they are no part of the maze, in either format.
+TEST(TextFormats, AcceptAByteOrderMarkAtTheStart)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    EXPECT_EQ(MicromouseFormat().Encode(*MicromouseFormat().Decode(bom + kMicromouse2x2)), kMicromouse2x2);
+    const std::string grid = "#####\n#C.M#\n#####\n";
+    EXPECT_EQ(AsciiGridFormat().Encode(*AsciiGridFormat().Decode(bom + grid)), grid);
+    // Only at the very start: anywhere else the bytes are a fault in their place.
+    EXPECT_EQ(FaultPlace(AsciiGridFormat(), "#####\n" + bom + "C.M#\n#####\n"), "line 2, column 1");
+}
+
 std::string ClosedMicromouse(int n, int m)
 {
     std::string text;
