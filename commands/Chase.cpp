@@ -10,14 +10,29 @@
 #include "model/Conversions.h"
 #include "model/Errors.h"
 #include "model/Grid.h"
+#include "model/LessonWorld.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
 #include "model/WorldRules.h"
 
 namespace {
 
+// In a lesson world the board's edge stops the cat as it stops it in
+// training; without that the wind of a world drawn without border walls
+// carries the cat off the board, where no training or chase finds it. The
+// plain world keeps its open borders.
+bool EdgeStopsTheCat(const World& world, std::uint8_t action)
+{
+    if (action > actRight || !OnBoard(world.Maze, world.CatX, world.CatY))
+        return false;
+    const GridStep step = ActionStep(action);
+    return !OnBoard(world.Maze, world.CatX + step.dx, world.CatY + step.dy) && !IsPlainWorld(world.Maze, world.Lesson);
+}
+
 std::uint8_t MoveCat(World& world, Canvas& canvas, std::uint8_t action)
 {
+    if (EdgeStopsTheCat(world, action))
+        return moveBlocked;
     return StepRobot(world, canvas, static_cast<std::uint8_t>(world.CatX), static_cast<std::uint8_t>(world.CatY),
                      action);
 }

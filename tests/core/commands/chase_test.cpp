@@ -780,6 +780,49 @@ INSTANTIATE_TEST_SUITE_P(
                     WorldChaseCase{"SlipsToTheFirstSide", 0, 0.5, {0.2, 0.3}, {"R", "u", "u"}, 3, 4}),
     [](const testing::TestParamInfo<WorldChaseCase>& info) { return std::string(info.param.name); });
 
+struct EdgeCase {
+    const char* name;
+    int windColumn, wind; // a wind makes the world a lesson world
+    int catX;             // on row 2; the greedy cat goes Right
+    int endX, endY;
+};
+
+void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+
+class EdgeChaseTest : public ChaseTest, public testing::WithParamInterface<EdgeCase> {};
+
+// A board drawn without border walls, as the textbook's worlds are: in a
+// lesson world its edge stops the cat's move and the wind's push as in
+// training; the plain world keeps its open border.
+TEST_P(EdgeChaseTest, TheBoardsEdgeStopsTheCatInALessonWorldOnly)
+{
+    const EdgeCase& c = GetParam();
+    LoadAscii(*w, {"M...",
+                   "....",
+                   "...."});
+    w->Maze.Cells[c.catX][2] = cellCat;
+    w->CatX = c.catX;
+    w->CatY = 2;
+    w->Lesson.wind[std::size_t(c.windColumn)] = std::uint8_t(c.wind);
+    options.SmartCat = true;
+    options.GreedCat = true;
+    const int s = c.catX + (2 - 1) * 4;
+    for (int a = 0; a < 5; ++a)
+        w->CatTable[s][a] = a == actRight ? 1.0 : 0.0;
+
+    Tick();
+
+    EXPECT_EQ(w->CatX, c.endX);
+    EXPECT_EQ(w->CatY, c.endY);
+    EXPECT_EQ(w->Maze.Cells[c.endX][c.endY], cellCat);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, EdgeChaseTest,
+                         testing::Values(EdgeCase{"WindStopsAtTheTopEdge", 2, 2, 2, 3, 1},
+                                         EdgeCase{"MoveStopsAtTheRightEdge", 1, 1, 4, 4, 2},
+                                         EdgeCase{"PlainWorldKeepsItsOpenBorder", 1, 0, 4, 5, 2}),
+                         [](const testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
+
 } // namespace
 
 namespace {
