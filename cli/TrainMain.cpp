@@ -211,9 +211,10 @@ int main(int argc, char* argv[])
                                       std::to_string(trainer.EpisodesDone()) + "/" + std::to_string(options.episodes));
             }
             summary.Episodes += trainer.EpisodesDone();
-            if (options.learner.untilLearned)
+            if (options.learner.untilLearned) {
                 summary.UntilLearned = trainer.Learned() ? std::optional<int>(trainer.EpisodesDone()) : std::nullopt;
                 summary.Settled = trainer.Settled() ? trainer.SameWayEpisodes() : 0;
+            }
             if (const std::optional<std::string> message = trainer.LimitMessage())
                 limitMessage = (options.runs > 1 ? "run " + std::to_string(run) + ": " : std::string()) + *message;
             lastCurve = trainer.EpisodeSteps();
