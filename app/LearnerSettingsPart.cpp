@@ -77,8 +77,30 @@ void LearnerSettingsPart::RestoreDefaults()
     emit changed();
 }
 
-void LearnerSettingsPart::Store() const
+void LearnerSettingsPart::ShowLessonLearner(const LearnerSettings& settings)
 {
+    if (!own_)
+        own_ = Choice{kind_, settings_};
+    LearnerSettings s = settings;
+    s.untilLearned = false;
+    kind_ = s.kind;
+    settings_[IndexOf(s.kind)] = s;
+    emit changed();
+}
+
+void LearnerSettingsPart::ShowOwnLearner()
+{
+    if (!own_)
+        return;
+    kind_ = own_->kind;
+    settings_ = own_->settings;
+    own_.reset();
+    emit changed();
+}
+
+void LearnerSettingsPart::Store()
+{
+    own_.reset();
     QSettings stored;
     for (std::size_t i = 0; i < Kinds.size(); ++i)
         stored.setValue(KeyOf(Kinds[i]), QString::fromStdString(FormatLearnerSpec(settings_[i])));

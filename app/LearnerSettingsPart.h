@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <array>
+#include <optional>
 
 #include "learn/LearnerSettings.h"
 
@@ -37,6 +38,16 @@ public:
     // The chosen learner's settings back to its defaults.
     void RestoreDefaults();
 
+    // A lesson file's learner, chosen while its world is open but not
+    // remembered: an example opened once does not become what Q-Learn
+    // trains with on every maze after it. A change the user makes while it
+    // is shown is the user's own and is remembered, the lesson's learner
+    // with it.
+    void ShowLessonLearner(const LearnerSettings& settings);
+    // The user's own choice again, when a maze without a learner replaces
+    // the lesson's world; nothing when no lesson's learner is shown.
+    void ShowOwnLearner();
+
     static constexpr std::array<LearnerKind, 7> Kinds{LearnerKind::QLearning, LearnerKind::Sarsa,
                                                       LearnerKind::ExpectedSarsa, LearnerKind::DoubleQ,
                                                       LearnerKind::DynaQ, LearnerKind::Sweep, LearnerKind::Plan};
@@ -46,7 +57,15 @@ signals:
     void changed();
 
 private:
-    void Store() const;
+    // Remembers the choice as it stands; it is the user's from then on.
+    void Store();
+
+    struct Choice {
+        LearnerKind kind;
+        std::array<LearnerSettings, Kinds.size()> settings;
+    };
+    // The user's choice while a lesson file's learner is shown instead.
+    std::optional<Choice> own_;
 
     LearnerKind kind_ = LearnerKind::QLearning;
     bool untilLearned_ = false;

@@ -309,16 +309,25 @@ void MainWindow::Connect()
 
     connect(build_, &BuildCommands::mazeReplaced, this, &MainWindow::FitToBoard);
     connect(files_, &FileCommands::mazeReplaced, this, &MainWindow::FitToBoard);
-    // A lesson file brings its learner to the learner page; the page's
+    // A lesson file brings its learner to the learner page while its world
+    // is open; a maze without one brings back the user's own. The page's
     // learner is what a lesson file saved next holds.
     connect(files_, &FileCommands::mazeReplaced, this, [this] {
-        if (world_.LearnerSpec.empty())
+        if (world_.LearnerSpec.empty()) {
+            // The maze holds no learner, and showing the user's own does
+            // not give it one.
+            showingOwnLearner_ = true;
+            learnerSettings_->ShowOwnLearner();
+            showingOwnLearner_ = false;
             return;
+        }
         if (const ParsedLearner parsed = ParseLearnerSpec(world_.LearnerSpec); parsed.settings)
-            learnerSettings_->SetSettings(*parsed.settings);
+            learnerSettings_->ShowLessonLearner(*parsed.settings);
     });
-    connect(learnerSettings_, &LearnerSettingsPart::changed, this,
-            [this] { world_.LearnerSpec = FormatLearnerSpec(learnerSettings_->Current()); });
+    connect(learnerSettings_, &LearnerSettingsPart::changed, this, [this] {
+        if (!showingOwnLearner_)
+            world_.LearnerSpec = FormatLearnerSpec(learnerSettings_->Current());
+    });
     connect(files_, &FileCommands::mazeOpened, tables_, &TablesAndTraining::MazeOpened);
     connect(files_, &FileCommands::mazeImported, tables_, &TablesAndTraining::MazeOpened);
     connect(files_, &FileCommands::fileUsed, recent_, &RecentFiles::Add);

@@ -2,6 +2,7 @@
 // by real clicks and drags on the board, their pixels, and Build/World's
 // wind drawn on the columns' top edges.
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +36,7 @@ private slots:
     void aRewardCellTakesTheTypedValue();
     void worldSettingsDrawTheWind();
     void aLessonFileBringsItsLearnerToTheLearnerPage();
+    void aLessonsLearnerIsNotRememberedAsTheUsersOwn();
 };
 
 void TestLessonWorld::eachKindIsPlacedByADragAndDrawn_data()
@@ -119,6 +121,47 @@ void TestLessonWorld::aLessonFileBringsItsLearnerToTheLearnerPage()
     QCOMPARE(current.alpha, 0.5);
     QCOMPARE(current.step, -1.0);
     QCOMPARE(f.W().LearnerSpec, FormatLearnerSpec(current));
+}
+
+// An example opened once must not become what Q-Learn trains with on every
+// maze after it, nor at the next start.
+void TestLessonWorld::aLessonsLearnerIsNotRememberedAsTheUsersOwn()
+{
+    QSettings().remove("Learner");
+    QTemporaryDir folder;
+    const QString lesson = folder.filePath("lesson.mzl");
+    QFile file(lesson);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": "mazora-lesson", "version": 1, "board": ["C..........M"],
+                  "learner": "sarsa:alpha=0.5,step=-1"})");
+    file.close();
+    FormFixture f;
+    f.ui.openAnswers.push_back(QFile::encodeName(lesson).toStdString());
+    f.Trigger("Open");
+    QCOMPARE(f.Form().learnerSettings().Kind(), LearnerKind::Sarsa);
+    QVERIFY(QSettings().value("Learner/chosen").toString() != "sarsa");
+    QCOMPARE(LearnerSettingsPart().Kind(), LearnerKind::QLearning);
+
+    // The same board as a .mzr file holds no learner: the user's own returns.
+    const QString plain = folder.filePath("plain.mzr");
+    f.ui.saveAnswers.push_back(QFile::encodeName(plain).toStdString());
+    f.Trigger("Save");
+    f.ui.openAnswers.push_back(QFile::encodeName(plain).toStdString());
+    f.Trigger("Open");
+    QCOMPARE(int(f.W().Maze.XSize), 12);
+    QCOMPARE(f.Form().learnerSettings().Kind(), LearnerKind::QLearning);
+    QCOMPARE(f.Form().learnerSettings().Current().alpha, DefaultSettings(LearnerKind::QLearning).alpha);
+    QVERIFY(f.W().LearnerSpec.empty());
+
+    // A change the user makes while a lesson's learner is shown is theirs.
+    f.ui.openAnswers.push_back(QFile::encodeName(lesson).toStdString());
+    f.Trigger("Open");
+    f.Form().learnerSettings().SetUntilLearned(true);
+    QCOMPARE(QSettings().value("Learner/chosen").toString(), QString("sarsa"));
+    f.ui.openAnswers.push_back(QFile::encodeName(plain).toStdString());
+    f.Trigger("Open");
+    QCOMPARE(f.Form().learnerSettings().Kind(), LearnerKind::Sarsa);
+    QSettings().remove("Learner");
 }
 
 QTEST_MAIN(TestLessonWorld)
