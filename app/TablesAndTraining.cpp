@@ -213,7 +213,8 @@ void TablesAndTraining::QLearn()
                                  std::to_string(trainer.Episodes()) + " episodes");
         else
             c.ui().SetStatusText(LearnedSummary(GreedyPathLength(c.world()), trainer.ShortestPath(),
-                                                trainer.Settings().kind));
+                                                trainer.Settings().kind,
+                                                SummaryContext{c.world().Lesson.slip > 0, trainer.Learned()}));
         if (const std::optional<std::string> message = trainer.LimitMessage())
             c.ui().ShowMessage(*message);
     });

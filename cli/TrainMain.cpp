@@ -194,6 +194,9 @@ int main(int argc, char* argv[])
     std::vector<std::int64_t> lastCurve;
     std::string limitMessage; // of the last run that had episodes cut
     const auto started = std::chrono::steady_clock::now();
+    // The trainer's shortest way: in a lesson world it walks the world's
+    // step rules (cliffs, holes, wind), where the walls alone say less.
+    std::optional<int> shortest;
     try {
         for (int run = 1; run <= options.runs; ++run) {
             Trainer trainer(*world, random, options.learner);
@@ -203,6 +206,7 @@ int main(int argc, char* argv[])
                 PrintErrorLine(options.mazePath + ": " + QString::fromStdString(*refusal));
                 return exitBadInput;
             }
+            shortest = trainer.ShortestPath();
             while (!trainer.Finished()) {
                 summary.Steps += trainer.Run(slice);
                 if (showProgress)
@@ -232,7 +236,8 @@ int main(int argc, char* argv[])
 
     // The trainer's Begin has located the robots.
     summary.GreedyPath = GreedyPathLength(*world);
-    summary.ShortestPath = ShortestPathLength(world->Maze, world->CatX, world->CatY, world->MouseX, world->MouseY);
+    summary.ShortestPath =
+        shortest ? shortest : ShortestPathLength(world->Maze, world->CatX, world->CatY, world->MouseX, world->MouseY);
 
     StoreLiveTables(*world);
     // A lesson file keeps its world and gets both tables; a .mzr file cannot
@@ -265,15 +270,20 @@ int main(int argc, char* argv[])
     if (!limitMessage.empty())
         PrintErrorLine(QString::fromStdString(limitMessage));
     if (options.named) {
-        summary.Learner = QString(LearnerTitle(options.learner.kind)) + " (" +
-                          (options.learnerSpec.isEmpty() ? QString(LearnerName(options.learner.kind))
-                                                         : options.learnerSpec) +
-                          ")";
+        // --episodes changes what ran: the SPEC shown is then the one that ran.
+        const QString spec = options.episodesGiven ? QString::fromStdString(FormatLearnerSpec(options.learner))
+                             : options.learnerSpec.isEmpty() ? QString(LearnerName(options.learner.kind))
+                                                             : options.learnerSpec;
+        summary.Learner = QString(LearnerTitle(options.learner.kind)) + " (" + spec + ")";
         summary.Named = true;
         summary.UntilLearnedAsked = options.learner.untilLearned;
     }
     std::printf("%s\n", SummaryLine(summary).toLocal8Bit().constData());
     if (options.named && summary.ShortestPath)
-        std::printf("%s\n", LearnedSummary(summary.GreedyPath, *summary.ShortestPath, options.learner.kind).c_str());
+        std::printf("%s\n", LearnedSummary(summary.GreedyPath, *summary.ShortestPath, options.learner.kind,
+                                           SummaryContext{world->Lesson.slip > 0, summary.UntilLearned.has_value(),
+                                                          options.learner.untilLearned ? "raise the cap"
+                                                                                       : "use --until-learned"})
+                                .c_str());
     return FinishStandardOutput(exitSuccess);
 }

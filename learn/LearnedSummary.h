@@ -9,7 +9,20 @@
 
 #include "learn/LearnerSettings.h"
 
+// What else the sentence depends on than the two lengths.
+struct SummaryContext {
+    // The floor slips: the greedy walk, taken without slipping, need not
+    // arrive even when every cell's choice is the best one.
+    bool slippery = false;
+    // The run trained until learned and the cat learned.
+    bool learned = false;
+    // How the reader asks for a run until learned: the window's check box,
+    // or the tools' option.
+    const char* untilLearnedHint = "tick Until learned";
+};
+
 // 'greedy': the greedy cat's steps to the mouse, empty when it never
 // arrives; 'shortest': the fewest steps there are. An on-policy learner
 // (SARSA, Expected SARSA) whose cat takes a longer way gets a reason added.
-std::string LearnedSummary(std::optional<int> greedy, int shortest, LearnerKind kind);
+std::string LearnedSummary(std::optional<int> greedy, int shortest, LearnerKind kind,
+                           const SummaryContext& context = {});

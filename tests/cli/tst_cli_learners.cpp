@@ -103,7 +103,7 @@ void TestCliLearners::aCapThatComesFirstIsSaid()
                                      "q:cap=1,init=zero", "--until-learned"});
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.contains("; not learned: the cap ended the run after 1 episode; seed 1\n"), run.out.constData());
-    QVERIFY2(run.out.contains("The cat does not reach the mouse yet (shortest 22): train again or tick Until learned"),
+    QVERIFY2(run.out.contains("The cat does not reach the mouse yet (shortest 22): train again or raise the cap"),
              run.out.constData());
 }
 

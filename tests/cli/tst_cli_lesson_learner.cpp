@@ -40,6 +40,7 @@ private slots:
     void aStoredLearnerThatDoesNotReadIsRefused();
     void compareTakesTheLessonsLearner();
     void compareOfAMazeFileNeedsALearner();
+    void theShortestWayWalksTheWorldsRules();
 
 private:
     QString Path(const QString& name) const { return QDir(folder_->path()).filePath(name); }
@@ -53,6 +54,17 @@ private:
 
     std::unique_ptr<QTemporaryDir> folder_;
 };
+
+// A cliff between the cat and the mouse on the bottom row: the walls alone
+// give 4 steps, the world's rules (the cliff sends the cat back) 6.
+void TestCliLessonLearner::theShortestWayWalksTheWorldsRules()
+{
+    Write("cliff.mzl", R"({"format": "mazora-lesson", "version": 1, "board": [".....", "CXXXM"]})");
+    const ToolRun run = Run(kTrain, {"cliff.mzl", "--seed", "1", "--episodes", "50", "-o", "out.mzl"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains(", shortest 6; seed 1\n"), run.out.constData());
+    QVERIFY2(!run.out.contains("tick Until learned"), run.out.constData());
+}
 
 void TestCliLessonLearner::init()
 {
@@ -69,13 +81,13 @@ void TestCliLessonLearner::trainTakesTheLessonsLearner_data()
     QTest::newRow("the file's learner")
         << QStringList{"sarsa.mzl"} << QString("SARSA (%1): 2000 episodes, ").arg(kSarsaSpec);
     QTest::newRow("--episodes over the file's")
-        << QStringList{"sarsa.mzl", "--episodes", "7"} << QString("SARSA (%1): 7 episodes, ").arg(kSarsaSpec);
+        << QStringList{"sarsa.mzl", "--episodes", "7"} << QString("SARSA (%1,episodes=7): 7 episodes, ").arg(kSarsaSpec);
     QTest::newRow("--learner wins") << QStringList{"sarsa.mzl", "--learner", "dyna-q:episodes=9"}
                                     << QString("Dyna-Q (dyna-q:episodes=9): 9 episodes, ");
     QTest::newRow("--until-learned with the file's")
         << QStringList{"sarsa.mzl", "--until-learned"} << QString("SARSA (%1): ").arg(kSarsaSpec);
     QTest::newRow("a lesson without a learner: the default")
-        << QStringList{"plain.mzl", "--episodes", "5"} << QString("Q-learning (q): 5 episodes, ");
+        << QStringList{"plain.mzl", "--episodes", "5"} << QString("Q-learning (q:episodes=5): 5 episodes, ");
 }
 
 void TestCliLessonLearner::trainTakesTheLessonsLearner()

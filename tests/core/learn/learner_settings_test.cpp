@@ -158,4 +158,18 @@ TEST(LearnedSummary, SaysWhatTheCatLearnedInAStudentsWords)
               "explores, and may settle on a longer, safer way");
 }
 
+TEST(LearnedSummary, OnASlipperyFloorAndFromTheToolsSaysWhatHelps)
+{
+    EXPECT_EQ(LearnedSummary(std::nullopt, 1655, LearnerKind::QLearning, {false, false, "use --until-learned"}),
+              "The cat does not reach the mouse yet (shortest 1655): train again or use --until-learned");
+    EXPECT_EQ(LearnedSummary(std::nullopt, 6, LearnerKind::QLearning, {true, false}),
+              "Walked without slipping, the cat's way does not reach the mouse (shortest 6): on a slippery floor no "
+              "way is sure; tick Until learned to train until its choice on every cell is the best one");
+    EXPECT_EQ(LearnedSummary(std::nullopt, 6, LearnerKind::QLearning, {true, true}),
+              "The cat has learned the best choice on every cell it can reach; walked without slipping, its way "
+              "does not reach the mouse (shortest 6), since on a slippery floor it steers clear of danger");
+    EXPECT_EQ(LearnedSummary(6, 6, LearnerKind::QLearning, {true, true}),
+              "The cat reaches the mouse in 6 steps (shortest 6)");
+}
+
 } // namespace
