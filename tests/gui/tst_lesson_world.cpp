@@ -25,6 +25,15 @@ constexpr int kCs = 20;
 QPoint Middle(int x, int y) { return QPoint((x - 1) * kCs + kCs / 2, (y - 1) * kCs + kCs / 2); }
 QColor Q(TColor c) { return QColor(c.r, c.g, c.b); }
 
+// A one-row lesson whose learner is SARSA.
+bool WriteSarsaLesson(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(R"({"format": "mazora-lesson", "version": 1, "board": ["C..........M"],
+                          "learner": "sarsa:alpha=0.5,step=-1"})") > 0;
+}
+
 } // namespace
 
 class TestLessonWorld : public QObject {
@@ -107,11 +116,7 @@ void TestLessonWorld::aLessonFileBringsItsLearnerToTheLearnerPage()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath("lesson.mzl");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(R"({"format": "mazora-lesson", "version": 1, "board": ["C..........M"],
-                  "learner": "sarsa:alpha=0.5,step=-1"})");
-    file.close();
+    QVERIFY(WriteSarsaLesson(path));
     FormFixture f;
     f.ui.openAnswers.push_back(QFile::encodeName(path).toStdString());
     f.Trigger("Open");
@@ -130,11 +135,7 @@ void TestLessonWorld::aLessonsLearnerIsNotRememberedAsTheUsersOwn()
     QSettings().remove("Learner");
     QTemporaryDir folder;
     const QString lesson = folder.filePath("lesson.mzl");
-    QFile file(lesson);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(R"({"format": "mazora-lesson", "version": 1, "board": ["C..........M"],
-                  "learner": "sarsa:alpha=0.5,step=-1"})");
-    file.close();
+    QVERIFY(WriteSarsaLesson(lesson));
     FormFixture f;
     f.ui.openAnswers.push_back(QFile::encodeName(lesson).toStdString());
     f.Trigger("Open");
