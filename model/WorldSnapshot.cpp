@@ -1,6 +1,7 @@
 #include "model/WorldSnapshot.h"
 
 #include <cstring>
+#include <type_traits>
 
 #include "model/World.h"
 
@@ -14,49 +15,51 @@ bool SameBytes(const T& a, const T& b)
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+// Every part of the world a snapshot holds, in one list, so that taking,
+// restoring and comparing cannot miss a part the others have. 'a' and 'b'
+// are a World and a WorldSnapshot, either way round.
+template <typename A, typename B, typename F>
+void ForEachPart(A& a, B& b, F&& part)
+{
+    part(a.Maze, b.Maze);
+    part(a.WorkMaze, b.WorkMaze);
+    part(a.MouseTable, b.MouseTable);
+    part(a.CatTable, b.CatTable);
+    part(a.MouseX, b.MouseX);
+    part(a.MouseY, b.MouseY);
+    part(a.CatX, b.CatX);
+    part(a.CatY, b.CatY);
+    part(a.BoardWidth, b.BoardWidth);
+    part(a.BoardHeight, b.BoardHeight);
+    part(a.MazeReady, b.MazeReady);
+    part(a.Lesson, b.Lesson);
+    part(a.LearnerSpec, b.LearnerSpec);
+}
+
 } // namespace
 
 std::unique_ptr<WorldSnapshot> TakeSnapshot(const World& world)
 {
     auto s = std::make_unique<WorldSnapshot>();
-    s->Maze = world.Maze;
-    s->WorkMaze = world.WorkMaze;
-    s->MouseTable = world.MouseTable;
-    s->CatTable = world.CatTable;
-    s->MouseX = world.MouseX;
-    s->MouseY = world.MouseY;
-    s->CatX = world.CatX;
-    s->CatY = world.CatY;
-    s->BoardWidth = world.BoardWidth;
-    s->BoardHeight = world.BoardHeight;
-    s->MazeReady = world.MazeReady;
-    s->Lesson = world.Lesson;
-    s->LearnerSpec = world.LearnerSpec;
+    ForEachPart(*s, world, [](auto& to, const auto& from) { to = from; });
     return s;
 }
 
 void RestoreSnapshot(World& world, const WorldSnapshot& s)
 {
-    world.Maze = s.Maze;
-    world.WorkMaze = s.WorkMaze;
-    world.MouseTable = s.MouseTable;
-    world.CatTable = s.CatTable;
-    world.MouseX = s.MouseX;
-    world.MouseY = s.MouseY;
-    world.CatX = s.CatX;
-    world.CatY = s.CatY;
-    world.BoardWidth = s.BoardWidth;
-    world.BoardHeight = s.BoardHeight;
-    world.MazeReady = s.MazeReady;
-    world.Lesson = s.Lesson;
-    world.LearnerSpec = s.LearnerSpec;
+    ForEachPart(world, s, [](auto& to, const auto& from) { to = from; });
 }
 
 bool SameAsSnapshot(const World& world, const WorldSnapshot& s)
 {
-    return SameBytes(world.Maze, s.Maze) && SameBytes(world.WorkMaze, s.WorkMaze) &&
-           SameBytes(world.MouseTable, s.MouseTable) && SameBytes(world.CatTable, s.CatTable) &&
-           world.MouseX == s.MouseX && world.MouseY == s.MouseY && world.CatX == s.CatX && world.CatY == s.CatY &&
-           world.BoardWidth == s.BoardWidth && world.BoardHeight == s.BoardHeight && world.MazeReady == s.MazeReady &&
-           world.Lesson == s.Lesson && world.LearnerSpec == s.LearnerSpec;
+    bool same = true;
+    ForEachPart(world, s, [&same](const auto& a, const auto& b) {
+        using T = std::decay_t<decltype(a)>;
+        // The records and tables byte for byte, so a weight's sign of zero counts.
+        if constexpr (std::is_same_v<T, TMazeRecord> || std::is_same_v<T, TQTable>)
+            same = same && SameBytes(a, b);
+        else
+            same = same && a == b;
+    });
+    return same;
 }
