@@ -22,12 +22,12 @@ LearnerSettingsPart::LearnerSettingsPart(QObject* parent) : QObject(parent)
     const QSettings stored;
     for (std::size_t i = 0; i < Kinds.size(); ++i) {
         settings_[i] = DefaultSettings(Kinds[i]);
-        const QString spec = stored.value(KeyOf(Kinds[i])).toString();
-        if (spec.isEmpty())
+        const QString text = stored.value(KeyOf(Kinds[i])).toString();
+        if (text.isEmpty())
             continue;
-        // A SPEC written for another learner, or one that no longer reads
+        // A learner text written for another learner, or one that no longer reads
         // (edited by hand), leaves the defaults.
-        const ParsedLearner parsed = ParseLearnerSpec(spec.toStdString());
+        const ParsedLearner parsed = ParseLearnerSpec(text.toStdString());
         if (parsed.settings && parsed.settings->kind == Kinds[i])
             settings_[i] = *parsed.settings;
     }

@@ -4,7 +4,8 @@
 // keeps its own settings, so choosing another learner and back loses
 // nothing; "Until learned" belongs to the choice, not to a learner. All of it
 // is remembered in the user's settings (QSettings, group "Learner") as the
-// SPEC texts the tools read, and taken back at the next start.
+// learner texts (NAME:KEY=VALUE,...) the tools' --learner reads, and taken
+// back at the next start.
 
 #include <QObject>
 
