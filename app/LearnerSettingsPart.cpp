@@ -48,12 +48,17 @@ LearnerSettings LearnerSettingsPart::SettingsOf(LearnerKind kind) const
 
 void LearnerSettingsPart::SetSettings(const LearnerSettings& settings)
 {
+    Put(settings);
+    Store();
+    emit changed();
+}
+
+void LearnerSettingsPart::Put(const LearnerSettings& settings)
+{
     LearnerSettings s = settings;
     s.untilLearned = false;
     kind_ = s.kind;
     settings_[IndexOf(s.kind)] = s;
-    Store();
-    emit changed();
 }
 
 void LearnerSettingsPart::Choose(LearnerKind kind)
@@ -81,10 +86,7 @@ void LearnerSettingsPart::ShowLessonLearner(const LearnerSettings& settings)
 {
     if (!own_)
         own_ = Choice{kind_, settings_};
-    LearnerSettings s = settings;
-    s.untilLearned = false;
-    kind_ = s.kind;
-    settings_[IndexOf(s.kind)] = s;
+    Put(settings);
     emit changed();
 }
 

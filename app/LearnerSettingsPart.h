@@ -58,6 +58,8 @@ signals:
     void changed();
 
 private:
+    // Makes 'settings' the chosen learner's, "Until learned" as it is.
+    void Put(const LearnerSettings& settings);
     // Remembers the choice as it stands; it is the user's from then on.
     void Store();
 

@@ -314,20 +314,17 @@ void MainWindow::Connect()
     // learner is what a lesson file saved next holds.
     connect(files_, &FileCommands::mazeReplaced, this, [this] {
         if (world_.LearnerSpec.empty()) {
+            learnerSettings_->ShowOwnLearner();
             // The maze holds no learner, and showing the user's own does
             // not give it one.
-            showingOwnLearner_ = true;
-            learnerSettings_->ShowOwnLearner();
-            showingOwnLearner_ = false;
+            world_.LearnerSpec.clear();
             return;
         }
         if (const ParsedLearner parsed = ParseLearnerSpec(world_.LearnerSpec); parsed.settings)
             learnerSettings_->ShowLessonLearner(*parsed.settings);
     });
-    connect(learnerSettings_, &LearnerSettingsPart::changed, this, [this] {
-        if (!showingOwnLearner_)
-            world_.LearnerSpec = FormatLearnerSpec(learnerSettings_->Current());
-    });
+    connect(learnerSettings_, &LearnerSettingsPart::changed, this,
+            [this] { world_.LearnerSpec = FormatLearnerSpec(learnerSettings_->Current()); });
     connect(files_, &FileCommands::mazeOpened, tables_, &TablesAndTraining::MazeOpened);
     connect(files_, &FileCommands::mazeImported, tables_, &TablesAndTraining::MazeOpened);
     connect(files_, &FileCommands::fileUsed, recent_, &RecentFiles::Add);

@@ -167,7 +167,6 @@ private:
     BoardView* boardView_ = nullptr;
     std::unique_ptr<CommandContext> context_;
     LearnerSettingsPart* learnerSettings_ = nullptr;
-    bool showingOwnLearner_ = false; // the page shows the user's learner back, not the maze's
     LearnerPage* learnerPage_ = nullptr;
     QDockWidget* learnerDock_ = nullptr;
     QTabWidget* learnerTabs_ = nullptr;

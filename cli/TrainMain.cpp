@@ -196,7 +196,8 @@ int main(int argc, char* argv[])
     const auto started = std::chrono::steady_clock::now();
     // The trainer's shortest way: in a lesson world it walks the world's
     // step rules (cliffs, holes, wind), where the walls alone say less.
-    std::optional<int> shortest;
+    // Every run sets it, and there is at least one.
+    int shortest = 0;
     try {
         for (int run = 1; run <= options.runs; ++run) {
             Trainer trainer(*world, random, options.learner);
@@ -236,8 +237,7 @@ int main(int argc, char* argv[])
 
     // The trainer's Begin has located the robots.
     summary.GreedyPath = GreedyPathLength(*world);
-    summary.ShortestPath =
-        shortest ? shortest : ShortestPathLength(world->Maze, world->CatX, world->CatY, world->MouseX, world->MouseY);
+    summary.ShortestPath = shortest;
 
     StoreLiveTables(*world);
     // A lesson file keeps its world and gets both tables; a .mzr file cannot
