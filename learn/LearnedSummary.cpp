@@ -4,13 +4,11 @@ std::string LearnedSummary(std::optional<int> greedy, int shortest, LearnerKind 
 {
     const std::string shortestText = "(shortest " + std::to_string(shortest) + ")";
     if (!greedy && context.slippery && context.learned)
-        return "The cat has learned the best choice on every cell it can reach; walked without slipping, its way "
-               "does not reach the mouse " +
-               shortestText + ", since on a slippery floor it steers clear of danger";
+        return "The cat has learned each cell's best choice; on a slippery floor its way may not arrive " +
+               shortestText;
     if (!greedy && context.slippery)
-        return "Walked without slipping, the cat's way does not reach the mouse " + shortestText +
-               ": on a slippery floor no way is sure; " + context.untilLearnedHint +
-               " to train until its choice on every cell is the best one";
+        return "On a slippery floor no way is sure " + shortestText + ": " + context.untilLearnedHint +
+               " to learn each cell's best choice";
     if (!greedy)
         return "The cat does not reach the mouse yet " + shortestText + ": train again or " +
                context.untilLearnedHint;

@@ -163,11 +163,9 @@ TEST(LearnedSummary, OnASlipperyFloorAndFromTheToolsSaysWhatHelps)
     EXPECT_EQ(LearnedSummary(std::nullopt, 1655, LearnerKind::QLearning, {false, false, "use --until-learned"}),
               "The cat does not reach the mouse yet (shortest 1655): train again or use --until-learned");
     EXPECT_EQ(LearnedSummary(std::nullopt, 6, LearnerKind::QLearning, {true, false}),
-              "Walked without slipping, the cat's way does not reach the mouse (shortest 6): on a slippery floor no "
-              "way is sure; tick Until learned to train until its choice on every cell is the best one");
+              "On a slippery floor no way is sure (shortest 6): tick Until learned to learn each cell's best choice");
     EXPECT_EQ(LearnedSummary(std::nullopt, 6, LearnerKind::QLearning, {true, true}),
-              "The cat has learned the best choice on every cell it can reach; walked without slipping, its way "
-              "does not reach the mouse (shortest 6), since on a slippery floor it steers clear of danger");
+              "The cat has learned each cell's best choice; on a slippery floor its way may not arrive (shortest 6)");
     EXPECT_EQ(LearnedSummary(6, 6, LearnerKind::QLearning, {true, true}),
               "The cat reaches the mouse in 6 steps (shortest 6)");
 }
