@@ -14,10 +14,25 @@
 // of the full backups is computed at once (learn/ModelValues.h), otherwise
 // the queue is run until it is empty (within a bound): all of it is planning
 // on what the cat has seen.
+//
+// Planning nothing reads is not done. In a world without chance, while the
+// untried exploration still finds a pair to try, the cat's walk reads only
+// the model and the weights of untried pairs, which no update touches; and
+// an episode that reaches the mouse has every tried pair's weight replaced
+// by the solved values, which read the same two things. So the queue and
+// its planning are put off until something reads the tried weights: the
+// walk falling back to the mixed rule, an episode cut by the step limit, or
+// a model the solution does not apply to. Then the queue is built from the
+// whole model and the planning owed (the planning steps of every step put
+// off) is done at once, within the drain's bound, and from there on the
+// learner plans at every step. The tables left are the ones planning at
+// every step leaves wherever the solution replaces it; the time is that of
+// the walk.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "learn/LearnContext.h"
@@ -38,16 +53,20 @@ public:
 
     explicit PrioritizedSweeping(const LearnContext& c)
         : c_(c), model_(c.cells), untried_(c.cells), queue_(std::size_t(c.cells + 1) * ActionCount),
-          values_(c.cells)
+          values_(c.cells),
+          puttingOff_(c.explorer.kind == Exploration::Untried && c.planning > 0 && (c.world == nullptr || c.world->Plain()))
     {
     }
 
     template <class Random>
     std::uint8_t Act(std::int32_t s, Random& random)
     {
-        if (c_.explorer.kind == Exploration::Untried)
-            return untried_.Choose(s, model_, c_, random);
-        return c_.explorer.Choose(c_.table[s], random);
+        if (c_.explorer.kind != Exploration::Untried)
+            return c_.explorer.Choose(c_.table[s], random);
+        if (const std::optional<std::uint8_t> a = untried_.TowardUntried(s, model_, c_, random))
+            return *a;
+        TakeUpPlanning(); // the mixed rule reads the tried weights
+        return MixedAction(c_.table[s], random);
     }
 
     template <class Random>
@@ -60,6 +79,10 @@ public:
         const std::int32_t pair = s * ActionCount + a;
         const double best = BestWeight(c_.table[s]);
         c_.Move(s, a, c_.table[s][a], Target(pair));
+        if (puttingOff_) {
+            owed_ += c_.planning;
+            return;
+        }
         QueueIfWorthIt(pair);
         QueueInto(s, best);
         for (int k = 0; k < c_.planning && !queue_.Empty(); ++k)
@@ -73,10 +96,11 @@ public:
         const bool plain = c_.world == nullptr || c_.world->Plain();
         if (reachedMouse_ && c_.planning > 0 && plain && values_.Solve(model_, c_)) {
             queue_.Clear();
-        } else if (reachedMouse_ && c_.planning > 0) {
-            const std::int64_t bound = DrainUpdatesPerPair * std::int64_t(model_.Pairs().size());
-            for (std::int64_t k = 0; k < bound && !queue_.Empty(); ++k)
-                PlanOne();
+            owed_ = 0;
+        } else {
+            TakeUpPlanning();
+            if (reachedMouse_ && c_.planning > 0)
+                Drain(DrainUpdatesPerPair * std::int64_t(model_.Pairs().size()));
         }
         reachedMouse_ = false;
     }
@@ -107,6 +131,25 @@ private:
         if (c_.gamma < 1)
             return r / (1 - c_.gamma);
         return r + c_.gamma * std::max(w[a], m); // grows without end: the overflow says so
+    }
+
+    // Ends the putting off (see the top of the file): the queue as planning
+    // at every step would hold it, and the planning owed.
+    void TakeUpPlanning()
+    {
+        if (!puttingOff_)
+            return;
+        puttingOff_ = false;
+        for (const std::int32_t pair : model_.Pairs())
+            QueueIfWorthIt(pair);
+        Drain(std::min(owed_, DrainUpdatesPerPair * std::int64_t(model_.Pairs().size())));
+        owed_ = 0;
+    }
+
+    void Drain(std::int64_t updates)
+    {
+        for (std::int64_t k = 0; k < updates && !queue_.Empty(); ++k)
+            PlanOne();
     }
 
     // One planning update: the first pair of the queue takes its target.
@@ -145,4 +188,6 @@ private:
     PairQueue queue_;
     ModelValues values_;
     bool reachedMouse_ = false;
+    bool puttingOff_;
+    std::int64_t owed_ = 0; // planning updates put off
 };

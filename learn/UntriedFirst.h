@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "learn/Exploration.h"
@@ -34,6 +35,18 @@ public:
 
     template <class Random>
     std::uint8_t Choose(std::int32_t s, const LearnedModel& model, const LearnContext& c, Random& random)
+    {
+        if (const std::optional<std::uint8_t> a = TowardUntried(s, model, c, random))
+            return *a;
+        return MixedAction(c.table[s], random);
+    }
+
+    // The untried action of s, or the next step of the way to one; none
+    // when no cell with an untried action can be reached, where Choose
+    // takes the mixed rule. Reads the weights of untried pairs only.
+    template <class Random>
+    std::optional<std::uint8_t> TowardUntried(std::int32_t s, const LearnedModel& model, const LearnContext& c,
+                                              Random& random)
     {
         if (HasUntried(s, model))
             return UntriedOf(s, model, c.table[s], random);
@@ -55,7 +68,7 @@ public:
         }
         way_.clear();
         wayAt_ = 0;
-        return MixedAction(c.table[s], random);
+        return std::nullopt;
     }
 
 private:

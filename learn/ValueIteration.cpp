@@ -63,21 +63,36 @@ ValueIteration::ValueIteration(const LearnContext& c) : c_(c)
     // The states that can reach the mouse, nearest first: a sweep in this
     // order finds most values in one pass. The others have no way to the
     // mouse and keep their rows.
-    std::vector<std::vector<std::int32_t>> into(std::size_t(c.cells + 1));
+    // The moves into each state, as one flat list grouped by the state
+    // moved into: firstInto[n] .. firstInto[n + 1] - 1 hold the cells
+    // moving into n.
+    const std::size_t states = std::size_t(c.cells) + 1;
+    std::vector<std::int32_t> firstInto(states + 1, 0);
     for (std::int32_t s = 1; s <= c.cells; ++s)
         for (int a = 0; a < 4; ++a)
             if (const std::int32_t n = c.Next(s, a); n != s)
-                into[std::size_t(n)].push_back(s);
+                ++firstInto[std::size_t(n) + 1];
+    for (std::size_t n = 1; n <= states; ++n)
+        firstInto[n] += firstInto[n - 1];
+    std::vector<std::int32_t> into(std::size_t(firstInto[states]));
+    std::vector<std::int32_t> filled(firstInto.begin(), firstInto.end() - 1);
+    for (std::int32_t s = 1; s <= c.cells; ++s)
+        for (int a = 0; a < 4; ++a)
+            if (const std::int32_t n = c.Next(s, a); n != s)
+                into[std::size_t(filled[std::size_t(n)]++)] = s;
     std::vector<std::int32_t> order;
-    std::vector<char> reached(std::size_t(c.cells + 1), 0);
+    order.reserve(states);
+    std::vector<char> reached(states, 0);
     order.push_back(c.goal);
     reached[std::size_t(c.goal)] = 1;
-    for (std::size_t i = 0; i < order.size(); ++i)
-        for (const std::int32_t s : into[std::size_t(order[i])])
-            if (!reached[std::size_t(s)]) {
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const std::size_t n = std::size_t(order[i]);
+        for (std::int32_t k = firstInto[n]; k < firstInto[n + 1]; ++k)
+            if (const std::int32_t s = into[std::size_t(k)]; !reached[std::size_t(s)]) {
                 reached[std::size_t(s)] = 1;
                 order.push_back(s);
             }
+    }
 
     // The mouse's own row: the cat is there only at the start of no run, so
     // its values are those of any other cell. Every value starts at 0.

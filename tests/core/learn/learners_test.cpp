@@ -311,6 +311,34 @@ TEST(UntilLearned, SweepingFromWeightsBelowZeroEndsOnAShortestWay)
     EXPECT_EQ(GreedyPathLength(*world), shortest);
 }
 
+// Prioritized sweeping with the untried exploration puts its planning off
+// while nothing reads it. An episode cut by the step limit reads it: there
+// every bump the cat tried has had its full backup (-0.5 on a table of
+// zeros, where the real step alone, at learning rate 0.5, leaves -0.25).
+TEST(Sweeping, AnEpisodeCutShortHasItsPlanningDone)
+{
+    auto world = std::make_unique<World>();
+    LoadAscii(*world, {"C..........M"});
+    LearnerSettings settings = DefaultSettings(LearnerKind::Sweep);
+    settings.alpha = 0.5;
+    settings.gamma = 0.9;
+    settings.init = TableStart::Zero;
+    settings.episodes = 1;
+    settings.stepLimit = 12;
+    Xoshiro256 random(5);
+    Trainer trainer(*world, random, settings);
+    RunToTheEnd(trainer);
+    ASSERT_EQ(trainer.EpisodeSteps(), std::vector<std::int64_t>{12}) << "the episode is cut";
+    int bumps = 0;
+    for (int s = 1; s <= 11; ++s)
+        for (int a = 0; a < ActionCount; ++a) {
+            const double w = world->CatTable[s][a];
+            EXPECT_TRUE(w == 0.0 || w == -0.5) << "row " << s << ", entry " << a << ": " << w;
+            bumps += w == -0.5;
+        }
+    EXPECT_GT(bumps, 0);
+}
+
 // A cap that comes first ends the run and says so.
 TEST(UntilLearned, TheCapEndsARunThatHasNotLearned)
 {
