@@ -196,6 +196,7 @@ BENCHMARK_CAPTURE(BM_LearnerStep, sweep_slippery_open_70x50, "sweep", &SlipperyO
 #define MAZORA_UNTIL(maze)                                                                                     \
     BENCHMARK_CAPTURE(BM_SearchFromTheMouse, maze, &(maze))->Unit(benchmark::kMicrosecond);                      \
     BENCHMARK_CAPTURE(BM_UntilLearned, q_##maze, "q", &(maze))->Unit(benchmark::kMillisecond)->UseRealTime();    \
+    BENCHMARK_CAPTURE(BM_UntilLearned, sarsa_##maze, "sarsa", &(maze))->Unit(benchmark::kMillisecond)->UseRealTime(); \
     BENCHMARK_CAPTURE(BM_UntilLearned, expected_sarsa_##maze, "expected-sarsa", &(maze))                         \
         ->Unit(benchmark::kMillisecond)                                                                        \
         ->UseRealTime();                                                                                       \
@@ -215,13 +216,5 @@ MAZORA_UNTIL(Perfect35x27);
 MAZORA_UNTIL(Perfect69x49);
 MAZORA_UNTIL(SerpentineMaze);
 MAZORA_UNTIL(SerpentineAcross);
-
-// SARSA until learned where it ends in a few seconds: on the 69 x 49 perfect
-// maze and the serpentines it runs to the cap of 4e9 steps (56 s a run).
-BENCHMARK_CAPTURE(BM_UntilLearned, sarsa_Open5x5, "sarsa", &Open5x5)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_UntilLearned, sarsa_Open35x27, "sarsa", &Open35x27)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_UntilLearned, sarsa_DefaultMaze, "sarsa", &DefaultMaze)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_UntilLearned, sarsa_Perfect15x11, "sarsa", &Perfect15x11)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(BM_UntilLearned, sarsa_Perfect35x27, "sarsa", &Perfect35x27)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK(BM_Compare)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -91,8 +91,12 @@ LearnerSettings DefaultSettings(LearnerKind kind)
         s.explore = Exploration::Untried;
     if (kind == LearnerKind::DynaQ || kind == LearnerKind::ExpectedSarsa)
         s.alpha = 1;
-    if (kind == LearnerKind::ExpectedSarsa)
+    if (kind == LearnerKind::ExpectedSarsa || kind == LearnerKind::Sarsa)
         s.gamma = 1;
+    if (kind == LearnerKind::Sarsa) {
+        s.epsilon = 0.05;
+        s.step = -0.05;
+    }
     if (kind == LearnerKind::Sweep)
         s.planning = 1;
     return s;

@@ -42,7 +42,7 @@ struct LearnerSettings {
 // Expected SARSA explore epsilon-greedy (they learn the values of the way
 // they walk, and under the mixed rule half of that walk is at random, which
 // a maze punishes with long episodes), and that these two and Double
-// Q-learning pay 0.01 per step. Their targets take in the bumps of the
+// Q-learning pay for each step (SARSA 0.05, the others 0.01). Their targets take in the bumps of the
 // exploring walk (or, for Double Q, each table underrates the other's best
 // action), so weights drift below zero; without a cost per step a weight
 // below zero rises toward zero each time it is used, the cells walked most
@@ -52,7 +52,12 @@ struct LearnerSettings {
 // more than walking on toward a far mouse, so its greedy cat stood still;
 // undiscounted every step costs for as long as it lasts. Its target is an
 // expectation over its own chances, so in a world without chance the rate 1
-// is exact. Dyna-Q and prioritized sweeping explore by Untried: their model shows
+// is exact. SARSA learns undiscounted too, exploring with epsilon 0.05 and
+// paying 0.05 a step: its target samples the next action, so its values
+// carry the noise of the exploring walk's bumps, and on a corridor of a
+// thousand cells the move on must beat the way back at every one of them by
+// about two steps' cost; a larger cost and fewer random moves make that
+// margin stand out of the noise. Dyna-Q and prioritized sweeping explore by Untried: their model shows
 // where the cat has not been, so finding the mouse takes about as many steps
 // as the maze has cells instead of a random walk's square of them. Dyna-Q
 // learns at the rate 1: its remembered step is the step itself in a world

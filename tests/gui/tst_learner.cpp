@@ -286,7 +286,7 @@ void TestLearner::defaultsRestoreTheLearnersDefaults()
     f.Click(Page(f).defaultsButton());
     QCOMPARE(FormatLearnerSpec(f.Form().learnerSettings().Current()), std::string("sarsa"));
     QCOMPARE(Page(f).alphaEdit()->text(), QString("0.1"));
-    QCOMPARE(Page(f).stepEdit()->text(), QString("-0.01"));
+    QCOMPARE(Page(f).stepEdit()->text(), QString("-0.05"));
     QCOMPARE(Page(f).explorationBox()->currentText(), QString("Epsilon-greedy"));
     QCOMPARE(QSettings().value("Learner/sarsa").toString(), QString("sarsa"));
     // Defaults also clears a field typed wrong.
@@ -294,7 +294,7 @@ void TestLearner::defaultsRestoreTheLearnersDefaults()
     QVERIFY(!Page(f).problemLabel()->text().isEmpty());
     f.Click(Page(f).defaultsButton());
     QVERIFY(Page(f).problemLabel()->text().isEmpty());
-    QCOMPARE(Page(f).gammaEdit()->text(), QString("0.99"));
+    QCOMPARE(Page(f).gammaEdit()->text(), QString("1"));
 }
 
 // The page is a dock beside the board: showing it covers no board pixel,

@@ -289,7 +289,9 @@ INSTANTIATE_TEST_SUITE_P(
                     UntilCase{"ExpectedSarsaHarderPerfect35x27", LearnerKind::ExpectedSarsa, {35, 27, 27, 0}},
                     UntilCase{"ExpectedSarsaPerfect70x50", LearnerKind::ExpectedSarsa, {70, 50, 12, 0}},
                     UntilCase{"ExpectedSarsaLoops69x49", LearnerKind::ExpectedSarsa, {69, 49, 16, 8}},
-                    UntilCase{"SarsaHarderPerfect35x27", LearnerKind::Sarsa, {35, 27, 27, 0}}),
+                    UntilCase{"SarsaHarderPerfect35x27", LearnerKind::Sarsa, {35, 27, 27, 0}},
+                    UntilCase{"SarsaPerfect70x50", LearnerKind::Sarsa, {70, 50, 12, 0}},
+                    UntilCase{"SarsaLoops69x49", LearnerKind::Sarsa, {69, 49, 16, 8}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A table whose weights are all below zero: an untried pair then looks worse
