@@ -81,6 +81,8 @@ public:
         c_.Move(s, a, c_.table[s][a], Target(pair));
         if (puttingOff_) {
             owed_ += c_.planning;
+            if (c_.log) [[unlikely]]
+                c_.log->planningPutOff = true;
             return;
         }
         QueueIfWorthIt(pair);

@@ -62,7 +62,9 @@ std::string ExplainStep(const StepReport& step, const TMazeRecord& maze, const L
             PanelNumber(step.oldQ) + ") = " + PanelNumber(step.newQ);
     if (settings.kind == LearnerKind::DoubleQ)
         text += "\n(the table holds the mean of the two tables)";
-    if (settings.kind == LearnerKind::DynaQ || settings.kind == LearnerKind::Sweep)
+    if (step.planningPutOff)
+        text += "\nplanning: put off while the cat tries new moves\n(reaching the mouse works the values out at once)";
+    else if (settings.kind == LearnerKind::DynaQ || settings.kind == LearnerKind::Sweep)
         text += "\nplanning updates: " + std::to_string(step.planningUpdates);
     return text;
 }

@@ -25,6 +25,7 @@ void StepRecorder::AfterLearning(double reward, std::int32_t next, bool atGoal)
     last_.atGoal = atGoal;
     last_.updated = log_.count > 0;
     last_.planningUpdates = log_.count > 0 ? log_.count - 1 : 0;
+    last_.planningPutOff = log_.planningPutOff;
     if (last_.updated) {
         last_.updatedS = log_.first.s;
         last_.updatedA = log_.first.a;

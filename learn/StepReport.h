@@ -26,6 +26,7 @@ struct StepReport {
     double oldQ = 0, target = 0, newQ = 0;
     // The learner's further updates in this step (planning), counted apart.
     int planningUpdates = 0;
+    bool planningPutOff = false; // the learner put this step's planning off
     // Whether next was the mouse's cell: the target is then the reward alone.
     bool atGoal = false;
 

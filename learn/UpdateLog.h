@@ -19,8 +19,15 @@ struct WeightUpdate {
 struct UpdateLog {
     int count = 0; // the updates noted since Clear
     WeightUpdate first;
+    // The learner put this step's planning off (prioritized sweeping while
+    // the cat still has pairs to try).
+    bool planningPutOff = false;
 
-    void Clear() { count = 0; }
+    void Clear()
+    {
+        count = 0;
+        planningPutOff = false;
+    }
     void Note(const WeightUpdate& update)
     {
         if (count++ == 0)

@@ -159,6 +159,31 @@ TEST(StepReport, CountsDynaQsPlanningApart)
     EXPECT_DOUBLE_EQ(c.world->CatTable[1][actRight], 0.3375);
 }
 
+// Prioritized sweeping exploring by untried pairs puts its planning off and
+// the panel says so; exploring any other way it plans at every step and
+// the panel counts the updates.
+TEST(StepReport, SaysWhenSweepingPutsItsPlanningOff)
+{
+    for (const Exploration explore : {Exploration::Untried, Exploration::Epsilon}) {
+        auto world = std::make_unique<World>();
+        LoadAscii(*world, {"C..M"});
+        FillTable(world->CatTable, 0.0);
+        LearnerSettings settings = DefaultSettings(LearnerKind::Sweep);
+        settings.explore = explore;
+        Xoshiro256 random(3);
+        Trainer trainer(*world, random, settings);
+        trainer.RecordSteps();
+        ASSERT_FALSE(trainer.Begin());
+        ASSERT_EQ(trainer.Run(1), 1);
+        const StepReport& step = trainer.Recorder()->Last();
+        const std::string text = ExplainStep(step, world->WorkMaze, trainer.Settings());
+        const bool untried = explore == Exploration::Untried;
+        EXPECT_EQ(step.planningPutOff, untried);
+        EXPECT_EQ(text.find("put off") != std::string::npos, untried) << text;
+        EXPECT_EQ(text.find("planning updates: ") != std::string::npos, !untried) << text;
+    }
+}
+
 TEST(StepReport, ExplainsTheNumbers)
 {
     Corridor c(LearnerKind::QLearning);
