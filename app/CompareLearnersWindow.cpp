@@ -174,6 +174,10 @@ void CompareLearnersWindow::Compare()
             return;
         }
     const int seeds = seeds_->value();
+    if (const std::optional<std::string> tooLarge = ComparisonTooLarge(running_, seeds)) {
+        ui_.ShowMessage(*tooLarge);
+        return;
+    }
     QStringList chosen;
     for (const LearnerSettings& s : running_)
         chosen << LearnerName(s.kind);

@@ -94,6 +94,14 @@ void TakeStoredLearner(CompareOptions& options, const World& world)
         AddLearner(options, QString::fromStdString(world.LearnerSpec), *stored, true);
 }
 
+// Runs times episodes beyond what memory holds is bad usage: the tool would
+// otherwise work for hours and then fail.
+void ExitWhenTooLarge(const CompareOptions& options)
+{
+    if (const std::optional<std::string> tooLarge = ComparisonTooLarge(options.learners, options.seeds))
+        ExitBadUsage(QString::fromStdString(*tooLarge));
+}
+
 CompareOptions ParseOptions(int argc, const char* const* argv)
 {
     QCommandLineParser parser;
@@ -160,6 +168,7 @@ CompareOptions ParseOptions(int argc, const char* const* argv)
     // A lesson file holds a learner of its own; a .mzr file does not.
     if (options.specs.isEmpty() && !IsLessonFileName(options.mazeFile))
         ExitBadUsage("--learner is needed at least once");
+    ExitWhenTooLarge(options);
     options.csvFile = PathArgument(raw, "csv");
     options.pngFile = PathArgument(raw, "png");
     // Writing over the maze, or both outputs into one file, would lose one.
@@ -195,6 +204,7 @@ int main(int argc, char* argv[])
                 TakeStoredLearner(options, *world);
         }))
         return exitBadInput;
+    ExitWhenTooLarge(options);
 
     // Checked before the work, so that a file that cannot be written stops
     // the tool first; nothing shows on disk until every output is complete.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <thread>
 
 #include "learn/Trainer.h"
@@ -26,32 +27,55 @@ struct RunResult {
 
 // Steps between two looks at the cancel flag: a few milliseconds of work, so
 // Cancel ends even one long run (until learned, many episodes) at once.
+constexpr const char* kOutOfMemory =
+    "Out of memory: the comparison does not fit; choose fewer runs or fewer episodes.";
+
 constexpr std::int64_t kStepsBetweenCancelChecks = std::int64_t(1) << 20;
 
 RunResult OneRun(const World& world, const LearnerSettings& settings, std::uint64_t seed,
                  const std::atomic<bool>* cancel)
 {
     RunResult out;
-    auto copy = std::make_unique<World>(world);
-    Xoshiro256 random(seed);
-    Trainer trainer(*copy, random, settings);
+    // A failure to get memory ends this run with a message; escaping the
+    // worker thread it would end the program.
     try {
-        if (const std::optional<std::string> refusal = trainer.Begin()) {
-            out.error = *refusal;
-            return out;
+        auto copy = std::make_unique<World>(world);
+        Xoshiro256 random(seed);
+        Trainer trainer(*copy, random, settings);
+        try {
+            if (const std::optional<std::string> refusal = trainer.Begin()) {
+                out.error = *refusal;
+                return out;
+            }
+            // Slices change nothing of the run: the same draws, the same table.
+            while (!trainer.Finished() && !(cancel && cancel->load()))
+                trainer.Run(kStepsBetweenCancelChecks);
+        } catch (const MazoraError& e) {
+            out.error = e.what();
         }
-        // Slices change nothing of the run: the same draws, the same table.
-        while (!trainer.Finished() && !(cancel && cancel->load()))
-            trainer.Run(kStepsBetweenCancelChecks);
-    } catch (const MazoraError& e) {
-        out.error = e.what();
+        out.steps = trainer.EpisodeSteps();
+        out.rewards = trainer.EpisodeRewards();
+    } catch (const std::bad_alloc&) {
+        out = {};
+        out.error = kOutOfMemory;
     }
-    out.steps = trainer.EpisodeSteps();
-    out.rewards = trainer.EpisodeRewards();
     return out;
 }
 
 } // namespace
+
+std::optional<std::string> ComparisonTooLarge(const std::vector<LearnerSettings>& learners, int seeds)
+{
+    // Each learner's means count as four runs more.
+    std::int64_t kept = 0;
+    for (const LearnerSettings& settings : learners)
+        kept += std::int64_t(settings.untilLearned ? settings.cap : settings.episodes) * (std::int64_t(seeds) + 4);
+    if (kept <= kMaxComparedEpisodes)
+        return std::nullopt;
+    return "This comparison would keep " + std::to_string(kept) + " episodes in memory (every run's, and the means), "
+           "more than the " + std::to_string(kMaxComparedEpisodes) +
+           " it can hold: choose fewer runs or fewer episodes per run (or a lower cap until learned).";
+}
 
 EpisodeMean MeanWithInterval(const std::vector<double>& values)
 {
@@ -84,6 +108,10 @@ ComparisonResult CompareLearners(const World& world, const std::vector<LearnerSe
     ComparisonResult result;
     if (seeds < 1 || learners.empty()) {
         result.error = "Nothing to compare: give at least one learner and one seed.";
+        return result;
+    }
+    if (const std::optional<std::string> tooLarge = ComparisonTooLarge(learners, seeds)) {
+        result.error = *tooLarge;
         return result;
     }
     // One probe run of no episodes checks the maze and finds the shortest way.
@@ -141,32 +169,37 @@ ComparisonResult CompareLearners(const World& world, const std::vector<LearnerSe
         return result;
     }
 
-    for (std::size_t l = 0; l < learners.size(); ++l) {
-        LearnerCurve curve;
-        curve.settings = learners[l];
-        std::size_t longest = 0;
-        for (int k = 0; k < seeds; ++k) {
-            const RunResult& run = runs[l * std::size_t(seeds) + std::size_t(k)];
-            if (!run.error.empty()) {
-                result.comparison.reset();
-                result.error = run.error;
-                return result;
-            }
-            longest = std::max(longest, run.steps.size());
-        }
-        for (std::size_t e = 0; e < longest; ++e) {
-            std::vector<double> values, rewards;
+    try {
+        for (std::size_t l = 0; l < learners.size(); ++l) {
+            LearnerCurve curve;
+            curve.settings = learners[l];
+            std::size_t longest = 0;
             for (int k = 0; k < seeds; ++k) {
                 const RunResult& run = runs[l * std::size_t(seeds) + std::size_t(k)];
-                if (e < run.steps.size())
-                    values.push_back(double(run.steps[e]));
-                if (e < run.rewards.size())
-                    rewards.push_back(run.rewards[e]);
+                if (!run.error.empty()) {
+                    result.comparison.reset();
+                    result.error = run.error;
+                    return result;
+                }
+                longest = std::max(longest, run.steps.size());
             }
-            curve.episodes.push_back(MeanWithInterval(values));
-            curve.rewards.push_back(MeanWithInterval(rewards));
+            for (std::size_t e = 0; e < longest; ++e) {
+                std::vector<double> values, rewards;
+                for (int k = 0; k < seeds; ++k) {
+                    const RunResult& run = runs[l * std::size_t(seeds) + std::size_t(k)];
+                    if (e < run.steps.size())
+                        values.push_back(double(run.steps[e]));
+                    if (e < run.rewards.size())
+                        rewards.push_back(run.rewards[e]);
+                }
+                curve.episodes.push_back(MeanWithInterval(values));
+                curve.rewards.push_back(MeanWithInterval(rewards));
+            }
+            result.comparison->curves.push_back(std::move(curve));
         }
-        result.comparison->curves.push_back(std::move(curve));
+    } catch (const std::bad_alloc&) {
+        result.comparison.reset();
+        result.error = kOutOfMemory;
     }
     return result;
 }

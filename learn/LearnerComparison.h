@@ -36,10 +36,20 @@ struct Comparison {
 // With one value the interval is the value itself.
 EpisodeMean MeanWithInterval(const std::vector<double>& values);
 
+// A comparison keeps every episode of every run until it takes the means,
+// and then each learner's means (about as much as four runs): at most this
+// many episodes in all, about 1.6 GB.
+inline constexpr std::int64_t kMaxComparedEpisodes = 100'000'000;
+
+// The refusal of a comparison that would keep more episodes than
+// kMaxComparedEpisodes (a run counted at its episodes, or at its cap until
+// learned); empty when it fits.
+std::optional<std::string> ComparisonTooLarge(const std::vector<LearnerSettings>& learners, int seeds);
+
 // Runs every learner 'seeds' times on 'world' (left unchanged) with
 // 'threads' threads (0: as many as the machine has). Returns the refusal of
 // the trainer when the maze cannot be trained on (or a setting is out of
-// range). 'done' counts finished runs for a progress display; a set
+// range, or the comparison is too large to keep). 'done' counts finished runs for a progress display; a set
 // 'cancel' stops the work within a few milliseconds, also in the middle of a
 // run (the result is then empty).
 struct ComparisonResult {

@@ -233,6 +233,16 @@ void TestCliLearners::compareRefusals_data()
                                  << "--metric is steps or reward, not 'time'";
     QTest::newRow("no cat") << QStringList{"nocat.mzr", "--learner", "q"} << 1
                             << "nocat.mzr: Q-Learn needs a mouse and a cat on the maze.";
+    // Every run's episodes are kept until the means are taken: more than
+    // memory holds is refused at once, not after hours and a crash.
+    QTest::newRow("runs times episodes") << QStringList{"winding.mzr", "--learner", "q", "--seeds", "10000",
+                                                        "--episodes", "1000000"}
+                                         << 2 << "This comparison would keep 10004000000 episodes in memory";
+    QTest::newRow("two learners") << QStringList{"winding.mzr", "--learner", "q", "--learner", "sarsa", "--seeds",
+                                                 "5000", "--episodes", "10000"}
+                                  << 2 << "This comparison would keep 100080000 episodes";
+    QTest::newRow("lesson's learner") << QStringList{"long.mzl", "--seeds", "10"} << 2
+                                      << "This comparison would keep 140000000 episodes";
 }
 
 void TestCliLearners::compareRefusals()
@@ -241,6 +251,10 @@ void TestCliLearners::compareRefusals()
     QFETCH(int, exitCode);
     QFETCH(QString, error);
     WriteTestMaze(Path("nocat.mzr"), {"#####", "#..M#", "#####"});
+    QFile lesson(Path("long.mzl"));
+    QVERIFY(lesson.open(QIODevice::WriteOnly));
+    lesson.write(R"({"format": "mazora-lesson", "version": 1, "board": ["C..M"], "learner": "q:episodes=10000000"})");
+    lesson.close();
     const QStringList before = FolderListing(folder_->path());
     const ToolRun run = Run(kCompare, arguments + QStringList{"--csv", "out.csv", "--png", "out.png"});
     QCOMPARE(run.exitCode, exitCode);

@@ -129,6 +129,7 @@ private slots:
     void compareDrawsEachLearnerAndWritesTheToolsCsv();
     void cancelledCompareLeavesEverythingAlone();
     void compareRefusesWhatCannotBeCompared();
+    void compareRefusesMoreRunsThanMemoryHolds();
     void compareRemembersItsChoice();
 };
 
@@ -548,6 +549,36 @@ void TestLearner::compareRefusesWhatCannotBeCompared()
     QVERIFY(QString::fromStdString(f.ui.messages[1]).contains("mouse"));
     QVERIFY(!compare.Result().has_value());
     QVERIFY(compare.compareButton()->isEnabled());
+}
+
+// Every run's episodes are kept until the means are taken: a comparison
+// beyond what memory holds is refused at once with a message, before any
+// work, where it would run for hours and then end the program.
+void TestLearner::compareRefusesMoreRunsThanMemoryHolds()
+{
+    FormFixture f;
+    f.Load(kWinding);
+    f.Form().learnerSettings().SetSettings(*ParseLearnerSpec("q:episodes=1000000").settings);
+    f.Trigger("Compare learners...");
+    CompareLearnersWindow& compare = *f.Form().compareWindow();
+    for (const LearnerKind kind : LearnerSettingsPart::Kinds)
+        if (compare.learnerBox(kind)->isChecked() != (kind == LearnerKind::QLearning))
+            Tick(compare.learnerBox(kind));
+    compare.seedsBox()->setValue(10000);
+    f.Click(compare.compareButton());
+    QVERIFY(!compare.Running());
+    QCOMPARE(f.ui.messages.size(), std::size_t(1));
+    QVERIFY2(QString::fromStdString(f.ui.messages[0]).startsWith("This comparison would keep 10004000000 episodes"),
+             f.ui.messages[0].c_str());
+    QVERIFY(!compare.Result().has_value());
+    QVERIFY(compare.compareButton()->isEnabled());
+
+    // Fewer runs fit and compare.
+    f.Form().learnerSettings().SetSettings(*ParseLearnerSpec("q:episodes=5").settings);
+    f.Click(compare.compareButton());
+    WaitForComparison(compare);
+    QCOMPARE(f.ui.messages.size(), std::size_t(1));
+    QVERIFY(compare.Result().has_value());
 }
 
 // The learners and the runs of the last comparison are ticked again at the
