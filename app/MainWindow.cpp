@@ -55,6 +55,7 @@
 #include "app/TablesAndTraining.h"
 #include "app/ValueLegendView.h"
 #include "app/ViewCommands.h"
+#include "app/UndoKeysToWindow.h"
 #include "app/WindowPlacement.h"
 #include "app/WorldPage.h"
 #include "commands/BoardCommands.h"
@@ -420,6 +421,8 @@ void MainWindow::ConnectHistory()
     connect(&h, &UndoHistory::worldRestored, this, &MainWindow::ShowRestoredWorld);
 
     menu_->AddUndoActions(h.stack().createUndoAction(this), h.stack().createRedoAction(this));
+    // The fields of the docks would keep the menu's keys for their own undo.
+    qApp->installEventFilter(new UndoKeysToWindow(this));
     unsaved_->UpdateTitle();
 }
 

@@ -104,6 +104,8 @@ private slots:
     void aWrongValueIsRefusedInRedAndChangesNothing_data();
     void aWrongValueIsRefusedInRedAndChangesNothing();
     void eachChangeIsOneStepThatUndoTakesBack();
+    void theMenusUndoKeysWorkFromTheFields_data();
+    void theMenusUndoKeysWorkFromTheFields();
     void openingALessonFileShowsItsWorld();
     void buildWorldShowsOnThePage();
     void aWideBoardHasOneDigitPerColumn();
@@ -233,6 +235,51 @@ void TestWorldPage::eachChangeIsOneStepThatUndoTakesBack()
     QCOMPARE(Page(f).slipEdit()->text(), QString("0"));
     f.Trigger(f.Form().menu().redoAction());
     QCOMPARE(Page(f).slipEdit()->text(), QString("0.5"));
+    QCOMPARE(f.W().Lesson.slip, 0.5);
+}
+
+void TestWorldPage::theMenusUndoKeysWorkFromTheFields_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::newRow("slip, where the change was typed") << 0;
+    QTest::newRow("cliff reward") << 1;
+    QTest::newRow("wind text") << 2;
+    QTest::newRow("column box") << 3;
+    QTest::newRow("wind box") << 4;
+}
+
+// Ctrl+Z and Ctrl+Shift+Z, as the Edit menu shows them, take back and bring
+// back the World step with the focus in any field of the tab; a field with
+// typing of its own takes that back first.
+void TestWorldPage::theMenusUndoKeysWorkFromTheFields()
+{
+    QFETCH(int, field);
+    FormFixture f;
+    f.Load(kStrip);
+    f.Trigger("Refresh Image");
+    ShowWorldTab(f);
+    TypeInto(Page(f).slipEdit(), "0.5");
+    QCOMPARE(f.W().Lesson.slip, 0.5);
+    QWidget* const fields[] = {Page(f).slipEdit(), Page(f).cliffEdit(), Page(f).windEdit(), Page(f).windColumnBox(),
+                               Page(f).windValueBox()};
+    QWidget* focus = fields[field];
+    focus->setFocus();
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.W().Lesson.slip, 0.0);
+    QCOMPARE(Page(f).slipEdit()->text(), QString("0"));
+    QVERIFY(!f.Form().isWindowModified());
+    QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f.W().Lesson.slip, 0.5);
+    QVERIFY(f.Form().isWindowModified());
+
+    // Typing not yet applied is the field's own to take back.
+    QLineEdit* cliff = Page(f).cliffEdit();
+    cliff->setFocus();
+    QTest::keyClick(cliff, Qt::Key_End);
+    QTest::keyClick(cliff, '5');
+    QCOMPARE(cliff->text(), QString("-1005"));
+    QTest::keyClick(cliff, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(cliff->text(), QString("-100"));
     QCOMPARE(f.W().Lesson.slip, 0.5);
 }
 
