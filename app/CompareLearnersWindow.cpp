@@ -73,6 +73,11 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
     seeds_->setRange(1, kMaxSeeds);
     seeds_->setValue(std::clamp(stored.value("Compare/seeds", 10).toInt(), 1, kMaxSeeds));
     row->addWidget(seeds_);
+    // Return in the runs box compares, as Return in a dialog's field presses its button.
+    connect(new QShortcut(QKeySequence(Qt::Key_Return), seeds_, nullptr, nullptr, Qt::WidgetWithChildrenShortcut),
+            &QShortcut::activated, this, [this] { Compare(); });
+    connect(new QShortcut(QKeySequence(Qt::Key_Enter), seeds_, nullptr, nullptr, Qt::WidgetWithChildrenShortcut),
+            &QShortcut::activated, this, [this] { Compare(); });
     compare_ = new QPushButton("Compare", this);
     compare_->setObjectName("CompareButton");
     row->addWidget(compare_);
@@ -144,6 +149,17 @@ QCheckBox* CompareLearnersWindow::learnerBox(LearnerKind kind) const
 
 void CompareLearnersWindow::EnableControls(bool idle)
 {
+    // The key that started or ended the work finds the button that undoes
+    // it under the focus: a disabled focus would leave it on nothing.
+    QWidget* const focus = focusWidget();
+    const bool focusGoes = focus && (idle ? focus == cancel_ : (focus == compare_ || focus == seeds_ ||
+                                                               focus->parentWidget() == seeds_ ||
+                                                               std::find(boxes_.begin(), boxes_.end(), focus) !=
+                                                                   boxes_.end()));
+    QPushButton* const next = idle ? compare_ : cancel_;
+    next->setEnabled(true);
+    if (focusGoes)
+        next->setFocus();
     for (QCheckBox* box : boxes_)
         box->setEnabled(idle);
     seeds_->setEnabled(idle);

@@ -2,6 +2,7 @@
 // with it, the status sentence after a run, the learner on the learning
 // curve, and View/Compare learners beside mazora-compare.
 #include <QAbstractSeries>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -130,6 +131,7 @@ private slots:
     void cancelledCompareLeavesEverythingAlone();
     void compareRefusesWhatCannotBeCompared();
     void compareRefusesMoreRunsThanMemoryHolds();
+    void compareAndCancelByTheKeyboard();
     void compareRemembersItsChoice();
 };
 
@@ -579,6 +581,32 @@ void TestLearner::compareRefusesMoreRunsThanMemoryHolds()
     WaitForComparison(compare);
     QCOMPARE(f.ui.messages.size(), std::size_t(1));
     QVERIFY(compare.Result().has_value());
+}
+
+// The keyboard alone: runs typed and Return compares; the focus is then on
+// Cancel, so Space cancels, and then back on Compare.
+void TestLearner::compareAndCancelByTheKeyboard()
+{
+    FormFixture f;
+    f.Load(kWinding);
+    // Runs far too long to wait for.
+    f.Form().learnerSettings().SetSettings(*ParseLearnerSpec("q:episodes=10000000").settings);
+    f.Trigger("Compare learners...");
+    CompareLearnersWindow& compare = *f.Form().compareWindow();
+    QApplication::setActiveWindow(&compare);
+    QCOMPARE(QApplication::activeWindow(), &compare);
+    QSpinBox* runs = compare.seedsBox();
+    runs->setFocus();
+    runs->selectAll();
+    QTest::keyClicks(runs, "3");
+    QTest::keyClick(runs, Qt::Key_Return);
+    QVERIFY(compare.Running());
+    QCOMPARE(QApplication::focusWidget(), compare.cancelButton());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    WaitForComparison(compare);
+    QCOMPARE(compare.statusLabel()->text(), QString("Comparison cancelled; the last chart stays."));
+    QCOMPARE(QApplication::focusWidget(), compare.compareButton());
+    QVERIFY(f.ui.messages.empty());
 }
 
 // The learners and the runs of the last comparison are ticked again at the
