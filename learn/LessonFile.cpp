@@ -204,8 +204,12 @@ Lesson DecodeLesson(const std::string& text)
         // The byte nlohmann names is the one after the fault's last character.
         const std::size_t byte = e.byte == 0 ? 0 : e.byte - 1;
         const auto [line, column] = LineAndColumn(text, byte);
+        // "[json.exception.parse_error.101] parse error at line 1, column 9:
+        // WORDS": the words may hold ": " themselves ("last read: 'I'").
         std::string what = e.what();
-        if (const std::size_t colon = what.rfind(": "); colon != std::string::npos)
+        const std::size_t place = what.find(", column ");
+        if (const std::size_t colon = what.find(": ", place == std::string::npos ? 0 : place);
+            colon != std::string::npos)
             what = what.substr(colon + 2);
         ThrowTextFault(line, column, "not JSON: " + what);
     } catch (const json::exception& e) {

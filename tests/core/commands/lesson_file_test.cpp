@@ -114,6 +114,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"cut_short", kHead + "  \"board\": [\"C.M\"", "line 4, column 18: not JSON"},
         BrokenCase{"number_beyond_a_double", kHead + "  \"slip\": 1e99999\n}",
                    "line 4, column 11: not JSON: number overflow"},
+        // JSON has no Infinity or NaN, which a hand-edited file may hold; the
+        // library's words name what it read.
+        BrokenCase{"infinity", kHead + "  \"slip\": Infinity\n}",
+                   "line 4, column 11: not JSON: syntax error while parsing value - invalid literal; last read: '\"slip\": I'"},
+        BrokenCase{"nan", kHead + "  \"slip\": NaN\n}",
+                   "line 4, column 11: not JSON: syntax error while parsing value - invalid literal; last read: '\"slip\": N'"},
+        BrokenCase{"open_text_with_a_colon", kHead + "  \"learner\": \"q: a\n}",
+                   "line 4, column 19: not JSON: syntax error while parsing value - invalid string: control character "
+                   "U+000A (LF) must be escaped"},
         BrokenCase{"no_object", "[1, 2]", "line 1, column 1: a lesson file is one JSON object"},
         BrokenCase{"other_format", "{\"format\": \"maze\", \"version\": 1}", "line 1, column 2: 'format'"},
         BrokenCase{"later_version", kHead.substr(0, kHead.size() - 3) + "7,\n  \"board\": [\"CM\"]\n}",
