@@ -257,9 +257,9 @@ Lesson DecodeLesson(const std::string& text)
         for (int x = 1; x <= xs; ++x) {
             std::uint8_t code = 0;
             if (!CodeOf(line[std::size_t(x - 1)], code))
-                fields.Fault("board", "row " + std::to_string(y) + ", cell " + std::to_string(x) + " of the board: '" +
-                                          line[std::size_t(x - 1)] +
-                                          "' is no cell; a cell is '#' wall, '.' empty, 'M' mouse, 'C' cat, 'X' "
+                fields.Fault("board", "row " + std::to_string(y) + ", cell " + std::to_string(x) + " of the board: " +
+                                          QuotedCharacter(line, std::size_t(x - 1)) +
+                                          " is no cell; a cell is '#' wall, '.' empty, 'M' mouse, 'C' cat, 'X' "
                                           "cliff, 'O' hole or '+' reward cell");
             maze.Cells[x][y] = code;
         }

@@ -48,6 +48,25 @@ std::vector<std::string> SplitMazeLines(const std::string& text)
     return lines;
 }
 
+std::string QuotedCharacter(const std::string& line, std::size_t at)
+{
+    const auto byte = [&line](std::size_t i) { return i < line.size() ? static_cast<unsigned char>(line[i]) : 0u; };
+    const unsigned char first = static_cast<unsigned char>(byte(at));
+    if (first >= 0x20 && first < 0x7f)
+        return std::string("'") + char(first) + "'";
+    if (first == '\t')
+        return "a tab";
+    // A UTF-8 sequence of two to four bytes, each continuation 10xxxxxx.
+    const std::size_t length = (first & 0xe0) == 0xc0 ? 2 : (first & 0xf0) == 0xe0 ? 3 : (first & 0xf8) == 0xf0 ? 4 : 0;
+    bool whole = length > 0 && first >= 0xc2 && at + length <= line.size();
+    for (std::size_t i = 1; whole && i < length; ++i)
+        whole = (byte(at + i) & 0xc0) == 0x80;
+    if (whole)
+        return "'" + line.substr(at, length) + "'";
+    static const char digits[] = "0123456789ABCDEF";
+    return std::string("the byte 0x") + digits[first >> 4] + digits[first & 15];
+}
+
 void ThrowTextFault(int line, int column, const std::string& what)
 {
     throw ERefused("line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what);

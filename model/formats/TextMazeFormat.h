@@ -29,6 +29,12 @@ public:
 // dropped.
 std::vector<std::string> SplitMazeLines(const std::string& text);
 
+// The character of 'line' that starts at byte 'at', as a message names it:
+// a printable one in single quotes ("'Z'"), a UTF-8 letter whole ("'ö'"), a
+// tab "a tab", any other byte by its code ("the byte 0x00"), so that no
+// control byte reaches a terminal or ends the message early.
+std::string QuotedCharacter(const std::string& line, std::size_t at);
+
 // ERefused "line L, column C: what" (both counted from 1).
 [[noreturn]] void ThrowTextFault(int line, int column, const std::string& what);
 

@@ -255,6 +255,40 @@ INSTANTIATE_TEST_SUITE_P(Faults, BrokenText, testing::Values(
     FaultCase{"ascii_blank_line_inside", false, "####\n\n####\n", "line 2, column 1"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct NamedCharacterCase {
+    const char* name;
+    std::string cell; // the text of the one cell that is no cell
+    const char* named;
+};
+void PrintTo(const NamedCharacterCase& c, std::ostream* os) { *os << c.name; }
+
+class CharacterNamed : public testing::TestWithParam<NamedCharacterCase> {};
+
+// The refusal names the character that is no cell so that it reads: a
+// NUL byte would end the message, a control byte would go raw to a
+// terminal, and half a UTF-8 letter shows as no letter at all.
+TEST_P(CharacterNamed, InTheRefusalOfAnAsciiGrid)
+{
+    const NamedCharacterCase& c = GetParam();
+    const std::string refusal =
+        RefusalOf([&] { AsciiGridFormat().Decode("####\n#C" + c.cell + "M#\n####\n"); });
+    EXPECT_NE(refusal.find(std::string("line 2, column 3: ") + c.named + " is no cell;"), std::string::npos)
+        << refusal;
+    EXPECT_EQ(refusal.find('\0'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Characters, CharacterNamed, testing::Values(
+    NamedCharacterCase{"letter", "X", "'X'"},
+    NamedCharacterCase{"nul", std::string(1, '\0'), "the byte 0x00"},
+    NamedCharacterCase{"control", "\x01", "the byte 0x01"},
+    NamedCharacterCase{"delete", "\x7f", "the byte 0x7F"},
+    NamedCharacterCase{"tab", "\t", "a tab"},
+    NamedCharacterCase{"utf8_letter", "\xC3\xB6", "'\xC3\xB6'"},
+    NamedCharacterCase{"utf8_three_bytes", "\xE2\x82\xAC", "'\xE2\x82\xAC'"},
+    NamedCharacterCase{"lone_continuation", "\x80", "the byte 0x80"},
+    NamedCharacterCase{"cut_utf8", "\xC3", "the byte 0xC3"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A missing S or G has no place; the refusal says what is missing.
 TEST(MicromouseFormat, NeedsAStartAndAGoal)
 {
