@@ -70,6 +70,33 @@ std::optional<int> FewestLessonSteps(const WorldRules& world)
     return std::nullopt;
 }
 
+// Whether some actions and outcomes (the slip's included) lead from the
+// start to the goal through the lesson world's step function: a cliff sends
+// the cat back to the start, a hole ends the way.
+bool GoalReachable(const WorldRules& world)
+{
+    std::vector<char> reached(std::size_t(world.CellCount() + 1), 0);
+    std::vector<std::int32_t> queue{world.Start()};
+    reached[std::size_t(world.Start())] = 1;
+    for (std::size_t i = 0; i < queue.size(); ++i)
+        for (int a = 0; a < ActionCount; ++a) {
+            WorldRules::Weighted outcomes[3];
+            const int count = world.Outcomes(queue[i], a, outcomes);
+            for (int k = 0; k < count; ++k) {
+                const StepOutcome& o = outcomes[k].outcome;
+                if (outcomes[k].chance <= 0)
+                    continue;
+                if (o.next == world.Goal())
+                    return true;
+                if (!o.ends && !reached[std::size_t(o.next)]) {
+                    reached[std::size_t(o.next)] = 1;
+                    queue.push_back(o.next);
+                }
+            }
+        }
+    return false;
+}
+
 } // namespace
 
 struct Trainer::Learners {
@@ -121,6 +148,13 @@ std::optional<std::string> Trainer::Begin()
         ShortestPathLength(maze, robots.catX, robots.catY, robots.mouseX, robots.mouseY);
     if (!shortest)
         return "The cat cannot reach the mouse through the walls: nothing was learned.";
+    // The wind, cliffs and holes can keep the cat from a mouse the walls let
+    // through; every episode would then end at the step limit.
+    if (const TrainingBoard probe(maze, world_.Lesson, robots.mouseX, robots.mouseY, robots.catX, robots.catY,
+                                  StepRewards{settings_.goal, settings_.bump, settings_.step});
+        !probe.Plain() && !GoalReachable(probe))
+        return "The cat cannot reach the mouse in this world, whatever it does (the wind, cliffs or holes are in the "
+               "way): nothing was learned.";
 
     LocateRobots(world_);
     world_.WorkMaze = world_.Maze;

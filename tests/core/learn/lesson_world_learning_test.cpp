@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -101,6 +102,59 @@ TEST(LearningInALessonWorld, ACliffCostsItsRewardAndTheWalkGoesOnFromTheStart)
     }
     EXPECT_EQ(trainer.EpisodeRewards().back(), -5); // up, three right, down
 }
+
+struct ReachCase {
+    const char* name;
+    std::vector<std::string> rows; // 4 cliff, 5 hole
+    std::vector<int> wind;         // from column 1
+    double slip;
+    bool trains;
+};
+void PrintTo(const ReachCase& c, std::ostream* os) { *os << c.name; }
+
+class MouseOutOfReach : public testing::TestWithParam<ReachCase> {};
+
+// A world in which no action and no outcome leads the cat to the mouse,
+// though the walls let it through, is refused as walls are, and nothing is
+// learned or changed; otherwise every episode would end at the step limit,
+// and until learned would call any table learned.
+TEST_P(MouseOutOfReach, IsRefusedBeforeAnyEpisode)
+{
+    const ReachCase& c = GetParam();
+    auto world = std::make_unique<World>();
+    LoadAscii(*world, c.rows);
+    for (std::size_t x = 0; x < c.wind.size(); ++x)
+        world->Lesson.wind[x + 1] = std::uint8_t(c.wind[x]);
+    world->Lesson.slip = c.slip;
+    const auto before = std::make_unique<World>(*world);
+    LearnerSettings settings = DefaultSettings(LearnerKind::QLearning);
+    settings.init = TableStart::Zero;
+    settings.untilLearned = true;
+    settings.cap = 50;
+    Xoshiro256 random(1);
+    Trainer trainer(*world, random, settings);
+    const std::optional<std::string> refusal = trainer.Begin();
+    if (c.trains) {
+        EXPECT_FALSE(refusal) << *refusal;
+        return;
+    }
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(*refusal, "The cat cannot reach the mouse in this world, whatever it does (the wind, cliffs or holes "
+                        "are in the way): nothing was learned.");
+    for (int s = 1; s <= world->Maze.XSize * world->Maze.YSize; ++s)
+        for (int a = 0; a < 5; ++a)
+            EXPECT_EQ(world->CatTable.W[s][a], before->CatTable.W[s][a]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, MouseOutOfReach, testing::Values(
+    ReachCase{"wind_everywhere", {"....", "....", "C..M"}, {2, 2, 2, 2}, 0, false},
+    ReachCase{"hole_across", {"C5M"}, {}, 0, false},
+    ReachCase{"cliff_across", {"C4M"}, {}, 0, false},
+    ReachCase{"holes_across_a_slippery_floor", {"C.5.", "..5M"}, {}, 0.5, false},
+    ReachCase{"wind_with_a_way", {"....", "C..M"}, {0, 1, 0, 0}, 0, true},
+    ReachCase{"slippery_floor", {"C.M"}, {}, 0.5, true},
+    ReachCase{"hole_beside_the_way", {"C.M", ".5."}, {}, 0, true}),
+    [](const testing::TestParamInfo<ReachCase>& info) { return std::string(info.param.name); });
 
 // Until learned in a world that is not deterministic: the run ends when the
 // greedy action is one of Plan's optimal actions on every reachable cell.
