@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include "model/Conversions.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -25,6 +27,7 @@ double ReadReal(const QLineEdit* edit, const char* what)
         ++first;
     const auto [end, error] = std::from_chars(first, last, value);
     if (text.empty() || error != std::errc() || end != last || !std::isfinite(value))
-        throw FieldError{"'" + edit->text().toStdString() + "' is not a number: enter the " + what + " as a number."};
+        throw FieldError{QuotedTyped(edit->text().toStdString()) + " is not a number: enter the " + what +
+                         " as a number."};
     return value;
 }

@@ -9,6 +9,10 @@
 
 class QLineEdit;
 
+// The longest text a number field of the pages takes: any number the
+// settings and the world hold ("-1.2345678901234567e-300") fits.
+inline constexpr int MaxNumberFieldLength = 32;
+
 // Thrown by ReadReal with the sentence the page shows.
 struct FieldError {
     std::string text;

@@ -17,6 +17,7 @@
 
 #include "app/FieldReading.h"
 #include "app/LearnerSettingsPart.h"
+#include "model/Conversions.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ std::int64_t ReadWhole(const QLineEdit* edit, const char* what)
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || text.front() == '-' || end != text.data() + text.size()) {
         if (error != std::errc::result_out_of_range || end != text.data() + text.size())
-            throw FieldError{"'" + edit->text().toStdString() + "' is not a whole number: enter the " + what +
+            throw FieldError{QuotedTyped(edit->text().toStdString()) + " is not a whole number: enter the " + what +
                              " as a whole number."};
     }
     if (error == std::errc::result_out_of_range)
@@ -123,6 +124,9 @@ QLineEdit* LearnerPage::AddField(const QString& label, const char* name)
     // Room for any value in range ("10000000000", "-0.000001") and no more,
     // so the page takes little from the board.
     edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance("-0.0000001") + 16);
+    // A number needs no more; the red sentence that quotes a wrong text then
+    // stays within the page.
+    edit->setMaxLength(MaxNumberFieldLength);
     form_->addRow(label, edit);
     connect(edit, &QLineEdit::editingFinished, this, &LearnerPage::FieldEdited);
     return edit;

@@ -39,6 +39,8 @@ WorldPage::WorldPage(const World& world, QWidget* parent) : QWidget(parent), wor
     wind_->setToolTip("One digit per column: after a move the cat is pushed up that many cells by the wind of the "
                       "column it moved from. A digit typed replaces the one after the cursor.");
     wind_->installEventFilter(this);
+    // One digit per column with a blank between each, and no more.
+    wind_->setMaxLength(2 * MaxGridIndex);
     column->addWidget(wind_);
     // One column's wind on its own: on a wide board the column is typed by
     // its number rather than found in the text.
@@ -81,6 +83,7 @@ QLineEdit* WorldPage::AddField(const QString& label, const char* name, const QSt
     edit->setObjectName(name);
     edit->setToolTip(tip);
     edit->setMaximumWidth(edit->fontMetrics().horizontalAdvance("-0.0000001") + 16);
+    edit->setMaxLength(MaxNumberFieldLength);
     form_->addRow(label, edit);
     connect(edit, &QLineEdit::editingFinished, this, &WorldPage::FieldEdited);
     return edit;

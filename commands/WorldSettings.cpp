@@ -112,8 +112,8 @@ std::optional<std::string> ReadWindDigits(const std::string& text, int columns, 
         read.wind[std::size_t(x)] = std::uint8_t(c - '0');
     }
     if (wrong || x != columns)
-        return "The wind is " + std::to_string(columns) + " digits, one per column, each 0, 1 or 2: '" + text +
-               "' is not.";
+        return "The wind is " + std::to_string(columns) + " digits, one per column, each 0, 1 or 2: " +
+               QuotedTyped(text) + " is not.";
     lesson = read;
     return std::nullopt;
 }

@@ -181,3 +181,18 @@ double RoundHalfEven(double value)
     // changes from round-to-nearest-even.
     return std::nearbyint(value);
 }
+
+std::string QuotedTyped(const std::string& text)
+{
+    constexpr int kLongest = 24;
+    std::size_t end = 0;
+    int letters = 0;
+    while (end < text.size() && letters < kLongest) {
+        ++end;
+        // A UTF-8 letter goes on over its continuation bytes 10xxxxxx.
+        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80)
+            ++end;
+        ++letters;
+    }
+    return "'" + text.substr(0, end) + (end < text.size() ? "\u2026" : "") + "'";
+}

@@ -21,3 +21,9 @@ std::string FloatToStr(double value, char separator = '.');
 
 // Nearest integer, halves to the even neighbour (312.5 -> 312, 2.5 -> 2).
 double RoundHalfEven(double value);
+
+// 'text' in single quotes as a sentence quotes what the user typed: a text of
+// more than 24 characters (UTF-8 letters counted whole) is cut to its first
+// 24 and "…" added inside the quotes, so that a long paste cannot make the
+// sentence, and the page that shows it, wider than a screen.
+std::string QuotedTyped(const std::string& text);

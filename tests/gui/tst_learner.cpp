@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDockWidget>
@@ -34,6 +35,7 @@
 #include "app/LearnerPage.h"
 #include "app/LearnerSettingsPart.h"
 #include "app/LearningCurveWindow.h"
+#include "app/WorldPage.h"
 #include "learn/LearnerSettings.h"
 #include "learn/Trainer.h"
 #include "model/MazeFile.h"
@@ -121,6 +123,8 @@ private slots:
     void badValueIsRefusedAndTrainsNothing();
     void defaultsRestoreTheLearnersDefaults();
     void pageSitsBesideTheBoard();
+    void aLongPasteKeepsThePagesWithinTheScreen_data();
+    void aLongPasteKeepsThePagesWithinTheScreen();
     void pageTakesNoInputDuringARun();
     void eachLearnerIsSelectableAndTrains_data();
     void eachLearnerIsSelectableAndTrains();
@@ -320,6 +324,42 @@ void TestLearner::pageSitsBesideTheBoard()
 
 // A run's settings are fixed at its start: the page is disabled while it
 // goes and comes back as it was.
+void TestLearner::aLongPasteKeepsThePagesWithinTheScreen_data()
+{
+    QTest::addColumn<bool>("world");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("learning rate") << false << "is not a number: enter the learning rate as a number.";
+    QTest::newRow("wind") << true << "is not.";
+}
+
+// Text pasted into a field, thousands of characters long, is named in a
+// short quote: the red sentence, one word as wide as the text, would
+// otherwise widen the dock and the window past the screen and squeeze the
+// board to a column or two.
+void TestLearner::aLongPasteKeepsThePagesWithinTheScreen()
+{
+    QFETCH(bool, world);
+    QFETCH(QString, sentence);
+    FormFixture f;
+    f.Load(kWinding);
+    ShowPage(f);
+    const int screenWidth = f.Form().screen()->availableGeometry().width();
+    QLineEdit* field = world ? f.Form().worldPage()->windEdit() : Page(f).alphaEdit();
+    QLabel* problem = world ? f.Form().worldPage()->problemLabel() : Page(f).problemLabel();
+    if (world)
+        f.Form().learnerTabs()->setCurrentWidget(f.Form().worldPage());
+    QApplication::clipboard()->setText(QString(5000, QChar('x')));
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY2(problem->text().endsWith(sentence), qPrintable(problem->text()));
+    QVERIFY2(problem->text().size() < 160, qPrintable(problem->text().left(200)));
+    QVERIFY(problem->text().contains(QString::fromUtf8("xxx\u2026' ")));
+    QVERIFY(f.Form().learnerDock()->sizeHint().width() < screenWidth / 2);
+    QVERIFY(f.Form().learnerDock()->minimumSizeHint().width() < screenWidth / 2);
+}
+
 void TestLearner::pageTakesNoInputDuringARun()
 {
     FormFixture f;

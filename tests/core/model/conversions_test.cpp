@@ -102,3 +102,20 @@ TEST(ErrorBoxText, AddsAFullStopAfterALetterOrDigit)
 }
 
 } // namespace
+
+// What the user typed, quoted in a sentence: whole when short, else its
+// first 24 letters and an ellipsis, a UTF-8 letter never cut in two.
+TEST(QuotedTyped, KeepsShortTextsAndCutsLongOnesAtALetter)
+{
+    EXPECT_EQ(QuotedTyped(""), "''");
+    EXPECT_EQ(QuotedTyped("abc"), "'abc'");
+    EXPECT_EQ(QuotedTyped(std::string(24, 'x')), "'" + std::string(24, 'x') + "'");
+    EXPECT_EQ(QuotedTyped(std::string(5000, 'x')), "'" + std::string(24, 'x') + "\u2026'");
+    std::string letters;
+    for (int i = 0; i < 30; ++i)
+        letters += "\xC3\xB6"; // ö
+    std::string first24;
+    for (int i = 0; i < 24; ++i)
+        first24 += "\xC3\xB6";
+    EXPECT_EQ(QuotedTyped(letters), "'" + first24 + "\u2026'");
+}
