@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QBuffer>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <span>
@@ -16,6 +18,7 @@
 #include "charts/CompareChart.h"
 #include "charts/ComparisonCsv.h"
 #include "cli/OpenedMaze.h"
+#include "cli/ProgressBar.h"
 #include "cli/ToolCommandLine.h"
 #include "cli/ToolOutputs.h"
 #include "learn/LessonFile.h"
@@ -181,6 +184,31 @@ CompareOptions ParseOptions(int argc, const char* const* argv)
     return options;
 }
 
+// The comparison; on a terminal a progress bar counts the runs done, so a
+// long comparison is not a silent one.
+ComparisonResult CompareWithProgress(const World& world, const CompareOptions& options)
+{
+    if (!ProgressBar::IsTerminal(stderr))
+        return CompareLearners(world, options.learners, options.seeds, options.jobs);
+    const std::int64_t runs = std::int64_t(options.learners.size()) * options.seeds;
+    ProgressBar progress(stderr, runs);
+    std::atomic<int> done{0};
+    std::atomic<bool> finished{false};
+    ComparisonResult result;
+    std::thread work([&] {
+        result = CompareLearners(world, options.learners, options.seeds, options.jobs, &done);
+        finished = true;
+    });
+    while (!finished) {
+        progress.Show(done, "run " + std::to_string(done.load()) + " of " + std::to_string(runs));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    work.join();
+    progress.Show(done, "run " + std::to_string(done.load()) + " of " + std::to_string(runs));
+    progress.Finish();
+    return result;
+}
+
 std::span<const std::uint8_t> Bytes(const QByteArray& bytes)
 {
     return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())};
@@ -213,7 +241,7 @@ int main(int argc, char* argv[])
             !StepSucceeds(output.first, [&] { CheckOutput(RealFileSystem(), output.second); }))
             return exitBadInput;
 
-    const ComparisonResult result = CompareLearners(*world, options.learners, options.seeds, options.jobs);
+    const ComparisonResult result = CompareWithProgress(*world, options);
     if (!result.comparison) {
         PrintErrorLine(options.mazePath + ": " + QString::fromStdString(ErrorBoxText(result.error)));
         return exitBadInput;

@@ -16,6 +16,7 @@
 
 #include "cli/OpenedMaze.h"
 #include "cli/PngPicture.h"
+#include "cli/ProgressBar.h"
 #include "cli/QImageCanvas.h"
 #include "cli/ToolCommandLine.h"
 #include "commands/BoardCommands.h"
@@ -181,7 +182,18 @@ int WriteLiveFrames(World& world, const RenderOptions& options, QSize board, con
                        QString::number(size.height()) + " pixels is too large to make.");
         return exitBadInput;
     }
+    // On a terminal a progress bar counts the frames written: thousands of
+    // them take minutes.
+    const bool showProgress = ProgressBar::IsTerminal(stderr);
+    ProgressBar progress(stderr, options.frameCount);
+    int written = 0;
+    const auto finish = [&] {
+        if (showProgress)
+            progress.Finish();
+    };
     for (int frame = 1; frame <= options.frameCount; ++frame) {
+        if (showProgress)
+            progress.Show(written, "frame " + std::to_string(frame) + " of " + std::to_string(options.frameCount));
         if (frame > 1 && live.Run(options.frameSteps) == 0)
             break;
         canvas.Pen.Color = clWhite;
@@ -191,9 +203,15 @@ int WriteLiveFrames(World& world, const RenderOptions& options, QSize board, con
         DrawValueLegend(BestWeightRange(world), canvas, legend);
         char name[32];
         std::snprintf(name, sizeof name, "/frame-%04d.png", frame);
-        if (!WritePicture(canvas.Image(), options.imagePath + QString::fromLatin1(name), options.imageFile + name))
+        if (!WritePicture(canvas.Image(), options.imagePath + QString::fromLatin1(name), options.imageFile + name)) {
+            finish();
             return exitBadInput;
+        }
+        ++written;
     }
+    if (showProgress)
+        progress.Show(written, "frame " + std::to_string(written) + " of " + std::to_string(options.frameCount));
+    finish();
     return exitSuccess;
 }
 

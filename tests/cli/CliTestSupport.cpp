@@ -1,8 +1,13 @@
 #include "CliTestSupport.h"
 
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -67,7 +72,10 @@ QStringList FolderListing(const QString& folder)
     return listing;
 }
 
-ToolRun RunTool(const QString& program, const QStringList& arguments, const QString& folder)
+namespace {
+
+// No display, no platform chosen, a runtime folder of the test's own.
+QProcessEnvironment ToolEnvironment(const QString& folder)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("QT_QPA_PLATFORM");
@@ -79,9 +87,15 @@ ToolRun RunTool(const QString& program, const QStringList& arguments, const QStr
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     env.insert("XDG_RUNTIME_DIR", runtime);
+    return env;
+}
 
+} // namespace
+
+ToolRun RunTool(const QString& program, const QStringList& arguments, const QString& folder)
+{
     QProcess process;
-    process.setProcessEnvironment(env);
+    process.setProcessEnvironment(ToolEnvironment(folder));
     process.setWorkingDirectory(folder);
     process.start(program, arguments);
     ToolRun run;
@@ -90,6 +104,45 @@ ToolRun RunTool(const QString& program, const QStringList& arguments, const QStr
     run.exitCode = process.exitCode();
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
+    return run;
+}
+
+ToolRun RunToolOnATerminal(const QString& program, const QStringList& arguments, const QString& folder)
+{
+    ToolRun run;
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+        if (master >= 0)
+            ::close(master);
+        return run;
+    }
+    ::fcntl(master, F_SETFL, ::fcntl(master, F_GETFL) | O_NONBLOCK);
+    const auto drain = [&] {
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(master, buffer, sizeof buffer)) > 0;)
+            run.err.append(buffer, int(n));
+    };
+    QProcess process;
+    process.setProcessEnvironment(ToolEnvironment(folder));
+    process.setWorkingDirectory(folder);
+    process.setStandardErrorFile(QString::fromLocal8Bit(ptsname(master)));
+    process.start(program, arguments);
+    // The terminal holds a few kilobytes only: it is read while the tool runs.
+    QElapsedTimer clock;
+    clock.start();
+    while (!process.waitForFinished(20) && clock.elapsed() < 120000)
+        drain();
+    drain();
+    ::close(master);
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished();
+        return ToolRun{};
+    }
+    if (process.exitStatus() != QProcess::NormalExit)
+        return ToolRun{};
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
     return run;
 }
 

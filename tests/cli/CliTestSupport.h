@@ -37,5 +37,10 @@ struct ToolRun {
 // standard streams as pipes, so never a terminal.
 ToolRun RunTool(const QString& program, const QStringList& arguments, const QString& folder);
 
+// As RunTool, but with standard error a terminal (a pseudo-terminal whose
+// other end the test reads): 'err' holds what the tool wrote there, line
+// ends as the terminal turns them ("\r\n").
+ToolRun RunToolOnATerminal(const QString& program, const QStringList& arguments, const QString& folder);
+
 // True when 'text' is one non-empty line ending in a newline that starts with 'prefix'.
 bool IsOneLine(const QByteArray& text, const QByteArray& prefix);

@@ -48,6 +48,7 @@ private slots:
     void compareRefusals_data();
     void compareRefusals();
     void compareWritesNothingWhenAnOutputCannotBeWritten();
+    void compareCountsItsRunsOnATerminal();
     void compareOfRewardsInALessonWorld();
     void trainWritesALessonFileBackAndRefusesToLoseItsWorld();
 
@@ -282,6 +283,21 @@ void TestCliLearners::compareWritesNothingWhenAnOutputCannotBeWritten()
     QCOMPARE(twice.exitCode, 2);
     QVERIFY2(IsOneLine(twice.err, "mazora-compare: --csv and --png name the same file"), twice.err.constData());
     QCOMPARE(FolderListing(folder_->path()), before);
+}
+
+// A comparison of many runs takes long: on a terminal a bar counts the runs
+// done; the CSV is the same as without it.
+void TestCliLearners::compareCountsItsRunsOnATerminal()
+{
+    const QStringList options{"winding.mzr", "--learner", "q", "--learner", "sarsa", "--seeds", "3", "--episodes", "20"};
+    const ToolRun shown = RunToolOnATerminal(kCompare, options + QStringList{"--csv", "shown.csv"}, folder_->path());
+    QCOMPARE(shown.exitCode, 0);
+    QVERIFY2(shown.err.contains("100%  run 6 of 6"), shown.err.constData());
+    const ToolRun piped = Run(kCompare, options + QStringList{"--csv", "piped.csv"});
+    QCOMPARE(piped.exitCode, 0);
+    QVERIFY2(piped.err.isEmpty(), piped.err.constData());
+    QCOMPARE(ReadBytes(Path("shown.csv")), ReadBytes(Path("piped.csv")));
+    QCOMPARE(shown.out, piped.out);
 }
 
 

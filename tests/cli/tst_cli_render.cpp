@@ -92,6 +92,7 @@ private slots:
     void badInputOrUsageWritesNoPicture();
     void framesPlayASeededLiveRun();
     void framesNeedAMazeToTrainOn();
+    void framesCountOnATerminal();
 
 private:
     QString Path(const QString& name) const { return QDir(folder_->path()).filePath(name); }
@@ -338,6 +339,27 @@ void TestCliRender::framesPlayASeededLiveRun()
         catMoved = catMoved || frame.pixelColor(CellSquare(2, 2, 20).center()) != kBlue;
     }
     QVERIFY(catMoved);
+}
+
+// Thousands of frames take minutes: on a terminal a bar counts them, and the
+// frames are the same as without it.
+void TestCliRender::framesCountOnATerminal()
+{
+    QVERIFY(QDir(folder_->path()).mkdir("shown"));
+    QVERIFY(QDir(folder_->path()).mkdir("piped"));
+    const QStringList options{"--frames", "--frame-count", "4", "--frame-steps", "2", "--seed", "5", "board.mzr"};
+    const ToolRun shown = RunToolOnATerminal(kTool, options + QStringList{"shown"}, folder_->path());
+    QCOMPARE(shown.exitCode, 0);
+    QVERIFY2(shown.err.contains("100%  frame 4 of 4"), shown.err.constData());
+    QVERIFY(shown.err.endsWith("\r\n"));
+    const ToolRun piped = Render(options + QStringList{"piped"});
+    QCOMPARE(piped.exitCode, 0);
+    QVERIFY2(piped.err.isEmpty(), piped.err.constData());
+    const QStringList names = QDir(Path("piped")).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(names.size(), 4);
+    QCOMPARE(QDir(Path("shown")).entryList(QDir::Files, QDir::Name), names);
+    for (const QString& name : names)
+        QCOMPARE(ReadBytes(Path("shown/" + name)), ReadBytes(Path("piped/" + name)));
 }
 
 void TestCliRender::framesNeedAMazeToTrainOn()
