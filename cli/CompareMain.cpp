@@ -159,9 +159,9 @@ CompareOptions ParseOptions(int argc, const char* const* argv)
     if (parser.isSet(smooth))
         options.smooth = CountOption(parser, smooth, kMaxEpisodes);
     if (parser.isSet(csv))
-        options.csvPath = parser.value(csv);
+        options.csvPath = FileNameOption(parser, csv);
     if (parser.isSet(png))
-        options.pngPath = parser.value(png);
+        options.pngPath = FileNameOption(parser, png);
 
     const RawArguments raw = SplitRawArguments(
         argc, argv,

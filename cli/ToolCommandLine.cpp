@@ -85,7 +85,18 @@ QStringList ParseCommandLine(QCommandLineParser& parser, const QStringList& posi
         ExitBadUsage("missing " + positionalNames[positional.size()]);
     if (positional.size() > positionalNames.size())
         ExitBadUsage("unexpected argument '" + positional[positionalNames.size()] + "'");
+    for (int i = 0; i < positional.size(); ++i)
+        if (positional[i].isEmpty())
+            ExitBadUsage(positionalNames[i] + " is an empty name");
     return positional;
+}
+
+QString FileNameOption(const QCommandLineParser& parser, const QCommandLineOption& option)
+{
+    const QString name = parser.value(option);
+    if (name.isEmpty())
+        ExitBadUsage("--" + option.names().constLast() + " needs a file name");
+    return name;
 }
 
 std::optional<int> ParseCount(const QString& text, int max)

@@ -23,8 +23,8 @@ void PrintErrorLine(const QString& text);
 // Parses the application's arguments with --help and --version added.
 // --help and --version print to standard output and end the tool with
 // exitSuccess (exitBadInput when standard output fails); an option the parser rejects, or a number of positional
-// arguments other than positionalNames.size(), ends it with one line and
-// exitBadUsage. Otherwise returns the positional arguments.
+// arguments other than positionalNames.size(), or an empty one, ends it with
+// one line and exitBadUsage. Otherwise returns the positional arguments.
 QStringList ParseCommandLine(QCommandLineParser& parser, const QStringList& positionalNames);
 
 // Runs 'step'; a failure of the program's own (MazoraError) that it throws
@@ -38,6 +38,11 @@ bool StepSucceeds(const QString& name, const std::function<void()>& step);
 // tool that draws text or charts needs no display. Call before the
 // application object is made.
 void UseOffscreenPlatformUnlessChosen();
+
+// The value of a file option; an empty one ends the tool with "--NAME needs
+// a file name" and exitBadUsage (an empty name would otherwise read as no
+// output asked for, or as the root folder).
+QString FileNameOption(const QCommandLineParser& parser, const QCommandLineOption& option);
 
 // A whole number from 1 to 'max' in decimal digits, nothing else (no sign,
 // no blanks); empty otherwise.

@@ -95,7 +95,7 @@ TrainOptions ParseOptions(int argc, const char* const* argv)
         options.named = true;
     }
     options.episodes = options.learner.episodes;
-    options.outputPath = parser.isSet(output) ? parser.value(output) : options.mazePath;
+    options.outputPath = parser.isSet(output) ? FileNameOption(parser, output) : options.mazePath;
     if (parser.isSet(episodes)) {
         options.episodes = CountOption(parser, episodes, kMaxEpisodes);
         options.learner.episodes = options.episodes;
@@ -106,7 +106,7 @@ TrainOptions ParseOptions(int argc, const char* const* argv)
     if (parser.isSet(seed))
         options.seed = SeedOption(parser, seed);
     if (parser.isSet(curve))
-        options.curvePath = parser.value(curve);
+        options.curvePath = FileNameOption(parser, curve);
 
     const RawArguments raw = SplitRawArguments(argc, argv,
                                                {{"o", "o"},

@@ -49,6 +49,8 @@ private slots:
     void compareRefusals();
     void compareWritesNothingWhenAnOutputCannotBeWritten();
     void compareCountsItsRunsOnATerminal();
+    void anEmptyFileNameIsBadUsage_data();
+    void anEmptyFileNameIsBadUsage();
     void compareOfRewardsInALessonWorld();
     void trainWritesALessonFileBackAndRefusesToLoseItsWorld();
 
@@ -282,6 +284,38 @@ void TestCliLearners::compareWritesNothingWhenAnOutputCannotBeWritten()
     const ToolRun twice = Run(kCompare, {"winding.mzr", "--learner", "q", "--csv", "x.out", "--png", "./x.out"});
     QCOMPARE(twice.exitCode, 2);
     QVERIFY2(IsOneLine(twice.err, "mazora-compare: --csv and --png name the same file"), twice.err.constData());
+    QCOMPARE(FolderListing(folder_->path()), before);
+}
+
+void TestCliLearners::anEmptyFileNameIsBadUsage_data()
+{
+    QTest::addColumn<bool>("compare");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("train's curve") << false << QStringList{"winding.mzr", "--curve", "", "--episodes", "3"}
+                                   << "--curve needs a file name";
+    QTest::newRow("train's output") << false << QStringList{"winding.mzr", "-o", ""} << "--output needs a file name";
+    QTest::newRow("train's maze") << false << QStringList{""} << "MAZE.mzr is an empty name";
+    QTest::newRow("compare's csv") << true << QStringList{"winding.mzr", "--learner", "q", "--csv", ""}
+                                   << "--csv needs a file name";
+    QTest::newRow("compare's png") << true << QStringList{"winding.mzr", "--learner", "q", "--png="}
+                                   << "--png needs a file name";
+    QTest::newRow("compare's maze") << true << QStringList{"", "--learner", "q"} << "MAZE.mzr is an empty name";
+}
+
+// An output named by an empty text is no output asked for: said so, exit 2,
+// where the tool worked and said nothing of the file it did not write.
+void TestCliLearners::anEmptyFileNameIsBadUsage()
+{
+    QFETCH(bool, compare);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    const QStringList before = FolderListing(folder_->path());
+    const ToolRun run = Run(compare ? kCompare : kTrain, arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(IsOneLine(run.err, QByteArray(compare ? "mazora-compare: " : "mazora-train: ") + error.toUtf8()),
+             run.err.constData());
+    QCOMPARE(run.out, QByteArray());
     QCOMPARE(FolderListing(folder_->path()), before);
 }
 
