@@ -61,18 +61,51 @@ struct CurveLines {
     double lowest = 0, highest = 0;
 };
 
+// Beyond this many episodes a line keeps, of each of this many runs of
+// episodes, the lowest and the highest point: a chart of a million episodes
+// took Qt minutes to draw, and no screen shows more than a point or two per
+// pixel. The CSV keeps every episode.
+constexpr std::size_t kChartBuckets = 1000;
+
+// Appends value(e) for e in [0, n), each no lower than 'floor', thinned as
+// above; the points stay in the order of their episodes.
+template <typename Value>
+void AppendThinned(QLineSeries* series, std::size_t n, double floor, Value value)
+{
+    if (n <= 2 * kChartBuckets) {
+        for (std::size_t e = 0; e < n; ++e)
+            series->append(double(e + 1), std::max(floor, value(e)));
+        return;
+    }
+    QList<QPointF> points;
+    points.reserve(qsizetype(2 * kChartBuckets));
+    for (std::size_t b = 0; b < kChartBuckets; ++b) {
+        const std::size_t first = b * n / kChartBuckets, last = (b + 1) * n / kChartBuckets;
+        std::size_t low = first, high = first;
+        for (std::size_t e = first; e < last; ++e) {
+            if (value(e) < value(low))
+                low = e;
+            if (value(e) > value(high))
+                high = e;
+        }
+        for (const std::size_t e : {std::min(low, high), std::max(low, high)})
+            points.append(QPointF(double(e + 1), std::max(floor, value(e))));
+    }
+    series->append(points);
+}
+
 CurveLines LinesOf(const std::vector<EpisodeMean>& points, double floor)
 {
     CurveLines lines{new QLineSeries, new QLineSeries, new QLineSeries};
     for (std::size_t e = 0; e < points.size(); ++e) {
-        const EpisodeMean& m = points[e];
-        const double lo = std::max(floor, m.low), hi = std::max(floor, m.high);
-        lines.mean->append(double(e + 1), std::max(floor, m.mean));
-        lines.low->append(double(e + 1), lo);
-        lines.high->append(double(e + 1), hi);
+        const double lo = std::max(floor, points[e].low), hi = std::max(floor, points[e].high);
         lines.lowest = e == 0 ? lo : std::min(lines.lowest, lo);
         lines.highest = e == 0 ? hi : std::max(lines.highest, hi);
     }
+    const std::size_t n = points.size();
+    AppendThinned(lines.mean, n, floor, [&](std::size_t e) { return points[e].mean; });
+    AppendThinned(lines.low, n, floor, [&](std::size_t e) { return points[e].low; });
+    AppendThinned(lines.high, n, floor, [&](std::size_t e) { return points[e].high; });
     return lines;
 }
 

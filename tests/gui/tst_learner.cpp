@@ -2,6 +2,7 @@
 // with it, the status sentence after a run, the learner on the learning
 // curve, and View/Compare learners beside mazora-compare.
 #include <QAbstractSeries>
+#include <QAreaSeries>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLineSeries>
 #include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
@@ -25,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,6 +35,7 @@
 #include "FileBytes.h"
 #include "FormFixture.h"
 #include "app/CompareLearnersWindow.h"
+#include "charts/CompareChart.h"
 #include "app/LearnerPage.h"
 #include "app/LearnerSettingsPart.h"
 #include "app/LearningCurveWindow.h"
@@ -136,6 +140,7 @@ private slots:
     void compareRefusesWhatCannotBeCompared();
     void compareRefusesMoreRunsThanMemoryHolds();
     void compareAndCancelByTheKeyboard();
+    void aChartOfManyEpisodesKeepsEachStretchsExtremes();
     void compareRemembersItsChoice();
 };
 
@@ -647,6 +652,54 @@ void TestLearner::compareAndCancelByTheKeyboard()
     QCOMPARE(compare.statusLabel()->text(), QString("Comparison cancelled; the last chart stays."));
     QCOMPARE(QApplication::focusWidget(), compare.compareButton());
     QVERIFY(f.ui.messages.empty());
+}
+
+// A million episodes took Qt minutes to draw (the window hung after the
+// comparison): a line keeps, of each stretch of episodes, its lowest and
+// highest point, so a spike stays on the chart and few points remain.
+void TestLearner::aChartOfManyEpisodesKeepsEachStretchsExtremes()
+{
+    for (const std::size_t episodes : {std::size_t(300), std::size_t(1000000)}) {
+        Comparison comparison;
+        comparison.shortest = 2;
+        LearnerCurve curve;
+        curve.episodes.resize(episodes);
+        for (std::size_t e = 0; e < episodes; ++e) {
+            const double steps = 10 + double(e % 7);
+            curve.episodes[e] = EpisodeMean{steps, steps - 1, steps + 1, 2};
+        }
+        const std::size_t spike = episodes * 2 / 3;
+        curve.episodes[spike] = EpisodeMean{5000, 4000, 6000, 2};
+        comparison.curves.push_back(curve);
+        CompareChart chart(comparison, {"q"});
+        std::unique_ptr<QChart> shown(chart.Release());
+        const QList<QAbstractSeries*> all = shown->series();
+        int lines = 0;
+        for (QAbstractSeries* series : all) {
+            if (auto* band = qobject_cast<QAreaSeries*>(series)) {
+                QVERIFY(band->upperSeries()->count() <= 2000);
+                QVERIFY(band->lowerSeries()->count() <= 2000);
+                QVERIFY(band->upperSeries()->count() >= int(std::min<std::size_t>(episodes, 2000)));
+            }
+            auto* line = qobject_cast<QLineSeries*>(series);
+            if (!line || line->name() != "q")
+                continue;
+            ++lines;
+            const QList<QPointF> points = line->points();
+            QVERIFY(points.size() <= 2000);
+            if (episodes <= 2000)
+                QCOMPARE(points.size(), qsizetype(episodes));
+            double highest = 0;
+            for (int i = 1; i < points.size(); ++i)
+                QVERIFY(points[i].x() > points[i - 1].x());
+            for (const QPointF& p : points)
+                highest = std::max(highest, p.y());
+            QCOMPARE(highest, 5000.0);
+            QVERIFY(std::any_of(points.begin(), points.end(),
+                                [&](const QPointF& p) { return p.x() == double(spike + 1); }));
+        }
+        QCOMPARE(lines, 1);
+    }
 }
 
 // The learners and the runs of the last comparison are ticked again at the
