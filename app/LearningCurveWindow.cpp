@@ -24,6 +24,7 @@
 #include "app/LearningCurveSvg.h"
 #include "app/SaveNameDialog.h"
 #include "app/SavedFile.h"
+#include "charts/EpisodeAxis.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ void LearningCurveWindow::Show()
     if (curve_.shortestPath)
         top = std::max(top, double(*curve_.shortestPath));
     stepAxis_->setRange(1, std::pow(10.0, std::floor(std::log10(top)) + 1));
-    episodeAxis_->setRange(1, std::max<double>(2, double(curve_.steps.size())));
+    SetEpisodeRange(*episodeAxis_, double(curve_.steps.size()));
 }
 
 QString LearningCurveWindow::Summary() const

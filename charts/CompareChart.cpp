@@ -16,6 +16,8 @@
 #include <limits>
 #include <vector>
 
+#include "charts/EpisodeAxis.h"
+
 namespace {
 
 // Distinct colours for up to eight learners, then round again.
@@ -149,7 +151,7 @@ void AddRewardCurves(QChart* chart, const Comparison& comparison, const QStringL
             settled = std::min(settled, curve.rewards[e].low);
     if (settled < highest)
         lowest = std::max(lowest, settled - 0.1 * (highest - settled));
-    xAxis->setRange(1, double(std::max<std::size_t>(episodes, 2)));
+    SetEpisodeRange(*xAxis, double(episodes));
     if (highest <= lowest)
         highest = lowest + 1;
     yAxis->setRange(lowest, highest);
@@ -221,7 +223,7 @@ CompareChart::CompareChart(const Comparison& comparison, const QStringList& name
     shortest->attachAxis(xAxis);
     shortest->attachAxis(yAxis);
 
-    xAxis->setRange(1, lastEpisode);
+    SetEpisodeRange(*xAxis, lastEpisode);
     yAxis->setRange(std::pow(10.0, std::floor(std::log10(lowest))), std::pow(10.0, std::ceil(std::log10(highest * 1.01))));
     chart_->legend()->setAlignment(Qt::AlignBottom);
 }

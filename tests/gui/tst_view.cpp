@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QValueAxis>
 #include <QTest>
 #include <QTimer>
 
@@ -29,6 +30,7 @@
 #include "app/LearningCurve.h"
 #include "app/CompareLearnersWindow.h"
 #include "app/LearningCurveWindow.h"
+#include "charts/CompareChart.h"
 #include "commands/BoardCommands.h"
 #include "commands/Chase.h"
 #include "drawing/PixelCanvas.h"
@@ -174,6 +176,8 @@ private slots:
 
     void learningCurveShowsTheLastRun();
     void learningCurveFollowsEachRunAndItsItemFollowsTheWindow();
+    void episodeAxesLabelWholeEpisodes_data();
+    void episodeAxesLabelWholeEpisodes();
     void learningCurveSavesCsv();
     void escapeClosesTheChartWindows_data();
     void escapeClosesTheChartWindows();
@@ -465,6 +469,58 @@ void TestView::learningCurveShowsTheLastRun()
     QCOMPARE(curve.LimitPoints(), cut);
     QCOMPARE(curve.ReferencePoints(), (QList<QPointF>{{1, 1}, {2000, 1}}));
     QCOMPARE(curve.Summary(), QString("2000 episodes; shortest path 1 steps; 1 stopped at the step limit of 20000."));
+}
+
+void TestView::episodeAxesLabelWholeEpisodes_data()
+{
+    QTest::addColumn<int>("episodes");
+    QTest::addColumn<int>("ticks");
+    QTest::newRow("no run") << 0 << 2;
+    QTest::newRow("one episode (Plan)") << 1 << 2;
+    QTest::newRow("three") << 3 << 3;
+    QTest::newRow("five") << 5 << 5;
+    QTest::newRow("two thousand") << 2000 << 5;
+}
+
+// The episode axes of the learning curve and of the comparison's chart
+// label whole episodes ("%d"): five ticks over episodes 1..2 read
+// "1 1 1 1 2" after a Plan run.
+void TestView::episodeAxesLabelWholeEpisodes()
+{
+    QFETCH(int, episodes);
+    QFETCH(int, ticks);
+    const auto check = [&](QChart* chart) {
+        const QValueAxis* axis = nullptr;
+        for (QAbstractAxis* a : chart->axes(Qt::Horizontal))
+            if (a->titleText() == "Episode")
+                axis = qobject_cast<const QValueAxis*>(a);
+        QVERIFY(axis != nullptr);
+        QCOMPARE(axis->min(), 1.0);
+        QCOMPARE(axis->max(), double(std::max(episodes, 2)));
+        QCOMPARE(axis->tickCount(), ticks);
+        if (episodes <= 5)
+            for (int k = 0; k < ticks; ++k) {
+                const double at = axis->min() + k * (axis->max() - axis->min()) / (ticks - 1);
+                QCOMPARE(at, std::round(at));
+            }
+    };
+    FormFixture f;
+    f.Load({"#######", "#C...M#", "#######"});
+    LearningCurve curve;
+    curve.steps.assign(std::size_t(episodes), 4);
+    curve.stepLimit = episodes > 0 ? 100 : 0;
+    f.form->learningCurve()->SetCurve(curve);
+    check(f.form->learningCurve()->findChild<QChartView*>()->chart());
+
+    if (episodes == 0)
+        return;
+    Comparison comparison;
+    comparison.shortest = 4;
+    LearnerCurve learner;
+    learner.episodes.assign(std::size_t(episodes), EpisodeMean{4, 4, 4, 1});
+    comparison.curves.push_back(learner);
+    CompareChart chart(comparison, {"plan"});
+    check(chart.Chart());
 }
 
 // A new run replaces the curve, whether the window is open or not; closing
