@@ -168,6 +168,12 @@ bool WritePicture(const QImage& image, const QString& shownPath, const std::stri
 // steps; a run that ends early ends the frames there.
 int WriteLiveFrames(World& world, const RenderOptions& options, QSize board, const LegendPlace& legend)
 {
+    // Said before the run: a file or a missing name there would otherwise
+    // fail at the first frame as "FOLDER/frame-0001.png: Invalid filename."
+    if (!RealFileSystem().IsFolder(options.imageFile)) {
+        PrintErrorLine(options.imagePath + ": no folder; --frames writes its frames into a folder that exists.");
+        return exitBadInput;
+    }
     Xoshiro256 random(options.seed);
     LiveTraining live(world, random);
     if (const std::optional<std::string> refusal = live.Begin(LearnerSettings{})) {

@@ -93,6 +93,8 @@ private slots:
     void framesPlayASeededLiveRun();
     void framesNeedAMazeToTrainOn();
     void framesCountOnATerminal();
+    void framesSayWhenTheirFolderIsNone_data();
+    void framesSayWhenTheirFolderIsNone();
 
 private:
     QString Path(const QString& name) const { return QDir(folder_->path()).filePath(name); }
@@ -269,6 +271,7 @@ void TestCliRender::badInputOrUsageWritesNoPicture_data()
     QTest::newRow("three names") << QStringList{"board.mzr", "out.png", "more.png"} << 2;
     QTest::newRow("unknown option") << QStringList{"board.mzr", "out.png", "--polcy"} << 2;
     QTest::newRow("frames into no folder") << QStringList{"--frames", "board.mzr", "no/such"} << 1;
+    QTest::newRow("frames into a file") << QStringList{"--frames", "board.mzr", "board.mzr"} << 1;
     QTest::newRow("no frames") << QStringList{"--frames", "--frame-count", "0", "board.mzr", "."} << 2;
     QTest::newRow("frame steps not a number")
         << QStringList{"--frames", "--frame-steps", "x", "board.mzr", "."} << 2;
@@ -364,6 +367,27 @@ void TestCliRender::framesCountOnATerminal()
     QCOMPARE(QDir(Path("shown")).entryList(QDir::Files, QDir::Name), names);
     for (const QString& name : names)
         QCOMPARE(ReadBytes(Path("shown/" + name)), ReadBytes(Path("piped/" + name)));
+}
+
+void TestCliRender::framesSayWhenTheirFolderIsNone_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("a file") << "board.mzr";
+    QTest::newRow("a missing folder") << "no/such";
+    QTest::newRow("a device") << "/dev/null";
+}
+
+// The frames go into a folder that exists; anything else is said in those
+// words before the run, not as "FOLDER/frame-0001.png: Invalid filename."
+void TestCliRender::framesSayWhenTheirFolderIsNone()
+{
+    QFETCH(QString, folder);
+    const QStringList listing = FolderListing(folder_->path());
+    const ToolRun run = Render({"--frames", "board.mzr", folder});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err, ("mazora-render: " + folder + ": no folder; --frames writes its frames into a folder that exists.\n")
+                          .toUtf8());
+    QCOMPARE(FolderListing(folder_->path()), listing);
 }
 
 void TestCliRender::framesNeedAMazeToTrainOn()
