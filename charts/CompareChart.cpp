@@ -80,7 +80,7 @@ void AppendThinned(QLineSeries* series, std::size_t n, double floor, Value value
         return;
     }
     QList<QPointF> points;
-    points.reserve(qsizetype(2 * kChartBuckets));
+    points.reserve(2 * qsizetype(kChartBuckets));
     for (std::size_t b = 0; b < kChartBuckets; ++b) {
         const std::size_t first = b * n / kChartBuckets, last = (b + 1) * n / kChartBuckets;
         std::size_t low = first, high = first;

@@ -93,7 +93,7 @@ QStringList ParseCommandLine(QCommandLineParser& parser, const QStringList& posi
 
 QString FileNameOption(const QCommandLineParser& parser, const QCommandLineOption& option)
 {
-    const QString name = parser.value(option);
+    QString name = parser.value(option);
     if (name.isEmpty())
         ExitBadUsage("--" + option.names().constLast() + " needs a file name");
     return name;
