@@ -64,9 +64,9 @@ struct CurveLines {
 };
 
 // Beyond this many episodes a line keeps, of each of this many runs of
-// episodes, the lowest and the highest point: a chart of a million episodes
-// took Qt minutes to draw, and no screen shows more than a point or two per
-// pixel. The CSV keeps every episode.
+// episodes, the lowest and the highest point: Qt takes minutes to draw a
+// chart of a million episodes, and no screen shows more than a point or two
+// per pixel. The CSV keeps every episode.
 constexpr std::size_t kChartBuckets = 1000;
 
 // Appends value(e) for e in [0, n), each no lower than 'floor', thinned as

@@ -303,8 +303,9 @@ void TestCliLearners::anEmptyFileNameIsBadUsage_data()
     QTest::newRow("compare's maze") << true << QStringList{"", "--learner", "q"} << "MAZE.mzr is an empty name";
 }
 
-// An output named by an empty text is no output asked for: said so, exit 2,
-// where the tool worked and said nothing of the file it did not write.
+// An output named by an empty text is bad usage, said so with exit 2; taken
+// as no output asked for, the tool would work and write nothing it was asked
+// for.
 void TestCliLearners::anEmptyFileNameIsBadUsage()
 {
     QFETCH(bool, compare);

@@ -654,8 +654,8 @@ void TestLearner::compareAndCancelByTheKeyboard()
     QVERIFY(f.ui.messages.empty());
 }
 
-// A million episodes took Qt minutes to draw (the window hung after the
-// comparison): a line keeps, of each stretch of episodes, its lowest and
+// Qt takes minutes to draw a million episodes (the window would hang after
+// the comparison): a line keeps, of each stretch of episodes, its lowest and
 // highest point, so a spike stays on the chart and few points remain.
 void TestLearner::aChartOfManyEpisodesKeepsEachStretchsExtremes()
 {
