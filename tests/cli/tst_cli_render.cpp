@@ -279,7 +279,7 @@ void TestCliRender::badInputOrUsageWritesNoPicture_data()
     QTest::newRow("frame count without frames") << QStringList{"board.mzr", "out.png", "--frame-count", "3"} << 2;
     QTest::newRow("frame steps without frames") << QStringList{"board.mzr", "out.png", "--frame-steps", "9"} << 2;
     QTest::newRow("seed without frames") << QStringList{"--seed", "4", "board.mzr", "out.png"} << 2;
-    // An empty folder name put the frames into the root folder ("" + "/frame-0001.png").
+    // An empty folder name would put the frames into the root folder ("" + "/frame-0001.png").
     QTest::newRow("frames into an empty name") << QStringList{"--frames", "--frame-count", "2", "board.mzr", ""} << 2;
     QTest::newRow("empty picture name") << QStringList{"board.mzr", ""} << 2;
     QTest::newRow("empty maze name") << QStringList{"", "out.png"} << 2;
