@@ -73,11 +73,14 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
     seeds_->setRange(1, kMaxSeeds);
     seeds_->setValue(std::clamp(stored.value("Compare/seeds", 10).toInt(), 1, kMaxSeeds));
     row->addWidget(seeds_);
-    // Return in the runs box compares, as Return in a dialog's field presses its button.
-    connect(new QShortcut(QKeySequence(Qt::Key_Return), seeds_, nullptr, nullptr, Qt::WidgetWithChildrenShortcut),
-            &QShortcut::activated, this, [this] { Compare(); });
-    connect(new QShortcut(QKeySequence(Qt::Key_Enter), seeds_, nullptr, nullptr, Qt::WidgetWithChildrenShortcut),
-            &QShortcut::activated, this, [this] { Compare(); });
+    // Return in the runs box compares, as Return in a dialog's field presses
+    // its button; the box shows the number it compares with first.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(key), seeds_, nullptr, nullptr, Qt::WidgetWithChildrenShortcut),
+                &QShortcut::activated, this, [this] {
+                    seeds_->interpretText();
+                    Compare();
+                });
     compare_ = new QPushButton("Compare", this);
     compare_->setObjectName("CompareButton");
     row->addWidget(compare_);

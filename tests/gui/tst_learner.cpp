@@ -646,11 +646,23 @@ void TestLearner::compareAndCancelByTheKeyboard()
     QTest::keyClicks(runs, "3");
     QTest::keyClick(runs, Qt::Key_Return);
     QVERIFY(compare.Running());
+    QCOMPARE(runs->text(), QString("3"));
     QCOMPARE(QApplication::focusWidget(), compare.cancelButton());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     WaitForComparison(compare);
     QCOMPARE(compare.statusLabel()->text(), QString("Comparison cancelled; the last chart stays."));
     QCOMPARE(QApplication::focusWidget(), compare.compareButton());
+
+    // An emptied box compares with the runs it holds, and shows them.
+    runs->setFocus();
+    runs->selectAll();
+    QTest::keyClick(runs, Qt::Key_Delete);
+    QCOMPARE(runs->text(), QString());
+    QTest::keyClick(runs, Qt::Key_Return);
+    QVERIFY(compare.Running());
+    QCOMPARE(runs->text(), QString("3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    WaitForComparison(compare);
     QVERIFY(f.ui.messages.empty());
 }
 
