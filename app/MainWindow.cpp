@@ -184,7 +184,7 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     compare_ = new CompareLearnersWindow(this, world_, *learnerSettings_, *ui_);
     history_ = new UndoHistory(world_, this);
     unsaved_ = new UnsavedChanges(*this, world_, *ui_, *history_, [this] { return files_->Save(); }, this);
-    files_->SetReplaceCheck([this] { return unsaved_->MayDiscard(); });
+    files_->SetReplaceCheck([this] { return MayDiscardMaze(); });
     recent_ = new RecentFiles(menu_->recentMenu(), this);
     imageExport_ = new ImageExport(*context_, *view_, this);
     FillExamplesMenu();
@@ -257,7 +257,10 @@ void MainWindow::Connect()
             QTimer::singleShot(0, live_, &LiveTrainingControl::DrawFrame);
     });
     connect(m.openAction(), &QAction::triggered, files_, &FileCommands::Open);
-    connect(m.saveAction(), &QAction::triggered, files_, &FileCommands::Save);
+    connect(m.saveAction(), &QAction::triggered, this, [this] {
+        worldPage_->ApplyTyped();
+        files_->Save();
+    });
     connect(m.exportMazeAction(), &QAction::triggered, files_, &FileCommands::ExportMaze);
     connect(m.exportImageAction(), &QAction::triggered, imageExport_, &ImageExport::Export);
     connect(m.exitAction(), &QAction::triggered, this, &MainWindow::Exit);
@@ -349,7 +352,7 @@ void MainWindow::ConnectHistory()
         return [&h, name, command] { h.Record(name, command); };
     };
     connect(m.newAction(), &QAction::triggered, this, [this, &h] {
-        if (!unsaved_->MayDiscard())
+        if (!MayDiscardMaze())
             return;
         // The new maze is no file yet: the title and the next question call
         // it "Untitled", so a Save of it is not taken for the old file's.
@@ -567,12 +570,19 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
+bool MainWindow::MayDiscardMaze()
+{
+    // A value typed on the World tab and not yet applied is part of the maze.
+    worldPage_->ApplyTyped();
+    return unsaved_->MayDiscard();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     // What live training learned counts before the question.
     live_->StopLive();
     bool mayClose = false;
-    Guard([&] { mayClose = unsaved_->MayDiscard(); });
+    Guard([&] { mayClose = MayDiscardMaze(); });
     if (!mayClose) {
         event->ignore();
         return;

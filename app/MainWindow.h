@@ -141,6 +141,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // Applies the World tab's typed values, then asks about unsaved changes.
+    bool MayDiscardMaze();
     void FirstActivation();
     void PlaceOnScreen();
     // Puts the options panel in its place beside the board, unless the user

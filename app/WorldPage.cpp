@@ -130,6 +130,8 @@ void WorldPage::Show(const Shown& shown)
     showing_ = false;
 }
 
+void WorldPage::ApplyTyped() { FieldEdited(); }
+
 void WorldPage::FieldEdited()
 {
     if (showing_ || !shown_.ready)

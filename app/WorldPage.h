@@ -40,6 +40,10 @@ public:
     // The page's word on its fields: empty, or why they were not applied.
     QLabel* problemLabel() const { return problem_; }
 
+    // Reads the fields as leaving one does: a value typed and not yet
+    // applied counts before the maze is saved, replaced or closed.
+    void ApplyTyped();
+
 public slots:
     // Shows the world's settings when they differ from those shown (another
     // maze, Undo, Build/World...); a field typed wrong is then dropped.

@@ -105,6 +105,8 @@ private slots:
     void aWrongValueIsRefusedInRedAndChangesNothing();
     void eachChangeIsOneStepThatUndoTakesBack();
     void theMenusUndoKeysWorkFromTheFields_data();
+    void aValueTypedAndNotAppliedCountsBeforeTheMazeGoes_data();
+    void aValueTypedAndNotAppliedCountsBeforeTheMazeGoes();
     void theMenusUndoKeysWorkFromTheFields();
     void openingALessonFileShowsItsWorld();
     void buildWorldShowsOnThePage();
@@ -281,6 +283,57 @@ void TestWorldPage::theMenusUndoKeysWorkFromTheFields()
     QTest::keyClick(cliff, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(cliff->text(), QString("-100"));
     QCOMPARE(f.W().Lesson.slip, 0.5);
+}
+
+void TestWorldPage::aValueTypedAndNotAppliedCountsBeforeTheMazeGoes_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("New") << "New";
+    QTest::newRow("Exit") << "Exit";
+    QTest::newRow("closing the window") << "close";
+    QTest::newRow("Save") << "Save";
+}
+
+// A slip typed on the World tab without Return or leaving the field is
+// applied before the maze is asked about, saved or closed: Exit right after
+// the typing would otherwise end the program without a question, and the
+// value would be lost.
+void TestWorldPage::aValueTypedAndNotAppliedCountsBeforeTheMazeGoes()
+{
+    QFETCH(QString, command);
+    QTemporaryDir folder;
+    FormFixture f;
+    f.Load(kStrip);
+    f.Trigger("Refresh Image");
+    ShowWorldTab(f);
+    QLineEdit* slip = Page(f).slipEdit();
+    slip->setFocus();
+    slip->selectAll();
+    QTest::keyClicks(slip, "0.3");
+    QCOMPARE(f.W().Lesson.slip, 0.0);
+    QVERIFY(!f.Form().isWindowModified());
+
+    const std::string path = folder.filePath("typed.mzl").toStdString();
+    if (command == "Save") {
+        f.ui.saveAnswers.push_back(path);
+        f.ui.confirmAnswers.push_back(false); // no tables
+        f.Trigger("Save");
+        QVERIFY(f.ui.errors.empty());
+        QCOMPARE(f.W().Lesson.slip, 0.3);
+        QVERIFY(!f.Form().isWindowModified());
+        QFile saved(QString::fromStdString(path));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().contains("\"slip\": 0.3"));
+        return;
+    }
+    f.ui.saveQuestionAnswers.push_back(SaveAnswer::Cancel);
+    if (command == "close")
+        f.Form().close();
+    else
+        f.Trigger(command);
+    QCOMPARE(f.ui.saveQuestions, std::vector<std::string>{"Save changes to Untitled?"});
+    QCOMPARE(f.W().Lesson.slip, 0.3);
+    QVERIFY(f.Form().isVisible());
 }
 
 void TestWorldPage::openingALessonFileShowsItsWorld()
