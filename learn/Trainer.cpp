@@ -150,9 +150,9 @@ std::optional<std::string> Trainer::Begin()
         return "The cat cannot reach the mouse through the walls: nothing was learned.";
     // The wind, cliffs and holes can keep the cat from a mouse the walls let
     // through; every episode would then end at the step limit.
-    if (const TrainingBoard probe(maze, world_.Lesson, robots.mouseX, robots.mouseY, robots.catX, robots.catY,
-                                  StepRewards{settings_.goal, settings_.bump, settings_.step});
-        !probe.Plain() && !GoalReachable(probe))
+    if (!IsPlainWorld(maze, world_.Lesson) &&
+        !GoalReachable(TrainingBoard(maze, world_.Lesson, robots.mouseX, robots.mouseY, robots.catX, robots.catY,
+                                     StepRewards{settings_.goal, settings_.bump, settings_.step})))
         return "The cat cannot reach the mouse in this world, whatever it does (the wind, cliffs or holes are in the "
                "way): nothing was learned.";
 
