@@ -69,7 +69,7 @@ void ImageCanvas::Collect()
     const PixelRect d = PixelCanvas::TakeDamage();
     if (d.Empty())
         return;
-    const QRect r(d.x1, d.y1, d.x2 - d.x1, d.y2 - d.y1);
+    const QRect r(d.Left, d.Top, d.Right - d.Left, d.Bottom - d.Top);
     damage_ = damage_.united(r);
     if (damage_.rectCount() > kMaxDamageRects)
         damage_ = QRegion(damage_.boundingRect());

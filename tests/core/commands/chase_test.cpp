@@ -298,10 +298,10 @@ TEST_F(ChaseTest, AQuietTickRepaintsOnlyTheTwoCellsOfTheMove)
     ChaseTick(*w, options, ui, random, timer, image.canvas());
 
     const PixelRect damage = image.canvas().TakeDamage();
-    EXPECT_EQ(damage.x1, 61);
-    EXPECT_EQ(damage.y1, 41);
-    EXPECT_EQ(damage.x2, 100);
-    EXPECT_EQ(damage.y2, 60);
+    EXPECT_EQ(damage.Left, 61);
+    EXPECT_EQ(damage.Top, 41);
+    EXPECT_EQ(damage.Right, 100);
+    EXPECT_EQ(damage.Bottom, 60);
     EXPECT_EQ(image.At(82, 42), clBlue);
     EXPECT_EQ(image.At(62, 42), clWhite);
 }

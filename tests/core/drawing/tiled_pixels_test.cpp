@@ -215,7 +215,7 @@ TEST_P(TiledCanvasBoard, DrawsThePixelCanvasPicture)
         canvas->MoveTo(1, height - 2);
         canvas->LineTo(width - 3, 2); // a slanted line across many tiles
     }
-    EXPECT_EQ(tiled.Damage().x2, flat.canvas().Damage().x2);
+    EXPECT_EQ(tiled.Damage(), flat.canvas().Damage());
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             ASSERT_EQ(tiled.PixelAt(x, y), flat.At(x, y)) << x << "," << y;
