@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "CaseNames.h"
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
 #include "ScriptedRandom.h"
@@ -258,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"CellSize5Accepted", {"35", "27", "5"}, kNoRefusal, 35, 27, 5},
         RefusalCase{"LargestBoard70By50", {"70", "50", "20"}, kNoRefusal, 70, 50, 20},
         RefusalCase{"BlanksAroundANumber", {" 12 ", "+9", "20"}, kNoRefusal, 12, 9, 20}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 struct AbandonCase {
     const char* name;
@@ -319,7 +320,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AbandonCase{"HeightEmpty", {"35", ""}, "'' is not a valid integer value"},
                     AbandonCase{"CellSizeDecimal", {"35", "27", "20.5"}, "'20.5' is not a valid integer value"},
                     AbandonCase{"WidthBeyond32Bits", {"4294967297"}, "'4294967297' is not a valid integer value"}),
-    [](const testing::TestParamInfo<AbandonCase>& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 // New keeps the latest answer, a bad one included.
 TEST_F(NewMazeTest, InputTextHoldsTheLatestAnswer)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "CaseNames.h"
 #include "RecordingCanvas.h"
 #include "drawing/BoardDrawing.h"
 #include "drawing/TiledCanvas.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "CaseNames.h"
 #include "ScriptedRandom.h"
 #include "TableHelpers.h"
 #include "learn/LearnerSettings.h"

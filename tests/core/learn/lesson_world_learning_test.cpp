@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "CaseNames.h"
 #include "learn/LearnerSettings.h"
 #include "learn/Trainer.h"
 #include "model/ActionRules.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "AsciiMaze.h"
+#include "CaseNames.h"
 #include "learn/WithoutStop.h"
 #include "model/Errors.h"
 #include "model/World.h"

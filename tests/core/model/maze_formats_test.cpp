@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "CaseNames.h"
 #include "FileBytes.h"
 #include "ScratchFolder.h"
 #include "model/Errors.h"
