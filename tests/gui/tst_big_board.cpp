@@ -33,11 +33,6 @@ std::int64_t ResidentBytes()
     return resident * ::sysconf(_SC_PAGESIZE);
 }
 
-QRect CellInside(int x, int y)
-{
-    return QRect(QPoint((x - 1) * kCs + 2, (y - 1) * kCs + 2), QPoint(x * kCs - 2, y * kCs - 2));
-}
-
 void NewLargestBoard(FormFixture& f)
 {
     f.ui.inputAnswers = {std::to_string(kXs), std::to_string(kYs), std::to_string(kCs)};
@@ -103,9 +98,9 @@ void TestBigBoard::everyPixelIsTheDrawingRules()
     NewLargestBoard(f);
     QVERIFY(f.ui.errors.empty());
     for (const auto& [x, y] : {std::pair{1, 1}, std::pair{70, 50}, std::pair{35, 1}, std::pair{1, 25}})
-        QVERIFY2(f.AllPixels(CellInside(x, y), kBlack), qPrintable(QString("wall %1,%2").arg(x).arg(y)));
+        QVERIFY2(f.AllPixels(SquareOfCell(x, y, kCs), kBlack), qPrintable(QString("wall %1,%2").arg(x).arg(y)));
     for (const auto& [x, y] : {std::pair{2, 2}, std::pair{69, 49}, std::pair{35, 25}})
-        QVERIFY2(f.AllPixels(CellInside(x, y), kWhite), qPrintable(QString("cell %1,%2").arg(x).arg(y)));
+        QVERIFY2(f.AllPixels(SquareOfCell(x, y, kCs), kWhite), qPrintable(QString("cell %1,%2").arg(x).arg(y)));
     QVERIFY(f.AllPixels(QRect(69 * kCs, 1, 1, kYs * kCs), kBlack)); // a vertical grid line, whole
     QVERIFY(f.AllPixels(QRect(1, kYs * kCs, kXs * kCs - 1, 1), kBlack)); // the last horizontal one
     QCOMPARE(f.Pixel(kXs * kCs + 1, 100), QColor());                 // past the image
@@ -114,7 +109,7 @@ void TestBigBoard::everyPixelIsTheDrawingRules()
     f.Form().boardView().scrollArea()->ensureVisible(68 * kCs + 100, 48 * kCs + 100);
     f.ClickBoard(68 * kCs + 100, 48 * kCs + 100);
     QCOMPARE(int(f.W().Maze.Cells[69][49]), int(cellMouse));
-    QVERIFY(f.AllPixels(CellInside(69, 49).adjusted(1, 1, -1, -1), QColor(0, 128, 0)));
+    QVERIFY(f.AllPixels(SquareOfCell(69, 49, kCs).adjusted(1, 1, -1, -1), QColor(0, 128, 0)));
 }
 
 void TestBigBoard::theScreenShowsTheImageAtEveryZoom_data()

@@ -165,6 +165,11 @@ QColor ToQColor(TColor c)
     return QColor(c.r, c.g, c.b);
 }
 
+QRect SquareOfCell(int x, int y, int cs)
+{
+    return QRect((x - 1) * cs + 2, (y - 1) * cs + 2, cs - 3, cs - 3);
+}
+
 QImage Redrawn(const World& w, const QImage& like)
 {
     QImage image(like.size(), QImage::Format_RGB32);

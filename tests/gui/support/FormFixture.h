@@ -105,6 +105,10 @@ QImage Redrawn(const World& w, const QImage& like);
 // Qt's colour of a TColor, for comparisons with QCOMPARE.
 QColor ToQColor(TColor c);
 
+// The square of cell (x, y) on a board of cs-pixel cells, as a full redraw
+// paints it: columns and rows (x-1)*cs+2 .. x*cs-2.
+QRect SquareOfCell(int x, int y, int cs);
+
 // Replaces a field's text by typing, as a user does (focus, select all,
 // Delete, the keys), and leaves it with Return.
 void TypeInto(QLineEdit* edit, const QString& text);
