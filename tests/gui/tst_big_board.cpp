@@ -33,12 +33,6 @@ std::int64_t ResidentBytes()
     return resident * ::sysconf(_SC_PAGESIZE);
 }
 
-void NewLargestBoard(FormFixture& f)
-{
-    f.ui.inputAnswers = {std::to_string(kXs), std::to_string(kYs), std::to_string(kCs)};
-    f.Trigger("New");
-}
-
 // What the board widget shows on the screen in 'widgetArea', against the
 // image pixel under each widget pixel.
 bool ScreenShowsTheImage(FormFixture& f, const QRect& widgetArea)
@@ -81,7 +75,7 @@ void TestBigBoard::newOfTheLargestBoardKeepsTheWindowSmall()
     QSKIP("the sanitizers' own memory hides the window's");
 #endif
     FormFixture f;
-    NewLargestBoard(f);
+    f.NewMaze(kXs, kYs, kCs);
     QVERIFY(f.ui.errors.empty());
     QCOMPARE(f.Form().board()->ImageSize(), QSize(kXs * kCs + 1, kYs * kCs + 1));
     const std::int64_t limit = std::int64_t(200) << 20;
@@ -95,7 +89,7 @@ void TestBigBoard::newOfTheLargestBoardKeepsTheWindowSmall()
 void TestBigBoard::everyPixelIsTheDrawingRules()
 {
     FormFixture f;
-    NewLargestBoard(f);
+    f.NewMaze(kXs, kYs, kCs);
     QVERIFY(f.ui.errors.empty());
     for (const auto& [x, y] : {std::pair{1, 1}, std::pair{70, 50}, std::pair{35, 1}, std::pair{1, 25}})
         QVERIFY2(f.AllPixels(SquareOfCell(x, y, kCs), kBlack), qPrintable(QString("wall %1,%2").arg(x).arg(y)));
@@ -127,7 +121,7 @@ void TestBigBoard::theScreenShowsTheImageAtEveryZoom()
 {
     QFETCH(double, zoom);
     FormFixture f;
-    NewLargestBoard(f);
+    f.NewMaze(kXs, kYs, kCs);
     f.Trigger("Robot2");
     f.Form().boardView().scrollArea()->ensureVisible(68 * kCs + 3, 48 * kCs + 3);
     f.ClickBoard(68 * kCs + 3, 48 * kCs + 3);
@@ -147,13 +141,12 @@ void TestBigBoard::drawingWithoutMemorySaysSo()
 {
     FormFixture f;
     f.Form().board()->Pixels().SetMemoryLimit(std::size_t(4) << 20);
-    NewLargestBoard(f);
+    f.NewMaze(kXs, kYs, kCs);
     QCOMPARE(f.ui.errors.size(), std::size_t(1));
     QCOMPARE(f.ui.errors.front(), std::string("There is not enough memory to draw the board of 17851 x 12751 pixels."));
 
     // A board that fits draws as ever.
-    f.ui.inputAnswers = {"5", "4", "20"};
-    f.Trigger("New");
+    f.NewMaze(5, 4, 20);
     QCOMPARE(f.ui.errors.size(), std::size_t(1));
     QVERIFY(f.AllPixels(QRect(42, 42, 17, 17), kWhite));
 }

@@ -98,8 +98,7 @@ void TestSoak::theChaseRunsOnTheRealTimerWhileTheUserEdits()
         f.Trigger(f.Form().menu().wallAction());
     };
 
-    f.ui.inputAnswers = {"70", "50", "14"};
-    f.Trigger("New");
+    f.NewMaze(70, 50, 14);
     QCOMPARE(f.W().Maze.XSize, kXs);
     QCOMPARE(f.W().Maze.YSize, kYs);
     place(f.Form().menu().catAction(), cellCat);

@@ -67,6 +67,12 @@ void FormFixture::Load(const std::vector<std::string>& rows, std::uint8_t cellSi
     LoadAscii(*world, rows, cellSize);
 }
 
+void FormFixture::NewMaze(int xs, int ys, int cellSize)
+{
+    ui.inputAnswers = {std::to_string(xs), std::to_string(ys), std::to_string(cellSize)};
+    Trigger("New");
+}
+
 const QImage& FormFixture::Image() const
 {
     return form->board()->image();

@@ -64,6 +64,8 @@ public:
 
     // The maze from an ASCII picture (see AsciiMaze.h); nothing is drawn.
     void Load(const std::vector<std::string>& rows, std::uint8_t cellSize = 20);
+    // File/New as the user chooses it, its boxes answered with the sizes.
+    void NewMaze(int xs, int ys, int cellSize);
 
     // --- The board image ---
     const QImage& Image() const;
