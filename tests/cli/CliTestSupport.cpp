@@ -93,6 +93,12 @@ ToolRun RunTool(const QString& program, const QStringList& arguments, const QStr
     return run;
 }
 
+bool ToolFolder::Renew()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    return dir_->isValid();
+}
+
 bool IsOneLine(const QByteArray& text, const QByteArray& prefix)
 {
     return text.size() > prefix.size() + 1 && text.startsWith(prefix) && text.endsWith('\n') &&
