@@ -24,7 +24,7 @@ TColor PixelCanvas::PixelAt(int x, int y) const
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return {};
     const std::uint32_t p = pixels_[std::size_t(y) * stride_ + x];
-    return TColor{std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p)};
+    return TColor::FromArgb(p);
 }
 
 void PixelCanvas::AddDamage(const PixelRect& area)

@@ -15,7 +15,7 @@ void TiledCanvas::Sync()
 TColor TiledCanvas::PixelAt(int x, int y) const
 {
     const std::uint32_t p = pixels_.At(x, y);
-    return TColor{std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p)};
+    return TColor::FromArgb(p);
 }
 
 void TiledCanvas::Fill(int x1, int y1, int x2, int y2, TColor color)
