@@ -6,6 +6,7 @@
 #include <new>
 
 #include "app/BoardWidget.h"
+#include "app/CoreColor.h"
 #include "model/Errors.h"
 
 namespace {
@@ -60,8 +61,7 @@ void ImageCanvas::Fill(int x1, int y1, int x2, int y2, TColor color)
 void ImageCanvas::AttachImage()
 {
     Sync();
-    const QColor bg = board_.Background();
-    SetBackground(TColor{std::uint8_t(bg.red()), std::uint8_t(bg.green()), std::uint8_t(bg.blue())});
+    SetBackground(ToTColor(board_.Background()));
 }
 
 void ImageCanvas::Collect()

@@ -515,8 +515,7 @@ private:
         QImage expected(actual.size(), QImage::Format_RGB32);
         expected.fill(bg);
         PixelCanvas canvas(reinterpret_cast<std::uint32_t*>(expected.bits()), expected.width(), expected.height(),
-                           int(expected.bytesPerLine() / 4),
-                           TColor{std::uint8_t(bg.red()), std::uint8_t(bg.green()), std::uint8_t(bg.blue())});
+                           int(expected.bytesPerLine() / 4), ToTColor(bg));
         DrawBoard(w, canvas);
         // With "Show policy" the squares of empty cells carry its marks; they
         // follow the tables only at the next repaint of the cell, so what they

@@ -53,8 +53,7 @@ QString FirstDifference(FormFixture& f)
     QImage expected(actual.size(), QImage::Format_RGB32);
     expected.fill(bg);
     PixelCanvas canvas(reinterpret_cast<std::uint32_t*>(expected.bits()), expected.width(), expected.height(),
-                       int(expected.bytesPerLine() / 4),
-                       TColor{std::uint8_t(bg.red()), std::uint8_t(bg.green()), std::uint8_t(bg.blue())});
+                       int(expected.bytesPerLine() / 4), ToTColor(bg));
     DrawBoard(f.W(), canvas);
     for (int y = 0; y < actual.height(); ++y) {
         const auto* a = reinterpret_cast<const QRgb*>(actual.constScanLine(y));

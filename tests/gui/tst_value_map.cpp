@@ -39,10 +39,7 @@ void SetRow(World& w, int x, int y, double best, std::uint8_t choice = actRight)
     row[choice] = best;
 }
 
-double RampPositionOf(const QColor& c)
-{
-    return RampPositionOf(TColor{std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())});
-}
+double RampPositionOf(const QColor& c) { return RampPositionOf(ToTColor(c)); }
 
 void ShowPolicy(FormFixture& f, bool on)
 {

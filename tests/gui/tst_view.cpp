@@ -55,8 +55,7 @@ QImage Drawn(const FormFixture& f, bool policy)
     image.fill(f.Background());
     const QColor bg = f.Background();
     PixelCanvas canvas(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
-                       int(image.bytesPerLine() / 4),
-                       TColor{std::uint8_t(bg.red()), std::uint8_t(bg.green()), std::uint8_t(bg.blue())});
+                       int(image.bytesPerLine() / 4), ToTColor(bg));
     DrawBoard(*f.world, canvas);
     if (policy)
         DrawPolicyOverlay(*f.world, canvas);
@@ -104,8 +103,7 @@ std::optional<std::uint8_t> MarkDirection(const FormFixture& f, int x, int y, in
     const int cx = square.left() + (square.width() - 1) / 2, cy = square.top() + (square.height() - 1) / 2;
     long dx = 0, dy = 0, count = 0;
     const QColor shade = f.Pixel(square.left(), square.top()); // a corner: never under the mark
-    const QColor mark = ToQColor(MarkColorOn(TColor{std::uint8_t(shade.red()), std::uint8_t(shade.green()),
-                                                    std::uint8_t(shade.blue())}));
+    const QColor mark = ToQColor(MarkColorOn(ToTColor(shade)));
     if (mark == shade)
         return std::nullopt; // a robot's or a wall's square
     for (int py = square.top(); py <= square.bottom(); ++py)

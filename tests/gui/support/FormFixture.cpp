@@ -86,7 +86,7 @@ QColor FormFixture::Pixel(int x, int y) const
 TColor FormFixture::PixelColor(int x, int y) const
 {
     const QColor c = Pixel(x, y);
-    return TColor{std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())};
+    return ToTColor(c);
 }
 
 bool FormFixture::AllPixels(const QRect& area, const QColor& color) const

@@ -30,6 +30,7 @@
 #include "app/BoardView.h"
 #include "app/BuildCommands.h"
 #include "app/ChaseControl.h"
+#include "app/CoreColor.h"
 #include "app/FileCommands.h"
 #include "app/MainMenu.h"
 #include "app/MainWindow.h"
