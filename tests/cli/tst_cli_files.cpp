@@ -25,6 +25,7 @@
 #include <optional>
 
 #include "CliTestSupport.h"
+#include "OrdinaryUser.h"
 #include "cli/PngPicture.h"
 #include "cli/ToolCommandLine.h"
 #include "model/MazeCodec.h"
@@ -70,25 +71,6 @@ bool IsOutput(Output o, const QByteArray& bytes)
     }
     return false;
 }
-
-struct OrdinaryUser {
-    uid_t uid = 0;
-    gid_t gid = 0;
-};
-
-// The user the permission cases run as: the tests' own user unless that is
-// root, then "nobody"; empty when root has no such user to become.
-std::optional<OrdinaryUser> FindOrdinaryUser()
-{
-    if (::geteuid() != 0)
-        return OrdinaryUser{::geteuid(), ::getegid()};
-    const passwd* nobody = ::getpwnam("nobody");
-    if (!nobody)
-        return std::nullopt;
-    return OrdinaryUser{nobody->pw_uid, nobody->pw_gid};
-}
-
-bool IsRoot() { return ::geteuid() == 0; }
 
 struct Run {
     bool finished = false; // within the time allowed, without a signal

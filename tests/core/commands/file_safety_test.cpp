@@ -29,6 +29,7 @@
 
 #include "AsciiMaze.h"
 #include "FileBytes.h"
+#include "OrdinaryUser.h"
 #include "RecordingCanvas.h"
 #include "ScratchFolder.h"
 #include "ScriptedUi.h"
@@ -43,24 +44,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct OrdinaryUser {
-    uid_t uid;
-    gid_t gid;
-};
-
-bool IsRoot() { return ::geteuid() == 0; }
-
-// The tests' own user, or "nobody" for root; empty when root has none.
-std::optional<OrdinaryUser> FindOrdinaryUser()
-{
-    if (!IsRoot())
-        return OrdinaryUser{::geteuid(), ::getegid()};
-    const passwd* nobody = ::getpwnam("nobody");
-    if (!nobody)
-        return std::nullopt;
-    return OrdinaryUser{nobody->pw_uid, nobody->pw_gid};
-}
 
 struct ChildRun {
     bool exited = false; // by itself, not by a signal or the alarm
