@@ -37,12 +37,6 @@ constexpr int kTicks = 3000;
 #endif
 constexpr int kXs = 70, kYs = 50, kCs = 14;
 
-void SendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, QPointF(pos), QPointF(widget->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
 // The first pixel where the board image differs from a full redraw of the
 // world onto a fresh image of its size; empty when there is none. A capture's
 // red mark would be allowed, but the redraw of Stop follows it at once.

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -169,6 +170,12 @@ void FormFixture::Type(char key)
 QColor ToQColor(TColor c)
 {
     return QColor(c.r, c.g, c.b);
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(pos), QPointF(widget->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
 }
 
 QRect SquareOfCell(int x, int y, int cs)

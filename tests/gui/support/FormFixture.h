@@ -13,6 +13,7 @@
 // Pixels are read from the board image, in the coordinates the drawing uses.
 
 #include <QColor>
+#include <QEvent>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -111,6 +112,10 @@ QColor ToQColor(TColor c);
 // The square of cell (x, y) on a board of cs-pixel cells, as a full redraw
 // paints it: columns and rows (x-1)*cs+2 .. x*cs-2.
 QRect SquareOfCell(int x, int y, int cs);
+
+// A mouse event of 'type' at 'pos' (in the widget's coordinates) sent
+// straight to 'widget', past the window system.
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons);
 
 // Replaces a field's text by typing, as a user does (focus, select all,
 // Delete, the keys), and leaves it with Return.
