@@ -23,7 +23,6 @@
 #include "app/BoardWidget.h"
 #include "commands/BoardCommands.h"
 #include "commands/ChaseTimer.h"
-#include "drawing/PixelCanvas.h"
 #include "model/World.h"
 
 #include "Sanitized.h"
@@ -43,12 +42,7 @@ constexpr int kXs = 70, kYs = 50, kCs = 14;
 QString FirstDifference(FormFixture& f)
 {
     const QImage& actual = f.Image();
-    const QColor bg = f.Background();
-    QImage expected(actual.size(), QImage::Format_RGB32);
-    expected.fill(bg);
-    PixelCanvas canvas(reinterpret_cast<std::uint32_t*>(expected.bits()), expected.width(), expected.height(),
-                       int(expected.bytesPerLine() / 4), ToTColor(bg));
-    DrawBoard(f.W(), canvas);
+    const QImage expected = FullRedraw(f.W(), actual.size(), f.Background());
     for (int y = 0; y < actual.height(); ++y) {
         const auto* a = reinterpret_cast<const QRgb*>(actual.constScanLine(y));
         const auto* e = reinterpret_cast<const QRgb*>(expected.constScanLine(y));

@@ -183,6 +183,16 @@ QRect SquareOfCell(int x, int y, int cs)
     return QRect((x - 1) * cs + 2, (y - 1) * cs + 2, cs - 3, cs - 3);
 }
 
+QImage FullRedraw(const World& w, QSize size, const QColor& background)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(background);
+    PixelCanvas canvas(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
+                       int(image.bytesPerLine() / 4), ToTColor(background));
+    DrawBoard(w, canvas);
+    return image;
+}
+
 QImage Redrawn(const World& w, const QImage& like)
 {
     QImage image(like.size(), QImage::Format_RGB32);

@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -105,6 +106,10 @@ public:
 // The picture a full redraw of 'w' gives on an image the size of 'like',
 // filled first with the colour of its bottom-right pixel (the background).
 QImage Redrawn(const World& w, const QImage& like);
+
+// A full redraw of 'w' on an image of 'size' filled first with 'background',
+// which is also the canvas's background.
+QImage FullRedraw(const World& w, QSize size, const QColor& background);
 
 // Qt's colour of a TColor, for comparisons with QCOMPARE.
 QColor ToQColor(TColor c);
