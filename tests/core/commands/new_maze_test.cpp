@@ -16,6 +16,7 @@
 #include "RecordingCanvas.h"
 #include "ScriptedRandom.h"
 #include "ScriptedUi.h"
+#include "TableHelpers.h"
 #include "commands/BoardCommands.h"
 #include "commands/Chase.h"
 #include "commands/ChaseTimer.h"
@@ -63,11 +64,8 @@ std::vector<std::string> CallsAfterLastErase(const RecordingCanvas& canvas)
 
 void FillTables(World& w, double value)
 {
-    for (int s = 0; s < TableRowCount; ++s)
-        for (int a = 0; a < TableColumnCount; ++a) {
-            w.MouseTable[s][a] = value;
-            w.CatTable[s][a] = value;
-        }
+    FillTable(w.MouseTable, value);
+    FillTable(w.CatTable, value);
 }
 
 class NewMazeTest : public testing::Test {
