@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "CaseNames.h"
 #include "FileBytes.h"
 #include "OrdinaryUser.h"
 #include "RecordingCanvas.h"
@@ -348,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  EXPECT_TRUE(HoldsTheSavedMaze(f / "\xff\xfe-latin1.mzr"));
                                  EXPECT_EQ(FolderNames(f), std::vector<std::string>{"\xff\xfe-latin1.mzr"});
                              }}),
-    [](const auto& info) { return info.param.name; });
+    NameOfCase{});
 
 // Open of anything but a regular file: refused at once, nothing changes.
 struct OpenCase {
@@ -399,7 +400,7 @@ INSTANTIATE_TEST_SUITE_P(
                              [](const fs::path& f) { return ::mknod(f.c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0; },
                              "Not a regular file but a device: it is left as it is."},
                     OpenCase{"Socket", MakeSocket, "Not a regular file but a socket: it is left as it is."}),
-    [](const auto& info) { return info.param.name; });
+    NameOfCase{});
 
 // A name that is not UTF-8 opens the file it names.
 TEST(FileSafety, OpenReadsANameThatIsNotUtf8)

@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TiledPixelsRandom,
                                          RandomWrites{"SmallerThanATile", 5, 3, 3},
                                          RandomWrites{"Wide", 97, 11, 4},
                                          RandomWrites{"Square", 61, 61, 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         NameOfCase{});
 
 // A fill that covers a tile whole gives its block back; one colour anywhere
 // needs no block at all.

@@ -210,4 +210,4 @@ INSTANTIATE_TEST_SUITE_P(
                     LessonCase{"SweepHoles", LearnerKind::Sweep, kHoles},
                     LessonCase{"DynaQSlip", LearnerKind::DynaQ, kHoles, 0, 0.1},
                     LessonCase{"SweepSlip", LearnerKind::Sweep, kHoles, 0, 0.1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameOfCase{});
