@@ -14,8 +14,8 @@ BoardCellInspector::BoardCellInspector(const World& world, BoardWidget& board, Q
     : QObject(parent), world_(world), board_(board), grid_(grid)
 {
     board_.installEventFilter(this);
-    connect(&board_, &BoardWidget::pressed, this, &BoardCellInspector::Pressed);
-    connect(&board_, &BoardWidget::clicked, this, &BoardCellInspector::Clicked);
+    connect(&board_, &BoardWidget::pressed, this, &BoardCellInspector::NotePlacingAtPress);
+    connect(&board_, &BoardWidget::clicked, this, &BoardCellInspector::SelectRowOfCell);
 }
 
 bool BoardCellInspector::eventFilter(QObject* watched, QEvent* event)
@@ -34,14 +34,14 @@ bool BoardCellInspector::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-void BoardCellInspector::Pressed()
+void BoardCellInspector::NotePlacingAtPress()
 {
     // The click itself may end placing (End, a finished robot); what counts
     // is the mode the gesture began in.
     placingAtPress_ = world_.PlacingActive;
 }
 
-void BoardCellInspector::Clicked(int x, int y)
+void BoardCellInspector::SelectRowOfCell(int x, int y)
 {
     if (placingAtPress_ || world_.PlacingActive || !grid_.isVisible() || !grid_.model())
         return;

@@ -22,8 +22,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Pressed();
-    void Clicked(int x, int y);
+    void NotePlacingAtPress();
+    void SelectRowOfCell(int x, int y);
 
     const World& world_;
     BoardWidget& board_;

@@ -126,11 +126,11 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
     connect(compare_, &QPushButton::clicked, this, &CompareLearnersWindow::Compare);
     connect(cancel_, &QPushButton::clicked, this, &CompareLearnersWindow::Cancel);
     connect(savePng_, &QPushButton::clicked, this,
-            [this] { SaveClicked("PNG pictures (*.png)", "comparison.png", &CompareLearnersWindow::SavePng); });
+            [this] { AskAndSave("PNG pictures (*.png)", "comparison.png", &CompareLearnersWindow::SavePng); });
     connect(saveSvg_, &QPushButton::clicked, this,
-            [this] { SaveClicked("SVG pictures (*.svg)", "comparison.svg", &CompareLearnersWindow::SaveSvg); });
+            [this] { AskAndSave("SVG pictures (*.svg)", "comparison.svg", &CompareLearnersWindow::SaveSvg); });
     connect(saveCsv_, &QPushButton::clicked, this,
-            [this] { SaveClicked("CSV files (*.csv)", "comparison.csv", &CompareLearnersWindow::SaveCsv); });
+            [this] { AskAndSave("CSV files (*.csv)", "comparison.csv", &CompareLearnersWindow::SaveCsv); });
     EnableControls(true);
 }
 
@@ -292,8 +292,8 @@ std::optional<QString> CompareLearnersWindow::SaveCsv(const QString& path) const
     return SaveWholeFile(path, ComparisonCsv(*result_, names_));
 }
 
-void CompareLearnersWindow::SaveClicked(const QString& filter, const QString& name,
-                                        std::optional<QString> (CompareLearnersWindow::*save)(const QString&) const)
+void CompareLearnersWindow::AskAndSave(const QString& filter, const QString& name,
+                                       std::optional<QString> (CompareLearnersWindow::*save)(const QString&) const)
 {
     const QString path = AskSaveName(this, "Save comparison", name, filter + ";;All files (*)");
     if (path.isEmpty())

@@ -73,8 +73,8 @@ protected:
 private:
     void Poll();
     void Finish();
-    void SaveClicked(const QString& filter, const QString& name,
-                     std::optional<QString> (CompareLearnersWindow::*save)(const QString&) const);
+    void AskAndSave(const QString& filter, const QString& name,
+                    std::optional<QString> (CompareLearnersWindow::*save)(const QString&) const);
     void EnableControls(bool idle);
     std::optional<QString> SavePicture(const QString& path, bool svg) const;
 

@@ -6,6 +6,7 @@
 #include <new>
 
 #include "app/BoardWidget.h"
+#include "app/CoreColor.h"
 #include "model/Errors.h"
 
 namespace {
@@ -60,8 +61,7 @@ void ImageCanvas::Fill(int x1, int y1, int x2, int y2, TColor color)
 void ImageCanvas::AttachImage()
 {
     Sync();
-    const QColor bg = board_.Background();
-    SetBackground(TColor{std::uint8_t(bg.red()), std::uint8_t(bg.green()), std::uint8_t(bg.blue())});
+    SetBackground(ToTColor(board_.Background()));
 }
 
 void ImageCanvas::Collect()
@@ -69,7 +69,7 @@ void ImageCanvas::Collect()
     const PixelRect d = PixelCanvas::TakeDamage();
     if (d.Empty())
         return;
-    const QRect r(d.x1, d.y1, d.x2 - d.x1, d.y2 - d.y1);
+    const QRect r(d.Left, d.Top, d.Right - d.Left, d.Bottom - d.Top);
     damage_ = damage_.united(r);
     if (damage_.rectCount() > kMaxDamageRects)
         damage_ = QRegion(damage_.boundingRect());

@@ -11,12 +11,13 @@
 #include "app/BoardView.h"
 #include "app/BoardWidget.h"
 #include "app/CommandContext.h"
+#include "app/CoreColor.h"
 #include "app/ImageCanvas.h"
 #include "app/ViewCommands.h"
 #include "commands/BoardCommands.h"
+#include "commands/PictureExport.h"
 #include "drawing/PolicyOverlay.h"
 #include "drawing/SvgCanvas.h"
-#include "commands/PictureExport.h"
 #include "model/Errors.h"
 #include "model/FileWriter.h"
 #include "model/MazeFile.h"
@@ -83,9 +84,7 @@ std::string ImageExport::BoardSvg(int cellSize) const
     const std::unique_ptr<World> copy = AtCellSize(context_.world(), cellSize);
     const QSize extent = BoardExtent(*copy);
     CheckPictureSize(extent);
-    const QColor bg = context_.board().board()->Background();
-    SvgCanvas canvas(extent.width(), extent.height(),
-                     TColor{std::uint8_t(bg.red()), std::uint8_t(bg.green()), std::uint8_t(bg.blue())});
+    SvgCanvas canvas(extent.width(), extent.height(), ToTColor(context_.board().board()->Background()));
     ::DrawBoard(*copy, canvas);
     if (view_.PolicyShown())
         DrawPolicyOverlay(*copy, canvas);

@@ -120,8 +120,8 @@ LearningCurveWindow::LearningCurveWindow(QWidget* owner) : QWidget(owner, Qt::Wi
     saveImage_->setObjectName("SaveImage");
     row->addWidget(saveImage_);
     layout->addLayout(row);
-    connect(save_, &QPushButton::clicked, this, &LearningCurveWindow::SaveCsvClicked);
-    connect(saveImage_, &QPushButton::clicked, this, &LearningCurveWindow::SaveImageClicked);
+    connect(save_, &QPushButton::clicked, this, &LearningCurveWindow::AskAndSaveCsv);
+    connect(saveImage_, &QPushButton::clicked, this, &LearningCurveWindow::AskAndSaveImage);
 
     Show();
 }
@@ -199,7 +199,7 @@ std::optional<QString> LearningCurveWindow::SaveCsv(const QString& path) const
     return SaveWholeFile(path, QByteArray::fromStdString(LearningCurveCsv(curve_)));
 }
 
-void LearningCurveWindow::SaveCsvClicked()
+void LearningCurveWindow::AskAndSaveCsv()
 {
     const QString path = AskSaveName(this, "Save CSV", "learning-curve.csv", "CSV files (*.csv);;All files (*)");
     if (path.isEmpty())
@@ -224,7 +224,7 @@ std::optional<QString> LearningCurveWindow::SaveImage(const QString& path) const
     return SaveWholeFile(path, data);
 }
 
-void LearningCurveWindow::SaveImageClicked()
+void LearningCurveWindow::AskAndSaveImage()
 {
     const QString path =
         AskSaveName(this, "Save image", "learning-curve.png", "PNG picture (*.png);;SVG picture (*.svg)");

@@ -58,8 +58,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void SaveCsvClicked();
-    void SaveImageClicked();
+    void AskAndSaveCsv();
+    void AskAndSaveImage();
     void Show();
 
     LearningCurve curve_;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "app/CoreColor.h"
 #include "drawing/PixelCanvas.h"
 #include "drawing/PolicyOverlay.h"
 #include "drawing/ValueLegend.h"
@@ -54,11 +55,6 @@ private:
     QImage& image_;
     QFont font_;
 };
-
-TColor ToTColor(const QColor& c)
-{
-    return TColor{std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())};
-}
 
 LegendPlace PlaceFor(const QWidget& widget)
 {

@@ -15,6 +15,11 @@ struct TColor {
     std::uint8_t r = 0, g = 0, b = 0;
     friend bool operator==(TColor, TColor) = default;
     std::uint32_t Argb() const { return 0xFF000000u | (std::uint32_t(r) << 16) | (std::uint32_t(g) << 8) | b; }
+    // The colour of a 0xAARRGGBB pixel; alpha is left out.
+    static constexpr TColor FromArgb(std::uint32_t p)
+    {
+        return {std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p)};
+    }
 };
 
 inline constexpr TColor clWhite{255, 255, 255};

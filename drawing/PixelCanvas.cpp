@@ -3,19 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-void PixelRect::Unite(const PixelRect& o)
-{
-    if (o.Empty())
-        return;
-    if (Empty()) {
-        *this = o;
-        return;
-    }
-    x1 = std::min(x1, o.x1);
-    y1 = std::min(y1, o.y1);
-    x2 = std::max(x2, o.x2);
-    y2 = std::max(y2, o.y2);
-}
+#include "drawing/PixelRects.h"
 
 PixelCanvas::PixelCanvas(std::uint32_t* pixels, int width, int height, int stridePixels, TColor background)
     : background_(background)
@@ -36,12 +24,12 @@ TColor PixelCanvas::PixelAt(int x, int y) const
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return {};
     const std::uint32_t p = pixels_[std::size_t(y) * stride_ + x];
-    return TColor{std::uint8_t(p >> 16), std::uint8_t(p >> 8), std::uint8_t(p)};
+    return TColor::FromArgb(p);
 }
 
-void PixelCanvas::AddDamage(int x1, int y1, int x2, int y2)
+void PixelCanvas::AddDamage(const PixelRect& area)
 {
-    damage_.Unite(PixelRect{x1, y1, x2, y2});
+    damage_ = United(damage_, area);
 }
 
 PixelRect PixelCanvas::TakeDamage()
@@ -53,16 +41,13 @@ PixelRect PixelCanvas::TakeDamage()
 
 void PixelCanvas::Fill(int x1, int y1, int x2, int y2, TColor color)
 {
-    x1 = std::max(x1, 0);
-    y1 = std::max(y1, 0);
-    x2 = std::min(x2, width_);
-    y2 = std::min(y2, height_);
-    if (x2 <= x1 || y2 <= y1)
+    const PixelRect area = ClipToPicture({x1, y1, x2, y2}, width_, height_);
+    if (area.Empty())
         return;
     const std::uint32_t argb = color.Argb();
-    for (int y = y1; y < y2; ++y)
-        std::fill_n(pixels_ + std::size_t(y) * stride_ + x1, x2 - x1, argb);
-    AddDamage(x1, y1, x2, y2);
+    for (int y = area.Top; y < area.Bottom; ++y)
+        std::fill_n(pixels_ + std::size_t(y) * stride_ + area.Left, area.Right - area.Left, argb);
+    AddDamage(area);
 }
 
 void PixelCanvas::Plot(int x, int y, TColor color)

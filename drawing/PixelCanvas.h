@@ -10,12 +10,7 @@
 #include <string>
 
 #include "drawing/Canvas.h"
-
-struct PixelRect {
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0; // columns x1..x2-1, rows y1..y2-1
-    bool Empty() const { return x2 <= x1 || y2 <= y1; }
-    void Unite(const PixelRect& o);
-};
+#include "model/Grid.h"
 
 class PixelCanvas : public Canvas {
 public:
@@ -50,7 +45,7 @@ protected:
     // figure is made of fills, so a canvas over other storage replaces this.
     virtual void Fill(int x1, int y1, int x2, int y2, TColor color);
     void Plot(int x, int y, TColor color);
-    void AddDamage(int x1, int y1, int x2, int y2);
+    void AddDamage(const PixelRect& area);
 
 private:
     std::uint32_t* pixels_ = nullptr;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <new>
 
+#include "drawing/PixelRects.h"
+
 namespace {
 
 constexpr std::uint32_t kOpaque = 0xFF000000u;
@@ -128,21 +130,18 @@ std::uint32_t* TiledPixels::Split(int tx, int ty)
 void TiledPixels::Fill(int x1, int y1, int x2, int y2, std::uint32_t colour)
 {
     colour |= kOpaque;
-    x1 = std::max(x1, 0);
-    y1 = std::max(y1, 0);
-    x2 = std::min(x2, width_);
-    y2 = std::min(y2, height_);
-    if (x2 <= x1 || y2 <= y1)
+    const PixelRect area = ClipToPicture({x1, y1, x2, y2}, width_, height_);
+    if (area.Empty())
         return;
     ++changes_;
-    for (int ty = y1 / TileSide; ty <= (y2 - 1) / TileSide; ++ty) {
+    for (int ty = area.Top / TileSide; ty <= (area.Bottom - 1) / TileSide; ++ty) {
         const int top = ty * TileSide;
-        const int ly1 = std::max(y1 - top, 0), ly2 = std::min(y2 - top, TileSide);
+        const int ly1 = std::max(area.Top - top, 0), ly2 = std::min(area.Bottom - top, TileSide);
         // A fill that covers every pixel of the tile inside the picture makes it one colour.
         const bool allRows = ly1 == 0 && ly2 >= std::min(TileSide, height_ - top);
-        for (int tx = x1 / TileSide; tx <= (x2 - 1) / TileSide; ++tx) {
+        for (int tx = area.Left / TileSide; tx <= (area.Right - 1) / TileSide; ++tx) {
             const int left = tx * TileSide;
-            const int lx1 = std::max(x1 - left, 0), lx2 = std::min(x2 - left, TileSide);
+            const int lx1 = std::max(area.Left - left, 0), lx2 = std::min(area.Right - left, TileSide);
             std::uint32_t& entry = Entry(tx, ty);
             if (allRows && lx1 == 0 && lx2 >= std::min(TileSide, width_ - left)) {
                 if (!IsColour(entry))
@@ -201,9 +200,10 @@ void TiledPixels::Read(int x, int y, int w, int h, std::uint32_t* out, std::ptrd
 {
     if (w <= 0 || h <= 0)
         return;
-    const int x1 = std::max(x, 0), y1 = std::max(y, 0);
-    const int x2 = std::min(x + w, width_), y2 = std::min(y + h, height_);
-    if (x1 != x || y1 != y || x2 != x + w || y2 != y + h)
+    const PixelRect whole{x, y, x + w, y + h};
+    const PixelRect inside = ClipToPicture(whole, width_, height_);
+    const auto [x1, y1, x2, y2] = inside;
+    if (inside != whole)
         for (int row = 0; row < h; ++row)
             std::fill_n(out + row * stride, w, outside);
     if (x2 <= x1 || y2 <= y1)
@@ -232,8 +232,7 @@ void TiledPixels::Read(int x, int y, int w, int h, std::uint32_t* out, std::ptrd
 
 void TiledPixels::Write(int x, int y, int w, int h, const std::uint32_t* in, std::ptrdiff_t stride)
 {
-    const int x1 = std::max(x, 0), y1 = std::max(y, 0);
-    const int x2 = std::min(x + w, width_), y2 = std::min(y + h, height_);
+    const auto [x1, y1, x2, y2] = ClipToPicture({x, y, x + w, y + h}, width_, height_);
     if (x2 <= x1 || y2 <= y1)
         return;
     ++changes_;

@@ -7,7 +7,7 @@
 // converges to, but full backups reach it only at the rate of the discount:
 // a weight above its value (the seeded weights of a table far from the
 // mouse) is carried round every loop of the maze, losing a factor of gamma
-// per step, so on a corridor of 1665 cells it took millions of updates.
+// per step, so on a corridor of 1665 cells it takes millions of updates.
 //
 // Computed as a shortest-path search does: the states in the order of their
 // values, largest first, each settled once. That is exact when no step can
@@ -15,7 +15,8 @@
 // V(n), which holds for the plain rewards (nothing positive but the mouse)
 // wherever the values are not below zero. When a step breaks it, or a state
 // has no value (all its pairs tried, none leading anywhere valued), Solve
-// changes nothing and says so: the learner then plans as before.
+// changes nothing and says so: the learner then plans by its queue of
+// backups alone.
 
 #include <cmath>
 #include <cstdint>

@@ -55,6 +55,8 @@ constexpr bool IsHoldableSize(std::int32_t xs, std::int32_t ys)
 struct PixelRect {
     int Left = 0, Top = 0, Right = 0, Bottom = 0;
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
+    // Whether it covers no pixel.
+    constexpr bool Empty() const { return Right <= Left || Bottom <= Top; }
 };
 
 // Cell (x, y) of a board of 'cs'-pixel cells covers the pixels (x-1)*cs+1 ..

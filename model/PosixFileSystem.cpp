@@ -10,6 +10,18 @@
 
 namespace {
 
+// Makes 'call', a system call that answers below 0 and sets errno when it
+// fails, again for as long as a signal interrupts it; its last answer.
+template <class Call>
+auto UntilNotInterrupted(Call call)
+{
+    decltype(call()) answer;
+    do
+        answer = call();
+    while (answer < 0 && errno == EINTR);
+    return answer;
+}
+
 // Best effort: makes a finished rename survive a crash. The new file is in
 // place whatever this answers, so a failure here is no failure of the save.
 void SyncFolder(const std::string& folder)
@@ -41,10 +53,7 @@ FileKind KindOf(mode_t mode)
 // blocks as usual. Nothing is truncated here: that waits for the kind.
 int OpenRegular(const std::string& path, int flags, int& handle)
 {
-    int fd;
-    do
-        fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
+    const int fd = UntilNotInterrupted([&] { return ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); });
     if (fd < 0)
         return errno;
     struct stat st {};
@@ -134,10 +143,7 @@ int PosixFileSystem::CreateTempBeside(const std::string& target, Handle& handle,
 
 int PosixFileSystem::Read(Handle handle, std::uint8_t* buffer, std::size_t count, std::size_t& done)
 {
-    ssize_t n;
-    do
-        n = ::read(handle, buffer, count);
-    while (n < 0 && errno == EINTR);
+    const ssize_t n = UntilNotInterrupted([&] { return ::read(handle, buffer, count); });
     if (n < 0)
         return errno;
     done = static_cast<std::size_t>(n);
@@ -146,10 +152,7 @@ int PosixFileSystem::Read(Handle handle, std::uint8_t* buffer, std::size_t count
 
 int PosixFileSystem::Write(Handle handle, const std::uint8_t* buffer, std::size_t count, std::size_t& done)
 {
-    ssize_t n;
-    do
-        n = ::write(handle, buffer, count);
-    while (n < 0 && errno == EINTR);
+    const ssize_t n = UntilNotInterrupted([&] { return ::write(handle, buffer, count); });
     if (n < 0)
         return errno;
     done = static_cast<std::size_t>(n);

@@ -146,6 +146,12 @@ ToolRun RunToolOnATerminal(const QString& program, const QStringList& arguments,
     return run;
 }
 
+bool ToolFolder::Renew()
+{
+    dir_ = std::make_unique<QTemporaryDir>();
+    return dir_->isValid();
+}
+
 bool IsOneLine(const QByteArray& text, const QByteArray& prefix)
 {
     return text.size() > prefix.size() + 1 && text.startsWith(prefix) && text.endsWith('\n') &&

@@ -5,8 +5,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,26 @@ ToolRun RunTool(const QString& program, const QStringList& arguments, const QStr
 // other end the test reads): 'err' holds what the tool wrote there, line
 // ends as the terminal turns them ("\r\n").
 ToolRun RunToolOnATerminal(const QString& program, const QStringList& arguments, const QString& folder);
+
+// The folder a test function runs the tools in: a new, empty temporary
+// folder from each Renew() (the test's init()), removed with the next or
+// at the end.
+class ToolFolder {
+public:
+    // False when no folder can be made.
+    bool Renew();
+    QString Path() const { return dir_->path(); }
+    // The file 'name' in the folder.
+    QString Path(const QString& name) const { return dir_->filePath(name); }
+    // Runs 'program' (see RunTool) with the folder as its working folder.
+    ToolRun Run(const QString& program, const QStringList& arguments) const
+    {
+        return RunTool(program, arguments, Path());
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+};
 
 // True when 'text' is one non-empty line ending in a newline that starts with 'prefix'.
 bool IsOneLine(const QByteArray& text, const QByteArray& prefix);

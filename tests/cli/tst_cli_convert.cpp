@@ -2,7 +2,6 @@
 // names' endings, and its refusals, each leaving the folder as it was.
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -52,21 +51,20 @@ private slots:
     void helpNamesTheFormatsAndWhereMazesAre();
 
 private:
-    QString Path(const QString& name) const { return QDir(folder_->path()).filePath(name); }
-    ToolRun Convert(const QStringList& arguments) { return RunTool(kTool, arguments, folder_->path()); }
+    QString Path(const QString& name) const { return folder_.Path(name); }
+    ToolRun Convert(const QStringList& arguments) { return folder_.Run(kTool, arguments); }
     void Write(const QString& name, const QByteArray& bytes)
     {
         QFile file(Path(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-    std::unique_ptr<QTemporaryDir> folder_;
+    ToolFolder folder_;
 };
 
 void TestCliConvert::init()
 {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
+    QVERIFY(folder_.Renew());
     WriteTestMaze(Path("board.mzr"), kBoard);
 }
 
@@ -130,16 +128,16 @@ void TestCliConvert::refusalsWriteNothing()
     Write("broken.maz", "o---o---o\n| X     |\no---o---o\n");
     Write("wide.txt", QByteArray(101, '.') + "\n");
     WriteTestMaze(Path("wide.mzr"), {"####", "#CM#", "####"});
-    QVERIFY(QDir(folder_->path()).mkdir("folder.maz"));
+    QVERIFY(QDir(folder_.Path()).mkdir("folder.maz"));
     QVERIFY(mkfifo(Path("pipe.maz").toLocal8Bit().constData(), 0600) == 0);
 
-    const QStringList listing = FolderListing(folder_->path());
+    const QStringList listing = FolderListing(folder_.Path());
     const ToolRun run = Convert(arguments);
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(IsOneLine(run.err, "mazora-convert: "), run.err.constData());
     QVERIFY2(run.err.contains(says), run.err.constData());
     QVERIFY(run.out.isEmpty());
-    QCOMPARE(FolderListing(folder_->path()), listing);
+    QCOMPARE(FolderListing(folder_.Path()), listing);
 }
 
 void TestCliConvert::helpNamesTheFormatsAndWhereMazesAre()

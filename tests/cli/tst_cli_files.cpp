@@ -25,6 +25,7 @@
 #include <optional>
 
 #include "CliTestSupport.h"
+#include "OrdinaryUser.h"
 #include "cli/PngPicture.h"
 #include "cli/ToolCommandLine.h"
 #include "model/MazeCodec.h"
@@ -70,25 +71,6 @@ bool IsOutput(Output o, const QByteArray& bytes)
     }
     return false;
 }
-
-struct OrdinaryUser {
-    uid_t uid = 0;
-    gid_t gid = 0;
-};
-
-// The user the permission cases run as: the tests' own user unless that is
-// root, then "nobody"; empty when root has no such user to become.
-std::optional<OrdinaryUser> FindOrdinaryUser()
-{
-    if (::geteuid() != 0)
-        return OrdinaryUser{::geteuid(), ::getegid()};
-    const passwd* nobody = ::getpwnam("nobody");
-    if (!nobody)
-        return std::nullopt;
-    return OrdinaryUser{nobody->pw_uid, nobody->pw_gid};
-}
-
-bool IsRoot() { return ::geteuid() == 0; }
 
 struct Run {
     bool finished = false; // within the time allowed, without a signal
@@ -210,11 +192,11 @@ private slots:
 
 private:
     void OutputsTable();
-    QString Path(const QString& name) const { return folder_->filePath(name); }
+    QString Path(const QString& name) const { return folder_.Path(name); }
     Run Write(Output o, const QString& dest, const RunSettings& settings = {})
     {
         const auto [program, arguments] = CommandFor(o, dest);
-        return RunIn(folder_->path(), program, arguments, settings);
+        return RunIn(folder_.Path(), program, arguments, settings);
     }
     void MakeFile(const QString& name, const QByteArray& bytes)
     {
@@ -223,15 +205,14 @@ private:
         file.write(bytes);
     }
 
-    std::unique_ptr<QTemporaryDir> folder_;
+    ToolFolder folder_;
 };
 
 void TestCliFiles::init()
 {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
+    QVERIFY(folder_.Renew());
     // The ordinary user of the permission cases must reach into it.
-    ::chmod(Native(folder_->path()).constData(), 0777);
+    ::chmod(Native(folder_.Path()).constData(), 0777);
     WriteTestMaze(Path("maze.mzr"), kLoop);
     ::chmod(Native(Path("maze.mzr")).constData(), 0644);
 }
@@ -253,7 +234,7 @@ void TestCliFiles::outputOverAReadOnlyFileIsRefused()
     MakeFile("dest", "kept");
     ::chmod(Native(Path("dest")).constData(), 0444);
     QVERIFY(::chown(Native(Path("dest")).constData(), user->uid, user->gid) == 0 || !IsRoot());
-    const QStringList before = Entries(folder_->path());
+    const QStringList before = Entries(folder_.Path());
 
     const Run run = Write(output, "dest", {.asOrdinaryUser = true});
     QVERIFY(run.finished);
@@ -261,14 +242,14 @@ void TestCliFiles::outputOverAReadOnlyFileIsRefused()
     QVERIFY2(run.err.contains(": dest: File access denied.\n"), run.err.constData());
     QCOMPARE(ReadBytes(Path("dest")), QByteArray("kept"));
     QCOMPARE(ModeOf(Path("dest")) & 07777, mode_t(0444));
-    QCOMPARE(Entries(folder_->path()), before);
+    QCOMPARE(Entries(folder_.Path()), before);
 }
 
 // The link stays a link, and its target takes the output.
 void TestCliFiles::outputThroughASymbolicLinkWritesItsTarget()
 {
     QFETCH(Output, output);
-    QVERIFY(QDir(folder_->path()).mkdir("real"));
+    QVERIFY(QDir(folder_.Path()).mkdir("real"));
     MakeFile("real/target", "old");
     QVERIFY(QFile::link("real/target", Path("dest")));
 
@@ -313,7 +294,7 @@ void TestCliFiles::outputInAReadOnlyFolderIsWrittenInPlace()
     const std::optional<OrdinaryUser> user = FindOrdinaryUser();
     if (!user)
         QSKIP("no ordinary user to run as");
-    QVERIFY(QDir(folder_->path()).mkdir("shut"));
+    QVERIFY(QDir(folder_.Path()).mkdir("shut"));
     MakeFile("shut/dest", QByteArray(400000, 'x')); // longer than any output: the rest must go
     QCOMPARE(::chmod(Native(Path("shut/dest")).constData(), 0666), 0);
     QCOMPARE(::chmod(Native(Path("shut")).constData(), 0555), 0);
@@ -366,16 +347,16 @@ void TestCliFiles::outputOntoAnythingButAFileIsRefused()
         QCOMPARE(::mkfifo(dest.constData(), 0666), 0);
         type = S_IFIFO;
     } else {
-        QVERIFY(QDir(folder_->path()).mkdir("dest"));
+        QVERIFY(QDir(folder_.Path()).mkdir("dest"));
     }
-    const QStringList before = Entries(folder_->path());
+    const QStringList before = Entries(folder_.Path());
 
     const Run run = Write(output, "dest", {.seconds = 20});
     QVERIFY2(run.finished, "the tool waited on the output");
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(": dest: " + message + "\n"), run.err.constData());
     QCOMPARE(ModeOf(Path("dest")) & S_IFMT, type);
-    QCOMPARE(Entries(folder_->path()), before);
+    QCOMPARE(Entries(folder_.Path()), before);
 }
 
 // Under "ulimit -f" the write fails as on a full disk: no signal ends the
@@ -384,11 +365,11 @@ void TestCliFiles::outputBeyondTheFileSizeLimitSaysDiskFull()
 {
     QFETCH(Output, output);
     MakeFile("dest", "old");
-    const QStringList before = Entries(folder_->path());
+    const QStringList before = Entries(folder_.Path());
     Run run;
     if (output == Output::Curve) {
         // 60000 episodes make a curve of more than 400000 bytes; the trained maze has 346320.
-        run = RunIn(folder_->path(), kTrain,
+        run = RunIn(folder_.Path(), kTrain,
                     {"maze.mzr", "--episodes", "60000", "--seed", "1", "-o", "trained.mzr", "--curve", "dest"},
                     {.fileSizeLimit = 400000});
     } else {
@@ -398,23 +379,23 @@ void TestCliFiles::outputBeyondTheFileSizeLimitSaysDiskFull()
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err, QFileInfo(CommandFor(output, "dest").first).fileName().toUtf8() + ": dest: Disk full.\n");
     QCOMPARE(ReadBytes(Path("dest")), QByteArray("old"));
-    QCOMPARE(Entries(folder_->path()), before);
+    QCOMPARE(Entries(folder_.Path()), before);
 }
 
 // The curve fails after the maze is complete: the maze is not replaced either.
 void TestCliFiles::aFailingSecondOutputWritesNothing()
 {
     const QByteArray maze = ReadBytes(Path("maze.mzr"));
-    const QStringList before = Entries(folder_->path());
+    const QStringList before = Entries(folder_.Path());
     // 60000 episodes make a curve of more than 400000 bytes; the maze has 346320.
     const Run run =
-        RunIn(folder_->path(), kTrain, {"maze.mzr", "--episodes", "60000", "--seed", "2", "--curve", "c.csv"},
+        RunIn(folder_.Path(), kTrain, {"maze.mzr", "--episodes", "60000", "--seed", "2", "--curve", "c.csv"},
               {.fileSizeLimit = 400000});
     QVERIFY2(run.finished, "a signal ended the tool");
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err, QByteArray("mazora-train: c.csv: Disk full.\n"));
     QCOMPARE(ReadBytes(Path("maze.mzr")), maze);
-    QCOMPARE(Entries(folder_->path()), before);
+    QCOMPARE(Entries(folder_.Path()), before);
 }
 
 void TestCliFiles::oneFileNamedTwiceIsRefused_data()
@@ -444,15 +425,15 @@ void TestCliFiles::oneFileNamedTwiceIsRefused()
     QVERIFY(QFile::link("maze.mzr", Path("link.mzr")));
     QCOMPARE(::link(Native(Path("maze.mzr")).constData(), Native(Path("hard.mzr")).constData()), 0);
     QVERIFY(QFile::link(".", Path("here")));
-    const QStringList listing = FolderListing(folder_->path());
-    const QStringList before = Entries(folder_->path());
+    const QStringList listing = FolderListing(folder_.Path());
+    const QStringList before = Entries(folder_.Path());
 
-    const Run run = RunIn(folder_->path(), program, arguments);
+    const Run run = RunIn(folder_.Path(), program, arguments);
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.err.contains("names the"), run.err.constData());
-    QCOMPARE(FolderListing(folder_->path()), listing);
-    QCOMPARE(Entries(folder_->path()), before);
+    QCOMPARE(FolderListing(folder_.Path()), listing);
+    QCOMPARE(Entries(folder_.Path()), before);
 }
 
 void TestCliFiles::inputThatIsNoFileIsRefusedAtOnce_data()
@@ -481,15 +462,15 @@ void TestCliFiles::inputThatIsNoFileIsRefusedAtOnce()
     } else if (::mknod(input.constData(), S_IFCHR | 0666, makedev(1, 5)) != 0) { // the zero device
         QSKIP("no right to make a device node here");
     }
-    const QStringList before = Entries(folder_->path());
+    const QStringList before = Entries(folder_.Path());
     const QStringList arguments =
         program == kTrain ? QStringList{"input.mzr", "--episodes", "5"} : QStringList{"input.mzr", "out.png"};
 
-    const Run run = RunIn(folder_->path(), program, arguments, {.seconds = 20});
+    const Run run = RunIn(folder_.Path(), program, arguments, {.seconds = 20});
     QVERIFY2(run.finished, "the tool waited on its input");
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(": input.mzr: " + message + "\n"), run.err.constData());
-    QCOMPARE(Entries(folder_->path()), before);
+    QCOMPARE(Entries(folder_.Path()), before);
 }
 
 void TestCliFiles::aBrokenLessonFileIsNamedOnce_data()
@@ -507,7 +488,7 @@ void TestCliFiles::aBrokenLessonFileIsNamedOnce()
     QFETCH(QString, program);
     QFETCH(QStringList, arguments);
     MakeFile("broken.mzl", R"({"format": "mazora-lesson", "version": 1, "board": ["C..M"], "slip": 2})");
-    const Run run = RunIn(folder_->path(), program, arguments, {});
+    const Run run = RunIn(folder_.Path(), program, arguments, {});
     QCOMPARE(run.exitCode, 1);
     const QByteArray tool = QFileInfo(program).fileName().toUtf8();
     QVERIFY2(run.err.endsWith(tool + ": broken.mzl: line 1, column 62: 'slip' must be a chance from 0 to 1.\n"),
@@ -519,32 +500,32 @@ void TestCliFiles::aBrokenLessonFileIsNamedOnce()
 void TestCliFiles::namesThatAreNotUtf8AreKeptByteForByte()
 {
     const QByteArray latin1 = "\xff\xfe-latin1.mzr";
-    QCOMPARE(::rename(Native(Path("maze.mzr")).constData(), (Native(folder_->path()) + "/" + latin1).constData()), 0);
+    QCOMPARE(::rename(Native(Path("maze.mzr")).constData(), (Native(folder_.Path()) + "/" + latin1).constData()), 0);
     // The shell passes the bytes as they are; QProcess would encode them.
     const QString script = QStringLiteral("exec \"$0\" \"$(printf '\\377\\376-latin1.mzr')\" \"$@\"");
-    Run run = RunIn(folder_->path(), "sh", {"-c", script, kTrain, "--episodes", "5", "-o", QString("trained.mzr")});
+    Run run = RunIn(folder_.Path(), "sh", {"-c", script, kTrain, "--episodes", "5", "-o", QString("trained.mzr")});
     QVERIFY2(run.exitCode == 0, run.err.constData());
     QVERIFY(IsOutput(Output::TrainedMaze, ReadBytes(Path("trained.mzr"))));
 
     const QString renderScript =
         QStringLiteral("exec \"$0\" \"$(printf '\\377\\376-latin1.mzr')\" \"$(printf 'pic-\\351.png')\"");
-    run = RunIn(folder_->path(), "sh", {"-c", renderScript, kRender});
+    run = RunIn(folder_.Path(), "sh", {"-c", renderScript, kRender});
     QVERIFY2(run.exitCode == 0, run.err.constData());
     const QString convertScript =
         QStringLiteral("exec \"$0\" \"$(printf '\\377\\376-latin1.mzr')\" \"$(printf 'text-\\351.txt')\"");
-    run = RunIn(folder_->path(), "sh", {"-c", convertScript, kConvert});
+    run = RunIn(folder_.Path(), "sh", {"-c", convertScript, kConvert});
     QVERIFY2(run.exitCode == 0, run.err.constData());
-    const QByteArray text = Native(folder_->path()) + "/text-\xe9.txt";
+    const QByteArray text = Native(folder_.Path()) + "/text-\xe9.txt";
     QVERIFY(::access(text.constData(), R_OK) == 0);
     ::unlink(text.constData());
 
-    const QByteArray picture = Native(folder_->path()) + "/pic-\xe9.png";
+    const QByteArray picture = Native(folder_.Path()) + "/pic-\xe9.png";
     struct stat st {};
     QCOMPARE(::stat(picture.constData(), &st), 0);
     QVERIFY(S_ISREG(st.st_mode) && st.st_size > 0);
     // QTemporaryDir cannot name these to remove them.
     ::unlink(picture.constData());
-    ::unlink((Native(folder_->path()) + "/" + latin1).constData());
+    ::unlink((Native(folder_.Path()) + "/" + latin1).constData());
 }
 
 // "> /dev/full": the summary cannot be written, and the tool says so.
@@ -553,14 +534,14 @@ void TestCliFiles::aFailingStandardOutputExitsOne()
     if (!QFileInfo::exists("/dev/full"))
         QSKIP("no /dev/full here");
     const Run run =
-        RunIn(folder_->path(), "sh", {"-c", "exec \"$0\" maze.mzr --episodes 5 -o out.mzr > /dev/full", kTrain});
+        RunIn(folder_.Path(), "sh", {"-c", "exec \"$0\" maze.mzr --episodes 5 -o out.mzr > /dev/full", kTrain});
     QVERIFY(run.finished);
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(IsOneLine(run.err, "mazora-train: standard output could not be written"), run.err.constData());
 
     for (const QString& tool : {kTrain, kRender})
         for (const char* option : {"--help", "--version"}) {
-            const Run shown = RunIn(folder_->path(), "sh", {"-c", "exec \"$0\" \"$1\" > /dev/full", tool, option});
+            const Run shown = RunIn(folder_.Path(), "sh", {"-c", "exec \"$0\" \"$1\" > /dev/full", tool, option});
             QVERIFY(shown.finished);
             QCOMPARE(shown.exitCode, 1);
             QVERIFY2(shown.err.contains(": standard output could not be written"), shown.err.constData());
@@ -570,7 +551,7 @@ void TestCliFiles::aFailingStandardOutputExitsOne()
 // --cell-size draws the same board at another size.
 void TestCliFiles::renderDrawsAtTheCellSizeAsked()
 {
-    const Run run = RunIn(folder_->path(), kRender, {"maze.mzr", "small.png", "--cell-size", "7"});
+    const Run run = RunIn(folder_.Path(), kRender, {"maze.mzr", "small.png", "--cell-size", "7"});
     QVERIFY2(run.exitCode == 0, run.err.constData());
     const QImage image(Path("small.png"));
     QCOMPARE(image.size(), QSize(7 * 7 + 1, 5 * 7 + 1));
@@ -578,7 +559,7 @@ void TestCliFiles::renderDrawsAtTheCellSizeAsked()
     QCOMPARE(image.pixelColor(7 * 7, 5 * 7), QColor(Qt::white));
 
     for (const char* bad : {"0", "256", "x", "-3"}) {
-        const Run refused = RunIn(folder_->path(), kRender, {"maze.mzr", "bad.png", "--cell-size", bad});
+        const Run refused = RunIn(folder_.Path(), kRender, {"maze.mzr", "bad.png", "--cell-size", bad});
         QCOMPARE(refused.exitCode, 2);
         QVERIFY2(IsOneLine(refused.err, "mazora-render: --cell-size needs a whole number from 1 to 255"),
                  refused.err.constData());
@@ -594,14 +575,14 @@ void TestCliFiles::renderRefusesAnOversizedPicture()
     rows[1][1] = 'C';
     rows[48][68] = 'M';
     WriteTestMaze(Path("huge.mzr"), rows, 255);
-    const Run run = RunIn(folder_->path(), kRender, {"huge.mzr", "huge.png"});
+    const Run run = RunIn(folder_.Path(), kRender, {"huge.mzr", "huge.png"});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(IsOneLine(run.err, "mazora-render: huge.mzr: a picture of 17851 x 12751 pixels is larger than"),
              run.err.constData());
     QVERIFY(run.err.contains("--cell-size"));
     QVERIFY(!QFile::exists(Path("huge.png")));
 
-    const Run smaller = RunIn(folder_->path(), kRender, {"huge.mzr", "huge.png", "--cell-size", "10"});
+    const Run smaller = RunIn(folder_.Path(), kRender, {"huge.mzr", "huge.png", "--cell-size", "10"});
     QVERIFY2(smaller.exitCode == 0, smaller.err.constData());
     QCOMPARE(QImage(Path("huge.png")).size(), QSize(701, 501));
 }

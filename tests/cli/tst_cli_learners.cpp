@@ -1,10 +1,8 @@
 // The learners from the command line: mazora-train's --learner and
 // --until-learned, and mazora-compare's CSV, chart and refusals.
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -55,16 +53,15 @@ private slots:
     void trainWritesALessonFileBackAndRefusesToLoseItsWorld();
 
 private:
-    QString Path(const QString& name) const { return QDir(folder_->path()).filePath(name); }
-    ToolRun Run(const QString& tool, const QStringList& arguments) { return RunTool(tool, arguments, folder_->path()); }
+    QString Path(const QString& name) const { return folder_.Path(name); }
+    ToolRun Run(const QString& tool, const QStringList& arguments) { return folder_.Run(tool, arguments); }
 
-    std::unique_ptr<QTemporaryDir> folder_;
+    ToolFolder folder_;
 };
 
 void TestCliLearners::init()
 {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
+    QVERIFY(folder_.Renew());
     WriteTestMaze(Path("winding.mzr"), kWinding);
 }
 
@@ -154,12 +151,12 @@ void TestCliLearners::badSpecExitsTwoAndWritesNothing()
 {
     QFETCH(QString, spec);
     QFETCH(QString, error);
-    const QStringList before = FolderListing(folder_->path());
+    const QStringList before = FolderListing(folder_.Path());
     const ToolRun run = Run(kTrain, {"winding.mzr", "--seed", "1", "--learner", spec});
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(IsOneLine(run.err, "mazora-train: --learner '" + spec.toUtf8() + "': "), run.err.constData());
     QVERIFY2(run.err.contains(error.toUtf8()), run.err.constData());
-    QCOMPARE(FolderListing(folder_->path()), before);
+    QCOMPARE(FolderListing(folder_.Path()), before);
 }
 
 void TestCliLearners::compareWritesOneRowPerLearnerPerEpisode()
@@ -258,24 +255,24 @@ void TestCliLearners::compareRefusals()
     QVERIFY(lesson.open(QIODevice::WriteOnly));
     lesson.write(R"({"format": "mazora-lesson", "version": 1, "board": ["C..M"], "learner": "q:episodes=10000000"})");
     lesson.close();
-    const QStringList before = FolderListing(folder_->path());
+    const QStringList before = FolderListing(folder_.Path());
     const ToolRun run = Run(kCompare, arguments + QStringList{"--csv", "out.csv", "--png", "out.png"});
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(IsOneLine(run.err, "mazora-compare: "), run.err.constData());
     QVERIFY2(run.err.contains(error.toUtf8()), run.err.constData());
-    QCOMPARE(FolderListing(folder_->path()), before);
+    QCOMPARE(FolderListing(folder_.Path()), before);
 }
 
 // A chart in a folder that is not there stops the tool before the work, and
 // the CSV beside it is not written either.
 void TestCliLearners::compareWritesNothingWhenAnOutputCannotBeWritten()
 {
-    const QStringList before = FolderListing(folder_->path());
+    const QStringList before = FolderListing(folder_.Path());
     const ToolRun run =
         Run(kCompare, {"winding.mzr", "--learner", "q", "--csv", "out.csv", "--png", "missing/chart.png"});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(IsOneLine(run.err, "mazora-compare: missing/chart.png: "), run.err.constData());
-    QCOMPARE(FolderListing(folder_->path()), before);
+    QCOMPARE(FolderListing(folder_.Path()), before);
 
     // An output over the maze, or both outputs in one file, is bad usage.
     const ToolRun overMaze = Run(kCompare, {"winding.mzr", "--learner", "q", "--csv", "winding.mzr"});
@@ -284,7 +281,7 @@ void TestCliLearners::compareWritesNothingWhenAnOutputCannotBeWritten()
     const ToolRun twice = Run(kCompare, {"winding.mzr", "--learner", "q", "--csv", "x.out", "--png", "./x.out"});
     QCOMPARE(twice.exitCode, 2);
     QVERIFY2(IsOneLine(twice.err, "mazora-compare: --csv and --png name the same file"), twice.err.constData());
-    QCOMPARE(FolderListing(folder_->path()), before);
+    QCOMPARE(FolderListing(folder_.Path()), before);
 }
 
 void TestCliLearners::anEmptyFileNameIsBadUsage_data()
@@ -311,13 +308,13 @@ void TestCliLearners::anEmptyFileNameIsBadUsage()
     QFETCH(bool, compare);
     QFETCH(QStringList, arguments);
     QFETCH(QString, error);
-    const QStringList before = FolderListing(folder_->path());
+    const QStringList before = FolderListing(folder_.Path());
     const ToolRun run = Run(compare ? kCompare : kTrain, arguments);
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(IsOneLine(run.err, QByteArray(compare ? "mazora-compare: " : "mazora-train: ") + error.toUtf8()),
              run.err.constData());
     QCOMPARE(run.out, QByteArray());
-    QCOMPARE(FolderListing(folder_->path()), before);
+    QCOMPARE(FolderListing(folder_.Path()), before);
 }
 
 // A comparison of many runs takes long: on a terminal a bar counts the runs
@@ -325,7 +322,7 @@ void TestCliLearners::anEmptyFileNameIsBadUsage()
 void TestCliLearners::compareCountsItsRunsOnATerminal()
 {
     const QStringList options{"winding.mzr", "--learner", "q", "--learner", "sarsa", "--seeds", "3", "--episodes", "20"};
-    const ToolRun shown = RunToolOnATerminal(kCompare, options + QStringList{"--csv", "shown.csv"}, folder_->path());
+    const ToolRun shown = RunToolOnATerminal(kCompare, options + QStringList{"--csv", "shown.csv"}, folder_.Path());
     QCOMPARE(shown.exitCode, 0);
     QVERIFY2(shown.err.contains("100%  run 6 of 6"), shown.err.constData());
     const ToolRun piped = Run(kCompare, options + QStringList{"--csv", "piped.csv"});
@@ -378,11 +375,11 @@ void TestCliLearners::trainWritesALessonFileBackAndRefusesToLoseItsWorld()
     QVERIFY(text.contains("\"CXXM\""));
     QVERIFY(text.contains("\"tables\""));
 
-    const QStringList before = FolderListing(folder_->path());
+    const QStringList before = FolderListing(folder_.Path());
     const ToolRun refused = Run(kTrain, {"cliff.mzl", "--episodes", "20", "--seed", "1", "-o", "plain.mzr"});
     QCOMPARE(refused.exitCode, 1);
     QVERIFY2(refused.err.contains("2 cliff cells"), refused.err.constData());
-    QCOMPARE(FolderListing(folder_->path()), before);
+    QCOMPARE(FolderListing(folder_.Path()), before);
 }
 
 QTEST_GUILESS_MAIN(TestCliLearners)

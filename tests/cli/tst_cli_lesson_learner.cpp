@@ -1,10 +1,8 @@
 // The learner a lesson file holds, from the command line: mazora-train and
 // mazora-compare take it when no --learner is given, --learner wins over
 // it, and a stored learner that does not read is refused naming the file.
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -43,8 +41,8 @@ private slots:
     void theShortestWayWalksTheWorldsRules();
 
 private:
-    QString Path(const QString& name) const { return QDir(folder_->path()).filePath(name); }
-    ToolRun Run(const QString& tool, const QStringList& arguments) { return RunTool(tool, arguments, folder_->path()); }
+    QString Path(const QString& name) const { return folder_.Path(name); }
+    ToolRun Run(const QString& tool, const QStringList& arguments) { return folder_.Run(tool, arguments); }
     void Write(const QString& name, const QByteArray& text)
     {
         QFile file(Path(name));
@@ -52,7 +50,7 @@ private:
         file.write(text);
     }
 
-    std::unique_ptr<QTemporaryDir> folder_;
+    ToolFolder folder_;
 };
 
 // A cliff between the cat and the mouse on the bottom row: the walls alone
@@ -68,8 +66,7 @@ void TestCliLessonLearner::theShortestWayWalksTheWorldsRules()
 
 void TestCliLessonLearner::init()
 {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
+    QVERIFY(folder_.Renew());
     Write("sarsa.mzl", Lesson(QByteArray(R"("learner": ")") + kSarsaSpec + "\""));
     Write("plain.mzl", Lesson({}));
 }
@@ -142,13 +139,13 @@ void TestCliLessonLearner::aStoredLearnerThatDoesNotReadIsRefused()
     QFETCH(QByteArray, learner);
     QFETCH(QString, error);
     Write("broken.mzl", Lesson(learner));
-    const QStringList before = FolderListing(folder_->path());
+    const QStringList before = FolderListing(folder_.Path());
     const QStringList outputs = tool == kTrain ? QStringList{"-o", "out.mzl"} : QStringList{"--csv", "out.csv"};
     const ToolRun run = Run(tool, QStringList{"broken.mzl"} + outputs);
     QCOMPARE(run.exitCode, 1);
     const QByteArray prefix = (QFileInfo(tool).fileName() + ": " + error).toUtf8();
     QVERIFY2(IsOneLine(run.err, prefix), run.err.constData());
-    QCOMPARE(FolderListing(folder_->path()), before);
+    QCOMPARE(FolderListing(folder_.Path()), before);
 }
 
 void TestCliLessonLearner::compareTakesTheLessonsLearner()

@@ -1,7 +1,5 @@
 // The tools take a maze file in and hand it back exactly as File/Open and
 // File/Save do in the window.
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cstring>
@@ -37,14 +35,13 @@ private slots:
     void storingWritesWhatSaveWrites();
 
 private:
-    QString Path(const QString& name) const { return QDir(folder_->path()).filePath(name); }
-    std::unique_ptr<QTemporaryDir> folder_;
+    QString Path(const QString& name) const { return folder_.Path(name); }
+    ToolFolder folder_;
 };
 
 void TestCliOpenedMaze::init()
 {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
+    QVERIFY(folder_.Renew());
     WriteTestMaze(Path("board.mzr"), kBoard, 17);
 }
 

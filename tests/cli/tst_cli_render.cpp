@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -97,18 +96,17 @@ private slots:
     void framesSayWhenTheirFolderIsNone();
 
 private:
-    QString Path(const QString& name) const { return QDir(folder_->path()).filePath(name); }
-    ToolRun Render(const QStringList& arguments) { return RunTool(kTool, arguments, folder_->path()); }
+    QString Path(const QString& name) const { return folder_.Path(name); }
+    ToolRun Render(const QStringList& arguments) { return folder_.Run(kTool, arguments); }
     // Renders board.mzr with the given options and reads the picture back.
     QImage Picture(const QStringList& options, const QString& name);
 
-    std::unique_ptr<QTemporaryDir> folder_;
+    ToolFolder folder_;
 };
 
 void TestCliRender::init()
 {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
+    QVERIFY(folder_.Renew());
     WriteTestMaze(Path("board.mzr"), kBoard);
 }
 
@@ -297,12 +295,12 @@ void TestCliRender::badInputOrUsageWritesNoPicture()
     file.write(shortMaze);
     file.close();
 
-    const QStringList listing = FolderListing(folder_->path());
+    const QStringList listing = FolderListing(folder_.Path());
     const ToolRun run = Render(arguments);
     QCOMPARE(run.exitCode, exitCode);
     QVERIFY2(IsOneLine(run.err, "mazora-render: "), run.err.constData());
     QCOMPARE(run.out, QByteArray());
-    QCOMPARE(FolderListing(folder_->path()), listing);
+    QCOMPARE(FolderListing(folder_.Path()), listing);
 }
 
 // --frames: one picture per frame, the first before any step (the cat on its
@@ -311,7 +309,7 @@ void TestCliRender::badInputOrUsageWritesNoPicture()
 void TestCliRender::framesPlayASeededLiveRun()
 {
     const auto frames = [&](const QString& folder, const QString& seed) {
-        QVERIFY(QDir(folder_->path()).mkdir(folder));
+        QVERIFY(QDir(folder_.Path()).mkdir(folder));
         const ToolRun run = Render({"--frames", "--frame-count", "6", "--frame-steps", "2", "--seed", seed,
                                     "board.mzr", folder});
         QCOMPARE(run.exitCode, 0);
@@ -352,10 +350,10 @@ void TestCliRender::framesPlayASeededLiveRun()
 // frames are the same as without it.
 void TestCliRender::framesCountOnATerminal()
 {
-    QVERIFY(QDir(folder_->path()).mkdir("shown"));
-    QVERIFY(QDir(folder_->path()).mkdir("piped"));
+    QVERIFY(QDir(folder_.Path()).mkdir("shown"));
+    QVERIFY(QDir(folder_.Path()).mkdir("piped"));
     const QStringList options{"--frames", "--frame-count", "4", "--frame-steps", "2", "--seed", "5", "board.mzr"};
-    const ToolRun shown = RunToolOnATerminal(kTool, options + QStringList{"shown"}, folder_->path());
+    const ToolRun shown = RunToolOnATerminal(kTool, options + QStringList{"shown"}, folder_.Path());
     QCOMPARE(shown.exitCode, 0);
     QVERIFY2(shown.err.contains("100%  frame 4 of 4"), shown.err.constData());
     QVERIFY(shown.err.endsWith("\r\n"));
@@ -382,18 +380,18 @@ void TestCliRender::framesSayWhenTheirFolderIsNone_data()
 void TestCliRender::framesSayWhenTheirFolderIsNone()
 {
     QFETCH(QString, folder);
-    const QStringList listing = FolderListing(folder_->path());
+    const QStringList listing = FolderListing(folder_.Path());
     const ToolRun run = Render({"--frames", "board.mzr", folder});
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.err, ("mazora-render: " + folder + ": no folder; --frames writes its frames into a folder that exists.\n")
                           .toUtf8());
-    QCOMPARE(FolderListing(folder_->path()), listing);
+    QCOMPARE(FolderListing(folder_.Path()), listing);
 }
 
 void TestCliRender::framesNeedAMazeToTrainOn()
 {
     WriteTestMaze(Path("nocat.mzr"), {"#####", "#..M#", "#####"});
-    QVERIFY(QDir(folder_->path()).mkdir("f"));
+    QVERIFY(QDir(folder_.Path()).mkdir("f"));
     const ToolRun run = Render({"--frames", "nocat.mzr", "f"});
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(IsOneLine(run.err, "mazora-render: "), run.err.constData());

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -70,16 +69,15 @@ private slots:
     void helpAndVersionGoToStandardOutput();
 
 private:
-    QString Path(const QString& name) const { return QDir(folder_->path()).filePath(name); }
-    ToolRun Train(const QStringList& arguments) { return RunTool(kTool, arguments, folder_->path()); }
+    QString Path(const QString& name) const { return folder_.Path(name); }
+    ToolRun Train(const QStringList& arguments) { return folder_.Run(kTool, arguments); }
 
-    std::unique_ptr<QTemporaryDir> folder_;
+    ToolFolder folder_;
 };
 
 void TestCliTrain::init()
 {
-    folder_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(folder_->isValid());
+    QVERIFY(folder_.Renew());
     WriteTestMaze(Path("loop.mzr"), kLoop);
 }
 
@@ -105,7 +103,7 @@ void TestCliTrain::seededRunWritesTheSameFileTwiceInPlaceOrNot()
     QCOMPARE(ReadBytes(Path("inplace.mzr")), written);
     QCOMPARE(WithoutRate(second.out), WithoutRate(first.out));
     // Nothing but the three outputs and the input is left in the folder.
-    QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden),
+    QCOMPARE(QDir(folder_.Path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{"a.mzr", "b.mzr", "inplace.mzr", "loop.mzr"}));
 }
 
@@ -242,13 +240,13 @@ void TestCliTrain::badInputSaysWhyOnOneLineAndWritesNothing()
         file.write(contents);
     }
     for (const QStringList& output : {QStringList{"-o", "out.mzr"}, QStringList{}}) {
-        const QStringList listing = FolderListing(folder_->path());
+        const QStringList listing = FolderListing(folder_.Path());
         const ToolRun run = Train(QStringList{"maze.mzr", "--episodes", "5", "--curve", "c.csv"} + output);
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(IsOneLine(run.err, "mazora-train: maze.mzr: "), run.err.constData());
         QVERIFY2(run.err.contains(reason), run.err.constData());
         QCOMPARE(run.out, QByteArray());
-        QCOMPARE(FolderListing(folder_->path()), listing);
+        QCOMPARE(FolderListing(folder_.Path()), listing);
     }
 }
 
@@ -274,12 +272,12 @@ void TestCliTrain::badUsageExitsTwoAndWritesNothing_data()
 void TestCliTrain::badUsageExitsTwoAndWritesNothing()
 {
     QFETCH(QStringList, arguments);
-    const QStringList listing = FolderListing(folder_->path());
+    const QStringList listing = FolderListing(folder_.Path());
     const ToolRun run = Train(arguments + QStringList{"--curve", "c.csv"});
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(IsOneLine(run.err, "mazora-train: "), run.err.constData());
     QCOMPARE(run.out, QByteArray());
-    QCOMPARE(FolderListing(folder_->path()), listing);
+    QCOMPARE(FolderListing(folder_.Path()), listing);
 }
 
 void TestCliTrain::helpAndVersionGoToStandardOutput_data()
@@ -295,12 +293,12 @@ void TestCliTrain::helpAndVersionGoToStandardOutput()
 {
     QFETCH(QString, tool);
     QFETCH(QString, name);
-    const ToolRun version = RunTool(tool, {"--version"}, folder_->path());
+    const ToolRun version = RunTool(tool, {"--version"}, folder_.Path());
     QCOMPARE(version.exitCode, 0);
     QCOMPARE(version.out, (name + " " + MAZORA_VERSION + "\n").toUtf8());
     QCOMPARE(version.err, QByteArray());
 
-    const ToolRun help = RunTool(tool, {"--help"}, folder_->path());
+    const ToolRun help = RunTool(tool, {"--help"}, folder_.Path());
     QCOMPARE(help.exitCode, 0);
     QVERIFY(help.out.contains("MAZE.mzr"));
     QVERIFY(help.out.contains("--version"));

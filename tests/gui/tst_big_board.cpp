@@ -33,17 +33,6 @@ std::int64_t ResidentBytes()
     return resident * ::sysconf(_SC_PAGESIZE);
 }
 
-QRect CellInside(int x, int y)
-{
-    return QRect(QPoint((x - 1) * kCs + 2, (y - 1) * kCs + 2), QPoint(x * kCs - 2, y * kCs - 2));
-}
-
-void NewLargestBoard(FormFixture& f)
-{
-    f.ui.inputAnswers = {std::to_string(kXs), std::to_string(kYs), std::to_string(kCs)};
-    f.Trigger("New");
-}
-
 // What the board widget shows on the screen in 'widgetArea', against the
 // image pixel under each widget pixel.
 bool ScreenShowsTheImage(FormFixture& f, const QRect& widgetArea)
@@ -86,7 +75,7 @@ void TestBigBoard::newOfTheLargestBoardKeepsTheWindowSmall()
     QSKIP("the sanitizers' own memory hides the window's");
 #endif
     FormFixture f;
-    NewLargestBoard(f);
+    f.NewMaze(kXs, kYs, kCs);
     QVERIFY(f.ui.errors.empty());
     QCOMPARE(f.Form().board()->ImageSize(), QSize(kXs * kCs + 1, kYs * kCs + 1));
     const std::int64_t limit = std::int64_t(200) << 20;
@@ -100,12 +89,12 @@ void TestBigBoard::newOfTheLargestBoardKeepsTheWindowSmall()
 void TestBigBoard::everyPixelIsTheDrawingRules()
 {
     FormFixture f;
-    NewLargestBoard(f);
+    f.NewMaze(kXs, kYs, kCs);
     QVERIFY(f.ui.errors.empty());
     for (const auto& [x, y] : {std::pair{1, 1}, std::pair{70, 50}, std::pair{35, 1}, std::pair{1, 25}})
-        QVERIFY2(f.AllPixels(CellInside(x, y), kBlack), qPrintable(QString("wall %1,%2").arg(x).arg(y)));
+        QVERIFY2(f.AllPixels(SquareOfCell(x, y, kCs), kBlack), qPrintable(QString("wall %1,%2").arg(x).arg(y)));
     for (const auto& [x, y] : {std::pair{2, 2}, std::pair{69, 49}, std::pair{35, 25}})
-        QVERIFY2(f.AllPixels(CellInside(x, y), kWhite), qPrintable(QString("cell %1,%2").arg(x).arg(y)));
+        QVERIFY2(f.AllPixels(SquareOfCell(x, y, kCs), kWhite), qPrintable(QString("cell %1,%2").arg(x).arg(y)));
     QVERIFY(f.AllPixels(QRect(69 * kCs, 1, 1, kYs * kCs), kBlack)); // a vertical grid line, whole
     QVERIFY(f.AllPixels(QRect(1, kYs * kCs, kXs * kCs - 1, 1), kBlack)); // the last horizontal one
     QCOMPARE(f.Pixel(kXs * kCs + 1, 100), QColor());                 // past the image
@@ -114,7 +103,7 @@ void TestBigBoard::everyPixelIsTheDrawingRules()
     f.Form().boardView().scrollArea()->ensureVisible(68 * kCs + 100, 48 * kCs + 100);
     f.ClickBoard(68 * kCs + 100, 48 * kCs + 100);
     QCOMPARE(int(f.W().Maze.Cells[69][49]), int(cellMouse));
-    QVERIFY(f.AllPixels(CellInside(69, 49).adjusted(1, 1, -1, -1), QColor(0, 128, 0)));
+    QVERIFY(f.AllPixels(SquareOfCell(69, 49, kCs).adjusted(1, 1, -1, -1), QColor(0, 128, 0)));
 }
 
 void TestBigBoard::theScreenShowsTheImageAtEveryZoom_data()
@@ -132,7 +121,7 @@ void TestBigBoard::theScreenShowsTheImageAtEveryZoom()
 {
     QFETCH(double, zoom);
     FormFixture f;
-    NewLargestBoard(f);
+    f.NewMaze(kXs, kYs, kCs);
     f.Trigger("Robot2");
     f.Form().boardView().scrollArea()->ensureVisible(68 * kCs + 3, 48 * kCs + 3);
     f.ClickBoard(68 * kCs + 3, 48 * kCs + 3);
@@ -152,13 +141,12 @@ void TestBigBoard::drawingWithoutMemorySaysSo()
 {
     FormFixture f;
     f.Form().board()->Pixels().SetMemoryLimit(std::size_t(4) << 20);
-    NewLargestBoard(f);
+    f.NewMaze(kXs, kYs, kCs);
     QCOMPARE(f.ui.errors.size(), std::size_t(1));
     QCOMPARE(f.ui.errors.front(), std::string("There is not enough memory to draw the board of 17851 x 12751 pixels."));
 
     // A board that fits draws as ever.
-    f.ui.inputAnswers = {"5", "4", "20"};
-    f.Trigger("New");
+    f.NewMaze(5, 4, 20);
     QCOMPARE(f.ui.errors.size(), std::size_t(1));
     QVERIFY(f.AllPixels(QRect(42, 42, 17, 17), kWhite));
 }

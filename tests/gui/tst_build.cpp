@@ -23,12 +23,6 @@ const QColor kBlue(0, 0, 255);
 
 const std::string kPress = "Now press left mouse button over that place where should create ";
 
-// The inside of cell (x, y) on a board of cs-pixel cells.
-QRect CellInside(int x, int y, int cs)
-{
-    return QRect(QPoint((x - 1) * cs + 2, (y - 1) * cs + 2), QPoint(x * cs - 2, y * cs - 2));
-}
-
 // Beyond the image, or the window's background: nothing of a board there.
 bool Blank(const FormFixture& f, int x, int y)
 {
@@ -90,7 +84,7 @@ void TestBuild::newDrawsTheBorderedBoard()
     for (int x = 1; x <= xs; ++x)
         for (int y = 1; y <= ys; ++y) {
             const bool wall = x == 1 || x == xs || y == 1 || y == ys;
-            QVERIFY2(f.AllPixels(CellInside(x, y, cs), wall ? kBlack : kWhite),
+            QVERIFY2(f.AllPixels(SquareOfCell(x, y, cs), wall ? kBlack : kWhite),
                      qPrintable(QString("cell %1,%2").arg(x).arg(y)));
         }
     QCOMPARE(f.Pixel(cs, 1), kBlack);           // a vertical grid line
@@ -125,7 +119,7 @@ void TestBuild::newWipesALargerOldBoard()
 
     Script(f, {"3", "2", "20"});
     f.Trigger("New");
-    QVERIFY(f.AllPixels(CellInside(2, 2, 20), kBlack));
+    QVERIFY(f.AllPixels(SquareOfCell(2, 2, 20), kBlack));
     QVERIFY(Blank(f, 180, 60));
     QVERIFY(Blank(f, 100, 60));
 }
@@ -159,10 +153,10 @@ void TestBuild::abandonedNewShowsTheOldMazeAgain()
     QCOMPARE(f.ui.errors, errors);
     QCOMPARE(f.W().Maze.XSize, 6);
     QCOMPARE(f.W().Maze.CellSize, std::uint8_t(16));
-    QVERIFY(f.AllPixels(CellInside(2, 2, 16), kGreen));
-    QVERIFY(f.AllPixels(CellInside(5, 2, 16), kBlue));
-    QVERIFY(f.AllPixels(CellInside(3, 3, 16), kBlack));
-    QVERIFY(f.AllPixels(CellInside(2, 3, 16), kWhite));
+    QVERIFY(f.AllPixels(SquareOfCell(2, 2, 16), kGreen));
+    QVERIFY(f.AllPixels(SquareOfCell(5, 2, 16), kBlue));
+    QVERIFY(f.AllPixels(SquareOfCell(3, 3, 16), kBlack));
+    QVERIFY(f.AllPixels(SquareOfCell(2, 3, 16), kWhite));
 }
 
 void TestBuild::clearEmptiesTheBoardOnYesOnly_data()
@@ -190,11 +184,11 @@ void TestBuild::clearEmptiesTheBoardOnYesOnly()
 
     QCOMPARE(f.ui.confirmations, std::vector<std::string>{"Are you sure what to erase mazora?"});
     QCOMPARE(wallShownDuringNotice, yes);
-    QCOMPARE(f.AllPixels(CellInside(1, 1, 20), kBlack), !yes);
-    QCOMPARE(f.AllPixels(CellInside(2, 2, 20), kGreen), !yes);
+    QCOMPARE(f.AllPixels(SquareOfCell(1, 1, 20), kBlack), !yes);
+    QCOMPARE(f.AllPixels(SquareOfCell(2, 2, 20), kGreen), !yes);
     for (int x = 1; x <= 4; ++x)
         for (int y = 1; y <= 3; ++y)
-            QCOMPARE(f.AllPixels(CellInside(x, y, 20), kWhite), yes);
+            QCOMPARE(f.AllPixels(SquareOfCell(x, y, 20), kWhite), yes);
 }
 
 void TestBuild::clickPlacesInTheCellUnderThePointer_data()
@@ -227,7 +221,7 @@ void TestBuild::clickPlacesInTheCellUnderThePointer()
         for (int y = 1; y <= 10; ++y) {
             const bool hit = cell && *cell == QPoint(x, y);
             QCOMPARE(f.W().Maze.Cells[x][y], hit ? cellWall : cellEmpty);
-            QVERIFY2(f.AllPixels(CellInside(x, y, 20), hit ? kBlack : kWhite),
+            QVERIFY2(f.AllPixels(SquareOfCell(x, y, 20), hit ? kBlack : kWhite),
                      qPrintable(QString("cell %1,%2").arg(x).arg(y)));
         }
 }
@@ -247,27 +241,27 @@ void TestBuild::placingSession()
     QCOMPARE(f.ui.status, kPress + "wall.");
     f.ClickBoard(45, 30);
     QCOMPARE(f.ui.status, std::string("Wall at X= 45; Y= 30"));
-    QVERIFY(f.AllPixels(CellInside(3, 2, 20), kBlack));
+    QVERIFY(f.AllPixels(SquareOfCell(3, 2, 20), kBlack));
     f.ClickBoard(5, 5); // a border wall goes like any other
-    QVERIFY(f.AllPixels(CellInside(1, 1, 20), kWhite));
+    QVERIFY(f.AllPixels(SquareOfCell(1, 1, 20), kWhite));
     f.ClickBoard(41, 25); // (3, 2) again: taken away
-    QVERIFY(f.AllPixels(CellInside(3, 2, 20), kWhite));
+    QVERIFY(f.AllPixels(SquareOfCell(3, 2, 20), kWhite));
 
     f.Trigger("Robot1");
     QCOMPARE(f.ui.status, kPress + "Robot 1.");
     f.ClickBoard(50, 50);
     f.ClickBoard(90, 70);
-    QVERIFY(f.AllPixels(CellInside(3, 3, 20), kGreen));
-    QVERIFY(f.AllPixels(CellInside(5, 4, 20), kGreen)); // a second mouse
+    QVERIFY(f.AllPixels(SquareOfCell(3, 3, 20), kGreen));
+    QVERIFY(f.AllPixels(SquareOfCell(5, 4, 20), kGreen)); // a second mouse
     f.ClickBoard(10, 30); // a wall stays a wall
-    QVERIFY(f.AllPixels(CellInside(1, 2, 20), kBlack));
+    QVERIFY(f.AllPixels(SquareOfCell(1, 2, 20), kBlack));
 
     f.Trigger("Robot2");
     QCOMPARE(f.ui.status, kPress + "Robot 2.");
     f.ClickBoard(50, 50); // the mouse stays
     f.ClickBoard(130, 110);
-    QVERIFY(f.AllPixels(CellInside(3, 3, 20), kGreen));
-    QVERIFY(f.AllPixels(CellInside(7, 6, 20), kBlue));
+    QVERIFY(f.AllPixels(SquareOfCell(3, 3, 20), kGreen));
+    QVERIFY(f.AllPixels(SquareOfCell(7, 6, 20), kBlue));
 
     f.ClickBoard(70, 50, Qt::RightButton); // only left clicks place
     QCOMPARE(f.ui.status, std::string("Wall at X= 130; Y= 110"));
@@ -277,7 +271,7 @@ void TestBuild::placingSession()
     QCOMPARE(f.ui.status, std::string("Wall at X= 130; Y= 110")); // End keeps the text
     f.ClickBoard(70, 50);
     QCOMPARE(f.W().Maze.Cells[4][3], cellEmpty);
-    QVERIFY(f.AllPixels(CellInside(4, 3, 20), kWhite));
+    QVERIFY(f.AllPixels(SquareOfCell(4, 3, 20), kWhite));
 
     const std::vector<std::string> expected = {".#########", "#........#", "#.M......#", "#...M....#",
                                                "#........#", "#.....C..#", "#........#", "##########"};

@@ -49,7 +49,7 @@ QString FirstDifferenceFromARedraw(FormFixture& f)
     const World& w = f.W();
     const int width = w.BoardWidth + 1, height = w.BoardHeight + 1;
     const QColor bg = f.Background();
-    TestImage expected(width, height, TColor{std::uint8_t(bg.red()), std::uint8_t(bg.green()), std::uint8_t(bg.blue())});
+    TestImage expected(width, height, ToTColor(bg));
     DrawBoard(w, expected.canvas());
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)

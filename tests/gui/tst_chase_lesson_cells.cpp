@@ -24,7 +24,6 @@ namespace {
 constexpr int kCs = 20;
 
 QPoint Middle(int x, int y) { return QPoint((x - 1) * kCs + kCs / 2, (y - 1) * kCs + kCs / 2); }
-QColor Q(TColor c) { return QColor(c.r, c.g, c.b); }
 
 // A walled room, the mouse walled off in its corner, the cat at (3, 4).
 const std::vector<std::string> kRoom = {"#########", "#M#.....#", "###.....#", "#.C.....#", "#.......#",
@@ -97,7 +96,7 @@ void TestChaseLessonCells::theCatCrossesARewardCellAndLeavesIt()
     QCOMPARE(int(f.W().Maze.Cells[4][4]), int(cellReward));
     QCOMPARE(f.W().Lesson.rewardValue[4][4], 2.5);
     // Gold, with its black plus and its white ring, as a redraw paints it.
-    QCOMPARE(f.Pixel(3 * kCs + 4, 3 * kCs + 4), Q(clReward));
+    QCOMPARE(f.Pixel(3 * kCs + 4, 3 * kCs + 4), ToQColor(clReward));
     QCOMPARE(f.Pixel(Middle(4, 4).x(), Middle(4, 4).y()), QColor(0, 0, 0));
     QCOMPARE(f.Pixel(3 * kCs + 1, 3 * kCs + 5), QColor(255, 255, 255));
     QCOMPARE(f.Pixel(Middle(5, 4).x(), Middle(5, 4).y()), QColor(0, 0, 255));
@@ -120,7 +119,7 @@ void TestChaseLessonCells::aCliffSendsTheCatBackToItsStart()
     QCOMPARE(f.Pixel(Middle(4, 4).x(), Middle(4, 4).y()), QColor(255, 255, 255));
     // The cliff's brown and its white hatching both show on its square.
     const QRect cliff(4 * kCs + 2, 3 * kCs + 2, kCs - 3, kCs - 3);
-    QVERIFY(f.AnyPixel(cliff, Q(clCliff)));
+    QVERIFY(f.AnyPixel(cliff, ToQColor(clCliff)));
     QVERIFY(f.AnyPixel(cliff, QColor(255, 255, 255)));
     QVERIFY(!f.AnyPixel(cliff, QColor(0, 0, 255)));
     QVERIFY(ShowsTheWorld(f));
@@ -145,7 +144,7 @@ void TestChaseLessonCells::aHoleShowsTheCatFallingInAndEndsTheChase()
 
     QCOMPARE(f.ui.messages, std::vector<std::string>{CatFellText});
     QCOMPARE(pitDuringMessage, QColor(0, 0, 255)); // the cat in the pit
-    QCOMPARE(rimDuringMessage, Q(clHole));
+    QCOMPARE(rimDuringMessage, ToQColor(clHole));
     QVERIFY(!f.Form().chaseTimer().Enabled());
     QCOMPARE(QPoint(f.W().CatX, f.W().CatY), QPoint(3, 4));
     QCOMPARE(int(f.W().Maze.Cells[4][4]), int(cellHole));
@@ -186,7 +185,7 @@ void TestChaseLessonCells::theRewardCellUnderTheCatOutlivesSaveStopAndOpen()
     f.Click(f.Form().optionsPanel()->goButton());
     f.Form().chase().Tick();
     QCOMPARE(int(f.W().Maze.Cells[4][4]), int(cellReward));
-    QCOMPARE(f.Pixel(3 * kCs + 4, 3 * kCs + 4), Q(clReward));
+    QCOMPARE(f.Pixel(3 * kCs + 4, 3 * kCs + 4), ToQColor(clReward));
     QVERIFY(ShowsTheWorld(f));
 }
 

@@ -20,7 +20,6 @@ using Path = std::vector<QPoint>; // cells, 1-based; the pressed one first
 
 QPoint Middle(QPoint cell) { return QPoint((cell.x() - 1) * kCs + kCs / 2, (cell.y() - 1) * kCs + kCs / 2); }
 
-QRect Square(int x, int y) { return QRect((x - 1) * kCs + 2, (y - 1) * kCs + 2, kCs - 3, kCs - 3); }
 
 void Press(FormFixture& f, QPoint at) { QTest::mousePress(f.form->board(), Qt::LeftButton, Qt::NoModifier, at); }
 void Move(FormFixture& f, QPoint to) { QTest::mouseMove(f.form->board(), to); }
@@ -173,22 +172,22 @@ void TestDragPaint::strokeRepaintsOnlyTheCellsItCrosses()
     StartPlacing(f, "Wall");
     Press(f, Middle({1, 1}));
     Move(f, Middle({2, 1}));
-    QVERIFY(f.AllPixels(Square(2, 1), Qt::black));
+    QVERIFY(f.AllPixels(SquareOfCell(2, 1, kCs), Qt::black));
 
     // Anything on another cell's square stays there for the rest of the stroke.
     const QColor magenta(255, 0, 255);
     {
-        QImage image = f.form->board()->ImageOf(Square(5, 3));
+        QImage image = f.form->board()->ImageOf(SquareOfCell(5, 3, kCs));
         image.fill(magenta);
-        f.form->board()->WritePixels(image, Square(5, 3).topLeft());
+        f.form->board()->WritePixels(image, SquareOfCell(5, 3, kCs).topLeft());
     }
     Move(f, Middle({3, 1}));
-    QVERIFY(f.AllPixels(Square(3, 1), Qt::black));
+    QVERIFY(f.AllPixels(SquareOfCell(3, 1, kCs), Qt::black));
     Move(f, Middle({3, 2}));
     Release(f, Middle({3, 2}));
 
-    QVERIFY(f.AllPixels(Square(3, 2), Qt::black));
-    QVERIFY(f.AllPixels(Square(5, 3), magenta));
+    QVERIFY(f.AllPixels(SquareOfCell(3, 2, kCs), Qt::black));
+    QVERIFY(f.AllPixels(SquareOfCell(5, 3, kCs), magenta));
     QCOMPARE(AsciiOf(f.W()), (std::vector<std::string>{"###...", "..#...", "......"}));
 }
 

@@ -31,12 +31,6 @@ void FillTables(World& w, double base)
         }
 }
 
-// The inside of cell (x, y) on a board of cs-pixel cells.
-QRect CellInside(int x, int y, int cs)
-{
-    return QRect(QPoint((x - 1) * cs + 2, (y - 1) * cs + 2), QPoint(x * cs - 2, y * cs - 2));
-}
-
 std::vector<std::uint8_t> MazeImage(std::int32_t xs, std::int32_t ys, double catWeight)
 {
     auto maze = std::make_unique<TMazeRecord>();
@@ -123,10 +117,10 @@ void TestFiles::saveThenOpenBringsTheMazeBackOnTheBoard()
     QCOMPARE(f.W().MouseTable[0][0], 50.0);          // row 0 stays
     QCOMPARE(f.W().CatTable[3][5], -50.0 - 3 - 5 / 16.0); // entry 5 stays
 
-    QVERIFY(f.AllPixels(CellInside(2, 2, 16), kGreen));
-    QVERIFY(f.AllPixels(CellInside(5, 2, 16), kBlue));
-    QVERIFY(f.AllPixels(CellInside(3, 3, 16), kBlack));
-    QVERIFY(f.AllPixels(CellInside(3, 2, 16), kWhite));
+    QVERIFY(f.AllPixels(SquareOfCell(2, 2, 16), kGreen));
+    QVERIFY(f.AllPixels(SquareOfCell(5, 2, 16), kBlue));
+    QVERIFY(f.AllPixels(SquareOfCell(3, 3, 16), kBlack));
+    QVERIFY(f.AllPixels(SquareOfCell(3, 2, 16), kWhite));
     // The old board beyond the new one is wiped away.
     QCOMPARE(f.Pixel(9 * 24 - 12, 3 * 24 - 12), f.Background());
     QCOMPARE(f.Pixel(6 * 16 + 4, 20), f.Background());

@@ -24,12 +24,6 @@
 
 namespace {
 
-void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
 // The window's rectangle of a widget in it.
 QRect InWindow(const QWidget* widget) { return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size()); }
 
@@ -48,12 +42,6 @@ QPoint FreePoint(const QWidget* panel, const QRect& region)
 QScrollArea* Scroll(FormFixture& f) { return f.Control<QScrollArea>("BoardScroll"); }
 
 // A New maze of xs x ys cells of size cs, through the scripted dialogs.
-void NewMaze(FormFixture& f, int xs, int ys, int cs)
-{
-    f.ui.inputAnswers = {std::to_string(xs), std::to_string(ys), std::to_string(cs)};
-    f.Trigger("New");
-}
-
 } // namespace
 
 class TestLayout : public QObject {
@@ -96,7 +84,7 @@ void TestLayout::theWindowOpensWithinTheScreenWithItsStatusBar()
 void TestLayout::theOptionsPanelStartsBesideTheBoard()
 {
     FormFixture f;
-    NewMaze(f, 10, 10, 20);
+    f.NewMaze(10, 10, 20);
     f.Trigger("Options");
     QWidget* panel = f.Form().optionsPanel();
     QVERIFY(panel->isVisible());
@@ -172,7 +160,7 @@ void TestLayout::theTableGridShowsEveryWeightColumnWhole()
     QFETCH(int, ys);
     QFETCH(int, cellSize);
     FormFixture f;
-    NewMaze(f, xs, ys, cellSize);
+    f.NewMaze(xs, ys, cellSize);
     f.Trigger("Options");
     f.Click(f.Form().optionsPanel()->showTableButton());
     QTableView* grid = f.Form().tableGrid();
@@ -192,7 +180,7 @@ void TestLayout::aLargeNewBoardEnlargesTheWindowWithinTheScreen()
 {
     FormFixture f;
     const QSize before = f.Form().size();
-    NewMaze(f, 70, 50, 20);
+    f.NewMaze(70, 50, 20);
     QCOMPARE(int(f.W().Maze.XSize), 70);
     const QRect free = AvailableArea(f.Form());
     QVERIFY(free.contains(f.Form().frameGeometry()));
@@ -214,7 +202,7 @@ void TestLayout::openingALargeMazeEnlargesTheWindowWithinTheScreen()
     const std::string path = folder.filePath("large.mzr").toStdString();
     {
         FormFixture f;
-        NewMaze(f, 70, 50, 20);
+        f.NewMaze(70, 50, 20);
         f.ui.saveAnswers.push_back(path);
         f.Trigger("Save");
         QVERIFY(f.ui.errors.empty());
@@ -249,7 +237,7 @@ void TestLayout::theLearningCurveOpensBesideTheWindow()
     if (side > 0)
         f.Load({"M.", ".C"});
     else
-        NewMaze(f, 70, 50, 20);
+        f.NewMaze(70, 50, 20);
     if (panels) {
         f.Trigger("Options");
         f.Click(f.Form().optionsPanel()->showTableButton());
@@ -304,7 +292,7 @@ void TestLayout::clicksFindTheirCellAtEveryZoom()
     QFETCH(QStringList, commands);
     QFETCH(QPoint, cell);
     FormFixture f;
-    NewMaze(f, 10, 8, 20);
+    f.NewMaze(10, 8, 20);
     const QImage before = f.Image().copy(0, 0, 201, 161);
     for (const QString& command : commands)
         f.Trigger(command);
@@ -335,7 +323,7 @@ void TestLayout::clicksFindTheirCellAtEveryZoom()
 void TestLayout::ctrlWheelAndCtrlPlusMinusZoom()
 {
     FormFixture f;
-    NewMaze(f, 10, 8, 20);
+    f.NewMaze(10, 8, 20);
     BoardWidget* board = f.Form().board();
     auto wheel = [&](Qt::KeyboardModifiers modifiers, int angle) {
         const QPointF at(50, 50);

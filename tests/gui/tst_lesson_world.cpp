@@ -23,7 +23,6 @@ namespace {
 constexpr int kCs = 20;
 
 QPoint Middle(int x, int y) { return QPoint((x - 1) * kCs + kCs / 2, (y - 1) * kCs + kCs / 2); }
-QColor Q(TColor c) { return QColor(c.r, c.g, c.b); }
 
 // A one-row lesson whose learner is SARSA.
 bool WriteSarsaLesson(const QString& path)
@@ -53,9 +52,9 @@ void TestLessonWorld::eachKindIsPlacedByADragAndDrawn_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<int>("code");
     QTest::addColumn<QColor>("colour");
-    QTest::newRow("cliff") << "Cliff" << int(cellCliff) << Q(clCliff);
-    QTest::newRow("hole") << "Hole" << int(cellHole) << Q(clHole);
-    QTest::newRow("reward cell") << "Reward cell" << int(cellReward) << Q(clReward);
+    QTest::newRow("cliff") << "Cliff" << int(cellCliff) << ToQColor(clCliff);
+    QTest::newRow("hole") << "Hole" << int(cellHole) << ToQColor(clHole);
+    QTest::newRow("reward cell") << "Reward cell" << int(cellReward) << ToQColor(clReward);
 }
 
 void TestLessonWorld::eachKindIsPlacedByADragAndDrawn()
@@ -106,10 +105,10 @@ void TestLessonWorld::worldSettingsDrawTheWind()
         f.ui.inputAnswers.push_back(answer);
     f.Trigger("World");
     QCOMPARE(int(f.W().Lesson.wind[2]), 2);
-    QCOMPARE(f.Pixel(kCs + 6, 4), Q(clWind));
-    QCOMPARE(f.Pixel(kCs + 13, 4), Q(clWind));
-    QCOMPARE(f.Pixel(3 * kCs + 10, 4), Q(clWind));
-    QVERIFY(f.Pixel(2 * kCs + 10, 4) != Q(clWind));
+    QCOMPARE(f.Pixel(kCs + 6, 4), ToQColor(clWind));
+    QCOMPARE(f.Pixel(kCs + 13, 4), ToQColor(clWind));
+    QCOMPARE(f.Pixel(3 * kCs + 10, 4), ToQColor(clWind));
+    QVERIFY(f.Pixel(2 * kCs + 10, 4) != ToQColor(clWind));
 }
 
 void TestLessonWorld::aLessonFileBringsItsLearnerToTheLearnerPage()

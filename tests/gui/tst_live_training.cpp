@@ -40,7 +40,6 @@ namespace {
 const std::vector<std::string> kRoom = {"#########", "#C......#", "#.##.##.#", "#.......#", "#..#...M#",
                                         "#########"};
 
-QRect Square(int x, int y, int cs) { return QRect((x - 1) * cs + 2, (y - 1) * cs + 2, cs - 3, cs - 3); }
 
 // Every row of the board 0.1, the cat's start row pointing Right.
 void SeedTable(World& w)
@@ -118,14 +117,14 @@ void TestLiveTraining::liveRunStepsTheCatOnTheBoardAndChangesTheMap()
 
     const std::int32_t cat = RunOf(f).CurrentState();
     const int cx = StateX(f.W().Maze, cat), cy = StateY(f.W().Maze, cat);
-    QVERIFY(f.AllPixels(Square(cx, cy, 20), QColor(0, 0, 255)));
+    QVERIFY(f.AllPixels(SquareOfCell(cx, cy, 20), QColor(0, 0, 255)));
     if (cat != StateOf(f.W().Maze, 2, 2))
-        QVERIFY(!f.AnyPixel(Square(2, 2, 20), QColor(0, 0, 255)));
+        QVERIFY(!f.AnyPixel(SquareOfCell(2, 2, 20), QColor(0, 0, 255)));
     // The cells' shades changed with the table.
     int changed = 0;
     for (int x = 2; x <= 8; ++x)
         for (int y = 2; y <= 5; ++y) {
-            const QRect sq = Square(x, y, 20);
+            const QRect sq = SquareOfCell(x, y, 20);
             changed += before.pixelColor(sq.topLeft()) != f.Image().pixelColor(sq.topLeft());
         }
     QVERIFY2(changed >= 5, qPrintable(QString::number(changed)));
@@ -187,9 +186,9 @@ void TestLiveTraining::stepAdvancesOneStepExplainedByTheTable()
         QVERIFY(text.contains(ActionName(step.a)));
         QVERIFY(text.contains(ChoiceWord(step.greedy)));
         const int sx = StateX(f.W().Maze, step.s), sy = StateY(f.W().Maze, step.s);
-        QVERIFY(f.AnyPixel(Square(sx, sy, 20), ToQColor(StepFrameColor)));
+        QVERIFY(f.AnyPixel(SquareOfCell(sx, sy, 20), ToQColor(StepFrameColor)));
         const int nx = StateX(f.W().Maze, step.next), ny = StateY(f.W().Maze, step.next);
-        QVERIFY(f.AnyPixel(Square(nx, ny, 20), ToQColor(StepFrameColor)));
+        QVERIFY(f.AnyPixel(SquareOfCell(nx, ny, 20), ToQColor(StepFrameColor)));
     }
     // Running again hides the explanation.
     f.Click(Live(f).panel()->pauseButton());
@@ -220,8 +219,8 @@ void TestLiveTraining::aWallPlacedWhilePausedIsMetByTheNextStep()
     QCOMPARE(step.next, start);
     QCOMPARE(step.reward, -0.5);
     // The wall is drawn, the cat still on its cell.
-    QVERIFY(f.AllPixels(Square(3, 2, 20), QColor(0, 0, 0)));
-    QVERIFY(f.AnyPixel(Square(2, 2, 20), QColor(0, 0, 255)));
+    QVERIFY(f.AllPixels(SquareOfCell(3, 2, 20), QColor(0, 0, 0)));
+    QVERIFY(f.AnyPixel(SquareOfCell(2, 2, 20), QColor(0, 0, 255)));
 }
 
 void TestLiveTraining::stepEpisodeEndsExactlyOneEpisode()
@@ -311,7 +310,7 @@ void TestLiveTraining::restingOnTheCellLeftExplainsTheStep()
     rest(sx, sy);
     QCOMPARE(Live(f).live().LastStep().stepInEpisode, step.stepInEpisode);
     QVERIFY(Live(f).panel()->updateBox()->isVisible());
-    QVERIFY(f.AnyPixel(Square(sx, sy, 20), ToQColor(StepFrameColor)));
+    QVERIFY(f.AnyPixel(SquareOfCell(sx, sy, 20), ToQColor(StepFrameColor)));
 }
 
 void TestLiveTraining::commandsThatReplaceTheBoardEndLiveTraining_data()

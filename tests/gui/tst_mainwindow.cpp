@@ -55,12 +55,6 @@ QString Caption(QObject* control)
     return control->property("text").toString();
 }
 
-void SendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, QPointF(pos), QPointF(widget->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
 } // namespace
 
 class TestMainWindow : public QObject {
@@ -515,15 +509,14 @@ void TestMainWindow::cellNumbersAppearInEmptyCellsOnly()
     f.Trigger("Refresh Image");
     f.Trigger("Options");
     f.Click(f.Form().optionsPanel()->titleLabel());
-    const auto cellSquare = [](int x, int y) { return QRect((x - 1) * 20 + 2, (y - 1) * 20 + 2, 17, 17); };
     // Text in the cell, starting 4 pixels in from its corner.
     for (const QPoint cell : {QPoint(1, 1), QPoint(2, 2), QPoint(3, 1), QPoint(3, 2)}) {
-        const QRect square = cellSquare(cell.x(), cell.y());
+        const QRect square = SquareOfCell(cell.x(), cell.y(), 20);
         QVERIFY2(f.AnyPixel(square, kBlack), qPrintable(QString("no number in cell %1,%2").arg(cell.x()).arg(cell.y())));
         QVERIFY(f.AllPixels(QRect(square.left(), square.top(), 2, square.height()), kWhite));
     }
-    QVERIFY(f.AllPixels(cellSquare(1, 2), kBlack)); // wall: counted, not numbered
-    QVERIFY(f.AllPixels(cellSquare(2, 1), kGreen)); // mouse: counted, not numbered
+    QVERIFY(f.AllPixels(SquareOfCell(1, 2, 20), kBlack)); // wall: counted, not numbered
+    QVERIFY(f.AllPixels(SquareOfCell(2, 1, 20), kGreen)); // mouse: counted, not numbered
     // Nothing else of the board changed: the grid lines are still there.
     QVERIFY(f.AllPixels(QRect(1, 20, 59, 1), kBlack));
     QVERIFY(f.AllPixels(QRect(20, 1, 1, 39), kBlack));

@@ -60,7 +60,6 @@
 #include "app/BoardWidget.h"
 #include "app/OptionsPanel.h"
 #include "commands/BoardCommands.h"
-#include "drawing/PixelCanvas.h"
 #include "model/MazeCodec.h"
 #include "model/MazeFile.h"
 #include "model/World.h"
@@ -146,12 +145,6 @@ bool IsAnErrorTheProgramMeans(const std::string& text)
 QString ColorText(QRgb c)
 {
     return QStringLiteral("%1,%2,%3").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
-}
-
-void SendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, QPointF(pos), QPointF(widget->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
 }
 
 class Monkey {
@@ -512,12 +505,7 @@ private:
             return;
         }
 
-        QImage expected(actual.size(), QImage::Format_RGB32);
-        expected.fill(bg);
-        PixelCanvas canvas(reinterpret_cast<std::uint32_t*>(expected.bits()), expected.width(), expected.height(),
-                           int(expected.bytesPerLine() / 4),
-                           TColor{std::uint8_t(bg.red()), std::uint8_t(bg.green()), std::uint8_t(bg.blue())});
-        DrawBoard(w, canvas);
+        const QImage expected = FullRedraw(w, actual.size(), bg);
         // With "Show policy" the squares of empty cells carry its marks; they
         // follow the tables only at the next repaint of the cell, so what they
         // show is the policy's own business. Everything else is checked.

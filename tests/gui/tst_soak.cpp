@@ -23,7 +23,6 @@
 #include "app/BoardWidget.h"
 #include "commands/BoardCommands.h"
 #include "commands/ChaseTimer.h"
-#include "drawing/PixelCanvas.h"
 #include "model/World.h"
 
 #include "Sanitized.h"
@@ -37,25 +36,13 @@ constexpr int kTicks = 3000;
 #endif
 constexpr int kXs = 70, kYs = 50, kCs = 14;
 
-void SendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, QPointF(pos), QPointF(widget->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
-
 // The first pixel where the board image differs from a full redraw of the
 // world onto a fresh image of its size; empty when there is none. A capture's
 // red mark would be allowed, but the redraw of Stop follows it at once.
 QString FirstDifference(FormFixture& f)
 {
     const QImage& actual = f.Image();
-    const QColor bg = f.Background();
-    QImage expected(actual.size(), QImage::Format_RGB32);
-    expected.fill(bg);
-    PixelCanvas canvas(reinterpret_cast<std::uint32_t*>(expected.bits()), expected.width(), expected.height(),
-                       int(expected.bytesPerLine() / 4),
-                       TColor{std::uint8_t(bg.red()), std::uint8_t(bg.green()), std::uint8_t(bg.blue())});
-    DrawBoard(f.W(), canvas);
+    const QImage expected = FullRedraw(f.W(), actual.size(), f.Background());
     for (int y = 0; y < actual.height(); ++y) {
         const auto* a = reinterpret_cast<const QRgb*>(actual.constScanLine(y));
         const auto* e = reinterpret_cast<const QRgb*>(expected.constScanLine(y));
@@ -98,8 +85,7 @@ void TestSoak::theChaseRunsOnTheRealTimerWhileTheUserEdits()
         f.Trigger(f.Form().menu().wallAction());
     };
 
-    f.ui.inputAnswers = {"70", "50", "14"};
-    f.Trigger("New");
+    f.NewMaze(70, 50, 14);
     QCOMPARE(f.W().Maze.XSize, kXs);
     QCOMPARE(f.W().Maze.YSize, kYs);
     place(f.Form().menu().catAction(), cellCat);

@@ -42,8 +42,7 @@ void DoStep(FormFixture& f, const QString& step, const QString& folder)
         f.Trigger("Robot2");
         Drag(f, QPoint(30, 50), QPoint(90, 50));
     } else if (step == "New") {
-        f.ui.inputAnswers = {std::string("9"), std::string("7"), std::string("16")};
-        f.Trigger("New");
+        f.NewMaze(9, 7, 16);
     } else if (step == "Clear") {
         f.ui.confirmAnswers.push_back(true);
         f.Trigger("Clear");

@@ -188,8 +188,7 @@ void TestUnsavedChanges::eachKindOfChangeMarksTheMaze()
         f.Trigger("Robot1");
         f.ClickBoard(90, 50);
     } else if (change == "New") {
-        f.ui.inputAnswers = {std::string("6"), std::string("5"), std::string("20")};
-        f.Trigger("New");
+        f.NewMaze(6, 5, 20);
     } else if (change == "Clear") {
         f.ui.confirmAnswers.push_back(true);
         f.Trigger("Clear");

@@ -29,7 +29,6 @@ namespace {
 
 const std::vector<std::string> kRoom = {"#######", "#C....#", "#.##..#", "#....M#", "#######"};
 
-QRect Square(int x, int y, int cs) { return QRect((x - 1) * cs + 2, (y - 1) * cs + 2, cs - 3, cs - 3); }
 
 // Every cell's row: 'best' for the choice Right, 0.1 elsewhere.
 void SetRow(World& w, int x, int y, double best, std::uint8_t choice = actRight)
@@ -40,10 +39,7 @@ void SetRow(World& w, int x, int y, double best, std::uint8_t choice = actRight)
     row[choice] = best;
 }
 
-double RampPositionOf(const QColor& c)
-{
-    return RampPositionOf(TColor{std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())});
-}
+double RampPositionOf(const QColor& c) { return RampPositionOf(ToTColor(c)); }
 
 void ShowPolicy(FormFixture& f, bool on)
 {
@@ -96,7 +92,7 @@ void TestValueMap::cellsFurtherAlongTheRampHaveHigherBestWeights()
 
     std::vector<double> along;
     for (int x = 3; x <= 6; ++x) {
-        const QRect square = Square(x, 2, 20);
+        const QRect square = SquareOfCell(x, 2, 20);
         const QColor shade = f.Pixel(square.left(), square.top());
         along.push_back(RampPositionOf(shade));
         QVERIFY2(along.back() >= 0, qPrintable(shade.name()));
@@ -107,8 +103,8 @@ void TestValueMap::cellsFurtherAlongTheRampHaveHigherBestWeights()
         for (std::size_t j = 0; j < weights.size(); ++j)
             if (weights[i] > weights[j])
                 QVERIFY2(along[i] > along[j], qPrintable(QString("%1 vs %2").arg(i).arg(j)));
-    QCOMPARE(f.Pixel(Square(4, 2, 20).left(), Square(4, 2, 20).top()), ToQColor(RampColor(1)));
-    QCOMPARE(f.Pixel(Square(2, 4, 20).left(), Square(2, 4, 20).top()), ToQColor(RampColor(0)));
+    QCOMPARE(f.Pixel(SquareOfCell(4, 2, 20).left(), SquareOfCell(4, 2, 20).top()), ToQColor(RampColor(1)));
+    QCOMPARE(f.Pixel(SquareOfCell(2, 4, 20).left(), SquareOfCell(2, 4, 20).top()), ToQColor(RampColor(0)));
 }
 
 void TestValueMap::theTopRowOfAWindyColumnShowsItsValueAndItsWind_data()
@@ -142,11 +138,11 @@ void TestValueMap::theTopRowOfAWindyColumnShowsItsValueAndItsWind()
         f.Trigger(after);
     }
 
-    const QRect windy = Square(3, 1, 20);
+    const QRect windy = SquareOfCell(3, 1, 20);
     QCOMPARE(f.Pixel(windy.left(), windy.bottom()), ToQColor(RampColor(1)));
     QVERIFY(f.AnyPixel(windy, ToQColor(MarkColorOn(RampColor(1)))));
     QCOMPARE(f.Pixel(40 + 10, 4), ToQColor(clWind));
-    const QRect twice = Square(4, 1, 20);
+    const QRect twice = SquareOfCell(4, 1, 20);
     QCOMPARE(f.Pixel(twice.left(), twice.bottom()), ToQColor(RampColor(0)));
     QCOMPARE(f.Pixel(60 + 6, 4), ToQColor(clWind));
     QCOMPARE(f.Pixel(60 + 13, 4), ToQColor(clWind));

@@ -47,7 +47,6 @@ namespace {
 const std::vector<std::string> kRoom = {"##########", "#M.......#", "#....#...#",
                                         "#....#.C.#", "#........#", "##########"};
 
-QRect Square(int x, int y, int cs) { return QRect((x - 1) * cs + 2, (y - 1) * cs + 2, cs - 3, cs - 3); }
 
 // The picture the core draws for the world: a full redraw, with the policy
 // overlay when asked, over the window's background.
@@ -58,8 +57,7 @@ QImage Drawn(const FormFixture& f, bool policy)
     image.fill(f.Background());
     const QColor bg = f.Background();
     PixelCanvas canvas(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
-                       int(image.bytesPerLine() / 4),
-                       TColor{std::uint8_t(bg.red()), std::uint8_t(bg.green()), std::uint8_t(bg.blue())});
+                       int(image.bytesPerLine() / 4), ToTColor(bg));
     DrawBoard(*f.world, canvas);
     if (policy)
         DrawPolicyOverlay(*f.world, canvas);
@@ -103,12 +101,11 @@ void TeachTheCat(World& w, const std::function<std::uint8_t(int x, int y)>& choi
 // arrow points to; a dot is centred. Empty when the cell has no mark.
 std::optional<std::uint8_t> MarkDirection(const FormFixture& f, int x, int y, int cs)
 {
-    const QRect square = Square(x, y, cs);
+    const QRect square = SquareOfCell(x, y, cs);
     const int cx = square.left() + (square.width() - 1) / 2, cy = square.top() + (square.height() - 1) / 2;
     long dx = 0, dy = 0, count = 0;
     const QColor shade = f.Pixel(square.left(), square.top()); // a corner: never under the mark
-    const QColor mark = ToQColor(MarkColorOn(TColor{std::uint8_t(shade.red()), std::uint8_t(shade.green()),
-                                                    std::uint8_t(shade.blue())}));
+    const QColor mark = ToQColor(MarkColorOn(ToTColor(shade)));
     if (mark == shade)
         return std::nullopt; // a robot's or a wall's square
     for (int py = square.top(); py <= square.bottom(); ++py)
@@ -273,7 +270,7 @@ void TestView::policyShowsTheGreedyChoiceOnEveryEmptyCell()
     const TMazeRecord& m = f.W().Maze;
     for (int x = 1; x <= m.XSize; ++x)
         for (int y = 1; y <= m.YSize; ++y) {
-            const QRect square = Square(x, y, cs);
+            const QRect square = SquareOfCell(x, y, cs);
             switch (m.Cells[x][y]) {
             case cellWall: QVERIFY(f.AllPixels(square, Qt::black)); break;
             case cellMouse: QVERIFY(f.AllPixels(square, QColor(0, 128, 0))); break;
@@ -292,8 +289,8 @@ void TestView::policyShowsTheGreedyChoiceOnEveryEmptyCell()
     QCOMPARE(MarkDirection(f, 4, 5, cs), marks ? std::optional<std::uint8_t>(actLeft) : std::nullopt);
     // The lowest best weight is the tie's at (3, 2), at the ramp's start; the highest
     // at (4, 5), at the ramp's far end.
-    QCOMPARE(f.Pixel(Square(3, 2, cs).left(), Square(3, 2, cs).top()), ToQColor(RampColor(0)));
-    QCOMPARE(f.Pixel(Square(4, 5, cs).left(), Square(4, 5, cs).top()), ToQColor(RampColor(1)));
+    QCOMPARE(f.Pixel(SquareOfCell(3, 2, cs).left(), SquareOfCell(3, 2, cs).top()), ToQColor(RampColor(0)));
+    QCOMPARE(f.Pixel(SquareOfCell(4, 5, cs).left(), SquareOfCell(4, 5, cs).top()), ToQColor(RampColor(1)));
 }
 
 void TestView::turningThePolicyOnOrOffRedrawsTheBoard_data()
@@ -332,8 +329,8 @@ void TestView::chaseTicksKeepRobotsAndPolicy()
     for (int tick = 0; tick < 12; ++tick) {
         f.form->chase().Tick();
         QCOMPARE(FirstDifference(f, true), QString());
-        QVERIFY(f.AllPixels(Square(f.W().CatX, f.W().CatY, 20), QColor(0, 0, 255)));
-        QVERIFY(f.AllPixels(Square(f.W().MouseX, f.W().MouseY, 20), QColor(0, 128, 0)));
+        QVERIFY(f.AllPixels(SquareOfCell(f.W().CatX, f.W().CatY, 20), QColor(0, 0, 255)));
+        QVERIFY(f.AllPixels(SquareOfCell(f.W().MouseX, f.W().MouseY, 20), QColor(0, 128, 0)));
     }
     QVERIFY(f.W().CatX != catX || f.W().CatY != 4); // the cat did walk
     f.Trigger("Stop");
@@ -369,12 +366,12 @@ void TestView::policyNeverCoversACaptureMarkOrCellNumbers()
     // The mark on an empty cell, as a capture at a position that no longer
     // holds a robot paints it.
     f.form->Guard([&] { StepRobot(f.W(), f.form->canvas(), 3, 3, actCaught); });
-    QVERIFY(f.AllPixels(Square(3, 3, 20), QColor(255, 0, 0)));
+    QVERIFY(f.AllPixels(SquareOfCell(3, 3, 20), QColor(255, 0, 0)));
 
     // Were the overlay drawn again over the numbers, no black would be left
     // on an empty cell: its marks are grey.
     f.form->ShowCellNumbers();
-    QVERIFY(f.AnyPixel(Square(2, 3, 20), Qt::black));
+    QVERIFY(f.AnyPixel(SquareOfCell(2, 3, 20), Qt::black));
 
     f.Trigger("Refresh Image");
     QCOMPARE(FirstDifference(f, true), QString());

@@ -471,9 +471,8 @@ void TestWorldPage::newShowsTheNewBoardsColumns()
     f.Load(kStrip);
     ShowWorldTab(f);
     TypeWind(Page(f).windEdit(), 2, '1');
-    f.ui.inputAnswers = {std::string("9"), std::string("7"), std::string("16")};
     f.ui.confirmAnswers.push_back(true);
-    f.Trigger("New");
+    f.NewMaze(9, 7, 16);
     QCOMPARE(int(f.W().Maze.XSize), 9);
     QCOMPARE(Page(f).windEdit()->text(), QString("010000000"));
     QCOMPARE(Page(f).windColumnLabel()->text(), QString("of 9: wind"));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "CaseNames.h"
 #include "chase/MoveRobot.h"
 #include "model/World.h"
 
@@ -75,6 +76,6 @@ INSTANTIATE_TEST_SUITE_P(
                    Report(moveDone, cellCat, false, true, 3, 3, 0, 0)},
         ReportCase{"NoMarkOffTheBoard", {"M..", "...", "..C"}, 4, 3, actCaught,
                    Report(moveDone, cellEmpty, false, false, 4, 3, 0, 0)}),
-    [](const testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 } // namespace

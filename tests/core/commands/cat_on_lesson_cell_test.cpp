@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "CaseNames.h"
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
 #include "ScratchFolder.h"
@@ -111,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "line 5, column 15: 'underCat' names (9, 1)"},
                     BrokenUnderCat{"NoValue", "{\"x\": 1, \"y\": 1}", "line 5, column 15: 'underCat' must be"},
                     BrokenUnderCat{"NoObject", "[1, 1, 1]", "line 5, column 15: 'underCat' must be an object"}),
-    [](const testing::TestParamInfo<BrokenUnderCat>& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 TEST(CatOnARewardCell, SavingAsMzrSaysTheCellWouldBeLost)
 {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "CaseNames.h"
 #include "MoveCalls.h"
 #include "RecordingCanvas.h"
 #include "ScriptedRandom.h"
@@ -152,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, DistanceTest,
                                          DistanceCase{"Root2", 4, 4, 5, 5, '.', "Distance=1.4142135623731"},
                                          DistanceCase{"Comma", 4, 4, 5, 5, ',', "Distance=1,4142135623731"},
                                          DistanceCase{"Across", 1, 1, 10, 10, '.', "Distance=12.7279220613579"}),
-                         [](const testing::TestParamInfo<DistanceCase>& info) { return std::string(info.param.name); });
+                         NameOfCase{});
 
 // --- Captures ---
 
@@ -283,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClearedCase{"CatPlacedAgainElsewhere", true, {"#C...M#"}, {"#..C.M#"}, {"#...CM#"}},
         ClearedCase{"MousePlacedAgainElsewhere", false, {"#M..#", "#..C#"}, {"#...#", "#M.C#"},
                     {"#...#", "#.MC#"}}),
-    [](const testing::TestParamInfo<ClearedCase>& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 // A tick without a capture paints the two cells of the move and nothing else.
 TEST_F(ChaseTest, AQuietTickRepaintsOnlyTheTwoCellsOfTheMove)
@@ -298,10 +299,10 @@ TEST_F(ChaseTest, AQuietTickRepaintsOnlyTheTwoCellsOfTheMove)
     ChaseTick(*w, options, ui, random, timer, image.canvas());
 
     const PixelRect damage = image.canvas().TakeDamage();
-    EXPECT_EQ(damage.x1, 61);
-    EXPECT_EQ(damage.y1, 41);
-    EXPECT_EQ(damage.x2, 100);
-    EXPECT_EQ(damage.y2, 60);
+    EXPECT_EQ(damage.Left, 61);
+    EXPECT_EQ(damage.Top, 41);
+    EXPECT_EQ(damage.Right, 100);
+    EXPECT_EQ(damage.Bottom, 60);
     EXPECT_EQ(image.At(82, 42), clBlue);
     EXPECT_EQ(image.At(62, 42), clWhite);
 }
@@ -354,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WalkCase{"DoneTurnsAbove08", moveDone, actUp, {0.81}, {0}, {"R", "u", "i4"}, actDown},
                     WalkCase{"CaughtKeepsItsWay", moveCaught, actLeft, {0.3}, {}, {"R", "u"}, actLeft},
                     WalkCase{"CaughtTurnsAbove08", moveCaught, actLeft, {0.9}, {3}, {"R", "u", "i4"}, actRight}),
-    [](const testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 // The mouse walks first, by its own status; then the cat by its own.
 TEST_F(ChaseTest, TheMouseDrawsBeforeTheCatEachByItsOwnStatus)
@@ -463,7 +464,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SmartCase{"WeightedDrawsOneReal", false, {0.1, 0.2, 0.3, 0.4, 0}, {0.5}, {"R", "u"}, 3, 2},
                     SmartCase{"WeightedAtU0TakesDown", false, {0, 1, 0, 0, 0}, {0.0}, {"R", "u"}, 3, 4},
                     SmartCase{"NegativeSumFallsBackToGreedy", false, {-2, 0.5, 0, 0, 0}, {0.5}, {"R", "u"}, 2, 3}),
-    [](const testing::TestParamInfo<SmartCase>& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 // Off the board (its border opened) the cat's state has no row: the smart
 // cat walks at random until it is back, then follows its table again.
@@ -646,7 +647,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadSpeedCase{"MinusOne", "-1", kSpeedRange},
                     BadSpeedCase{"MinusFive", "-5", kSpeedRange},
                     BadSpeedCase{"Smallest", "-2147483648", kSpeedRange}),
-    [](const testing::TestParamInfo<BadSpeedCase>& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 struct MissingCase {
     const char* name;
@@ -685,7 +686,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MissingCase{"NoCat", {"#M..#"}, "Place the cat on the maze with Build/Robot2"},
                     MissingCase{"NoRobot", {"#...#"},
                                 "Place the mouse (Build/Robot1) and the cat (Build/Robot2) on the maze"}),
-    [](const testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 TEST(IntervalForSpeed, ZeroIsAFloatingPointDivisionByZero)
 {
@@ -778,7 +779,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WorldChaseCase{"NoSlipThisTime", 0, 0.5, {0.7}, {"R", "u"}, 4, 3},
                     WorldChaseCase{"SlipsToTheSecondSide", 0, 0.5, {0.2, 0.8}, {"R", "u", "u"}, 3, 2},
                     WorldChaseCase{"SlipsToTheFirstSide", 0, 0.5, {0.2, 0.3}, {"R", "u", "u"}, 3, 4}),
-    [](const testing::TestParamInfo<WorldChaseCase>& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 struct EdgeCase {
     const char* name;
@@ -821,7 +822,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, EdgeChaseTest,
                          testing::Values(EdgeCase{"WindStopsAtTheTopEdge", 2, 2, 2, 3, 1},
                                          EdgeCase{"MoveStopsAtTheRightEdge", 1, 1, 4, 4, 2},
                                          EdgeCase{"PlainWorldKeepsItsOpenBorder", 1, 0, 4, 5, 2}),
-                         [](const testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
+                         NameOfCase{});
 
 } // namespace
 
@@ -950,7 +951,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"#######", "#M....#", "#..6..#", "#.C...#", "#.....#", "#######"}, 1, 2, 5,
                        {"#######", "#M....#", "#..C..#", "#.....#", "#.....#", "#######"}, 4, 3, moveDone, {}, true,
                        cellReward}),
-    [](const testing::TestParamInfo<LessonCellCase>& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 // The capture a cliff's way back leads to is the next tick's, as when the cat
 // steps onto the mouse.
@@ -1045,9 +1046,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, MouseBlockedTest,
                          testing::Values(MouseBlockedCase{"Cliff", {"#####", "#M4.#", "#..C#", "#####"}},
                                          MouseBlockedCase{"Hole", {"#####", "#M5.#", "#..C#", "#####"}},
                                          MouseBlockedCase{"RewardCell", {"#####", "#M6.#", "#..C#", "#####"}}),
-                         [](const testing::TestParamInfo<MouseBlockedCase>& info) {
-                             return std::string(info.param.name);
-                         });
+                         NameOfCase{});
 
 // The cat standing on a reward cell: the mouse walking into it is caught as
 // it is by any cat, and the reward cell waits beneath the cat.

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "CaseNames.h"
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
 #include "ScratchFolder.h"
@@ -258,7 +259,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteBytes(f / "sub", Bytes{4, 5, 6});
                   },
                   "Invalid filename"}),
-    [](const auto& info) { return info.param.name; });
+    NameOfCase{});
 
 // A name longer than the file system takes is refused as a bad name.
 TEST_F(DiskFaultTest, SaveUnderANameTooLongForTheDiskIsAnInvalidFilename)
@@ -358,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WriteBytes(m, image);
                   },
                   "The file is not a maze: its width 101 is outside 1..100."}),
-    [](const auto& info) { return info.param.name; });
+    NameOfCase{});
 
 // Cut short after it was opened and before a byte was read: the reads meet
 // the new end of the file, which is a file too short.

@@ -28,7 +28,9 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "CaseNames.h"
 #include "FileBytes.h"
+#include "OrdinaryUser.h"
 #include "RecordingCanvas.h"
 #include "ScratchFolder.h"
 #include "ScriptedUi.h"
@@ -43,24 +45,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-struct OrdinaryUser {
-    uid_t uid;
-    gid_t gid;
-};
-
-bool IsRoot() { return ::geteuid() == 0; }
-
-// The tests' own user, or "nobody" for root; empty when root has none.
-std::optional<OrdinaryUser> FindOrdinaryUser()
-{
-    if (!IsRoot())
-        return OrdinaryUser{::geteuid(), ::getegid()};
-    const passwd* nobody = ::getpwnam("nobody");
-    if (!nobody)
-        return std::nullopt;
-    return OrdinaryUser{nobody->pw_uid, nobody->pw_gid};
-}
 
 struct ChildRun {
     bool exited = false; // by itself, not by a signal or the alarm
@@ -365,7 +349,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  EXPECT_TRUE(HoldsTheSavedMaze(f / "\xff\xfe-latin1.mzr"));
                                  EXPECT_EQ(FolderNames(f), std::vector<std::string>{"\xff\xfe-latin1.mzr"});
                              }}),
-    [](const auto& info) { return info.param.name; });
+    NameOfCase{});
 
 // Open of anything but a regular file: refused at once, nothing changes.
 struct OpenCase {
@@ -416,7 +400,7 @@ INSTANTIATE_TEST_SUITE_P(
                              [](const fs::path& f) { return ::mknod(f.c_str(), S_IFCHR | 0666, makedev(1, 5)) == 0; },
                              "Not a regular file but a device: it is left as it is."},
                     OpenCase{"Socket", MakeSocket, "Not a regular file but a socket: it is left as it is."}),
-    [](const auto& info) { return info.param.name; });
+    NameOfCase{});
 
 // A name that is not UTF-8 opens the file it names.
 TEST(FileSafety, OpenReadsANameThatIsNotUtf8)

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "CaseNames.h"
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
 #include "ScratchFolder.h"
@@ -149,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                                           "\"mouse\": []}\n}",
                    "line 5, column 14: 'cat' has 1 rows; the board has 2 cells"},
         BrokenCase{"too_large", std::string(MaxLessonFileBytes + 1, ' '), "line 1, column 1: the file is larger"}),
-    [](const testing::TestParamInfo<BrokenCase>& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 TEST(LessonFile, SaveAsMzlAndOpenAgainKeepsTheWorld)
 {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "AsciiMaze.h"
+#include "CaseNames.h"
 #include "RecordingCanvas.h"
 #include "ScriptedUi.h"
 #include "commands/Placing.h"
@@ -48,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LessonPlacingTest,
                          testing::Values(PlaceCase{"cliff", PaintKind::Cliff, cellCliff},
                                          PlaceCase{"hole", PaintKind::Hole, cellHole},
                                          PlaceCase{"reward", PaintKind::Reward, cellReward}),
-                         [](const testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
+                         NameOfCase{});
 
 TEST(LessonPlacing, ARewardCellTakesTheValueTypedAndOffersItNextTime)
 {

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "CaseNames.h"
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
 #include "ScratchFolder.h"
@@ -432,7 +433,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "The file is not a maze: its cat table holds a weight that is not a finite number (row 100, "
                     "entry 3).",
                     true}),
-    [](const auto& info) { return info.param.name; });
+    NameOfCase{});
 
 struct InjectedOpenFault {
     std::string name;
@@ -475,7 +476,7 @@ INSTANTIATE_TEST_SUITE_P(MazeFile, InjectedOpenFaults,
                                          InjectedOpenFault{"NotAFolderOnTheWay", ENOTDIR, 0, "Invalid filename"},
                                          InjectedOpenFault{"OtherError", EIO, 0, "I/O error 5: input/output error"},
                                          InjectedOpenFault{"ReadFailsPartWay", 0, EIO, "I/O error 5: input/output error"}),
-                         [](const auto& info) { return info.param.name; });
+                         NameOfCase{});
 
 // A read-only maze opens: Open asks for no write access. The handle it reads
 // through refuses writes, which binds root too.
@@ -656,7 +657,7 @@ INSTANTIATE_TEST_SUITE_P(
         SaveFault{"RenameFails", [](FaultyFileSystem& f) { f.renameError = EXDEV; }, "I/O error 18: invalid cross-device link"},
         SaveFault{"TooManyOpenFiles", [](FaultyFileSystem& f) { f.createError = EMFILE; }, "Too many open files"},
         SaveFault{"AccessDenied", [](FaultyFileSystem& f) { f.createError = EACCES; }, "File access denied"}),
-    [](const auto& info) { return info.param.name; });
+    NameOfCase{});
 
 TEST_F(MazeFileTest, SaveIntoAMissingFolderIsAnInvalidFilename)
 {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "CaseNames.h"
 #include "FileBytes.h"
 #include "MoveCalls.h"
 #include "RecordingCanvas.h"
@@ -178,7 +179,7 @@ TEST_P(MoveRobotTest, MovesPaintsAndReports)
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, MoveRobotTest, testing::ValuesIn(Cases()),
-                         [](const testing::TestParamInfo<MoveCase>& info) { return std::string(info.param.name); });
+                         NameOfCase{});
 
 struct EdgeCase {
     const char* name;
@@ -229,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(Edges, MoveOffTheGridTest,
                                          EdgeCase{"DownFromRow100", 5, 100, actDown},
                                          EdgeCase{"LeftFromTheCorner", 0, 0, actLeft},
                                          EdgeCase{"DownFromTheFarCorner", 100, 100, actDown}),
-                         [](const testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
+                         NameOfCase{});
 
 // A robot looks the same whether the move step or a full redraw painted it.
 TEST(MoveRobotPixels, AMovedRobotLooksAsAFullRedrawDrawsIt)

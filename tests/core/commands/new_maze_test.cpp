@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "CaseNames.h"
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
 #include "ScriptedRandom.h"
 #include "ScriptedUi.h"
+#include "TableHelpers.h"
 #include "commands/BoardCommands.h"
 #include "commands/Chase.h"
 #include "commands/ChaseTimer.h"
@@ -62,11 +64,8 @@ std::vector<std::string> CallsAfterLastErase(const RecordingCanvas& canvas)
 
 void FillTables(World& w, double value)
 {
-    for (int s = 0; s < TableRowCount; ++s)
-        for (int a = 0; a < TableColumnCount; ++a) {
-            w.MouseTable[s][a] = value;
-            w.CatTable[s][a] = value;
-        }
+    FillTable(w.MouseTable, value);
+    FillTable(w.CatTable, value);
 }
 
 class NewMazeTest : public testing::Test {
@@ -258,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"CellSize5Accepted", {"35", "27", "5"}, kNoRefusal, 35, 27, 5},
         RefusalCase{"LargestBoard70By50", {"70", "50", "20"}, kNoRefusal, 70, 50, 20},
         RefusalCase{"BlanksAroundANumber", {" 12 ", "+9", "20"}, kNoRefusal, 12, 9, 20}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 struct AbandonCase {
     const char* name;
@@ -319,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                     AbandonCase{"HeightEmpty", {"35", ""}, "'' is not a valid integer value"},
                     AbandonCase{"CellSizeDecimal", {"35", "27", "20.5"}, "'20.5' is not a valid integer value"},
                     AbandonCase{"WidthBeyond32Bits", {"4294967297"}, "'4294967297' is not a valid integer value"}),
-    [](const testing::TestParamInfo<AbandonCase>& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 // New keeps the latest answer, a bad one included.
 TEST_F(NewMazeTest, InputTextHoldsTheLatestAnswer)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "CaseNames.h"
 #include "RecordingCanvas.h"
 #include "ScriptedUi.h"
 #include "commands/BoardCommands.h"
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Robot2 mode pressed on a cat clears the cats crossed, walls stay.
         StrokeCase{"ClearsCats", cellCat, {"C#CC"}, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}, {".#.."},
                    PaintStroke::Effect::Clear}),
-    [](const testing::TestParamInfo<StrokeCase>& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 // While the pointer stays on the pressed cell the gesture is a click: nothing
 // changes until the release, which goes to ClickBoard.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "AsciiMaze.h"
+#include "CaseNames.h"
 #include "ScriptedUi.h"
 #include "commands/PictureExport.h"
 #include "model/Errors.h"
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PictureCase{"SizeNegative", "-3", "b.png", true, 0, false},
                     PictureCase{"OtherEnding", "17", "b.bmp", true, 0, false},
                     PictureCase{"EndingOnly", "17", "png", true, 0, false}),
-    [](const testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 TEST(AskForPicture, WithoutAMazeAsksNothing)
 {

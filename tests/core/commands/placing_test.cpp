@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "CaseNames.h"
 #include "RecordingCanvas.h"
 #include "ScriptedUi.h"
 #include "commands/BoardCommands.h"
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ModeCase{"Robot2WithoutMaze", Command::Robot2, false, "old", true, false, 0},
                     ModeCase{"Robot2WithMaze", Command::Robot2, true, kPress + "Robot 2.", true, true, 3},
                     ModeCase{"EndKeepsStatusAndCode", Command::End, true, "old", true, false, 2}),
-    [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 // Choosing another mode while placing switches the code at once.
 TEST_F(PlacingTest, AnotherModeSwitchesTheCodeAtOnce)
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ClickCase{"ZeroY", 30, 0, std::nullopt, true},
                     ClickCase{"NegativeX", -5, 30, std::nullopt, true},
                     ClickCase{"BothNegative", -100, -100, std::nullopt, true}),
-    [](const testing::TestParamInfo<ClickCase>& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 struct GridCase {
     std::uint8_t cs;
@@ -280,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
         ToggleCase{"Robot2OnCat", cellCat, 4, 2, {"#####", "#M..#", "#.?.#", "#####"}},
         ToggleCase{"Robot2OnMouse", cellCat, 2, 2, kToggleUnchanged},
         ToggleCase{"Robot2OnWall", cellCat, 5, 4, kToggleUnchanged}),
-    [](const testing::TestParamInfo<ToggleCase>& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 // Outside placing mode a click only records where it was.
 TEST_F(PlacingTest, ClickOutsidePlacingModeOnlyRecordsThePosition)

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "CaseNames.h"
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
 #include "ScriptedRandom.h"
@@ -151,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                  8,
                  false,
                  {actLeft}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 // A weighted step on a row of zeros, which is no distribution, draws one of
 // the four moves evenly instead of the weighted rule's Down.
@@ -286,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"MouseBeyondTheEdge",
                                 {"C.#.", "..#M"},
                                 "The cat cannot reach the mouse through the walls: nothing was learned."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 // With no maze the first conversion of a state divides by zero.
 TEST(Trainer, WithoutAMazeIsADivisionByZeroAndChangesNothing)
@@ -533,6 +534,6 @@ INSTANTIATE_TEST_SUITE_P(
                     HuntCase{"InnerWalls35x27Seed4", kInnerWalls, 1, 4},
                     HuntCase{"Open70x50ThreeRunsSeed5", BorderedBoard(70, 50, 5, 5, 65, 46), 3, 5},
                     HuntCase{"Open70x50FourRunsSeed6", BorderedBoard(70, 50, 5, 5, 65, 46), 4, 6}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 } // namespace

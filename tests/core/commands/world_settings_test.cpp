@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "CaseNames.h"
 #include "RecordingCanvas.h"
 #include "ScriptedUi.h"
 #include "commands/WorldSettings.h"
@@ -79,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{"slip_no_number", {"0 1 0 0", "much"}, true},
                     BadCase{"cancel_at_the_cliff", {"0 1 0 0", "0.5", std::nullopt}, false},
                     BadCase{"cancel_at_the_wind", {std::nullopt}, false}),
-    [](const testing::TestParamInfo<BadCase>& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 } // namespace
 
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WindText{"too_many", "01200", false, {}}, WindText{"three", "0130", false, {}},
                     WindText{"sign", "-120", false, {}}, WindText{"letter", "0a20", false, {}},
                     WindText{"empty", "", false, {}}),
-    [](const testing::TestParamInfo<WindText>& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 // A whole set handed to the board of four columns, as the World tab does.
 class WorldSetTest : public testing::Test {

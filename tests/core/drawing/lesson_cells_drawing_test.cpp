@@ -8,6 +8,7 @@
 #include <string>
 
 #include "AsciiMaze.h"
+#include "CaseNames.h"
 #include "RecordingCanvas.h"
 #include "drawing/BoardDrawing.h"
 #include "model/World.h"
@@ -48,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LessonCellDrawingTest,
                          testing::Values(KindCase{"cliff", '4', clCliff, clWhite, 4, 4, 7, 4},
                                          KindCase{"hole", '5', clHole, clBlack, 3, 3, 10, 10},
                                          KindCase{"reward", '6', clReward, clBlack, 3, 3, 10, 7}),
-                         [](const testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+                         NameOfCase{});
 
 TEST(LessonCellDrawing, EveryKindAndRobotHasItsOwnGreyOrSign)
 {

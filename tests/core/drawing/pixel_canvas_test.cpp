@@ -5,6 +5,7 @@
 
 #include <ostream>
 
+#include "CaseNames.h"
 #include "RecordingCanvas.h"
 
 namespace {
@@ -59,6 +60,6 @@ INSTANTIATE_TEST_SUITE_P(
                     RectCase{"ClippedOnTheTopLeft", -5, -3, 7, 6, kPen, kBrush},
                     RectCase{"ClippedOnTheBottomRight", 18, 12, 40, 30, kPen, kBrush},
                     RectCase{"LargerThanTheImageShowsOnlyInside", -1, -1, 25, 19, kPen, kBrush}),
-    [](const testing::TestParamInfo<RectCase>& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "CaseNames.h"
 #include "drawing/SvgCanvas.h"
 
 namespace {
@@ -60,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"Down", 3, 0, 3, 7, "<rect x=\"3\" y=\"0\" width=\"1\" height=\"7\" fill=\"#FF0000\"/>"},
                     LineCase{"Up", 3, 7, 3, 0, "<rect x=\"3\" y=\"1\" width=\"1\" height=\"7\" fill=\"#FF0000\"/>"},
                     LineCase{"Slanted", 0, 0, 4, 4, "<line x1=\"0.5\" y1=\"0.5\" x2=\"4.5\" y2=\"4.5\""}),
-    [](const testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 TEST(SvgCanvas, APointLineDrawsNothing)
 {

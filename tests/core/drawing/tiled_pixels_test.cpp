@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "CaseNames.h"
 #include "RecordingCanvas.h"
 #include "drawing/BoardDrawing.h"
 #include "drawing/TiledCanvas.h"
@@ -144,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, TiledPixelsRandom,
                                          RandomWrites{"SmallerThanATile", 5, 3, 3},
                                          RandomWrites{"Wide", 97, 11, 4},
                                          RandomWrites{"Square", 61, 61, 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         NameOfCase{});
 
 // A fill that covers a tile whole gives its block back; one colour anywhere
 // needs no block at all.
@@ -215,7 +216,7 @@ TEST_P(TiledCanvasBoard, DrawsThePixelCanvasPicture)
         canvas->MoveTo(1, height - 2);
         canvas->LineTo(width - 3, 2); // a slanted line across many tiles
     }
-    EXPECT_EQ(tiled.Damage().x2, flat.canvas().Damage().x2);
+    EXPECT_EQ(tiled.Damage(), flat.canvas().Damage());
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
             ASSERT_EQ(tiled.PixelAt(x, y), flat.At(x, y)) << x << "," << y;

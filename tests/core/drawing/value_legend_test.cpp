@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "RecordingCanvas.h"
 #include "drawing/PolicyOverlay.h"
 #include "drawing/ValueLegend.h"
@@ -71,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TickCase{"close", {0.2000001, 0.2000005}, {"0.2000001", "0.2000002", "0.2000003", "0.2000004", "0.2000005"}},
                     TickCase{"negative", {-0.5, 0.5}, {"-0.5", "-0.25", "0", "0.25", "0.5"}},
                     TickCase{"huge", {-1e308, 1e308}, {"-1e+308", "-5e+307", "0", "5e+307", "1e+308"}}),
-    [](const testing::TestParamInfo<TickCase>& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 // The bar's colour at each tick is the map's colour for the tick's number,
 // so a cell can be read off against the numbers; the bar is outlined in black.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "CaseNames.h"
 #include "ScriptedRandom.h"
 #include "TableHelpers.h"
 #include "learn/LearnerSettings.h"
@@ -134,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {-0.5 + 0.81, 0.729, -0.5 + 0.81, 0.9, 0.81},
                       {-0.5 + 0.9, 0.81, -0.5 + 0.9, 1, 0.9},
                       {1, 0.9, 1, 1, 1}}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 // --- Generated mazes ---
 
@@ -292,7 +293,7 @@ INSTANTIATE_TEST_SUITE_P(
                     UntilCase{"SarsaHarderPerfect35x27", LearnerKind::Sarsa, {35, 27, 27, 0}},
                     UntilCase{"SarsaPerfect70x50", LearnerKind::Sarsa, {70, 50, 12, 0}},
                     UntilCase{"SarsaLoops69x49", LearnerKind::Sarsa, {69, 49, 16, 8}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 // A table whose weights are all below zero: an untried pair then looks worse
 // than anything on the way to the mouse, but the untried exploration tries

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "CaseNames.h"
 #include "learn/LearnerSettings.h"
 #include "learn/Trainer.h"
 #include "model/ActionRules.h"
@@ -263,4 +264,4 @@ INSTANTIATE_TEST_SUITE_P(
                     LessonCase{"SweepHoles", LearnerKind::Sweep, kHoles},
                     LessonCase{"DynaQSlip", LearnerKind::DynaQ, kHoles, 0, 0.1},
                     LessonCase{"SweepSlip", LearnerKind::Sweep, kHoles, 0, 0.1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameOfCase{});

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "FileBytes.h"
 #include "AsciiMaze.h"
 #include "ScriptedRandom.h"
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Learners, RecordingTest,
                                          KindCase{"DoubleQ", LearnerKind::DoubleQ},
                                          KindCase{"DynaQ", LearnerKind::DynaQ},
                                          KindCase{"Sweep", LearnerKind::Sweep}, KindCase{"Plan", LearnerKind::Plan}),
-                         [](const testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
+                         NameOfCase{});
 
 // C..M, learning rate 0.5, discount 0.9, rows 0 but row 2's Right 0.4;
 // epsilon 1, so each action is one scripted integer.

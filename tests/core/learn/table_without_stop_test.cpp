@@ -8,6 +8,7 @@
 #include <string>
 
 #include "AsciiMaze.h"
+#include "CaseNames.h"
 #include "learn/WithoutStop.h"
 #include "model/Errors.h"
 #include "model/World.h"
@@ -90,7 +91,7 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, WithoutStopZeroSumTest,
     testing::Values(ZeroSumCase{"ZeroWeight", {0, 0, 0, 0, 0.7}, "Invalid floating point operation", {0, 0, 0, 0, 0}},
                     ZeroSumCase{"AllZero", {0, 0, 0, 0, 0}, "Invalid floating point operation", {0, 0, 0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 struct OtherRowCase {
     const char* name;
@@ -124,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         OtherRowCase{"AllBelowZero", {-1e-3, -2e-3, -3e-3, -4e-3, -1e-3}, {-1e-3, -2e-3, -3e-3, -4e-3, -4e-3 - 1.0}},
         OtherRowCase{"HugeWeights", {-1e300, 5, 5, 5, 1}, {-1e300, 5, 5, 5, std::nextafter(-1e300, -2e300)}},
         OtherRowCase{"LowestDouble", {-1.7976931348623157e308, 0, 0, 0, 0}, {-1.7976931348623157e308, 0, 0, 0, -1.7976931348623157e308}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 TEST(WithoutStop, NoMazeChangesNothing)
 {

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 
+#include "CaseNames.h"
 #include "model/ActionRules.h"
 #include "model/MazeRecord.h"
 
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GreedyCase{"RightBeatsStop", {0.1, 0.1, 0.1, 0.6, 0.5, kNeverRead}, actRight},
                     GreedyCase{"DownBeatsAll", {0.9, 0.1, 0.1, 0.6, 0.5, kNeverRead}, actDown},
                     GreedyCase{"NegativeWeightsAboveStop", {-1, -2, -3, -4, -5, kNeverRead}, actDown}),
-    [](const testing::TestParamInfo<GreedyCase>& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 struct WeightedCase {
     const char* name;
@@ -77,6 +78,6 @@ INSTANTIATE_TEST_SUITE_P(
         WeightedCase{"NegativeSumMatchesNothing", {-2, 0.5, 0, 0, 0, kNeverRead}, 0.5, std::nullopt},
         WeightedCase{"NegativeSumAtU0MatchesNothing", {-1, 0, 0, 0, 0, kNeverRead}, 0.0, std::nullopt},
         WeightedCase{"NegativeSumCanStillMatch", {-1, -1, -1, -1, -1, kNeverRead}, 0.5, actDown}),
-    [](const testing::TestParamInfo<WeightedCase>& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 } // namespace

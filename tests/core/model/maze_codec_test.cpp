@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CaseNames.h"
 #include "FileBytes.h"
 #include "model/Errors.h"
 #include "model/MazeCodec.h"
@@ -158,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(MazeCodec, AcceptedBoards,
                          testing::Values(BoundaryCase{"OneCell", 1, 1}, BoundaryCase{"Widest", 100, 35},
                                          BoundaryCase{"Tallest", 35, 100}, BoundaryCase{"Full70By50", 70, 50},
                                          BoundaryCase{"FullSquarish", 59, 59}),
-                         [](const auto& info) { return info.param.name; });
+                         NameOfCase{});
 
 struct RefusedCase {
     std::string name;
@@ -215,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"MinusInfinityInFirstCatRow", 4, 3, WeightAt(kCatTable, 1, 0), -kInf,
                     "The file is not a maze: its cat table holds a weight that is not a finite number (row 1, "
                     "entry 0)."}),
-    [](const auto& info) { return info.param.name; });
+    NameOfCase{});
 
 // A NaN where no command looks (row 0, entry 5, beyond the board) is no reason to refuse.
 TEST(MazeCodec, NonFiniteValuesOutsideTheBoardRowsAreAccepted)

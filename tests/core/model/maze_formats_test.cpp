@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "CaseNames.h"
 #include "FileBytes.h"
 #include "ScratchFolder.h"
 #include "model/Errors.h"
@@ -202,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Goals, MicromouseMouse, testing::Values(
         "o---o   o",
         "| G | G |",
         "o---o---o"}, 4, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 struct FaultCase {
     const char* name;
@@ -253,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, BrokenText, testing::Values(
     FaultCase{"ascii_short_row", false, "####\n#C\n####\n", "line 2, column 3"},
     FaultCase{"ascii_long_row", false, "####\n#CM##\n####\n", "line 2, column 5"},
     FaultCase{"ascii_blank_line_inside", false, "####\n\n####\n", "line 2, column 1"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 struct NamedCharacterCase {
     const char* name;
@@ -393,7 +394,7 @@ INSTANTIATE_TEST_SUITE_P(Boards, AsciiRoundTrip, testing::Values(
     BoardCase{"no_robots", {"....", "...."}},
     BoardCase{"two_mice", {"#####", "#M.M#", "#.C.#", "#####"}},
     BoardCase{"open_edge", {"..#", "C.M"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 // A record whose sizes are no board's is refused by both texts, never read beyond the grid.
 TEST(TextFormats, RefuseToWriteSizesBeyondABoard)
@@ -434,7 +435,7 @@ TEST_P(MicromouseRoundTrip, KeepsEveryCell)
 INSTANTIATE_TEST_SUITE_P(Boards, MicromouseRoundTrip, testing::Values(
     BoardCase{"two_by_two", {"#####", "#C..#", "#.###", "#..M#", "#####"}},
     BoardCase{"three_by_one", {"#######", "#M.C..#", "#######"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 class MicromouseExport : public testing::TestWithParam<BoardCase> {};
 
@@ -455,7 +456,7 @@ INSTANTIATE_TEST_SUITE_P(Boards, MicromouseExport, testing::Values(
     BoardCase{"no_cat", {"#####", "#M..#", "#####"}},
     BoardCase{"two_cats", {"#####", "#C.C#", "##.##", "#M..#", "#####"}},
     BoardCase{"no_mouse", {"#####", "#C..#", "#####"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 // Through real files, by the name's ending: .mzr keeps the record byte for
 // byte, the texts keep the cells, and one maze goes through all three.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "CaseNames.h"
 #include "model/Paths.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         PathCase{"TargetOffTheBoard", {"C.."}, 1, 1, 4, 1, std::nullopt},
         PathCase{"StartOffTheBoard", {"C.."}, 0, 1, 2, 1, std::nullopt},
         PathCase{"FarOffTheGrid", {"C.."}, 1, 1, 101, 1, std::nullopt}),
-    [](const testing::TestParamInfo<PathCase>& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 // A distance map reaches exactly the cells a robot can walk to.
 TEST(DistanceMap, LeavesWallsAndPocketsUnreached)
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Walks, GreedyLoopTest,
                          testing::Values(LoopCase{"Stop", actStop, actRight},
                                          LoopCase{"BumpIntoAWall", actUp, actRight},
                                          LoopCase{"BackAndForth", actRight, actLeft}),
-                         [](const testing::TestParamInfo<LoopCase>& info) { return std::string(info.param.name); });
+                         NameOfCase{});
 
 // Off the board the cat stays where it is, as in training: it never wanders
 // into cells that are not on the board.

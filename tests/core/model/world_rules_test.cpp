@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "CaseNames.h"
 #include "ScriptedRandom.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
@@ -96,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         WindCase{"stop_is_no_move", {"...M", "....", "....", "C..."}, 2, 1, 4, actStop, 1, 4},
         WindCase{"stops_at_the_edge", {"...M", "....", "C...", "...."}, 2, 1, 3, actUp, 1, 1},
         WindCase{"one_cell_after_a_bump", {"...M", "....", "....", "C#.."}, 1, 1, 4, actRight, 1, 3}),
-    [](const testing::TestParamInfo<WindCase>& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 TEST(WorldRules, ASlipTurnsTheMoveToASideAsTheDrawsSay)
 {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "AsciiMaze.h"
+#include "CaseNames.h"
 #include "FileBytes.h"
 #include "model/World.h"
 #include "model/WorldSnapshot.h"
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Change{"Robot", [](World& w) { w.CatX = 3; }},
                     Change{"Board", [](World& w) { w.BoardHeight = 1; }},
                     Change{"Ready", [](World& w) { w.MazeReady = false; }}),
-    [](const testing::TestParamInfo<Change>& info) { return std::string(info.param.name); });
+    NameOfCase{});
 
 // The file name, placing mode and the chase's directions are not the maze's.
 TEST(WorldSnapshot, LeavesWhatIsNotTheMazes)

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -67,6 +68,12 @@ void FormFixture::Load(const std::vector<std::string>& rows, std::uint8_t cellSi
     LoadAscii(*world, rows, cellSize);
 }
 
+void FormFixture::NewMaze(int xs, int ys, int cellSize)
+{
+    ui.inputAnswers = {std::to_string(xs), std::to_string(ys), std::to_string(cellSize)};
+    Trigger("New");
+}
+
 const QImage& FormFixture::Image() const
 {
     return form->board()->image();
@@ -80,7 +87,7 @@ QColor FormFixture::Pixel(int x, int y) const
 TColor FormFixture::PixelColor(int x, int y) const
 {
     const QColor c = Pixel(x, y);
-    return TColor{std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())};
+    return ToTColor(c);
 }
 
 bool FormFixture::AllPixels(const QRect& area, const QColor& color) const
@@ -163,6 +170,27 @@ void FormFixture::Type(char key)
 QColor ToQColor(TColor c)
 {
     return QColor(c.r, c.g, c.b);
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(pos), QPointF(widget->mapToGlobal(pos)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+QRect SquareOfCell(int x, int y, int cs)
+{
+    return QRect((x - 1) * cs + 2, (y - 1) * cs + 2, cs - 3, cs - 3);
+}
+
+QImage FullRedraw(const World& w, QSize size, const QColor& background)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(background);
+    PixelCanvas canvas(reinterpret_cast<std::uint32_t*>(image.bits()), image.width(), image.height(),
+                       int(image.bytesPerLine() / 4), ToTColor(background));
+    DrawBoard(w, canvas);
+    return image;
 }
 
 QImage Redrawn(const World& w, const QImage& like)

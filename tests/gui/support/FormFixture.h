@@ -13,9 +13,11 @@
 // Pixels are read from the board image, in the coordinates the drawing uses.
 
 #include <QColor>
+#include <QEvent>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -30,6 +32,7 @@
 #include "app/BoardView.h"
 #include "app/BuildCommands.h"
 #include "app/ChaseControl.h"
+#include "app/CoreColor.h"
 #include "app/FileCommands.h"
 #include "app/MainMenu.h"
 #include "app/MainWindow.h"
@@ -64,6 +67,8 @@ public:
 
     // The maze from an ASCII picture (see AsciiMaze.h); nothing is drawn.
     void Load(const std::vector<std::string>& rows, std::uint8_t cellSize = 20);
+    // File/New as the user chooses it, its boxes answered with the sizes.
+    void NewMaze(int xs, int ys, int cellSize);
 
     // --- The board image ---
     const QImage& Image() const;
@@ -102,8 +107,20 @@ public:
 // filled first with the colour of its bottom-right pixel (the background).
 QImage Redrawn(const World& w, const QImage& like);
 
+// A full redraw of 'w' on an image of 'size' filled first with 'background',
+// which is also the canvas's background.
+QImage FullRedraw(const World& w, QSize size, const QColor& background);
+
 // Qt's colour of a TColor, for comparisons with QCOMPARE.
 QColor ToQColor(TColor c);
+
+// The square of cell (x, y) on a board of cs-pixel cells, as a full redraw
+// paints it: columns and rows (x-1)*cs+2 .. x*cs-2.
+QRect SquareOfCell(int x, int y, int cs);
+
+// A mouse event of 'type' at 'pos' (in the widget's coordinates) sent
+// straight to 'widget', past the window system.
+void SendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons);
 
 // Replaces a field's text by typing, as a user does (focus, select all,
 // Delete, the keys), and leaves it with Return.
