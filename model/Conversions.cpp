@@ -194,5 +194,10 @@ std::string QuotedTyped(const std::string& text)
             ++end;
         ++letters;
     }
-    return "'" + text.substr(0, end) + (end < text.size() ? "\u2026" : "") + "'";
+    std::string quoted = "'";
+    quoted.append(text, 0, end);
+    if (end < text.size())
+        quoted += "\u2026";
+    quoted += '\'';
+    return quoted;
 }

@@ -61,8 +61,12 @@ std::string QuotedCharacter(const std::string& line, std::size_t at)
     bool whole = length > 0 && first >= 0xc2 && at + length <= line.size();
     for (std::size_t i = 1; whole && i < length; ++i)
         whole = (byte(at + i) & 0xc0) == 0x80;
-    if (whole)
-        return "'" + line.substr(at, length) + "'";
+    if (whole) {
+        std::string quoted = "'";
+        quoted.append(line, at, length);
+        quoted += '\'';
+        return quoted;
+    }
     static const char digits[] = "0123456789ABCDEF";
     return std::string("the byte 0x") + digits[first >> 4] + digits[first & 15];
 }
