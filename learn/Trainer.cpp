@@ -70,11 +70,14 @@ std::optional<int> FewestLessonSteps(const WorldRules& world)
     return std::nullopt;
 }
 
-// Whether some actions and outcomes (the slip's included) lead from the
-// start to the goal through the lesson world's step function: a cliff sends
-// the cat back to the start, a hole ends the way.
-bool GoalReachable(const WorldRules& world)
+// The states some actions and outcomes (the slip's included) lead to from
+// the start through the world's step function, the start first; a cliff
+// sends the cat back to the start, and a step that ends the episode (the
+// mouse, a hole) leads on to nothing. 'goalReached' says whether a step
+// reached the goal.
+std::vector<std::int32_t> StatesReachable(const WorldRules& world, bool& goalReached)
 {
+    goalReached = false;
     std::vector<char> reached(std::size_t(world.CellCount() + 1), 0);
     std::vector<std::int32_t> queue{world.Start()};
     reached[std::size_t(world.Start())] = 1;
@@ -86,15 +89,21 @@ bool GoalReachable(const WorldRules& world)
                 const StepOutcome& o = outcomes[k].outcome;
                 if (outcomes[k].chance <= 0)
                     continue;
-                if (o.next == world.Goal())
-                    return true;
+                goalReached = goalReached || o.next == world.Goal();
                 if (!o.ends && !reached[std::size_t(o.next)]) {
                     reached[std::size_t(o.next)] = 1;
                     queue.push_back(o.next);
                 }
             }
         }
-    return false;
+    return queue;
+}
+
+bool GoalReachable(const WorldRules& world)
+{
+    bool goalReached = false;
+    StatesReachable(world, goalReached);
+    return goalReached;
 }
 
 } // namespace
@@ -390,25 +399,10 @@ void Trainer::FindOptimalActions()
     c.gamma = settings_.gamma;
     const ValueIteration plan(c);
 
-    std::vector<char> reached(std::size_t(cells + 1), 0);
-    std::vector<std::int32_t> queue{start_};
-    reached[std::size_t(start_)] = 1;
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-        const std::int32_t s = queue[i];
-        for (int a = 0; a < ActionCount; ++a) {
-            WorldRules::Weighted outcomes[3];
-            const int count = board_.Outcomes(s, a, outcomes);
-            for (int k = 0; k < count; ++k) {
-                const StepOutcome& o = outcomes[k].outcome;
-                if (outcomes[k].chance > 0 && !o.ends && !reached[std::size_t(o.next)]) {
-                    reached[std::size_t(o.next)] = 1;
-                    queue.push_back(o.next);
-                }
-            }
-        }
-    }
+    bool goalReached = false;
+    const std::vector<std::int32_t> reachable = StatesReachable(board_, goalReached);
     optimalActions_.assign(std::size_t(cells) + 1, 0);
-    for (const std::int32_t s : queue) {
+    for (const std::int32_t s : reachable) {
         const double* w = scratch->W[s];
         const double best = BestWeight(w);
         const double hair = 1e-9 * (1.0 + std::fabs(best));
