@@ -49,7 +49,7 @@ public:
 
     bool Running() const { return worker_.joinable(); }
     // The last comparison that finished, with the names of its curves (the
-    // SPECs of the learners); none before the first or after a refusal.
+    // learner texts of the learners); none before the first or after a refusal.
     const std::optional<Comparison>& Result() const { return result_; }
     const QStringList& Names() const { return names_; }
 

@@ -79,7 +79,7 @@ Comparison Smoothed(const Comparison& comparison, int window)
     return out;
 }
 
-// One learner to compare, under --episodes as given; 'named' adds its SPEC
+// One learner to compare, under --episodes as given; 'named' adds its learner text
 // to those the CSV and the chart name.
 void AddLearner(CompareOptions& options, const QString& spec, LearnerSettings settings, bool named)
 {

@@ -270,7 +270,7 @@ int main(int argc, char* argv[])
     if (!limitMessage.empty())
         PrintErrorLine(QString::fromStdString(limitMessage));
     if (options.named) {
-        // --episodes changes what ran: the SPEC shown is then the one that ran.
+        // --episodes changes what ran: the learner text shown is then the one that ran.
         const QString spec = options.episodesGiven ? QString::fromStdString(FormatLearnerSpec(options.learner))
                              : options.learnerSpec.isEmpty() ? QString(LearnerName(options.learner.kind))
                                                              : options.learnerSpec;

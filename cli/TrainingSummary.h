@@ -16,7 +16,7 @@ struct TrainingSummary {
     std::optional<int> GreedyPath;   // empty: the greedy cat never reaches the mouse
     std::optional<int> ShortestPath; // empty: no way through the walls
     std::uint64_t Seed = 0;
-    // With a learner named on the command line: its title and SPEC lead the
+    // With a learner named on the command line: its title and learner text lead the
     // line, and until learned it says after how many episodes.
     bool Named = false;
     QString Learner;

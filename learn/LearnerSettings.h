@@ -1,7 +1,7 @@
 #pragma once
 // Which learner trains the cat's table, and with which settings. A plain
 // struct, so that the window, the tools and the tests share it; written on a
-// command line as a SPEC: NAME[:KEY=VALUE,...], for example
+// command line as a learner text: NAME[:KEY=VALUE,...], for example
 //   q   sarsa:alpha=0.5,explore=epsilon,epsilon=0.1   dyna-q:planning=50,init=zero
 
 #include <cstdint>
@@ -94,11 +94,11 @@ struct ParsedLearner {
     std::string error;
 };
 
-// Reads a SPEC on top of the learner's defaults. Refuses an unknown name or key, a
+// Reads a learner text on top of the learner's defaults. Refuses an unknown name or key, a
 // value that is not a number (or not one of the words), a key given twice,
 // and every value out of its range.
 ParsedLearner ParseLearnerSpec(const std::string& spec);
 
-// The SPEC of the settings: the name, then the keys whose values differ from
+// The learner text of the settings: the name, then the keys whose values differ from
 // the learner's defaults, in a fixed order. ParseLearnerSpec reads it back.
 std::string FormatLearnerSpec(const LearnerSettings& settings);

@@ -102,7 +102,7 @@ void TestCliLessonLearner::trainTakesTheLessonsLearner()
         QVERIFY2(trained.contains(QByteArray("\"learner\": \"") + kSarsaSpec + "\""), trained.constData());
 }
 
-// The file's learner trains exactly as the same SPEC given: the same file,
+// The file's learner trains exactly as the same learner text given: the same file,
 // and not the one the default learner makes.
 void TestCliLessonLearner::trainWithTheStoredLearnerIsTrainWithItsSpec()
 {
@@ -156,7 +156,7 @@ void TestCliLessonLearner::compareTakesTheLessonsLearner()
     const QStringList lines = QString::fromUtf8(ReadBytes(Path("stored.csv"))).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1 + 12);
     QVERIFY2(lines[1].startsWith(QString("\"%1\",1,").arg(kSarsaSpec)), qPrintable(lines[1]));
-    // The same numbers as the SPEC given.
+    // The same numbers as the learner text given.
     const ToolRun given = Run(kCompare, {"sarsa.mzl", "--learner", kSarsaSpec, "--seeds", "3", "--episodes", "12",
                                          "--csv", "given.csv"});
     QCOMPARE(given.exitCode, 0);

@@ -179,7 +179,7 @@ void TestLearner::choicesAreRememberedBetweenStarts()
     QCOMPARE(Page(f).alphaEdit()->text(), QString("0.5"));
     QVERIFY(Page(f).untilLearnedBox()->isChecked());
 
-    // A remembered SPEC that no longer reads leaves that learner's defaults.
+    // A remembered learner text that no longer reads leaves that learner's defaults.
     QSettings().setValue("Learner/dyna-q", "dyna-q:alpha=7");
     FormFixture again;
     QCOMPARE(FormatLearnerSpec(again.Form().learnerSettings().Current()), std::string("dyna-q"));

@@ -1,4 +1,4 @@
-// Learner settings: the SPEC text read and written, every range checked, and
+// Learner settings: the learner text read and written, every range checked, and
 // the one-line summary of what the cat learned.
 #include <gtest/gtest.h>
 
