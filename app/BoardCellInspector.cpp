@@ -6,9 +6,9 @@
 #include <QToolTip>
 
 #include "app/BoardWidget.h"
-#include "model/World.h"
 #include "commands/Placing.h"
 #include "drawing/PolicyCellReport.h"
+#include "model/World.h"
 
 BoardCellInspector::BoardCellInspector(const World& world, BoardWidget& board, QTableView& grid, QObject* parent)
     : QObject(parent), world_(world), board_(board), grid_(grid)

@@ -1,8 +1,8 @@
 #include "app/BoardWidget.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -53,10 +53,7 @@ void BoardWidget::WritePixels(const QImage& patch, QPoint at)
                   rgb.bytesPerLine() / 4);
 }
 
-QColor BoardWidget::Background() const
-{
-    return palette().color(QPalette::Window);
-}
+QColor BoardWidget::Background() const { return palette().color(QPalette::Window); }
 
 QSize BoardWidget::VisibleSize() const
 {
@@ -73,10 +70,7 @@ QSize BoardWidget::Zoomed(QSize size) const
     return QSize(int(std::ceil(size.width() * zoom_)), int(std::ceil(size.height() * zoom_)));
 }
 
-QSize BoardWidget::sizeHint() const
-{
-    return Zoomed(content_);
-}
+QSize BoardWidget::sizeHint() const { return Zoomed(content_); }
 
 void BoardWidget::FitWidget()
 {

@@ -155,10 +155,9 @@ void CompareLearnersWindow::EnableControls(bool idle)
     // The key that started or ended the work finds the button that undoes
     // it under the focus: a disabled focus would leave it on nothing.
     QWidget* const focus = focusWidget();
-    const bool focusGoes = focus && (idle ? focus == cancel_ : (focus == compare_ || focus == seeds_ ||
-                                                               focus->parentWidget() == seeds_ ||
-                                                               std::find(boxes_.begin(), boxes_.end(), focus) !=
-                                                                   boxes_.end()));
+    const bool focusGoes = focus && (idle ? focus == cancel_
+                                          : (focus == compare_ || focus == seeds_ || focus->parentWidget() == seeds_ ||
+                                             std::find(boxes_.begin(), boxes_.end(), focus) != boxes_.end()));
     QPushButton* const next = idle ? compare_ : cancel_;
     next->setEnabled(true);
     if (focusGoes)
@@ -251,9 +250,8 @@ void CompareLearnersWindow::Finish()
         QChart* old = view_->chart();
         view_->setChart(shown.Release());
         delete old;
-        status_->setText(QString("%1 runs of each learner; shortest way %2 steps.")
-                             .arg(seeds_->value())
-                             .arg(result_->shortest));
+        status_->setText(
+            QString("%1 runs of each learner; shortest way %2 steps.").arg(seeds_->value()).arg(result_->shortest));
     }
     workResult_ = {};
     EnableControls(true);

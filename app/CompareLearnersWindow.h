@@ -35,8 +35,7 @@ class CompareLearnersWindow : public QWidget {
 public:
     // A top-level window owned by 'owner'; 'world' is read (copied) at the
     // start of each comparison, refusals are shown through 'ui'.
-    CompareLearnersWindow(QWidget* owner, const World& world, const LearnerSettingsPart& learners,
-                          UserInterface& ui);
+    CompareLearnersWindow(QWidget* owner, const World& world, const LearnerSettingsPart& learners, UserInterface& ui);
     ~CompareLearnersWindow() override;
 
     QCheckBox* learnerBox(LearnerKind kind) const;

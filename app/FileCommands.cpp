@@ -10,10 +10,7 @@
 
 namespace {
 
-QString Decoded(const std::string& name)
-{
-    return QFile::decodeName(QByteArray::fromStdString(name));
-}
+QString Decoded(const std::string& name) { return QFile::decodeName(QByteArray::fromStdString(name)); }
 
 } // namespace
 

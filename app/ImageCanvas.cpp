@@ -90,10 +90,7 @@ void ImageCanvas::Rectangle(int x1, int y1, int x2, int y2)
     Collect();
 }
 
-void ImageCanvas::MoveTo(int x, int y)
-{
-    PixelCanvas::MoveTo(x, y);
-}
+void ImageCanvas::MoveTo(int x, int y) { PixelCanvas::MoveTo(x, y); }
 
 void ImageCanvas::LineTo(int x, int y)
 {
@@ -107,10 +104,7 @@ int ImageCanvas::TextWidth(const std::string& text) const
     return QFontMetrics(TextFont(board_, Font.Size)).horizontalAdvance(QString::fromStdString(text));
 }
 
-int ImageCanvas::TextHeight() const
-{
-    return QFontMetrics(TextFont(board_, Font.Size)).height();
-}
+int ImageCanvas::TextHeight() const { return QFontMetrics(TextFont(board_, Font.Size)).height(); }
 
 void ImageCanvas::TextOut(int x, int y, const std::string& text)
 {

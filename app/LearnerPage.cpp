@@ -72,7 +72,8 @@ LearnerPage::LearnerPage(LearnerSettingsPart& part, QWidget* parent) : QWidget(p
     explore_->addItem("Epsilon-greedy", int(Exploration::Epsilon));
     explore_->addItem("Softmax", int(Exploration::Softmax));
     explore_->addItem("Untried first", int(Exploration::Untried));
-    explore_->setItemData(3, "The learned model's way to the nearest action not tried yet (Dyna-Q, prioritized sweeping)",
+    explore_->setItemData(3,
+                          "The learned model's way to the nearest action not tried yet (Dyna-Q, prioritized sweeping)",
                           Qt::ToolTipRole);
     form_->addRow("Exploration", explore_);
     epsilon_ = AddField("Epsilon", "EpsilonEdit");
@@ -199,8 +200,8 @@ ParsedLearner LearnerPage::ReadSettings()
             // one there is; the sentence names it as typed.
             for (const QLineEdit* edit : {episodes_, planning_, limit_, cap_}) {
                 const std::string typed = edit->text().trimmed().toStdString();
-                for (const std::int64_t read : {std::int64_t(std::numeric_limits<int>::max()),
-                                                std::numeric_limits<std::int64_t>::max()}) {
+                for (const std::int64_t read :
+                     {std::int64_t(std::numeric_limits<int>::max()), std::numeric_limits<std::int64_t>::max()}) {
                     const std::string shown = "not " + std::to_string(read) + ".";
                     const std::size_t at = out.error.rfind(shown);
                     if (typed != std::to_string(read) && at != std::string::npos &&

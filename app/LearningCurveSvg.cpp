@@ -32,9 +32,7 @@ std::string LearningCurveSvg(const LearningCurve& curve, int width, int height)
     const double lastEpisode = std::max<double>(2, double(curve.steps.size()));
     const double plotW = width - kLeft - kRight, plotH = height - kTop - kBottom;
     auto px = [&](double episode) { return kLeft + (episode - 1) / (lastEpisode - 1) * plotW; };
-    auto py = [&](double steps) {
-        return kTop + plotH - std::log10(std::max(steps, 1.0)) / decades * plotH;
-    };
+    auto py = [&](double steps) { return kTop + plotH - std::log10(std::max(steps, 1.0)) / decades * plotH; };
 
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
                       "version=\"1.1\" width=\"" +
@@ -61,7 +59,8 @@ std::string LearningCurveSvg(const LearningCurve& curve, int width, int height)
         const double x = px(episode);
         svg += "<line x1=\"" + Num(x) + "\" y1=\"" + Num(kTop + plotH) + "\" x2=\"" + Num(x) + "\" y2=\"" +
                Num(kTop + plotH + 4) + "\" stroke=\"#000000\"/>\n";
-        svg += "<text x=\"" + Num(x) + "\" y=\"" + Num(kTop + plotH + 16) + "\" text-anchor=\"middle\" font-size=\"11\">" +
+        svg += "<text x=\"" + Num(x) + "\" y=\"" + Num(kTop + plotH + 16) +
+               "\" text-anchor=\"middle\" font-size=\"11\">" +
                std::to_string(static_cast<long long>(std::llround(episode))) + "</text>\n";
     }
     svg += "<text x=\"" + Num(kLeft + plotW / 2) + "\" y=\"" + Num(height - 8.0) +

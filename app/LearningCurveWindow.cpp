@@ -179,20 +179,11 @@ QString LearningCurveWindow::StepsName() const
     return curve_.learner.empty() ? QString("Steps") : "Steps, " + QString::fromStdString(curve_.learner);
 }
 
-QList<QPointF> LearningCurveWindow::StepPoints() const
-{
-    return steps_->points();
-}
+QList<QPointF> LearningCurveWindow::StepPoints() const { return steps_->points(); }
 
-QList<QPointF> LearningCurveWindow::ReferencePoints() const
-{
-    return reference_->points();
-}
+QList<QPointF> LearningCurveWindow::ReferencePoints() const { return reference_->points(); }
 
-QList<QPointF> LearningCurveWindow::LimitPoints() const
-{
-    return cut_->points();
-}
+QList<QPointF> LearningCurveWindow::LimitPoints() const { return cut_->points(); }
 
 std::optional<QString> LearningCurveWindow::SaveCsv(const QString& path) const
 {

@@ -10,13 +10,11 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QMimeData>
-#include <QUndoStack>
-#include <QUrl>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -24,6 +22,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QUndoStack>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -49,13 +49,13 @@
 #include "app/OptionsPanel.h"
 #include "app/QtUserInterface.h"
 #include "app/RecentFiles.h"
-#include "app/UndoHistory.h"
-#include "app/UnsavedChanges.h"
-#include "app/WindowMemory.h"
 #include "app/TablesAndTraining.h"
+#include "app/UndoHistory.h"
+#include "app/UndoKeysToWindow.h"
+#include "app/UnsavedChanges.h"
 #include "app/ValueLegendView.h"
 #include "app/ViewCommands.h"
-#include "app/UndoKeysToWindow.h"
+#include "app/WindowMemory.h"
 #include "app/WindowPlacement.h"
 #include "app/WorldPage.h"
 #include "commands/BoardCommands.h"
@@ -63,10 +63,10 @@
 #include "drawing/BoardDrawing.h"
 #include "learn/LearnerSettings.h"
 #include "learn/LessonFile.h"
-#include "model/ExampleMazes.h"
-#include "model/RandomSource.h"
 #include "model/Errors.h"
+#include "model/ExampleMazes.h"
 #include "model/MazeRecord.h"
+#include "model/RandomSource.h"
 #include "model/World.h"
 
 namespace {
@@ -183,7 +183,8 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     tables_->DisableDuringRuns(worldPage_);
     compare_ = new CompareLearnersWindow(this, world_, *learnerSettings_, *ui_);
     history_ = new UndoHistory(world_, this);
-    unsaved_ = new UnsavedChanges(*this, world_, *ui_, *history_, [this] { return files_->Save(); }, this);
+    unsaved_ = new UnsavedChanges(
+        *this, world_, *ui_, *history_, [this] { return files_->Save(); }, this);
     files_->SetReplaceCheck([this] { return MayDiscardMaze(); });
     recent_ = new RecentFiles(menu_->recentMenu(), this);
     imageExport_ = new ImageExport(*context_, *view_, this);
@@ -302,7 +303,6 @@ void MainWindow::Connect()
         compare_->activateWindow();
     });
 
-
     const OptionsPanel& o = *options_;
     connect(o.titleLabel(), &ClickableLabel::clicked, this, &MainWindow::ShowCellNumbers);
     connect(options_, &OptionsPanel::endDrag, this, &MainWindow::RefreshImage);
@@ -348,9 +348,7 @@ void MainWindow::ConnectHistory()
     // the history; Record leaves no step when nothing changed.
     UndoHistory& h = *history_;
     const MainMenu& m = *menu_;
-    auto step = [&h](const char* name, auto command) {
-        return [&h, name, command] { h.Record(name, command); };
-    };
+    auto step = [&h](const char* name, auto command) { return [&h, name, command] { h.Record(name, command); }; };
     connect(m.newAction(), &QAction::triggered, this, [this, &h] {
         if (!MayDiscardMaze())
             return;
@@ -378,8 +376,7 @@ void MainWindow::ConnectHistory()
     connect(files_, &FileCommands::mazeImported, worldPage_, &WorldPage::Refresh);
     connect(build_, &BuildCommands::mazeReplaced, worldPage_, &WorldPage::Refresh);
     connect(&h, &UndoHistory::worldRestored, worldPage_, &WorldPage::Refresh);
-    connect(m.randomMazeAction(), &QAction::triggered, this,
-            step("Random maze", [this] { build_->RandomMaze(); }));
+    connect(m.randomMazeAction(), &QAction::triggered, this, step("Random maze", [this] { build_->RandomMaze(); }));
     connect(m.importAction(), &QAction::triggered, this, step("Import", [this] { files_->Import(); }));
 
     // A gesture on the board (a click, or a drag stroke) is one step, from
@@ -443,8 +440,8 @@ void MainWindow::ShowRestoredWorld()
 void MainWindow::FillExamplesMenu()
 {
     QMenu* menu = menu_->examplesMenu();
-    const std::vector<ExampleMaze> examples = ListExampleMazes(
-        ExampleFolders(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(), MAZORA_SOURCE_EXAMPLES));
+    const std::vector<ExampleMaze> examples = ListExampleMazes(ExampleFolders(
+        QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(), MAZORA_SOURCE_EXAMPLES));
     for (const ExampleMaze& example : examples) {
         QAction* item = menu->addAction(QString::fromStdString(example.title));
         item->setData(QFile::decodeName(QByteArray::fromStdString(example.path)));
@@ -484,8 +481,8 @@ void MainWindow::OpenDropped(const QList<QUrl>& urls)
             throw ERefused("Drop one maze file (.mzr) or lesson file (.mzl) on the window to open it.");
         const QString dropped = urls.front().toLocalFile();
         // What File/Open opens: a maze file or a lesson file.
-        const bool opens = dropped.endsWith(".mzr", Qt::CaseInsensitive) ||
-                           IsLessonFileName(QFile::encodeName(dropped).toStdString());
+        const bool opens =
+            dropped.endsWith(".mzr", Qt::CaseInsensitive) || IsLessonFileName(QFile::encodeName(dropped).toStdString());
         if (!opens)
             throw ERefused("'" + QDir::toNativeSeparators(dropped).toStdString() +
                            "' is not a maze file (.mzr) or lesson file (.mzl): use File/Import... for other mazes.");

@@ -24,10 +24,7 @@ void QtChaseTimer::SetEnabled(bool enabled)
     Apply(false);
 }
 
-bool QtChaseTimer::Running() const
-{
-    return timer_.isActive();
-}
+bool QtChaseTimer::Running() const { return timer_.isActive(); }
 
 void QtChaseTimer::Apply(bool intervalChanged)
 {

@@ -27,15 +27,9 @@ constexpr int kInputMaxLength = 255;
 // dialog; Qt's own dialog compares without case anyway.
 const char* const kMazeFilter = "Mazora File (*.mzr *.MZR *.mzl *.MZL);;Maze (*.mzr *.MZR);;Lesson file (*.mzl *.MZL)";
 
-QString Q(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
+QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QString ApplicationTitle()
-{
-    return QApplication::applicationDisplayName();
-}
+QString ApplicationTitle() { return QApplication::applicationDisplayName(); }
 
 // What a window manager's title bar needs beside the title's text: the
 // window's icon and its three buttons with their gaps.
@@ -70,10 +64,7 @@ int RunMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title,
     return box.exec();
 }
 
-QString StartName()
-{
-    return QDir::current().filePath("1.mzr");
-}
+QString StartName() { return QDir::current().filePath("1.mzr"); }
 
 std::optional<std::string> RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, QString& lastName)
 {

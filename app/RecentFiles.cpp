@@ -11,10 +11,7 @@ namespace {
 const char* const kRecentKey = "files/recent";
 
 // One spelling per file, so the same file never stands twice.
-QString Canonical(const QString& path)
-{
-    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-}
+QString Canonical(const QString& path) { return QDir::cleanPath(QFileInfo(path).absoluteFilePath()); }
 
 } // namespace
 

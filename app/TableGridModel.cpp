@@ -29,10 +29,8 @@ QVariant TableGridModel::data(const QModelIndex& index, int role) const
     case Qt::EditRole:
     case Qt::ToolTipRole: // the whole text, where the cell elides it
         return QString::fromStdString(grid_.Cell(index.column() + 1, index.row() + 1));
-    case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
-    default:
-        return {};
+    case Qt::TextAlignmentRole: return QVariant::fromValue(Qt::Alignment(Qt::AlignRight | Qt::AlignVCenter));
+    default: return {};
     }
 }
 

@@ -143,10 +143,7 @@ void TablesAndTraining::WithoutStop()
     emit catTableChanged();
 }
 
-void TablesAndTraining::MazeOpened()
-{
-    RefillGrid(true, true);
-}
+void TablesAndTraining::MazeOpened() { RefillGrid(true, true); }
 
 void TablesAndTraining::CatTableLearned() { RefillGrid(true, false); }
 

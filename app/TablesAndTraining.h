@@ -4,8 +4,8 @@
 // "Q-Learn". The work is the core's (learn/); this part reads the radio
 // buttons, keeps the grid's texts behind its model and drives the trainer.
 
-#include <QObject>
 #include <QList>
+#include <QObject>
 #include <QPointer>
 
 #include <cstdint>

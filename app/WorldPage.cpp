@@ -2,9 +2,9 @@
 
 #include <QFontDatabase>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -121,9 +121,9 @@ void WorldPage::Show(const Shown& shown)
     const int at = wind_->cursorPosition();
     wind_->setText(QString::fromStdString(shown.wind));
     wind_->setCursorPosition(std::min(at, int(wind_->text().size())));
-    for (QWidget* field : {static_cast<QWidget*>(slip_), static_cast<QWidget*>(cliff_),
-                           static_cast<QWidget*>(hole_), static_cast<QWidget*>(wind_),
-                           static_cast<QWidget*>(columnBox_), static_cast<QWidget*>(windBox_)})
+    for (QWidget* field :
+         {static_cast<QWidget*>(slip_), static_cast<QWidget*>(cliff_), static_cast<QWidget*>(hole_),
+          static_cast<QWidget*>(wind_), static_cast<QWidget*>(columnBox_), static_cast<QWidget*>(windBox_)})
         field->setEnabled(shown.ready);
     problem_->clear();
     ShowWindColumn();

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "app/FileCommands.h"
-#include "app/RawArgument.h"
 #include "app/MainWindow.h"
+#include "app/RawArgument.h"
 #include "model/World.h"
 
 namespace {
@@ -87,6 +87,7 @@ int main(int argc, char* argv[])
     window.show();
     // Once the window is up, so that an error box about the file stands over it.
     if (file)
-        QTimer::singleShot(0, &window, [&window, name = RawArgument(argc, argv, *file)] { window.files().OpenNamed(name); });
+        QTimer::singleShot(0, &window,
+                           [&window, name = RawArgument(argc, argv, *file)] { window.files().OpenNamed(name); });
     return app.exec();
 }

@@ -41,10 +41,7 @@ std::unique_ptr<World> NewMaze(int width, int height)
 
 } // namespace
 
-std::unique_ptr<World> BlankMaze(int width, int height)
-{
-    return NewMaze(width, height);
-}
+std::unique_ptr<World> BlankMaze(int width, int height) { return NewMaze(width, height); }
 
 void Put(World& world, int x, int y, std::uint8_t code)
 {

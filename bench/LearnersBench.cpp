@@ -77,10 +77,7 @@ std::unique_ptr<World> SerpentineAcross()
     return world;
 }
 
-LearnerSettings Learner(const char* name)
-{
-    return *ParseLearnerSpec(name).settings;
-}
+LearnerSettings Learner(const char* name) { return *ParseLearnerSpec(name).settings; }
 
 struct RunOutcome {
     std::int64_t steps = 0;
@@ -183,7 +180,9 @@ BENCHMARK_CAPTURE(BM_LearnerStep, sarsa, "sarsa", &DefaultMaze, 2000)->Unit(benc
 BENCHMARK_CAPTURE(BM_LearnerStep, expected_sarsa, "expected-sarsa", &DefaultMaze, 2000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
-BENCHMARK_CAPTURE(BM_LearnerStep, double_q, "double-q", &DefaultMaze, 2000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_LearnerStep, double_q, "double-q", &DefaultMaze, 2000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(BM_LearnerStep, dyna_q, "dyna-q", &DefaultMaze, 200)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_LearnerStep, sweep, "sweep", &DefaultMaze, 100)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_LearnerStep, dyna_q_slippery_open_70x50, "dyna-q", &SlipperyOpen70x50, 200)
@@ -193,18 +192,20 @@ BENCHMARK_CAPTURE(BM_LearnerStep, sweep_slippery_open_70x50, "sweep", &SlipperyO
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
-#define MAZORA_UNTIL(maze)                                                                                     \
-    BENCHMARK_CAPTURE(BM_SearchFromTheMouse, maze, &(maze))->Unit(benchmark::kMicrosecond);                      \
-    BENCHMARK_CAPTURE(BM_UntilLearned, q_##maze, "q", &(maze))->Unit(benchmark::kMillisecond)->UseRealTime();    \
-    BENCHMARK_CAPTURE(BM_UntilLearned, sarsa_##maze, "sarsa", &(maze))->Unit(benchmark::kMillisecond)->UseRealTime(); \
-    BENCHMARK_CAPTURE(BM_UntilLearned, expected_sarsa_##maze, "expected-sarsa", &(maze))                         \
-        ->Unit(benchmark::kMillisecond)                                                                        \
-        ->UseRealTime();                                                                                       \
-    BENCHMARK_CAPTURE(BM_UntilLearned, double_q_##maze, "double-q", &(maze))                                     \
-        ->Unit(benchmark::kMillisecond)                                                                        \
-        ->UseRealTime();                                                                                       \
-    BENCHMARK_CAPTURE(BM_UntilLearned, dyna_q_##maze, "dyna-q", &(maze))->Unit(benchmark::kMillisecond)->UseRealTime(); \
-    BENCHMARK_CAPTURE(BM_UntilLearned, sweep_##maze, "sweep", &(maze))->Unit(benchmark::kMillisecond)->UseRealTime(); \
+#define MAZORA_UNTIL(maze)                                                                                             \
+    BENCHMARK_CAPTURE(BM_SearchFromTheMouse, maze, &(maze))->Unit(benchmark::kMicrosecond);                            \
+    BENCHMARK_CAPTURE(BM_UntilLearned, q_##maze, "q", &(maze))->Unit(benchmark::kMillisecond)->UseRealTime();          \
+    BENCHMARK_CAPTURE(BM_UntilLearned, sarsa_##maze, "sarsa", &(maze))->Unit(benchmark::kMillisecond)->UseRealTime();  \
+    BENCHMARK_CAPTURE(BM_UntilLearned, expected_sarsa_##maze, "expected-sarsa", &(maze))                               \
+        ->Unit(benchmark::kMillisecond)                                                                                \
+        ->UseRealTime();                                                                                               \
+    BENCHMARK_CAPTURE(BM_UntilLearned, double_q_##maze, "double-q", &(maze))                                           \
+        ->Unit(benchmark::kMillisecond)                                                                                \
+        ->UseRealTime();                                                                                               \
+    BENCHMARK_CAPTURE(BM_UntilLearned, dyna_q_##maze, "dyna-q", &(maze))                                               \
+        ->Unit(benchmark::kMillisecond)                                                                                \
+        ->UseRealTime();                                                                                               \
+    BENCHMARK_CAPTURE(BM_UntilLearned, sweep_##maze, "sweep", &(maze))->Unit(benchmark::kMillisecond)->UseRealTime();  \
     BENCHMARK_CAPTURE(BM_UntilLearned, plan_##maze, "plan", &(maze))->Unit(benchmark::kMillisecond)->UseRealTime()
 
 MAZORA_UNTIL(Open5x5);

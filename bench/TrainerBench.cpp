@@ -34,8 +34,8 @@ std::vector<std::int32_t> NextStates(const TMazeRecord& maze, std::int32_t goal)
             for (int a = 0; a < 4; ++a) {
                 const int tx = x + dx[a], ty = y + dy[a];
                 const std::int32_t t = tx + (ty - 1) * xs;
-                const bool open = tx >= 1 && tx <= xs && ty >= 1 && ty <= ys &&
-                                  (t == goal || maze.Cells[tx][ty] != cellWall);
+                const bool open =
+                    tx >= 1 && tx <= xs && ty >= 1 && ty <= ys && (t == goal || maze.Cells[tx][ty] != cellWall);
                 next[std::size_t(s) * ActionCount + a] = open ? t : s;
             }
             next[std::size_t(s) * ActionCount + actStop] = s;
@@ -55,8 +55,8 @@ struct Reference {
 //   the mouse, else the reward (-0.5 for a bump) plus 0.99 times the best of
 //   the next row; w[a] += 0.1 * (target - w[a]); the cat moves on.
 // No step limit and no overflow check: those are the program's own costs.
-Reference ReferenceRun(double (*q)[TableColumnCount], const std::int32_t* next, std::int32_t start,
-                       std::int32_t goal, Xoshiro256& random, int episodes)
+Reference ReferenceRun(double (*q)[TableColumnCount], const std::int32_t* next, std::int32_t start, std::int32_t goal,
+                       Xoshiro256& random, int episodes)
 {
     Reference out;
     std::uint8_t a = actStop;

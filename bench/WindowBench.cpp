@@ -21,10 +21,10 @@
 #include "BenchMazes.h"
 #include "app/ChaseControl.h"
 #include "app/LiveTrainingControl.h"
-#include "app/ViewCommands.h"
 #include "app/MainWindow.h"
 #include "app/OptionsPanel.h"
 #include "app/TablesAndTraining.h"
+#include "app/ViewCommands.h"
 #include "model/RandomSource.h"
 #include "model/StateNumbering.h"
 
@@ -78,7 +78,7 @@ void BM_WindowTick(benchmark::State& state, bool withRepaint)
     Window w(SplitMaze());
     LocateRobots(*w.world);
     w.form->optionsPanel()->smartMouseBox()->setChecked(false); // "Smart mouse" off: the mouse walks
-    w.form->optionsPanel()->smartCatBox()->setChecked(false); // the cat walks at random
+    w.form->optionsPanel()->smartCatBox()->setChecked(false);   // the cat walks at random
     Measure(state, withRepaint, [&] { w.form->chase().Tick(); });
     if (w.ui.Messages() != 0 || !w.ui.Errors().empty())
         state.SkipWithError("a capture or an error happened during the ticks");

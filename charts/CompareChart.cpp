@@ -21,9 +21,8 @@
 namespace {
 
 // Distinct colours for up to eight learners, then round again.
-const QColor kColours[] = {QColor(31, 119, 180), QColor(214, 39, 40),  QColor(44, 160, 44),
-                           QColor(148, 103, 189), QColor(255, 127, 14), QColor(23, 190, 207),
-                           QColor(140, 86, 75),   QColor(227, 119, 194)};
+const QColor kColours[] = {QColor(31, 119, 180), QColor(214, 39, 40),  QColor(44, 160, 44), QColor(148, 103, 189),
+                           QColor(255, 127, 14), QColor(23, 190, 207), QColor(140, 86, 75), QColor(227, 119, 194)};
 
 } // namespace
 
@@ -224,7 +223,8 @@ CompareChart::CompareChart(const Comparison& comparison, const QStringList& name
     shortest->attachAxis(yAxis);
 
     SetEpisodeRange(*xAxis, lastEpisode);
-    yAxis->setRange(std::pow(10.0, std::floor(std::log10(lowest))), std::pow(10.0, std::ceil(std::log10(highest * 1.01))));
+    yAxis->setRange(std::pow(10.0, std::floor(std::log10(lowest))),
+                    std::pow(10.0, std::ceil(std::log10(highest * 1.01))));
     chart_->legend()->setAlignment(Qt::AlignBottom);
 }
 

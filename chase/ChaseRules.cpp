@@ -27,8 +27,8 @@ void RandomWalk(std::uint8_t& direction, std::uint8_t lastResult, RandomSource& 
 
 std::uint8_t SmartCatAction(World& world, const ChaseOptions& options, RandomSource& random)
 {
-    const bool onBoard = world.CatX >= 1 && world.CatX <= world.Maze.XSize && world.CatY >= 1 &&
-                         world.CatY <= world.Maze.YSize;
+    const bool onBoard =
+        world.CatX >= 1 && world.CatX <= world.Maze.XSize && world.CatY >= 1 && world.CatY <= world.Maze.YSize;
     const std::int32_t s =
         StateOf(world.Maze, static_cast<std::uint8_t>(world.CatX), static_cast<std::uint8_t>(world.CatY));
     if (!onBoard || !IsBoardState(world.Maze, s)) {

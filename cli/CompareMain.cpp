@@ -21,9 +21,9 @@
 #include "cli/ProgressBar.h"
 #include "cli/ToolCommandLine.h"
 #include "cli/ToolOutputs.h"
-#include "learn/LessonFile.h"
 #include "learn/LearnerComparison.h"
 #include "learn/LearnerSettings.h"
+#include "learn/LessonFile.h"
 #include "model/Errors.h"
 #include "model/FileWriter.h"
 #include "model/MazeFile.h"
@@ -163,10 +163,13 @@ CompareOptions ParseOptions(int argc, const char* const* argv)
     if (parser.isSet(png))
         options.pngPath = FileNameOption(parser, png);
 
-    const RawArguments raw = SplitRawArguments(
-        argc, argv,
-        {{"learner", "learner"}, {"seeds", "seeds"}, {"episodes", "episodes"}, {"jobs", "jobs"}, {"csv", "csv"},
-         {"png", "png"}});
+    const RawArguments raw = SplitRawArguments(argc, argv,
+                                               {{"learner", "learner"},
+                                                {"seeds", "seeds"},
+                                                {"episodes", "episodes"},
+                                                {"jobs", "jobs"},
+                                                {"csv", "csv"},
+                                                {"png", "png"}});
     options.mazeFile = raw.positional.at(0);
     // A lesson file holds a learner of its own; a .mzr file does not.
     if (options.specs.isEmpty() && !IsLessonFileName(options.mazeFile))

@@ -11,12 +11,12 @@ constexpr auto kRedrawInterval = std::chrono::milliseconds(100);
 
 } // namespace
 
-ProgressBar::ProgressBar(std::FILE* stream, std::int64_t total) : stream_(stream), total_(std::max<std::int64_t>(total, 1)) {}
-
-bool ProgressBar::IsTerminal(std::FILE* stream)
+ProgressBar::ProgressBar(std::FILE* stream, std::int64_t total)
+    : stream_(stream), total_(std::max<std::int64_t>(total, 1))
 {
-    return isatty(fileno(stream)) == 1;
 }
+
+bool ProgressBar::IsTerminal(std::FILE* stream) { return isatty(fileno(stream)) == 1; }
 
 void ProgressBar::Show(std::int64_t done, const std::string& detail)
 {
@@ -40,8 +40,9 @@ void ProgressBar::Draw()
 {
     const int filled = int(done_ * kBarWidth / total_);
     const int percent = int(done_ * 100 / total_);
-    std::string line = "\r[" + std::string(std::size_t(filled), '#') + std::string(std::size_t(kBarWidth - filled), '.') +
-                       "] " + std::to_string(percent) + "%  " + detail_;
+    std::string line = "\r[" + std::string(std::size_t(filled), '#') +
+                       std::string(std::size_t(kBarWidth - filled), '.') + "] " + std::to_string(percent) + "%  " +
+                       detail_;
     // Blanks over whatever a longer line before left behind.
     const std::size_t width = line.size();
     if (width < lastWidth_)

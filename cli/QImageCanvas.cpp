@@ -35,10 +35,7 @@ int QImageCanvas::TextWidth(const std::string& text) const
     return QFontMetrics(SizedFont()).horizontalAdvance(QString::fromStdString(text));
 }
 
-int QImageCanvas::TextHeight() const
-{
-    return QFontMetrics(SizedFont()).height();
-}
+int QImageCanvas::TextHeight() const { return QFontMetrics(SizedFont()).height(); }
 
 void QImageCanvas::TextOut(int x, int y, const std::string& text)
 {

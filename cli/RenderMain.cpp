@@ -8,9 +8,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <optional>
-#include <cstdio>
 #include <span>
 #include <string>
 
@@ -56,7 +56,9 @@ RenderOptions ParseOptions(int argc, const char* const* argv)
     parser.setApplicationDescription("Draws the board of a maze file into a PNG picture, as the window shows it.");
     parser.addPositionalArgument("MAZE.mzr", "The maze file.");
     parser.addPositionalArgument("OUT.png", "The picture to write (PNG, whatever the name's ending).");
-    const QCommandLineOption policy("policy", "Show the value map: every empty cell coloured by its best weight with the cat's learned choice, and the colour bar below the board, as \"Show policy\".");
+    const QCommandLineOption policy("policy",
+                                    "Show the value map: every empty cell coloured by its best weight with the cat's "
+                                    "learned choice, and the colour bar below the board, as \"Show policy\".");
     const QCommandLineOption numbers("numbers", "Write the cell numbers over the board, as a click on \"Options\".");
     const QCommandLineOption cellSize("cell-size",
                                       "Draw every cell N pixels wide and high, 1 to 255, instead of the maze's own "
@@ -91,7 +93,8 @@ RenderOptions ParseOptions(int argc, const char* const* argv)
     if (!options.frames)
         for (const QCommandLineOption* onlyWithFrames : {&frameCount, &frameSteps, &seed})
             if (parser.isSet(*onlyWithFrames))
-                ExitBadUsage("--" + onlyWithFrames->names().front() + " is for --frames; a picture of the board has no "
+                ExitBadUsage("--" + onlyWithFrames->names().front() +
+                             " is for --frames; a picture of the board has no "
                              "training run");
     if (parser.isSet(frameCount))
         options.frameCount = CountOption(parser, frameCount, 100000);
@@ -144,7 +147,8 @@ QSize PictureSize(QSize board, const std::optional<WeightRange>& range, const Le
     const int width = LegendWidth(range, place);
     if (width == 0)
         return board;
-    return QSize(std::max(board.width(), place.left + width + kLegendGap), place.top + LegendHeight(place) + kLegendGap);
+    return QSize(std::max(board.width(), place.left + width + kLegendGap),
+                 place.top + LegendHeight(place) + kLegendGap);
 }
 
 // Encodes the picture and writes it through the one file writer; false

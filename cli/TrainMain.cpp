@@ -70,7 +70,8 @@ TrainOptions ParseOptions(int argc, const char* const* argv)
     const QCommandLineOption learner(
         "learner",
         "The learner and its settings: NAME[:KEY=VALUE,...]. Names q (default), sarsa, expected-sarsa, double-q, "
-        "dyna-q, sweep, plan; keys alpha, gamma, epsilon, temperature, explore (mixed|epsilon|softmax|untried), planning, "
+        "dyna-q, sweep, plan; keys alpha, gamma, epsilon, temperature, explore (mixed|epsilon|softmax|untried), "
+        "planning, "
         "goal, bump, step, episodes, limit, cap, init (table|zero). Without it a lesson file (.mzl) trains with its "
         "own learner and settings.",
         "SPEC");
@@ -258,10 +259,9 @@ int main(int argc, char* argv[])
         curveText = "episode,steps\n";
         for (std::size_t i = 0; i < lastCurve.size(); ++i)
             curveText += std::to_string(i + 1) + ',' + std::to_string(lastCurve[i]) + '\n';
-        outputs.push_back(
-            {options.curvePath,
-             {options.curveFile,
-              std::span(reinterpret_cast<const std::uint8_t*>(curveText.data()), curveText.size())}});
+        outputs.push_back({options.curvePath,
+                           {options.curveFile,
+                            std::span(reinterpret_cast<const std::uint8_t*>(curveText.data()), curveText.size())}});
     }
     if (!WriteToolOutputs(outputs))
         return exitBadInput;
@@ -280,10 +280,10 @@ int main(int argc, char* argv[])
     }
     std::printf("%s\n", SummaryLine(summary).toLocal8Bit().constData());
     if (options.named && summary.ShortestPath)
-        std::printf("%s\n", LearnedSummary(summary.GreedyPath, *summary.ShortestPath, options.learner.kind,
-                                           SummaryContext{world->Lesson.slip > 0, summary.UntilLearned.has_value(),
-                                                          options.learner.untilLearned ? "raise the cap"
-                                                                                       : "use --until-learned"})
+        std::printf("%s\n", LearnedSummary(
+                                summary.GreedyPath, *summary.ShortestPath, options.learner.kind,
+                                SummaryContext{world->Lesson.slip > 0, summary.UntilLearned.has_value(),
+                                               options.learner.untilLearned ? "raise the cap" : "use --until-learned"})
                                 .c_str());
     return FinishStandardOutput(exitSuccess);
 }

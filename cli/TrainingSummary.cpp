@@ -31,15 +31,15 @@ QString SummaryLine(const TrainingSummary& s)
     const double seconds = s.Seconds > 0 ? s.Seconds : 1e-9;
     QString line = s.Named ? s.Learner + ": " : QString();
     line += Count(s.Episodes, "episode", "episodes") + ", " + Count(s.Steps, "step", "steps") + ", " +
-                   RateText(double(s.Steps) / seconds) + " steps/s; ";
+            RateText(double(s.Steps) / seconds) + " steps/s; ";
     line += s.GreedyPath ? "greedy path " + Count(*s.GreedyPath, "step", "steps")
                          : QString("greedy cat does not reach the mouse");
     line += s.ShortestPath ? ", shortest " + QString::number(*s.ShortestPath) : QString(", no shortest path");
     if (s.UntilLearnedAsked && s.UntilLearned)
         line += "; learned after " + Count(*s.UntilLearned, "episode", "episodes");
     else if (s.UntilLearnedAsked && s.Settled > 0)
-        line += "; not learned: settled on a longer way, the same for the last " + QString::number(s.Settled) +
-                " of " + Count(s.Episodes, "episode", "episodes");
+        line += "; not learned: settled on a longer way, the same for the last " + QString::number(s.Settled) + " of " +
+                Count(s.Episodes, "episode", "episodes");
     else if (s.UntilLearnedAsked)
         line += "; not learned: the cap ended the run after " + Count(s.Episodes, "episode", "episodes");
     line += "; seed " + QString::number(s.Seed);

@@ -148,8 +148,8 @@ void StopChase(World& world, ChaseTimer& timer, Canvas& canvas)
     timer.SetEnabled(false);
 }
 
-void ChaseTick(World& world, const ChaseOptions& options, UserInterface& ui, RandomSource& random,
-               ChaseTimer& timer, Canvas& canvas)
+void ChaseTick(World& world, const ChaseOptions& options, UserInterface& ui, RandomSource& random, ChaseTimer& timer,
+               Canvas& canvas)
 {
     random.Randomize();
 

@@ -38,8 +38,8 @@ inline constexpr const char* CatFellText = "The cat fell into a hole.";
 // from, and the cell it ends on (a cliff sends it back to its start cell, a
 // hole ends the chase with CatFellText, a reward cell keeps it; see
 // SendCatBack). The mouse treats the lesson cells as walls.
-void ChaseTick(World& world, const ChaseOptions& options, UserInterface& ui, RandomSource& random,
-               ChaseTimer& timer, Canvas& canvas);
+void ChaseTick(World& world, const ChaseOptions& options, UserInterface& ui, RandomSource& random, ChaseTimer& timer,
+               Canvas& canvas);
 
 // One move step (MoveRobot) with its report painted at once (PaintMove), as
 // the tick runs each of its steps.

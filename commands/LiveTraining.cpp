@@ -181,7 +181,4 @@ std::string LiveTraining::StatusText() const
     return text;
 }
 
-std::string LiveTraining::Explanation() const
-{
-    return ExplainStep(LastStep(), world_.WorkMaze, settings_);
-}
+std::string LiveTraining::Explanation() const { return ExplainStep(LastStep(), world_.WorkMaze, settings_); }

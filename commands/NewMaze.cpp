@@ -17,8 +17,8 @@ struct NewAnswers {
 
 // nullopt on Cancel; an answer that is not an integer throws EConvertError.
 // InputText keeps the latest answer, a bad one included.
-std::optional<std::int32_t> AskInteger(World& world, UserInterface& ui, const char* title,
-                                       const char* prompt, const char* defaultText)
+std::optional<std::int32_t> AskInteger(World& world, UserInterface& ui, const char* title, const char* prompt,
+                                       const char* defaultText)
 {
     const auto answer = ui.InputBox(title, prompt, defaultText);
     if (!answer)
@@ -29,9 +29,8 @@ std::optional<std::int32_t> AskInteger(World& world, UserInterface& ui, const ch
 
 std::string TooManyCellsText(std::int32_t width, std::int32_t height)
 {
-    return "A maze holds at most " + std::to_string(MaxStates) + " cells; " + std::to_string(width) +
-           " x " + std::to_string(height) + " has " + std::to_string(width * height) +
-           ". Enter a smaller height.";
+    return "A maze holds at most " + std::to_string(MaxStates) + " cells; " + std::to_string(width) + " x " +
+           std::to_string(height) + " has " + std::to_string(width * height) + ". Enter a smaller height.";
 }
 
 // All three answers, each refused until it is one the maze can hold.

@@ -14,9 +14,9 @@ bool EndsWithNoCase(const std::string& name, const std::string& ending)
 {
     if (name.size() < ending.size())
         return false;
-    return std::equal(ending.begin(), ending.end(), name.end() - std::ptrdiff_t(ending.size()),
-                      [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) ==
-                                                  std::tolower(static_cast<unsigned char>(b)); });
+    return std::equal(ending.begin(), ending.end(), name.end() - std::ptrdiff_t(ending.size()), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
 }
 
 } // namespace
@@ -36,8 +36,8 @@ std::optional<PictureRequest> AskForPicture(const World& world, UserInterface& u
         size = 0;
     }
     if (size < 1 || size > MaxCellSize)
-        throw ERefused("The cell size is a whole number from 1 to " + std::to_string(MaxCellSize) + ", not '" +
-                       *typed + "'.");
+        throw ERefused("The cell size is a whole number from 1 to " + std::to_string(MaxCellSize) + ", not '" + *typed +
+                       "'.");
     const auto name = ui.ChooseFileToWrite("Export image", "PNG picture (*.png *.PNG);;SVG picture (*.svg *.SVG)");
     if (!name)
         return std::nullopt;

@@ -81,7 +81,8 @@ void StartPlacing(World& world, UserInterface& ui, Canvas& canvas, PaintKind kin
             // One value for the cells placed until the next choice; a text
             // that is no number leaves the mode as it was.
             const std::optional<std::string> typed = ui.InputBox(
-                "Reward cell", "Reward for entering the cell:", FloatToStr(world.Lesson.lastRewardValue, ui.DecimalSeparator()));
+                "Reward cell",
+                "Reward for entering the cell:", FloatToStr(world.Lesson.lastRewardValue, ui.DecimalSeparator()));
             if (!typed)
                 return;
             world.Lesson.lastRewardValue = StrToFloat(*typed);

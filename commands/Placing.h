@@ -14,9 +14,9 @@ struct World;
 
 // What a click in placing mode places.
 enum class PaintKind {
-    Wall,  // Build/Wall
-    Mouse, // Build/Robot1
-    Cat,   // Build/Robot2
+    Wall,   // Build/Wall
+    Mouse,  // Build/Robot1
+    Cat,    // Build/Robot2
     Cliff,  // Build/Cliff
     Hole,   // Build/Hole
     Reward, // Build/Reward cell: asks the value first (the last one offered)

@@ -36,8 +36,8 @@ void EditWorldSettings(World& world, UserInterface& ui, Canvas& canvas)
     const char sep = ui.DecimalSeparator();
 
     const std::optional<std::string> wind = ui.InputBox(
-        "World", "Wind of each column, left to right (0, 1 or 2; " + std::to_string(columns) + " numbers):",
-        WindText(world));
+        "World",
+        "Wind of each column, left to right (0, 1 or 2; " + std::to_string(columns) + " numbers):", WindText(world));
     if (!wind)
         return;
     std::istringstream words(*wind);
@@ -46,8 +46,8 @@ void EditWorldSettings(World& world, UserInterface& ui, Canvas& canvas)
     while (words >> word) {
         ++x;
         if (x > columns || (word != "0" && word != "1" && word != "2"))
-            throw ERefused("The wind is " + std::to_string(columns) +
-                           " numbers, one per column, each 0, 1 or 2: '" + *wind + "' is not.");
+            throw ERefused("The wind is " + std::to_string(columns) + " numbers, one per column, each 0, 1 or 2: '" +
+                           *wind + "' is not.");
         edited.wind[std::size_t(x)] = std::uint8_t(word[0] - '0');
     }
     if (x != columns)
@@ -112,8 +112,8 @@ std::optional<std::string> ReadWindDigits(const std::string& text, int columns, 
         read.wind[std::size_t(x)] = std::uint8_t(c - '0');
     }
     if (wrong || x != columns)
-        return "The wind is " + std::to_string(columns) + " digits, one per column, each 0, 1 or 2: " +
-               QuotedTyped(text) + " is not.";
+        return "The wind is " + std::to_string(columns) +
+               " digits, one per column, each 0, 1 or 2: " + QuotedTyped(text) + " is not.";
     lesson = read;
     return std::nullopt;
 }

@@ -60,8 +60,7 @@ void PaintLessonSign(Canvas& canvas, const PixelRect& r, std::uint8_t code)
         canvas.LineTo(mx, r.Bottom - inset);
         return;
     }
-    default:
-        return;
+    default: return;
     }
 }
 

@@ -27,10 +27,7 @@ TColor PixelCanvas::PixelAt(int x, int y) const
     return TColor::FromArgb(p);
 }
 
-void PixelCanvas::AddDamage(const PixelRect& area)
-{
-    damage_ = United(damage_, area);
-}
+void PixelCanvas::AddDamage(const PixelRect& area) { damage_ = United(damage_, area); }
 
 PixelRect PixelCanvas::TakeDamage()
 {
@@ -50,10 +47,7 @@ void PixelCanvas::Fill(int x1, int y1, int x2, int y2, TColor color)
     AddDamage(area);
 }
 
-void PixelCanvas::Plot(int x, int y, TColor color)
-{
-    Fill(x, y, x + 1, y + 1, color);
-}
+void PixelCanvas::Plot(int x, int y, TColor color) { Fill(x, y, x + 1, y + 1, color); }
 
 void PixelCanvas::Rectangle(int x1, int y1, int x2, int y2)
 {
@@ -125,17 +119,11 @@ int PixelCanvas::PlainTextWidth(const std::string& text, int fontSize)
     return (6 * int(std::min<std::size_t>(text.size(), 1u << 20)) * std::max(fontSize, 0) + 5) / 11;
 }
 
-int PixelCanvas::TextHeight() const
-{
-    return std::max(Font.Size, 0);
-}
+int PixelCanvas::TextHeight() const { return std::max(Font.Size, 0); }
 
 void PixelCanvas::TextOut(int x, int y, const std::string& text)
 {
     Fill(x, y, x + TextWidth(text), y + TextHeight(), Brush.Color);
 }
 
-void PixelCanvas::Erase()
-{
-    Fill(0, 0, width_, height_, background_);
-}
+void PixelCanvas::Erase() { Fill(0, 0, width_, height_, background_); }

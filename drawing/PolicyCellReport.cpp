@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "model/ActionRules.h"
 #include "model/Conversions.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
-#include "model/ActionRules.h"
 
 namespace {
 
@@ -15,10 +15,7 @@ bool OnBoard(const World& world, int x, int y)
            y <= std::clamp(world.Maze.YSize, 0, MaxGridIndex);
 }
 
-std::string Position(int x, int y)
-{
-    return "Cell (" + std::to_string(x) + ", " + std::to_string(y) + ")";
-}
+std::string Position(int x, int y) { return "Cell (" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
 } // namespace
 

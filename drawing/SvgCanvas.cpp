@@ -61,8 +61,8 @@ void SvgCanvas::Rectangle(int x1, int y1, int x2, int y2)
              "\" height=\"" + std::to_string(h) + "\" fill=\"" + SvgColor(Pen.Color) + "\"/>\n";
     if (w > 2 && h > 2)
         body_ += "<rect x=\"" + std::to_string(x1 + 1) + "\" y=\"" + std::to_string(y1 + 1) + "\" width=\"" +
-                 std::to_string(w - 2) + "\" height=\"" + std::to_string(h - 2) + "\" fill=\"" +
-                 SvgColor(Brush.Color) + "\"/>\n";
+                 std::to_string(w - 2) + "\" height=\"" + std::to_string(h - 2) + "\" fill=\"" + SvgColor(Brush.Color) +
+                 "\"/>\n";
 }
 
 void SvgCanvas::MoveTo(int x, int y)
@@ -97,9 +97,9 @@ void SvgCanvas::TextOut(int x, int y, const std::string& text)
     const int w = TextWidth(text), h = TextHeight();
     body_ += "<rect x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) + "\" width=\"" + std::to_string(w) +
              "\" height=\"" + std::to_string(h) + "\" fill=\"" + SvgColor(Brush.Color) + "\"/>\n";
-    body_ += "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y + h - h / 5) + "\" font-family=\"sans-serif\" " +
-             "font-size=\"" + std::to_string(h) + "px\" textLength=\"" + std::to_string(w) + "\" fill=\"" +
-             SvgColor(Pen.Color) + "\">" + XmlEscaped(text) + "</text>\n";
+    body_ += "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y + h - h / 5) +
+             "\" font-family=\"sans-serif\" " + "font-size=\"" + std::to_string(h) + "px\" textLength=\"" +
+             std::to_string(w) + "\" fill=\"" + SvgColor(Pen.Color) + "\">" + XmlEscaped(text) + "</text>\n";
 }
 
 int SvgCanvas::TextWidth(const std::string& text) const { return PixelCanvas::PlainTextWidth(text, Font.Size); }

@@ -2,15 +2,9 @@
 
 #include "drawing/PixelRects.h"
 
-TiledCanvas::TiledCanvas(TiledPixels& pixels) : pixels_(pixels)
-{
-    Sync();
-}
+TiledCanvas::TiledCanvas(TiledPixels& pixels) : pixels_(pixels) { Sync(); }
 
-void TiledCanvas::Sync()
-{
-    Attach(nullptr, pixels_.Width(), pixels_.Height(), 0);
-}
+void TiledCanvas::Sync() { Attach(nullptr, pixels_.Width(), pixels_.Height(), 0); }
 
 TColor TiledCanvas::PixelAt(int x, int y) const
 {

@@ -13,10 +13,7 @@ int TilesFor(int pixels, int side) { return pixels <= 0 ? 0 : (pixels - 1) / sid
 
 } // namespace
 
-TiledPixels::TiledPixels(int width, int height, std::uint32_t colour)
-{
-    Reset(width, height, colour);
-}
+TiledPixels::TiledPixels(int width, int height, std::uint32_t colour) { Reset(width, height, colour); }
 
 std::size_t TiledPixels::MemoryUsed() const
 {

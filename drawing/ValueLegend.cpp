@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr int kTitleGap = 8;  // between the title and the bar
+constexpr int kTitleGap = 8; // between the title and the bar
 constexpr int kTickLength = 4;
-constexpr int kTextGap = 1;   // between a tick's end and its number
+constexpr int kTextGap = 1; // between a tick's end and its number
 
 std::string Number(double value, int digits)
 {
@@ -28,17 +28,11 @@ int InnerLeft(const LegendPlace& p) { return LegendBarLeft(p) + 1; }
 int InnerRight(const LegendPlace& p) { return LegendBarLeft(p) + Length(p) - 2; }
 
 // Where a number starts: centred on its tick, but never left of the legend.
-int TextLeft(const LegendPlace& p, const LegendTick& t)
-{
-    return std::max(p.left, t.x - WidthOf(p, t.text) / 2);
-}
+int TextLeft(const LegendPlace& p, const LegendTick& t) { return std::max(p.left, t.x - WidthOf(p, t.text) / 2); }
 
 } // namespace
 
-int LegendBarLeft(const LegendPlace& place)
-{
-    return place.left + WidthOf(place, kLegendTitle) + kTitleGap;
-}
+int LegendBarLeft(const LegendPlace& place) { return place.left + WidthOf(place, kLegendTitle) + kTitleGap; }
 
 int LegendBarTop(const LegendPlace& place)
 {
@@ -51,10 +45,7 @@ int LegendTextTop(const LegendPlace& place)
     return LegendBarTop(place) + kLegendBarThickness + kTickLength + kTextGap;
 }
 
-int LegendHeight(const LegendPlace& place)
-{
-    return LegendTextTop(place) + place.textHeight - place.top;
-}
+int LegendHeight(const LegendPlace& place) { return LegendTextTop(place) + place.textHeight - place.top; }
 
 int LegendWidth(const std::optional<WeightRange>& range, const LegendPlace& place)
 {

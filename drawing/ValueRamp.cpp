@@ -48,10 +48,7 @@ TColor RampColor(double t)
     return TColor{Mix(a.r, b.r, f), Mix(a.g, b.g, f), Mix(a.b, b.b, f)};
 }
 
-double RelativeLuminance(TColor c)
-{
-    return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b);
-}
+double RelativeLuminance(TColor c) { return 0.2126 * Linear(c.r) + 0.7152 * Linear(c.g) + 0.0722 * Linear(c.b); }
 
 double ContrastRatio(TColor a, TColor b)
 {

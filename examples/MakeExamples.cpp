@@ -25,7 +25,8 @@ struct DrawnExample {
 };
 
 const std::vector<DrawnExample> kDrawn = {
-    {"open-room", 30,
+    {"open-room",
+     30,
      // an open room: the cat crosses it by the straightest way
      {
          "################",
@@ -41,7 +42,8 @@ const std::vector<DrawnExample> kDrawn = {
          "#.............M#",
          "################",
      }},
-    {"two-rooms", 28,
+    {"two-rooms",
+     28,
      // two rooms and a door: the cat must find the one way through
      {
          "#######################",
@@ -58,7 +60,8 @@ const std::vector<DrawnExample> kDrawn = {
          "#..........#..........#",
          "#######################",
      }},
-    {"winding-corridor", 24,
+    {"winding-corridor",
+     24,
      // a long winding corridor: the reward travels back along it a step at a time
      {
          "#########################",
@@ -79,7 +82,8 @@ const std::vector<DrawnExample> kDrawn = {
          "#M......................#",
          "#########################",
      }},
-    {"dead-ends", 24,
+    {"dead-ends",
+     24,
      // many dead ends off one corridor: the cat learns which branch holds the mouse
      {
          "#########################",
@@ -98,7 +102,8 @@ const std::vector<DrawnExample> kDrawn = {
          "#.#.#.#.#.#.#.#.#.#.#.#.#",
          "#########################",
      }},
-    {"dyna-maze", 40,
+    {"dyna-maze",
+     40,
      // the textbook's Dyna maze, a 6 x 9 grid world with a few walls, start left and goal right
      {
          "###########",
@@ -110,7 +115,8 @@ const std::vector<DrawnExample> kDrawn = {
          "#.........#",
          "###########",
      }},
-    {"blocking-maze", 40,
+    {"blocking-maze",
+     40,
      // the blocking maze: the short way runs right of the barrier; wall it up and open the left end to block it
      {
          "###########",
@@ -122,7 +128,8 @@ const std::vector<DrawnExample> kDrawn = {
          "#...C.....#",
          "###########",
      }},
-    {"shortcut-maze", 40,
+    {"shortcut-maze",
+     40,
      // the shortcut maze: the way runs left of the barrier; open its right end to offer a shortcut
      {
          "###########",

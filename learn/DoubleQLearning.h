@@ -11,8 +11,7 @@
 class DoubleQLearning {
 public:
     // Both tables start as the cat's table, so their mean is that table.
-    explicit DoubleQLearning(const LearnContext& c)
-        : c_(c), a_(std::size_t(c.cells + 1) * ActionCount), b_(a_.size())
+    explicit DoubleQLearning(const LearnContext& c) : c_(c), a_(std::size_t(c.cells + 1) * ActionCount), b_(a_.size())
     {
         for (int s = 0; s <= c.cells; ++s)
             for (int i = 0; i < ActionCount; ++i)

@@ -9,15 +9,14 @@
 #include <optional>
 
 #include "learn/LearnerSettings.h"
-#include "model/MazeRecord.h"
 #include "model/ActionRules.h"
+#include "model/MazeRecord.h"
 
 // Whether the row's five weights can be read as chances: none below zero and
 // a sum above zero.
 inline bool IsDistribution(const double* w)
 {
-    return w[0] >= 0 && w[1] >= 0 && w[2] >= 0 && w[3] >= 0 && w[4] >= 0 &&
-           (w[0] + w[1] + w[2] + w[3] + w[4]) > 0;
+    return w[0] >= 0 && w[1] >= 0 && w[2] >= 0 && w[3] >= 0 && w[4] >= 0 && (w[0] + w[1] + w[2] + w[3] + w[4]) > 0;
 }
 
 // The mixed rule: a draw below 0.5 takes GreedyAction of the row; otherwise a
@@ -74,8 +73,7 @@ struct Explorer {
             return MixedAction(w, random);
         switch (kind) {
         case Exploration::Mixed:
-        case Exploration::Untried:
-            return MixedAction(w, random);
+        case Exploration::Untried: return MixedAction(w, random);
         case Exploration::Epsilon:
             if (random.Random() < epsilon)
                 return std::uint8_t(random.Random(ActionCount));
@@ -124,9 +122,7 @@ struct Explorer {
                 p[i] = epsilon / ActionCount + (w[i] == best ? (1 - epsilon) / ties : 0.0);
             return;
         }
-        case Exploration::Softmax:
-            Softmax(w, p);
-            return;
+        case Exploration::Softmax: Softmax(w, p); return;
         }
     }
 

@@ -72,7 +72,7 @@ inline void MoveWeight(double& w, double alpha, double target)
 [[gnu::noinline, gnu::cold]] inline void NoteUpdate(UpdateLog& log, const WeightUpdate& update) { log.Note(update); }
 
 [[gnu::always_inline]] inline void LearnContext::MoveBy(std::int32_t s, std::uint8_t a, double& w, double rate,
-                                                       double target) const
+                                                        double target) const
 {
     const double old = w;
     MoveWeight(w, rate, target);

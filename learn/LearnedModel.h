@@ -17,8 +17,8 @@
 class LearnedModel {
 public:
     explicit LearnedModel(int cells)
-        : next_(std::size_t(cells + 1) * ActionCount, -1), reward_(next_.size(), 0.0),
-          nextInto_(next_.size(), -1), firstInto_(std::size_t(cells + 1), -1), lastInto_(firstInto_.size(), -1)
+        : next_(std::size_t(cells + 1) * ActionCount, -1), reward_(next_.size(), 0.0), nextInto_(next_.size(), -1),
+          firstInto_(std::size_t(cells + 1), -1), lastInto_(firstInto_.size(), -1)
     {
         pairs_.reserve(next_.size());
     }

@@ -10,10 +10,9 @@ std::string LearnedSummary(std::optional<int> greedy, int shortest, LearnerKind 
         return "On a slippery floor no way is sure " + shortestText + ": " + context.untilLearnedHint +
                " to learn each cell's best choice";
     if (!greedy)
-        return "The cat does not reach the mouse yet " + shortestText + ": train again or " +
-               context.untilLearnedHint;
-    std::string text = "The cat reaches the mouse in " + std::to_string(*greedy) + (*greedy == 1 ? " step " : " steps ") +
-                       shortestText;
+        return "The cat does not reach the mouse yet " + shortestText + ": train again or " + context.untilLearnedHint;
+    std::string text = "The cat reaches the mouse in " + std::to_string(*greedy) +
+                       (*greedy == 1 ? " step " : " steps ") + shortestText;
     if (*greedy > shortest && IsOnPolicy(kind))
         text += std::string(": ") + LearnerTitle(kind) +
                 " learns the way it walks while it explores, and may settle on a longer, safer way";

@@ -27,8 +27,7 @@ struct RunResult {
 
 // Steps between two looks at the cancel flag: a few milliseconds of work, so
 // Cancel ends even one long run (until learned, many episodes) at once.
-constexpr const char* kOutOfMemory =
-    "Out of memory: the comparison does not fit; choose fewer runs or fewer episodes.";
+constexpr const char* kOutOfMemory = "Out of memory: the comparison does not fit; choose fewer runs or fewer episodes.";
 
 constexpr std::int64_t kStepsBetweenCancelChecks = std::int64_t(1) << 20;
 
@@ -72,8 +71,10 @@ std::optional<std::string> ComparisonTooLarge(const std::vector<LearnerSettings>
         kept += std::int64_t(settings.untilLearned ? settings.cap : settings.episodes) * (std::int64_t(seeds) + 4);
     if (kept <= kMaxComparedEpisodes)
         return std::nullopt;
-    return "This comparison would keep " + std::to_string(kept) + " episodes in memory (every run's, and the means), "
-           "more than the " + std::to_string(kMaxComparedEpisodes) +
+    return "This comparison would keep " + std::to_string(kept) +
+           " episodes in memory (every run's, and the means), "
+           "more than the " +
+           std::to_string(kMaxComparedEpisodes) +
            " it can hold: choose fewer runs or fewer episodes per run (or a lower cap until learned).";
 }
 

@@ -1,13 +1,13 @@
 #include "learn/LearnerSettings.h"
 
-#include <cerrno>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
-#include <cstdlib>
-#include <type_traits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <set>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -107,14 +107,10 @@ bool KeepsAModel(LearnerKind kind) { return kind == LearnerKind::DynaQ || kind =
 const char* ExplorationName(Exploration explore)
 {
     switch (explore) {
-    case Exploration::Mixed:
-        return "mixed";
-    case Exploration::Epsilon:
-        return "epsilon";
-    case Exploration::Softmax:
-        return "softmax";
-    case Exploration::Untried:
-        return "untried";
+    case Exploration::Mixed: return "mixed";
+    case Exploration::Epsilon: return "epsilon";
+    case Exploration::Softmax: return "softmax";
+    case Exploration::Untried: return "untried";
     }
     return "mixed";
 }
@@ -135,10 +131,7 @@ const char* LearnerTitle(LearnerKind kind)
     return "Q-learning";
 }
 
-bool IsOnPolicy(LearnerKind kind)
-{
-    return kind == LearnerKind::Sarsa || kind == LearnerKind::ExpectedSarsa;
-}
+bool IsOnPolicy(LearnerKind kind) { return kind == LearnerKind::Sarsa || kind == LearnerKind::ExpectedSarsa; }
 
 std::optional<std::string> CheckSettings(const LearnerSettings& s)
 {
@@ -186,8 +179,7 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
             known = true;
         }
     if (!known) {
-        out.error = "unknown learner '" + name +
-                    "': use q, sarsa, expected-sarsa, double-q, dyna-q, sweep or plan";
+        out.error = "unknown learner '" + name + "': use q, sarsa, expected-sarsa, double-q, dyna-q, sweep or plan";
         return out;
     }
     std::set<std::string> seen;

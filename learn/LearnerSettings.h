@@ -17,16 +17,16 @@ enum class TableStart { Table, Zero };
 
 struct LearnerSettings {
     LearnerKind kind = LearnerKind::QLearning;
-    double alpha = 0.1; // learning rate, (0, 1]
+    double alpha = 0.1;  // learning rate, (0, 1]
     double gamma = 0.99; // discount, [0, 1]
     // Mixed: half greedy, half weighted by the row (the cat's own rules).
     // Dyna-Q and prioritized sweeping explore by Untried by default.
     Exploration explore = Exploration::Mixed;
     double epsilon = 0.1;     // epsilon-greedy: the chance of a random action, [0, 1]
     double temperature = 0.1; // softmax: above 0
-    double goal = 1.0;  // reward for stepping onto the mouse
-    double bump = -0.5; // reward for a move into a wall or off the board
-    double step = 0.0;  // reward for any other step, Stop included
+    double goal = 1.0;        // reward for stepping onto the mouse
+    double bump = -0.5;       // reward for a move into a wall or off the board
+    double step = 0.0;        // reward for any other step, Stop included
     int episodes = 2000;
     int planning = 10; // planning updates per real step (Dyna-Q, prioritized sweeping)
     // Steps after which an episode ends short of the mouse; 0: 10,000 per cell.

@@ -163,7 +163,8 @@ std::string EncodeLesson(const World& world, bool withTables)
                                std::to_string(y) + "), which holds code " + std::to_string(code) + ".");
             row += GlyphOf(code);
             if (code == cellReward)
-                cells.push_back({{"x", x}, {"y", y}, {"value", world.Lesson.rewardValue[std::size_t(x)][std::size_t(y)]}});
+                cells.push_back(
+                    {{"x", x}, {"y", y}, {"value", world.Lesson.rewardValue[std::size_t(x)][std::size_t(y)]}});
         }
         board.push_back(row);
     }
@@ -195,8 +196,9 @@ std::string EncodeLesson(const World& world, bool withTables)
 Lesson DecodeLesson(const std::string& text)
 {
     if (text.size() > MaxLessonFileBytes)
-        ThrowTextFault(1, 1, "the file is larger than a lesson file can be (" +
-                                 std::to_string(MaxLessonFileBytes >> 20) + " MiB)");
+        ThrowTextFault(1, 1,
+                       "the file is larger than a lesson file can be (" + std::to_string(MaxLessonFileBytes >> 20) +
+                           " MiB)");
     json doc;
     try {
         doc = json::parse(text);
@@ -251,14 +253,14 @@ Lesson DecodeLesson(const std::string& text)
     for (int y = 1; y <= ys; ++y) {
         const json& row = board[std::size_t(y - 1)];
         if (!row.is_string() || int(row.get<std::string>().size()) != xs)
-            fields.Fault("board", "row " + std::to_string(y) + " of the board must be a text of " +
-                                      std::to_string(xs) + " characters, as the first row");
+            fields.Fault("board", "row " + std::to_string(y) + " of the board must be a text of " + std::to_string(xs) +
+                                      " characters, as the first row");
         const std::string& line = row.get_ref<const std::string&>();
         for (int x = 1; x <= xs; ++x) {
             std::uint8_t code = 0;
             if (!CodeOf(line[std::size_t(x - 1)], code))
-                fields.Fault("board", "row " + std::to_string(y) + ", cell " + std::to_string(x) + " of the board: " +
-                                          QuotedCharacter(line, std::size_t(x - 1)) +
+                fields.Fault("board", "row " + std::to_string(y) + ", cell " + std::to_string(x) +
+                                          " of the board: " + QuotedCharacter(line, std::size_t(x - 1)) +
                                           " is no cell; a cell is '#' wall, '.' empty, 'M' mouse, 'C' cat, 'X' "
                                           "cliff, 'O' hole or '+' reward cell");
             maze.Cells[x][y] = code;
@@ -312,8 +314,8 @@ Lesson DecodeLesson(const std::string& text)
     if (doc.contains("wind")) {
         const json& wind = fields.Need(doc, "wind", json::value_t::array, "a list of one number per column");
         if (int(wind.size()) != xs)
-            fields.Fault("wind", "'wind' has " + std::to_string(wind.size()) + " columns; the board has " +
-                                     std::to_string(xs));
+            fields.Fault("wind",
+                         "'wind' has " + std::to_string(wind.size()) + " columns; the board has " + std::to_string(xs));
         for (int x = 1; x <= xs; ++x) {
             const json& w = wind[std::size_t(x - 1)];
             if (!w.is_number_unsigned() || w.get<std::uint64_t>() > std::uint64_t(MaxWind))

@@ -69,7 +69,8 @@ public:
             for (const std::int32_t pair : pairs) {
                 const std::int32_t s = pair / ActionCount, n = model.NextOf(pair);
                 const std::uint8_t a = std::uint8_t(pair % ActionCount);
-                const double target = c.Ends(n) ? model.RewardOf(pair) : model.RewardOf(pair) + c.gamma * value_[std::size_t(n)];
+                const double target =
+                    c.Ends(n) ? model.RewardOf(pair) : model.RewardOf(pair) + c.gamma * value_[std::size_t(n)];
                 c.MoveBy(s, a, c.table[s][a], 1.0, target);
             }
         }

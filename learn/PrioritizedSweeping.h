@@ -37,9 +37,9 @@
 
 #include "learn/LearnContext.h"
 #include "learn/LearnedModel.h"
-#include "learn/UntriedFirst.h"
 #include "learn/ModelValues.h"
 #include "learn/PairQueue.h"
+#include "learn/UntriedFirst.h"
 
 class PrioritizedSweeping {
 public:
@@ -52,9 +52,9 @@ public:
     static constexpr std::int64_t DrainUpdatesPerPair = 64;
 
     explicit PrioritizedSweeping(const LearnContext& c)
-        : c_(c), model_(c.cells), untried_(c.cells), queue_(std::size_t(c.cells + 1) * ActionCount),
-          values_(c.cells),
-          puttingOff_(c.explorer.kind == Exploration::Untried && c.planning > 0 && (c.world == nullptr || c.world->Plain()))
+        : c_(c), model_(c.cells), untried_(c.cells), queue_(std::size_t(c.cells + 1) * ActionCount), values_(c.cells),
+          puttingOff_(c.explorer.kind == Exploration::Untried && c.planning > 0 &&
+                      (c.world == nullptr || c.world->Plain()))
     {
     }
 

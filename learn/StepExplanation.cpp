@@ -57,8 +57,8 @@ std::string ExplainStep(const StepReport& step, const TMazeRecord& maze, const L
     const std::string q = settings.kind == LearnerKind::DoubleQ ? "Q\xe2\x82\x81" : "Q";
     text += "old " + q + "(s, a) = " + PanelNumber(step.oldQ) + "\n";
     text += "target = " + TargetFormula(settings.kind, step.atGoal) + " = " + PanelNumber(step.target) + "\n";
-    text += "new " + q + "(s, a) = old + \xce\xb1\xc2\xb7(target \xe2\x88\x92 old)\n    = " + PanelNumber(step.oldQ) + " + " +
-            PanelNumber(settings.alpha) + "\xc2\xb7(" + PanelNumber(step.target) + " \xe2\x88\x92 " +
+    text += "new " + q + "(s, a) = old + \xce\xb1\xc2\xb7(target \xe2\x88\x92 old)\n    = " + PanelNumber(step.oldQ) +
+            " + " + PanelNumber(settings.alpha) + "\xc2\xb7(" + PanelNumber(step.target) + " \xe2\x88\x92 " +
             PanelNumber(step.oldQ) + ") = " + PanelNumber(step.newQ);
     if (settings.kind == LearnerKind::DoubleQ)
         text += "\n(the table holds the mean of the two tables)";

@@ -30,7 +30,7 @@ struct StepReport {
     // Whether next was the mouse's cell: the target is then the reward alone.
     bool atGoal = false;
 
-    int episode = 0;                 // the step's episode, from 1
-    std::int64_t stepInEpisode = 0;  // its number in that episode, from 1
-    bool endedEpisode = false;       // the episode ended with it (the mouse or the step limit)
+    int episode = 0;                // the step's episode, from 1
+    std::int64_t stepInEpisode = 0; // its number in that episode, from 1
+    bool endedEpisode = false;      // the episode ended with it (the mouse or the step limit)
 };

@@ -23,10 +23,7 @@ TQTable& TableOf(World& world, ShownTable table)
 
 } // namespace
 
-TableGrid::TableGrid()
-{
-    SetRowCount(InitialRows);
-}
+TableGrid::TableGrid() { SetRowCount(InitialRows); }
 
 void TableGrid::SetRowCount(int rows)
 {
@@ -53,10 +50,10 @@ std::string FormatTableValue(int decimals, double value)
     // to_chars is independent of the C locale, which a Qt program sets from
     // the environment; the separator is then made a ',' by hand.
     if (value == 0.0)
-        value = 0.0; // no "-0,0000" for a negative zero
+        value = 0.0;  // no "-0,0000" for a negative zero
     char buffer[400]; // the largest double in fixed point has 309 digits
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed,
-                                         std::clamp(decimals, 0, 60));
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, std::clamp(decimals, 0, 60));
     if (ec != std::errc())
         return {};
     std::string text(buffer, end);

@@ -4,10 +4,7 @@
 
 namespace {
 
-double RowSum(const double* row)
-{
-    return row[0] + row[1] + row[2] + row[3] + row[4];
-}
+double RowSum(const double* row) { return row[0] + row[1] + row[2] + row[3] + row[4]; }
 
 } // namespace
 

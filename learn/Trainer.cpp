@@ -5,13 +5,6 @@
 #include <memory>
 #include <variant>
 
-#include "model/ActionRules.h"
-#include "model/Errors.h"
-#include "model/Grid.h"
-#include "model/Paths.h"
-#include "model/StateNumbering.h"
-#include "model/UserInterface.h"
-#include "model/World.h"
 #include "learn/DoubleQLearning.h"
 #include "learn/DynaQ.h"
 #include "learn/ExpectedSarsa.h"
@@ -19,6 +12,13 @@
 #include "learn/QLearning.h"
 #include "learn/Sarsa.h"
 #include "learn/ValueIteration.h"
+#include "model/ActionRules.h"
+#include "model/Errors.h"
+#include "model/Grid.h"
+#include "model/Paths.h"
+#include "model/StateNumbering.h"
+#include "model/UserInterface.h"
+#include "model/World.h"
 
 namespace {
 
@@ -125,10 +125,7 @@ LearnerSettings WithEpisodes(int episodes)
 
 } // namespace
 
-Trainer::Trainer(World& world, RandomSource& random, int episodes)
-    : Trainer(world, random, WithEpisodes(episodes))
-{
-}
+Trainer::Trainer(World& world, RandomSource& random, int episodes) : Trainer(world, random, WithEpisodes(episodes)) {}
 
 Trainer::Trainer(World& world, RandomSource& random, const LearnerSettings& settings)
     : world_(world), random_(random), settings_(settings),
@@ -235,27 +232,13 @@ void Trainer::MakeLearner()
     const LearnContext& c = context_;
     auto& rule = learner_->rule;
     switch (settings_.kind) {
-    case LearnerKind::QLearning:
-        rule.emplace<QLearning>(c);
-        break;
-    case LearnerKind::Sarsa:
-        rule.emplace<Sarsa>(c);
-        break;
-    case LearnerKind::ExpectedSarsa:
-        rule.emplace<ExpectedSarsa>(c);
-        break;
-    case LearnerKind::DoubleQ:
-        rule.emplace<DoubleQLearning>(c);
-        break;
-    case LearnerKind::DynaQ:
-        rule.emplace<DynaQ>(c);
-        break;
-    case LearnerKind::Sweep:
-        rule.emplace<PrioritizedSweeping>(c);
-        break;
-    case LearnerKind::Plan:
-        rule.emplace<ValueIteration>(c);
-        break;
+    case LearnerKind::QLearning: rule.emplace<QLearning>(c); break;
+    case LearnerKind::Sarsa: rule.emplace<Sarsa>(c); break;
+    case LearnerKind::ExpectedSarsa: rule.emplace<ExpectedSarsa>(c); break;
+    case LearnerKind::DoubleQ: rule.emplace<DoubleQLearning>(c); break;
+    case LearnerKind::DynaQ: rule.emplace<DynaQ>(c); break;
+    case LearnerKind::Sweep: rule.emplace<PrioritizedSweeping>(c); break;
+    case LearnerKind::Plan: rule.emplace<ValueIteration>(c); break;
     }
 }
 
@@ -363,9 +346,8 @@ std::optional<int> Trainer::GreedyWayLength() const
     std::int32_t s = start_;
     for (int k = 0; k <= board_.CellCount(); ++k) {
         const std::uint8_t a = GreedyAction(table[s]);
-        const StepOutcome o =
-            board_.Plain() ? StepOutcome{board_.Next(s, a), 0.0, board_.Next(s, a) == board_.Goal()}
-                           : board_.Resolve(s, a);
+        const StepOutcome o = board_.Plain() ? StepOutcome{board_.Next(s, a), 0.0, board_.Next(s, a) == board_.Goal()}
+                                             : board_.Resolve(s, a);
         s = o.next;
         if (o.ends)
             return s == board_.Goal() ? std::optional<int>(k + 1) : std::nullopt;

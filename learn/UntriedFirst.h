@@ -26,8 +26,7 @@
 
 class UntriedFirst {
 public:
-    explicit UntriedFirst(int cells)
-        : reachedAt_(std::size_t(cells + 1), 0), cameBy_(std::size_t(cells + 1), -1)
+    explicit UntriedFirst(int cells) : reachedAt_(std::size_t(cells + 1), 0), cameBy_(std::size_t(cells + 1), -1)
     {
         frontier_.reserve(std::size_t(cells) + 1);
         way_.reserve(std::size_t(cells) + 1);
@@ -147,7 +146,7 @@ private:
     }
 
     std::vector<std::uint64_t> reachedAt_; // per state: the search that reached it
-    std::vector<std::int32_t> cameBy_;    // per state: the pair it was reached by
+    std::vector<std::int32_t> cameBy_;     // per state: the pair it was reached by
     std::vector<std::int32_t> frontier_;
     std::vector<std::int32_t> way_; // the pairs of the way being walked
     std::size_t wayAt_ = 0;         // the next pair of way_ to take

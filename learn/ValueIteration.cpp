@@ -31,8 +31,7 @@ int PlanLessonWorld(const LearnContext& c, int maxSweeps)
                 double v = 0;
                 for (int k = 0; k < count; ++k) {
                     const StepOutcome& o = outcomes[k].outcome;
-                    v += outcomes[k].chance *
-                         (o.ends ? o.reward : o.reward + c.gamma * value[std::size_t(o.next)]);
+                    v += outcomes[k].chance * (o.ends ? o.reward : o.reward + c.gamma * value[std::size_t(o.next)]);
                 }
                 if (!std::isfinite(v))
                     throw EOverflow();

@@ -45,8 +45,7 @@ void WithoutStop(World& world)
             continue;
         double* w = world.CatTable[k];
         for (int j = 0; j < actStop; ++j) {
-            const double sum =
-                checked::Add(checked::Add(checked::Add(checked::Add(w[0], w[1]), w[2]), w[3]), w[4]);
+            const double sum = checked::Add(checked::Add(checked::Add(checked::Add(w[0], w[1]), w[2]), w[3]), w[4]);
             w[j] = checked::Div(w[j], sum);
         }
     }

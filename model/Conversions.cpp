@@ -1,10 +1,10 @@
 #include "model/Conversions.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <algorithm>
 #include <limits>
 
 #include "model/Errors.h"

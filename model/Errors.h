@@ -19,22 +19,22 @@ public:
     static EConvertError NotFloat(const std::string& text);
 };
 
-class EDivByZero : public MazoraError {      // integer division: "Division by zero"
+class EDivByZero : public MazoraError { // integer division: "Division by zero"
 public:
     EDivByZero();
 };
 
-class EInvalidOp : public MazoraError {      // "Invalid floating point operation"
+class EInvalidOp : public MazoraError { // "Invalid floating point operation"
 public:
     EInvalidOp();
 };
 
-class EZeroDivide : public MazoraError {     // "Floating point division by zero"
+class EZeroDivide : public MazoraError { // "Floating point division by zero"
 public:
     EZeroDivide();
 };
 
-class EOverflow : public MazoraError {       // "Floating point overflow"
+class EOverflow : public MazoraError { // "Floating point overflow"
 public:
     EOverflow();
 };

@@ -14,8 +14,7 @@ bool IsMazeFileName(const std::string& name)
     if (name.size() <= 4)
         return false;
     std::string ending = name.substr(name.size() - 4);
-    std::transform(ending.begin(), ending.end(), ending.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
+    std::transform(ending.begin(), ending.end(), ending.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     return ending == ".mzr" || ending == ".mzl";
 }
 

@@ -67,17 +67,16 @@ public:
     }
     std::int32_t Int32()
     {
-        const std::uint32_t u = std::uint32_t(p_[0]) | std::uint32_t(p_[1]) << 8 | std::uint32_t(p_[2]) << 16 |
-                                std::uint32_t(p_[3]) << 24;
+        const std::uint32_t u =
+            std::uint32_t(p_[0]) | std::uint32_t(p_[1]) << 8 | std::uint32_t(p_[2]) << 16 | std::uint32_t(p_[3]) << 24;
         p_ += 4;
         return static_cast<std::int32_t>(u);
     }
     double Double()
     {
         const std::uint64_t u = std::uint64_t(p_[0]) | std::uint64_t(p_[1]) << 8 | std::uint64_t(p_[2]) << 16 |
-                                std::uint64_t(p_[3]) << 24 | std::uint64_t(p_[4]) << 32 |
-                                std::uint64_t(p_[5]) << 40 | std::uint64_t(p_[6]) << 48 |
-                                std::uint64_t(p_[7]) << 56;
+                                std::uint64_t(p_[3]) << 24 | std::uint64_t(p_[4]) << 32 | std::uint64_t(p_[5]) << 40 |
+                                std::uint64_t(p_[6]) << 48 | std::uint64_t(p_[7]) << 56;
         p_ += 8;
         return std::bit_cast<double>(u);
     }
@@ -154,8 +153,8 @@ void CheckMazeRecord(const TMazeRecord& maze)
     const int cells = maze.XSize * maze.YSize; // both within 1..100 here
     if (cells > MaxStates)
         throw ERefused(NotAMaze + "its " + std::to_string(maze.XSize) + " x " + std::to_string(maze.YSize) +
-                       " board has " + std::to_string(cells) + " cells, more than the " +
-                       std::to_string(MaxStates) + " its tables can hold.");
+                       " board has " + std::to_string(cells) + " cells, more than the " + std::to_string(MaxStates) +
+                       " its tables can hold.");
     CheckWeights("mouse", maze.StoredMouseTable, cells);
     CheckWeights("cat", maze.StoredCatTable, cells);
 }

@@ -59,9 +59,8 @@ std::string MazeSaveName(const std::string& chosen)
 {
     static const std::string ext = ".mzr";
     const bool hasExt = chosen.size() >= ext.size() &&
-                        std::equal(ext.begin(), ext.end(), chosen.end() - static_cast<std::ptrdiff_t>(ext.size()), [](char e, char c) {
-                            return e == std::tolower(static_cast<unsigned char>(c));
-                        });
+                        std::equal(ext.begin(), ext.end(), chosen.end() - static_cast<std::ptrdiff_t>(ext.size()),
+                                   [](char e, char c) { return e == std::tolower(static_cast<unsigned char>(c)); });
     return hasExt ? chosen : chosen + ext;
 }
 

@@ -16,7 +16,6 @@ namespace {
 
 using Grid = std::uint8_t[GridSize][GridSize];
 
-
 bool IsRobot(std::uint8_t code) { return code == cellMouse || code == cellCat; }
 
 class Builder {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <type_traits>
 
-inline constexpr int GridSize = 101;      // Cells indices 0..100
+inline constexpr int GridSize = 101; // Cells indices 0..100
 inline constexpr int MaxGridIndex = 100;
 inline constexpr int TableRowCount = 3501; // states 0..3500
 inline constexpr int MaxStates = 3500;     // the last table row
@@ -20,10 +20,10 @@ inline constexpr std::uint8_t cellMouse = 2; // Robot 1
 inline constexpr std::uint8_t cellCat = 3;   // Robot 2
 
 // Action codes; table entry a is the weight of action a.
-inline constexpr std::uint8_t actDown = 0;   // y + 1
-inline constexpr std::uint8_t actLeft = 1;   // x - 1
-inline constexpr std::uint8_t actUp = 2;     // y - 1
-inline constexpr std::uint8_t actRight = 3;  // x + 1
+inline constexpr std::uint8_t actDown = 0;  // y + 1
+inline constexpr std::uint8_t actLeft = 1;  // x - 1
+inline constexpr std::uint8_t actUp = 2;    // y - 1
+inline constexpr std::uint8_t actRight = 3; // x + 1
 inline constexpr std::uint8_t actStop = 4;
 inline constexpr std::uint8_t actCaught = 5; // paint the capture mark, no movement
 

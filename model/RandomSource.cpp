@@ -12,8 +12,7 @@ std::uint64_t SplitMix(std::uint64_t& x)
 
 } // namespace
 
-Xoshiro256::Xoshiro256(std::uint64_t seed, std::function<std::uint64_t()> entropy)
-    : entropy_(std::move(entropy))
+Xoshiro256::Xoshiro256(std::uint64_t seed, std::function<std::uint64_t()> entropy) : entropy_(std::move(entropy))
 {
     Seed(seed);
 }
@@ -36,7 +35,4 @@ void Xoshiro256::Mix(std::uint64_t entropy)
     Next();
 }
 
-void Xoshiro256::Randomize()
-{
-    Mix(entropy_ ? entropy_() : 0);
-}
+void Xoshiro256::Randomize() { Mix(entropy_ ? entropy_() : 0); }

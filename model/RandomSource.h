@@ -23,8 +23,7 @@ public:
 // clock unit still leaves every call with its own numbers.
 class Xoshiro256 final : public RandomSource {
 public:
-    explicit Xoshiro256(std::uint64_t seed = 0x9E3779B97F4A7C15ull,
-                        std::function<std::uint64_t()> entropy = {});
+    explicit Xoshiro256(std::uint64_t seed = 0x9E3779B97F4A7C15ull, std::function<std::uint64_t()> entropy = {});
 
     void Seed(std::uint64_t seed);
     void Mix(std::uint64_t entropy);

@@ -31,9 +31,9 @@ struct World {
     // CellSize*XSize and CellSize*YSize as computed at the last New or Open.
     std::int32_t BoardWidth = 0, BoardHeight = 0;
 
-    bool MazeReady = false;      // set by New and Open; only Undo puts back an earlier "false"
-    bool PlacingActive = false;  // clicks on the board place cells
-    std::int32_t PaintCode = 0;  // the code a click places: 1, 2 or 3
+    bool MazeReady = false;     // set by New and Open; only Undo puts back an earlier "false"
+    bool PlacingActive = false; // clicks on the board place cells
+    std::int32_t PaintCode = 0; // the code a click places: 1, 2 or 3
     std::int32_t ClickX = 0, ClickY = 0;
 
     std::uint8_t MouseDir = 0, CatDir = 0; // random-walk directions, 0..3

@@ -3,8 +3,8 @@
 #include "model/Grid.h"
 #include "model/StateNumbering.h"
 
-WorldRules::WorldRules(const TMazeRecord& maze, const LessonWorld& lesson, int goalX, int goalY, int startX,
-                       int startY, const StepRewards& rewards)
+WorldRules::WorldRules(const TMazeRecord& maze, const LessonWorld& lesson, int goalX, int goalY, int startX, int startY,
+                       const StepRewards& rewards)
     : cells_(maze.XSize * maze.YSize), xsize_(maze.XSize),
       goal_(StateOf(maze, std::uint8_t(goalX), std::uint8_t(goalY))),
       start_(StateOf(maze, std::uint8_t(startX), std::uint8_t(startY))), plain_(IsPlainWorld(maze, lesson)),
@@ -52,10 +52,7 @@ void WorldRules::Retake(const TMazeRecord& maze, const LessonWorld& lesson, int 
     }
 }
 
-int WorldRules::Direction(int a, const StepDraws& draws) const
-{
-    return SlipDirection(a, slip_, draws);
-}
+int WorldRules::Direction(int a, const StepDraws& draws) const { return SlipDirection(a, slip_, draws); }
 
 StepOutcome WorldRules::Resolve(std::int32_t s, int direction) const
 {
@@ -84,11 +81,8 @@ StepOutcome WorldRules::Resolve(std::int32_t s, int direction) const
             return out;
         }
         break;
-    case cellReward:
-        out.reward = value_[std::size_t(n)];
-        return out;
-    default:
-        break;
+    case cellReward: out.reward = value_[std::size_t(n)]; return out;
+    default: break;
     }
     out.reward = bumped ? rewards_.bump : rewards_.step;
     return out;

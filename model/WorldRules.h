@@ -20,7 +20,7 @@ struct StepRewards {
 struct StepOutcome {
     std::int32_t next = 0; // where the cat stands after the step
     double reward = 0;
-    bool ends = false;     // the mouse's cell or a hole: the episode is over
+    bool ends = false; // the mouse's cell or a hole: the episode is over
 };
 
 // The two draws a step may use, each in [0, 1): whether the floor slips,
@@ -123,10 +123,10 @@ private:
     double slip_ = 0;
     StepRewards rewards_;
     double cliffReward_ = 0, holeReward_ = 0;
-    std::vector<std::int32_t> next_;  // (cells_ + 1) rows of ActionCount; row 0 unused
-    std::vector<std::int32_t> wind_;  // per state: the cells the column's wind pushes
-    std::vector<std::int32_t> up_;    // per state: the state above, or s itself at a wall or the edge
-    std::vector<std::uint8_t> ends_;  // per state
-    std::vector<std::uint8_t> kind_;  // per state: the cell code
-    std::vector<double> value_;       // per state: a reward cell's value
+    std::vector<std::int32_t> next_; // (cells_ + 1) rows of ActionCount; row 0 unused
+    std::vector<std::int32_t> wind_; // per state: the cells the column's wind pushes
+    std::vector<std::int32_t> up_;   // per state: the state above, or s itself at a wall or the edge
+    std::vector<std::uint8_t> ends_; // per state
+    std::vector<std::uint8_t> kind_; // per state: the cell code
+    std::vector<double> value_;      // per state: a reward cell's value
 };

@@ -36,8 +36,9 @@ std::unique_ptr<TMazeRecord> AsciiGridFormat::Decode(const std::string& text) co
                 const std::string hint = x == 1 && y == 1 && line[0] == 'o'
                                              ? " (a micromouse maze text starts so: give it the ending .maz)"
                                              : "";
-                ThrowTextFault(y, x, QuotedCharacter(line, std::size_t(x - 1)) +
-                                         " is no cell; a cell is '#' wall, '.' empty, 'M' mouse or 'C' cat" + hint);
+                ThrowTextFault(y, x,
+                               QuotedCharacter(line, std::size_t(x - 1)) +
+                                   " is no cell; a cell is '#' wall, '.' empty, 'M' mouse or 'C' cat" + hint);
             }
             maze->Cells[x][y] = code;
         }

@@ -193,7 +193,8 @@ std::string MicromouseFormat::Encode(const TMazeRecord& maze) const
             mice += code == cellMouse;
         }
     if (cats != 1)
-        refuse("the start S is the cat's cell, so the board needs exactly one cat (it has " + std::to_string(cats) + ")");
+        refuse("the start S is the cat's cell, so the board needs exactly one cat (it has " + std::to_string(cats) +
+               ")");
     if (mice < 1)
         refuse("the goal G is the mouse's cell, so the board needs a mouse");
 

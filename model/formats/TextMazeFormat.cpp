@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "model/Errors.h"
-#include "model/MazeCodec.h"
 #include "model/FileWriter.h"
+#include "model/MazeCodec.h"
 #include "model/MazeFile.h"
 
 std::unique_ptr<TMazeRecord> TextMazeFormat::Read(FileSystem& files, const std::string& path) const
@@ -80,10 +80,9 @@ void CheckImportedBoardSize(int xs, int ys, const std::string& mazeSize)
 {
     if (xs <= MaxGridIndex && ys <= MaxGridIndex && std::int64_t(xs) * ys <= MaxStates)
         return;
-    throw ERefused("The maze of " + mazeSize + " needs a board of " + std::to_string(xs) + " x " +
-                   std::to_string(ys) + " = " + std::to_string(std::int64_t(xs) * ys) +
-                   " cells; Mazora holds at most " + std::to_string(MaxStates) + " cells and " +
-                   std::to_string(MaxGridIndex) + " in a row or a column.");
+    throw ERefused("The maze of " + mazeSize + " needs a board of " + std::to_string(xs) + " x " + std::to_string(ys) +
+                   " = " + std::to_string(std::int64_t(xs) * ys) + " cells; Mazora holds at most " +
+                   std::to_string(MaxStates) + " cells and " + std::to_string(MaxGridIndex) + " in a row or a column.");
 }
 
 void CheckBoardToWrite(const TMazeRecord& maze)
@@ -91,8 +90,8 @@ void CheckBoardToWrite(const TMazeRecord& maze)
     if (maze.XSize < 1 || maze.YSize < 1)
         throw ERefused("There is no board to write: its sizes are " + std::to_string(maze.XSize) + " x " +
                        std::to_string(maze.YSize) + ".");
-    CheckImportedBoardSize(maze.XSize, maze.YSize, "a board of " + std::to_string(maze.XSize) + " x " +
-                                                       std::to_string(maze.YSize) + " cells");
+    CheckImportedBoardSize(maze.XSize, maze.YSize,
+                           "a board of " + std::to_string(maze.XSize) + " x " + std::to_string(maze.YSize) + " cells");
 }
 
 std::unique_ptr<TMazeRecord> ImportedRecord(int xs, int ys)

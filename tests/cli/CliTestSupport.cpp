@@ -6,8 +6,8 @@
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -20,11 +20,7 @@
 #include "model/World.h"
 
 const std::vector<std::string> kLoop = {
-    "#######",
-    "#C....#",
-    "#.###.#",
-    "#....M#",
-    "#######",
+    "#######", "#C....#", "#.###.#", "#....M#", "#######",
 };
 
 std::vector<std::uint8_t> TestMazeImage(const std::vector<std::string>& rows, std::uint8_t cellSize)
@@ -154,6 +150,5 @@ bool ToolFolder::Renew()
 
 bool IsOneLine(const QByteArray& text, const QByteArray& prefix)
 {
-    return text.size() > prefix.size() + 1 && text.startsWith(prefix) && text.endsWith('\n') &&
-           text.count('\n') == 1;
+    return text.size() > prefix.size() + 1 && text.startsWith(prefix) && text.endsWith('\n') && text.count('\n') == 1;
 }

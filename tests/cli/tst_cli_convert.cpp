@@ -18,11 +18,7 @@ namespace {
 const QString kTool = QStringLiteral(MAZORA_CONVERT_TOOL);
 
 const std::vector<std::string> kBoard = {
-    "#####",
-    "#C..#",
-    "#.###",
-    "#..M#",
-    "#####",
+    "#####", "#C..#", "#.###", "#..M#", "#####",
 };
 
 const QByteArray kMicromouse = "o---o---o\n"
@@ -104,8 +100,7 @@ void TestCliConvert::refusalsWriteNothing_data()
     QTest::newRow("too large") << QStringList{"wide.txt", "out.mzr"} << 1 << QByteArray("3500");
     QTest::newRow("shape refused") << QStringList{"wide.mzr", "out.maz"} << 1
                                    << QByteArray("cannot be written as a micromouse maze");
-    QTest::newRow("unknown ending in") << QStringList{"board.png", "out.txt"} << 2
-                                       << QByteArray("no maze file ending");
+    QTest::newRow("unknown ending in") << QStringList{"board.png", "out.txt"} << 2 << QByteArray("no maze file ending");
     QTest::newRow("unknown ending out") << QStringList{"board.mzr", "out.png"} << 2
                                         << QByteArray("no maze file ending");
     QTest::newRow("lesson file in") << QStringList{"cliff.mzl", "out.txt"} << 2

@@ -16,13 +16,7 @@ const QString kCompare = QStringLiteral(MAZORA_COMPARE_TOOL);
 
 // A winding way with dead ends: 22 steps at best.
 const std::vector<std::string> kWinding = {
-    "#########",
-    "#C..#...#",
-    "###.#.#.#",
-    "#...#.#.#",
-    "#.###.#.#",
-    "#.....#M#",
-    "#########",
+    "#########", "#C..#...#", "###.#.#.#", "#...#.#.#", "#.###.#.#", "#.....#M#", "#########",
 };
 constexpr int kWindingShortest = 22;
 
@@ -69,12 +63,18 @@ void TestCliLearners::everyLearnerUntilLearnedEndsOnAShortestWay_data()
 {
     QTest::addColumn<QString>("spec");
     QTest::addColumn<QString>("title");
-    QTest::newRow("q") << "q" << "Q-learning";
-    QTest::newRow("double-q") << "double-q" << "Double Q-learning";
-    QTest::newRow("dyna-q") << "dyna-q:planning=20" << "Dyna-Q";
-    QTest::newRow("sweep") << "sweep" << "Prioritized sweeping";
-    QTest::newRow("plan") << "plan" << "Plan";
-    QTest::newRow("sarsa epsilon") << "sarsa:explore=epsilon,epsilon=0.05,init=zero" << "SARSA";
+    QTest::newRow("q") << "q"
+                       << "Q-learning";
+    QTest::newRow("double-q") << "double-q"
+                              << "Double Q-learning";
+    QTest::newRow("dyna-q") << "dyna-q:planning=20"
+                            << "Dyna-Q";
+    QTest::newRow("sweep") << "sweep"
+                           << "Prioritized sweeping";
+    QTest::newRow("plan") << "plan"
+                          << "Plan";
+    QTest::newRow("sarsa epsilon") << "sarsa:explore=epsilon,epsilon=0.05,init=zero"
+                                   << "SARSA";
 }
 
 // The summary names the learner and the episodes until learned; the second
@@ -88,8 +88,9 @@ void TestCliLearners::everyLearnerUntilLearnedEndsOnAShortestWay()
     QCOMPARE(run.exitCode, 0);
     const QStringList lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
-    const QRegularExpression summary("^" + QRegularExpression::escape(title + " (" + spec + "): ") +
-                                     R"((\d+) episodes?, .*; greedy path 22 steps, shortest 22; learned after (\d+) episodes?; seed 5$)");
+    const QRegularExpression summary(
+        "^" + QRegularExpression::escape(title + " (" + spec + "): ") +
+        R"((\d+) episodes?, .*; greedy path 22 steps, shortest 22; learned after (\d+) episodes?; seed 5$)");
     const QRegularExpressionMatch match = summary.match(lines[0]);
     QVERIFY2(match.hasMatch(), qPrintable(lines[0]));
     QCOMPARE(match.captured(1), match.captured(2));
@@ -99,8 +100,8 @@ void TestCliLearners::everyLearnerUntilLearnedEndsOnAShortestWay()
 
 void TestCliLearners::aCapThatComesFirstIsSaid()
 {
-    const ToolRun run = Run(kTrain, {"winding.mzr", "-o", "out.mzr", "--seed", "1", "--learner",
-                                     "q:cap=1,init=zero", "--until-learned"});
+    const ToolRun run = Run(
+        kTrain, {"winding.mzr", "-o", "out.mzr", "--seed", "1", "--learner", "q:cap=1,init=zero", "--until-learned"});
     QCOMPARE(run.exitCode, 0);
     QVERIFY2(run.out.contains("; not learned: the cap ended the run after 1 episode; seed 1\n"), run.out.constData());
     QVERIFY2(run.out.contains("The cat does not reach the mouse yet (shortest 22): train again or raise the cap"),
@@ -125,8 +126,9 @@ void TestCliLearners::aLearnerThatSettlesOnALongerWayIsSaid()
                                      "expected-sarsa:bump=-50", "--until-learned"});
     QCOMPARE(run.exitCode, 0);
     const QRegularExpressionMatch settled =
-        QRegularExpression(R"(: (\d+) episodes, .*; greedy path 27 steps, shortest 21; not learned: settled on a longer )"
-                           R"(way, the same for the last (\d+) of \1 episodes; seed 5\n)")
+        QRegularExpression(
+            R"(: (\d+) episodes, .*; greedy path 27 steps, shortest 21; not learned: settled on a longer )"
+            R"(way, the same for the last (\d+) of \1 episodes; seed 5\n)")
             .match(QString::fromUtf8(run.out));
     QVERIFY2(settled.hasMatch(), run.out.constData());
     // Ten thousand episodes in a row at least, and the later half of the run.
@@ -141,10 +143,14 @@ void TestCliLearners::badSpecExitsTwoAndWritesNothing_data()
 {
     QTest::addColumn<QString>("spec");
     QTest::addColumn<QString>("error");
-    QTest::newRow("unknown name") << "td-lambda" << "unknown learner 'td-lambda'";
-    QTest::newRow("unknown key") << "q:lambda=1" << "unknown key 'lambda'";
-    QTest::newRow("out of range") << "q:gamma=2" << "The discount must be from 0 to 1, not 2.";
-    QTest::newRow("not a number") << "q:alpha=fast" << "the value of 'alpha' must be a number, not 'fast'";
+    QTest::newRow("unknown name") << "td-lambda"
+                                  << "unknown learner 'td-lambda'";
+    QTest::newRow("unknown key") << "q:lambda=1"
+                                 << "unknown key 'lambda'";
+    QTest::newRow("out of range") << "q:gamma=2"
+                                  << "The discount must be from 0 to 1, not 2.";
+    QTest::newRow("not a number") << "q:alpha=fast"
+                                  << "the value of 'alpha' must be a number, not 'fast'";
 }
 
 void TestCliLearners::badSpecExitsTwoAndWritesNothing()
@@ -179,8 +185,8 @@ void TestCliLearners::compareWritesOneRowPerLearnerPerEpisode()
 
 void TestCliLearners::compareGivesTheSameResultsWhateverTheJobs()
 {
-    const QStringList common = {"winding.mzr", "--learner", "q", "--learner", "sarsa", "--learner", "sweep",
-                                "--seeds", "5", "--episodes", "20"};
+    const QStringList common = {"winding.mzr", "--learner", "q", "--learner",  "sarsa", "--learner",
+                                "sweep",       "--seeds",   "5", "--episodes", "20"};
     QByteArray first;
     for (const char* jobs : {"1", "2", "7"}) {
         const QString csv = QString("jobs%1.csv").arg(jobs);
@@ -235,11 +241,11 @@ void TestCliLearners::compareRefusals_data()
                             << "nocat.mzr: Q-Learn needs a mouse and a cat on the maze.";
     // Every run's episodes are kept until the means are taken: more than
     // memory holds is refused at once, not after hours and a crash.
-    QTest::newRow("runs times episodes") << QStringList{"winding.mzr", "--learner", "q", "--seeds", "10000",
-                                                        "--episodes", "1000000"}
+    QTest::newRow("runs times episodes") << QStringList{"winding.mzr", "--learner",  "q",      "--seeds",
+                                                        "10000",       "--episodes", "1000000"}
                                          << 2 << "This comparison would keep 10004000000 episodes in memory";
-    QTest::newRow("two learners") << QStringList{"winding.mzr", "--learner", "q", "--learner", "sarsa", "--seeds",
-                                                 "5000", "--episodes", "10000"}
+    QTest::newRow("two learners") << QStringList{"winding.mzr", "--learner", "q",          "--learner", "sarsa",
+                                                 "--seeds",     "5000",      "--episodes", "10000"}
                                   << 2 << "This comparison would keep 100080000 episodes";
     QTest::newRow("lesson's learner") << QStringList{"long.mzl", "--seeds", "10"} << 2
                                       << "This comparison would keep 140000000 episodes";
@@ -277,7 +283,8 @@ void TestCliLearners::compareWritesNothingWhenAnOutputCannotBeWritten()
     // An output over the maze, or both outputs in one file, is bad usage.
     const ToolRun overMaze = Run(kCompare, {"winding.mzr", "--learner", "q", "--csv", "winding.mzr"});
     QCOMPARE(overMaze.exitCode, 2);
-    QVERIFY2(IsOneLine(overMaze.err, "mazora-compare: winding.mzr names the maze file itself"), overMaze.err.constData());
+    QVERIFY2(IsOneLine(overMaze.err, "mazora-compare: winding.mzr names the maze file itself"),
+             overMaze.err.constData());
     const ToolRun twice = Run(kCompare, {"winding.mzr", "--learner", "q", "--csv", "x.out", "--png", "./x.out"});
     QCOMPARE(twice.exitCode, 2);
     QVERIFY2(IsOneLine(twice.err, "mazora-compare: --csv and --png name the same file"), twice.err.constData());
@@ -321,7 +328,8 @@ void TestCliLearners::anEmptyFileNameIsBadUsage()
 // done; the CSV is the same as without it.
 void TestCliLearners::compareCountsItsRunsOnATerminal()
 {
-    const QStringList options{"winding.mzr", "--learner", "q", "--learner", "sarsa", "--seeds", "3", "--episodes", "20"};
+    const QStringList options{"winding.mzr", "--learner", "q",          "--learner", "sarsa",
+                              "--seeds",     "3",         "--episodes", "20"};
     const ToolRun shown = RunToolOnATerminal(kCompare, options + QStringList{"--csv", "shown.csv"}, folder_.Path());
     QCOMPARE(shown.exitCode, 0);
     QVERIFY2(shown.err.contains("100%  run 6 of 6"), shown.err.constData());
@@ -331,7 +339,6 @@ void TestCliLearners::compareCountsItsRunsOnATerminal()
     QCOMPARE(ReadBytes(Path("shown.csv")), ReadBytes(Path("piped.csv")));
     QCOMPARE(shown.out, piped.out);
 }
-
 
 namespace {
 
@@ -348,8 +355,8 @@ void TestCliLearners::compareOfRewardsInALessonWorld()
     file.write(kCliffLesson);
     file.close();
     const QString spec = "sarsa:goal=-1,bump=-1,step=-1,init=zero";
-    const ToolRun run = Run(kCompare, {"cliff.mzl", "--learner", spec, "--seeds", "4", "--episodes", "60",
-                                       "--metric", "reward", "--csv", "out.csv", "--png", "out.png"});
+    const ToolRun run = Run(kCompare, {"cliff.mzl", "--learner", spec, "--seeds", "4", "--episodes", "60", "--metric",
+                                       "reward", "--csv", "out.csv", "--png", "out.png"});
     QCOMPARE(run.exitCode, 0);
     const QStringList lines = QString::fromUtf8(ReadBytes(Path("out.csv"))).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1 + 60);

@@ -75,10 +75,10 @@ void TestCliLessonLearner::trainTakesTheLessonsLearner_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("summary");
-    QTest::newRow("the file's learner")
-        << QStringList{"sarsa.mzl"} << QString("SARSA (%1): 2000 episodes, ").arg(kSarsaSpec);
-    QTest::newRow("--episodes over the file's")
-        << QStringList{"sarsa.mzl", "--episodes", "7"} << QString("SARSA (%1,episodes=7): 7 episodes, ").arg(kSarsaSpec);
+    QTest::newRow("the file's learner") << QStringList{"sarsa.mzl"}
+                                        << QString("SARSA (%1): 2000 episodes, ").arg(kSarsaSpec);
+    QTest::newRow("--episodes over the file's") << QStringList{"sarsa.mzl", "--episodes", "7"}
+                                                << QString("SARSA (%1,episodes=7): 7 episodes, ").arg(kSarsaSpec);
     QTest::newRow("--learner wins") << QStringList{"sarsa.mzl", "--learner", "dyna-q:episodes=9"}
                                     << QString("Dyna-Q (dyna-q:episodes=9): 9 episodes, ");
     QTest::newRow("--until-learned with the file's")
@@ -157,8 +157,8 @@ void TestCliLessonLearner::compareTakesTheLessonsLearner()
     QCOMPARE(lines.size(), 1 + 12);
     QVERIFY2(lines[1].startsWith(QString("\"%1\",1,").arg(kSarsaSpec)), qPrintable(lines[1]));
     // The same numbers as the learner text given.
-    const ToolRun given = Run(kCompare, {"sarsa.mzl", "--learner", kSarsaSpec, "--seeds", "3", "--episodes", "12",
-                                         "--csv", "given.csv"});
+    const ToolRun given =
+        Run(kCompare, {"sarsa.mzl", "--learner", kSarsaSpec, "--seeds", "3", "--episodes", "12", "--csv", "given.csv"});
     QCOMPARE(given.exitCode, 0);
     QCOMPARE(ReadBytes(Path("stored.csv")), ReadBytes(Path("given.csv")));
     // A --learner given is compared instead of the file's.
@@ -173,8 +173,7 @@ void TestCliLessonLearner::compareOfAMazeFileNeedsALearner()
     WriteTestMaze(Path("maze.mzr"), {"C....", "....M"});
     const ToolRun run = Run(kCompare, {"maze.mzr", "--seeds", "2"});
     QCOMPARE(run.exitCode, 2);
-    QVERIFY2(IsOneLine(run.err, "mazora-compare: --learner is needed at least once (see"),
-             run.err.constData());
+    QVERIFY2(IsOneLine(run.err, "mazora-compare: --learner is needed at least once (see"), run.err.constData());
     QVERIFY(run.out.isEmpty());
 }
 

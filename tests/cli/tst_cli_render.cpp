@@ -11,11 +11,11 @@
 #include "AsciiMaze.h"
 #include "CliTestSupport.h"
 #include "RampPosition.h"
+#include "drawing/ValueLegend.h"
+#include "drawing/ValueRamp.h"
 #include "model/MazeCodec.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
-#include "drawing/ValueLegend.h"
-#include "drawing/ValueRamp.h"
 
 namespace {
 
@@ -271,8 +271,7 @@ void TestCliRender::badInputOrUsageWritesNoPicture_data()
     QTest::newRow("frames into no folder") << QStringList{"--frames", "board.mzr", "no/such"} << 1;
     QTest::newRow("frames into a file") << QStringList{"--frames", "board.mzr", "board.mzr"} << 1;
     QTest::newRow("no frames") << QStringList{"--frames", "--frame-count", "0", "board.mzr", "."} << 2;
-    QTest::newRow("frame steps not a number")
-        << QStringList{"--frames", "--frame-steps", "x", "board.mzr", "."} << 2;
+    QTest::newRow("frame steps not a number") << QStringList{"--frames", "--frame-steps", "x", "board.mzr", "."} << 2;
     QTest::newRow("seed not a number") << QStringList{"--frames", "--seed", "-1", "board.mzr", "."} << 2;
     QTest::newRow("frame count without frames") << QStringList{"board.mzr", "out.png", "--frame-count", "3"} << 2;
     QTest::newRow("frame steps without frames") << QStringList{"board.mzr", "out.png", "--frame-steps", "9"} << 2;
@@ -310,8 +309,8 @@ void TestCliRender::framesPlayASeededLiveRun()
 {
     const auto frames = [&](const QString& folder, const QString& seed) {
         QVERIFY(QDir(folder_.Path()).mkdir(folder));
-        const ToolRun run = Render({"--frames", "--frame-count", "6", "--frame-steps", "2", "--seed", seed,
-                                    "board.mzr", folder});
+        const ToolRun run =
+            Render({"--frames", "--frame-count", "6", "--frame-steps", "2", "--seed", seed, "board.mzr", folder});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.err.isEmpty(), run.err.constData());
     };
@@ -383,8 +382,9 @@ void TestCliRender::framesSayWhenTheirFolderIsNone()
     const QStringList listing = FolderListing(folder_.Path());
     const ToolRun run = Render({"--frames", "board.mzr", folder});
     QCOMPARE(run.exitCode, 1);
-    QCOMPARE(run.err, ("mazora-render: " + folder + ": no folder; --frames writes its frames into a folder that exists.\n")
-                          .toUtf8());
+    QCOMPARE(
+        run.err,
+        ("mazora-render: " + folder + ": no folder; --frames writes its frames into a folder that exists.\n").toUtf8());
     QCOMPARE(FolderListing(folder_.Path()), listing);
 }
 

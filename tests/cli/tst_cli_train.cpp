@@ -21,7 +21,6 @@ namespace {
 
 const QString kTool = QStringLiteral(MAZORA_TRAIN_TOOL);
 
-
 constexpr std::size_t kCatTableOffset = 178264;
 constexpr std::size_t kRowBytes = 48;
 

@@ -45,8 +45,8 @@ bool ScreenShowsTheImage(FormFixture& f, const QRect& widgetArea)
         for (int x = 0; x < shown.width(); ++x) {
             const QPoint pixel = board->ImagePixelAt(widgetArea.topLeft() + QPoint(x, y));
             if (shown.pixelColor(x, y) != board->PixelColor(pixel.x(), pixel.y())) {
-                qWarning("widget pixel %d,%d shows %s, image pixel %d,%d is %s", widgetArea.x() + x,
-                         widgetArea.y() + y, qPrintable(shown.pixelColor(x, y).name()), pixel.x(), pixel.y(),
+                qWarning("widget pixel %d,%d shows %s, image pixel %d,%d is %s", widgetArea.x() + x, widgetArea.y() + y,
+                         qPrintable(shown.pixelColor(x, y).name()), pixel.x(), pixel.y(),
                          qPrintable(board->PixelColor(pixel.x(), pixel.y()).name()));
                 return false;
             }
@@ -95,9 +95,9 @@ void TestBigBoard::everyPixelIsTheDrawingRules()
         QVERIFY2(f.AllPixels(SquareOfCell(x, y, kCs), kBlack), qPrintable(QString("wall %1,%2").arg(x).arg(y)));
     for (const auto& [x, y] : {std::pair{2, 2}, std::pair{69, 49}, std::pair{35, 25}})
         QVERIFY2(f.AllPixels(SquareOfCell(x, y, kCs), kWhite), qPrintable(QString("cell %1,%2").arg(x).arg(y)));
-    QVERIFY(f.AllPixels(QRect(69 * kCs, 1, 1, kYs * kCs), kBlack)); // a vertical grid line, whole
+    QVERIFY(f.AllPixels(QRect(69 * kCs, 1, 1, kYs * kCs), kBlack));      // a vertical grid line, whole
     QVERIFY(f.AllPixels(QRect(1, kYs * kCs, kXs * kCs - 1, 1), kBlack)); // the last horizontal one
-    QCOMPARE(f.Pixel(kXs * kCs + 1, 100), QColor());                 // past the image
+    QCOMPARE(f.Pixel(kXs * kCs + 1, 100), QColor());                     // past the image
 
     f.Trigger("Robot1");
     f.Form().boardView().scrollArea()->ensureVisible(68 * kCs + 100, 48 * kCs + 100);

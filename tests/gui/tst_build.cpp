@@ -3,8 +3,8 @@
 #include <QAction>
 #include <QTest>
 
-#include <algorithm>
 #include <QWidget>
+#include <algorithm>
 
 #include <optional>
 #include <string>
@@ -87,10 +87,10 @@ void TestBuild::newDrawsTheBorderedBoard()
             QVERIFY2(f.AllPixels(SquareOfCell(x, y, cs), wall ? kBlack : kWhite),
                      qPrintable(QString("cell %1,%2").arg(x).arg(y)));
         }
-    QCOMPARE(f.Pixel(cs, 1), kBlack);           // a vertical grid line
-    QCOMPARE(f.Pixel(1, ys * cs), kBlack);      // the last horizontal line
-    QVERIFY(Blank(f, xs * cs + 1, cs / 2));     // right of the board
-    QVERIFY(Blank(f, cs / 2, ys * cs + 1));     // below it
+    QCOMPARE(f.Pixel(cs, 1), kBlack);       // a vertical grid line
+    QCOMPARE(f.Pixel(1, ys * cs), kBlack);  // the last horizontal line
+    QVERIFY(Blank(f, xs * cs + 1, cs / 2)); // right of the board
+    QVERIFY(Blank(f, cs / 2, ys * cs + 1)); // below it
 }
 
 // Cell sizes 1 to 3 would leave squares too small to see: the cell-size box
@@ -129,8 +129,7 @@ void TestBuild::abandonedNewShowsTheOldMazeAgain_data()
     QTest::addColumn<std::vector<std::optional<std::string>>>("answers");
     QTest::addColumn<QString>("error");
     QTest::newRow("cancel width") << std::vector<std::optional<std::string>>{std::nullopt} << "";
-    QTest::newRow("cancel cell size")
-        << std::vector<std::optional<std::string>>{"10", "10", std::nullopt} << "";
+    QTest::newRow("cancel cell size") << std::vector<std::optional<std::string>>{"10", "10", std::nullopt} << "";
     QTest::newRow("abc as height") << std::vector<std::optional<std::string>>{"10", "abc"}
                                    << "'abc' is not a valid integer value.";
 }
@@ -253,7 +252,7 @@ void TestBuild::placingSession()
     f.ClickBoard(90, 70);
     QVERIFY(f.AllPixels(SquareOfCell(3, 3, 20), kGreen));
     QVERIFY(f.AllPixels(SquareOfCell(5, 4, 20), kGreen)); // a second mouse
-    f.ClickBoard(10, 30); // a wall stays a wall
+    f.ClickBoard(10, 30);                                 // a wall stays a wall
     QVERIFY(f.AllPixels(SquareOfCell(1, 2, 20), kBlack));
 
     f.Trigger("Robot2");

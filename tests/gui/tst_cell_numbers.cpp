@@ -37,7 +37,8 @@ std::optional<int> ReadNumber(const FormFixture& f, int x, int y, int largest, i
 {
     const int cs = f.world->Maze.CellSize;
     const int room = cs - 5;
-    const QImage shown = f.Image().copy((x - 1) * cs + 4, (y - 1) * cs + 4, room, room).convertToFormat(QImage::Format_RGB32);
+    const QImage shown =
+        f.Image().copy((x - 1) * cs + 4, (y - 1) * cs + 4, room, room).convertToFormat(QImage::Format_RGB32);
     const QFont font = f.form->board()->font();
     for (int s = 11; s >= 6; --s)
         for (int n = 1; n <= largest; ++n)

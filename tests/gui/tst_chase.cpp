@@ -20,12 +20,7 @@
 namespace {
 
 // A walled-in mouse and a cat with room to walk: no capture can end a run.
-const std::vector<std::string> kRoom = {"#########",
-                                        "#M#.....#",
-                                        "###.....#",
-                                        "#...C...#",
-                                        "#.......#",
-                                        "#########"};
+const std::vector<std::string> kRoom = {"#########", "#M#.....#", "###.....#", "#...C...#", "#.......#", "#########"};
 
 // Collects the regions the board widget is asked to paint.
 class PaintSpy final : public QObject {
@@ -272,7 +267,8 @@ void TestChase::startSaysWhatIsMissing_data()
     QTest::addColumn<QStringList>("maze");
     QTest::addColumn<QString>("error");
     QTest::newRow("no maze") << QStringList() << "Select New in menu File.";
-    QTest::newRow("no mouse") << QStringList{"#####", "#C..#", "#####"} << "Place the mouse on the maze with Build/Robot1.";
+    QTest::newRow("no mouse") << QStringList{"#####", "#C..#", "#####"}
+                              << "Place the mouse on the maze with Build/Robot1.";
     QTest::newRow("no cat") << QStringList{"#####", "#M..#", "#####"} << "Place the cat on the maze with Build/Robot2.";
 }
 
@@ -363,8 +359,10 @@ void TestChase::aBadSpeedShowsTheErrorAndLeavesTheTimer_data()
 {
     QTest::addColumn<QString>("speed");
     QTest::addColumn<QString>("error");
-    QTest::newRow("letters") << "fast" << "'fast' is not a valid integer value.";
-    QTest::newRow("zero") << "0" << "Floating point division by zero.";
+    QTest::newRow("letters") << "fast"
+                             << "'fast' is not a valid integer value.";
+    QTest::newRow("zero") << "0"
+                          << "Floating point division by zero.";
 }
 
 // A speed that is no integer, or 0, is reported; the robots are located
@@ -399,17 +397,17 @@ void TestChase::theBoxesChooseHowTheRobotsStep_data()
     // The mouse at (5, 5) heads left, the cat at (4, 3) right; the cat's row
     // weighs Down 0.3 and Up 0.7, so the greedy way is Up and a draw of 0.1
     // on the weights is Down.
-    QTest::newRow("smart mouse holds, cat walks on") << true << false << false << QList<double>{0.5} << QPoint(5, 5)
-                                                     << QPoint(5, 3);
+    QTest::newRow("smart mouse holds, cat walks on")
+        << true << false << false << QList<double>{0.5} << QPoint(5, 5) << QPoint(5, 3);
     QTest::newRow("both walk on") << false << false << false << QList<double>{0.5, 0.5} << QPoint(4, 5) << QPoint(5, 3);
-    QTest::newRow("smart cat draws on its weights") << true << true << false << QList<double>{0.1} << QPoint(5, 5)
-                                                    << QPoint(4, 4);
-    QTest::newRow("greed cat takes the heaviest") << true << true << true << QList<double>{} << QPoint(5, 5)
-                                                  << QPoint(4, 2);
-    QTest::newRow("walking mouse, greed cat") << false << true << true << QList<double>{0.5} << QPoint(4, 5)
-                                              << QPoint(4, 2);
-    QTest::newRow("walking mouse, smart cat") << false << true << false << QList<double>{0.5, 0.1} << QPoint(4, 5)
-                                              << QPoint(4, 4);
+    QTest::newRow("smart cat draws on its weights")
+        << true << true << false << QList<double>{0.1} << QPoint(5, 5) << QPoint(4, 4);
+    QTest::newRow("greed cat takes the heaviest")
+        << true << true << true << QList<double>{} << QPoint(5, 5) << QPoint(4, 2);
+    QTest::newRow("walking mouse, greed cat")
+        << false << true << true << QList<double>{0.5} << QPoint(4, 5) << QPoint(4, 2);
+    QTest::newRow("walking mouse, smart cat")
+        << false << true << false << QList<double>{0.5, 0.1} << QPoint(4, 5) << QPoint(4, 4);
 }
 
 // The options panel's boxes, clicked as the user does, choose each robot's
@@ -424,13 +422,7 @@ void TestChase::theBoxesChooseHowTheRobotsStep()
     QFETCH(QPoint, mouse);
     QFETCH(QPoint, cat);
     FormFixture f;
-    f.Load({"#######",
-            "#.....#",
-            "#..C..#",
-            "#.....#",
-            "#...M.#",
-            "#.....#",
-            "#######"});
+    f.Load({"#######", "#.....#", "#..C..#", "#.....#", "#...M.#", "#.....#", "#######"});
     f.Form().optionsPanel()->speedEdit()->setText("1"); // no timer tick during the test
     f.Trigger("Start");
     f.Trigger("Options");

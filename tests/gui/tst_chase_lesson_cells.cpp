@@ -3,9 +3,9 @@
 // handler, and the cells' real pixels afterwards.
 #include <QCheckBox>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <string>
@@ -26,8 +26,7 @@ constexpr int kCs = 20;
 QPoint Middle(int x, int y) { return QPoint((x - 1) * kCs + kCs / 2, (y - 1) * kCs + kCs / 2); }
 
 // A walled room, the mouse walled off in its corner, the cat at (3, 4).
-const std::vector<std::string> kRoom = {"#########", "#M#.....#", "###.....#", "#.C.....#", "#.......#",
-                                        "#########"};
+const std::vector<std::string> kRoom = {"#########", "#M#.....#", "###.....#", "#.C.....#", "#.......#", "#########"};
 
 // Places 'kind' ("Cliff", "Hole", "Reward cell") on (x, y) by a click, as
 // the user does, and leaves placing.

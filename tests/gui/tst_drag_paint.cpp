@@ -20,7 +20,6 @@ using Path = std::vector<QPoint>; // cells, 1-based; the pressed one first
 
 QPoint Middle(QPoint cell) { return QPoint((cell.x() - 1) * kCs + kCs / 2, (cell.y() - 1) * kCs + kCs / 2); }
 
-
 void Press(FormFixture& f, QPoint at) { QTest::mousePress(f.form->board(), Qt::LeftButton, Qt::NoModifier, at); }
 void Move(FormFixture& f, QPoint to) { QTest::mouseMove(f.form->board(), to); }
 void Release(FormFixture& f, QPoint at) { QTest::mouseRelease(f.form->board(), Qt::LeftButton, Qt::NoModifier, at); }
@@ -60,33 +59,27 @@ void TestDragPaint::strokeGivesEveryCellWhatThePressedCellGot_data()
     QTest::addColumn<Path>("path");
     QTest::addColumn<std::vector<std::string>>("after");
 
-    QTest::newRow("walls on the empty cells")
-        << std::vector<std::string>{"......", "..M.C.", "......"} << "Wall"
-        << Path{{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {6, 3}}
-        << std::vector<std::string>{"......", "##M#C#", ".....#"};
+    QTest::newRow("walls on the empty cells") << std::vector<std::string>{"......", "..M.C.", "......"} << "Wall"
+                                              << Path{{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}, {6, 3}}
+                                              << std::vector<std::string>{"......", "##M#C#", ".....#"};
     QTest::newRow("walls cleared, pressed on a wall")
-        << std::vector<std::string>{"######", "#.M..#", "######"} << "Wall"
-        << Path{{1, 1}, {6, 1}, {6, 3}, {1, 3}}
+        << std::vector<std::string>{"######", "#.M..#", "######"} << "Wall" << Path{{1, 1}, {6, 1}, {6, 3}, {1, 3}}
         << std::vector<std::string>{"......", "#.M...", "......"};
     // A click on the mouse in wall mode changes nothing; neither does the stroke.
     QTest::newRow("pressed cell unchanged")
-        << std::vector<std::string>{"......", ".M....", "......"} << "Wall"
-        << Path{{2, 2}, {3, 2}, {4, 2}, {4, 1}}
+        << std::vector<std::string>{"......", ".M....", "......"} << "Wall" << Path{{2, 2}, {3, 2}, {4, 2}, {4, 1}}
         << std::vector<std::string>{"......", ".M....", "......"};
     // Back over the pressed cell and over a crossed cell: each is touched
     // once, so neither is toggled back.
-    QTest::newRow("each cell once")
-        << std::vector<std::string>{"......", "......", "......"} << "Wall"
-        << Path{{2, 2}, {3, 2}, {2, 2}, {2, 3}, {3, 3}, {3, 2}}
-        << std::vector<std::string>{"......", ".##...", ".##..."};
+    QTest::newRow("each cell once") << std::vector<std::string>{"......", "......", "......"} << "Wall"
+                                    << Path{{2, 2}, {3, 2}, {2, 2}, {2, 3}, {3, 3}, {3, 2}}
+                                    << std::vector<std::string>{"......", ".##...", ".##..."};
     QTest::newRow("cats placed beside the mouse")
-        << std::vector<std::string>{"......", "..M...", "......"} << "Robot2"
-        << Path{{1, 2}, {4, 2}}
+        << std::vector<std::string>{"......", "..M...", "......"} << "Robot2" << Path{{1, 2}, {4, 2}}
         << std::vector<std::string>{"......", "CCMC..", "......"};
-    QTest::newRow("mice cleared")
-        << std::vector<std::string>{"MM.M..", "..#...", "......"} << "Robot1"
-        << Path{{1, 1}, {4, 1}, {3, 2}}
-        << std::vector<std::string>{"......", "..#...", "......"};
+    QTest::newRow("mice cleared") << std::vector<std::string>{"MM.M..", "..#...", "......"} << "Robot1"
+                                  << Path{{1, 1}, {4, 1}, {3, 2}}
+                                  << std::vector<std::string>{"......", "..#...", "......"};
 }
 
 // Placed, cleared or unchanged: the pressed cell's result goes to every cell

@@ -18,12 +18,7 @@
 
 namespace {
 
-const std::vector<std::string> kRoom{"########",
-                                     "#C..#..#",
-                                     "#.#.#.##",
-                                     "#......#",
-                                     "#..#..M#",
-                                     "########"};
+const std::vector<std::string> kRoom{"########", "#C..#..#", "#.#.#.##", "#......#", "#..#..M#", "########"};
 
 // The SVG document's root size and its pixels: every rect filled into an
 // image over 'background'. A board without the value map is rectangles and
@@ -212,12 +207,24 @@ void TestExportImage::refusalsWriteNothing_data()
     QTest::addColumn<QString>("size");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("said");
-    QTest::newRow("no maze") << false << "" << "" << "There is no board to export";
-    QTest::newRow("size 0") << true << "0" << "" << "from 1 to 255, not '0'";
-    QTest::newRow("size 256") << true << "256" << "" << "not '256'";
-    QTest::newRow("size text") << true << "big" << "" << "not 'big'";
-    QTest::newRow("other ending") << true << "20" << "board.bmp" << "ends in .png or .svg";
-    QTest::newRow("no folder") << true << "20" << "missing/board.png" << "";
+    QTest::newRow("no maze") << false << ""
+                             << ""
+                             << "There is no board to export";
+    QTest::newRow("size 0") << true << "0"
+                            << ""
+                            << "from 1 to 255, not '0'";
+    QTest::newRow("size 256") << true << "256"
+                              << ""
+                              << "not '256'";
+    QTest::newRow("size text") << true << "big"
+                               << ""
+                               << "not 'big'";
+    QTest::newRow("other ending") << true << "20"
+                                  << "board.bmp"
+                                  << "ends in .png or .svg";
+    QTest::newRow("no folder") << true << "20"
+                               << "missing/board.png"
+                               << "";
 }
 
 void TestExportImage::refusalsWriteNothing()

@@ -76,11 +76,7 @@ void TestFiles::init()
 void TestFiles::saveThenOpenBringsTheMazeBackOnTheBoard()
 {
     FormFixture f;
-    f.Load({"######",
-            "#M..C#",
-            "#.##.#",
-            "######"},
-           16);
+    f.Load({"######", "#M..C#", "#.##.#", "######"}, 16);
     FillTables(f.W(), 1.0);
     f.ui.saveAnswers.push_back(PathOf("chase"));
     f.Trigger("Save");
@@ -89,13 +85,7 @@ void TestFiles::saveThenOpenBringsTheMazeBackOnTheBoard()
     const auto saved = std::make_unique<World>(f.W());
 
     // Something else on the board, larger than the saved maze.
-    f.Load({"##########",
-            "#C.......#",
-            "#.......M#",
-            "#........#",
-            "#........#",
-            "##########"},
-           24);
+    f.Load({"##########", "#C.......#", "#.......M#", "#........#", "#........#", "##########"}, 24);
     FillTables(f.W(), 50.0);
     f.Trigger("Refresh Image");
     QCOMPARE(f.Pixel(9 * 24 - 12, 3 * 24 - 12), kGreen);
@@ -114,7 +104,7 @@ void TestFiles::saveThenOpenBringsTheMazeBackOnTheBoard()
             QCOMPARE(f.W().MouseTable[s][a], saved->MouseTable[s][a]);
             QCOMPARE(f.W().CatTable[s][a], saved->CatTable[s][a]);
         }
-    QCOMPARE(f.W().MouseTable[0][0], 50.0);          // row 0 stays
+    QCOMPARE(f.W().MouseTable[0][0], 50.0);               // row 0 stays
     QCOMPARE(f.W().CatTable[3][5], -50.0 - 3 - 5 / 16.0); // entry 5 stays
 
     QVERIFY(f.AllPixels(SquareOfCell(2, 2, 16), kGreen));
@@ -130,10 +120,14 @@ void TestFiles::saveAppendsTheExtensionOnlyWhenMissing_data()
 {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("written");
-    QTest::newRow("no extension") << "maze" << "maze.mzr";
-    QTest::newRow("already .mzr") << "maze.mzr" << "maze.mzr";
-    QTest::newRow("upper case") << "MAZE.MZR" << "MAZE.MZR";
-    QTest::newRow("another extension") << "maze.txt" << "maze.txt.mzr";
+    QTest::newRow("no extension") << "maze"
+                                  << "maze.mzr";
+    QTest::newRow("already .mzr") << "maze.mzr"
+                                  << "maze.mzr";
+    QTest::newRow("upper case") << "MAZE.MZR"
+                                << "MAZE.MZR";
+    QTest::newRow("another extension") << "maze.txt"
+                                       << "maze.txt.mzr";
 }
 
 // ".mzr" is appended only to a name without it: "maze.mzr" stays "maze.mzr".
@@ -205,11 +199,16 @@ void TestFiles::failedOpenChangesNothingAndSaysWhy_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("error");
-    QTest::newRow("missing file") << "none.mzr" << "File not found.";
-    QTest::newRow("missing folder") << "gone/none.mzr" << "Invalid filename.";
-    QTest::newRow("folder in its place") << "folder.mzr" << "File access denied.";
-    QTest::newRow("one byte short") << "short.mzr" << "Read beyond end of file.";
-    QTest::newRow("width 101") << "wide.mzr" << "The file is not a maze: its width 101 is outside 1..100.";
+    QTest::newRow("missing file") << "none.mzr"
+                                  << "File not found.";
+    QTest::newRow("missing folder") << "gone/none.mzr"
+                                    << "Invalid filename.";
+    QTest::newRow("folder in its place") << "folder.mzr"
+                                         << "File access denied.";
+    QTest::newRow("one byte short") << "short.mzr"
+                                    << "Read beyond end of file.";
+    QTest::newRow("width 101") << "wide.mzr"
+                               << "The file is not a maze: its width 101 is outside 1..100.";
     QTest::newRow("60 x 60")
         << "big.mzr"
         << "The file is not a maze: its 60 x 60 board has 3600 cells, more than the 3500 its tables can hold.";
@@ -257,8 +256,10 @@ void TestFiles::failedSaveSaysWhy_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("error");
-    QTest::newRow("missing folder") << "gone/maze" << "Invalid filename.";
-    QTest::newRow("folder in its place") << "folder.mzr" << "File access denied.";
+    QTest::newRow("missing folder") << "gone/maze"
+                                    << "Invalid filename.";
+    QTest::newRow("folder in its place") << "folder.mzr"
+                                         << "File access denied.";
 }
 
 // A Save that fails leaves the board and the name alone and says why; the

@@ -2,12 +2,12 @@
 // with it, the status sentence after a run, the learner on the learning
 // curve, and View/Compare learners beside mazora-compare.
 #include <QAbstractSeries>
-#include <QAreaSeries>
 #include <QApplication>
+#include <QAreaSeries>
 #include <QChart>
 #include <QChartView>
-#include <QClipboard>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFile>
@@ -16,9 +16,9 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -35,11 +35,11 @@
 #include "FileBytes.h"
 #include "FormFixture.h"
 #include "app/CompareLearnersWindow.h"
-#include "charts/CompareChart.h"
 #include "app/LearnerPage.h"
 #include "app/LearnerSettingsPart.h"
 #include "app/LearningCurveWindow.h"
 #include "app/WorldPage.h"
+#include "charts/CompareChart.h"
 #include "learn/LearnerSettings.h"
 #include "learn/Trainer.h"
 #include "model/MazeFile.h"
@@ -52,13 +52,7 @@ namespace {
 
 // A winding corridor with a dead end: the cat must learn to turn four times.
 const std::vector<std::string> kWinding = {
-    "#########",
-    "#C..#...#",
-    "###.#.#.#",
-    "#...#.#.#",
-    "#.###.#M#",
-    "#.....###",
-    "#########",
+    "#########", "#C..#...#", "###.#.#.#", "#...#.#.#", "#.###.#M#", "#.....###", "#########",
 };
 
 // Every entry 0..4 of the board's rows the same, in the live and the stored
@@ -96,8 +90,8 @@ void ChooseLearner(FormFixture& f, LearnerKind kind)
 void Tick(QCheckBox* box)
 {
     const bool was = box->isChecked();
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->style()->pixelMetric(QStyle::PM_IndicatorWidth) / 2 + 1,
-                                                      box->height() / 2));
+    QTest::mouseClick(box, Qt::LeftButton, {},
+                      QPoint(box->style()->pixelMetric(QStyle::PM_IndicatorWidth) / 2 + 1, box->height() / 2));
     QCOMPARE(box->isChecked(), !was);
 }
 
@@ -107,10 +101,7 @@ void QLearn(FormFixture& f)
     QVERIFY(!f.Form().TrainingRunning());
 }
 
-void WaitForComparison(CompareLearnersWindow& compare)
-{
-    QTRY_VERIFY_WITH_TIMEOUT(!compare.Running(), 300000);
-}
+void WaitForComparison(CompareLearnersWindow& compare) { QTRY_VERIFY_WITH_TIMEOUT(!compare.Running(), 300000); }
 
 } // namespace
 
@@ -230,29 +221,48 @@ void TestLearner::badValueIsRefusedAndTrainsNothing_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    QTest::newRow("learning rate above 1") << "AlphaEdit" << "1.5"
+    QTest::newRow("learning rate above 1") << "AlphaEdit"
+                                           << "1.5"
                                            << "The learning rate must be above 0 and at most 1, not 1.5.";
-    QTest::newRow("learning rate 0") << "AlphaEdit" << "0" << "";
-    QTest::newRow("discount below 0") << "GammaEdit" << "-0.1" << "";
-    QTest::newRow("discount not a number") << "GammaEdit" << "abc"
+    QTest::newRow("learning rate 0") << "AlphaEdit"
+                                     << "0"
+                                     << "";
+    QTest::newRow("discount below 0") << "GammaEdit"
+                                      << "-0.1"
+                                      << "";
+    QTest::newRow("discount not a number") << "GammaEdit"
+                                           << "abc"
                                            << "'abc' is not a number: enter the discount as a number.";
-    QTest::newRow("reward not finite") << "GoalEdit" << "1e400"
+    QTest::newRow("reward not finite") << "GoalEdit"
+                                       << "1e400"
                                        << "'1e400' is not a number: enter the reward at the mouse as a number.";
-    QTest::newRow("reward nan") << "BumpEdit" << "nan"
+    QTest::newRow("reward nan") << "BumpEdit"
+                                << "nan"
                                 << "'nan' is not a number: enter the reward per bump as a number.";
-    QTest::newRow("episodes 0") << "EpisodesEdit" << "0" << "";
-    QTest::newRow("episodes negative")
-        << "EpisodesEdit" << "-5" << "'-5' is not a whole number: enter the episodes per run as a whole number.";
+    QTest::newRow("episodes 0") << "EpisodesEdit"
+                                << "0"
+                                << "";
+    QTest::newRow("episodes negative") << "EpisodesEdit"
+                                       << "-5"
+                                       << "'-5' is not a whole number: enter the episodes per run as a whole number.";
     QTest::newRow("episodes fractional")
-        << "EpisodesEdit" << "2.5" << "'2.5' is not a whole number: enter the episodes per run as a whole number.";
+        << "EpisodesEdit"
+        << "2.5"
+        << "'2.5' is not a whole number: enter the episodes per run as a whole number.";
     QTest::newRow("episodes beyond every range")
-        << "EpisodesEdit" << "99999999999999999999999"
+        << "EpisodesEdit"
+        << "99999999999999999999999"
         << "The episodes per run must be from 1 to 10000000, not 99999999999999999999999.";
     QTest::newRow("episodes beyond a whole number")
-        << "EpisodesEdit" << "3000000000" << "The episodes per run must be from 1 to 10000000, not 3000000000.";
-    QTest::newRow("cap 0") << "CapEdit" << "0" << "";
-    QTest::newRow("step limit empty")
-        << "LimitEdit" << "" << "'' is not a whole number: enter the step limit as a whole number.";
+        << "EpisodesEdit"
+        << "3000000000"
+        << "The episodes per run must be from 1 to 10000000, not 3000000000.";
+    QTest::newRow("cap 0") << "CapEdit"
+                           << "0"
+                           << "";
+    QTest::newRow("step limit empty") << "LimitEdit"
+                                      << ""
+                                      << "'' is not a whole number: enter the step limit as a whole number.";
 }
 
 // A value out of range or not a number is named on the page and by Q-Learn,

@@ -14,8 +14,8 @@
 #include "app/BoardWidget.h"
 #include "app/LearnerSettingsPart.h"
 #include "app/MainWindow.h"
-#include "learn/LearnerSettings.h"
 #include "drawing/Canvas.h"
+#include "learn/LearnerSettings.h"
 #include "model/World.h"
 
 namespace {

@@ -5,8 +5,8 @@
 // one episode, and a chase or a new maze ends live training first.
 #include <QAction>
 #include <QApplication>
-#include <QHelpEvent>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -21,11 +21,11 @@
 #include "FileBytes.h"
 #include "FormFixture.h"
 #include "app/BoardWidget.h"
-#include "app/LearningCurveWindow.h"
 #include "app/LearnerSettingsPart.h"
+#include "app/LearningCurveWindow.h"
 #include "app/LivePanel.h"
-#include "app/UndoHistory.h"
 #include "app/LiveTrainingControl.h"
+#include "app/UndoHistory.h"
 #include "commands/LiveTraining.h"
 #include "drawing/LiveBoard.h"
 #include "learn/LearnerSettings.h"
@@ -37,9 +37,7 @@
 
 namespace {
 
-const std::vector<std::string> kRoom = {"#########", "#C......#", "#.##.##.#", "#.......#", "#..#...M#",
-                                        "#########"};
-
+const std::vector<std::string> kRoom = {"#########", "#C......#", "#.##.##.#", "#.......#", "#..#...M#", "#########"};
 
 // Every row of the board 0.1, the cat's start row pointing Right.
 void SeedTable(World& w)
@@ -110,7 +108,11 @@ void TestLiveTraining::liveRunStepsTheCatOnTheBoardAndChangesTheMap()
     const QImage before = BoardNow(f);
     StartLive(f, LiveFastest - 12); // 10,000 steps a second
     QTRY_VERIFY2_WITH_TIMEOUT(RunOf(f).TotalSteps() > 2000 && Live(f).FramesDrawn() > 3,
-                              qPrintable(QString("%1 steps, %2 frames, %3").arg(RunOf(f).TotalSteps()).arg(Live(f).FramesDrawn()).arg(Live(f).panel()->statusText()->text())), 10000);
+                              qPrintable(QString("%1 steps, %2 frames, %3")
+                                             .arg(RunOf(f).TotalSteps())
+                                             .arg(Live(f).FramesDrawn())
+                                             .arg(Live(f).panel()->statusText()->text())),
+                              10000);
     f.Click(Live(f).panel()->pauseButton());
     QVERIFY(Live(f).Paused());
     QVERIFY(Live(f).FramesDrawn() < RunOf(f).TotalSteps());
@@ -163,7 +165,8 @@ void TestLiveTraining::stepAdvancesOneStepExplainedByTheTable()
     f.Click(Live(f).panel()->pauseButton());
     for (int k = 0; k < 5; ++k) {
         const std::int64_t steps = RunOf(f).TotalSteps();
-        std::vector<double> before(&f.W().CatTable.W[0][0], &f.W().CatTable.W[0][0] + std::ptrdiff_t(MaxStates + 1) * TableColumnCount);
+        std::vector<double> before(&f.W().CatTable.W[0][0],
+                                   &f.W().CatTable.W[0][0] + std::ptrdiff_t(MaxStates + 1) * TableColumnCount);
         f.Click(Live(f).panel()->stepButton());
         QCOMPARE(RunOf(f).TotalSteps(), steps + 1);
         const StepReport& step = Live(f).live().LastStep();

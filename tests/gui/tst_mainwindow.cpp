@@ -125,11 +125,12 @@ void TestMainWindow::menuCaptionsAreInOrder_data()
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("captions");
     QTest::newRow("bar") << "" << QStringList{"File", "Edit", "Build", "Refresh Image", "Simulate", "View"};
-    QTest::newRow("File") << "File1"
-                          << QStringList{"New", "Open", "Open Recent", "Examples", "Save", "", "Import...",
-                                         "Export maze as...", "Export image...", "", "Exit"};
+    QTest::newRow("File") << "File1" << QStringList{"New", "Open",      "Open Recent",       "Examples",        "Save",
+                                                    "",    "Import...", "Export maze as...", "Export image...", "",
+                                                    "Exit"};
     QTest::newRow("Edit") << "EditMenu" << QStringList{"Undo", "Redo"};
-    QTest::newRow("Build") << "Build1" << QStringList{"Wall", "Robot1", "Robot2", "Cliff", "Hole", "Reward cell", "World", "Clear", "Random maze", "Help", "End"};
+    QTest::newRow("Build") << "Build1" << QStringList{"Wall",  "Robot1", "Robot2",      "Cliff", "Hole", "Reward cell",
+                                                      "World", "Clear",  "Random maze", "Help",  "End"};
     QTest::newRow("Simulate") << "Simulate1" << QStringList{"Start", "Stop", "Options"};
 }
 
@@ -194,29 +195,73 @@ void TestMainWindow::panelControlsStartAsDesigned_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("checked"); // -1: not a check box or radio button
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("Label1") << "Label1" << "panel1" << "Options" << -1 << true;
-    QTest::newRow("Label2") << "Label2" << "panel1" << "Movement speed<10000" << -1 << true;
-    QTest::newRow("Edit1") << "Edit1" << "panel1" << "50" << -1 << true;
-    QTest::newRow("Button4") << "Button4" << "panel1" << "Go" << -1 << true;
-    QTest::newRow("CheckBox2") << "CheckBox2" << "panel1" << "Smart cat" << 0 << true;
-    QTest::newRow("CheckBox1") << "CheckBox1" << "panel1" << "Smart mouse" << 1 << true;
-    QTest::newRow("GreedC") << "GreedC" << "panel1" << "Greed cat" << 0 << false;
+    QTest::newRow("Label1") << "Label1"
+                            << "panel1"
+                            << "Options" << -1 << true;
+    QTest::newRow("Label2") << "Label2"
+                            << "panel1"
+                            << "Movement speed<10000" << -1 << true;
+    QTest::newRow("Edit1") << "Edit1"
+                           << "panel1"
+                           << "50" << -1 << true;
+    QTest::newRow("Button4") << "Button4"
+                             << "panel1"
+                             << "Go" << -1 << true;
+    QTest::newRow("CheckBox2") << "CheckBox2"
+                               << "panel1"
+                               << "Smart cat" << 0 << true;
+    QTest::newRow("CheckBox1") << "CheckBox1"
+                               << "panel1"
+                               << "Smart mouse" << 1 << true;
+    QTest::newRow("GreedC") << "GreedC"
+                            << "panel1"
+                            << "Greed cat" << 0 << false;
     // Enabled by the first activation, since "Smart mouse" is on.
-    QTest::newRow("Greedm") << "Greedm" << "panel1" << "Greed Mouse" << 0 << true;
-    QTest::newRow("GroupBox2") << "GroupBox2" << "panel1" << "Q tables" << -1 << true;
-    QTest::newRow("Button2") << "Button2" << "GroupBox2" << "Show" << -1 << true;
-    QTest::newRow("Button3") << "Button3" << "GroupBox2" << "Hide" << -1 << true;
-    QTest::newRow("RadioButton4") << "RadioButton4" << "GroupBox2" << "Cat" << 1 << true;
-    QTest::newRow("RadioButton5") << "RadioButton5" << "GroupBox2" << "Mouse" << 0 << true;
-    QTest::newRow("Button8") << "Button8" << "GroupBox2" << "Update" << -1 << true;
-    QTest::newRow("Button5") << "Button5" << "panel1" << "Q-Learn" << -1 << true;
-    QTest::newRow("Button7") << "Button7" << "panel1" << "Without Stop" << -1 << true;
-    QTest::newRow("GroupBox1") << "GroupBox1" << "panel1" << "Reset Q table" << -1 << true;
-    QTest::newRow("RadioButton1") << "RadioButton1" << "GroupBox1" << "Cat" << 0 << true;
-    QTest::newRow("RadioButton2") << "RadioButton2" << "GroupBox1" << "Mouse" << 0 << true;
-    QTest::newRow("RadioButton3") << "RadioButton3" << "GroupBox1" << "Both" << 1 << true;
-    QTest::newRow("Button6") << "Button6" << "GroupBox1" << "OK" << -1 << true;
-    QTest::newRow("Button1") << "Button1" << "panel1" << "Close options panel" << -1 << true;
+    QTest::newRow("Greedm") << "Greedm"
+                            << "panel1"
+                            << "Greed Mouse" << 0 << true;
+    QTest::newRow("GroupBox2") << "GroupBox2"
+                               << "panel1"
+                               << "Q tables" << -1 << true;
+    QTest::newRow("Button2") << "Button2"
+                             << "GroupBox2"
+                             << "Show" << -1 << true;
+    QTest::newRow("Button3") << "Button3"
+                             << "GroupBox2"
+                             << "Hide" << -1 << true;
+    QTest::newRow("RadioButton4") << "RadioButton4"
+                                  << "GroupBox2"
+                                  << "Cat" << 1 << true;
+    QTest::newRow("RadioButton5") << "RadioButton5"
+                                  << "GroupBox2"
+                                  << "Mouse" << 0 << true;
+    QTest::newRow("Button8") << "Button8"
+                             << "GroupBox2"
+                             << "Update" << -1 << true;
+    QTest::newRow("Button5") << "Button5"
+                             << "panel1"
+                             << "Q-Learn" << -1 << true;
+    QTest::newRow("Button7") << "Button7"
+                             << "panel1"
+                             << "Without Stop" << -1 << true;
+    QTest::newRow("GroupBox1") << "GroupBox1"
+                               << "panel1"
+                               << "Reset Q table" << -1 << true;
+    QTest::newRow("RadioButton1") << "RadioButton1"
+                                  << "GroupBox1"
+                                  << "Cat" << 0 << true;
+    QTest::newRow("RadioButton2") << "RadioButton2"
+                                  << "GroupBox1"
+                                  << "Mouse" << 0 << true;
+    QTest::newRow("RadioButton3") << "RadioButton3"
+                                  << "GroupBox1"
+                                  << "Both" << 1 << true;
+    QTest::newRow("Button6") << "Button6"
+                             << "GroupBox1"
+                             << "OK" << -1 << true;
+    QTest::newRow("Button1") << "Button1"
+                             << "panel1"
+                             << "Close options panel" << -1 << true;
 }
 
 // Every control of the options panel: its place, caption and initial state.
@@ -330,8 +375,8 @@ void TestMainWindow::hotKeyF()
         QCOMPARE(QApplication::focusWidget(), nullptr);
     }
     f.Type(key);
-    const std::vector<std::string> expected = message ? std::vector<std::string>{"use menu"}
-                                                      : std::vector<std::string>{};
+    const std::vector<std::string> expected =
+        message ? std::vector<std::string>{"use menu"} : std::vector<std::string>{};
     QCOMPARE(f.ui.messages, expected);
 }
 
@@ -427,7 +472,8 @@ void TestMainWindow::pressOnAControlDoesNotDragThePanel()
     f.Trigger("Options");
     OptionsPanel* panel = f.Form().optionsPanel();
     const QPoint start = panel->pos();
-    for (QWidget* control : {static_cast<QWidget*>(f.Form().optionsPanel()->speedLabel()), static_cast<QWidget*>(f.Form().optionsPanel()->resetGroup())}) {
+    for (QWidget* control : {static_cast<QWidget*>(f.Form().optionsPanel()->speedLabel()),
+                             static_cast<QWidget*>(f.Form().optionsPanel()->resetGroup())}) {
         const QPoint at = control->mapTo(panel, control->rect().center());
         QTest::mousePress(control, Qt::LeftButton, Qt::NoModifier, control->rect().center());
         SendMouse(panel, QEvent::MouseMove, at + QPoint(30, 30), Qt::NoButton, Qt::LeftButton);
@@ -512,7 +558,8 @@ void TestMainWindow::cellNumbersAppearInEmptyCellsOnly()
     // Text in the cell, starting 4 pixels in from its corner.
     for (const QPoint cell : {QPoint(1, 1), QPoint(2, 2), QPoint(3, 1), QPoint(3, 2)}) {
         const QRect square = SquareOfCell(cell.x(), cell.y(), 20);
-        QVERIFY2(f.AnyPixel(square, kBlack), qPrintable(QString("no number in cell %1,%2").arg(cell.x()).arg(cell.y())));
+        QVERIFY2(f.AnyPixel(square, kBlack),
+                 qPrintable(QString("no number in cell %1,%2").arg(cell.x()).arg(cell.y())));
         QVERIFY(f.AllPixels(QRect(square.left(), square.top(), 2, square.height()), kWhite));
     }
     QVERIFY(f.AllPixels(SquareOfCell(1, 2, 20), kBlack)); // wall: counted, not numbered
@@ -526,7 +573,8 @@ void TestMainWindow::cellNumbersAppearInEmptyCellsOnly()
     for (int y = 0; y <= 40; ++y)
         for (int x = 0; x <= 60; ++x) {
             const QColor c = f.Pixel(x, y);
-            QVERIFY2(c == kBlack || c == kWhite || c == kGreen || c == f.Background(), qPrintable(QString("%1,%2").arg(x).arg(y)));
+            QVERIFY2(c == kBlack || c == kWhite || c == kGreen || c == f.Background(),
+                     qPrintable(QString("%1,%2").arg(x).arg(y)));
         }
 }
 

@@ -142,10 +142,7 @@ bool IsAnErrorTheProgramMeans(const std::string& text)
     return known.match(QString::fromStdString(text)).hasMatch();
 }
 
-QString ColorText(QRgb c)
-{
-    return QStringLiteral("%1,%2,%3").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c));
-}
+QString ColorText(QRgb c) { return QStringLiteral("%1,%2,%3").arg(qRed(c)).arg(qGreen(c)).arg(qBlue(c)); }
 
 class Monkey {
 public:
@@ -168,10 +165,8 @@ public:
             CloseStrayPopups();
             if (failure_.isEmpty())
                 CheckAfterAction();
-            log_.push_back(QStringLiteral("#%1 %2 (ticks %3)")
-                               .arg(index_)
-                               .arg(note_)
-                               .arg(f_.random.randomizeCount - ticksBefore));
+            log_.push_back(
+                QStringLiteral("#%1 %2 (ticks %3)").arg(index_).arg(note_).arg(f_.random.randomizeCount - ticksBefore));
             ticks_ += f_.random.randomizeCount - ticksBefore;
             // The records of the scripted user would only grow.
             if (f_.ui.events.size() > 4096) {
@@ -204,9 +199,15 @@ private:
     int AnswerPick(int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(answers_)); }
     int AnswerIn(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(answers_); }
     template <typename T>
-    const T& OneOf(const std::vector<T>& v) { return v[std::size_t(Pick(int(v.size())))]; }
+    const T& OneOf(const std::vector<T>& v)
+    {
+        return v[std::size_t(Pick(int(v.size())))];
+    }
     template <typename T>
-    const T& AnswerOneOf(const std::vector<T>& v) { return v[std::size_t(AnswerPick(int(v.size())))]; }
+    const T& AnswerOneOf(const std::vector<T>& v)
+    {
+        return v[std::size_t(AnswerPick(int(v.size())))];
+    }
 
     void Note(const QString& text)
     {
@@ -257,11 +258,10 @@ private:
 
     std::string OpenAnswer()
     {
-        static const std::vector<std::string> files = {"good.mzr",  "full.mzr",    "tiny.mzr",     "wide-cells.mzr",
-                                                       "longer.mzr", "half.mzr",   "width101.mzr", "sixty.mzr",
-                                                       "nan.mzr",    "zero.mzr",   "text.mzr",     "folder.mzr",
-                                                       "none.mzr",   "maze0.mzr",  "maze1.mzr",    "MAZE2.MZR",
-                                                       "folder"};
+        static const std::vector<std::string> files = {
+            "good.mzr",     "full.mzr",  "tiny.mzr",  "wide-cells.mzr", "longer.mzr", "half.mzr",
+            "width101.mzr", "sixty.mzr", "nan.mzr",   "zero.mzr",       "text.mzr",   "folder.mzr",
+            "none.mzr",     "maze0.mzr", "maze1.mzr", "MAZE2.MZR",      "folder"};
         if (AnswerChance(0.12))
             return (In("missing-folder") / "maze.mzr").string();
         return In(AnswerOneOf(files)).string();
@@ -269,8 +269,8 @@ private:
 
     std::string SaveAnswer()
     {
-        static const std::vector<std::string> names = {"maze0",         "maze1",       "maze0.mzr",  "MAZE2.MZR",
-                                                       "maze3.Mzr",     "good.mzr",    "folder",     "folder.mzr",
+        static const std::vector<std::string> names = {"maze0",        "maze1",         "maze0.mzr", "MAZE2.MZR",
+                                                       "maze3.Mzr",    "good.mzr",      "folder",    "folder.mzr",
                                                        "missing/maze", "missing/x.mzr", "text.mzr"};
         return In(AnswerOneOf(names)).string();
     }
@@ -330,18 +330,20 @@ private:
         } else if (AnswerChance(0.1)) {
             answer = prompt == "X grid size" ? "35" : prompt == "Y grid size" ? "27" : "20";
         } else if (AnswerChance(0.1)) {
-            static const std::vector<std::string> bad = {"0",   "-1",  "71",   "100",         "101",        "1000",
-                                                         "256", "-20", "4000", "2147483647",  "-2147483648", "300"};
+            static const std::vector<std::string> bad = {"0",   "-1",  "71",   "100",        "101",         "1000",
+                                                         "256", "-20", "4000", "2147483647", "-2147483648", "300"};
             answer = AnswerOneOf(bad);
         } else if (AnswerChance(0.08)) {
-            static const std::vector<std::string> garbage = {"abc", "",    " ",   "12a", "1.5",        "0x10",
-                                                             "+",   "-",   "1e3", "٣",   "2147483648", "9999999999"};
+            static const std::vector<std::string> garbage = {"abc", "",  " ",   "12a", "1.5",        "0x10",
+                                                             "+",   "-", "1e3", "٣",   "2147483648", "9999999999"};
             answer = AnswerOneOf(garbage);
         } else if (prompt == "Cell size") {
             // Mostly board-sized cells; now and then tiny or large ones.
             const int r = AnswerPick(20);
-            answer = std::to_string(r < 14 ? AnswerIn(4, 24) : r < 17 ? AnswerIn(1, 3) : r < 19 ? AnswerIn(25, 60)
-                                                                                             : AnswerIn(61, 255));
+            answer = std::to_string(r < 14   ? AnswerIn(4, 24)
+                                    : r < 17 ? AnswerIn(1, 3)
+                                    : r < 19 ? AnswerIn(25, 60)
+                                             : AnswerIn(61, 255));
         } else {
             const int r = AnswerPick(10);
             answer = std::to_string(r < 6 ? AnswerIn(1, 16) : r < 9 ? AnswerIn(17, 40) : AnswerIn(41, 70));
@@ -409,7 +411,8 @@ private:
             !SameBytes(now.MouseTable, before.MouseTable) || !SameBytes(now.CatTable, before.CatTable) ||
             now.MazeReady != before.MazeReady || now.BoardWidth != before.BoardWidth ||
             now.BoardHeight != before.BoardHeight || now.MazeFileName != before.MazeFileName)
-            Fail(QStringLiteral("a failed Open of %1 changed the world").arg(QString::fromStdString(pendingOpen_->path)));
+            Fail(QStringLiteral("a failed Open of %1 changed the world")
+                     .arg(QString::fromStdString(pendingOpen_->path)));
     }
 
     void CheckOpened()
@@ -454,8 +457,8 @@ private:
                          .arg(QString::fromStdString(save.target.string())));
         }
         if (Listing(save.folder) != expected)
-            Fail(QStringLiteral("Save left other files behind in %1")
-                     .arg(QString::fromStdString(save.folder.string())));
+            Fail(
+                QStringLiteral("Save left other files behind in %1").arg(QString::fromStdString(save.folder.string())));
     }
 
     // ---------------------------------------------------------------- invariants
@@ -500,8 +503,11 @@ private:
         // The image covers the whole board.
         const int cs = w.Maze.CellSize;
         const int xs = std::clamp(w.Maze.XSize, 0, MaxGridIndex), ys = std::clamp(w.Maze.YSize, 0, MaxGridIndex);
-        if (actual.width() < std::max(w.BoardWidth, xs * cs + 1) || actual.height() < std::max(w.BoardHeight, ys * cs + 1)) {
-            Fail(QStringLiteral("the board image (%1 x %2) is smaller than the board").arg(actual.width()).arg(actual.height()));
+        if (actual.width() < std::max(w.BoardWidth, xs * cs + 1) ||
+            actual.height() < std::max(w.BoardHeight, ys * cs + 1)) {
+            Fail(QStringLiteral("the board image (%1 x %2) is smaller than the board")
+                     .arg(actual.width())
+                     .arg(actual.height()));
             return;
         }
 
@@ -624,14 +630,14 @@ private:
             void (Monkey::*act)();
         };
         static const std::vector<Choice> choices = {
-            {7, &Monkey::MenuNew},        {4, &Monkey::MenuOpen},     {4, &Monkey::MenuSave},
-            {2, &Monkey::MenuMode},       {6, &Monkey::MenuPlacing},  {3, &Monkey::MenuClear},
-            {2, &Monkey::MenuView},
-            {2, &Monkey::MenuOther},      {6, &Monkey::MenuStart},    {2, &Monkey::MenuStop},
-            {16, &Monkey::ClickBoard},    {5, &Monkey::DragBoard},    {5, &Monkey::ClickAnywhere},
-            {3, &Monkey::DragAnywhere},   {2, &Monkey::DragPanel},    {14, &Monkey::PanelControl},
-            {3, &Monkey::SetSpeed},       {4, &Monkey::EditGrid},     {5, &Monkey::TypeKeys},
-            {10, &Monkey::TickBurst},     {3, &Monkey::WaitForEvents}, {1, &Monkey::Exit},
+            {7, &Monkey::MenuNew},       {4, &Monkey::MenuOpen},     {4, &Monkey::MenuSave},
+            {2, &Monkey::MenuMode},      {6, &Monkey::MenuPlacing},  {3, &Monkey::MenuClear},
+            {2, &Monkey::MenuView},      {2, &Monkey::MenuOther},    {6, &Monkey::MenuStart},
+            {2, &Monkey::MenuStop},      {16, &Monkey::ClickBoard},  {5, &Monkey::DragBoard},
+            {5, &Monkey::ClickAnywhere}, {3, &Monkey::DragAnywhere}, {2, &Monkey::DragPanel},
+            {14, &Monkey::PanelControl}, {3, &Monkey::SetSpeed},     {4, &Monkey::EditGrid},
+            {5, &Monkey::TypeKeys},      {10, &Monkey::TickBurst},   {3, &Monkey::WaitForEvents},
+            {1, &Monkey::Exit},
         };
         int total = 0;
         for (const Choice& c : choices)
@@ -656,10 +662,18 @@ private:
     void MenuOpen() { Trigger(Form().menu().openAction()); }
     void MenuSave() { Trigger(Form().menu().saveAction()); }
     void MenuMode() { Trigger(Chance(0.5) ? Form().menu().endAction() : Form().menu().refreshAction()); }
-    void MenuPlacing() { Trigger(OneOf(std::vector<QAction*>{Form().menu().wallAction(), Form().menu().mouseAction(), Form().menu().catAction()})); }
+    void MenuPlacing()
+    {
+        Trigger(OneOf(
+            std::vector<QAction*>{Form().menu().wallAction(), Form().menu().mouseAction(), Form().menu().catAction()}));
+    }
     void MenuClear() { Trigger(Chance(0.5) ? Form().menu().clearAction() : Form().menu().randomMazeAction()); }
     void MenuView() { Trigger(Chance(0.75) ? Form().menu().showPolicyAction() : Form().menu().learningCurveAction()); }
-    void MenuOther() { Trigger(OneOf(std::vector<QAction*>{Form().menu().helpAction(), Form().menu().optionsAction(), Form().menu().refreshAction()})); }
+    void MenuOther()
+    {
+        Trigger(OneOf(std::vector<QAction*>{Form().menu().helpAction(), Form().menu().optionsAction(),
+                                            Form().menu().refreshAction()}));
+    }
     void MenuStart()
     {
         // The fastest chase most of the time.
@@ -686,7 +700,10 @@ private:
     {
         const QPoint p = BoardPoint();
         const Qt::MouseButton button = Chance(0.9) ? Qt::LeftButton : Qt::RightButton;
-        Note(QStringLiteral("click board (%1, %2)%3").arg(p.x()).arg(p.y()).arg(button == Qt::LeftButton ? "" : " right"));
+        Note(QStringLiteral("click board (%1, %2)%3")
+                 .arg(p.x())
+                 .arg(p.y())
+                 .arg(button == Qt::LeftButton ? "" : " right"));
         QTest::mouseClick(Form().board(), button, Qt::NoModifier, p);
     }
 
@@ -706,7 +723,12 @@ private:
     {
         const QPoint from = BoardPoint(), to = BoardPoint();
         const int steps = PickIn(1, 12);
-        Note(QStringLiteral("drag board (%1, %2)-(%3, %4) in %5").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y()).arg(steps));
+        Note(QStringLiteral("drag board (%1, %2)-(%3, %4) in %5")
+                 .arg(from.x())
+                 .arg(from.y())
+                 .arg(to.x())
+                 .arg(to.y())
+                 .arg(steps));
         Stroke(Form().board(), from, to, steps);
     }
 
@@ -732,7 +754,8 @@ private:
         Note(QStringLiteral("click window (%1, %2) on %3").arg(p.x()).arg(p.y()).arg(NameOf(target)));
         if (target == Form().optionsPanel()->titleLabel())
             NoteNumbers();
-        QTest::mouseClick(target, Chance(0.9) ? Qt::LeftButton : Qt::RightButton, Qt::NoModifier, target->mapFrom(&Form(), p));
+        QTest::mouseClick(target, Chance(0.9) ? Qt::LeftButton : Qt::RightButton, Qt::NoModifier,
+                          target->mapFrom(&Form(), p));
     }
 
     void DragAnywhere()
@@ -740,7 +763,12 @@ private:
         const QPoint from(PickIn(0, Form().width() - 1), PickIn(0, Form().height() - 1));
         const QPoint to(PickIn(-20, Form().width() + 20), PickIn(-20, Form().height() + 20));
         QWidget* target = Under(from);
-        Note(QStringLiteral("drag window (%1, %2)-(%3, %4) on %5").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y()).arg(NameOf(target)));
+        Note(QStringLiteral("drag window (%1, %2)-(%3, %4) on %5")
+                 .arg(from.x())
+                 .arg(from.y())
+                 .arg(to.x())
+                 .arg(to.y())
+                 .arg(NameOf(target)));
         if (target == Form().optionsPanel()->titleLabel())
             NoteNumbers();
         Stroke(target, target->mapFrom(&Form(), from), target->mapFrom(&Form(), to), PickIn(1, 8));
@@ -772,10 +800,14 @@ private:
             QWidget* widget;
         };
         const std::vector<Control> controls = {
-            {2, form.optionsPanel()->titleLabel()},        {4, form.optionsPanel()->goButton()},      {4, form.optionsPanel()->smartCatBox()},    {3, form.optionsPanel()->smartMouseBox()},
-            {3, form.optionsPanel()->greedCatBox()},        {1, form.optionsPanel()->greedMouseBox()},       {4, form.optionsPanel()->showTableButton()},      {2, form.optionsPanel()->hideTableButton()},
-            {2, form.optionsPanel()->shownCatRadio()},  {2, form.optionsPanel()->shownMouseRadio()}, {3, form.optionsPanel()->updateTableButton()},      {1, form.optionsPanel()->qLearnButton()},
-            {2, form.optionsPanel()->withoutStopButton()},       {1, form.optionsPanel()->resetCatRadio()}, {1, form.optionsPanel()->resetMouseRadio()}, {1, form.optionsPanel()->resetBothRadio()},
+            {2, form.optionsPanel()->titleLabel()},        {4, form.optionsPanel()->goButton()},
+            {4, form.optionsPanel()->smartCatBox()},       {3, form.optionsPanel()->smartMouseBox()},
+            {3, form.optionsPanel()->greedCatBox()},       {1, form.optionsPanel()->greedMouseBox()},
+            {4, form.optionsPanel()->showTableButton()},   {2, form.optionsPanel()->hideTableButton()},
+            {2, form.optionsPanel()->shownCatRadio()},     {2, form.optionsPanel()->shownMouseRadio()},
+            {3, form.optionsPanel()->updateTableButton()}, {1, form.optionsPanel()->qLearnButton()},
+            {2, form.optionsPanel()->withoutStopButton()}, {1, form.optionsPanel()->resetCatRadio()},
+            {1, form.optionsPanel()->resetMouseRadio()},   {1, form.optionsPanel()->resetBothRadio()},
             {3, form.optionsPanel()->resetButton()},       {2, form.optionsPanel()->closeButton()},
         };
         int total = 0;
@@ -816,8 +848,7 @@ private:
                                                    "inf",    " 3,5 ",  "1.5",     "0,0",    "-0",    "7e-320"};
         const int edits = PickIn(1, 6);
         for (int i = 0; i < edits; ++i) {
-            const QModelIndex index =
-                model->index(Pick(model->rowCount()), Pick(std::max(1, model->columnCount())));
+            const QModelIndex index = model->index(Pick(model->rowCount()), Pick(std::max(1, model->columnCount())));
             const QString text = OneOf(texts);
             Note(QStringLiteral("grid (%1, %2) '%3'").arg(index.row()).arg(index.column()).arg(text));
             model->setData(index, text, Qt::EditRole);
@@ -842,16 +873,26 @@ private:
             const char* name;
         };
         static const std::vector<Key> keys = {
-            {Qt::Key_F, Qt::NoModifier, "f"},          {Qt::Key_F, Qt::ShiftModifier, "F"},
-            {Qt::Key_1, Qt::NoModifier, "1"},          {Qt::Key_0, Qt::NoModifier, "0"},
-            {Qt::Key_A, Qt::NoModifier, "a"},          {Qt::Key_Minus, Qt::NoModifier, "-"},
-            {Qt::Key_Comma, Qt::NoModifier, ","},      {Qt::Key_Space, Qt::NoModifier, "Space"},
-            {Qt::Key_Return, Qt::NoModifier, "Return"}, {Qt::Key_Escape, Qt::NoModifier, "Escape"},
-            {Qt::Key_Tab, Qt::NoModifier, "Tab"},      {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
-            {Qt::Key_Delete, Qt::NoModifier, "Delete"}, {Qt::Key_Down, Qt::NoModifier, "Down"},
-            {Qt::Key_F5, Qt::NoModifier, "F5"},        {Qt::Key_F9, Qt::NoModifier, "F9"},
-            {Qt::Key_F9, Qt::ShiftModifier, "Shift+F9"}, {Qt::Key_N, Qt::ControlModifier, "Ctrl+N"},
-            {Qt::Key_O, Qt::ControlModifier, "Ctrl+O"}, {Qt::Key_S, Qt::ControlModifier, "Ctrl+S"},
+            {Qt::Key_F, Qt::NoModifier, "f"},
+            {Qt::Key_F, Qt::ShiftModifier, "F"},
+            {Qt::Key_1, Qt::NoModifier, "1"},
+            {Qt::Key_0, Qt::NoModifier, "0"},
+            {Qt::Key_A, Qt::NoModifier, "a"},
+            {Qt::Key_Minus, Qt::NoModifier, "-"},
+            {Qt::Key_Comma, Qt::NoModifier, ","},
+            {Qt::Key_Space, Qt::NoModifier, "Space"},
+            {Qt::Key_Return, Qt::NoModifier, "Return"},
+            {Qt::Key_Escape, Qt::NoModifier, "Escape"},
+            {Qt::Key_Tab, Qt::NoModifier, "Tab"},
+            {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
+            {Qt::Key_Delete, Qt::NoModifier, "Delete"},
+            {Qt::Key_Down, Qt::NoModifier, "Down"},
+            {Qt::Key_F5, Qt::NoModifier, "F5"},
+            {Qt::Key_F9, Qt::NoModifier, "F9"},
+            {Qt::Key_F9, Qt::ShiftModifier, "Shift+F9"},
+            {Qt::Key_N, Qt::ControlModifier, "Ctrl+N"},
+            {Qt::Key_O, Qt::ControlModifier, "Ctrl+O"},
+            {Qt::Key_S, Qt::ControlModifier, "Ctrl+S"},
         };
         const int count = PickIn(1, 4);
         for (int i = 0; i < count; ++i) {
@@ -942,7 +983,8 @@ void TestMonkey::randomActionsKeepEveryPromise()
                                     .arg(monkey.ActionsDone());
         QFAIL(qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(failure)));
     }
-    qInfo().noquote() << QStringLiteral("monkey seed %1: %2 actions, %3 ticks, %4 saves (%5 failed), %6 opens (%7 failed)")
+    qInfo().noquote() << QStringLiteral(
+                             "monkey seed %1: %2 actions, %3 ticks, %4 saves (%5 failed), %6 opens (%7 failed)")
                              .arg(seed)
                              .arg(monkey.ActionsDone())
                              .arg(monkey.Ticks())

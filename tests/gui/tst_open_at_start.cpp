@@ -58,12 +58,7 @@ void TestOpenAtStart::init()
 {
     folder_ = std::make_unique<QTemporaryDir>();
     QVERIFY(folder_->isValid());
-    WriteFile(folder_->filePath("rooms.mzr"), MazeFileOf({"#######",
-                                                          "#C.#..#",
-                                                          "#.....#",
-                                                          "#..#.M#",
-                                                          "#######"},
-                                                         18));
+    WriteFile(folder_->filePath("rooms.mzr"), MazeFileOf({"#######", "#C.#..#", "#.....#", "#..#.M#", "#######"}, 18));
 }
 
 // The same world and the same pixels as File/Open of the same file.
@@ -87,7 +82,7 @@ void TestOpenAtStart::namedFileOpensAsOpenDoes()
     QVERIFY(SameBytes(byName.W().CatTable, byMenu.W().CatTable));
     QCOMPARE(byName.W().CatTable[9][2], 9.25);
     QVERIFY(byName.Image() == byMenu.Image());
-    QCOMPARE(byName.Pixel(18 + 9, 18 + 9), QColor(0, 0, 255));     // the cat in cell (2, 2)
+    QCOMPARE(byName.Pixel(18 + 9, 18 + 9), QColor(0, 0, 255));         // the cat in cell (2, 2)
     QCOMPARE(byName.Pixel(5 * 18 + 9, 3 * 18 + 9), QColor(0, 128, 0)); // the mouse in cell (6, 4)
 }
 
@@ -95,9 +90,12 @@ void TestOpenAtStart::failedNamedFileChangesNothingAndSaysWhy_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("error");
-    QTest::newRow("missing file") << "none.mzr" << "File not found.";
-    QTest::newRow("folder in its place") << "folder.mzr" << "File access denied.";
-    QTest::newRow("one byte short") << "short.mzr" << "Read beyond end of file.";
+    QTest::newRow("missing file") << "none.mzr"
+                                  << "File not found.";
+    QTest::newRow("folder in its place") << "folder.mzr"
+                                         << "File access denied.";
+    QTest::newRow("one byte short") << "short.mzr"
+                                    << "Read beyond end of file.";
 }
 
 // The error box of File/Open, and the world and the board as they were.

@@ -52,12 +52,11 @@ void TestRandomMaze::yesFillsTheBoardWithAConnectedMaze_data()
     // ends; robots off the corridor cells are joined to the maze.
     QTest::newRow("even sizes, robots between corridor cells")
         << 16 << 12 << 20 << Board(16, 12, {{QPoint(3, 3), 'M'}, {QPoint(15, 11), 'C'}});
-    QTest::newRow("walls and robots from before, small cells")
-        << 30 << 25 << 8 << [] {
-               auto rows = Board(30, 25, {{QPoint(7, 4), 'M'}, {QPoint(8, 4), 'C'}});
-               rows[10] = std::string(30, '#');
-               return rows;
-           }();
+    QTest::newRow("walls and robots from before, small cells") << 30 << 25 << 8 << [] {
+        auto rows = Board(30, 25, {{QPoint(7, 4), 'M'}, {QPoint(8, 4), 'C'}});
+        rows[10] = std::string(30, '#');
+        return rows;
+    }();
 }
 
 // Yes: the border is wall, the robots stand where they stood, every empty
@@ -151,7 +150,8 @@ void TestRandomMaze::itemStandsAfterClear()
     QStringList captions;
     for (QAction* action : f.form->menu().buildMenu()->actions())
         captions << action->text();
-    QCOMPARE(captions, (QStringList{"Wall", "Robot1", "Robot2", "Cliff", "Hole", "Reward cell", "World", "Clear", "Random maze", "Help", "End"}));
+    QCOMPARE(captions, (QStringList{"Wall", "Robot1", "Robot2", "Cliff", "Hole", "Reward cell", "World", "Clear",
+                                    "Random maze", "Help", "End"}));
 }
 
 QTEST_MAIN(TestRandomMaze)

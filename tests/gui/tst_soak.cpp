@@ -94,7 +94,7 @@ void TestSoak::theChaseRunsOnTheRealTimerWhileTheUserEdits()
         f.ClickBoard(pixel(cell(3, kXs - 2)), pixel(cell(3, kYs - 2)));
     f.Trigger("Options");
     f.Click(f.Form().optionsPanel()->qLearnButton()); // Q-Learn
-    f.Click(f.Form().optionsPanel()->smartCatBox()); // Smart cat
+    f.Click(f.Form().optionsPanel()->smartCatBox());  // Smart cat
     QVERIFY(f.Form().optionsPanel()->smartCatBox()->isChecked());
     f.Form().optionsPanel()->speedEdit()->setText("10000");
     f.Click(f.Form().optionsPanel()->closeButton()); // the panel closes: the board is free for clicks
@@ -126,9 +126,10 @@ void TestSoak::theChaseRunsOnTheRealTimerWhileTheUserEdits()
         }
         if (round % 50 == 0) {
             const QString difference = FirstDifference(f);
-            QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("after %1 ticks, %2")
-                                                          .arg(f.random.randomizeCount - ticksAtStart)
-                                                          .arg(difference)));
+            QVERIFY2(
+                difference.isEmpty(),
+                qPrintable(
+                    QStringLiteral("after %1 ticks, %2").arg(f.random.randomizeCount - ticksAtStart).arg(difference)));
         }
     }
 
@@ -141,7 +142,9 @@ void TestSoak::theChaseRunsOnTheRealTimerWhileTheUserEdits()
     QVERIFY2(f.ui.errors.empty(), f.ui.errors.empty() ? "" : f.ui.errors.front().c_str());
     f.Trigger("Stop");
     QVERIFY(!f.Form().tickTimer()->isActive());
-    qInfo().noquote() << QStringLiteral("%1 ticks, %2 captures").arg(f.random.randomizeCount - ticksAtStart).arg(f.ui.messages.size());
+    qInfo().noquote() << QStringLiteral("%1 ticks, %2 captures")
+                             .arg(f.random.randomizeCount - ticksAtStart)
+                             .arg(f.ui.messages.size());
 }
 
 QTEST_MAIN(TestSoak)

@@ -125,9 +125,12 @@ void TestTableGridTexts::aWeightOfFourDecimalsShowsWhole_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("lastDigitOff");
-    QTest::newRow("-0,0210") << "-0,0210" << "-0,0219";
-    QTest::newRow("-0,3000") << "-0,3000" << "-0,3001";
-    QTest::newRow("-9,9999") << "-9,9999" << "-9,9990";
+    QTest::newRow("-0,0210") << "-0,0210"
+                             << "-0,0219";
+    QTest::newRow("-0,3000") << "-0,3000"
+                             << "-0,3001";
+    QTest::newRow("-9,9999") << "-9,9999"
+                             << "-9,9990";
 }
 
 // The weights "Show" writes below zero, one character wider than the

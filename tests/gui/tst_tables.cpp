@@ -1,12 +1,12 @@
 // The table grid, "Reset Q table", "Without Stop" and "Q-Learn" through the
 // real window: its buttons, its grid model and view, its progress dialog.
 #include <QAbstractItemModelTester>
-#include <QApplication>
-#include <QMenu>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -15,8 +15,8 @@
 #include <QTableView>
 #include <QTest>
 
-#include <algorithm>
 #include <QTimer>
+#include <algorithm>
 
 #include <array>
 #include <cstring>
@@ -29,9 +29,9 @@
 #include "app/BoardWidget.h"
 #include "app/OptionsPanel.h"
 #include "learn/TableGrid.h"
+#include "model/ActionRules.h"
 #include "model/Paths.h"
 #include "model/StateNumbering.h"
-#include "model/ActionRules.h"
 
 namespace {
 
@@ -111,7 +111,8 @@ struct HuntWindow {
     // A click in the middle of cell (x, y) of 20-pixel cells.
     void ClickCell(int x, int y)
     {
-        QTest::mouseClick(static_cast<QWidget*>(form->board()), Qt::LeftButton, Qt::NoModifier, QPoint((x - 1) * 20 + 10, (y - 1) * 20 + 10));
+        QTest::mouseClick(static_cast<QWidget*>(form->board()), Qt::LeftButton, Qt::NoModifier,
+                          QPoint((x - 1) * 20 + 10, (y - 1) * 20 + 10));
     }
 
     std::unique_ptr<World> world = std::make_unique<World>();
@@ -714,12 +715,14 @@ void TestTables::theTrainedCatHuntsRoundWallsDrawnAfterNew()
 
     form.menu().optionsAction()->trigger();
     for (int run = 0; run < runs; ++run)
-        QTest::mouseClick(form.optionsPanel()->qLearnButton(), Qt::LeftButton, Qt::NoModifier, form.optionsPanel()->qLearnButton()->rect().center());
+        QTest::mouseClick(form.optionsPanel()->qLearnButton(), Qt::LeftButton, Qt::NoModifier,
+                          form.optionsPanel()->qLearnButton()->rect().center());
     QVERIFY(h.ui.messages.empty());
     QVERIFY(h.ui.errors.empty());
     QTest::mouseClick(form.optionsPanel()->smartCatBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 8));
     QTest::mouseClick(form.optionsPanel()->greedCatBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 8));
-    QVERIFY(form.optionsPanel()->smartMouseBox()->isChecked() && form.optionsPanel()->smartCatBox()->isChecked() && form.optionsPanel()->greedCatBox()->isChecked());
+    QVERIFY(form.optionsPanel()->smartMouseBox()->isChecked() && form.optionsPanel()->smartCatBox()->isChecked() &&
+            form.optionsPanel()->greedCatBox()->isChecked());
 
     form.menu().startAction()->trigger();
     int ticks = 0;

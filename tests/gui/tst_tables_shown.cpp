@@ -15,13 +15,13 @@
 
 #include "FormFixture.h"
 #include "TableHelpers.h"
-#include "learn/TableGrid.h"
-#include "model/MazeCodec.h"
-#include "model/StateNumbering.h"
-#include "model/ActionRules.h"
 #include "drawing/BoardDrawing.h"
 #include "drawing/PixelCanvas.h"
 #include "drawing/PolicyOverlay.h"
+#include "learn/TableGrid.h"
+#include "model/ActionRules.h"
+#include "model/MazeCodec.h"
+#include "model/StateNumbering.h"
 
 namespace {
 

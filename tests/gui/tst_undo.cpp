@@ -112,11 +112,7 @@ void TestUndo::undoAndRedoRestoreEachKindOfStep()
     QFETCH(QString, step);
     QTemporaryDir folder;
     FormFixture f;
-    f.Load({"#######",
-            "#C....#",
-            "#.....#",
-            "#....M#",
-            "#######"});
+    f.Load({"#######", "#C....#", "#.....#", "#....M#", "#######"});
     FillTables(f.W());
     f.Trigger("Refresh Image");
     const std::unique_ptr<WorldSnapshot> before = TakeSnapshot(f.W());

@@ -5,13 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
 
@@ -157,7 +157,7 @@ void TestUserInterface::otherFileDialogsShowTheirTitleAndFilter()
 void TestUserInterface::inputBoxTellsOkFromCancel_data()
 {
     QTest::addColumn<bool>("ok");
-    QTest::addColumn<QString>("typed"); // a null string: keep the default
+    QTest::addColumn<QString>("typed");   // a null string: keep the default
     QTest::addColumn<QVariant>("result"); // invalid: nullopt
     QTest::newRow("OK with the default") << true << QString() << QVariant(QString("20"));
     QTest::newRow("OK with a new text") << true << QString("35") << QVariant(QString("35"));
@@ -255,11 +255,16 @@ void TestUserInterface::eachBoxIsWideEnoughForItsTitle_data()
     QTest::addColumn<int>("which");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("text");
-    QTest::newRow("New's width box") << 0 << "Enter value <= 70 " << "X grid size";
-    QTest::newRow("New's cell size box") << 0 << "Enter value > 7" << "Cell size";
-    QTest::newRow("Mouse is Dead") << 1 << "Mazora" << "Mouse is Dead";
-    QTest::newRow("a short error") << 2 << "Mazora" << "Disk full.";
-    QTest::newRow("a short question") << 3 << "Confirm" << "Sure?";
+    QTest::newRow("New's width box") << 0 << "Enter value <= 70 "
+                                     << "X grid size";
+    QTest::newRow("New's cell size box") << 0 << "Enter value > 7"
+                                         << "Cell size";
+    QTest::newRow("Mouse is Dead") << 1 << "Mazora"
+                                   << "Mouse is Dead";
+    QTest::newRow("a short error") << 2 << "Mazora"
+                                   << "Disk full.";
+    QTest::newRow("a short question") << 3 << "Confirm"
+                                      << "Sure?";
 }
 
 // A box is at least as wide as its title in bold beside a title bar's icon and
@@ -403,12 +408,18 @@ void TestUserInterface::replaceQuestionIsAboutTheNameSaveWrites_data()
     QTest::addColumn<QString>("askedAbout"); // empty: no question
     QTest::addColumn<bool>("yes");
     QTest::addColumn<bool>("chosen");
-    QTest::newRow("bare name of an existing maze file, Yes") << QStringList{"foo.mzr"} << "foo" << "foo.mzr" << true << true;
-    QTest::newRow("bare name of an existing maze file, No") << QStringList{"foo.mzr"} << "foo" << "foo.mzr" << false << false;
-    QTest::newRow("existing file without the extension") << QStringList{"bar"} << "bar" << "" << true << true;
-    QTest::newRow("both exist") << QStringList{"baz", "baz.mzr"} << "baz" << "baz.mzr" << true << true;
-    QTest::newRow("extension in capitals") << QStringList{"MAZE.MZR"} << "MAZE.MZR" << "MAZE.MZR" << true << true;
-    QTest::newRow("nothing there") << QStringList{} << "new" << "" << true << true;
+    QTest::newRow("bare name of an existing maze file, Yes") << QStringList{"foo.mzr"} << "foo"
+                                                             << "foo.mzr" << true << true;
+    QTest::newRow("bare name of an existing maze file, No") << QStringList{"foo.mzr"} << "foo"
+                                                            << "foo.mzr" << false << false;
+    QTest::newRow("existing file without the extension") << QStringList{"bar"} << "bar"
+                                                         << "" << true << true;
+    QTest::newRow("both exist") << QStringList{"baz", "baz.mzr"} << "baz"
+                                << "baz.mzr" << true << true;
+    QTest::newRow("extension in capitals") << QStringList{"MAZE.MZR"} << "MAZE.MZR"
+                                           << "MAZE.MZR" << true << true;
+    QTest::newRow("nothing there") << QStringList{} << "new"
+                                   << "" << true << true;
 }
 
 // Save writes the chosen name with ".mzr" appended unless it ends so: the

@@ -19,16 +19,15 @@
 #include "RampPosition.h"
 #include "app/BoardWidget.h"
 #include "app/ValueLegendView.h"
-#include "model/StateNumbering.h"
-#include "model/World.h"
-#include "model/ActionRules.h"
 #include "drawing/PolicyCellReport.h"
 #include "drawing/ValueRamp.h"
+#include "model/ActionRules.h"
+#include "model/StateNumbering.h"
+#include "model/World.h"
 
 namespace {
 
 const std::vector<std::string> kRoom = {"#######", "#C....#", "#.##..#", "#....M#", "#######"};
-
 
 // Every cell's row: 'best' for the choice Right, 0.1 elsewhere.
 void SetRow(World& w, int x, int y, double best, std::uint8_t choice = actRight)
@@ -199,8 +198,9 @@ void TestValueMap::hoverShowsTheCellsWeightsAndChoice_data()
     QTest::newRow("an empty cell") << 75 << 30
                                    << "Cell (4, 2), state 11\nDown 0.1\nLeft 0.1\nUp 0.75\nRight 0.1\nStop 0.1\n"
                                       "Greedy choice: Up";
-    QTest::newRow("its right edge") << 80 << 21 << "Cell (4, 2), state 11\nDown 0.1\nLeft 0.1\nUp 0.75\nRight 0.1\n"
-                                                  "Stop 0.1\nGreedy choice: Up";
+    QTest::newRow("its right edge") << 80 << 21
+                                    << "Cell (4, 2), state 11\nDown 0.1\nLeft 0.1\nUp 0.75\nRight 0.1\n"
+                                       "Stop 0.1\nGreedy choice: Up";
     QTest::newRow("the cat's cell") << 30 << 30
                                     << "Cell (2, 2), state 9\nDown 0.1\nLeft 0.1\nUp 0.1\nRight 0.2\nStop 0.1\n"
                                        "Greedy choice: Right";

@@ -14,9 +14,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QValueAxis>
 #include <QTest>
 #include <QTimer>
+#include <QValueAxis>
 
 #include <sys/stat.h>
 
@@ -27,8 +27,8 @@
 
 #include "FormFixture.h"
 #include "app/BoardWidget.h"
-#include "app/LearningCurve.h"
 #include "app/CompareLearnersWindow.h"
+#include "app/LearningCurve.h"
 #include "app/LearningCurveWindow.h"
 #include "charts/CompareChart.h"
 #include "commands/BoardCommands.h"
@@ -46,7 +46,6 @@ namespace {
 // A room with a wall in it and both robots; the cat walks at random.
 const std::vector<std::string> kRoom = {"##########", "#M.......#", "#....#...#",
                                         "#....#.C.#", "#........#", "##########"};
-
 
 // The picture the core draws for the world: a full redraw, with the policy
 // overlay when asked, over the window's background.
@@ -345,7 +344,7 @@ void TestView::captureWithPolicyOnEndsOnTheRedrawnBoard()
     TeachTheCat(f.W(), [](int, int) { return actRight; });
     Check(f, "Show policy", true);
     f.form->optionsPanel()->smartCatBox()->click(); // "Smart cat"
-    f.form->optionsPanel()->greedCatBox()->click();    // "Greed cat"
+    f.form->optionsPanel()->greedCatBox()->click(); // "Greed cat"
     f.form->optionsPanel()->speedEdit()->setText("50");
     f.Trigger("Start");
     f.form->chase().Tick(); // the cat steps onto the mouse
@@ -589,9 +588,15 @@ void TestView::aChartOutputNamedWithoutAnEndingGetsTheChosenKinds_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("written");
-    QTest::newRow("CSV, no ending") << "SaveCsv" << "curve" << "curve.csv";
-    QTest::newRow("CSV, an ending of its own") << "SaveCsv" << "curve.txt" << "curve.txt";
-    QTest::newRow("picture, no ending") << "SaveImage" << "chart" << "chart.png";
+    QTest::newRow("CSV, no ending") << "SaveCsv"
+                                    << "curve"
+                                    << "curve.csv";
+    QTest::newRow("CSV, an ending of its own") << "SaveCsv"
+                                               << "curve.txt"
+                                               << "curve.txt";
+    QTest::newRow("picture, no ending") << "SaveImage"
+                                        << "chart"
+                                        << "chart.png";
 }
 
 // The learning curve's save dialogs: a bare name typed gets the chosen kind's

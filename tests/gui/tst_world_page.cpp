@@ -6,10 +6,10 @@
 #include <QApplication>
 #include <QDockWidget>
 #include <QFile>
-#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabBar>
@@ -27,8 +27,8 @@
 #include "app/MainWindow.h"
 #include "app/UndoHistory.h"
 #include "app/WorldPage.h"
-#include "drawing/Canvas.h"
 #include "commands/LiveTraining.h"
+#include "drawing/Canvas.h"
 #include "model/World.h"
 
 namespace {
@@ -162,21 +162,32 @@ void TestWorldPage::aWrongValueIsRefusedInRedAndChangesNothing_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("sentence");
-    QTest::newRow("slip above 1") << "SlipEdit" << "1.5" << "The slip probability must be from 0 to 1, not 1.5.";
-    QTest::newRow("slip below 0") << "SlipEdit" << "-0.1" << "The slip probability must be from 0 to 1, not -0.1.";
-    QTest::newRow("slip a word") << "SlipEdit" << "half"
+    QTest::newRow("slip above 1") << "SlipEdit"
+                                  << "1.5"
+                                  << "The slip probability must be from 0 to 1, not 1.5.";
+    QTest::newRow("slip below 0") << "SlipEdit"
+                                  << "-0.1"
+                                  << "The slip probability must be from 0 to 1, not -0.1.";
+    QTest::newRow("slip a word") << "SlipEdit"
+                                 << "half"
                                  << "'half' is not a number: enter the slip probability as a number.";
-    QTest::newRow("cliff not finite") << "CliffRewardEdit" << "1e400"
+    QTest::newRow("cliff not finite") << "CliffRewardEdit"
+                                      << "1e400"
                                       << "'1e400' is not a number: enter the cliff reward as a number.";
-    QTest::newRow("hole empty") << "HoleRewardEdit" << ""
+    QTest::newRow("hole empty") << "HoleRewardEdit"
+                                << ""
                                 << "'' is not a number: enter the hole reward as a number.";
-    QTest::newRow("wind too short") << "WindEdit" << "0010"
+    QTest::newRow("wind too short") << "WindEdit"
+                                    << "0010"
                                     << "The wind is 5 digits, one per column, each 0, 1 or 2: '0010' is not.";
-    QTest::newRow("wind too long") << "WindEdit" << "001000"
+    QTest::newRow("wind too long") << "WindEdit"
+                                   << "001000"
                                    << "The wind is 5 digits, one per column, each 0, 1 or 2: '001000' is not.";
-    QTest::newRow("wind of 3") << "WindEdit" << "00300"
+    QTest::newRow("wind of 3") << "WindEdit"
+                               << "00300"
                                << "The wind is 5 digits, one per column, each 0, 1 or 2: '00300' is not.";
-    QTest::newRow("wind a sign") << "WindEdit" << "0-100"
+    QTest::newRow("wind a sign") << "WindEdit"
+                                 << "0-100"
                                  << "The wind is 5 digits, one per column, each 0, 1 or 2: '0-100' is not.";
 }
 
@@ -452,12 +463,13 @@ void TestWorldPage::theTabFitsTheScreenBesideTheTableGrid()
     QApplication::processEvents();
     QVERIFY(f.Form().tableDock()->isVisible());
     const QRect screen = f.Form().screen()->availableGeometry();
-    QVERIFY2(screen.contains(f.Form().geometry()), qPrintable(QString("%1x%2").arg(f.Form().width()).arg(f.Form().height())));
+    QVERIFY2(screen.contains(f.Form().geometry()),
+             qPrintable(QString("%1x%2").arg(f.Form().width()).arg(f.Form().height())));
     QDockWidget* dock = f.Form().learnerDock();
     const QRect inside(dock->mapToGlobal(QPoint(0, 0)), dock->size());
-    for (QWidget* control : std::initializer_list<QWidget*>{Page(f).slipEdit(), Page(f).cliffEdit(), Page(f).holeEdit(),
-                                                           Page(f).windEdit(), Page(f).windColumnBox(),
-                                                           Page(f).windValueBox()}) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{Page(f).slipEdit(), Page(f).cliffEdit(), Page(f).holeEdit(),
+                                         Page(f).windEdit(), Page(f).windColumnBox(), Page(f).windValueBox()}) {
         const QRect at(control->mapToGlobal(QPoint(0, 0)), control->size());
         QVERIFY2(inside.contains(at), qPrintable(control->objectName()));
     }

@@ -23,12 +23,12 @@ public:
     std::deque<bool> confirmAnswers;
     std::deque<std::optional<std::string>> openAnswers;
     std::deque<std::optional<std::string>> saveAnswers;
-    std::deque<SaveAnswer> saveQuestionAnswers;                // AskToSave
+    std::deque<SaveAnswer> saveQuestionAnswers; // AskToSave
     // The unsaved-changes question comes before every command that replaces
     // the maze; a test that scripts no answer to it gets this one.
     std::optional<SaveAnswer> unscriptedSaveAnswer = SaveAnswer::Discard;
-    std::deque<std::optional<std::string>> readFileAnswers;    // ChooseFileToRead
-    std::deque<std::optional<std::string>> writeFileAnswers;   // ChooseFileToWrite
+    std::deque<std::optional<std::string>> readFileAnswers;  // ChooseFileToRead
+    std::deque<std::optional<std::string>> writeFileAnswers; // ChooseFileToWrite
     char decimalSeparator = '.';
     // Runs inside every modal call, as a chase tick would.
     std::function<void()> duringModal;

@@ -74,9 +74,11 @@ private:
     Log& log_;
 };
 
-
 // The interior of cell (x, y) at CellSize 20, as the move step paints it.
-std::string Cell(int x, int y, const char* brush) { return Rect((x - 1) * 20 + 1, (y - 1) * 20 + 1, x * 20, y * 20, brush); }
+std::string Cell(int x, int y, const char* brush)
+{
+    return Rect((x - 1) * 20 + 1, (y - 1) * 20 + 1, x * 20, y * 20, brush);
+}
 
 // The calls of a full redraw of the board in 'picture'.
 Log RedrawOf(const std::vector<std::string>& picture)
@@ -132,8 +134,8 @@ class DistanceTest : public ChaseTest, public testing::WithParamInterface<Distan
 TEST_P(DistanceTest, ShowsTheDistanceBeforeAnyMove)
 {
     const DistanceCase& c = GetParam();
-    LoadAscii(*w, {"..........", "..........", "..........", "..........", "..........",
-                   "..........", "..........", "..........", "..........", ".........."});
+    LoadAscii(*w, {"..........", "..........", "..........", "..........", "..........", "..........", "..........",
+                   "..........", "..........", ".........."});
     w->Maze.Cells[c.mouseX][c.mouseY] = cellMouse;
     w->Maze.Cells[c.catX][c.catY] = cellCat;
     w->MouseX = c.mouseX;
@@ -157,11 +159,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, DistanceTest,
 
 // --- Captures ---
 
-const std::vector<std::string> kCatRoom = {"#######",
-                                           "#.....#",
-                                           "#..C..#",
-                                           "#.....#",
-                                           "#######"};
+const std::vector<std::string> kCatRoom = {"#######", "#.....#", "#..C..#", "#.....#", "#######"};
 
 // Found at the start of a tick: red mark, Stop (redraw, timer off), the
 // message, a redraw, and the rest of the tick still runs: with "Smart mouse"
@@ -179,8 +177,13 @@ TEST_F(ChaseTest, CaptureAtTheStartOfATickStopsShowsTheMessageAndTheTickGoesOn)
     Tick();
 
     const Log redraw = RedrawOf(kCatRoom);
-    EXPECT_EQ(log, Concat({{Cell(4, 3, kRed)}, redraw, {"timer off", "message Mouse is Dead"}, redraw,
-                           {Cell(4, 3, kRed)}, redraw, {"timer off", Cell(5, 3, kBlue), Cell(4, 3, kWhite)}}));
+    EXPECT_EQ(log, Concat({{Cell(4, 3, kRed)},
+                           redraw,
+                           {"timer off", "message Mouse is Dead"},
+                           redraw,
+                           {Cell(4, 3, kRed)},
+                           redraw,
+                           {"timer off", Cell(5, 3, kBlue), Cell(4, 3, kWhite)}}));
     EXPECT_EQ(ui.statusHistory, std::vector<std::string>{"Distance=0"});
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Mouse is Dead"});
     EXPECT_FALSE(timer.Enabled());
@@ -219,9 +222,7 @@ TEST_F(ChaseTest, AfterACaptureTheMouseWhoseCodeIsGoneDoesNotMove)
 // cell, both robots stay on the board, and the cat does not move after it.
 TEST_F(ChaseTest, TheMouseSteppingOntoTheCatIsCaught)
 {
-    const std::vector<std::string> picture = {"#####",
-                                              "#MC.#",
-                                              "#####"};
+    const std::vector<std::string> picture = {"#####", "#MC.#", "#####"};
     LoadAscii(*w, picture);
     w->MouseDir = actRight;
     w->CatDir = actRight;
@@ -246,9 +247,9 @@ TEST_F(ChaseTest, TheMouseSteppingOntoTheCatIsCaught)
 struct ClearedCase {
     const char* name;
     bool smartMouse;
-    std::vector<std::string> before;  // the maze at Start
-    std::vector<std::string> edited;  // the maze after the user's clicks
-    std::vector<std::string> after;   // the maze after one tick
+    std::vector<std::string> before; // the maze at Start
+    std::vector<std::string> edited; // the maze after the user's clicks
+    std::vector<std::string> after;  // the maze after one tick
 };
 
 void PrintTo(const ClearedCase& c, std::ostream* os) { *os << c.name; }
@@ -282,8 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClearedCase{"CatClearedBesideTheMouse", true, {"#CM.#"}, {"#.M.#"}, {"#.M.#"}},
         ClearedCase{"MouseClearedBesideTheCat", false, {"#MC..#"}, {"#.C..#"}, {"#..C.#"}},
         ClearedCase{"CatPlacedAgainElsewhere", true, {"#C...M#"}, {"#..C.M#"}, {"#...CM#"}},
-        ClearedCase{"MousePlacedAgainElsewhere", false, {"#M..#", "#..C#"}, {"#...#", "#M.C#"},
-                    {"#...#", "#.MC#"}}),
+        ClearedCase{"MousePlacedAgainElsewhere", false, {"#M..#", "#..C#"}, {"#...#", "#M.C#"}, {"#...#", "#.MC#"}}),
     NameOfCase{});
 
 // A tick without a capture paints the two cells of the move and nothing else.
@@ -327,11 +327,7 @@ class RandomWalkTest : public ChaseTest, public testing::WithParamInterface<Walk
 TEST_P(RandomWalkTest, DrawsInTheOrderTheRuleNamesAndMovesThatWay)
 {
     const WalkCase& c = GetParam();
-    LoadAscii(*w, {"#####",
-                   "#M..#",
-                   "#.C.#",
-                   "#...#",
-                   "#####"});
+    LoadAscii(*w, {"#####", "#M..#", "#.C.#", "#...#", "#####"});
     w->CatMoveResult = c.lastResult;
     w->CatDir = c.dirBefore;
     random.reals.assign(c.reals.begin(), c.reals.end());
@@ -360,10 +356,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The mouse walks first, by its own status; then the cat by its own.
 TEST_F(ChaseTest, TheMouseDrawsBeforeTheCatEachByItsOwnStatus)
 {
-    LoadAscii(*w, {"#######",
-                   "#.M...#",
-                   "#...C.#",
-                   "#######"});
+    LoadAscii(*w, {"#######", "#.M...#", "#...C.#", "#######"});
     options.SmartMouse = false;
     w->MouseMoveResult = moveBlocked;
     w->MouseDir = actUp;
@@ -384,11 +377,7 @@ TEST_F(ChaseTest, TheMouseDrawsBeforeTheCatEachByItsOwnStatus)
 // tick after tick.
 TEST_F(ChaseTest, ABurstOfTicksWithinOneClockUnitStillDrawsDifferentDirections)
 {
-    LoadAscii(*w, {"#####",
-                   "#M#.#",
-                   "##C##",
-                   "#.#.#",
-                   "#####"});
+    LoadAscii(*w, {"#####", "#M#.#", "##C##", "#.#.#", "#####"});
     Xoshiro256 clockSeeded(7, [] { return std::uint64_t(1234567); });
     std::set<int> directions;
     for (int i = 0; i < 32; ++i) {
@@ -437,11 +426,7 @@ class SmartCatTest : public ChaseTest, public testing::WithParamInterface<SmartC
 TEST_P(SmartCatTest, FollowsItsRowOfCatTable)
 {
     const SmartCase& c = GetParam();
-    LoadAscii(*w, {"#####",
-                   "#M..#",
-                   "#.C.#",
-                   "#...#",
-                   "#####"});
+    LoadAscii(*w, {"#####", "#M..#", "#.C.#", "#...#", "#####"});
     options.SmartCat = true;
     options.GreedCat = c.greed;
     const int s = 3 + (3 - 1) * 5;
@@ -470,11 +455,7 @@ INSTANTIATE_TEST_SUITE_P(
 // cat walks at random until it is back, then follows its table again.
 TEST_F(ChaseTest, ASmartCatOffTheBoardWalksAtRandomUntilItIsBack)
 {
-    LoadAscii(*w, {"##.##",
-                   "#M..#",
-                   "#...#",
-                   "#...#",
-                   "#####"});
+    LoadAscii(*w, {"##.##", "#M..#", "#...#", "#...#", "#####"});
     w->Maze.Cells[3][0] = cellCat; // on row 0, above the opened gap
     w->CatX = 3;
     w->CatY = 0;
@@ -499,10 +480,7 @@ TEST_F(ChaseTest, ASmartCatOffTheBoardWalksAtRandomUntilItIsBack)
 // Below the last row the numbering gives a state beyond the board's cells.
 TEST_F(ChaseTest, ASmartCatBelowTheBoardHasNoRowEither)
 {
-    LoadAscii(*w, {"#####",
-                   "#M..#",
-                   "#...#",
-                   "##.##"});
+    LoadAscii(*w, {"#####", "#M..#", "#...#", "##.##"});
     w->Maze.Cells[3][5] = cellCat;
     w->CatX = 3;
     w->CatY = 5;
@@ -520,11 +498,7 @@ TEST_F(ChaseTest, ASmartCatBelowTheBoardHasNoRowEither)
 TEST_F(ChaseTest, ASmartCatBesideTheBoardDoesNotFollowAnotherCellsRow)
 {
     for (const int catX : {0, 6}) {
-        LoadAscii(*w, {"#####",
-                       "#M...",
-                       "....#",
-                       "#...#",
-                       "#####"});
+        LoadAscii(*w, {"#####", "#M...", "....#", "#...#", "#####"});
         w->Maze.Cells[catX][catX == 0 ? 3 : 2] = cellCat;
         w->CatX = catX;
         w->CatY = catX == 0 ? 3 : 2;
@@ -545,11 +519,7 @@ TEST_F(ChaseTest, ASmartCatBesideTheBoardDoesNotFollowAnotherCellsRow)
 
 // --- Start and Stop ---
 
-const std::vector<std::string> kChaseRoom = {"#######",
-                                             "#M....#",
-                                             "#..C..#",
-                                             "#.....#",
-                                             "#######"};
+const std::vector<std::string> kChaseRoom = {"#######", "#M....#", "#..C..#", "#.....#", "#######"};
 
 struct SpeedCase {
     const char* text;
@@ -595,10 +565,9 @@ TEST_P(IntervalTest, IsTenThousandBySpeedRoundedHalfToEven)
 
 INSTANTIATE_TEST_SUITE_P(Speeds, IntervalTest,
                          testing::Values(IntervalCase{1, 10000}, IntervalCase{32, 312}, IntervalCase{4000, 2},
-                                         IntervalCase{20000, 0}, IntervalCase{30000, 0},
-                                         IntervalCase{2147483647, 0}, IntervalCase{-1, 4294957296u},
-                                         IntervalCase{-3, 4294963963u}, IntervalCase{-20000, 0},
-                                         IntervalCase{-2147483647 - 1, 0}));
+                                         IntervalCase{20000, 0}, IntervalCase{30000, 0}, IntervalCase{2147483647, 0},
+                                         IntervalCase{-1, 4294957296u}, IntervalCase{-3, 4294963963u},
+                                         IntervalCase{-20000, 0}, IntervalCase{-2147483647 - 1, 0}));
 
 struct BadSpeedCase {
     const char* name;
@@ -641,12 +610,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadSpeedCase{"Empty", "", "'' is not a valid integer value"},
                     BadSpeedCase{"Fraction", "2.5", "'2.5' is not a valid integer value"},
                     BadSpeedCase{"BeyondInt32", "2147483648", "'2147483648' is not a valid integer value"},
-                    BadSpeedCase{"JustAbove", "10001", kSpeedRange},
-                    BadSpeedCase{"RoundsToZero", "20000", kSpeedRange},
-                    BadSpeedCase{"Largest", "2147483647", kSpeedRange},
-                    BadSpeedCase{"MinusOne", "-1", kSpeedRange},
-                    BadSpeedCase{"MinusFive", "-5", kSpeedRange},
-                    BadSpeedCase{"Smallest", "-2147483648", kSpeedRange}),
+                    BadSpeedCase{"JustAbove", "10001", kSpeedRange}, BadSpeedCase{"RoundsToZero", "20000", kSpeedRange},
+                    BadSpeedCase{"Largest", "2147483647", kSpeedRange}, BadSpeedCase{"MinusOne", "-1", kSpeedRange},
+                    BadSpeedCase{"MinusFive", "-5", kSpeedRange}, BadSpeedCase{"Smallest", "-2147483648", kSpeedRange}),
     NameOfCase{});
 
 struct MissingCase {
@@ -684,14 +650,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(MissingCase{"NoMaze", {}, "Select New in menu File"},
                     MissingCase{"NoMouse", {"#C..#"}, "Place the mouse on the maze with Build/Robot1"},
                     MissingCase{"NoCat", {"#M..#"}, "Place the cat on the maze with Build/Robot2"},
-                    MissingCase{"NoRobot", {"#...#"},
-                                "Place the mouse (Build/Robot1) and the cat (Build/Robot2) on the maze"}),
+                    MissingCase{
+                        "NoRobot", {"#...#"}, "Place the mouse (Build/Robot1) and the cat (Build/Robot2) on the maze"}),
     NameOfCase{});
 
-TEST(IntervalForSpeed, ZeroIsAFloatingPointDivisionByZero)
-{
-    EXPECT_THROW(IntervalForSpeed(0), EZeroDivide);
-}
+TEST(IntervalForSpeed, ZeroIsAFloatingPointDivisionByZero) { EXPECT_THROW(IntervalForSpeed(0), EZeroDivide); }
 
 // Stop: the redraw first, then the timer off; in either state.
 TEST_F(ChaseTest, StopRedrawsThenTurnsTheTimerOff)
@@ -733,7 +696,7 @@ namespace {
 
 struct WorldChaseCase {
     const char* name;
-    int wind;    // of column 3, the cat's
+    int wind; // of column 3, the cat's
     double slip;
     std::vector<double> reals;
     std::vector<std::string> draws;
@@ -749,11 +712,7 @@ class WorldChaseTest : public ChaseTest, public testing::WithParamInterface<Worl
 TEST_P(WorldChaseTest, TheCatMeetsTheSlipAndTheWind)
 {
     const WorldChaseCase& c = GetParam();
-    LoadAscii(*w, {"#####",
-                   "#M..#",
-                   "#.C.#",
-                   "#...#",
-                   "#####"});
+    LoadAscii(*w, {"#####", "#M..#", "#.C.#", "#...#", "#####"});
     w->Lesson.wind[3] = std::uint8_t(c.wind);
     w->Lesson.slip = c.slip;
     options.SmartCat = true;
@@ -798,9 +757,7 @@ class EdgeChaseTest : public ChaseTest, public testing::WithParamInterface<EdgeC
 TEST_P(EdgeChaseTest, TheBoardsEdgeStopsTheCatInALessonWorldOnly)
 {
     const EdgeCase& c = GetParam();
-    LoadAscii(*w, {"M...",
-                   "....",
-                   "...."});
+    LoadAscii(*w, {"M...", "....", "...."});
     w->Maze.Cells[c.catX][2] = cellCat;
     w->CatX = c.catX;
     w->CatY = 2;
@@ -838,8 +795,11 @@ std::vector<std::string> Picture(const World& w)
         std::string row;
         for (int x = 1; x <= w.Maze.XSize; ++x) {
             const std::uint8_t code = w.Maze.Cells[x][y];
-            row += code == cellEmpty ? '.' : code == cellWall ? '#' : code == cellMouse ? 'M' : code == cellCat ? 'C'
-                                                                                                               : char('0' + code);
+            row += code == cellEmpty   ? '.'
+                   : code == cellWall  ? '#'
+                   : code == cellMouse ? 'M'
+                   : code == cellCat   ? 'C'
+                                       : char('0' + code);
         }
         rows.push_back(row);
     }
@@ -855,7 +815,7 @@ struct LessonCellCase {
     int catX, catY;
     std::uint8_t catResult;
     std::vector<std::string> messages;
-    bool running; // the timer after the tick
+    bool running;         // the timer after the tick
     std::uint8_t beneath; // the kind kept under the cat
 };
 
@@ -900,57 +860,174 @@ const std::vector<std::string> kHoleAhead = {"#######", "#M....#", "#.....#", "#
 
 INSTANTIATE_TEST_SUITE_P(
     Cells, LessonCellChaseTest,
-    testing::Values(
-        LessonCellCase{"CliffSendsTheCatToItsStart", kCliffAhead, 0, 2, 5,
-                       {"#######", "#M....#", "#.....#", "#..4..#", "#C....#", "#######"}, 2, 5, moveDone, {}, true,
-                       cellEmpty},
-        LessonCellCase{"CliffWithTheMouseOnTheStartIsACapture", kCliffAhead, 0, 2, 2,
-                       {"#######", "#C....#", "#.....#", "#..4..#", "#.....#", "#######"}, 2, 2, moveCaught, {},
-                       true, cellEmpty},
-        LessonCellCase{"CliffWithAWallOnTheStartKeepsTheCatWhereItWas", kCliffAhead, 0, 1, 1,
-                       {"#######", "#M....#", "#.....#", "#.C4..#", "#.....#", "#######"}, 3, 4, moveDone, {}, true,
-                       cellEmpty},
-        LessonCellCase{"CliffWithAHoleOnTheStartKeepsTheCatWhereItWas",
-                       {"#######", "#M....#", "#.....#", "#.C4..#", "#5....#", "#######"}, 0, 2, 5,
-                       {"#######", "#M....#", "#.....#", "#.C4..#", "#5....#", "#######"}, 3, 4, moveDone, {}, true,
-                       cellEmpty},
-        LessonCellCase{"CliffSendsTheCatOntoTheRewardCellItStartedOn",
-                       {"#######", "#M....#", "#.....#", "#.C4..#", "#6....#", "#######"}, 0, 2, 5,
-                       {"#######", "#M....#", "#.....#", "#..4..#", "#C....#", "#######"}, 2, 5, moveDone, {}, true,
-                       cellReward},
-        LessonCellCase{"HoleEndsTheChaseAndTheCatGoesToItsStart", kHoleAhead, 0, 2, 5,
-                       {"#######", "#M....#", "#.....#", "#..5..#", "#C....#", "#######"}, 2, 5, moveDone,
-                       {"The cat fell into a hole."}, false, cellEmpty},
-        LessonCellCase{"HoleWithTheMouseOnTheStartSendsTheCatWhereItWas", kHoleAhead, 0, 2, 2,
-                       {"#######", "#M....#", "#.....#", "#.C5..#", "#.....#", "#######"}, 3, 4, moveDone,
-                       {"The cat fell into a hole."}, false, cellEmpty},
-        LessonCellCase{"RewardCellKeepsTheCat",
-                       {"#######", "#M....#", "#.....#", "#.C6..#", "#.....#", "#######"}, 0, 2, 5,
-                       {"#######", "#M....#", "#.....#", "#..C..#", "#.....#", "#######"}, 4, 4, moveDone, {}, true,
-                       cellReward},
-        LessonCellCase{"WindCarriesTheCatOntoACliff",
-                       {"#######", "#M....#", "#..4..#", "#.C...#", "#.....#", "#######"}, 1, 2, 5,
-                       {"#######", "#M....#", "#..4..#", "#.....#", "#C....#", "#######"}, 2, 5, moveDone, {}, true,
-                       cellEmpty},
-        LessonCellCase{"WindCarriesTheCatOffTheCliffItEntered", kCliffAhead, 1, 2, 5,
-                       {"#######", "#M....#", "#..C..#", "#..4..#", "#.....#", "#######"}, 4, 3, moveDone, {}, true,
-                       cellEmpty},
-        LessonCellCase{"WindCarriesTheCatAcrossACliff",
-                       {"#######", "#M....#", "#..4..#", "#.C...#", "#.....#", "#######"}, 2, 2, 5,
-                       {"#######", "#M.C..#", "#..4..#", "#.....#", "#.....#", "#######"}, 4, 2, moveDone, {}, true,
-                       cellEmpty},
-        LessonCellCase{"WindCarriesTheCatIntoAHole",
-                       {"#######", "#M....#", "#..5..#", "#.C...#", "#.....#", "#######"}, 1, 2, 5,
-                       {"#######", "#M....#", "#..5..#", "#.....#", "#C....#", "#######"}, 2, 5, moveDone,
-                       {"The cat fell into a hole."}, false, cellEmpty},
-        LessonCellCase{"WindCarriesTheCatAcrossAHoleOntoARewardCell",
-                       {"#######", "#M.6..#", "#..5..#", "#.C...#", "#.....#", "#######"}, 2, 2, 5,
-                       {"#######", "#M.C..#", "#..5..#", "#.....#", "#.....#", "#######"}, 4, 2, moveDone, {}, true,
-                       cellReward},
-        LessonCellCase{"WindCarriesTheCatOntoARewardCell",
-                       {"#######", "#M....#", "#..6..#", "#.C...#", "#.....#", "#######"}, 1, 2, 5,
-                       {"#######", "#M....#", "#..C..#", "#.....#", "#.....#", "#######"}, 4, 3, moveDone, {}, true,
-                       cellReward}),
+    testing::Values(LessonCellCase{"CliffSendsTheCatToItsStart",
+                                   kCliffAhead,
+                                   0,
+                                   2,
+                                   5,
+                                   {"#######", "#M....#", "#.....#", "#..4..#", "#C....#", "#######"},
+                                   2,
+                                   5,
+                                   moveDone,
+                                   {},
+                                   true,
+                                   cellEmpty},
+                    LessonCellCase{"CliffWithTheMouseOnTheStartIsACapture",
+                                   kCliffAhead,
+                                   0,
+                                   2,
+                                   2,
+                                   {"#######", "#C....#", "#.....#", "#..4..#", "#.....#", "#######"},
+                                   2,
+                                   2,
+                                   moveCaught,
+                                   {},
+                                   true,
+                                   cellEmpty},
+                    LessonCellCase{"CliffWithAWallOnTheStartKeepsTheCatWhereItWas",
+                                   kCliffAhead,
+                                   0,
+                                   1,
+                                   1,
+                                   {"#######", "#M....#", "#.....#", "#.C4..#", "#.....#", "#######"},
+                                   3,
+                                   4,
+                                   moveDone,
+                                   {},
+                                   true,
+                                   cellEmpty},
+                    LessonCellCase{"CliffWithAHoleOnTheStartKeepsTheCatWhereItWas",
+                                   {"#######", "#M....#", "#.....#", "#.C4..#", "#5....#", "#######"},
+                                   0,
+                                   2,
+                                   5,
+                                   {"#######", "#M....#", "#.....#", "#.C4..#", "#5....#", "#######"},
+                                   3,
+                                   4,
+                                   moveDone,
+                                   {},
+                                   true,
+                                   cellEmpty},
+                    LessonCellCase{"CliffSendsTheCatOntoTheRewardCellItStartedOn",
+                                   {"#######", "#M....#", "#.....#", "#.C4..#", "#6....#", "#######"},
+                                   0,
+                                   2,
+                                   5,
+                                   {"#######", "#M....#", "#.....#", "#..4..#", "#C....#", "#######"},
+                                   2,
+                                   5,
+                                   moveDone,
+                                   {},
+                                   true,
+                                   cellReward},
+                    LessonCellCase{"HoleEndsTheChaseAndTheCatGoesToItsStart",
+                                   kHoleAhead,
+                                   0,
+                                   2,
+                                   5,
+                                   {"#######", "#M....#", "#.....#", "#..5..#", "#C....#", "#######"},
+                                   2,
+                                   5,
+                                   moveDone,
+                                   {"The cat fell into a hole."},
+                                   false,
+                                   cellEmpty},
+                    LessonCellCase{"HoleWithTheMouseOnTheStartSendsTheCatWhereItWas",
+                                   kHoleAhead,
+                                   0,
+                                   2,
+                                   2,
+                                   {"#######", "#M....#", "#.....#", "#.C5..#", "#.....#", "#######"},
+                                   3,
+                                   4,
+                                   moveDone,
+                                   {"The cat fell into a hole."},
+                                   false,
+                                   cellEmpty},
+                    LessonCellCase{"RewardCellKeepsTheCat",
+                                   {"#######", "#M....#", "#.....#", "#.C6..#", "#.....#", "#######"},
+                                   0,
+                                   2,
+                                   5,
+                                   {"#######", "#M....#", "#.....#", "#..C..#", "#.....#", "#######"},
+                                   4,
+                                   4,
+                                   moveDone,
+                                   {},
+                                   true,
+                                   cellReward},
+                    LessonCellCase{"WindCarriesTheCatOntoACliff",
+                                   {"#######", "#M....#", "#..4..#", "#.C...#", "#.....#", "#######"},
+                                   1,
+                                   2,
+                                   5,
+                                   {"#######", "#M....#", "#..4..#", "#.....#", "#C....#", "#######"},
+                                   2,
+                                   5,
+                                   moveDone,
+                                   {},
+                                   true,
+                                   cellEmpty},
+                    LessonCellCase{"WindCarriesTheCatOffTheCliffItEntered",
+                                   kCliffAhead,
+                                   1,
+                                   2,
+                                   5,
+                                   {"#######", "#M....#", "#..C..#", "#..4..#", "#.....#", "#######"},
+                                   4,
+                                   3,
+                                   moveDone,
+                                   {},
+                                   true,
+                                   cellEmpty},
+                    LessonCellCase{"WindCarriesTheCatAcrossACliff",
+                                   {"#######", "#M....#", "#..4..#", "#.C...#", "#.....#", "#######"},
+                                   2,
+                                   2,
+                                   5,
+                                   {"#######", "#M.C..#", "#..4..#", "#.....#", "#.....#", "#######"},
+                                   4,
+                                   2,
+                                   moveDone,
+                                   {},
+                                   true,
+                                   cellEmpty},
+                    LessonCellCase{"WindCarriesTheCatIntoAHole",
+                                   {"#######", "#M....#", "#..5..#", "#.C...#", "#.....#", "#######"},
+                                   1,
+                                   2,
+                                   5,
+                                   {"#######", "#M....#", "#..5..#", "#.....#", "#C....#", "#######"},
+                                   2,
+                                   5,
+                                   moveDone,
+                                   {"The cat fell into a hole."},
+                                   false,
+                                   cellEmpty},
+                    LessonCellCase{"WindCarriesTheCatAcrossAHoleOntoARewardCell",
+                                   {"#######", "#M.6..#", "#..5..#", "#.C...#", "#.....#", "#######"},
+                                   2,
+                                   2,
+                                   5,
+                                   {"#######", "#M.C..#", "#..5..#", "#.....#", "#.....#", "#######"},
+                                   4,
+                                   2,
+                                   moveDone,
+                                   {},
+                                   true,
+                                   cellReward},
+                    LessonCellCase{"WindCarriesTheCatOntoARewardCell",
+                                   {"#######", "#M....#", "#..6..#", "#.C...#", "#.....#", "#######"},
+                                   1,
+                                   2,
+                                   5,
+                                   {"#######", "#M....#", "#..C..#", "#.....#", "#.....#", "#######"},
+                                   4,
+                                   3,
+                                   moveDone,
+                                   {},
+                                   true,
+                                   cellReward}),
     NameOfCase{});
 
 // The capture a cliff's way back leads to is the next tick's, as when the cat

@@ -114,11 +114,7 @@ protected:
     void SetUp() override
     {
         folder = ScratchFolderForThisTest();
-        LoadAscii(*w, {"########",
-                       "#M...#.#",
-                       "#..#..C#",
-                       "########"},
-                  19);
+        LoadAscii(*w, {"########", "#M...#.#", "#..#..C#", "########"}, 19);
         for (int s = 0; s < TableRowCount; ++s)
             for (int a = 0; a < TableColumnCount; ++a) {
                 w->MouseTable[s][a] = 0.5 + s / 9.0 + a / 64.0;
@@ -236,30 +232,29 @@ TEST_P(FailedSaveOnDisk, KeepsTheOldFileAndTheMaze)
     EXPECT_TRUE(canvas.calls.empty()) << "no redraw after a failure";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Disk, FailedSaveOnDisk,
-    testing::Values(
-        // The file size limit stops the write after half the record: said
-        // as "Disk full", not as the bare "I/O error 27".
-        SaveFault{"WriteStopsAfterHalfTheBytes", [](const fs::path&) {}, "Disk full",
-                  SaveFault::Disk::LimitedToHalfARecord},
-        SaveFault{"DiskIsFull", [](const fs::path&) {}, "Disk full", SaveFault::Disk::Full},
-        SaveFault{"FileBecomesAFolderDuringTheDialog",
-                  [](const fs::path& f) {
-                      fs::remove(f / "sub" / "maze.mzr");
-                      fs::create_directory(f / "sub" / "maze.mzr");
-                      WriteBytes(f / "sub" / "maze.mzr" / "inside", Bytes{1, 2, 3});
-                  },
-                  "File access denied"},
-        SaveFault{"FolderVanishesDuringTheDialog", [](const fs::path& f) { fs::remove_all(f / "sub"); },
-                  "Invalid filename"},
-        SaveFault{"FolderBecomesAFileDuringTheDialog",
-                  [](const fs::path& f) {
-                      fs::remove_all(f / "sub");
-                      WriteBytes(f / "sub", Bytes{4, 5, 6});
-                  },
-                  "Invalid filename"}),
-    NameOfCase{});
+INSTANTIATE_TEST_SUITE_P(Disk, FailedSaveOnDisk,
+                         testing::Values(
+                             // The file size limit stops the write after half the record: said
+                             // as "Disk full", not as the bare "I/O error 27".
+                             SaveFault{"WriteStopsAfterHalfTheBytes", [](const fs::path&) {}, "Disk full",
+                                       SaveFault::Disk::LimitedToHalfARecord},
+                             SaveFault{"DiskIsFull", [](const fs::path&) {}, "Disk full", SaveFault::Disk::Full},
+                             SaveFault{"FileBecomesAFolderDuringTheDialog",
+                                       [](const fs::path& f) {
+                                           fs::remove(f / "sub" / "maze.mzr");
+                                           fs::create_directory(f / "sub" / "maze.mzr");
+                                           WriteBytes(f / "sub" / "maze.mzr" / "inside", Bytes{1, 2, 3});
+                                       },
+                                       "File access denied"},
+                             SaveFault{"FolderVanishesDuringTheDialog",
+                                       [](const fs::path& f) { fs::remove_all(f / "sub"); }, "Invalid filename"},
+                             SaveFault{"FolderBecomesAFileDuringTheDialog",
+                                       [](const fs::path& f) {
+                                           fs::remove_all(f / "sub");
+                                           WriteBytes(f / "sub", Bytes{4, 5, 6});
+                                       },
+                                       "Invalid filename"}),
+                         NameOfCase{});
 
 // A name longer than the file system takes is refused as a bad name.
 TEST_F(DiskFaultTest, SaveUnderANameTooLongForTheDiskIsAnInvalidFilename)
@@ -348,8 +343,8 @@ INSTANTIATE_TEST_SUITE_P(
                       fs::create_directory(m);
                   },
                   "File access denied"},
-        OpenFault{"FileIsCutShortDuringTheDialog",
-                  [](const fs::path& m) { fs::resize_file(m, MazeRecordSize / 2); }, "Read beyond end of file"},
+        OpenFault{"FileIsCutShortDuringTheDialog", [](const fs::path& m) { fs::resize_file(m, MazeRecordSize / 2); },
+                  "Read beyond end of file"},
         OpenFault{"FileBecomesEmptyDuringTheDialog", [](const fs::path& m) { fs::resize_file(m, 0); },
                   "Read beyond end of file"},
         OpenFault{"FileBecomesANonMazeDuringTheDialog",

@@ -3,19 +3,19 @@
 // the window offers finds them.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "RecordingCanvas.h"
 #include "FileBytes.h"
+#include "RecordingCanvas.h"
 #include "ScratchFolder.h"
 #include "ScriptedUi.h"
+#include "commands/FileCommands.h"
 #include "model/ExampleMazes.h"
 #include "model/MazeCodec.h"
-#include "commands/FileCommands.h"
 #include "model/MazeFile.h"
 #include "model/Paths.h"
 #include "model/StateNumbering.h"
@@ -34,14 +34,14 @@ struct ExampleCase {
 void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.file; }
 
 const std::vector<ExampleCase> kExampleCases = {
-    {"blocking-maze.mzr", 11, 8},     {"dead-ends.mzr", 25, 15},       {"dyna-maze.mzr", 11, 8},
-    {"open-room.mzr", 16, 12},        {"random-70x50.mzr", 70, 50},    {"shortcut-maze.mzr", 11, 8},
-    {"two-rooms.mzr", 23, 13},        {"winding-corridor.mzr", 25, 17},
+    {"blocking-maze.mzr", 11, 8}, {"dead-ends.mzr", 25, 15},        {"dyna-maze.mzr", 11, 8},
+    {"open-room.mzr", 16, 12},    {"random-70x50.mzr", 70, 50},     {"shortcut-maze.mzr", 11, 8},
+    {"two-rooms.mzr", 23, 13},    {"winding-corridor.mzr", 25, 17},
 };
 
 // The textbook's worlds, as lesson files.
 const std::vector<ExampleCase> kLessonExampleCases = {
-    {"cliff-walking.mzl", 12, 4},  {"dyna-maze-lesson.mzl", 9, 6}, {"frozen-lake-4x4.mzl", 4, 4},
+    {"cliff-walking.mzl", 12, 4},  {"dyna-maze-lesson.mzl", 9, 6},  {"frozen-lake-4x4.mzl", 4, 4},
     {"frozen-lake-8x8.mzl", 8, 8}, {"windy-grid-world.mzl", 10, 7},
 };
 
@@ -107,8 +107,7 @@ TEST_P(ExampleMazeTest, OpensWithBothRobotsThatCanMeet)
     EXPECT_GT(*way, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, ExampleMazeTest, testing::ValuesIn(kExampleCases),
-                         ExampleTestName);
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleMazeTest, testing::ValuesIn(kExampleCases), ExampleTestName);
 
 // The list holds every example and nothing else, in file name order, with titles.
 TEST(ExampleMazes, ListsTheSourceExamples)
@@ -167,8 +166,7 @@ TEST_P(LessonExampleTest, OpensWithItsWorldAndLearner)
     EXPECT_EQ(world->Maze.Cells[world->MouseX][world->MouseY], cellMouse);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lessons, LessonExampleTest, testing::ValuesIn(kLessonExampleCases),
-                         ExampleTestName);
+INSTANTIATE_TEST_SUITE_P(Lessons, LessonExampleTest, testing::ValuesIn(kLessonExampleCases), ExampleTestName);
 
 // The textbook's settings: the windy grid world's winds, the cliff's reward,
 // the frozen lake's slip.

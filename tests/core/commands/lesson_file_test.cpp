@@ -18,8 +18,8 @@
 #include "ScriptedUi.h"
 #include "commands/FileCommands.h"
 #include "commands/TableCommands.h"
-#include "learn/Trainer.h"
 #include "learn/LessonFile.h"
+#include "learn/Trainer.h"
 #include "model/Errors.h"
 #include "model/MazeFile.h"
 #include "model/PosixFileSystem.h"
@@ -118,9 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
         // JSON has no Infinity or NaN, which a hand-edited file may hold; the
         // library's words name what it read.
         BrokenCase{"infinity", kHead + "  \"slip\": Infinity\n}",
-                   "line 4, column 11: not JSON: syntax error while parsing value - invalid literal; last read: '\"slip\": I'"},
+                   "line 4, column 11: not JSON: syntax error while parsing value - invalid literal; last read: "
+                   "'\"slip\": I'"},
         BrokenCase{"nan", kHead + "  \"slip\": NaN\n}",
-                   "line 4, column 11: not JSON: syntax error while parsing value - invalid literal; last read: '\"slip\": N'"},
+                   "line 4, column 11: not JSON: syntax error while parsing value - invalid literal; last read: "
+                   "'\"slip\": N'"},
         BrokenCase{"open_text_with_a_colon", kHead + "  \"learner\": \"q: a\n}",
                    "line 4, column 19: not JSON: syntax error while parsing value - invalid string: control character "
                    "U+000A (LF) must be escaped"},
@@ -132,22 +134,22 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"bad_cell", kHead + "  \"board\": [\"C.M\", \".Z.\"]\n}",
                    "line 4, column 3: row 2, cell 2 of the board: 'Z' is no cell"},
         BrokenCase{"ragged_rows", kHead + "  \"board\": [\"C.M\", \"..\"]\n}", "line 4, column 3: row 2 of the board"},
-        BrokenCase{"too_wide", kHead + "  \"board\": [\"" + std::string(101, '.') + "\"]\n}",
-                   "line 4, column 3: "},
+        BrokenCase{"too_wide", kHead + "  \"board\": [\"" + std::string(101, '.') + "\"]\n}", "line 4, column 3: "},
         BrokenCase{"wind_of_three", kHead + "  \"board\": [\"C.M\"],\n  \"wind\": [0, 3, 0]\n}",
                    "line 5, column 3: the wind of column 2 must be 0, 1 or 2"},
         BrokenCase{"wind_too_short", kHead + "  \"board\": [\"C.M\"],\n  \"wind\": [0]\n}",
                    "line 5, column 3: 'wind' has 1 columns"},
         BrokenCase{"slip_above_one", kHead + "  \"board\": [\"C.M\"],\n  \"slip\": 1.5\n}",
                    "line 5, column 3: 'slip' must be a chance"},
-        BrokenCase{"reward_off_a_plus", kHead +
-                                            "  \"board\": [\"C+M\"],\n  \"rewards\": {\"cells\": [{\"x\": 1, \"y\": 1, "
-                                            "\"value\": 2}]}\n}",
+        BrokenCase{"reward_off_a_plus",
+                   kHead + "  \"board\": [\"C+M\"],\n  \"rewards\": {\"cells\": [{\"x\": 1, \"y\": 1, "
+                           "\"value\": 2}]}\n}",
                    "line 5, column 15: reward cell 1 names (1, 1)"},
         BrokenCase{"bad_learner", kHead + "  \"board\": [\"C.M\"],\n  \"learner\": \"sarsa:alpha=7\"\n}",
                    "line 5, column 3: 'learner': "},
-        BrokenCase{"short_table", kHead + "  \"board\": [\"CM\"],\n  \"tables\": {\"cat\": [[0,0,0,0,0]], "
-                                          "\"mouse\": []}\n}",
+        BrokenCase{"short_table",
+                   kHead + "  \"board\": [\"CM\"],\n  \"tables\": {\"cat\": [[0,0,0,0,0]], "
+                           "\"mouse\": []}\n}",
                    "line 5, column 14: 'cat' has 1 rows; the board has 2 cells"},
         BrokenCase{"too_large", std::string(MaxLessonFileBytes + 1, ' '), "line 1, column 1: the file is larger"}),
     NameOfCase{});

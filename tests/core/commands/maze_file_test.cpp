@@ -36,7 +36,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-
 std::uint64_t LeAt(const Bytes& b, std::size_t at, int width)
 {
     std::uint64_t v = 0;
@@ -66,7 +65,7 @@ public:
     std::size_t readLimit = std::numeric_limits<std::size_t>::max(); // bytes read before readError
     int readError = 0;
     std::size_t writeLimit = std::numeric_limits<std::size_t>::max(); // bytes written before the fault
-    int writeError = 0; // 0: the disk just takes no more bytes
+    int writeError = 0;                                               // 0: the disk just takes no more bytes
     int syncError = 0;
     int closeError = 0;
     int renameError = 0;
@@ -142,11 +141,7 @@ protected:
     void SetUp() override
     {
         folder = ScratchFolderForThisTest();
-        LoadAscii(*w, {"#######",
-                       "#M..#.#",
-                       "#..C..#",
-                       "#######"},
-                  17);
+        LoadAscii(*w, {"#######", "#M..#.#", "#..C..#", "#######"}, 17);
         FillTables(*w, 1.0, -1.0);
         w->MazeFileName = "before.mzr";
     }
@@ -285,7 +280,7 @@ TEST_F(MazeFileTest, OpenThenSaveKeepsTheWholeImage)
             maze->StoredCatTable[s][a] = -0.5 - s - a / 10.0;
         }
     maze->StoredCatTable[0][0] = std::bit_cast<double>(std::uint64_t{0x7FF8DEADBEEF0001}); // a NaN with payload
-    maze->StoredMouseTable[29][2] = std::numeric_limits<double>::infinity();             // beyond the board
+    maze->StoredMouseTable[29][2] = std::numeric_limits<double>::infinity();               // beyond the board
     std::fill(std::begin(maze->Align1), std::end(maze->Align1), 0xA5);
     std::fill(std::begin(maze->Align2), std::end(maze->Align2), 0x5A);
     const Bytes image = EncodeMaze(*maze);
@@ -334,7 +329,6 @@ struct OpenFailure {
     bool refused;                                               // ERefused rather than EInOutError
 };
 void PrintTo(const OpenFailure& c, std::ostream* os) { *os << c.name; }
-
 
 Bytes SpoiltImage(const std::function<void(TMazeRecord&)>& spoil)
 {
@@ -426,9 +420,8 @@ INSTANTIATE_TEST_SUITE_P(
                     true},
         OpenFailure{"NaNWeight",
                     [](const fs::path& f) {
-                        return WriteFile(f, "nan.mzr", SpoiltImage([](TMazeRecord& m) {
-                                             m.StoredCatTable[100][3] = std::nan("");
-                                         }));
+                        return WriteFile(f, "nan.mzr",
+                                         SpoiltImage([](TMazeRecord& m) { m.StoredCatTable[100][3] = std::nan(""); }));
                     },
                     "The file is not a maze: its cat table holds a weight that is not a finite number (row 100, "
                     "entry 3).",
@@ -442,7 +435,6 @@ struct InjectedOpenFault {
     std::string text;
 };
 void PrintTo(const InjectedOpenFault& c, std::ostream* os) { *os << c.name; }
-
 
 class InjectedOpenFaults : public MazeFileTest, public testing::WithParamInterface<InjectedOpenFault> {};
 
@@ -475,7 +467,8 @@ INSTANTIATE_TEST_SUITE_P(MazeFile, InjectedOpenFaults,
                                          InjectedOpenFault{"TooManyOpenFiles", EMFILE, 0, "Too many open files"},
                                          InjectedOpenFault{"NotAFolderOnTheWay", ENOTDIR, 0, "Invalid filename"},
                                          InjectedOpenFault{"OtherError", EIO, 0, "I/O error 5: input/output error"},
-                                         InjectedOpenFault{"ReadFailsPartWay", 0, EIO, "I/O error 5: input/output error"}),
+                                         InjectedOpenFault{"ReadFailsPartWay", 0, EIO,
+                                                           "I/O error 5: input/output error"}),
                          NameOfCase{});
 
 // A read-only maze opens: Open asks for no write access. The handle it reads
@@ -560,7 +553,6 @@ struct SaveName {
 };
 void PrintTo(const SaveName& c, std::ostream* os) { *os << c.chosen; }
 
-
 class SaveNames : public MazeFileTest, public testing::WithParamInterface<SaveName> {};
 
 // ".mzr" is appended only to a name without it: "maze.mzr" stays "maze.mzr".
@@ -600,7 +592,6 @@ struct SaveFault {
     std::string text;
 };
 void PrintTo(const SaveFault& c, std::ostream* os) { *os << c.name; }
-
 
 class FailedSave : public MazeFileTest, public testing::WithParamInterface<SaveFault> {};
 
@@ -654,7 +645,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "I/O error 5: input/output error"},
         SaveFault{"SyncFails", [](FaultyFileSystem& f) { f.syncError = EIO; }, "I/O error 5: input/output error"},
         SaveFault{"CloseFails", [](FaultyFileSystem& f) { f.closeError = ENOSPC; }, "Disk full"},
-        SaveFault{"RenameFails", [](FaultyFileSystem& f) { f.renameError = EXDEV; }, "I/O error 18: invalid cross-device link"},
+        SaveFault{"RenameFails", [](FaultyFileSystem& f) { f.renameError = EXDEV; },
+                  "I/O error 18: invalid cross-device link"},
         SaveFault{"TooManyOpenFiles", [](FaultyFileSystem& f) { f.createError = EMFILE; }, "Too many open files"},
         SaveFault{"AccessDenied", [](FaultyFileSystem& f) { f.createError = EACCES; }, "File access denied"}),
     NameOfCase{});

@@ -34,7 +34,7 @@ struct Position {
 
 struct MoveCase {
     const char* name;
-    std::vector<std::string> before; // 7 x 7; the step starts at (5, 5)
+    std::vector<std::string> before;   // 7 x 7; the step starts at (5, 5)
     std::function<void(World&)> setup; // positions the picture cannot show
     std::uint8_t action;
     std::uint8_t status;
@@ -178,8 +178,7 @@ TEST_P(MoveRobotTest, MovesPaintsAndReports)
     EXPECT_EQ(canvas.Brush.Color, c.brushAfter);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, MoveRobotTest, testing::ValuesIn(Cases()),
-                         NameOfCase{});
+INSTANTIATE_TEST_SUITE_P(Steps, MoveRobotTest, testing::ValuesIn(Cases()), NameOfCase{});
 
 struct EdgeCase {
     const char* name;
@@ -223,24 +222,18 @@ TEST_P(MoveOffTheGridTest, IsBlockedAndTouchesNothing)
     EXPECT_EQ(StepRobot(*w, canvas, c.x, c.y, c.action), moveCaught);
 }
 
-INSTANTIATE_TEST_SUITE_P(Edges, MoveOffTheGridTest,
-                         testing::Values(EdgeCase{"LeftFromColumn0", 0, 5, actLeft},
-                                         EdgeCase{"UpFromRow0", 5, 0, actUp},
-                                         EdgeCase{"RightFromColumn100", 100, 5, actRight},
-                                         EdgeCase{"DownFromRow100", 5, 100, actDown},
-                                         EdgeCase{"LeftFromTheCorner", 0, 0, actLeft},
-                                         EdgeCase{"DownFromTheFarCorner", 100, 100, actDown}),
-                         NameOfCase{});
+INSTANTIATE_TEST_SUITE_P(
+    Edges, MoveOffTheGridTest,
+    testing::Values(EdgeCase{"LeftFromColumn0", 0, 5, actLeft}, EdgeCase{"UpFromRow0", 5, 0, actUp},
+                    EdgeCase{"RightFromColumn100", 100, 5, actRight}, EdgeCase{"DownFromRow100", 5, 100, actDown},
+                    EdgeCase{"LeftFromTheCorner", 0, 0, actLeft}, EdgeCase{"DownFromTheFarCorner", 100, 100, actDown}),
+    NameOfCase{});
 
 // A robot looks the same whether the move step or a full redraw painted it.
 TEST(MoveRobotPixels, AMovedRobotLooksAsAFullRedrawDrawsIt)
 {
     auto w = std::make_unique<World>();
-    LoadAscii(*w, {"#######",
-                   "#.....#",
-                   "#.M...#",
-                   "#...C.#",
-                   "#######"});
+    LoadAscii(*w, {"#######", "#.....#", "#.M...#", "#...C.#", "#######"});
     TestImage stepped(200, 150), redrawn(200, 150);
     DrawBoard(*w, stepped.canvas());
     StepRobot(*w, stepped.canvas(), 3, 3, actRight);
@@ -261,9 +254,7 @@ TEST(MoveRobotPixels, AMovedRobotLooksAsAFullRedrawDrawsIt)
 TEST(MoveRobotPixels, MovesOnTheEdgeAndOffTheBoardLeaveThePictureOfAFullRedraw)
 {
     auto w = std::make_unique<World>();
-    LoadAscii(*w, {"C...",
-                   "....",
-                   "...M"});
+    LoadAscii(*w, {"C...", "....", "...M"});
     TestImage stepped(200, 150), redrawn(200, 150);
     DrawBoard(*w, stepped.canvas());
     EXPECT_EQ(StepRobot(*w, stepped.canvas(), 1, 1, actDown), moveDone);  // along the left frame
@@ -275,8 +266,8 @@ TEST(MoveRobotPixels, MovesOnTheEdgeAndOffTheBoardLeaveThePictureOfAFullRedraw)
 
     EXPECT_EQ(AsciiOf(*w), (std::vector<std::string>{"....", ".C.M", "...."}));
     EXPECT_TRUE(stepped == redrawn);
-    EXPECT_EQ(stepped.At(1, 30), clBlack);  // the frame on the left
-    EXPECT_EQ(stepped.At(79, 30), clBlack); // and on the right
+    EXPECT_EQ(stepped.At(1, 30), clBlack);               // the frame on the left
+    EXPECT_EQ(stepped.At(79, 30), clBlack);              // and on the right
     EXPECT_EQ(stepped.At(90, 50), stepped.At(150, 140)); // nothing off the board
 }
 
@@ -286,9 +277,7 @@ TEST(MoveRobotPixels, MovesOnTheEdgeAndOffTheBoardLeaveThePictureOfAFullRedraw)
 TEST(MoveRobotPixels, ACaptureOffTheBoardPaintsNothing)
 {
     auto w = std::make_unique<World>();
-    LoadAscii(*w, {"...",
-                   "...",
-                   "..."});
+    LoadAscii(*w, {"...", "...", "..."});
     w->MouseX = w->CatX = 4;
     w->MouseY = w->CatY = 2;
     RecordingCanvas canvas;

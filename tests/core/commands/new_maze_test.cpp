@@ -226,37 +226,40 @@ TEST_P(NewMazeRefusalTest, RefusedAnswerAsksAgain)
     EXPECT_TRUE(w->MazeReady);
 }
 
-const std::vector<std::string> kWidthAgain = {"erase", kStatus, "input:X grid size", "erase", kStatus,
-                                              "input:X grid size", "input:Y grid size", "input:Cell size", "erase"};
-const std::vector<std::string> kHeightAgain = {"erase", kStatus, "input:X grid size", "input:Y grid size",
-                                               "input:Cell size", "input:Y grid size", "input:Cell size", "erase"};
-const std::vector<std::string> kCellSizeAgain = {"erase", kStatus, "input:X grid size", "input:Y grid size",
-                                                 "input:Cell size", "input:Cell size", "erase"};
-const std::vector<std::string> kNoRefusal = {"erase", kStatus, "input:X grid size", "input:Y grid size",
+const std::vector<std::string> kWidthAgain = {
+    "erase",           kStatus, "input:X grid size", "erase", kStatus, "input:X grid size", "input:Y grid size",
+    "input:Cell size", "erase"};
+const std::vector<std::string> kHeightAgain = {
+    "erase",           kStatus, "input:X grid size", "input:Y grid size", "input:Cell size", "input:Y grid size",
+    "input:Cell size", "erase"};
+const std::vector<std::string> kCellSizeAgain = {
+    "erase", kStatus, "input:X grid size", "input:Y grid size", "input:Cell size", "input:Cell size", "erase"};
+const std::vector<std::string> kNoRefusal = {"erase",           kStatus, "input:X grid size", "input:Y grid size",
                                              "input:Cell size", "erase"};
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, NewMazeRefusalTest,
-    testing::Values(
-        RefusalCase{"Width71", {"71", "35", "27", "20"}, kWidthAgain, 35, 27, 20},
-        RefusalCase{"Width0", {"0", "35", "27", "20"}, kWidthAgain, 35, 27, 20},
-        RefusalCase{"WidthMinus3", {"-3", "12", "27", "20"}, kWidthAgain, 12, 27, 20},
-        RefusalCase{"Height71", {"35", "71", "20", "27", "20"}, kHeightAgain, 35, 27, 20},
-        RefusalCase{"Height0", {"35", "0", "20", "9", "16"}, kHeightAgain, 35, 9, 16},
-        RefusalCase{"Board70By70",
-                    {"70", "70", "20", "50", "10"},
-                    {"erase", kStatus, "input:X grid size", "input:Y grid size", "input:Cell size", kTooMany,
-                     "input:Y grid size", "input:Cell size", "erase"},
-                    70, 50, 10},
-        RefusalCase{"CellSize0", {"35", "27", "0", "20"}, kCellSizeAgain, 35, 27, 20},
-        RefusalCase{"CellSize300", {"35", "27", "300", "20"}, kCellSizeAgain, 35, 27, 20},
-        RefusalCase{"CellSize256", {"35", "27", "256", "255"}, kCellSizeAgain, 35, 27, 255},
-        RefusalCase{"CellSize1", {"35", "27", "1", "20"}, kCellSizeAgain, 35, 27, 20},
-        RefusalCase{"CellSize3", {"35", "27", "3", "4"}, kCellSizeAgain, 35, 27, 4},
-        RefusalCase{"CellSize4Accepted", {"35", "27", "4"}, kNoRefusal, 35, 27, 4},
-        RefusalCase{"CellSize5Accepted", {"35", "27", "5"}, kNoRefusal, 35, 27, 5},
-        RefusalCase{"LargestBoard70By50", {"70", "50", "20"}, kNoRefusal, 70, 50, 20},
-        RefusalCase{"BlanksAroundANumber", {" 12 ", "+9", "20"}, kNoRefusal, 12, 9, 20}),
+    testing::Values(RefusalCase{"Width71", {"71", "35", "27", "20"}, kWidthAgain, 35, 27, 20},
+                    RefusalCase{"Width0", {"0", "35", "27", "20"}, kWidthAgain, 35, 27, 20},
+                    RefusalCase{"WidthMinus3", {"-3", "12", "27", "20"}, kWidthAgain, 12, 27, 20},
+                    RefusalCase{"Height71", {"35", "71", "20", "27", "20"}, kHeightAgain, 35, 27, 20},
+                    RefusalCase{"Height0", {"35", "0", "20", "9", "16"}, kHeightAgain, 35, 9, 16},
+                    RefusalCase{"Board70By70",
+                                {"70", "70", "20", "50", "10"},
+                                {"erase", kStatus, "input:X grid size", "input:Y grid size", "input:Cell size",
+                                 kTooMany, "input:Y grid size", "input:Cell size", "erase"},
+                                70,
+                                50,
+                                10},
+                    RefusalCase{"CellSize0", {"35", "27", "0", "20"}, kCellSizeAgain, 35, 27, 20},
+                    RefusalCase{"CellSize300", {"35", "27", "300", "20"}, kCellSizeAgain, 35, 27, 20},
+                    RefusalCase{"CellSize256", {"35", "27", "256", "255"}, kCellSizeAgain, 35, 27, 255},
+                    RefusalCase{"CellSize1", {"35", "27", "1", "20"}, kCellSizeAgain, 35, 27, 20},
+                    RefusalCase{"CellSize3", {"35", "27", "3", "4"}, kCellSizeAgain, 35, 27, 4},
+                    RefusalCase{"CellSize4Accepted", {"35", "27", "4"}, kNoRefusal, 35, 27, 4},
+                    RefusalCase{"CellSize5Accepted", {"35", "27", "5"}, kNoRefusal, 35, 27, 5},
+                    RefusalCase{"LargestBoard70By50", {"70", "50", "20"}, kNoRefusal, 70, 50, 20},
+                    RefusalCase{"BlanksAroundANumber", {" 12 ", "+9", "20"}, kNoRefusal, 12, 9, 20}),
     NameOfCase{});
 
 struct AbandonCase {
@@ -275,11 +278,7 @@ class NewMazeAbandonTest : public NewMazeTest, public testing::WithParamInterfac
 TEST_P(NewMazeAbandonTest, CancelOrBadAnswerLeavesTheMazeAsItWas)
 {
     const AbandonCase& c = GetParam();
-    LoadAscii(*w, {"#####",
-                   "#M.C#",
-                   "#.#.#",
-                   "#####"},
-              16);
+    LoadAscii(*w, {"#####", "#M.C#", "#.#.#", "#####"}, 16);
     w->Maze.Cells[3][2] = cellWall; // an edit since the last New
     w->MazeReady = false;
     FillTables(*w, kSentinel);
@@ -332,10 +331,7 @@ TEST_F(NewMazeTest, InputTextHoldsTheLatestAnswer)
 // wiped window; a smaller new board leaves none of those pixels beside it.
 TEST_F(NewMazeTest, TicksDuringTheBoxesLeaveNothingBesideASmallerBoard)
 {
-    LoadAscii(*w, {"#########",
-                   "#M.....C#",
-                   "#.......#",
-                   "#########"});
+    LoadAscii(*w, {"#########", "#M.....C#", "#.......#", "#########"});
     TestImage image(200, 100);
     DrawBoard(*w, image.canvas());
     PlainChaseTimer timer;
@@ -362,10 +358,7 @@ class ClearTest : public testing::Test {
 protected:
     ClearTest()
     {
-        LoadAscii(*w, {"#####",
-                       "#M.C#",
-                       "#.#.#",
-                       "#####"});
+        LoadAscii(*w, {"#####", "#M.C#", "#.#.#", "#####"});
         w->Maze.Cells[0][2] = cellWall; // outside the board, never touched
         FillTables(*w, kSentinel);
         w->PlacingActive = true;

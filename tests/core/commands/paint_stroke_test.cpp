@@ -84,20 +84,36 @@ INSTANTIATE_TEST_SUITE_P(
     Strokes, StrokeEffectTest,
     testing::Values(
         // Walls go on the empty cells only; the mouse, the cat and a wall stay.
-        StrokeCase{"WallsOnEmptyCells", cellWall, {"..M#C."}, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}},
-                   {"##M#C#"}, PaintStroke::Effect::Place},
+        StrokeCase{"WallsOnEmptyCells",
+                   cellWall,
+                   {"..M#C."},
+                   {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}},
+                   {"##M#C#"},
+                   PaintStroke::Effect::Place},
         // Pressed on a wall: every wall crossed goes, empty cells stay empty.
-        StrokeCase{"ClearsWallsOnly", cellWall, {"#.#M##"}, {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}},
-                   {"...M.."}, PaintStroke::Effect::Clear},
+        StrokeCase{"ClearsWallsOnly",
+                   cellWall,
+                   {"#.#M##"},
+                   {{1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}},
+                   {"...M.."},
+                   PaintStroke::Effect::Clear},
         // Pressed on the cat in wall mode: the click changes nothing, nor does the stroke.
-        StrokeCase{"PressedOnAnotherCode", cellWall, {"C..#"}, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}, {"C..#"},
+        StrokeCase{"PressedOnAnotherCode",
+                   cellWall,
+                   {"C..#"},
+                   {{1, 1}, {2, 1}, {3, 1}, {4, 1}},
+                   {"C..#"},
                    PaintStroke::Effect::None},
         // Robot1 mode places mice, one per empty cell crossed, beside the cat.
-        StrokeCase{"MiceInRobot1Mode", cellMouse, {"...", ".C.", "..."}, {{1, 1}, {1, 2}, {2, 2}, {3, 2}, {3, 3}},
-                   {"M..", "MCM", "..M"}, PaintStroke::Effect::Place},
+        StrokeCase{"MiceInRobot1Mode",
+                   cellMouse,
+                   {"...", ".C.", "..."},
+                   {{1, 1}, {1, 2}, {2, 2}, {3, 2}, {3, 3}},
+                   {"M..", "MCM", "..M"},
+                   PaintStroke::Effect::Place},
         // Robot2 mode pressed on a cat clears the cats crossed, walls stay.
-        StrokeCase{"ClearsCats", cellCat, {"C#CC"}, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}, {".#.."},
-                   PaintStroke::Effect::Clear}),
+        StrokeCase{
+            "ClearsCats", cellCat, {"C#CC"}, {{1, 1}, {2, 1}, {3, 1}, {4, 1}}, {".#.."}, PaintStroke::Effect::Clear}),
     NameOfCase{});
 
 // While the pointer stays on the pressed cell the gesture is a click: nothing

@@ -54,21 +54,20 @@ TEST_P(AskForPictureTest, AsksChecksAndTells)
     EXPECT_EQ(request->path, *c.path);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, AskForPictureTest,
-    testing::Values(PictureCase{"OwnSizePng", "17", "b.png", false, 17, false},
-                    PictureCase{"ChosenSizeSvg", " 5 ", "b.svg", false, 5, true},
-                    PictureCase{"EndingInCapitals", "255", "B.SVG", false, 255, true},
-                    PictureCase{"SmallestCells", "1", "b.Png", false, 1, false},
-                    PictureCase{"CancelledSize", std::nullopt, "b.png", false, 0, false},
-                    PictureCase{"CancelledName", "17", std::nullopt, false, 0, false},
-                    PictureCase{"SizeZero", "0", "b.png", true, 0, false},
-                    PictureCase{"SizeTooLarge", "256", "b.png", true, 0, false},
-                    PictureCase{"SizeNotANumber", "big", "b.png", true, 0, false},
-                    PictureCase{"SizeNegative", "-3", "b.png", true, 0, false},
-                    PictureCase{"OtherEnding", "17", "b.bmp", true, 0, false},
-                    PictureCase{"EndingOnly", "17", "png", true, 0, false}),
-    NameOfCase{});
+INSTANTIATE_TEST_SUITE_P(Answers, AskForPictureTest,
+                         testing::Values(PictureCase{"OwnSizePng", "17", "b.png", false, 17, false},
+                                         PictureCase{"ChosenSizeSvg", " 5 ", "b.svg", false, 5, true},
+                                         PictureCase{"EndingInCapitals", "255", "B.SVG", false, 255, true},
+                                         PictureCase{"SmallestCells", "1", "b.Png", false, 1, false},
+                                         PictureCase{"CancelledSize", std::nullopt, "b.png", false, 0, false},
+                                         PictureCase{"CancelledName", "17", std::nullopt, false, 0, false},
+                                         PictureCase{"SizeZero", "0", "b.png", true, 0, false},
+                                         PictureCase{"SizeTooLarge", "256", "b.png", true, 0, false},
+                                         PictureCase{"SizeNotANumber", "big", "b.png", true, 0, false},
+                                         PictureCase{"SizeNegative", "-3", "b.png", true, 0, false},
+                                         PictureCase{"OtherEnding", "17", "b.bmp", true, 0, false},
+                                         PictureCase{"EndingOnly", "17", "png", true, 0, false}),
+                         NameOfCase{});
 
 TEST(AskForPicture, WithoutAMazeAsksNothing)
 {

@@ -24,9 +24,8 @@ namespace {
 
 using Cell = std::optional<std::pair<int, int>>;
 
-const std::vector<std::string> kEmpty10 = {
-    "..........", "..........", "..........", "..........", "..........",
-    "..........", "..........", "..........", "..........", ".........."};
+const std::vector<std::string> kEmpty10 = {"..........", "..........", "..........", "..........", "..........",
+                                           "..........", "..........", "..........", "..........", ".........."};
 
 std::vector<std::string> RedrawCalls(const World& w)
 {
@@ -160,32 +159,28 @@ TEST_P(ClickPositionTest, TogglesTheCellUnderTheClick)
     EXPECT_EQ(canvas.calls, c.repaint ? RepaintCalls(*w) : std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Positions, ClickPositionTest,
-    testing::Values(ClickCase{"Inside_45_30", 45, 30, std::make_pair(3, 2), true},
-                    ClickCase{"OnGridLine_40", 40, 30, std::make_pair(2, 2), true},
-                    ClickCase{"JustPastGridLine_41", 41, 30, std::make_pair(3, 2), true},
-                    ClickCase{"OnGridLineBelow_45_40", 45, 40, std::make_pair(3, 2), true},
-                    ClickCase{"FirstPixel_1_1", 1, 1, std::make_pair(1, 1), true},
-                    ClickCase{"LastPixel_199_199", 199, 199, std::make_pair(10, 10), true},
-                    ClickCase{"RightEdge_200", 200, 30, std::nullopt, false},
-                    ClickCase{"BottomEdge_200", 30, 200, std::nullopt, false},
-                    ClickCase{"LeftOfBoardButBelow", -5, 250, std::nullopt, false},
-                    ClickCase{"ZeroX", 0, 30, std::nullopt, true},
-                    ClickCase{"ZeroY", 30, 0, std::nullopt, true},
-                    ClickCase{"NegativeX", -5, 30, std::nullopt, true},
-                    ClickCase{"BothNegative", -100, -100, std::nullopt, true}),
-    NameOfCase{});
+INSTANTIATE_TEST_SUITE_P(Positions, ClickPositionTest,
+                         testing::Values(ClickCase{"Inside_45_30", 45, 30, std::make_pair(3, 2), true},
+                                         ClickCase{"OnGridLine_40", 40, 30, std::make_pair(2, 2), true},
+                                         ClickCase{"JustPastGridLine_41", 41, 30, std::make_pair(3, 2), true},
+                                         ClickCase{"OnGridLineBelow_45_40", 45, 40, std::make_pair(3, 2), true},
+                                         ClickCase{"FirstPixel_1_1", 1, 1, std::make_pair(1, 1), true},
+                                         ClickCase{"LastPixel_199_199", 199, 199, std::make_pair(10, 10), true},
+                                         ClickCase{"RightEdge_200", 200, 30, std::nullopt, false},
+                                         ClickCase{"BottomEdge_200", 30, 200, std::nullopt, false},
+                                         ClickCase{"LeftOfBoardButBelow", -5, 250, std::nullopt, false},
+                                         ClickCase{"ZeroX", 0, 30, std::nullopt, true},
+                                         ClickCase{"ZeroY", 30, 0, std::nullopt, true},
+                                         ClickCase{"NegativeX", -5, 30, std::nullopt, true},
+                                         ClickCase{"BothNegative", -100, -100, std::nullopt, true}),
+                         NameOfCase{});
 
 struct GridCase {
     std::uint8_t cs;
     std::int32_t xs, ys;
 };
 
-void PrintTo(const GridCase& c, std::ostream* os)
-{
-    *os << "cell size " << int(c.cs) << ", " << c.xs << " x " << c.ys;
-}
+void PrintTo(const GridCase& c, std::ostream* os) { *os << "cell size " << int(c.cs) << ", " << c.xs << " x " << c.ys; }
 
 class HitTestTest : public PlacingTest, public testing::WithParamInterface<GridCase> {};
 
@@ -238,10 +233,7 @@ struct ToggleCase {
     std::vector<std::string> after;
 };
 
-const std::vector<std::string> kToggleBoard = {"#####",
-                                               "#M.C#",
-                                               "#.4.#",
-                                               "#####"};
+const std::vector<std::string> kToggleBoard = {"#####", "#M.C#", "#.4.#", "#####"};
 const std::vector<std::string> kToggleUnchanged = {"#####", "#M.C#", "#.?.#", "#####"};
 
 void PrintTo(const ToggleCase& c, std::ostream* os) { *os << c.name; }
@@ -267,20 +259,19 @@ TEST_P(ToggleTest, ToggleRule)
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, ToggleTest,
-    testing::Values(
-        ToggleCase{"WallOnEmpty", cellWall, 3, 2, {"#####", "#M#C#", "#.?.#", "#####"}},
-        ToggleCase{"WallOnBorderWall", cellWall, 1, 1, {".####", "#M.C#", "#.?.#", "#####"}},
-        ToggleCase{"WallOnMouse", cellWall, 2, 2, kToggleUnchanged},
-        ToggleCase{"WallOnCat", cellWall, 4, 2, kToggleUnchanged},
-        ToggleCase{"WallOnOtherCode", cellWall, 3, 3, kToggleUnchanged},
-        ToggleCase{"Robot1OnEmptyAddsASecondMouse", cellMouse, 2, 3, {"#####", "#M.C#", "#M?.#", "#####"}},
-        ToggleCase{"Robot1OnMouse", cellMouse, 2, 2, {"#####", "#..C#", "#.?.#", "#####"}},
-        ToggleCase{"Robot1OnWall", cellMouse, 1, 2, kToggleUnchanged},
-        ToggleCase{"Robot1OnCat", cellMouse, 4, 2, kToggleUnchanged},
-        ToggleCase{"Robot2OnEmpty", cellCat, 4, 3, {"#####", "#M.C#", "#.?C#", "#####"}},
-        ToggleCase{"Robot2OnCat", cellCat, 4, 2, {"#####", "#M..#", "#.?.#", "#####"}},
-        ToggleCase{"Robot2OnMouse", cellCat, 2, 2, kToggleUnchanged},
-        ToggleCase{"Robot2OnWall", cellCat, 5, 4, kToggleUnchanged}),
+    testing::Values(ToggleCase{"WallOnEmpty", cellWall, 3, 2, {"#####", "#M#C#", "#.?.#", "#####"}},
+                    ToggleCase{"WallOnBorderWall", cellWall, 1, 1, {".####", "#M.C#", "#.?.#", "#####"}},
+                    ToggleCase{"WallOnMouse", cellWall, 2, 2, kToggleUnchanged},
+                    ToggleCase{"WallOnCat", cellWall, 4, 2, kToggleUnchanged},
+                    ToggleCase{"WallOnOtherCode", cellWall, 3, 3, kToggleUnchanged},
+                    ToggleCase{"Robot1OnEmptyAddsASecondMouse", cellMouse, 2, 3, {"#####", "#M.C#", "#M?.#", "#####"}},
+                    ToggleCase{"Robot1OnMouse", cellMouse, 2, 2, {"#####", "#..C#", "#.?.#", "#####"}},
+                    ToggleCase{"Robot1OnWall", cellMouse, 1, 2, kToggleUnchanged},
+                    ToggleCase{"Robot1OnCat", cellMouse, 4, 2, kToggleUnchanged},
+                    ToggleCase{"Robot2OnEmpty", cellCat, 4, 3, {"#####", "#M.C#", "#.?C#", "#####"}},
+                    ToggleCase{"Robot2OnCat", cellCat, 4, 2, {"#####", "#M..#", "#.?.#", "#####"}},
+                    ToggleCase{"Robot2OnMouse", cellCat, 2, 2, kToggleUnchanged},
+                    ToggleCase{"Robot2OnWall", cellCat, 5, 4, kToggleUnchanged}),
     NameOfCase{});
 
 // Outside placing mode a click only records where it was.

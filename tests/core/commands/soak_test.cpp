@@ -145,7 +145,7 @@ protected:
     }
 
     std::unique_ptr<World> w = std::make_unique<World>();
-    TestImage image{kXs * kCs + 1, kYs * kCs + 1};
+    TestImage image{kXs * kCs + 1, kYs* kCs + 1};
     QuietUi ui;
     Xoshiro256 random{20240101};
     std::mt19937 edits{7};

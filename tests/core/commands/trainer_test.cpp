@@ -56,7 +56,7 @@ TEST(TrainingBoard, WallsAndTheEdgeKeepTheCatInPlaceAndTheMousesCellIsAlwaysOpen
     TMazeRecord& maze = world->Maze;
     const TrainingBoard board(maze, 3, 3); // the mouse's cell holds a wall here
     const std::int32_t cat = StateOf(maze, 1, 2), below = StateOf(maze, 1, 3), right = StateOf(maze, 2, 2);
-    EXPECT_EQ(board.Next(cat, actLeft), cat);   // off the board
+    EXPECT_EQ(board.Next(cat, actLeft), cat); // off the board
     EXPECT_EQ(board.Next(cat, actDown), below);
     EXPECT_EQ(board.Next(cat, actRight), right);
     EXPECT_EQ(board.Next(cat, actStop), cat);
@@ -74,11 +74,11 @@ TEST(TrainingBoard, WallsAndTheEdgeKeepTheCatInPlaceAndTheMousesCellIsAlwaysOpen
 
 struct StepCase {
     const char* name;
-    std::map<int, Row> rows;    // rows set before the step
-    std::vector<double> reals;  // the draws, in order
-    int column;                 // the weight of row 8 that changes
-    double weight;              // its value after the step
-    int state;                  // the cat's state after the step
+    std::map<int, Row> rows;   // rows set before the step
+    std::vector<double> reals; // the draws, in order
+    int column;                // the weight of row 8 that changes
+    double weight;             // its value after the step
+    int state;                 // the cat's state after the step
     bool episodeEnds;
     std::vector<std::int32_t> integers = {}; // integer draws, after the reals
 };
@@ -127,32 +127,32 @@ TEST_P(TrainerStepTest, UpdatesOneWeightByTheRule)
     EXPECT_EQ(trainer.EpisodesDone(), c.episodeEnds ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    WorkedCases, TrainerStepTest,
-    testing::Values(
-        // Up into the wall: 0.2 + 0.1 * ((-0.5 + 0.99 * 0.2) - 0.2).
-        StepCase{"BumpIntoAWall", {}, {0.5, 0.5}, actUp, 0.1498, 8, false},
-        // Down onto the mouse: 0.2 + 0.1 * (1 - 0.2); the episode ends.
-        StepCase{"ReachTheMouse", {}, {0.5, 0.1}, actDown, 0.28, 8, true},
-        // Right to state 9, whose best is 0.5: 0.2 + 0.1 * (0.99 * 0.5 - 0.2).
-        StepCase{"PlainMove", {{9, {0.1, 0.3, 0.5, 0.2, 0.4}}}, {0.5, 0.7}, actRight, 0.2295, 9, false},
-        // Greedy Stop on the row's own best: 0.6 + 0.1 * (0.99 * 0.6 - 0.6).
-        StepCase{"GreedyStop", {{8, {0.1, 0.2, 0.3, 0.2, 0.6}}}, {0.2}, actStop, 0.5994, 8, false},
-        // Five equal weights: greedy takes Stop, weighted with u2 = 0.9 too.
-        StepCase{"GreedyTieIsStop", {}, {0.49}, actStop, 0.1998, 8, false},
-        StepCase{"WeightedStop", {}, {0.5, 0.9}, actStop, 0.1998, 8, false},
-        // A weighted step on a row with a weight below zero: no
-        // distribution, so an integer draw picks one of the four moves
-        // evenly, here Left, a bump.
-        StepCase{"WeightBelowZeroDrawsAMoveEvenly",
-                 {{8, {-1, 0.1, 0.1, 0.1, 0.1}}},
-                 {0.7},
-                 actLeft,
-                 0.1 + 0.1 * ((-0.5 + 0.099) - 0.1),
-                 8,
-                 false,
-                 {actLeft}}),
-    NameOfCase{});
+INSTANTIATE_TEST_SUITE_P(WorkedCases, TrainerStepTest,
+                         testing::Values(
+                             // Up into the wall: 0.2 + 0.1 * ((-0.5 + 0.99 * 0.2) - 0.2).
+                             StepCase{"BumpIntoAWall", {}, {0.5, 0.5}, actUp, 0.1498, 8, false},
+                             // Down onto the mouse: 0.2 + 0.1 * (1 - 0.2); the episode ends.
+                             StepCase{"ReachTheMouse", {}, {0.5, 0.1}, actDown, 0.28, 8, true},
+                             // Right to state 9, whose best is 0.5: 0.2 + 0.1 * (0.99 * 0.5 - 0.2).
+                             StepCase{
+                                 "PlainMove", {{9, {0.1, 0.3, 0.5, 0.2, 0.4}}}, {0.5, 0.7}, actRight, 0.2295, 9, false},
+                             // Greedy Stop on the row's own best: 0.6 + 0.1 * (0.99 * 0.6 - 0.6).
+                             StepCase{"GreedyStop", {{8, {0.1, 0.2, 0.3, 0.2, 0.6}}}, {0.2}, actStop, 0.5994, 8, false},
+                             // Five equal weights: greedy takes Stop, weighted with u2 = 0.9 too.
+                             StepCase{"GreedyTieIsStop", {}, {0.49}, actStop, 0.1998, 8, false},
+                             StepCase{"WeightedStop", {}, {0.5, 0.9}, actStop, 0.1998, 8, false},
+                             // A weighted step on a row with a weight below zero: no
+                             // distribution, so an integer draw picks one of the four moves
+                             // evenly, here Left, a bump.
+                             StepCase{"WeightBelowZeroDrawsAMoveEvenly",
+                                      {{8, {-1, 0.1, 0.1, 0.1, 0.1}}},
+                                      {0.7},
+                                      actLeft,
+                                      0.1 + 0.1 * ((-0.5 + 0.099) - 0.1),
+                                      8,
+                                      false,
+                                      {actLeft}}),
+                         NameOfCase{});
 
 // A weighted step on a row of zeros, which is no distribution, draws one of
 // the four moves evenly instead of the weighted rule's Down.
@@ -198,7 +198,7 @@ TEST(TrainerStep, AnOverflowingUpdateThrowsAndKeepsTheWeight)
     auto world = std::make_unique<World>();
     LoadAscii(*world, {"######", "#C...#", "#M...#", "######"});
     FillTable(world->CatTable, 0.0);
-    SetRow(world->CatTable, 8, {0, 0, 0, 0.5, 0});        // greedy: Right
+    SetRow(world->CatTable, 8, {0, 0, 0, 0.5, 0});           // greedy: Right
     SetRow(world->CatTable, 9, {-1e308, 0, 0, -0.7e308, 0}); // no distribution
     SetRow(world->CatTable, 10, {1.7e308, 0, 0, 0, 0});
     ScriptedRandom random;
@@ -237,11 +237,9 @@ TEST_P(TrainerOddTableTest, LearnsWithoutHittingTheStepLimit)
     EXPECT_LT(last, 10 * 34) << "the last episode took " << last << " steps";
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, TrainerOddTableTest, testing::Values(0.0, -0.01, -3.0),
-                         [](const auto& info) {
-                             return info.param == 0 ? std::string("Zeros")
-                                                    : "AllBelowZero" + std::to_string(info.index);
-                         });
+INSTANTIATE_TEST_SUITE_P(Tables, TrainerOddTableTest, testing::Values(0.0, -0.01, -3.0), [](const auto& info) {
+    return info.param == 0 ? std::string("Zeros") : "AllBelowZero" + std::to_string(info.index);
+});
 
 // --- Before the run ---
 
@@ -419,11 +417,7 @@ TEST(Trainer, EpisodesCaughtInATrapEndAtTheStepLimitAndAreCounted)
 TEST(Trainer, ADeadEndWhoseMovesAllFellBelowZeroDoesNotHoldTheCat)
 {
     auto world = std::make_unique<World>();
-    LoadAscii(*world, {"#######",
-                       "#M....#",
-                       "#####.#",
-                       "#####C#",
-                       "#######"});
+    LoadAscii(*world, {"#######", "#M....#", "#####.#", "#####C#", "#######"});
     FillTable(world->CatTable, 0.2);
     const int deadEnd = StateOf(world->Maze, 6, 4);
     SetRow(world->CatTable, deadEnd, {-0.5, -0.5, -0.02, -0.5, 1e-300}); // greedy: Stop; weighted: no match
@@ -497,43 +491,24 @@ TEST_P(TrainerHuntTest, TheGreedyCatReachesTheMouseNearlyTheShortestWay)
 }
 
 const std::vector<std::string> kInnerWalls = {
-    "###################################",
-    "#C................................#",
-    "#.................................#",
-    "#.................................#",
-    "#.................................#",
-    "#.....................######......#",
-    "#.................................#",
-    "#.................................#",
-    "#......#######....................#",
-    "#.................................#",
-    "#.................................#",
-    "#.................................#",
-    "#.................................#",
-    "#..................#..............#",
-    "#..................#..............#",
-    "#..................#..............#",
-    "#..................#..............#",
-    "#..................#.......#......#",
-    "#..................#.......#......#",
-    "#..........................#......#",
-    "#..........................#......#",
-    "#..........................#......#",
-    "#.................................#",
-    "#.................................#",
-    "#.................................#",
-    "#................................M#",
-    "###################################",
+    "###################################", "#C................................#", "#.................................#",
+    "#.................................#", "#.................................#", "#.....................######......#",
+    "#.................................#", "#.................................#", "#......#######....................#",
+    "#.................................#", "#.................................#", "#.................................#",
+    "#.................................#", "#..................#..............#", "#..................#..............#",
+    "#..................#..............#", "#..................#..............#", "#..................#.......#......#",
+    "#..................#.......#......#", "#..........................#......#", "#..........................#......#",
+    "#..........................#......#", "#.................................#", "#.................................#",
+    "#.................................#", "#................................M#", "###################################",
 };
 
-INSTANTIATE_TEST_SUITE_P(
-    Mazes, TrainerHuntTest,
-    testing::Values(HuntCase{"Open35x27Seed1", BorderedBoard(35, 27, 2, 2, 34, 26), 1, 1},
-                    HuntCase{"Open35x27Seed2", BorderedBoard(35, 27, 3, 3, 33, 25), 1, 2},
-                    HuntCase{"InnerWalls35x27Seed3", kInnerWalls, 1, 3},
-                    HuntCase{"InnerWalls35x27Seed4", kInnerWalls, 1, 4},
-                    HuntCase{"Open70x50ThreeRunsSeed5", BorderedBoard(70, 50, 5, 5, 65, 46), 3, 5},
-                    HuntCase{"Open70x50FourRunsSeed6", BorderedBoard(70, 50, 5, 5, 65, 46), 4, 6}),
-    NameOfCase{});
+INSTANTIATE_TEST_SUITE_P(Mazes, TrainerHuntTest,
+                         testing::Values(HuntCase{"Open35x27Seed1", BorderedBoard(35, 27, 2, 2, 34, 26), 1, 1},
+                                         HuntCase{"Open35x27Seed2", BorderedBoard(35, 27, 3, 3, 33, 25), 1, 2},
+                                         HuntCase{"InnerWalls35x27Seed3", kInnerWalls, 1, 3},
+                                         HuntCase{"InnerWalls35x27Seed4", kInnerWalls, 1, 4},
+                                         HuntCase{"Open70x50ThreeRunsSeed5", BorderedBoard(70, 50, 5, 5, 65, 46), 3, 5},
+                                         HuntCase{"Open70x50FourRunsSeed6", BorderedBoard(70, 50, 5, 5, 65, 46), 4, 6}),
+                         NameOfCase{});
 
 } // namespace

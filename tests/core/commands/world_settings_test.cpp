@@ -72,15 +72,16 @@ TEST_P(WorldSettingsRefusalTest, ChangesNothing)
     EXPECT_EQ(world->Lesson.cliffReward, -100);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WorldSettingsRefusalTest,
-    testing::Values(BadCase{"wind_of_three", {"0 3 0 0"}, true}, BadCase{"too_few_winds", {"0 1"}, true},
-                    BadCase{"too_many_winds", {"0 1 0 0 0"}, true}, BadCase{"wind_word", {"a b c d"}, true},
-                    BadCase{"slip_above_one", {"0 1 0 0", "1.5"}, true},
-                    BadCase{"slip_no_number", {"0 1 0 0", "much"}, true},
-                    BadCase{"cancel_at_the_cliff", {"0 1 0 0", "0.5", std::nullopt}, false},
-                    BadCase{"cancel_at_the_wind", {std::nullopt}, false}),
-    NameOfCase{});
+INSTANTIATE_TEST_SUITE_P(Cases, WorldSettingsRefusalTest,
+                         testing::Values(BadCase{"wind_of_three", {"0 3 0 0"}, true},
+                                         BadCase{"too_few_winds", {"0 1"}, true},
+                                         BadCase{"too_many_winds", {"0 1 0 0 0"}, true},
+                                         BadCase{"wind_word", {"a b c d"}, true},
+                                         BadCase{"slip_above_one", {"0 1 0 0", "1.5"}, true},
+                                         BadCase{"slip_no_number", {"0 1 0 0", "much"}, true},
+                                         BadCase{"cancel_at_the_cliff", {"0 1 0 0", "0.5", std::nullopt}, false},
+                                         BadCase{"cancel_at_the_wind", {std::nullopt}, false}),
+                         NameOfCase{});
 
 } // namespace
 
@@ -107,7 +108,8 @@ TEST_P(WindDigitsTest, ReadsOneDigitPerColumnOrNothing)
     const std::optional<std::string> wrong = ReadWindDigits(c.text, 4, lesson);
     if (!c.reads) {
         ASSERT_TRUE(wrong.has_value());
-        EXPECT_EQ(*wrong, std::string("The wind is 4 digits, one per column, each 0, 1 or 2: '") + c.text + "' is not.");
+        EXPECT_EQ(*wrong,
+                  std::string("The wind is 4 digits, one per column, each 0, 1 or 2: '") + c.text + "' is not.");
         EXPECT_TRUE(lesson == before);
         return;
     }
@@ -121,14 +123,15 @@ TEST_P(WindDigitsTest, ReadsOneDigitPerColumnOrNothing)
     EXPECT_EQ(WindDigits(lesson, 4), digits);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WindDigitsTest,
-    testing::Values(WindText{"digits", "0120", true, {0, 1, 2, 0}}, WindText{"blanks_between", " 0 1 2 0 ", true, {0, 1, 2, 0}},
-                    WindText{"tab", "01\t21", true, {0, 1, 2, 1}}, WindText{"too_few", "012", false, {}},
-                    WindText{"too_many", "01200", false, {}}, WindText{"three", "0130", false, {}},
-                    WindText{"sign", "-120", false, {}}, WindText{"letter", "0a20", false, {}},
-                    WindText{"empty", "", false, {}}),
-    NameOfCase{});
+INSTANTIATE_TEST_SUITE_P(Cases, WindDigitsTest,
+                         testing::Values(WindText{"digits", "0120", true, {0, 1, 2, 0}},
+                                         WindText{"blanks_between", " 0 1 2 0 ", true, {0, 1, 2, 0}},
+                                         WindText{"tab", "01\t21", true, {0, 1, 2, 1}},
+                                         WindText{"too_few", "012", false, {}},
+                                         WindText{"too_many", "01200", false, {}}, WindText{"three", "0130", false, {}},
+                                         WindText{"sign", "-120", false, {}}, WindText{"letter", "0a20", false, {}},
+                                         WindText{"empty", "", false, {}}),
+                         NameOfCase{});
 
 // A whole set handed to the board of four columns, as the World tab does.
 class WorldSetTest : public testing::Test {

@@ -23,9 +23,7 @@ protected:
 
 TEST_F(BoardDrawingTest, FullRedrawPaintsFrameCellsAndGridLines)
 {
-    LoadAscii(*w, {"#....",
-                   ".M.C.",
-                   "..9.."});
+    LoadAscii(*w, {"#....", ".M.C.", "..9.."});
     PaintBoard(*w, image.canvas());
 
     // Grid lines on multiples of 20, from row/column 1 to the last cell's edge.
@@ -77,23 +75,20 @@ TEST_F(BoardDrawingTest, TheFieldKeepsItsExtentWhenTheCellSizeChangesAlone)
     LoadAscii(*w, {"...", "..."}); // 60 x 40 field
     w->Maze.CellSize = 30;
     PaintBoard(*w, image.canvas());
-    EXPECT_EQ(image.At(59, 10), clBlack);  // frame at BoardWidth-1
-    EXPECT_EQ(image.At(60, 10), clBlack);  // grid line of the new cell size
-    EXPECT_EQ(image.At(75, 10), clWhite);  // a cell of the new size
+    EXPECT_EQ(image.At(59, 10), clBlack); // frame at BoardWidth-1
+    EXPECT_EQ(image.At(60, 10), clBlack); // grid line of the new cell size
+    EXPECT_EQ(image.At(75, 10), clWhite); // a cell of the new size
 }
 
 TEST_F(BoardDrawingTest, CellNumbersAreTheStateNumbersAndSkipWallsAndRobots)
 {
-    LoadAscii(*w, {"...",
-                   "#.."});
+    LoadAscii(*w, {"...", "#.."});
     RecordingCanvas rec;
     rec.Font.Size = 9;
     PaintCellNumbers(*w, rec);
     const std::vector<std::string> expected = {
-        "TextOut(4,4,1) brush=255,255,255 size=11",
-        "TextOut(24,4,2) brush=255,255,255 size=11",
-        "TextOut(24,24,5) brush=255,255,255 size=11",
-        "TextOut(44,4,3) brush=255,255,255 size=11",
+        "TextOut(4,4,1) brush=255,255,255 size=11",   "TextOut(24,4,2) brush=255,255,255 size=11",
+        "TextOut(24,24,5) brush=255,255,255 size=11", "TextOut(44,4,3) brush=255,255,255 size=11",
         "TextOut(44,24,6) brush=255,255,255 size=11",
     };
     EXPECT_EQ(rec.calls, expected);

@@ -15,10 +15,7 @@
 
 namespace {
 
-int Grey(TColor c)
-{
-    return (299 * c.r + 587 * c.g + 114 * c.b) / 1000;
-}
+int Grey(TColor c) { return (299 * c.r + 587 * c.g + 114 * c.b) / 1000; }
 
 struct KindCase {
     const char* name;
@@ -67,11 +64,11 @@ TEST(LessonCellDrawing, WindShowsAsOneTickPerCellOfPushOnTheColumnsTopEdge)
     w->Lesson.wind[3] = 2;
     TestImage image{100, 60, clWhite};
     PaintBoard(*w, image.canvas());
-    EXPECT_EQ(image.At(20 + 10, 4), clWind);              // column 2: one tick in the middle
-    EXPECT_EQ(image.At(40 + 6, 4), clWind);               // column 3: two ticks
+    EXPECT_EQ(image.At(20 + 10, 4), clWind); // column 2: one tick in the middle
+    EXPECT_EQ(image.At(40 + 6, 4), clWind);  // column 3: two ticks
     EXPECT_EQ(image.At(40 + 13, 4), clWind);
-    EXPECT_NE(image.At(60 + 10, 4), clWind);              // column 4: no wind
-    EXPECT_NE(image.At(20 + 10, 20 + 4), clWind);         // only on the top edge
+    EXPECT_NE(image.At(60 + 10, 4), clWind);      // column 4: no wind
+    EXPECT_NE(image.At(20 + 10, 20 + 4), clWind); // only on the top edge
 }
 
 } // namespace

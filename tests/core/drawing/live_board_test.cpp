@@ -6,8 +6,8 @@
 #include <cstring>
 #include <memory>
 
-#include "FileBytes.h"
 #include "AsciiMaze.h"
+#include "FileBytes.h"
 #include "RecordingCanvas.h"
 #include "drawing/BoardDrawing.h"
 #include "drawing/LiveBoard.h"

@@ -46,20 +46,19 @@ TEST_P(PixelCanvasRectangle, PaintsTheRingInThePenAndTheInsideInTheBrush)
             ASSERT_EQ(image.At(x, y), Expected(c, x, y)) << "pixel (" << x << ", " << y << ")";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, PixelCanvasRectangle,
-    testing::Values(RectCase{"Wide", 2, 3, 20, 9, kPen, kBrush},
-                    RectCase{"ThreeByThreeHasOneInsidePixel", 5, 5, 8, 8, kPen, kBrush},
-                    RectCase{"TwoWideHasNoInside", 4, 2, 6, 12, kPen, kBrush},
-                    RectCase{"TwoHighHasNoInside", 3, 7, 15, 9, kPen, kBrush},
-                    RectCase{"OnePixelWide", 9, 1, 10, 16, kPen, kBrush},
-                    RectCase{"OnePixel", 0, 0, 1, 1, kPen, kBrush},
-                    RectCase{"EmptyDrawsNothing", 6, 6, 6, 10, kPen, kBrush},
-                    RectCase{"ReversedDrawsNothing", 10, 10, 4, 4, kPen, kBrush},
-                    RectCase{"OneColourIsASolidSquare", 3, 3, 20, 16, kPen, kPen},
-                    RectCase{"ClippedOnTheTopLeft", -5, -3, 7, 6, kPen, kBrush},
-                    RectCase{"ClippedOnTheBottomRight", 18, 12, 40, 30, kPen, kBrush},
-                    RectCase{"LargerThanTheImageShowsOnlyInside", -1, -1, 25, 19, kPen, kBrush}),
-    NameOfCase{});
+INSTANTIATE_TEST_SUITE_P(Shapes, PixelCanvasRectangle,
+                         testing::Values(RectCase{"Wide", 2, 3, 20, 9, kPen, kBrush},
+                                         RectCase{"ThreeByThreeHasOneInsidePixel", 5, 5, 8, 8, kPen, kBrush},
+                                         RectCase{"TwoWideHasNoInside", 4, 2, 6, 12, kPen, kBrush},
+                                         RectCase{"TwoHighHasNoInside", 3, 7, 15, 9, kPen, kBrush},
+                                         RectCase{"OnePixelWide", 9, 1, 10, 16, kPen, kBrush},
+                                         RectCase{"OnePixel", 0, 0, 1, 1, kPen, kBrush},
+                                         RectCase{"EmptyDrawsNothing", 6, 6, 6, 10, kPen, kBrush},
+                                         RectCase{"ReversedDrawsNothing", 10, 10, 4, 4, kPen, kBrush},
+                                         RectCase{"OneColourIsASolidSquare", 3, 3, 20, 16, kPen, kPen},
+                                         RectCase{"ClippedOnTheTopLeft", -5, -3, 7, 6, kPen, kBrush},
+                                         RectCase{"ClippedOnTheBottomRight", 18, 12, 40, 30, kPen, kBrush},
+                                         RectCase{"LargerThanTheImageShowsOnlyInside", -1, -1, 25, 19, kPen, kBrush}),
+                         NameOfCase{});
 
 } // namespace

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "AsciiMaze.h"
+#include "drawing/PolicyCellReport.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
-#include "drawing/PolicyCellReport.h"
 
 namespace {
 

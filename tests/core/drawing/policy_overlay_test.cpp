@@ -181,10 +181,7 @@ TEST(PolicyOverlay, SmallCellsGetNoMarks)
 TEST(PolicyOverlay, OnlyTheSquaresOfEmptyCellsChange)
 {
     auto w = std::make_unique<World>();
-    LoadAscii(*w, {"######",
-                   "#.C.5#",
-                   "#M#..#",
-                   "######"});
+    LoadAscii(*w, {"######", "#.C.5#", "#M#..#", "######"});
     for (int x = 1; x <= 6; ++x)
         for (int y = 1; y <= 4; ++y)
             SetRow(*w, x, y, Choosing((x + y) % 5, 0.2 + 0.1 * x + 0.05 * y));
@@ -215,9 +212,7 @@ TEST(PolicyOverlay, OnlyTheSquaresOfEmptyCellsChange)
 TEST(PolicyOverlay, ShadesFollowTheBestWeightAcrossTheBoard)
 {
     auto w = std::make_unique<World>();
-    LoadAscii(*w, {"#####",
-                   "#...#",
-                   "#####"});
+    LoadAscii(*w, {"#####", "#...#", "#####"});
     for (int x = 1; x <= 5; ++x)
         for (int y = 1; y <= 3; ++y)
             SetRow(*w, x, y, Choosing(actDown, 9.0));
@@ -250,9 +245,7 @@ TEST(PolicyOverlay, ShadesFollowTheBestWeightAcrossTheBoard)
 TEST(PolicyOverlay, EqualBestWeightsLeaveEveryCellWhite)
 {
     auto w = std::make_unique<World>();
-    LoadAscii(*w, {"#####",
-                   "#.C.#",
-                   "#####"});
+    LoadAscii(*w, {"#####", "#.C.#", "#####"});
     SetRow(*w, 2, 2, Choosing(actRight, 0.4));
     SetRow(*w, 3, 2, Choosing(actStop, 0.4));
     SetRow(*w, 4, 2, Choosing(actLeft, 0.4));
@@ -273,9 +266,7 @@ TEST(PolicyOverlay, EqualBestWeightsLeaveEveryCellWhite)
 TEST(PolicyOverlay, TheRangeCoversRobotsButNotWalls)
 {
     auto w = std::make_unique<World>();
-    LoadAscii(*w, {"#####",
-                   "#.M.#",
-                   "#####"});
+    LoadAscii(*w, {"#####", "#.M.#", "#####"});
     for (int x = 1; x <= 5; ++x)
         for (int y = 1; y <= 3; ++y)
             SetRow(*w, x, y, Choosing(actUp, 7.0));
@@ -296,9 +287,7 @@ TEST(PolicyOverlay, TheRangeCoversRobotsButNotWalls)
 TEST(PolicyOverlay, ACellRepaintMatchesTheFullOverlay)
 {
     auto w = std::make_unique<World>();
-    LoadAscii(*w, {"######",
-                   "#...C#",
-                   "######"});
+    LoadAscii(*w, {"######", "#...C#", "######"});
     SetRow(*w, 2, 2, Choosing(actRight, 0.2));
     SetRow(*w, 3, 2, Choosing(actLeft, 0.45));
     SetRow(*w, 4, 2, Choosing(actStop, 0.7));

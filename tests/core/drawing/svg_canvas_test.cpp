@@ -56,11 +56,12 @@ TEST_P(SvgLine, CoversThePixelsOfTheLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, SvgLine,
-    testing::Values(LineCase{"Right", 10, 5, 20, 5, "<rect x=\"10\" y=\"5\" width=\"10\" height=\"1\" fill=\"#FF0000\"/>"},
-                    LineCase{"Left", 20, 5, 10, 5, "<rect x=\"11\" y=\"5\" width=\"10\" height=\"1\" fill=\"#FF0000\"/>"},
-                    LineCase{"Down", 3, 0, 3, 7, "<rect x=\"3\" y=\"0\" width=\"1\" height=\"7\" fill=\"#FF0000\"/>"},
-                    LineCase{"Up", 3, 7, 3, 0, "<rect x=\"3\" y=\"1\" width=\"1\" height=\"7\" fill=\"#FF0000\"/>"},
-                    LineCase{"Slanted", 0, 0, 4, 4, "<line x1=\"0.5\" y1=\"0.5\" x2=\"4.5\" y2=\"4.5\""}),
+    testing::Values(
+        LineCase{"Right", 10, 5, 20, 5, "<rect x=\"10\" y=\"5\" width=\"10\" height=\"1\" fill=\"#FF0000\"/>"},
+        LineCase{"Left", 20, 5, 10, 5, "<rect x=\"11\" y=\"5\" width=\"10\" height=\"1\" fill=\"#FF0000\"/>"},
+        LineCase{"Down", 3, 0, 3, 7, "<rect x=\"3\" y=\"0\" width=\"1\" height=\"7\" fill=\"#FF0000\"/>"},
+        LineCase{"Up", 3, 7, 3, 0, "<rect x=\"3\" y=\"1\" width=\"1\" height=\"7\" fill=\"#FF0000\"/>"},
+        LineCase{"Slanted", 0, 0, 4, 4, "<line x1=\"0.5\" y1=\"0.5\" x2=\"4.5\" y2=\"4.5\""}),
     NameOfCase{});
 
 TEST(SvgCanvas, APointLineDrawsNothing)

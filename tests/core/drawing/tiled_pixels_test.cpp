@@ -110,7 +110,8 @@ TEST_P(TiledPixelsRandom, HoldsWhatAFlatBufferHolds)
         const int kind = between(0, 19);
         if (kind < 14) {
             const int x1 = between(-10, flat.width + 5), y1 = between(-10, flat.height + 5);
-            const int x2 = x1 + between(-2, kind < 4 ? 3 : flat.width), y2 = y1 + between(-2, kind < 4 ? 3 : flat.height);
+            const int x2 = x1 + between(-2, kind < 4 ? 3 : flat.width),
+                      y2 = y1 + between(-2, kind < 4 ? 3 : flat.height);
             const std::uint32_t col = colour();
             tiled.Fill(x1, y1, x2, y2, col);
             flat.Fill(x1, y1, x2, y2, col);
@@ -142,8 +143,7 @@ TEST_P(TiledPixelsRandom, HoldsWhatAFlatBufferHolds)
 INSTANTIATE_TEST_SUITE_P(Sizes, TiledPixelsRandom,
                          testing::Values(RandomWrites{"OneTile", kSide, kSide, 1},
                                          RandomWrites{"PartTilesAtBothEdges", 3 * kSide + 3, 2 * kSide + 5, 2},
-                                         RandomWrites{"SmallerThanATile", 5, 3, 3},
-                                         RandomWrites{"Wide", 97, 11, 4},
+                                         RandomWrites{"SmallerThanATile", 5, 3, 3}, RandomWrites{"Wide", 97, 11, 4},
                                          RandomWrites{"Square", 61, 61, 5}),
                          NameOfCase{});
 

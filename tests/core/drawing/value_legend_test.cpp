@@ -66,13 +66,15 @@ TEST_P(LegendTickTest, NumbersRunEvenlyFromLowestToHighest)
     EXPECT_EQ(ticks.back().value, c.range.High);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ranges, LegendTickTest,
-    testing::Values(TickCase{"trained", {0.12, 1.0}, {"0.12", "0.34", "0.56", "0.78", "1"}},
-                    TickCase{"close", {0.2000001, 0.2000005}, {"0.2000001", "0.2000002", "0.2000003", "0.2000004", "0.2000005"}},
-                    TickCase{"negative", {-0.5, 0.5}, {"-0.5", "-0.25", "0", "0.25", "0.5"}},
-                    TickCase{"huge", {-1e308, 1e308}, {"-1e+308", "-5e+307", "0", "5e+307", "1e+308"}}),
-    NameOfCase{});
+INSTANTIATE_TEST_SUITE_P(Ranges, LegendTickTest,
+                         testing::Values(TickCase{"trained", {0.12, 1.0}, {"0.12", "0.34", "0.56", "0.78", "1"}},
+                                         TickCase{"close",
+                                                  {0.2000001, 0.2000005},
+                                                  {"0.2000001", "0.2000002", "0.2000003", "0.2000004", "0.2000005"}},
+                                         TickCase{"negative", {-0.5, 0.5}, {"-0.5", "-0.25", "0", "0.25", "0.5"}},
+                                         TickCase{
+                                             "huge", {-1e308, 1e308}, {"-1e+308", "-5e+307", "0", "5e+307", "1e+308"}}),
+                         NameOfCase{});
 
 // The bar's colour at each tick is the map's colour for the tick's number,
 // so a cell can be read off against the numbers; the bar is outlined in black.
@@ -116,8 +118,8 @@ TEST(ValueLegend, WritesTheTitleAndTheNumbersBesideTheBar)
     const std::vector<std::string> numbers{"0.25", "0.375", "0.5", "0.625", "0.75"};
     for (std::size_t k = 0; k < ticks.size(); ++k)
         EXPECT_EQ(texts[k + 1].substr(0, texts[k + 1].find(')') + 1),
-                  "TextOut(" + std::to_string(ticks[k].x - 3 * int(numbers[k].size())) + "," +
-                      std::to_string(textTop) + "," + numbers[k] + ")");
+                  "TextOut(" + std::to_string(ticks[k].x - 3 * int(numbers[k].size())) + "," + std::to_string(textTop) +
+                      "," + numbers[k] + ")");
     EXPECT_NE(texts[1].find("brush=240,240,240"), std::string::npos) << "numbers on the background";
     EXPECT_EQ(LegendHeight(place), textTop + 12 - place.top);
     EXPECT_EQ(LegendWidth(range, place), ticks.back().x + 3 * 4 - place.left) << "the last number's right half";

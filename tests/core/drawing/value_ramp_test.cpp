@@ -29,10 +29,7 @@ TEST(ValueRamp, LightnessRisesAlongTheWholeRamp)
     EXPECT_GE(ContrastRatio(RampColor(0), RampColor(1)), 4.0);
 }
 
-TEST(ValueRamp, TheDarkEndStaysApartFromTheWalls)
-{
-    EXPECT_GE(ContrastRatio(RampColor(0), clBlack), 3.0);
-}
+TEST(ValueRamp, TheDarkEndStaysApartFromTheWalls) { EXPECT_GE(ContrastRatio(RampColor(0), clBlack), 3.0); }
 
 TEST(ValueRamp, EndsAndOutOfRangeInputsGiveTheEnds)
 {

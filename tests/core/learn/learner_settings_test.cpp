@@ -97,9 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
     Specs, BadSpecTest,
     testing::Values(
         BadSpec{"", "unknown learner '': use q, sarsa, expected-sarsa, double-q, dyna-q, sweep or plan"},
-        BadSpec{"monte-carlo", "unknown learner 'monte-carlo': use q, sarsa, expected-sarsa, double-q, dyna-q, sweep or plan"},
-        BadSpec{"q:", "'' is not KEY=VALUE"},
-        BadSpec{"q:alpha", "'alpha' is not KEY=VALUE"},
+        BadSpec{"monte-carlo",
+                "unknown learner 'monte-carlo': use q, sarsa, expected-sarsa, double-q, dyna-q, sweep or plan"},
+        BadSpec{"q:", "'' is not KEY=VALUE"}, BadSpec{"q:alpha", "'alpha' is not KEY=VALUE"},
         BadSpec{"q:alpha=0.2,", "'' is not KEY=VALUE"},
         BadSpec{"q:alpha=0.2,alpha=0.3", "the key 'alpha' is given twice"},
         BadSpec{"q:speed=3",
@@ -125,8 +125,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadSpec{"q:init=random", "init must be table or zero, not 'random'"},
         BadSpec{"q:explore=untried", "The exploration untried walks by a learned model of the maze, which only "
                                      "Dyna-Q and prioritized sweeping keep, not Q-learning."},
-        BadSpec{"expected-sarsa:explore=untried", "The exploration untried walks by a learned model of the maze, "
-                                                  "which only Dyna-Q and prioritized sweeping keep, not Expected SARSA."}),
+        BadSpec{"expected-sarsa:explore=untried",
+                "The exploration untried walks by a learned model of the maze, "
+                "which only Dyna-Q and prioritized sweeping keep, not Expected SARSA."}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // A setting out of range trains nothing and changes nothing.

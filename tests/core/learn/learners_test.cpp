@@ -42,8 +42,8 @@ struct CorridorCase {
     LearnerKind kind;
     int episodes;
     int planning;
-    std::vector<double> reals;          // scripted; 0 where only "below epsilon" matters
-    std::vector<std::int32_t> integers; // scripted
+    std::vector<double> reals;             // scripted; 0 where only "below epsilon" matters
+    std::vector<std::int32_t> integers;    // scripted
     std::vector<std::vector<double>> rows; // expected rows 1..4, entries 0..4
     Exploration explore = Exploration::Epsilon;
 };
@@ -87,55 +87,94 @@ const std::vector<double> kZeroRow = {0, 0, 0, 0, 0};
 
 std::vector<double> Right(double v) { return {0, 0, 0, v, 0}; }
 
-INSTANTIATE_TEST_SUITE_P(
-    Learners, CorridorTest,
-    testing::Values(
-        // Episode 1 learns only the last step (0.5 * 1); episode 2 carries it
-        // back one cell: 0.5 * 0.9 * 0.5 and 0.5 + 0.5 * (1 - 0.5).
-        CorridorCase{"QLearning", LearnerKind::QLearning, 2, 0, std::vector<double>(6, 0.0),
-                     std::vector<std::int32_t>(6, actRight), {kZeroRow, Right(0.225), Right(0.75), kZeroRow}},
-        // The next action is drawn with the update (a real and an integer)
-        // and then taken: here Right each time, the same values as Q.
-        CorridorCase{"Sarsa", LearnerKind::Sarsa, 2, 0, std::vector<double>(6, 0.0),
-                     std::vector<std::int32_t>(6, actRight), {kZeroRow, Right(0.225), Right(0.75), kZeroRow}},
-        // The next row's mean under epsilon 1 (chances 1/5): episode 2 sets
-        // row 2 to 0.5 * 0.9 * (0.5 / 5).
-        CorridorCase{"ExpectedSarsa", LearnerKind::ExpectedSarsa, 2, 0, std::vector<double>(6, 0.0),
-                     std::vector<std::int32_t>(6, actRight), {kZeroRow, Right(0.045), Right(0.75), kZeroRow}},
-        // Each update draws its table: episode 1 all into A (0.1), episode 2
-        // all into B (0.7). A learns 0.5 at row 3; B's row 2 is valued by A's
-        // row 3 at B's own best action there (Down, all zeros): 0. The shown
-        // table is the mean: row 3 (0.5 + 0.5) / 2.
-        CorridorCase{"DoubleQ", LearnerKind::DoubleQ, 2, 0, {0, 0.1, 0, 0.1, 0, 0.1, 0, 0.7, 0, 0.7, 0, 0.7},
-                     std::vector<std::int32_t>(6, actRight), {kZeroRow, kZeroRow, Right(0.5), kZeroRow}},
-        // One planning update a step on a pair drawn from those tried: after
-        // the last step it draws (2, Right) and carries 0.9 * 0.5 back.
-        CorridorCase{"DynaQ", LearnerKind::DynaQ, 1, 1, std::vector<double>(3, 0.0),
-                     {actRight, 0, actRight, 1, actRight, 1}, {kZeroRow, Right(0.225), Right(0.5), kZeroRow}},
-        // The real step at row 3 moves 0.5 toward 1 and queues what is left
-        // of its change (0.5) and (2, Right) by 0.9 * 0.5. Planning takes
-        // targets whole: (3, Right) to 1, which raises (2, Right) to 0.9,
-        // which queues (1, Right) at 0.81: three of the five updates.
-        CorridorCase{"Sweep", LearnerKind::Sweep, 1, 5, std::vector<double>(3, 0.0),
-                     std::vector<std::int32_t>(3, actRight),
-                     {Right(0.81), Right(0.9), Right(1.0), kZeroRow}},
-        // Untried first: each draw picks among the untried actions of equal
-        // weight (all 0). Cell 1: Down (a bump, 0.5 * -0.5), Stop, Right;
-        // cell 2: Left, back to cell 1, which tries Left and Up (one left,
-        // no draw) and, all tried, takes the model's way to cell 2, the
-        // nearest with untried actions: Right, known. Cell 2: Right; cell 3:
-        // Right onto the mouse (0.5 * 1).
-        CorridorCase{"DynaQUntried", LearnerKind::DynaQ, 1, 0, {}, {0, 3, 2, 1, 0, 2, 3},
-                     {{-0.25, -0.25, -0.25, 0, 0}, kZeroRow, Right(0.5), kZeroRow}, Exploration::Untried},
-        // Exact values, no draws: moves toward the mouse 0.9^k, a bump
-        // -0.5 + 0.9 V, Stop 0.9 V; on the mouse's own cell every action
-        // that stays there is a step onto the mouse.
-        CorridorCase{"Plan", LearnerKind::Plan, 1, 0, {}, {},
-                     {{0.229, 0.229, 0.229, 0.81, 0.729},
-                      {-0.5 + 0.81, 0.729, -0.5 + 0.81, 0.9, 0.81},
-                      {-0.5 + 0.9, 0.81, -0.5 + 0.9, 1, 0.9},
-                      {1, 0.9, 1, 1, 1}}}),
-    NameOfCase{});
+INSTANTIATE_TEST_SUITE_P(Learners, CorridorTest,
+                         testing::Values(
+                             // Episode 1 learns only the last step (0.5 * 1); episode 2 carries it
+                             // back one cell: 0.5 * 0.9 * 0.5 and 0.5 + 0.5 * (1 - 0.5).
+                             CorridorCase{"QLearning",
+                                          LearnerKind::QLearning,
+                                          2,
+                                          0,
+                                          std::vector<double>(6, 0.0),
+                                          std::vector<std::int32_t>(6, actRight),
+                                          {kZeroRow, Right(0.225), Right(0.75), kZeroRow}},
+                             // The next action is drawn with the update (a real and an integer)
+                             // and then taken: here Right each time, the same values as Q.
+                             CorridorCase{"Sarsa",
+                                          LearnerKind::Sarsa,
+                                          2,
+                                          0,
+                                          std::vector<double>(6, 0.0),
+                                          std::vector<std::int32_t>(6, actRight),
+                                          {kZeroRow, Right(0.225), Right(0.75), kZeroRow}},
+                             // The next row's mean under epsilon 1 (chances 1/5): episode 2 sets
+                             // row 2 to 0.5 * 0.9 * (0.5 / 5).
+                             CorridorCase{"ExpectedSarsa",
+                                          LearnerKind::ExpectedSarsa,
+                                          2,
+                                          0,
+                                          std::vector<double>(6, 0.0),
+                                          std::vector<std::int32_t>(6, actRight),
+                                          {kZeroRow, Right(0.045), Right(0.75), kZeroRow}},
+                             // Each update draws its table: episode 1 all into A (0.1), episode 2
+                             // all into B (0.7). A learns 0.5 at row 3; B's row 2 is valued by A's
+                             // row 3 at B's own best action there (Down, all zeros): 0. The shown
+                             // table is the mean: row 3 (0.5 + 0.5) / 2.
+                             CorridorCase{"DoubleQ",
+                                          LearnerKind::DoubleQ,
+                                          2,
+                                          0,
+                                          {0, 0.1, 0, 0.1, 0, 0.1, 0, 0.7, 0, 0.7, 0, 0.7},
+                                          std::vector<std::int32_t>(6, actRight),
+                                          {kZeroRow, kZeroRow, Right(0.5), kZeroRow}},
+                             // One planning update a step on a pair drawn from those tried: after
+                             // the last step it draws (2, Right) and carries 0.9 * 0.5 back.
+                             CorridorCase{"DynaQ",
+                                          LearnerKind::DynaQ,
+                                          1,
+                                          1,
+                                          std::vector<double>(3, 0.0),
+                                          {actRight, 0, actRight, 1, actRight, 1},
+                                          {kZeroRow, Right(0.225), Right(0.5), kZeroRow}},
+                             // The real step at row 3 moves 0.5 toward 1 and queues what is left
+                             // of its change (0.5) and (2, Right) by 0.9 * 0.5. Planning takes
+                             // targets whole: (3, Right) to 1, which raises (2, Right) to 0.9,
+                             // which queues (1, Right) at 0.81: three of the five updates.
+                             CorridorCase{"Sweep",
+                                          LearnerKind::Sweep,
+                                          1,
+                                          5,
+                                          std::vector<double>(3, 0.0),
+                                          std::vector<std::int32_t>(3, actRight),
+                                          {Right(0.81), Right(0.9), Right(1.0), kZeroRow}},
+                             // Untried first: each draw picks among the untried actions of equal
+                             // weight (all 0). Cell 1: Down (a bump, 0.5 * -0.5), Stop, Right;
+                             // cell 2: Left, back to cell 1, which tries Left and Up (one left,
+                             // no draw) and, all tried, takes the model's way to cell 2, the
+                             // nearest with untried actions: Right, known. Cell 2: Right; cell 3:
+                             // Right onto the mouse (0.5 * 1).
+                             CorridorCase{"DynaQUntried",
+                                          LearnerKind::DynaQ,
+                                          1,
+                                          0,
+                                          {},
+                                          {0, 3, 2, 1, 0, 2, 3},
+                                          {{-0.25, -0.25, -0.25, 0, 0}, kZeroRow, Right(0.5), kZeroRow},
+                                          Exploration::Untried},
+                             // Exact values, no draws: moves toward the mouse 0.9^k, a bump
+                             // -0.5 + 0.9 V, Stop 0.9 V; on the mouse's own cell every action
+                             // that stays there is a step onto the mouse.
+                             CorridorCase{"Plan",
+                                          LearnerKind::Plan,
+                                          1,
+                                          0,
+                                          {},
+                                          {},
+                                          {{0.229, 0.229, 0.229, 0.81, 0.729},
+                                           {-0.5 + 0.81, 0.729, -0.5 + 0.81, 0.9, 0.81},
+                                           {-0.5 + 0.9, 0.81, -0.5 + 0.9, 1, 0.9},
+                                           {1, 0.9, 1, 1, 1}}}),
+                         NameOfCase{});
 
 // --- Generated mazes ---
 
@@ -393,12 +432,7 @@ TEST(UntilLearned, AnOnPolicyLearnerThatSettlesOnALongerWayEndsAndSaysSo)
 // 9 x 6 cells, start on the left, goal at the top right, reward 1 only at
 // the goal, discount 0.95, epsilon 0.1, learning rate 0.1, a table of zeros.
 const std::vector<std::string> kDynaMaze = {
-    ".......#M",
-    "..#....#.",
-    "C.#....#.",
-    "..#......",
-    ".....#...",
-    ".........",
+    ".......#M", "..#....#.", "C.#....#.", "..#......", ".....#...", ".........",
 };
 
 // Mean steps of each of the first 'episodes' episodes over seeds 1..10.

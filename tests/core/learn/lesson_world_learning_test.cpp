@@ -53,9 +53,7 @@ TEST(PlanInALessonWorld, GivesTheValuesWorkedByHandOnASlipperyCorridor)
 TEST(LearningInALessonWorld, EveryEpisodeEndsAtTheMouseOrInAHole)
 {
     auto world = std::make_unique<World>();
-    LoadAscii(*world, {"5.5.",
-                       ".C.5",
-                       "5..M"});
+    LoadAscii(*world, {"5.5.", ".C.5", "5..M"});
     world->Lesson.holeReward = -1;
     LearnerSettings settings = DefaultSettings(LearnerKind::QLearning);
     settings.explore = Exploration::Epsilon;
@@ -82,8 +80,7 @@ TEST(LearningInALessonWorld, EveryEpisodeEndsAtTheMouseOrInAHole)
 TEST(LearningInALessonWorld, ACliffCostsItsRewardAndTheWalkGoesOnFromTheStart)
 {
     auto world = std::make_unique<World>();
-    LoadAscii(*world, {"....",
-                       "C44M"});
+    LoadAscii(*world, {"....", "C44M"});
     LearnerSettings settings = DefaultSettings(LearnerKind::Sarsa);
     settings.goal = -1;
     settings.bump = -1;
@@ -147,25 +144,22 @@ TEST_P(MouseOutOfReach, IsRefusedBeforeAnyEpisode)
             EXPECT_EQ(world->CatTable.W[s][a], before->CatTable.W[s][a]);
 }
 
-INSTANTIATE_TEST_SUITE_P(Worlds, MouseOutOfReach, testing::Values(
-    ReachCase{"wind_everywhere", {"....", "....", "C..M"}, {2, 2, 2, 2}, 0, false},
-    ReachCase{"hole_across", {"C5M"}, {}, 0, false},
-    ReachCase{"cliff_across", {"C4M"}, {}, 0, false},
-    ReachCase{"holes_across_a_slippery_floor", {"C.5.", "..5M"}, {}, 0.5, false},
-    ReachCase{"wind_with_a_way", {"....", "C..M"}, {0, 1, 0, 0}, 0, true},
-    ReachCase{"slippery_floor", {"C.M"}, {}, 0.5, true},
-    ReachCase{"hole_beside_the_way", {"C.M", ".5."}, {}, 0, true}),
-    [](const testing::TestParamInfo<ReachCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Worlds, MouseOutOfReach,
+                         testing::Values(ReachCase{"wind_everywhere", {"....", "....", "C..M"}, {2, 2, 2, 2}, 0, false},
+                                         ReachCase{"hole_across", {"C5M"}, {}, 0, false},
+                                         ReachCase{"cliff_across", {"C4M"}, {}, 0, false},
+                                         ReachCase{"holes_across_a_slippery_floor", {"C.5.", "..5M"}, {}, 0.5, false},
+                                         ReachCase{"wind_with_a_way", {"....", "C..M"}, {0, 1, 0, 0}, 0, true},
+                                         ReachCase{"slippery_floor", {"C.M"}, {}, 0.5, true},
+                                         ReachCase{"hole_beside_the_way", {"C.M", ".5."}, {}, 0, true}),
+                         [](const testing::TestParamInfo<ReachCase>& info) { return std::string(info.param.name); });
 
 // Until learned in a world that is not deterministic: the run ends when the
 // greedy action is one of Plan's optimal actions on every reachable cell.
 TEST(UntilLearnedInALessonWorld, EndsWhenTheGreedyPolicyIsPlansOptimalOne)
 {
     const auto load = [](World& world) {
-        LoadAscii(world, {"C...",
-                          ".5.5",
-                          "...5",
-                          "5..M"});
+        LoadAscii(world, {"C...", ".5.5", "...5", "5..M"});
         world.Lesson.slip = 0.2;
     };
     auto world = std::make_unique<World>();
@@ -249,19 +243,18 @@ TEST_P(ModelLearnersInLessonWorlds, LearnThereAndEndEveryEpisode)
         EXPECT_EQ(trainer.EpisodesDone(), 300);
 }
 
-const std::vector<std::string> kWindy = {"..........", "..........", "..........",
-                                         "C.......M.", "..........", "..........", ".........."};
+const std::vector<std::string> kWindy = {"..........", "..........", "..........", "C.......M.",
+                                         "..........", "..........", ".........."};
 const std::vector<std::string> kCliff = {"........", "........", "C444444M"};
 const std::vector<std::string> kHoles = {"C..5....", ".5.5.55.", ".5...5..", "...5..5M"};
 
-INSTANTIATE_TEST_SUITE_P(
-    Worlds, ModelLearnersInLessonWorlds,
-    testing::Values(LessonCase{"DynaQWindy", LearnerKind::DynaQ, kWindy, 1},
-                    LessonCase{"SweepWindy", LearnerKind::Sweep, kWindy, 1},
-                    LessonCase{"DynaQCliff", LearnerKind::DynaQ, kCliff},
-                    LessonCase{"SweepCliff", LearnerKind::Sweep, kCliff},
-                    LessonCase{"DynaQHoles", LearnerKind::DynaQ, kHoles},
-                    LessonCase{"SweepHoles", LearnerKind::Sweep, kHoles},
-                    LessonCase{"DynaQSlip", LearnerKind::DynaQ, kHoles, 0, 0.1},
-                    LessonCase{"SweepSlip", LearnerKind::Sweep, kHoles, 0, 0.1}),
-    NameOfCase{});
+INSTANTIATE_TEST_SUITE_P(Worlds, ModelLearnersInLessonWorlds,
+                         testing::Values(LessonCase{"DynaQWindy", LearnerKind::DynaQ, kWindy, 1},
+                                         LessonCase{"SweepWindy", LearnerKind::Sweep, kWindy, 1},
+                                         LessonCase{"DynaQCliff", LearnerKind::DynaQ, kCliff},
+                                         LessonCase{"SweepCliff", LearnerKind::Sweep, kCliff},
+                                         LessonCase{"DynaQHoles", LearnerKind::DynaQ, kHoles},
+                                         LessonCase{"SweepHoles", LearnerKind::Sweep, kHoles},
+                                         LessonCase{"DynaQSlip", LearnerKind::DynaQ, kHoles, 0, 0.1},
+                                         LessonCase{"SweepSlip", LearnerKind::Sweep, kHoles, 0, 0.1}),
+                         NameOfCase{});

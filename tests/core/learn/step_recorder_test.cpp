@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "AsciiMaze.h"
 #include "CaseNames.h"
 #include "FileBytes.h"
-#include "AsciiMaze.h"
 #include "ScriptedRandom.h"
 #include "TableHelpers.h"
 #include "learn/LearnerSettings.h"
@@ -65,8 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Learners, RecordingTest,
                                          KindCase{"Sarsa", LearnerKind::Sarsa},
                                          KindCase{"ExpectedSarsa", LearnerKind::ExpectedSarsa},
                                          KindCase{"DoubleQ", LearnerKind::DoubleQ},
-                                         KindCase{"DynaQ", LearnerKind::DynaQ},
-                                         KindCase{"Sweep", LearnerKind::Sweep}, KindCase{"Plan", LearnerKind::Plan}),
+                                         KindCase{"DynaQ", LearnerKind::DynaQ}, KindCase{"Sweep", LearnerKind::Sweep},
+                                         KindCase{"Plan", LearnerKind::Plan}),
                          NameOfCase{});
 
 // C..M, learning rate 0.5, discount 0.9, rows 0 but row 2's Right 0.4;
@@ -190,8 +190,8 @@ TEST(StepReport, ExplainsTheNumbers)
     Corridor c(LearnerKind::QLearning);
     const StepReport& step = c.Step(actRight);
     const std::string text = ExplainStep(step, c.world->WorkMaze, c.trainer->Settings());
-    for (const char* part : {"s = 1 (1, 1)", "a = Right, greedy", "r = 0", "s' = 2 (2, 1)", "old Q(s, a) = 0",
-                             "= 0.36", "= 0.18", "max Q(s'"})
+    for (const char* part : {"s = 1 (1, 1)", "a = Right, greedy", "r = 0", "s' = 2 (2, 1)", "old Q(s, a) = 0", "= 0.36",
+                             "= 0.18", "max Q(s'"})
         EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
     EXPECT_EQ(ExplainStep(StepReport{}, c.world->WorkMaze, c.trainer->Settings()), "No step yet.");
 }

@@ -11,10 +11,7 @@
 
 namespace {
 
-double RowSum(const double* row)
-{
-    return row[0] + row[1] + row[2] + row[3] + row[4];
-}
+double RowSum(const double* row) { return row[0] + row[1] + row[2] + row[3] + row[4]; }
 
 bool AllAt(const double* row, double value)
 {
@@ -55,8 +52,8 @@ TEST_P(ResetTablesTest, SeedsTheChosenTablesAndNothingOutsideRowsOneToN)
     const ResetCase c = GetParam();
     SeedTables(*world, random, c.choice);
     for (int k = 1; k <= 12; ++k) {
-        for (const auto& [table, seeded] : {std::pair{&world->CatTable, c.catSeeded},
-                                            std::pair{&world->MouseTable, c.mouseSeeded}}) {
+        for (const auto& [table, seeded] :
+             {std::pair{&world->CatTable, c.catSeeded}, std::pair{&world->MouseTable, c.mouseSeeded}}) {
             const double* row = (*table)[k];
             if (seeded) {
                 EXPECT_GE(RowSum(row), 1.0) << k;

@@ -124,7 +124,9 @@ INSTANTIATE_TEST_SUITE_P(
         OtherRowCase{"OnlyStopBelowZero", {0.1, 0.2, 0.3, 0.4, -5}, {0.1, 0.2, 0.3, 0.4, 0.1 - 1.0}},
         OtherRowCase{"AllBelowZero", {-1e-3, -2e-3, -3e-3, -4e-3, -1e-3}, {-1e-3, -2e-3, -3e-3, -4e-3, -4e-3 - 1.0}},
         OtherRowCase{"HugeWeights", {-1e300, 5, 5, 5, 1}, {-1e300, 5, 5, 5, std::nextafter(-1e300, -2e300)}},
-        OtherRowCase{"LowestDouble", {-1.7976931348623157e308, 0, 0, 0, 0}, {-1.7976931348623157e308, 0, 0, 0, -1.7976931348623157e308}}),
+        OtherRowCase{"LowestDouble",
+                     {-1.7976931348623157e308, 0, 0, 0, 0},
+                     {-1.7976931348623157e308, 0, 0, 0, -1.7976931348623157e308}}),
     NameOfCase{});
 
 TEST(WithoutStop, NoMazeChangesNothing)

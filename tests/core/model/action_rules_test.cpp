@@ -65,19 +65,18 @@ TEST_P(WeightedActionTest, PicksTheFirstCumulativeSumReached)
 
 INSTANTIATE_TEST_SUITE_P(
     WeightedRows, WeightedActionTest,
-    testing::Values(
-        WeightedCase{"ZerosGiveDownAtU0", {0, 0, 0, 0, 0, kNeverRead}, 0.0, actDown},
-        WeightedCase{"ZerosGiveDownAtUHalf", {0, 0, 0, 0, 0, kNeverRead}, 0.5, actDown},
-        WeightedCase{"ZerosGiveDownNearU1", {0, 0, 0, 0, 0, kNeverRead}, 0.999999, actDown},
-        WeightedCase{"EqualToASumMatchesIt", {0.25, 0.25, 0.25, 0.25, 0, kNeverRead}, 0.5, actLeft},
-        WeightedCase{"U0GivesAZeroDownWeight", {0, 1, 0, 0, 0, kNeverRead}, 0.0, actDown},
-        WeightedCase{"U0PassesANegativeDownWeight", {-1, 2, 0, 0, 0, kNeverRead}, 0.0, actLeft},
-        WeightedCase{"UpInItsShare", {0.1, 0.2, 0.3, 0.4, 0, kNeverRead}, 0.5, actUp},
-        WeightedCase{"RightInItsShare", {0.1, 0.2, 0.3, 0.4, 0, kNeverRead}, 0.99, actRight},
-        WeightedCase{"StopInItsShare", {0.2, 0.2, 0.2, 0.2, 0.2, kNeverRead}, 0.9, actStop},
-        WeightedCase{"NegativeSumMatchesNothing", {-2, 0.5, 0, 0, 0, kNeverRead}, 0.5, std::nullopt},
-        WeightedCase{"NegativeSumAtU0MatchesNothing", {-1, 0, 0, 0, 0, kNeverRead}, 0.0, std::nullopt},
-        WeightedCase{"NegativeSumCanStillMatch", {-1, -1, -1, -1, -1, kNeverRead}, 0.5, actDown}),
+    testing::Values(WeightedCase{"ZerosGiveDownAtU0", {0, 0, 0, 0, 0, kNeverRead}, 0.0, actDown},
+                    WeightedCase{"ZerosGiveDownAtUHalf", {0, 0, 0, 0, 0, kNeverRead}, 0.5, actDown},
+                    WeightedCase{"ZerosGiveDownNearU1", {0, 0, 0, 0, 0, kNeverRead}, 0.999999, actDown},
+                    WeightedCase{"EqualToASumMatchesIt", {0.25, 0.25, 0.25, 0.25, 0, kNeverRead}, 0.5, actLeft},
+                    WeightedCase{"U0GivesAZeroDownWeight", {0, 1, 0, 0, 0, kNeverRead}, 0.0, actDown},
+                    WeightedCase{"U0PassesANegativeDownWeight", {-1, 2, 0, 0, 0, kNeverRead}, 0.0, actLeft},
+                    WeightedCase{"UpInItsShare", {0.1, 0.2, 0.3, 0.4, 0, kNeverRead}, 0.5, actUp},
+                    WeightedCase{"RightInItsShare", {0.1, 0.2, 0.3, 0.4, 0, kNeverRead}, 0.99, actRight},
+                    WeightedCase{"StopInItsShare", {0.2, 0.2, 0.2, 0.2, 0.2, kNeverRead}, 0.9, actStop},
+                    WeightedCase{"NegativeSumMatchesNothing", {-2, 0.5, 0, 0, 0, kNeverRead}, 0.5, std::nullopt},
+                    WeightedCase{"NegativeSumAtU0MatchesNothing", {-1, 0, 0, 0, 0, kNeverRead}, 0.0, std::nullopt},
+                    WeightedCase{"NegativeSumCanStillMatch", {-1, -1, -1, -1, -1, kNeverRead}, 0.5, actDown}),
     NameOfCase{});
 
 } // namespace

@@ -40,21 +40,17 @@ void PrintTo(const FloatCase& c, std::ostream* os) { *os << "\"" << c.text << "\
 
 class StrToFloatAccepts : public testing::TestWithParam<FloatCase> {};
 
-TEST_P(StrToFloatAccepts, Value)
-{
-    EXPECT_EQ(StrToFloat(GetParam().text), GetParam().value) << GetParam().text;
-}
+TEST_P(StrToFloatAccepts, Value) { EXPECT_EQ(StrToFloat(GetParam().text), GetParam().value) << GetParam().text; }
 
 INSTANTIATE_TEST_SUITE_P(Texts, StrToFloatAccepts,
                          testing::Values(FloatCase{"0,5", 0.5}, FloatCase{"0.5", 0.5}, FloatCase{" 1e-3 ", 1e-3},
                                          FloatCase{"-0,2500", -0.25}, FloatCase{"+2", 2.0}, FloatCase{"3.", 3.0},
-                                         FloatCase{",5", 0.5}, FloatCase{"1E2", 100.0},
-                                         FloatCase{"1e-400", 0.0}));
+                                         FloatCase{",5", 0.5}, FloatCase{"1E2", 100.0}, FloatCase{"1e-400", 0.0}));
 
 TEST(StrToFloat, RefusesTextThatIsNotAFiniteNumber)
 {
-    for (const std::string bad : {"", "abc", "1,2,3", "nan", "inf", "-inf", "1e400", "0x10", "1e", ".", "1.5.",
-                                  "1 2", "--1"}) {
+    for (const std::string bad :
+         {"", "abc", "1,2,3", "nan", "inf", "-inf", "1e400", "0x10", "1e", ".", "1.5.", "1 2", "--1"}) {
         try {
             StrToFloat(bad);
             ADD_FAILURE() << "accepted '" << bad << "'";

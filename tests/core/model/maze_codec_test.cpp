@@ -29,7 +29,10 @@ void PutLe(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint64_t v, in
         bytes[at + i] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 void PutInt32(std::vector<std::uint8_t>& b, std::size_t at, std::int32_t v) { PutLe(b, at, std::uint32_t(v), 4); }
-void PutDouble(std::vector<std::uint8_t>& b, std::size_t at, double v) { PutLe(b, at, std::bit_cast<std::uint64_t>(v), 8); }
+void PutDouble(std::vector<std::uint8_t>& b, std::size_t at, double v)
+{
+    PutLe(b, at, std::bit_cast<std::uint64_t>(v), 8);
+}
 
 // A file image built by hand, byte by byte: an xs x ys board whose rows
 // 1..xs*ys, entries 0..4, hold 0.2 in both tables.
@@ -98,7 +101,7 @@ TEST(MazeCodec, EncodeGivesBackTheDecodedImageByteForByte)
         b[i] = static_cast<std::uint8_t>(0xD0 + i);
     PutDouble(b, WeightAt(kMouseTable, 0, 0), kOddNaN);
     PutDouble(b, WeightAt(kCatTable, 5, 5), kInf);
-    PutDouble(b, WeightAt(kCatTable, 13, 2), -kInf);  // the first row beyond 4 x 3
+    PutDouble(b, WeightAt(kCatTable, 13, 2), -kInf); // the first row beyond 4 x 3
     PutDouble(b, WeightAt(kMouseTable, 3500, 5), -0.0);
     b[CellAt(57, 99)] = 200;
 
@@ -144,7 +147,6 @@ struct BoundaryCase {
 };
 void PrintTo(const BoundaryCase& c, std::ostream* os) { *os << c.name; }
 
-
 class AcceptedBoards : public testing::TestWithParam<BoundaryCase> {};
 
 TEST_P(AcceptedBoards, AreDecoded)
@@ -169,7 +171,6 @@ struct RefusedCase {
     std::string message;
 };
 void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
-
 
 class RefusedFiles : public testing::TestWithParam<RefusedCase> {};
 

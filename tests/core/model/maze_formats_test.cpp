@@ -180,29 +180,17 @@ TEST_P(MicromouseMouse, GoesOnTheNearestGoal)
     EXPECT_EQ(maze->Cells[GetParam().mouseX][GetParam().mouseY], cellMouse);
 }
 
-INSTANTIATE_TEST_SUITE_P(Goals, MicromouseMouse, testing::Values(
-    MouseCase{"tie_goes_to_the_top_row", {
-        "o---o---o",
-        "| S   G |",
-        "o   o   o",
-        "| G     |",
-        "o---o---o"}, 4, 2},
-    MouseCase{"nearer_by_the_way_wins_over_reading_order", {
-        "o---o---o",
-        "| S | G |",
-        "o   o   o",
-        "| G     |",
-        "o---o---o"}, 2, 4},
-    MouseCase{"tie_in_one_row_goes_left", {
-        "o---o---o---o",
-        "| G   S   G |",
-        "o---o---o---o"}, 2, 2},
-    MouseCase{"none_reachable_takes_the_first", {
-        "o---o---o",
-        "| S | G |",
-        "o---o   o",
-        "| G | G |",
-        "o---o---o"}, 4, 2}),
+INSTANTIATE_TEST_SUITE_P(
+    Goals, MicromouseMouse,
+    testing::Values(
+        MouseCase{"tie_goes_to_the_top_row", {"o---o---o", "| S   G |", "o   o   o", "| G     |", "o---o---o"}, 4, 2},
+        MouseCase{"nearer_by_the_way_wins_over_reading_order",
+                  {"o---o---o", "| S | G |", "o   o   o", "| G     |", "o---o---o"},
+                  2,
+                  4},
+        MouseCase{"tie_in_one_row_goes_left", {"o---o---o---o", "| G   S   G |", "o---o---o---o"}, 2, 2},
+        MouseCase{
+            "none_reachable_takes_the_first", {"o---o---o", "| S | G |", "o---o   o", "| G | G |", "o---o---o"}, 4, 2}),
     NameOfCase{});
 
 struct FaultCase {
@@ -225,35 +213,40 @@ TEST_P(BrokenText, IsRefusedWithLineAndColumn)
         EXPECT_EQ(FaultPlace(AsciiGridFormat(), c.text), c.place);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, BrokenText, testing::Values(
-    FaultCase{"mm_empty_file", true, "", "line 1, column 1"},
-    FaultCase{"mm_only_blank_lines", true, "\n  \n\n", "line 1, column 1"},
-    FaultCase{"mm_first_line_length", true, "o---o--\n", "line 1, column 8"},
-    FaultCase{"mm_post_missing", true, "o---x---o\n| S   G |\no---o---o\n", "line 1, column 5"},
-    FaultCase{"mm_half_wall", true, "o---o---o\n| S   G |\no-- o---o\n| G     |\no---o---o\n", "line 3, column 4"},
-    FaultCase{"mm_wall_of_other_signs", true, "o---o---o\n| S   G |\no===o---o\n", "line 3, column 2"},
-    FaultCase{"mm_outer_wall_open_above", true, "o   o---o\n| S   G |\no---o---o\n", "line 1, column 2"},
-    FaultCase{"mm_outer_wall_open_below", true, "o---o---o\n| S   G |\no---o   o\n", "line 3, column 6"},
-    FaultCase{"mm_outer_wall_open_left", true, "o---o---o\n  S   G |\no---o---o\n", "line 2, column 1"},
-    FaultCase{"mm_right_wall_missing", true, "o---o---o\n| S   G  \no---o---o\n", "line 2, column 8"},
-    FaultCase{"mm_wall_sign_in_cell_row", true, "o---o---o\n| S - G |\no---o---o\n", "line 2, column 5"},
-    FaultCase{"mm_unknown_mark", true, "o---o---o\n| X   G |\no---o---o\n", "line 2, column 3"},
-    FaultCase{"mm_two_marks_in_a_cell", true, "o---o---o\n|SG     |\no---o---o\n", "line 2, column 3"},
-    FaultCase{"mm_second_start", true, "o---o---o\n| S   S |\no---o---o\n| G     |\no---o---o\n", "line 2, column 7"},
-    FaultCase{"mm_tab_in_cell", true, "o---o---o\n| S \t G |\no---o---o\n", "line 2, column 5"},
-    FaultCase{"mm_short_line", true, "o---o---o\n| S   G |\no   o\n| G     |\no---o---o\n", "line 3, column 6"},
-    FaultCase{"mm_fault_before_the_early_end", true, "o---o---o\n| S   G |\no-x\n| G     |\no---o---o\n", "line 3, column 3"},
-    FaultCase{"mm_second_start_off_centre", true, "o---o---o\n| S  S  |\no---o---o\n| G     |\no---o---o\n", "line 2, column 6"},
-    FaultCase{"mm_long_line", true, "o---o---o\n| S   G |   |\no---o---o\n", "line 2, column 10"},
-    FaultCase{"mm_ends_after_a_cell_row", true, "o---o---o\n| S   G |\no   o   o\n| G     |\n", "line 5, column 1"},
-    FaultCase{"mm_one_line", true, "o---o---o\n", "line 2, column 1"},
-    FaultCase{"mm_blank_line_inside", true, "o---o---o\n\no---o---o\n", "line 2, column 1"},
-    FaultCase{"ascii_empty_file", false, "", "line 1, column 1"},
-    FaultCase{"ascii_unknown_cell", false, "####\n#CX#\n####\n", "line 2, column 3"},
-    FaultCase{"ascii_digit", false, "####\n#C7#\n####\n", "line 2, column 3"},
-    FaultCase{"ascii_short_row", false, "####\n#C\n####\n", "line 2, column 3"},
-    FaultCase{"ascii_long_row", false, "####\n#CM##\n####\n", "line 2, column 5"},
-    FaultCase{"ascii_blank_line_inside", false, "####\n\n####\n", "line 2, column 1"}),
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BrokenText,
+    testing::Values(
+        FaultCase{"mm_empty_file", true, "", "line 1, column 1"},
+        FaultCase{"mm_only_blank_lines", true, "\n  \n\n", "line 1, column 1"},
+        FaultCase{"mm_first_line_length", true, "o---o--\n", "line 1, column 8"},
+        FaultCase{"mm_post_missing", true, "o---x---o\n| S   G |\no---o---o\n", "line 1, column 5"},
+        FaultCase{"mm_half_wall", true, "o---o---o\n| S   G |\no-- o---o\n| G     |\no---o---o\n", "line 3, column 4"},
+        FaultCase{"mm_wall_of_other_signs", true, "o---o---o\n| S   G |\no===o---o\n", "line 3, column 2"},
+        FaultCase{"mm_outer_wall_open_above", true, "o   o---o\n| S   G |\no---o---o\n", "line 1, column 2"},
+        FaultCase{"mm_outer_wall_open_below", true, "o---o---o\n| S   G |\no---o   o\n", "line 3, column 6"},
+        FaultCase{"mm_outer_wall_open_left", true, "o---o---o\n  S   G |\no---o---o\n", "line 2, column 1"},
+        FaultCase{"mm_right_wall_missing", true, "o---o---o\n| S   G  \no---o---o\n", "line 2, column 8"},
+        FaultCase{"mm_wall_sign_in_cell_row", true, "o---o---o\n| S - G |\no---o---o\n", "line 2, column 5"},
+        FaultCase{"mm_unknown_mark", true, "o---o---o\n| X   G |\no---o---o\n", "line 2, column 3"},
+        FaultCase{"mm_two_marks_in_a_cell", true, "o---o---o\n|SG     |\no---o---o\n", "line 2, column 3"},
+        FaultCase{"mm_second_start", true, "o---o---o\n| S   S |\no---o---o\n| G     |\no---o---o\n",
+                  "line 2, column 7"},
+        FaultCase{"mm_tab_in_cell", true, "o---o---o\n| S \t G |\no---o---o\n", "line 2, column 5"},
+        FaultCase{"mm_short_line", true, "o---o---o\n| S   G |\no   o\n| G     |\no---o---o\n", "line 3, column 6"},
+        FaultCase{"mm_fault_before_the_early_end", true, "o---o---o\n| S   G |\no-x\n| G     |\no---o---o\n",
+                  "line 3, column 3"},
+        FaultCase{"mm_second_start_off_centre", true, "o---o---o\n| S  S  |\no---o---o\n| G     |\no---o---o\n",
+                  "line 2, column 6"},
+        FaultCase{"mm_long_line", true, "o---o---o\n| S   G |   |\no---o---o\n", "line 2, column 10"},
+        FaultCase{"mm_ends_after_a_cell_row", true, "o---o---o\n| S   G |\no   o   o\n| G     |\n", "line 5, column 1"},
+        FaultCase{"mm_one_line", true, "o---o---o\n", "line 2, column 1"},
+        FaultCase{"mm_blank_line_inside", true, "o---o---o\n\no---o---o\n", "line 2, column 1"},
+        FaultCase{"ascii_empty_file", false, "", "line 1, column 1"},
+        FaultCase{"ascii_unknown_cell", false, "####\n#CX#\n####\n", "line 2, column 3"},
+        FaultCase{"ascii_digit", false, "####\n#C7#\n####\n", "line 2, column 3"},
+        FaultCase{"ascii_short_row", false, "####\n#C\n####\n", "line 2, column 3"},
+        FaultCase{"ascii_long_row", false, "####\n#CM##\n####\n", "line 2, column 5"},
+        FaultCase{"ascii_blank_line_inside", false, "####\n\n####\n", "line 2, column 1"}),
     NameOfCase{});
 
 struct NamedCharacterCase {
@@ -271,24 +264,22 @@ class CharacterNamed : public testing::TestWithParam<NamedCharacterCase> {};
 TEST_P(CharacterNamed, InTheRefusalOfAnAsciiGrid)
 {
     const NamedCharacterCase& c = GetParam();
-    const std::string refusal =
-        RefusalOf([&] { AsciiGridFormat().Decode("####\n#C" + c.cell + "M#\n####\n"); });
-    EXPECT_NE(refusal.find(std::string("line 2, column 3: ") + c.named + " is no cell;"), std::string::npos)
-        << refusal;
+    const std::string refusal = RefusalOf([&] { AsciiGridFormat().Decode("####\n#C" + c.cell + "M#\n####\n"); });
+    EXPECT_NE(refusal.find(std::string("line 2, column 3: ") + c.named + " is no cell;"), std::string::npos) << refusal;
     EXPECT_EQ(refusal.find('\0'), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Characters, CharacterNamed, testing::Values(
-    NamedCharacterCase{"letter", "X", "'X'"},
-    NamedCharacterCase{"nul", std::string(1, '\0'), "the byte 0x00"},
-    NamedCharacterCase{"control", "\x01", "the byte 0x01"},
-    NamedCharacterCase{"delete", "\x7f", "the byte 0x7F"},
-    NamedCharacterCase{"tab", "\t", "a tab"},
-    NamedCharacterCase{"utf8_letter", "\xC3\xB6", "'\xC3\xB6'"},
-    NamedCharacterCase{"utf8_three_bytes", "\xE2\x82\xAC", "'\xE2\x82\xAC'"},
-    NamedCharacterCase{"lone_continuation", "\x80", "the byte 0x80"},
-    NamedCharacterCase{"cut_utf8", "\xC3", "the byte 0xC3"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Characters, CharacterNamed,
+                         testing::Values(NamedCharacterCase{"letter", "X", "'X'"},
+                                         NamedCharacterCase{"nul", std::string(1, '\0'), "the byte 0x00"},
+                                         NamedCharacterCase{"control", "\x01", "the byte 0x01"},
+                                         NamedCharacterCase{"delete", "\x7f", "the byte 0x7F"},
+                                         NamedCharacterCase{"tab", "\t", "a tab"},
+                                         NamedCharacterCase{"utf8_letter", "\xC3\xB6", "'\xC3\xB6'"},
+                                         NamedCharacterCase{"utf8_three_bytes", "\xE2\x82\xAC", "'\xE2\x82\xAC'"},
+                                         NamedCharacterCase{"lone_continuation", "\x80", "the byte 0x80"},
+                                         NamedCharacterCase{"cut_utf8", "\xC3", "the byte 0xC3"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A missing S or G has no place; the refusal says what is missing.
 TEST(MicromouseFormat, NeedsAStartAndAGoal)
@@ -344,8 +335,7 @@ TEST(TextFormats, RefuseBoardsBeyondTheLimits)
     EXPECT_NE(halfSize.find("32 x 32 cells"), std::string::npos) << halfSize;
     EXPECT_NE(halfSize.find("65 x 65 = 4225"), std::string::npos) << halfSize;
     EXPECT_NE(halfSize.find("3500"), std::string::npos) << halfSize;
-    EXPECT_NE(RefusalOf([] { MicromouseFormat().Decode(ClosedMicromouse(50, 1)); }).find("101 x 3"),
-              std::string::npos);
+    EXPECT_NE(RefusalOf([] { MicromouseFormat().Decode(ClosedMicromouse(50, 1)); }).find("101 x 3"), std::string::npos);
     EXPECT_EQ(MicromouseFormat().Decode(ClosedMicromouse(29, 29))->XSize, 59);
 
     const std::vector<std::string> wide(3, std::string(101, '#'));
@@ -389,12 +379,11 @@ TEST_P(AsciiRoundTrip, KeepsEveryCell)
     EXPECT_EQ(AsciiOfRecord(*AsciiGridFormat().Decode(text)), GetParam().board);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, AsciiRoundTrip, testing::Values(
-    BoardCase{"one_cell", {"#"}},
-    BoardCase{"no_robots", {"....", "...."}},
-    BoardCase{"two_mice", {"#####", "#M.M#", "#.C.#", "#####"}},
-    BoardCase{"open_edge", {"..#", "C.M"}}),
-    NameOfCase{});
+INSTANTIATE_TEST_SUITE_P(Boards, AsciiRoundTrip,
+                         testing::Values(BoardCase{"one_cell", {"#"}}, BoardCase{"no_robots", {"....", "...."}},
+                                         BoardCase{"two_mice", {"#####", "#M.M#", "#.C.#", "#####"}},
+                                         BoardCase{"open_edge", {"..#", "C.M"}}),
+                         NameOfCase{});
 
 // A record whose sizes are no board's is refused by both texts, never read beyond the grid.
 TEST(TextFormats, RefuseToWriteSizesBeyondABoard)
@@ -432,10 +421,10 @@ TEST_P(MicromouseRoundTrip, KeepsEveryCell)
     EXPECT_EQ(AsciiOfRecord(*MicromouseFormat().Decode(MicromouseFormat().Encode(*maze))), GetParam().board);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, MicromouseRoundTrip, testing::Values(
-    BoardCase{"two_by_two", {"#####", "#C..#", "#.###", "#..M#", "#####"}},
-    BoardCase{"three_by_one", {"#######", "#M.C..#", "#######"}}),
-    NameOfCase{});
+INSTANTIATE_TEST_SUITE_P(Boards, MicromouseRoundTrip,
+                         testing::Values(BoardCase{"two_by_two", {"#####", "#C..#", "#.###", "#..M#", "#####"}},
+                                         BoardCase{"three_by_one", {"#######", "#M.C..#", "#######"}}),
+                         NameOfCase{});
 
 class MicromouseExport : public testing::TestWithParam<BoardCase> {};
 
@@ -447,16 +436,16 @@ TEST_P(MicromouseExport, RefusesBoardsOfOtherShapes)
               std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boards, MicromouseExport, testing::Values(
-    BoardCase{"even_width", {"####", "#CM#", "####"}},
-    BoardCase{"post_not_wall", {"#####", "#C.M#", "#...#", "#...#", "#####"}},
-    BoardCase{"open_outer_wall", {"#####", "#C.M.", "#####"}},
-    BoardCase{"wall_on_a_cell", {"#####", "#C#M#", "#.#.#", "###.#", "#####"}},
-    BoardCase{"robot_between_cells", {"#####", "#.CM#", "#####"}},
-    BoardCase{"no_cat", {"#####", "#M..#", "#####"}},
-    BoardCase{"two_cats", {"#####", "#C.C#", "##.##", "#M..#", "#####"}},
-    BoardCase{"no_mouse", {"#####", "#C..#", "#####"}}),
-    NameOfCase{});
+INSTANTIATE_TEST_SUITE_P(Boards, MicromouseExport,
+                         testing::Values(BoardCase{"even_width", {"####", "#CM#", "####"}},
+                                         BoardCase{"post_not_wall", {"#####", "#C.M#", "#...#", "#...#", "#####"}},
+                                         BoardCase{"open_outer_wall", {"#####", "#C.M.", "#####"}},
+                                         BoardCase{"wall_on_a_cell", {"#####", "#C#M#", "#.#.#", "###.#", "#####"}},
+                                         BoardCase{"robot_between_cells", {"#####", "#.CM#", "#####"}},
+                                         BoardCase{"no_cat", {"#####", "#M..#", "#####"}},
+                                         BoardCase{"two_cats", {"#####", "#C.C#", "##.##", "#M..#", "#####"}},
+                                         BoardCase{"no_mouse", {"#####", "#C..#", "#####"}}),
+                         NameOfCase{});
 
 // Through real files, by the name's ending: .mzr keeps the record byte for
 // byte, the texts keep the cells, and one maze goes through all three.
@@ -482,13 +471,15 @@ TEST(MazeFormats, UnknownEndingIsRefusedAndNothingWritten)
 {
     const fs::path folder = ScratchFolderForThisTest();
     const auto maze = RecordOf({"#C#"});
-    EXPECT_NE(RefusalOf([&] { ExportMaze(RealFileSystem(), (folder / "x.png").string(), *maze); })
-                  .find("Mazora reads and writes .mzr (Mazora maze file), .maz (micromouse maze text) and .txt"),
+    EXPECT_NE(RefusalOf([&] {
+                  ExportMaze(RealFileSystem(), (folder / "x.png").string(), *maze);
+              }).find("Mazora reads and writes .mzr (Mazora maze file), .maz (micromouse maze text) and .txt"),
               std::string::npos);
     EXPECT_TRUE(fs::is_empty(folder));
     WriteBytes(folder / "y.maze", Bytes{'#'});
-    EXPECT_NE(RefusalOf([&] { ImportMaze(RealFileSystem(), (folder / "y.maze").string()); }).find("no maze file ending"),
-              std::string::npos);
+    EXPECT_NE(
+        RefusalOf([&] { ImportMaze(RealFileSystem(), (folder / "y.maze").string()); }).find("no maze file ending"),
+        std::string::npos);
     EXPECT_EQ(FormatForPath("dir.maz/file"), nullptr);
     EXPECT_EQ(FormatForPath("A.TXT")->Extension(), ".txt");
 }

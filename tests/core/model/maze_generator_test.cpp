@@ -149,24 +149,19 @@ TEST_P(MazeGeneratorTest, EveryEmptyCellAndRobotIsReachableFromEveryOther)
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, MazeGeneratorTest,
-    testing::Values(
-        GeneratorCase{35, 27, 1, {{2, 2, cellCat}, {34, 26, cellMouse}}},
-        GeneratorCase{35, 27, 2, {{3, 3, cellCat}, {17, 13, cellMouse}}}, // robots on wall positions
-        GeneratorCase{70, 50, 3, {{69, 49, cellCat}, {5, 5, cellMouse}}}, // even sizes, robot in the spare corner
-        GeneratorCase{70, 50, 4, {}},
-        GeneratorCase{100, 35, 5, {{50, 20, cellCat}, {99, 34, cellMouse}}},
-        GeneratorCase{100, 35, 6, {}},
-        GeneratorCase{100, 100, 7, {{100, 100, cellMouse}}}, // a robot in the border's corner
-        GeneratorCase{36, 28, 8, {{1, 9, cellCat}, {36, 1, cellMouse}}}, // robots on the border
-        GeneratorCase{4, 4, 9, {{3, 3, cellCat}}},
-        GeneratorCase{3, 5, 10, {}},
-        GeneratorCase{3, 3, 11, {{2, 2, cellCat}}},
-        GeneratorCase{5, 3, 12, {{1, 1, cellMouse}}},
-        GeneratorCase{2, 2, 13, {{1, 1, cellMouse}, {2, 2, cellCat}}},
-        GeneratorCase{1, 1, 14, {}},
-        GeneratorCase{1, 1, 15, {{1, 1, cellCat}}},
-        GeneratorCase{1, 100, 16, {{1, 50, cellMouse}}},
-        GeneratorCase{100, 2, 17, {}}),
+    testing::Values(GeneratorCase{35, 27, 1, {{2, 2, cellCat}, {34, 26, cellMouse}}},
+                    GeneratorCase{35, 27, 2, {{3, 3, cellCat}, {17, 13, cellMouse}}}, // robots on wall positions
+                    GeneratorCase{
+                        70, 50, 3, {{69, 49, cellCat}, {5, 5, cellMouse}}}, // even sizes, robot in the spare corner
+                    GeneratorCase{70, 50, 4, {}}, GeneratorCase{100, 35, 5, {{50, 20, cellCat}, {99, 34, cellMouse}}},
+                    GeneratorCase{100, 35, 6, {}},
+                    GeneratorCase{100, 100, 7, {{100, 100, cellMouse}}},             // a robot in the border's corner
+                    GeneratorCase{36, 28, 8, {{1, 9, cellCat}, {36, 1, cellMouse}}}, // robots on the border
+                    GeneratorCase{4, 4, 9, {{3, 3, cellCat}}}, GeneratorCase{3, 5, 10, {}},
+                    GeneratorCase{3, 3, 11, {{2, 2, cellCat}}}, GeneratorCase{5, 3, 12, {{1, 1, cellMouse}}},
+                    GeneratorCase{2, 2, 13, {{1, 1, cellMouse}, {2, 2, cellCat}}}, GeneratorCase{1, 1, 14, {}},
+                    GeneratorCase{1, 1, 15, {{1, 1, cellCat}}}, GeneratorCase{1, 100, 16, {{1, 50, cellMouse}}},
+                    GeneratorCase{100, 2, 17, {}}),
     [](const testing::TestParamInfo<GeneratorCase>& info) { return Name(info.param); });
 
 // A robot on the border joins the maze through the fewest cells: beside a
@@ -174,11 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MazeGenerator, RobotsOnTheBorderAreJoinedThroughTheFewestCells)
 {
     auto w = std::make_unique<World>();
-    LoadAscii(*w, {"#########",
-                   "C.......#",
-                   "#.......#",
-                   "#.......#",
-                   "#.......M"});
+    LoadAscii(*w, {"#########", "C.......#", "#.......#", "#.......#", "#.......M"});
     Xoshiro256 random(3);
     GenerateMaze(w->Maze, random);
     const auto rows = AsciiOf(*w);

@@ -37,31 +37,27 @@ TEST_P(ShortestPathTest, CountsTheFewestStepsAroundWalls)
 
 INSTANTIATE_TEST_SUITE_P(
     Boards, ShortestPathTest,
-    testing::Values(
-        PathCase{"OpenRoom", {"#####", "#C..#", "#...#", "#..M#", "#####"}, 2, 2, 4, 4, 4},
-        PathCase{"AroundAWall", {"#######", "#C#..M#", "#.#.#.#", "#...#.#", "#######"}, 2, 2, 6, 2, 8},
-        PathCase{"WalledOff", {"######", "#C#.M#", "#.#..#", "######"}, 2, 2, 5, 2, std::nullopt},
-        // The mouse's cell walled in is still entered from its neighbour.
-        PathCase{"TargetHoldsAWall", {"#####", "#C.##", "#####"}, 2, 2, 4, 2, 2},
-        PathCase{"WalledTargetWithNoWayIn", {"######", "#C.###", "######"}, 2, 2, 5, 2, std::nullopt},
-        PathCase{"StartIsGoal", {"###", "#C#", "###"}, 2, 2, 2, 2, 0},
-        PathCase{"StartOnAWallStillWalks", {"....", "#..."}, 1, 2, 4, 2, 3},
-        // Without a border the walk still stays on the board's cells.
-        PathCase{"NoBorderEdgeToEdge", {"C..", "...", "..M"}, 1, 1, 3, 3, 4},
-        PathCase{"OneCellBoard", {"C"}, 1, 1, 1, 1, 0},
-        PathCase{"TargetOffTheBoard", {"C.."}, 1, 1, 4, 1, std::nullopt},
-        PathCase{"StartOffTheBoard", {"C.."}, 0, 1, 2, 1, std::nullopt},
-        PathCase{"FarOffTheGrid", {"C.."}, 1, 1, 101, 1, std::nullopt}),
+    testing::Values(PathCase{"OpenRoom", {"#####", "#C..#", "#...#", "#..M#", "#####"}, 2, 2, 4, 4, 4},
+                    PathCase{"AroundAWall", {"#######", "#C#..M#", "#.#.#.#", "#...#.#", "#######"}, 2, 2, 6, 2, 8},
+                    PathCase{"WalledOff", {"######", "#C#.M#", "#.#..#", "######"}, 2, 2, 5, 2, std::nullopt},
+                    // The mouse's cell walled in is still entered from its neighbour.
+                    PathCase{"TargetHoldsAWall", {"#####", "#C.##", "#####"}, 2, 2, 4, 2, 2},
+                    PathCase{"WalledTargetWithNoWayIn", {"######", "#C.###", "######"}, 2, 2, 5, 2, std::nullopt},
+                    PathCase{"StartIsGoal", {"###", "#C#", "###"}, 2, 2, 2, 2, 0},
+                    PathCase{"StartOnAWallStillWalks", {"....", "#..."}, 1, 2, 4, 2, 3},
+                    // Without a border the walk still stays on the board's cells.
+                    PathCase{"NoBorderEdgeToEdge", {"C..", "...", "..M"}, 1, 1, 3, 3, 4},
+                    PathCase{"OneCellBoard", {"C"}, 1, 1, 1, 1, 0},
+                    PathCase{"TargetOffTheBoard", {"C.."}, 1, 1, 4, 1, std::nullopt},
+                    PathCase{"StartOffTheBoard", {"C.."}, 0, 1, 2, 1, std::nullopt},
+                    PathCase{"FarOffTheGrid", {"C.."}, 1, 1, 101, 1, std::nullopt}),
     NameOfCase{});
 
 // A distance map reaches exactly the cells a robot can walk to.
 TEST(DistanceMap, LeavesWallsAndPocketsUnreached)
 {
     auto w = std::make_unique<World>();
-    LoadAscii(*w, {"#######",
-                   "#C..#.#",
-                   "#.#.###",
-                   "#######"});
+    LoadAscii(*w, {"#######", "#C..#.#", "#.#.###", "#######"});
     const DistanceMap map(w->Maze, 2, 2);
     EXPECT_EQ(map.At(2, 2), 0);
     EXPECT_EQ(map.At(4, 3), 3);
@@ -100,10 +96,7 @@ protected:
 
 TEST_F(GreedyPathTest, FollowsTheTableToTheMouse)
 {
-    LoadAscii(*w, {"#####",
-                   "#C..#",
-                   "#..M#",
-                   "#####"});
+    LoadAscii(*w, {"#####", "#C..#", "#..M#", "#####"});
     Choose(2, 2, actRight);
     Choose(3, 2, actDown);
     Choose(3, 3, actRight);
@@ -113,9 +106,7 @@ TEST_F(GreedyPathTest, FollowsTheTableToTheMouse)
 
 TEST_F(GreedyPathTest, AWalledMouseCellIsStillReached)
 {
-    LoadAscii(*w, {"#####",
-                   "#C.##",
-                   "#####"});
+    LoadAscii(*w, {"#####", "#C.##", "#####"});
     Choose(2, 2, actRight);
     Choose(3, 2, actRight);
     EXPECT_EQ(GreedyPathLength(*w, 2, 2, 4, 2), 2);
@@ -126,10 +117,7 @@ TEST_F(GreedyPathTest, AWalledMouseCellIsStillReached)
 // mouse would be two steps away; the way round is four.
 TEST_F(GreedyPathTest, AWallInTheWayIsBumpedNotCrossed)
 {
-    LoadAscii(*w, {"#####",
-                   "#C#M#",
-                   "#...#",
-                   "#####"});
+    LoadAscii(*w, {"#####", "#C#M#", "#...#", "#####"});
     Choose(3, 2, actRight); // the wall cell's row, which only a walk through it would read
     Choose(2, 2, actRight);
     EXPECT_EQ(GreedyPathLength(*w), std::nullopt);
@@ -154,9 +142,7 @@ class GreedyLoopTest : public GreedyPathTest, public testing::WithParamInterface
 // A walk that can never arrive ends with no length instead of running on.
 TEST_P(GreedyLoopTest, AWalkThatNeverArrivesHasNoLength)
 {
-    LoadAscii(*w, {"######",
-                   "#C..M#",
-                   "######"});
+    LoadAscii(*w, {"######", "#C..M#", "######"});
     Choose(2, 2, GetParam().firstAction);
     Choose(3, 2, GetParam().secondAction);
     Choose(4, 2, actRight);

@@ -34,9 +34,9 @@ TEST_P(StateNumberingTest, StateOfAndItsInverseAgree)
 
 INSTANTIATE_TEST_SUITE_P(Sizes, StateNumberingTest,
                          testing::Values(StateCase{35, 1, 1, 1}, StateCase{35, 5, 1, 5}, StateCase{35, 2, 2, 37},
-                                         StateCase{35, 35, 27, 945}, StateCase{35, 35, 2, 70},
-                                         StateCase{35, 1, 3, 71}, StateCase{1, 1, 1, 1}, StateCase{1, 1, 7, 7},
-                                         StateCase{70, 70, 50, 3500}, StateCase{100, 100, 35, 3500}));
+                                         StateCase{35, 35, 27, 945}, StateCase{35, 35, 2, 70}, StateCase{35, 1, 3, 71},
+                                         StateCase{1, 1, 1, 1}, StateCase{1, 1, 7, 7}, StateCase{70, 70, 50, 3500},
+                                         StateCase{100, 100, 35, 3500}));
 
 TEST(StateNumbering, EveryCellOfABoardRoundTrips)
 {
@@ -79,24 +79,12 @@ TEST(StateNumbering, OnlyCellsOfTheBoardHaveRows)
 TEST(LocateRobots, LastMatchInColumnOrderWins)
 {
     auto w = std::make_unique<World>();
-    LoadAscii(*w, {"......",
-                   "...M..",
-                   "......",
-                   "......",
-                   "..M...",
-                   "......",
-                   "..M..."});
+    LoadAscii(*w, {"......", "...M..", "......", "......", "..M...", "......", "..M..."});
     // Mice at (4, 2), (3, 5), (3, 7): the largest column wins.
     EXPECT_EQ(w->MouseX, 4);
     EXPECT_EQ(w->MouseY, 2);
 
-    LoadAscii(*w, {"......",
-                   "......",
-                   "......",
-                   "......",
-                   "..M...",
-                   "......",
-                   "..M..."});
+    LoadAscii(*w, {"......", "......", "......", "......", "..M...", "......", "..M..."});
     EXPECT_EQ(w->MouseX, 3);
     EXPECT_EQ(w->MouseY, 7);
 }

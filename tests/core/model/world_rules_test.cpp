@@ -23,17 +23,13 @@ WorldRules RulesOf(World& world, const std::vector<std::string>& rows, const Ste
     return WorldRules(world.Maze, world.Lesson, world.MouseX, world.MouseY, world.CatX, world.CatY, rewards);
 }
 
-std::int32_t S(const World& world, int x, int y)
-{
-    return StateOf(world.Maze, std::uint8_t(x), std::uint8_t(y));
-}
+std::int32_t S(const World& world, int x, int y) { return StateOf(world.Maze, std::uint8_t(x), std::uint8_t(y)); }
 
 TEST(WorldRules, ACliffSendsTheCatBackToItsStartWithTheCliffRewardAndTheEpisodeGoesOn)
 {
     auto world = std::make_unique<World>();
     world->Lesson.cliffReward = -100;
-    const WorldRules rules = RulesOf(*world, {".44M",
-                                              "C..."});
+    const WorldRules rules = RulesOf(*world, {".44M", "C..."});
     const StepOutcome o = rules.Step(S(*world, 1, 1), actRight, {});
     EXPECT_EQ(o.next, S(*world, 1, 2));
     EXPECT_EQ(o.reward, -100);
@@ -103,9 +99,7 @@ TEST(WorldRules, ASlipTurnsTheMoveToASideAsTheDrawsSay)
 {
     auto world = std::make_unique<World>();
     world->Lesson.slip = 0.5;
-    const WorldRules rules = RulesOf(*world, {"M..",
-                                              ".C.",
-                                              "..."});
+    const WorldRules rules = RulesOf(*world, {"M..", ".C.", "..."});
     const std::int32_t s = S(*world, 2, 2);
     EXPECT_EQ(rules.Step(s, actDown, {0.7, 0.0}).next, S(*world, 2, 3)); // no slip
     EXPECT_EQ(rules.Step(s, actDown, {0.2, 0.3}).next, S(*world, 1, 2));
@@ -119,9 +113,7 @@ TEST(WorldRules, TheSlipsChancesOverManySeededDrawsAreTheFrozenLakes)
 {
     auto world = std::make_unique<World>();
     world->Lesson.slip = 2.0 / 3.0;
-    const WorldRules rules = RulesOf(*world, {"M..",
-                                              ".C.",
-                                              "..."});
+    const WorldRules rules = RulesOf(*world, {"M..", ".C.", "..."});
     const std::int32_t s = S(*world, 2, 2);
     Xoshiro256 random(42);
     constexpr int draws = 300000;
@@ -145,11 +137,7 @@ TEST(WorldRules, ThePlainWorldStepsAsTheNextTableAndDrawsNothing)
 {
     auto world = std::make_unique<World>();
     const StepRewards rewards{1, -0.5, 0.25};
-    const WorldRules rules = RulesOf(*world, {"#####",
-                                              "#C.##",
-                                              "#.#M#",
-                                              "#####"},
-                                     rewards);
+    const WorldRules rules = RulesOf(*world, {"#####", "#C.##", "#.#M#", "#####"}, rewards);
     ASSERT_TRUE(rules.Plain());
     ScriptedRandom random; // strict: any draw fails the test
     for (std::int32_t s = 1; s <= rules.CellCount(); ++s)

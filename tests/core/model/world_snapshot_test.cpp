@@ -60,20 +60,19 @@ TEST_P(SnapshotChange, IsSeenAndPutBack)
     EXPECT_EQ(w->MazeReady, original->MazeReady);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Parts, SnapshotChange,
-    testing::Values(Change{"Wall", [](World& w) { w.Maze.Cells[3][2] = cellWall; }},
-                    Change{"Size", [](World& w) { w.Maze.XSize = 9; }},
-                    Change{"CellSize", [](World& w) { w.Maze.CellSize = 30; }},
-                    Change{"StoredTable", [](World& w) { w.Maze.StoredCatTable[2][1] = 1; }},
-                    Change{"WorkMaze", [](World& w) { w.WorkMaze.Cells[3][2] = cellWall; }},
-                    Change{"CatWeight", [](World& w) { w.CatTable[5][3] += 1e-12; }},
-                    Change{"SignOfZero", [](World& w) { w.MouseTable[0][0] = -0.0; }},
-                    Change{"MouseRow", [](World& w) { w.MouseTable[3500][4] = NAN; }},
-                    Change{"Robot", [](World& w) { w.CatX = 3; }},
-                    Change{"Board", [](World& w) { w.BoardHeight = 1; }},
-                    Change{"Ready", [](World& w) { w.MazeReady = false; }}),
-    NameOfCase{});
+INSTANTIATE_TEST_SUITE_P(Parts, SnapshotChange,
+                         testing::Values(Change{"Wall", [](World& w) { w.Maze.Cells[3][2] = cellWall; }},
+                                         Change{"Size", [](World& w) { w.Maze.XSize = 9; }},
+                                         Change{"CellSize", [](World& w) { w.Maze.CellSize = 30; }},
+                                         Change{"StoredTable", [](World& w) { w.Maze.StoredCatTable[2][1] = 1; }},
+                                         Change{"WorkMaze", [](World& w) { w.WorkMaze.Cells[3][2] = cellWall; }},
+                                         Change{"CatWeight", [](World& w) { w.CatTable[5][3] += 1e-12; }},
+                                         Change{"SignOfZero", [](World& w) { w.MouseTable[0][0] = -0.0; }},
+                                         Change{"MouseRow", [](World& w) { w.MouseTable[3500][4] = NAN; }},
+                                         Change{"Robot", [](World& w) { w.CatX = 3; }},
+                                         Change{"Board", [](World& w) { w.BoardHeight = 1; }},
+                                         Change{"Ready", [](World& w) { w.MazeReady = false; }}),
+                         NameOfCase{});
 
 // The file name, placing mode and the chase's directions are not the maze's.
 TEST(WorldSnapshot, LeavesWhatIsNotTheMazes)

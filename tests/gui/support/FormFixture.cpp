@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QSettings>
@@ -58,10 +57,7 @@ FormFixture::FormFixture(const std::function<void(FormFixture&)>& beforeShow)
         throw std::runtime_error("FormFixture: the window was never shown");
 }
 
-FormFixture::~FormFixture()
-{
-    form.reset();
-}
+FormFixture::~FormFixture() { form.reset(); }
 
 void FormFixture::Load(const std::vector<std::string>& rows, std::uint8_t cellSize)
 {
@@ -74,10 +70,7 @@ void FormFixture::NewMaze(int xs, int ys, int cellSize)
     Trigger("New");
 }
 
-const QImage& FormFixture::Image() const
-{
-    return form->board()->image();
-}
+const QImage& FormFixture::Image() const { return form->board()->image(); }
 
 QColor FormFixture::Pixel(int x, int y) const
 {
@@ -108,10 +101,7 @@ bool FormFixture::AnyPixel(const QRect& area, const QColor& color) const
     return false;
 }
 
-QColor FormFixture::Background() const
-{
-    return form->board()->Background();
-}
+QColor FormFixture::Background() const { return form->board()->Background(); }
 
 void FormFixture::ClickBoard(int x, int y, Qt::MouseButton button)
 {
@@ -167,10 +157,7 @@ void FormFixture::Type(char key)
     QTest::keyClick(target, key, upper ? Qt::ShiftModifier : Qt::NoModifier);
 }
 
-QColor ToQColor(TColor c)
-{
-    return QColor(c.r, c.g, c.b);
-}
+QColor ToQColor(TColor c) { return QColor(c.r, c.g, c.b); }
 
 void SendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
@@ -178,10 +165,7 @@ void SendMouse(QWidget* widget, QEvent::Type type, QPoint pos, Qt::MouseButton b
     QApplication::sendEvent(widget, &event);
 }
 
-QRect SquareOfCell(int x, int y, int cs)
-{
-    return QRect((x - 1) * cs + 2, (y - 1) * cs + 2, cs - 3, cs - 3);
-}
+QRect SquareOfCell(int x, int y, int cs) { return QRect((x - 1) * cs + 2, (y - 1) * cs + 2, cs - 3, cs - 3); }
 
 QImage FullRedraw(const World& w, QSize size, const QColor& background)
 {

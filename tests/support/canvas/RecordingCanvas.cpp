@@ -27,23 +27,13 @@ void RecordingCanvas::TextOut(int x, int y, const std::string& text)
                     ") brush=" + ColorText(Brush.Color) + " size=" + std::to_string(Font.Size));
 }
 
-int RecordingCanvas::TextWidth(const std::string& text) const
-{
-    return (6 * int(text.size()) * Font.Size + 5) / 11;
-}
+int RecordingCanvas::TextWidth(const std::string& text) const { return (6 * int(text.size()) * Font.Size + 5) / 11; }
 
-int RecordingCanvas::TextHeight() const
-{
-    return Font.Size;
-}
+int RecordingCanvas::TextHeight() const { return Font.Size; }
 
-void RecordingCanvas::Erase()
-{
-    calls.push_back("Erase");
-}
+void RecordingCanvas::Erase() { calls.push_back("Erase"); }
 
 TestImage::TestImage(int width, int height, TColor background)
-    : pixels_(std::size_t(width) * height, background.Argb()),
-      canvas_(pixels_.data(), width, height, width, background)
+    : pixels_(std::size_t(width) * height, background.Argb()), canvas_(pixels_.data(), width, height, width, background)
 {
 }

@@ -25,8 +25,8 @@ public:
 };
 
 // Owns a pixel buffer and the canvas drawing into it.
-#include <cstdint>
 #include "drawing/PixelCanvas.h"
+#include <cstdint>
 
 class TestImage {
 public:
