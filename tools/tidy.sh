@@ -6,11 +6,22 @@
 # Exits non-zero on any finding.
 #
 # A file found clean is not checked again while what clang-tidy would read is
-# the same: its preprocessed text with comments (every header it includes), its compile
-# command, .clang-tidy and the clang-tidy version. The keys of clean files
-# are kept in BUILD_DIR/tidy-clean; MAZORA_TIDY_ALL=1 checks every file.
+# the same. Its key hashes its preprocessed text with comments (every header
+# it includes), its compile command, the compiler's and clang-tidy's versions,
+# .clang-tidy and clang-tidy's options, with the source and build folders' paths
+# replaced by placeholders, so that a key holds in any checkout of the same
+# code on the same system. The keys of the last clean state are tracked in
+# tools/tidy-clean.txt ("key file" lines, written after every clean run):
+# a fresh clone checks only the files whose key is not there, that is what
+# changed since it was written. Commit it with the change that made it; git
+# merges it as a union of lines (.gitattributes), and a stale key does no harm.
+# BUILD_DIR/tidy-clean keeps the keys of every clean state seen in that build
+# (another branch, a file changed back). MAZORA_TIDY_ALL=1 checks every file.
 #
-#   tools/tidy.sh [BUILD_DIR]   (default: build, configured by cmake)
+# Precompiled headers are left out of what clang-tidy reads: GCC's cannot be
+# read by clang, and every file compiles without them.
+#
+#   tools/tidy.sh [BUILD_DIR]   (default: build, configured and built by cmake)
 set -euo pipefail
 MAZORA_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$(cd "${1:-$MAZORA_ROOT/build}" && pwd)"
@@ -28,32 +39,69 @@ folders='(app|bench|charts|chase|cli|commands|drawing|examples|fuzz|learn|model|
 # build's layer folders (cmake/Layers.cmake).
 headers="^($(quote "$MAZORA_ROOT")|$(quote "$BUILD")/layers/[^/]+)/$folders/"
 
-clean="$BUILD/tidy-clean"
-[ "${MAZORA_TIDY_ALL:-0}" = 1 ] && rm -f "$clean"
+tracked="$MAZORA_ROOT/tools/tidy-clean.txt"
+local_clean="$BUILD/tidy-clean"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# Lists the project's files whose key is not among the clean ones (todo) and
-# the keys of all of them (keys: "key file" lines).
-python3 - "$MAZORA_ROOT" "$BUILD" "$JOBS" "$clean" "$work" <<'EOF'
+# Writes the project's compile commands without precompiled headers
+# (work/compile_commands.json), the files whose key is not among the clean
+# ones (work/todo) and the keys of all of them (work/keys).
+python3 - "$MAZORA_ROOT" "$BUILD" "$JOBS" "$tracked" "$local_clean" "$work" "${MAZORA_TIDY_ALL:-0}" "$headers" <<'EOF'
 import concurrent.futures, hashlib, json, os, re, shlex, subprocess, sys
 
-root, build, jobs, clean_path, work = sys.argv[1:6]
+root, build, jobs, tracked, local_clean, work, check_all, headers = sys.argv[1:9]
 folders = re.compile(re.escape(root) + r"/(app|bench|charts|chase|cli|commands|drawing|examples|fuzz|learn|model|tests)/")
+
+def without_pch(args):
+    out, i = [], 0
+    while i < len(args):
+        a = args[i]
+        if a == "-Winvalid-pch":
+            i += 1
+        elif a == "-include" and i + 1 < len(args) and "cmake_pch" in args[i + 1]:
+            i += 2
+        elif a == "-Xclang" and i + 3 < len(args) and args[i + 1] in ("-include", "-include-pch") and "cmake_pch" in args[i + 3]:
+            i += 4
+        else:
+            out.append(a)
+            i += 1
+    return out
+
 entries = {}
 for e in json.load(open(os.path.join(build, "compile_commands.json"))):
     path = os.path.normpath(os.path.join(e["directory"], e["file"]))
     if folders.match(path) and path not in entries:
-        entries[path] = e
+        args = without_pch(e.get("arguments") or shlex.split(e["command"]))
+        entries[path] = {"directory": e["directory"], "file": path, "arguments": args}
+with open(os.path.join(work, "compile_commands.json"), "w") as f:
+    json.dump(list(entries.values()), f, indent=1)
 
-version = subprocess.run(["clang-tidy", "--version"], capture_output=True, text=True).stdout
+# The paths of this checkout, longest first (the build folder may lie in the source folder).
+places = sorted({(p, "@BUILD@") for p in (build, os.path.realpath(build))} |
+                {(p, "@ROOT@") for p in (root, os.path.realpath(root))}, key=lambda p: -len(p[0]))
+def placeless(text):
+    for path, name in places:
+        text = text.replace(path.encode(), name.encode())
+    return text
+
+version = subprocess.run(["clang-tidy", "--version"], capture_output=True).stdout
 config = open(os.path.join(root, ".clang-tidy"), "rb").read()
-script = open(os.path.join(root, "tools", "tidy.sh"), "rb").read()
-common = hashlib.sha256(version.encode() + config + script).digest()
+# How clang-tidy is run below, beside the command of each file.
+def quoted(path):  # as quote() above writes it
+    return re.sub(r"([][\\.*^$+?(){}|])", r"\\\1", path)
+options = ("-config='' -header-filter=" + headers).replace(quoted(build), "@BUILD@").replace(quoted(root), "@ROOT@")
+options = placeless(options.encode())
+common = hashlib.sha256(version + config + options).digest()
+compilers = {}
+def compiler_version(compiler):
+    if compiler not in compilers:
+        compilers[compiler] = subprocess.run([compiler, "--version"], capture_output=True).stdout
+    return compilers[compiler]
 
 def key(path):
     e = entries[path]
-    args = e.get("arguments") or shlex.split(e["command"])
+    args = e["arguments"]
     pre, skip = [], False
     for a in args:
         if skip:
@@ -65,17 +113,24 @@ def key(path):
     # Comments kept: a NOLINT is part of what clang-tidy reads.
     out = subprocess.run(pre + ["-E", "-P", "-C"], cwd=e["directory"], capture_output=True)
     h = hashlib.sha256(common)
-    h.update(" ".join(args).encode())
+    h.update(compiler_version(args[0]))
+    h.update(placeless("\0".join([e["directory"]] + args).encode()))
     # A file that does not preprocess is always checked: clang-tidy says why.
-    h.update(out.stdout if out.returncode == 0 else os.urandom(16))
+    h.update(placeless(out.stdout) if out.returncode == 0 else os.urandom(16))
     return h.hexdigest()
 
+for compiler in {e["arguments"][0] for e in entries.values()}:
+    compiler_version(compiler)
 with concurrent.futures.ThreadPoolExecutor(max_workers=int(jobs)) as pool:
     keys = dict(zip(entries, pool.map(key, entries)))
-known = set(open(clean_path).read().split()) if os.path.exists(clean_path) else set()
+known = set()
+if check_all != "1":
+    for name in (tracked, local_clean):
+        if os.path.exists(name):
+            known |= {line.split()[0] for line in open(name) if line.strip()}
 with open(os.path.join(work, "keys"), "w") as f:
-    for path, k in keys.items():
-        f.write(f"{k} {path}\n")
+    for path, k in sorted(keys.items()):
+        f.write(f"{k} {os.path.relpath(path, root)}\n")
 with open(os.path.join(work, "todo"), "w") as f:
     for path, k in keys.items():
         if k not in known:
@@ -86,11 +141,13 @@ EOF
 if [ -s "$work/todo" ]; then
   # One expression naming exactly the files to check.
   files="^($(while read -r f; do quote "$f"; printf '|'; done <"$work/todo" | sed 's/|$//'))\$"
-  run-clang-tidy -quiet -p "$BUILD" -j "$JOBS" \
+  run-clang-tidy -quiet -p "$work" -j "$JOBS" \
     -config='' -header-filter="$headers" "$files" \
     2>&1 | sed -E '/^clang-tidy(-[0-9]+)? .*-p=/d; /^[0-9]+ warnings? generated\.$/d; /^Suppressed [0-9]+ warnings/d; /^Use -header-filter=/d'
 fi
-# Everything checked is clean: remember every file's key, beside those of
-# other clean states (another branch, a file changed back).
-{ if [ -f "$clean" ]; then cat "$clean"; fi; cut -d' ' -f1 "$work/keys"; } | sort -u >"$work/clean"
-mv "$work/clean" "$clean"
+# Everything checked is clean: the tracked file holds this state's keys, the
+# build's file those of every clean state.
+sort -k2 "$work/keys" >"$work/tracked"
+cmp -s "$work/tracked" "$tracked" 2>/dev/null || cp "$work/tracked" "$tracked"
+{ if [ -f "$local_clean" ]; then cat "$local_clean"; fi; cut -d' ' -f1 "$work/keys"; } | sort -u >"$work/clean"
+mv "$work/clean" "$local_clean"
