@@ -6,11 +6,13 @@
 # Exits non-zero on any finding.
 #
 # A file found clean is not checked again while what clang-tidy would read is
-# the same. Its key hashes its preprocessed text with comments (every header
-# it includes), its compile command, the compiler's and clang-tidy's versions,
-# .clang-tidy and clang-tidy's options, with the source and build folders' paths
-# replaced by placeholders, so that a key holds in any checkout of the same
-# code on the same system. The keys of the last clean state are tracked in
+# the same. Its key hashes the contents of every file its compilation read
+# (ninja's deps log of the build: the file, every header it includes, and
+# those of its precompiled header; a file not built yet, its preprocessed
+# text with comments instead), its compile command, the compiler's and
+# clang-tidy's versions, .clang-tidy and clang-tidy's options, with the source
+# and build folders' paths replaced by placeholders, so that a key holds in
+# any checkout of the same code on the same system. The keys of the last clean state are tracked in
 # tools/tidy-clean.txt ("key file" lines, written after every clean run):
 # a fresh clone checks only the files whose key is not there, that is what
 # changed since it was written. Commit it with the change that made it; git
@@ -72,10 +74,36 @@ entries = {}
 for e in json.load(open(os.path.join(build, "compile_commands.json"))):
     path = os.path.normpath(os.path.join(e["directory"], e["file"]))
     if folders.match(path) and path not in entries:
-        args = without_pch(e.get("arguments") or shlex.split(e["command"]))
-        entries[path] = {"directory": e["directory"], "file": path, "arguments": args}
+        full = e.get("arguments") or shlex.split(e["command"])
+        entries[path] = {"directory": e["directory"], "file": path, "arguments": without_pch(full), "full": full}
 with open(os.path.join(work, "compile_commands.json"), "w") as f:
-    json.dump(list(entries.values()), f, indent=1)
+    json.dump([{k: e[k] for k in ("directory", "file", "arguments")} for e in entries.values()], f, indent=1)
+
+# Every file each object's compilation read, from the build's own record
+# (ninja's deps log): a precompiled header's are recorded on the header.
+deps = {}
+listing = subprocess.run(["ninja", "-C", build, "-t", "deps"], capture_output=True, text=True)
+output = None
+for line in listing.stdout.splitlines():
+    if line and not line[0].isspace():
+        target, _, state = line.partition(": #deps")
+        output = target if state.rstrip().endswith("(VALID)") else None
+        if output:
+            deps[output] = []
+    elif line.strip() and output:
+        deps[output].append(os.path.normpath(os.path.join(build, line.strip())))
+
+def output_of(args):
+    for i, a in enumerate(args):
+        if a == "-o" and i + 1 < len(args):
+            return args[i + 1]
+    return None
+
+def pch_of(args):
+    for i, a in enumerate(args):
+        if a == "-include" and i + 1 < len(args) and "cmake_pch" in args[i + 1]:
+            return os.path.relpath(args[i + 1] + ".gch", build)
+    return None
 
 # The paths of this checkout, longest first (the build folder may lie in the source folder).
 places = sorted({(p, "@BUILD@") for p in (build, os.path.realpath(build))} |
@@ -99,11 +127,19 @@ def compiler_version(compiler):
         compilers[compiler] = subprocess.run([compiler, "--version"], capture_output=True).stdout
     return compilers[compiler]
 
-def key(path):
-    e = entries[path]
-    args = e["arguments"]
+contents = {}
+def content(path):
+    if path not in contents:
+        try:
+            text = open(path, "rb").read()
+            contents[path] = hashlib.sha256(placeless(text) if path.startswith(build + "/") else text).digest()
+        except OSError:
+            contents[path] = os.urandom(16)
+    return contents[path]
+
+def preprocessed(e):
     pre, skip = [], False
-    for a in args:
+    for a in e["arguments"]:
         if skip:
             skip = False
         elif a in ("-o", "-MF", "-MT", "-MQ"):
@@ -112,11 +148,26 @@ def key(path):
             pre.append(a)
     # Comments kept: a NOLINT is part of what clang-tidy reads.
     out = subprocess.run(pre + ["-E", "-P", "-C"], cwd=e["directory"], capture_output=True)
+    # A file that does not preprocess is always checked: clang-tidy says why.
+    return placeless(out.stdout) if out.returncode == 0 else os.urandom(16)
+
+def key(path):
+    e = entries[path]
+    args = e["arguments"]
     h = hashlib.sha256(common)
     h.update(compiler_version(args[0]))
     h.update(placeless("\0".join([e["directory"]] + args).encode()))
-    # A file that does not preprocess is always checked: clang-tidy says why.
-    h.update(placeless(out.stdout) if out.returncode == 0 else os.urandom(16))
+    read = deps.get(output_of(e["full"]))
+    pch = pch_of(e["full"])
+    if read is not None and (pch is None or pch in deps):
+        # What clang-tidy reads without the precompiled header is among the
+        # files the object and its precompiled header read.
+        for f in sorted(set(read + (deps[pch] if pch else []))):
+            if "cmake_pch" not in f:
+                h.update(placeless(f.encode()) + b"\0" + content(f))
+    else:
+        # Not built yet: its preprocessed text.
+        h.update(b"-E\0" + preprocessed(e))
     return h.hexdigest()
 
 for compiler in {e["arguments"][0] for e in entries.values()}:
