@@ -5,11 +5,11 @@
 #include <string>
 
 #include "commands/BoardCommands.h"
+#include "commands/FileFormats.h"
 #include "model/Errors.h"
 #include "model/Grid.h"
 #include "model/MazeFile.h"
 #include "model/World.h"
-#include "model/formats/MazeFormats.h"
 
 namespace {
 
