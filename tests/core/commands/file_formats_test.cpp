@@ -70,16 +70,16 @@ TEST_P(FormatByEnding, SaysWhatItHolds)
     EXPECT_EQ(DocumentFormatFor(c.path).Extension(), c.document);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FileFormats, FormatByEnding,
-    testing::Values(EndingCase{"mzr", "a.mzr", ".mzr", kRecordWithTables, true, true, ".mzr"},
-                    EndingCase{"mzl_upper", "dir/B.MZL", ".mzl", kEverything, true, false, ".mzl"},
-                    EndingCase{"maz", "c.maz", ".maz", kCellsOnly, false, true, ".mzr"},
-                    EndingCase{"txt_upper", "d.TXT", ".txt", kCellsOnly, false, true, ".mzr"},
-                    EndingCase{"unknown", "e.png", nullptr, {}, false, false, ".mzr"},
-                    EndingCase{"no_ending", "mzl", nullptr, {}, false, false, ".mzr"},
-                    EndingCase{"ending_of_a_folder", "dir.mzl/file", nullptr, {}, false, false, ".mzr"}),
-    NameOfCase{});
+INSTANTIATE_TEST_SUITE_P(FileFormats, FormatByEnding,
+                         testing::Values(EndingCase{"mzr", "a.mzr", ".mzr", kRecordWithTables, true, true, ".mzr"},
+                                         EndingCase{"mzl_upper", "dir/B.MZL", ".mzl", kEverything, true, false, ".mzl"},
+                                         EndingCase{"maz", "c.maz", ".maz", kCellsOnly, false, true, ".mzr"},
+                                         EndingCase{"txt_upper", "d.TXT", ".txt", kCellsOnly, false, true, ".mzr"},
+                                         EndingCase{"unknown", "e.png", nullptr, {}, false, false, ".mzr"},
+                                         EndingCase{"no_ending", "mzl", nullptr, {}, false, false, ".mzr"},
+                                         EndingCase{
+                                             "ending_of_a_folder", "dir.mzl/file", nullptr, {}, false, false, ".mzr"}),
+                         NameOfCase{});
 
 // The maze formats are those that hold the record alone, the program's own first.
 TEST(FileFormats, MazeFormatsAreTheRecordsOnes)
