@@ -53,10 +53,7 @@ public:
         inPlace_ = err == 0 ? handle : -1;
         return err;
     }
-    int MayWrite(const std::string& path) override
-    {
-        return IsFolder(path) ? EACCES : PosixFileSystem::MayWrite(path);
-    }
+    int MayWrite(const std::string& path) override { return IsFolder(path) ? EACCES : PosixFileSystem::MayWrite(path); }
     int Read(Handle handle, std::uint8_t* buffer, std::size_t count, std::size_t& done) override
     {
         return readError ? readError : PosixFileSystem::Read(handle, buffer, count, done);
@@ -216,9 +213,8 @@ TEST(InPlaceWrite, SeveralOutputsAreAllOrNothing)
     files.writeLimit = 3500;
     files.writeError = ENOSPC;
     const Bytes freshA = Pattern(3000, 50), freshB = Pattern(3000, 60);
-    EXPECT_THROW(
-        WriteFiles(files, {{(folder / "a.mzr").string(), freshA}, {(folder / "b.csv").string(), freshB}}),
-        MazoraError);
+    EXPECT_THROW(WriteFiles(files, {{(folder / "a.mzr").string(), freshA}, {(folder / "b.csv").string(), freshB}}),
+                 MazoraError);
     EXPECT_EQ(ReadBytes(folder / "a.mzr"), oldA);
     EXPECT_EQ(ReadBytes(folder / "b.csv"), oldB);
 }
@@ -249,8 +245,8 @@ std::string LongName(std::size_t bytes, const std::string& letter)
 }
 
 INSTANTIATE_TEST_SUITE_P(UpToTheLimit, LongNameTest,
-                         testing::Values(LongName(240, "a"), LongName(246, "a"), LongName(250, "a"),
-                                         LongName(255, "a"), LongName(255, "\xc3\xa9"), LongName(254, "\xc3\xa9")),
+                         testing::Values(LongName(240, "a"), LongName(246, "a"), LongName(250, "a"), LongName(255, "a"),
+                                         LongName(255, "\xc3\xa9"), LongName(254, "\xc3\xa9")),
                          [](const testing::TestParamInfo<std::string>& info) {
                              return "Bytes" + std::to_string(info.param.size()) + "_" + std::to_string(info.index);
                          });
