@@ -40,10 +40,12 @@ public:
     // Whether the tables go into a file only when the one saving it wants
     // them (a lesson may be handed out for others to train).
     virtual bool TablesOptional() const = 0;
-    // Whether the file is the program's own, which File/Open, Save, a drop
-    // and the tools take whole; the others come and go through Import and
-    // Export.
-    virtual bool IsOwnFile() const = 0;
+    // The title of the program's own file in the Open and Save dialogs
+    // ("Maze"); empty for a file that is not one. An own file is taken whole
+    // by File/Open, Save, a drop and the tools; the others come and go through
+    // Import and Export.
+    virtual std::string OwnFileTitle() const = 0;
+    bool IsOwnFile() const { return !OwnFileTitle().empty(); }
     // The record's format when the file holds the maze record and nothing
     // more, which Import, Export and mazora-convert use; nullptr otherwise.
     virtual const MazeFormat* RecordFormat() const = 0;

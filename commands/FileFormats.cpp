@@ -43,9 +43,9 @@ const std::vector<const FileFormat*>& FileFormats()
     static const MzrFormat mzr;
     static const MicromouseFormat micromouse;
     static const AsciiGridFormat ascii;
-    static const MazeFileFormat mzrFile(mzr, true, true);
-    static const MazeFileFormat micromouseFile(micromouse, false, false);
-    static const MazeFileFormat asciiFile(ascii, false, false);
+    static const MazeFileFormat mzrFile(mzr, true, "Maze");
+    static const MazeFileFormat micromouseFile(micromouse, false);
+    static const MazeFileFormat asciiFile(ascii, false);
     static const LessonFileFormat lessonFile;
     static const std::vector<const FileFormat*> formats{&mzrFile, &micromouseFile, &asciiFile, &lessonFile};
     return formats;
@@ -87,6 +87,31 @@ bool IsDocumentName(const std::string& name)
 std::string DocumentSaveName(const std::string& chosen)
 {
     return IsDocumentName(chosen) ? chosen : MazeSaveName(chosen);
+}
+
+std::string EndingPatterns(const std::string& ending)
+{
+    std::string patterns = "*";
+    patterns.append(ending).append(" *");
+    for (const char c : ending)
+        patterns.push_back(char(std::toupper(static_cast<unsigned char>(c))));
+    return patterns;
+}
+
+std::string OwnFilesFilter()
+{
+    std::string all;
+    std::string each;
+    for (const FileFormat* format : FileFormats()) {
+        if (!format->IsOwnFile())
+            continue;
+        if (!all.empty())
+            all.push_back(' ');
+        all.append(EndingPatterns(format->Extension()));
+        each.append(";;").append(format->OwnFileTitle()).append(" (").append(EndingPatterns(format->Extension()));
+        each.push_back(')');
+    }
+    return "Mazora File (" + all + ")" + each;
 }
 
 std::string WhatWouldBeLost(const FileFormat& format, const World& world)

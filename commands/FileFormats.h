@@ -38,6 +38,13 @@ bool IsDocumentName(const std::string& name);
 // other with ".mzr" appended unless it ends so (MazeSaveName).
 std::string DocumentSaveName(const std::string& chosen);
 
+// Both cases of an ending as file dialog patterns: "*.mzr *.MZR".
+std::string EndingPatterns(const std::string& ending);
+
+// The Open and Save dialogs' filter: every own file, then each alone
+// ("Mazora File (*.mzr *.MZR *.mzl *.MZL);;Maze (*.mzr *.MZR);;...").
+std::string OwnFilesFilter();
+
 // What a file of 'format' would lose of 'world': the sentence that names the
 // lesson cells, the wind and the slip (LessonLoss) when the format has no room
 // for them, else "".

@@ -13,7 +13,7 @@ public:
         return {.cells = true, .lessonCells = true, .worldSettings = true, .tables = true, .learner = true};
     }
     bool TablesOptional() const override { return true; }
-    bool IsOwnFile() const override { return true; }
+    std::string OwnFileTitle() const override { return "Lesson file"; }
     const MazeFormat* RecordFormat() const override { return nullptr; }
 
     // As TakeLesson takes it; a fault of the text is "line L, column C:

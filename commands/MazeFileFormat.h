@@ -2,13 +2,17 @@
 // A file holding the maze record and nothing more, in one of the model's
 // record formats (model/formats/): .mzr with both tables, the texts without.
 
+#include <string>
+#include <utility>
+
 #include "commands/FileFormat.h"
 
 class MazeFileFormat final : public FileFormat {
 public:
-    // 'format' outlives this; 'ownFile' for the program's own .mzr.
-    MazeFileFormat(const MazeFormat& format, bool holdsTables, bool ownFile)
-        : format_(format), holdsTables_(holdsTables), ownFile_(ownFile)
+    // 'format' outlives this; 'ownFileTitle' only for the program's own .mzr
+    // (see FileFormat::OwnFileTitle).
+    MazeFileFormat(const MazeFormat& format, bool holdsTables, std::string ownFileTitle = "")
+        : format_(format), holdsTables_(holdsTables), ownFileTitle_(std::move(ownFileTitle))
     {
     }
 
@@ -16,7 +20,7 @@ public:
     std::string Description() const override { return format_.Description(); }
     FileContents Holds() const override { return {.cells = true, .tables = holdsTables_}; }
     bool TablesOptional() const override { return false; }
-    bool IsOwnFile() const override { return ownFile_; }
+    std::string OwnFileTitle() const override { return ownFileTitle_; }
     const MazeFormat* RecordFormat() const override { return &format_; }
 
     // The record taken as TakeMazeRecord takes it, in the plain world,
@@ -29,5 +33,5 @@ public:
 private:
     const MazeFormat& format_;
     bool holdsTables_;
-    bool ownFile_;
+    std::string ownFileTitle_;
 };

@@ -92,6 +92,12 @@ TEST(FileFormats, MazeFormatsAreTheRecordsOnes)
                                   ".txt (ASCII grid).");
 }
 
+// The Open and Save dialogs list the own files, together and each alone.
+TEST(FileFormats, OwnFilesFilterListsTheOwnFiles)
+{
+    EXPECT_EQ(OwnFilesFilter(), "Mazora File (*.mzr *.MZR *.mzl *.MZL);;Maze (*.mzr *.MZR);;Lesson file (*.mzl *.MZL)");
+}
+
 TEST(FileFormats, SaveNameKeepsAnOwnEndingAndElseAddsMzr)
 {
     EXPECT_EQ(DocumentSaveName("a.mzr"), "a.mzr");
