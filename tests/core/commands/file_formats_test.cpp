@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(FileFormats, LossOfAFormat,
                                          LossCase{"txt", ".txt", true}, LossCase{"mzl", ".mzl", false}),
                          NameOfCase{});
 
-// Answers given in order; counts what was asked.
+// Answers every question alike; counts what was asked.
 class Answers final : public SaveQuestions {
 public:
     explicit Answers(bool yes) : yes_(yes) {}

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -12,17 +11,12 @@
 
 #include "AsciiMaze.h"
 #include "CaseNames.h"
-#include "FileBytes.h"
-#include "ScratchFolder.h"
 #include "model/Errors.h"
 #include "model/MazeCodec.h"
-#include "model/MazeFile.h"
 #include "model/Paths.h"
 #include "model/World.h"
 #include "model/formats/AsciiGridFormat.h"
 #include "model/formats/MicromouseFormat.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
