@@ -259,6 +259,31 @@ TEST(OpenDocument, NamesTheFileInAFaultOnlyWhenAsked)
     EXPECT_EQ(refusal(FaultNaming::InMessage), path + ": " + refusal(FaultNaming::ByCaller));
 }
 
+// A text maze handed to Open or a tool says what it is and how it comes in,
+// and the world stays as it was.
+TEST(OpenDocument, RefusesATextMazeAndPointsToImport)
+{
+    const fs::path folder = ScratchFolderForThisTest();
+    for (const auto& [name, text] : {std::pair<std::string, std::string>{"grid.txt", "####\n#CM#\n####\n"},
+                                     {"contest.maz", "o---o---o\n| S   G |\no---o---o\n"}}) {
+        const std::string path = (folder / name).string();
+        WriteBytes(path, Bytes(text.begin(), text.end()));
+        auto world = std::make_unique<World>();
+        LoadAscii(*world, {"###", "#C#", "#M#", "###"});
+        const auto before = std::make_unique<World>(*world);
+        try {
+            OpenDocument(*world, RealFileSystem(), path, FaultNaming::ByCaller);
+            ADD_FAILURE() << name << " opened";
+        } catch (const ERefused& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(what.rfind("This is a text maze (", 0), 0u) << what;
+            EXPECT_NE(what.find("File/Import..."), std::string::npos) << what;
+            EXPECT_NE(what.find("mazora-convert"), std::string::npos) << what;
+        }
+        EXPECT_TRUE(SameBytes(world->Maze, before->Maze)) << name;
+    }
+}
+
 std::string RefusalOf(const std::function<void()>& step)
 {
     try {
