@@ -34,7 +34,7 @@ if [ ! -f "$BUILD/compile_commands.json" ]; then
   exit 2
 fi
 
-# Paths are regular expressions to run-clang-tidy and clang-tidy.
+# Paths are regular expressions to clang-tidy.
 quote() { printf '%s' "$1" | sed 's/[][\.*^$+?(){}|]/\\&/g'; }
 folders='(app|bench|charts|chase|cli|commands|drawing|examples|fuzz|learn|model|tests)'
 # Headers are reached through the source tree and through the links of the
@@ -189,16 +189,52 @@ with open(os.path.join(work, "todo"), "w") as f:
 print(f"tidy: {len(keys)} files, {sum(k not in known for k in keys.values())} to check")
 EOF
 
-if [ -s "$work/todo" ]; then
-  # One expression naming exactly the files to check.
-  files="^($(while read -r f; do quote "$f"; printf '|'; done <"$work/todo" | sed 's/|$//'))\$"
-  run-clang-tidy -quiet -p "$work" -j "$JOBS" \
-    -config='' -header-filter="$headers" "$files" \
-    2>&1 | sed -E '/^clang-tidy(-[0-9]+)? .*-p=/d; /^[0-9]+ warnings? generated\.$/d; /^Suppressed [0-9]+ warnings/d; /^Use -header-filter=/d'
-fi
-# Everything checked is clean: the tracked file holds this state's keys, the
-# build's file those of every clean state.
-sort -k2 "$work/keys" >"$work/tracked"
+# Checks the files to check, JOBS at a time, printing the findings of each
+# one that has any; the clean ones are listed in work/passed.
+status=0
+python3 - "$work" "$JOBS" "$headers" <<'EOF' || status=$?
+import concurrent.futures, os, re, subprocess, sys
+
+work, jobs, headers = sys.argv[1:4]
+todo = [line.rstrip("\n") for line in open(os.path.join(work, "todo")) if line.strip()]
+noise = re.compile(r"^([0-9]+ warnings? generated\.|Suppressed [0-9]+ warnings.*|Use -header-filter=.*)$")
+
+def check(path):
+    run = subprocess.run(["clang-tidy", "-p=" + work, "-quiet", "-header-filter=" + headers, path],
+                         capture_output=True, text=True)
+    return path, run.returncode, run.stdout + run.stderr
+
+failed = 0
+with open(os.path.join(work, "passed"), "w") as passed, \
+        concurrent.futures.ThreadPoolExecutor(max_workers=int(jobs)) as pool:
+    for done in concurrent.futures.as_completed([pool.submit(check, path) for path in todo]):
+        path, code, text = done.result()
+        if code == 0:
+            passed.write(path + "\n")
+        else:
+            failed += 1
+            print("\n".join(line for line in text.splitlines() if not noise.match(line)), flush=True)
+if failed:
+    print(f"tidy: findings in {failed} of {len(todo)} files checked")
+    sys.exit(1)
+EOF
+# The files found clean, checked now or before: the tracked file holds their
+# keys in this state, the build's file those of every clean state seen.
+python3 - "$work" "$MAZORA_ROOT" <<'EOF'
+import os, sys
+
+work, root = sys.argv[1:3]
+todo = {line.rstrip("\n") for line in open(os.path.join(work, "todo"))}
+passed_file = os.path.join(work, "passed")
+passed = {line.rstrip("\n") for line in open(passed_file)} if os.path.exists(passed_file) else set()
+with open(os.path.join(work, "clean-keys"), "w") as out:
+    for line in open(os.path.join(work, "keys")):
+        name = os.path.join(root, line.rstrip("\n").split(" ", 1)[1])
+        if name not in todo or name in passed:
+            out.write(line)
+EOF
+sort -k2 "$work/clean-keys" >"$work/tracked"
 cmp -s "$work/tracked" "$tracked" 2>/dev/null || cp "$work/tracked" "$tracked"
-{ if [ -f "$local_clean" ]; then cat "$local_clean"; fi; cut -d' ' -f1 "$work/keys"; } | sort -u >"$work/clean"
+{ if [ -f "$local_clean" ]; then cat "$local_clean"; fi; cut -d' ' -f1 "$work/clean-keys"; } | sort -u >"$work/clean"
 mv "$work/clean" "$local_clean"
+exit "$status"
