@@ -12,6 +12,8 @@
 #  6. every fuzz target for a short fixed time, all at once (fuzz/run_fuzz.sh);
 #  7. the whole suite on the sanitizer build;
 #  8. the whole suite on the Release build.
+# A failed phase does not stop the ones after it (those that need what it
+# did fail too); the script fails when any phase did, naming them.
 # Then the wall and CPU time (user + system, of every process the phase ran)
 # of each phase and in all, and last the Release suite's ctest summary again.
 set -euo pipefail
@@ -27,44 +29,45 @@ times_file="$(mktemp)"
 summary="$(mktemp)"
 trap 'rm -f "$times_file" "$summary"' EXIT
 
-# The CPU seconds of every child of this shell that has ended so far.
+# Sets cpu to the CPU seconds of every child of this shell that has ended so
+# far (in this shell: a subshell would count its own children).
 children_cpu() {
   times >"$times_file"
-  tail -n 1 "$times_file" | awk '{ t = 0; for (i = 1; i <= 2; i++) { split($i, p, "m"); t += p[1] * 60 + p[2] } printf "%.1f", t }'
+  cpu="$(tail -n 1 "$times_file" | awk '{ t = 0; for (i = 1; i <= 2; i++) { split($i, p, "m"); t += p[1] * 60 + p[2] } printf "%.1f", t }')"
 }
 now() { date +%s.%N; }
 
 phases=()
+failures=()
 started="$(now)"
-started_cpu="$(children_cpu)"
+children_cpu
+started_cpu="$cpu"
 # phase NAME COMMAND...: runs one phase and keeps its times.
 phase() {
   local name="$1"; shift
   echo "== $name"
   local wall0 cpu0
   wall0="$(now)"
-  cpu0="$(children_cpu)"
-  "$@"
-  phases+=("$(awk -v n="$name" -v w="$(now)" -v w0="$wall0" -v c="$(children_cpu)" -v c0="$cpu0" \
-    'BEGIN { printf "%-28s %7.0f s %9.0f s", n, w - w0, c - c0 }')")
+  children_cpu
+  cpu0="$cpu"
+  local failed=""
+  "$@" || { failed="  FAILED"; failures+=("$name"); }
+  children_cpu
+  phases+=("$(awk -v n="$name" -v w="$(now)" -v w0="$wall0" -v c="$cpu" -v c0="$cpu0" \
+    'BEGIN { printf "%-28s %7.0f s %9.0f s", n, w - w0, c - c0 }')$failed")
 }
 
 release_build() {
-  cmake --preset release >/dev/null
-  cmake --build --preset release -j "$JOBS"
+  cmake --preset release >/dev/null && cmake --build --preset release -j "$JOBS"
 }
 sanitizer_build() {
-  cmake --preset asan >/dev/null
-  cmake --build --preset asan -j "$JOBS"
+  cmake --preset asan >/dev/null && cmake --build --preset asan -j "$JOBS"
 }
 fuzz_build() {
-  cmake --preset fuzz >/dev/null
-  cmake --build --preset fuzz -j "$JOBS"
+  cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j "$JOBS"
 }
-# Its failure is the script's, after the times.
-tests_status=0
 release_tests() {
-  ctest --preset release -j "$JOBS" | tee "$summary" || tests_status=$?
+  ctest --preset release -j "$JOBS" | tee "$summary"
 }
 
 phase "Format" "$MAZORA_ROOT/tools/format.sh"
@@ -77,9 +80,14 @@ phase "Tests with sanitizers" ctest --preset asan -j "$JOBS"
 phase "Tests" release_tests
 
 echo "== Times (wall, CPU = user + system, on $JOBS jobs)"
+printf '%-28s %9s %11s\n' "" wall CPU
 printf '%s\n' "${phases[@]}"
-awk -v w="$(now)" -v w0="$started" -v c="$(children_cpu)" -v c0="$started_cpu" \
+children_cpu
+awk -v w="$(now)" -v w0="$started" -v c="$cpu" -v c0="$started_cpu" \
   'BEGIN { printf "%-28s %7.0f s %9.0f s\n", "Total", w - w0, c - c0 }'
+if [ "${#failures[@]}" -gt 0 ]; then
+  echo "test.sh: failed: $(printf '%s, ' "${failures[@]}" | sed 's/, $//')"
+fi
 # The Release suite's closing lines end the output.
 sed -n '/tests passed, /,$p' "$summary"
-exit "$tests_status"
+[ "${#failures[@]}" -eq 0 ]

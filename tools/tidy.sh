@@ -162,9 +162,10 @@ def key(path):
     if read is not None and (pch is None or pch in deps):
         # What clang-tidy reads without the precompiled header is among the
         # files the object and its precompiled header read.
-        for f in sorted(set(read + (deps[pch] if pch else []))):
+        # In the order of their placeless names, which is the same in every checkout.
+        for name, f in sorted((placeless(f.encode()), f) for f in set(read + (deps[pch] if pch else []))):
             if "cmake_pch" not in f:
-                h.update(placeless(f.encode()) + b"\0" + content(f))
+                h.update(name + b"\0" + content(f))
     else:
         # Not built yet: its preprocessed text.
         h.update(b"-E\0" + preprocessed(e))
