@@ -31,6 +31,14 @@ void TestCliProgram::versionAndHelpNeedNoDisplay()
     QVERIFY(help.out.contains("[FILE.mzr]"));
     QVERIFY(help.out.contains("--version"));
     QVERIFY(help.err.isEmpty());
+
+    // A wrong command line is bad usage before any display is looked for.
+    for (const QStringList& wrong : {QStringList{"--bogus"}, QStringList{"a.mzr", "b.mzr"}}) {
+        const ToolRun refused = RunTool(MAZORA_PROGRAM, wrong, folder.path());
+        QCOMPARE(refused.exitCode, 2);
+        QVERIFY(refused.out.isEmpty());
+        QVERIFY2(refused.err.startsWith("mazora: ") && refused.err.count('\n') == 1, refused.err.constData());
+    }
 }
 
 void TestCliProgram::toolsSayNothingOnStandardErrorWhenAllGoesWell_data()
