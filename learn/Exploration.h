@@ -66,7 +66,8 @@ struct Explorer {
     double epsilon = 0.1;
     double temperature = 0.1;
 
-    // The mixed rule inlines into the step loop; the others are a call.
+    // The mixed rule inlines into the learner's Act, the others are a call:
+    // the step's common case stays one straight run of code.
     template <class Random>
     [[gnu::always_inline]] std::uint8_t Choose(const double* w, Random& random) const
     {

@@ -1,7 +1,6 @@
 #include "learn/Trainer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <variant>
 
@@ -14,7 +13,6 @@
 #include "learn/StepRules.h"
 #include "learn/ValueIteration.h"
 #include "learn/WorldReach.h"
-#include "model/ActionRules.h"
 #include "model/Errors.h"
 #include "model/Grid.h"
 #include "model/Paths.h"

@@ -79,13 +79,15 @@ TEST_P(UntilLearnedPlainTest, LearnedOnlyWhenTheGreedyCatTakesAShortestWay)
     EXPECT_EQ(judge.ShortestPath(), 3);
 }
 
+// clang-format off
 const JudgeCase kPlainCases[] = {
-    {"AllTheWayRight", {">>>.", "...."}, true, true},
-    {"BackAndForth", {"><>.", "...."}, true, false},
-    {"StandingStill", {".>>.", "...."}, true, false},
-    {"ALongerWayRound", {"v...", ">>>^"}, true, false},
+    {"AllTheWayRight",  {">>>.", "...."}, true,  true},
+    {"BackAndForth",    {"><>.", "...."}, true,  false},
+    {"StandingStill",   {".>>.", "...."}, true,  false},
+    {"ALongerWayRound", {"v...", ">>>^"}, true,  false},
     {"NotUntilLearned", {">>>.", "...."}, false, false},
 };
+// clang-format on
 INSTANTIATE_TEST_SUITE_P(Cases, UntilLearnedPlainTest, testing::ValuesIn(kPlainCases), NameOfCase{});
 
 // C.M on a floor that slips half the moves, bumps costing nothing: Right is
