@@ -108,17 +108,19 @@ std::optional<std::string> Trainer::Begin()
     going_ = Episode{start_, 0, 0};
     totalSteps_ = 0;
     cancelled_ = false;
-    judge_.Begin(board_, world_.CatTable.W, settings_, *shortest);
+    // The cat's table, read here once: the learners and the judge work on it.
+    double(*const table)[TableColumnCount] = world_.CatTable.W;
+    judge_.Begin(board_, table, settings_, *shortest);
     log_.Clear(episodes_);
 
     if (settings_.init == TableStart::Zero)
         for (int s = 1; s <= board_.CellCount(); ++s)
             for (int a = 0; a < ActionCount; ++a)
-                world_.CatTable.W[s][a] = 0.0;
+                table[s][a] = 0.0;
 
     LearnContext& c = context_;
     c = LearnContext{};
-    c.table = world_.CatTable.W;
+    c.table = table;
     c.next = board_.NextStates();
     c.goal = board_.Goal();
     c.ends = board_.EndStates();

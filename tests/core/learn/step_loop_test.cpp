@@ -93,8 +93,8 @@ TEST_P(StepLoopTest, EveryInstantiationTakesTheSameSteps)
     for (const bool forwarded : {false, true})
         for (const bool record : {false, true})
             for (const std::int64_t slice : {std::int64_t(1) << 40, std::int64_t(7)}) {
-                SCOPED_TRACE(testing::Message() << "forwarded " << forwarded << ", record " << record << ", slice "
-                                                << slice);
+                SCOPED_TRACE(testing::Message()
+                             << "forwarded " << forwarded << ", record " << record << ", slice " << slice);
                 const RunResult run = RunOnce(c, forwarded, record, slice);
                 EXPECT_EQ(run.steps, reference.steps);
                 EXPECT_EQ(run.rewards, reference.rewards);
@@ -103,12 +103,9 @@ TEST_P(StepLoopTest, EveryInstantiationTakesTheSameSteps)
 }
 
 const LoopCase kLoopCases[] = {
-    {"PlainQLearning", LearnerKind::QLearning, 0, 0, 0},
-    {"PlainSarsa", LearnerKind::Sarsa, 0, 0, 0},
-    {"SlipperyQLearning", LearnerKind::QLearning, 0.2, 0, 0},
-    {"WindyDoubleQ", LearnerKind::DoubleQ, 0, 5, 0},
-    {"CliffExpectedSarsa", LearnerKind::ExpectedSarsa, 0, 0, 3},
-    {"SlipperyDynaQ", LearnerKind::DynaQ, 0.2, 0, 0},
+    {"PlainQLearning", LearnerKind::QLearning, 0, 0, 0},         {"PlainSarsa", LearnerKind::Sarsa, 0, 0, 0},
+    {"SlipperyQLearning", LearnerKind::QLearning, 0.2, 0, 0},    {"WindyDoubleQ", LearnerKind::DoubleQ, 0, 5, 0},
+    {"CliffExpectedSarsa", LearnerKind::ExpectedSarsa, 0, 0, 3}, {"SlipperyDynaQ", LearnerKind::DynaQ, 0.2, 0, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, StepLoopTest, testing::ValuesIn(kLoopCases), NameOfCase{});
 
