@@ -66,10 +66,12 @@ struct Explorer {
     double epsilon = 0.1;
     double temperature = 0.1;
 
-    // The mixed rule inlines into the learner's Act, the others are a call:
-    // the step's common case stays one straight run of code.
+    // The mixed rule inlines here and the others are a call of their own, so
+    // the common case is one short call. Forced further into the learners'
+    // step loops it is slower there (bench/TrainerBench, LearnersBench): the
+    // loop's doubles then no longer fit the registers.
     template <class Random>
-    [[gnu::always_inline]] std::uint8_t Choose(const double* w, Random& random) const
+    std::uint8_t Choose(const double* w, Random& random) const
     {
         if (kind == Exploration::Mixed || kind == Exploration::Untried) [[likely]]
             return MixedAction(w, random);
