@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+#include "app/MazeDocument.h"
+
 class QDockWidget;
 class QDragEnterEvent;
 class QDropEvent;
@@ -87,7 +89,10 @@ public:
     QTabWidget* learnerTabs() const { return learnerTabs_; }
     CompareLearnersWindow* compareWindow() const { return compare_; }
     LiveTrainingControl& live() const { return *live_; }
-    UndoHistory& history() const { return *history_; }
+    UndoHistory& history() const;
+    // The window's document: the world, its commands, its undo history and
+    // its mode; every command that may change the maze goes through it.
+    MazeDocument& document() const { return *document_; }
     UnsavedChanges& unsaved() const { return *unsaved_; }
     RecentFiles& recent() const { return *recent_; }
     ImageExport& imageExport() const { return *imageExport_; }
@@ -141,19 +146,15 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // Applies the World tab's typed values, then asks about unsaved changes.
-    bool MayDiscardMaze();
     void FirstActivation();
     void PlaceOnScreen();
     // Puts the options panel in its place beside the board, unless the user
     // has dragged it elsewhere.
     void PlaceOptionsPanel();
     void Connect();
-    void ConnectHistory();
     void FillExamplesMenu();
-    // The world was put back by Undo or Redo: the board, its size, the grid
-    // and the value map follow it.
-    void ShowRestoredWorld();
+    // The views follow what the document says changed.
+    void ShowChanged(MazeDocument::Changes what);
 
     World& world_;
     std::unique_ptr<UserInterface> ownUi_;
@@ -167,7 +168,7 @@ private:
     QWidget* optionsSpace_ = nullptr; // keeps the room beside the board where the panel starts
     OptionsPanel* options_ = nullptr;
     BoardView* boardView_ = nullptr;
-    std::unique_ptr<CommandContext> context_;
+    MazeDocument* document_ = nullptr;
     LearnerSettingsPart* learnerSettings_ = nullptr;
     LearnerPage* learnerPage_ = nullptr;
     QDockWidget* learnerDock_ = nullptr;
@@ -180,7 +181,6 @@ private:
     FileCommands* files_ = nullptr;
     ViewCommands* view_ = nullptr;
     LiveTrainingControl* live_ = nullptr;
-    UndoHistory* history_ = nullptr;
     UnsavedChanges* unsaved_ = nullptr;
     RecentFiles* recent_ = nullptr;
     WindowMemory* memory_ = nullptr;

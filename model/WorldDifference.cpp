@@ -140,7 +140,8 @@ void WorldDifference::Put(Target& target, bool after) const
                 if (text.part == part)
                     value = after ? text.after : text.before;
         } else if constexpr (std::is_same_v<T, LessonWorld>) {
-            ForEachLessonField(value, value, [&](int field, auto& f, auto&) { writeRuns(LessonPart(part, field), BytesOf(f)); });
+            ForEachLessonField(value, value,
+                               [&](int field, auto& f, auto&) { writeRuns(LessonPart(part, field), BytesOf(f)); });
         } else {
             writeRuns(std::uint16_t(part), BytesOf(value));
         }

@@ -70,39 +70,42 @@ TEST_P(DifferenceOfChange, HoldsLittleAndPutsEitherWorldBack)
     EXPECT_TRUE(WorldDifference::Between(*after, *base).Empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Parts, DifferenceOfChange,
-    testing::Values(Change{"Wall", [](World& w) { w.Maze.Cells[3][2] = cellWall; }, 200},
-                    Change{"FarApartCells",
-                           [](World& w) {
-                               w.Maze.Cells[1][1] = cellWall;
-                               w.Maze.Cells[100][100] = cellWall;
-                           },
-                           300},
-                    Change{"FirstAndLastByte",
-                           [](World& w) {
-                               w.Maze.XSize = 9;
-                               w.Maze.Align2[6] = 1;
-                           },
-                           300},
-                    Change{"StoredTable", [](World& w) { w.Maze.StoredCatTable[2][1] = 1; }, 200},
-                    Change{"WorkMaze", [](World& w) { w.WorkMaze.Cells[3][2] = cellWall; }, 200},
-                    Change{"SignOfZero", [](World& w) { w.MouseTable[0][0] = -0.0; }, 200},
-                    Change{"NaN", [](World& w) { w.MouseTable[3500][4] = NAN; }, 200},
-                    Change{"Robot", [](World& w) { w.CatX = 3; }, 200},
-                    Change{"Ready", [](World& w) { w.MazeReady = false; }, 200},
-                    Change{"Wind", [](World& w) { w.Lesson.wind[4] = 2; }, 200},
-                    Change{"RewardValue", [](World& w) { w.Lesson.rewardValue[7][9] = 3.5; }, 200},
-                    Change{"BeneathCat", [](World& w) { w.Lesson.beneathCat = {cellHole, 2, 1}; }, 200},
-                    Change{"Learner", [](World& w) { w.LearnerSpec = "sarsa:epsilon=0.2"; }, 300},
-                    Change{"WholeCatTable",
-                           [](World& w) {
-                               for (int s = 0; s < TableRowCount; ++s)
-                                   for (int a = 0; a < TableColumnCount; ++a)
-                                       w.CatTable[s][a] += 1;
-                           },
-                           2 * sizeof(TQTable) + 200}),
-    NameOfCase{});
+INSTANTIATE_TEST_SUITE_P(Parts, DifferenceOfChange,
+                         testing::Values(Change{"Wall", [](World& w) { w.Maze.Cells[3][2] = cellWall; }, 200},
+                                         Change{"FarApartCells",
+                                                [](World& w) {
+                                                    w.Maze.Cells[1][1] = cellWall;
+                                                    w.Maze.Cells[100][100] = cellWall;
+                                                },
+                                                300},
+                                         Change{"FirstAndLastByte",
+                                                [](World& w) {
+                                                    w.Maze.XSize = 9;
+                                                    w.Maze.Align2[6] = 1;
+                                                },
+                                                300},
+                                         Change{"StoredTable", [](World& w) { w.Maze.StoredCatTable[2][1] = 1; }, 200},
+                                         Change{"WorkMaze", [](World& w) { w.WorkMaze.Cells[3][2] = cellWall; }, 200},
+                                         Change{"SignOfZero", [](World& w) { w.MouseTable[0][0] = -0.0; }, 200},
+                                         Change{"NaN", [](World& w) { w.MouseTable[3500][4] = NAN; }, 200},
+                                         Change{"Robot", [](World& w) { w.CatX = 3; }, 200},
+                                         Change{"Ready", [](World& w) { w.MazeReady = false; }, 200},
+                                         Change{"Wind", [](World& w) { w.Lesson.wind[4] = 2; }, 200},
+                                         Change{"RewardValue", [](World& w) { w.Lesson.rewardValue[7][9] = 3.5; }, 200},
+                                         Change{"BeneathCat",
+                                                [](World& w) {
+                                                    w.Lesson.beneathCat = {cellHole, 2, 1};
+                                                },
+                                                200},
+                                         Change{"Learner", [](World& w) { w.LearnerSpec = "sarsa:epsilon=0.2"; }, 300},
+                                         Change{"WholeCatTable",
+                                                [](World& w) {
+                                                    for (int s = 0; s < TableRowCount; ++s)
+                                                        for (int a = 0; a < TableColumnCount; ++a)
+                                                            w.CatTable[s][a] += 1;
+                                                },
+                                                2 * sizeof(TQTable) + 200}),
+                         NameOfCase{});
 
 TEST(WorldDifference, OfEqualWorldsIsEmpty)
 {
