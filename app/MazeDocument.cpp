@@ -139,7 +139,10 @@ void MazeDocument::NewMaze()
     Changed(made ? Maze() | Change::FileName | Change::SavedState : Changes(Change::BoardSize));
 }
 
-void MazeDocument::Clear() { Step("Clear", Changes(Change::Cells) | Change::Robots, [this] { parts_.build->Clear(); }); }
+void MazeDocument::Clear()
+{
+    Step("Clear", Changes(Change::Cells) | Change::Robots, [this] { parts_.build->Clear(); });
+}
 
 void MazeDocument::RandomMaze()
 {
@@ -297,11 +300,20 @@ void MazeDocument::StopChase()
     Changed({});
 }
 
-void MazeDocument::UpdateTable() { Step("Update", Change::Tables, [this] { parts_.tables->UpdateTable(); }); }
+void MazeDocument::UpdateTable()
+{
+    Step("Update", Change::Tables, [this] { parts_.tables->UpdateTable(); });
+}
 
-void MazeDocument::ResetTables() { Step("Reset", Change::Tables, [this] { parts_.tables->ResetTables(); }); }
+void MazeDocument::ResetTables()
+{
+    Step("Reset", Change::Tables, [this] { parts_.tables->ResetTables(); });
+}
 
-void MazeDocument::WithoutStop() { Step("Without Stop", Change::Tables, [this] { parts_.tables->WithoutStop(); }); }
+void MazeDocument::WithoutStop()
+{
+    Step("Without Stop", Change::Tables, [this] { parts_.tables->WithoutStop(); });
+}
 
 void MazeDocument::QLearn()
 {
