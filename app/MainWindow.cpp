@@ -335,14 +335,8 @@ void MainWindow::Connect()
 void MainWindow::ShowChanged(MazeDocument::Changes what)
 {
     using Change = MazeDocument::Change;
-    if (what & Change::Restored) {
-        // Nothing of a world put back by Undo or Redo is drawn yet.
-        Guard([&] {
-            canvas().Erase();
-            ::DrawBoard(world_, canvas());
-        });
+    if (what & Change::Restored)
         view_->CatTableChanged();
-    }
     if (what & (Change::Opened | Change::Restored))
         tables_->MazeOpened();
     if (what & (Change::WorldSettings | Change::Cells))
@@ -555,13 +549,8 @@ void MainWindow::FirstActivation()
     if (activated_)
         return;
     activated_ = true;
-    Guard([&] {
-        world_.Maze.CellSize = 20;
-        random().Randomize();
-        world_.MouseDir = std::uint8_t(random().Random(4));
-        world_.CatDir = std::uint8_t(random().Random(4));
-        options_->greedMouseBox()->setEnabled(options_->smartMouseBox()->isChecked());
-    });
+    document_->Activate();
+    options_->greedMouseBox()->setEnabled(options_->smartMouseBox()->isChecked());
 }
 
 void MainWindow::KeyTyped(QChar key)
@@ -577,45 +566,29 @@ void MainWindow::Exit()
     Guard([&] { close(); });
 }
 
-void MainWindow::ShowHelp()
-{
-    Guard([&] {
-        ui().ShowMessage(std::string("|Cat - Blue|  |Mouse - Green|") + LessonCellsHelp);
-        ::DrawBoard(world_, canvas());
-    });
-}
+void MainWindow::ShowHelp() { document_->ShowHelp(); }
 
 void MainWindow::ShowOptions()
 {
-    Guard([&] {
-        ::DrawBoard(world_, canvas());
-        const bool opening = !options_->isVisible();
-        optionsSpace_->show();
-        options_->show();
-        options_->raise();
-        if (opening) {
-            FitToBoard();
-            boardArea_->layout()->activate();
-            PlaceOptionsPanel();
-        }
-    });
+    document_->RefreshImage();
+    const bool opening = !options_->isVisible();
+    optionsSpace_->show();
+    options_->show();
+    options_->raise();
+    if (opening) {
+        FitToBoard();
+        boardArea_->layout()->activate();
+        PlaceOptionsPanel();
+    }
 }
 
 void MainWindow::CloseOptions()
 {
-    Guard([&] {
-        options_->hide();
-        optionsSpace_->hide();
-        ::DrawBoard(world_, canvas());
-    });
+    options_->hide();
+    optionsSpace_->hide();
+    document_->RefreshImage();
 }
 
-void MainWindow::RefreshImage()
-{
-    Guard([&] { ::DrawBoard(world_, canvas()); });
-}
+void MainWindow::RefreshImage() { document_->RefreshImage(); }
 
-void MainWindow::ShowCellNumbers()
-{
-    Guard([&] { ::DrawCellNumbers(world_, canvas()); });
-}
+void MainWindow::ShowCellNumbers() { document_->ShowCellNumbers(); }

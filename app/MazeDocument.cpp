@@ -10,9 +10,14 @@
 #include "app/UndoHistory.h"
 #include "app/UnsavedChanges.h"
 #include "app/WorldPage.h"
+#include "commands/BoardCommands.h"
+#include "drawing/BoardDrawing.h"
+#include "drawing/Canvas.h"
 #include "learn/LearnerSettings.h"
 #include "model/LessonWorld.h"
 #include "model/MazeRecord.h"
+#include "model/RandomSource.h"
+#include "model/UserInterface.h"
 #include "model/World.h"
 
 #include <QTimer>
@@ -43,8 +48,15 @@ MazeDocument::MazeDocument(World& world, UserInterface& ui, RandomSource& random
 {
     // Undo and Redo are the history's own (the menu's actions): the views
     // follow what they put back as any other change.
-    connect(history_, &UndoHistory::worldRestored, this,
-            [this] { Changed(Maze() | Change::Restored | Change::SavedState); });
+    connect(history_, &UndoHistory::worldRestored, this, [this] {
+        // Nothing of a world put back is drawn yet.
+        CommandContext& c = *context_;
+        c.Guard([&] {
+            c.canvas().Erase();
+            ::DrawBoard(world_, c.canvas());
+        });
+        Changed(Maze() | Change::Restored | Change::SavedState);
+    });
 }
 
 MazeDocument::~MazeDocument() = default;
@@ -122,6 +134,40 @@ bool MazeDocument::MayClose()
     bool mayClose = false;
     context_->Guard([&] { mayClose = MayDiscardMaze(); });
     return mayClose;
+}
+
+void MazeDocument::Activate()
+{
+    CommandContext& c = *context_;
+    c.Guard([&] {
+        world_.Maze.CellSize = 20;
+        c.random().Randomize();
+        world_.MouseDir = std::uint8_t(c.random().Random(4));
+        world_.CatDir = std::uint8_t(c.random().Random(4));
+    });
+}
+
+// --- The board ---
+
+void MazeDocument::RefreshImage()
+{
+    CommandContext& c = *context_;
+    c.Guard([&] { ::DrawBoard(world_, c.canvas()); });
+}
+
+void MazeDocument::ShowCellNumbers()
+{
+    CommandContext& c = *context_;
+    c.Guard([&] { ::DrawCellNumbers(world_, c.canvas()); });
+}
+
+void MazeDocument::ShowHelp()
+{
+    CommandContext& c = *context_;
+    c.Guard([&] {
+        c.ui().ShowMessage(std::string("|Cat - Blue|  |Mouse - Green|") + LessonCellsHelp);
+        ::DrawBoard(world_, c.canvas());
+    });
 }
 
 // --- The maze ---

@@ -93,7 +93,16 @@ public:
     // Live training ended, then MayDiscardMaze: the window may close.
     bool MayClose();
 
+    // The window's first activation: the cell size of the first New, chance
+    // seeded, the robots' first directions.
+    void Activate();
+
 public slots:
+    // --- The board ---
+    void RefreshImage();
+    void ShowCellNumbers();
+    void ShowHelp();
+
     // --- The maze ---
     void NewMaze();
     void Clear();
