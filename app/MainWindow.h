@@ -1,11 +1,12 @@
 #pragma once
-// The main window "Mazora builder". It lays out the board, the options panel
-// and the table dock, and owns one part per job: the board (BoardView), the
-// build commands, the chase, the tables and training, the files and the
-// view. Every command runs inside Guard (CommandContext), which shows a
-// failure in the error box and keeps the program going. The window itself
-// answers the first activation, the hot key, Exit, Help, Refresh Image, the
-// cell numbers and the options panel, and keeps itself on the screen.
+// The main window "Mazora builder": the composition root. It makes the
+// document (MazeDocument: the world, its commands, the undo history and the
+// mode) and one part per job (the board, the build commands, the chase, the
+// tables and training, the files, the view, the docks), lays them out, and
+// connects the menus and controls to the document and the views to its one
+// signal, changed(what). It answers only the window's own things itself (the
+// hot key, Exit, the options panel's place, the docks shown) and keeps
+// itself on the screen.
 
 #include <QMainWindow>
 
