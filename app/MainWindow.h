@@ -32,7 +32,6 @@ class BuildCommands;
 class Canvas;
 class ChaseControl;
 class ChaseTimer;
-class CommandContext;
 class CompareLearnersWindow;
 class FileCommands;
 class ImageExport;
