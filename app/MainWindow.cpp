@@ -198,8 +198,12 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
 MainWindow::~MainWindow()
 {
     // No tick may reach a half-destroyed window, and no part may outlive the
-    // context it works with.
+    // context it works with (the document's, so the document goes last). The
+    // document runs no more commands through the parts going now, and the
+    // views going with them follow it no more.
     tickTimer()->stop();
+    disconnect(document_, nullptr, this, nullptr);
+    document_->Detach();
     delete compare_;
     // The docks go with the window's base, after this part of it: they may
     // not tell it of their hiding then.

@@ -1,5 +1,7 @@
 #include "app/MazeDocument.h"
 
+#include <initializer_list>
+
 #include "app/BuildCommands.h"
 #include "app/ChaseControl.h"
 #include "app/CommandContext.h"
@@ -19,8 +21,6 @@
 #include "model/RandomSource.h"
 #include "model/UserInterface.h"
 #include "model/World.h"
-
-#include <QTimer>
 
 namespace {
 
@@ -77,6 +77,15 @@ void MazeDocument::Attach(const Parts& parts)
     connect(parts.worldPage, &WorldPage::worldEdited, this, &MazeDocument::SetWorld);
     parts.files->SetReplaceCheck([this] { return MayDiscardMaze(); });
     lastMode_ = mode();
+}
+
+void MazeDocument::Detach()
+{
+    for (QObject* part :
+         std::initializer_list<QObject*>{parts_.files, parts_.live, parts_.learnerSettings, parts_.worldPage})
+        if (part)
+            disconnect(part, nullptr, this, nullptr);
+    parts_ = Parts{};
 }
 
 MazeDocument::Mode MazeDocument::mode() const

@@ -86,6 +86,8 @@ public:
         UnsavedChanges* unsaved = nullptr;
     };
     void Attach(const Parts& parts);
+    // The parts are going (the window closes): no command reaches them.
+    void Detach();
 
     // The World tab's typed values applied, then the unsaved-changes
     // question: true when the maze may be replaced or closed.
