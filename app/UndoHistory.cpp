@@ -47,17 +47,31 @@ UndoHistory::~UndoHistory() = default;
 
 bool UndoHistory::Record(const QString& name, const std::function<void()>& command)
 {
+    // A command run by another (a modal question's event loop) is part of
+    // the other's step.
+    if (recording_) {
+        command();
+        return false;
+    }
     const bool gesture = pending_;
     Begin();
+    recording_ = true;
+    gestureAfter_ = gesture;
     command();
+    recording_ = false;
     const bool changed = End(name);
-    if (gesture)
+    if (gestureAfter_)
         Begin();
     return changed;
 }
 
 void UndoHistory::Begin()
 {
+    // A gesture that begins during a command goes on after it.
+    if (recording_) {
+        gestureAfter_ = true;
+        return;
+    }
     if (pending_)
         drift_.PutBefore(*base_);
     drift_ = WorldDifference::Between(*base_, world_);
@@ -67,6 +81,11 @@ void UndoHistory::Begin()
 
 bool UndoHistory::End(const QString& name)
 {
+    // A gesture that ends during a command is part of the command's step.
+    if (recording_) {
+        gestureAfter_ = false;
+        return false;
+    }
     if (!pending_)
         return false;
     pending_ = false;

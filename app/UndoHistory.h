@@ -38,7 +38,9 @@ public:
     QUndoStack& stack() { return stack_; }
 
     // Runs 'command'; if the world differs afterwards, pushes a step 'name'
-    // and says so. A gesture going on (Begin) goes on after it.
+    // and says so. A gesture going on (Begin) goes on after it; a gesture
+    // that ends while the command runs (in a question's event loop) is part
+    // of the command's step, and so is a command run inside it.
     bool Record(const QString& name, const std::function<void()>& command);
     // The same for a gesture: Begin before its first event, End after its
     // last, with the name known at the end. An End without a Begin does
@@ -77,4 +79,7 @@ private:
     // already in the base.
     WorldDifference drift_;
     bool pending_ = false;
+    // A Record's command is running; a gesture goes on after it.
+    bool recording_ = false;
+    bool gestureAfter_ = false;
 };

@@ -109,6 +109,7 @@ private slots:
     void aNewStepAfterUndoDropsTheRedo();
     void undoGivesTheWorldAsEachStepFoundIt();
     void aWallClickIsASmallStep();
+    void aGestureEndingWhileACommandRunsIsPartOfItsStep();
 };
 
 void TestUndo::undoAndRedoRestoreEachKindOfStep_data()
@@ -264,6 +265,29 @@ void TestUndo::aWallClickIsASmallStep()
     f.ClickBoard(40, 40);
     QCOMPARE(f.Form().history().stack().text(f.Form().history().stack().count() - 1), QString("Wall click"));
     QVERIFY(f.Form().history().StepBytes(f.Form().history().stack().count() - 1) < 10 * 1024);
+}
+
+// A live run may end while a command's question is open: what it learned
+// and what the command did are the command's one step, and Undo takes both.
+void TestUndo::aGestureEndingWhileACommandRunsIsPartOfItsStep()
+{
+    auto w = std::make_unique<World>();
+    LoadAscii(*w, {"#####", "#C.M#", "#####"});
+    UndoHistory history(*w);
+    history.Begin();
+    w->CatTable[4][1] = 0.5;
+    // What the run learned before the command is as the command found it.
+    const std::unique_ptr<WorldSnapshot> start = TakeSnapshot(*w);
+    QVERIFY(history.Record("Clear", [&] {
+        w->CatTable[4][2] = 0.25;
+        QVERIFY(!history.End("Live training"));
+        w->Maze.Cells[3][2] = cellWall;
+    }));
+    QVERIFY(!history.Pending());
+    QCOMPARE(history.stack().count(), 1);
+    QCOMPARE(history.stack().text(0), QString("Clear"));
+    history.stack().undo();
+    QVERIFY(SameAsSnapshot(*w, *start));
 }
 
 QTEST_MAIN(TestUndo)
