@@ -144,7 +144,7 @@ void UndoHistory::StartFresh()
     pending_ = false;
     drift_ = WorldDifference();
     stack_.clear();
-    WorldDifference::Between(*base_, world_).PutAfter(*base_);
+    base_ = TakeSnapshot(world_);
 }
 
 void UndoHistory::MarkSaved() { stack_.setClean(); }
