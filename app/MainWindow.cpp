@@ -22,7 +22,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
-#include <QUndoStack>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -59,14 +58,10 @@
 #include "app/WindowMemory.h"
 #include "app/WindowPlacement.h"
 #include "app/WorldPage.h"
-#include "commands/BoardCommands.h"
 #include "commands/ChaseTimer.h"
 #include "commands/FileFormats.h"
-#include "drawing/BoardDrawing.h"
-#include "learn/LearnerSettings.h"
 #include "model/Errors.h"
 #include "model/ExampleMazes.h"
-#include "model/MazeRecord.h"
 #include "model/RandomSource.h"
 #include "model/World.h"
 
