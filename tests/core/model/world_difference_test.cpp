@@ -113,8 +113,8 @@ TEST(WorldDifference, OfEqualWorldsIsEmpty)
     const auto base = TakeSnapshot(*w);
     EXPECT_TRUE(WorldDifference::Between(*base, *w).Empty());
     // What is not the maze's is no difference.
-    w->MazeFileName = "other.mzr";
-    w->PlacingActive = true;
+    w->MouseDir = 3;
+    w->CatMoveResult = moveBlocked;
     EXPECT_TRUE(WorldDifference::Between(*base, *w).Empty());
 }
 
