@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 
-#include "app/FileCommands.h"
 #include "app/MainWindow.h"
+#include "app/MazeDocument.h"
 #include "app/RawArgument.h"
 #include "model/World.h"
 
@@ -110,6 +110,6 @@ int main(int argc, char* argv[])
     // Once the window is up, so that an error box about the file stands over it.
     if (file)
         QTimer::singleShot(0, &window,
-                           [&window, name = RawArgument(argc, argv, *file)] { window.files().OpenNamed(name); });
+                           [&window, name = RawArgument(argc, argv, *file)] { window.document().OpenNamed(name); });
     return app.exec();
 }
