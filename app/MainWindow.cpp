@@ -44,6 +44,7 @@
 #include "app/LearnerSettingsPart.h"
 #include "app/LearningCurve.h"
 #include "app/LearningCurveWindow.h"
+#include "app/LivePanel.h"
 #include "app/LiveTrainingControl.h"
 #include "app/MainMenu.h"
 #include "app/OptionsPanel.h"
@@ -181,7 +182,9 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     tables_->SetSettingsSource([this] { return learnerPage_->ReadSettings(); });
     tables_->DisableDuringRuns(learnerPage_);
     tables_->DisableDuringRuns(worldPage_);
+    tables_->DisableDuringRuns(live_->panel());
     compare_ = new CompareLearnersWindow(this, world_, *learnerSettings_, *ui_);
+    tables_->DisableDuringRuns(compare_);
     history_ = new UndoHistory(world_, this);
     unsaved_ = new UnsavedChanges(
         *this, world_, *ui_, *history_, [this] { return files_->Save(); }, this);
@@ -410,7 +413,16 @@ void MainWindow::ConnectHistory()
     connect(o.resetButton(), &QPushButton::clicked, this, step("Reset", [this] { tables_->ResetTables(); }));
     connect(o.withoutStopButton(), &QPushButton::clicked, this,
             step("Without Stop", [this] { tables_->WithoutStop(); }));
-    connect(o.qLearnButton(), &QPushButton::clicked, this, step("Q-Learn", [this] { tables_->QLearn(); }));
+    // A Q-Learn run goes on after the click: its step ends with the run.
+    connect(o.qLearnButton(), &QPushButton::clicked, this, [this, &h] {
+        if (tables_->TrainingRunning())
+            return;
+        h.Begin();
+        tables_->QLearn();
+        if (!tables_->TrainingRunning())
+            h.End("Q-Learn");
+    });
+    connect(tables_, &TablesAndTraining::runEnded, this, [&h] { h.End("Q-Learn"); });
 
     // A file opened is another maze: no step of the old history applies, and
     // it is as saved. A maze saved is as saved.

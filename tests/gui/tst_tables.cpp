@@ -715,8 +715,10 @@ void TestTables::theTrainedCatHuntsRoundWallsDrawnAfterNew()
 
     form.menu().optionsAction()->trigger();
     for (int run = 0; run < runs; ++run)
-        QTest::mouseClick(form.optionsPanel()->qLearnButton(), Qt::LeftButton, Qt::NoModifier,
-                          form.optionsPanel()->qLearnButton()->rect().center());
+        ClickAndFinishQLearn(form, [&] {
+            QTest::mouseClick(form.optionsPanel()->qLearnButton(), Qt::LeftButton, Qt::NoModifier,
+                              form.optionsPanel()->qLearnButton()->rect().center());
+        });
     QVERIFY(h.ui.messages.empty());
     QVERIFY(h.ui.errors.empty());
     QTest::mouseClick(form.optionsPanel()->smartCatBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 8));
