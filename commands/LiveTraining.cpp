@@ -109,7 +109,7 @@ bool LiveTraining::FollowEdits()
 {
     if (!run_ || !MazeEdited(world_))
         return false;
-    return run_->trainer().FollowMaze();
+    return run_->FollowMaze();
 }
 
 const StepReport& LiveTraining::LastStep() const

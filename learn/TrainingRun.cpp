@@ -49,6 +49,8 @@ bool TrainingRun::Done() const { return began_ && (failed_ || trainer_->Finished
 
 void TrainingRun::Cancel() { trainer_->Cancel(); }
 
+bool TrainingRun::FollowMaze() { return began_ && trainer_->FollowMaze(); }
+
 std::int64_t TrainingRun::RunFor(const RunBudget& budget)
 {
     if (!began_ || Done())

@@ -74,6 +74,9 @@ public:
     std::int64_t RunToEnd() { return RunFor(RunBudget{}); }
     // Ends the run; its next slice runs nothing.
     void Cancel();
+    // Between two slices: the run goes on with the live maze as it is now
+    // (see Trainer::FollowMaze); false, changing nothing, when it cannot.
+    bool FollowMaze();
 
     bool Began() const { return began_; }
     // Finished, cancelled or failed; a run not begun is not done.
@@ -91,9 +94,8 @@ public:
     std::optional<std::string> LimitMessage() const;
 
     const LearnerSettings& Settings() const;
-    // The driver, for what a run's reader needs beyond the above (episode
-    // steps and rewards, until learned, the recorder) and for live
-    // training's FollowMaze between two slices.
+    // The driver, for what a run's reader needs beyond the above: episode
+    // steps and rewards, until learned, the recorded steps.
     Trainer& trainer() { return *trainer_; }
     const Trainer& trainer() const { return *trainer_; }
 
