@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
+#include <set>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "model/Errors.h"
 #include "model/FileWriter.h"
@@ -55,6 +59,91 @@ std::pair<int, int> LineAndColumn(const std::string& text, std::size_t byte)
         }
     }
     return {line, column};
+}
+
+// Lists and objects in lists and objects: the schema needs four levels. The
+// library would build a tree of any depth before the schema is looked at
+// (16 MiB of '[' take more than a gigabyte), so a deeper text is refused by
+// a scan that holds nothing.
+constexpr int kDeepestNesting = 16;
+
+void CheckNesting(const std::string& text)
+{
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kDeepestNesting) {
+                const auto [line, column] = LineAndColumn(text, i);
+                ThrowTextFault(line, column,
+                               "lists and objects are nested deeper than a lesson file has them (" +
+                                   std::to_string(kDeepestNesting) + " levels)");
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+}
+
+// A key given twice in one object: the library keeps the last value, while
+// a fault would be placed at the first. Such a text is refused instead.
+struct DuplicateKey {
+    std::string key;
+    // The key's second place in the text, to point at (the first key of that
+    // name after its first place: good enough for a message).
+    std::size_t SecondPlace(const std::string& text) const
+    {
+        const std::string quoted = '"' + key + '"';
+        const std::size_t first = text.find(quoted);
+        const std::size_t second = first == std::string::npos ? first : text.find(quoted, first + 1);
+        return second == std::string::npos ? 0 : second;
+    }
+};
+
+// The parser's callback: notes the first key given twice, keeps every value.
+class DuplicateKeyFinder {
+public:
+    explicit DuplicateKeyFinder(std::optional<DuplicateKey>& found) : found_(&found) {}
+
+    bool operator()(int depth, json::parse_event_t event, json& parsed)
+    {
+        if (event == json::parse_event_t::object_start) {
+            keys_.resize(std::size_t(depth) + 1);
+            keys_[std::size_t(depth)].clear();
+        } else if (event == json::parse_event_t::key && !*found_ && depth > 0 && std::size_t(depth) <= keys_.size()) {
+            std::set<std::string>& seen = keys_[std::size_t(depth) - 1];
+            const std::string& key = parsed.get_ref<const std::string&>();
+            if (!seen.insert(key).second)
+                *found_ = DuplicateKey{key};
+        }
+        return true;
+    }
+
+private:
+    std::optional<DuplicateKey>* found_;
+    std::vector<std::set<std::string>> keys_; // the keys of each open object, by depth
+};
+
+// A column or row of a board of 'size', from a whole number as written; 0
+// for one that names none (below 1, beyond the board, beyond any integer).
+int BoardIndex(const json& number, int size)
+{
+    if (number.is_number_unsigned()) {
+        const std::uint64_t u = number.get<std::uint64_t>();
+        return u >= 1 && u <= std::uint64_t(size) ? int(u) : 0;
+    }
+    const std::int64_t i = number.get<std::int64_t>();
+    return i >= 1 && i <= size ? int(i) : 0;
 }
 
 // Faults in the fields are placed at the field's key in the text: every key
@@ -199,9 +288,11 @@ Lesson DecodeLesson(const std::string& text)
         ThrowTextFault(1, 1,
                        "the file is larger than a lesson file can be (" + std::to_string(MaxLessonFileBytes >> 20) +
                            " MiB)");
+    CheckNesting(text);
     json doc;
+    std::optional<DuplicateKey> duplicate;
     try {
-        doc = json::parse(text);
+        doc = json::parse(text, DuplicateKeyFinder(duplicate));
     } catch (const json::parse_error& e) {
         // The byte nlohmann names is the one after the fault's last character.
         const std::size_t byte = e.byte == 0 ? 0 : e.byte - 1;
@@ -226,6 +317,10 @@ Lesson DecodeLesson(const std::string& text)
         const auto [line, column] = LineAndColumn(text, at);
         ThrowTextFault(line, column, "not JSON: " + what);
     }
+    if (duplicate) {
+        const auto [line, column] = LineAndColumn(text, duplicate->SecondPlace(text));
+        ThrowTextFault(line, column, "'" + duplicate->key + "' is given twice in one object");
+    }
     const Fields fields(text);
     if (!doc.is_object())
         ThrowTextFault(1, 1, "a lesson file is one JSON object");
@@ -240,13 +335,16 @@ Lesson DecodeLesson(const std::string& text)
     const json& board = fields.Need(doc, "board", json::value_t::array, "a list of text rows");
     if (board.empty() || !board[0].is_string() || board[0].get<std::string>().empty())
         fields.Fault("board", "the board's first row must be a text of one character per cell");
-    const int xs = int(std::min<std::size_t>(board[0].get<std::string>().size(), 100000));
-    const int ys = int(std::min<std::size_t>(board.size(), 100000));
+    const std::size_t across = board[0].get<std::string>().size();
     try {
-        CheckImportedBoardSize(xs, ys, "a board of " + std::to_string(xs) + " x " + std::to_string(ys) + " cells");
+        CheckImportedBoardSize(std::int64_t(across), std::int64_t(board.size()),
+                               "a board of " + std::to_string(across) + " x " + std::to_string(board.size()) +
+                                   " cells");
     } catch (const ERefused& e) {
         fields.Fault("board", e.what());
     }
+    const int xs = int(across);
+    const int ys = int(board.size());
     Lesson lesson;
     lesson.maze = ImportedRecord(xs, ys);
     TMazeRecord& maze = *lesson.maze;
@@ -266,9 +364,10 @@ Lesson DecodeLesson(const std::string& text)
             maze.Cells[x][y] = code;
         }
     }
+    // 0 to 255, as a maze file holds it: whatever is saved as a lesson opens again.
     const double cellSize = fields.Number(doc, "cellSize", maze.CellSize);
-    if (!(cellSize >= 1 && cellSize <= MaxCellSize) || cellSize != std::floor(cellSize))
-        fields.Fault("cellSize", "'cellSize' must be a whole number from 1 to " + std::to_string(MaxCellSize));
+    if (!(cellSize >= 0 && cellSize <= MaxCellSize) || cellSize != std::floor(cellSize))
+        fields.Fault("cellSize", "'cellSize' must be a whole number from 0 to " + std::to_string(MaxCellSize));
     maze.CellSize = std::uint8_t(cellSize);
 
     LessonWorld& world = lesson.world;
@@ -285,10 +384,10 @@ Lesson DecodeLesson(const std::string& text)
                 if (!cell.is_object() || !cell.contains("x") || !cell.contains("y") || !cell.contains("value") ||
                     !cell["x"].is_number_integer() || !cell["y"].is_number_integer() || !cell["value"].is_number())
                     fields.Fault("cells", which + " must be {\"x\": column, \"y\": row, \"value\": number}");
-                const auto x = cell["x"].get<std::int64_t>(), y = cell["y"].get<std::int64_t>();
+                const int x = BoardIndex(cell["x"], xs), y = BoardIndex(cell["y"], ys);
                 const double value = cell["value"].get<double>();
-                if (x < 1 || x > xs || y < 1 || y > ys || maze.Cells[x][y] != cellReward)
-                    fields.Fault("cells", which + " names (" + std::to_string(x) + ", " + std::to_string(y) +
+                if (x == 0 || y == 0 || maze.Cells[x][y] != cellReward)
+                    fields.Fault("cells", which + " names (" + cell["x"].dump() + ", " + cell["y"].dump() +
                                               "), which is no '+' cell of the board");
                 if (!std::isfinite(value))
                     fields.Fault("cells", which + "'s value must be a number");
@@ -300,10 +399,10 @@ Lesson DecodeLesson(const std::string& text)
             if (!cell.contains("x") || !cell.contains("y") || !cell.contains("value") ||
                 !cell["x"].is_number_integer() || !cell["y"].is_number_integer() || !cell["value"].is_number())
                 fields.Fault("underCat", "'underCat' must be {\"x\": column, \"y\": row, \"value\": number}");
-            const auto x = cell["x"].get<std::int64_t>(), y = cell["y"].get<std::int64_t>();
+            const int x = BoardIndex(cell["x"], xs), y = BoardIndex(cell["y"], ys);
             const double value = cell["value"].get<double>();
-            if (x < 1 || x > xs || y < 1 || y > ys || maze.Cells[x][y] != cellCat)
-                fields.Fault("underCat", "'underCat' names (" + std::to_string(x) + ", " + std::to_string(y) +
+            if (x == 0 || y == 0 || maze.Cells[x][y] != cellCat)
+                fields.Fault("underCat", "'underCat' names (" + cell["x"].dump() + ", " + cell["y"].dump() +
                                              "), which is no 'C' cell of the board");
             if (!std::isfinite(value))
                 fields.Fault("underCat", "the value of 'underCat' must be a number");

@@ -40,7 +40,7 @@ std::string QuotedCharacter(const std::string& line, std::size_t at);
 
 // Throws ERefused naming the sizes unless a board of xs x ys cells fits the
 // program: at most 100 in a row or a column and 3500 cells in all.
-void CheckImportedBoardSize(int xs, int ys, const std::string& mazeSize);
+void CheckImportedBoardSize(std::int64_t xs, std::int64_t ys, const std::string& mazeSize);
 
 // Throws ERefused unless the record's sizes are those of a board (1..100
 // each, at most 3500 cells): what a text may be written from.

@@ -269,17 +269,42 @@ TEST_P(CharacterNamed, InTheRefusalOfAnAsciiGrid)
     EXPECT_EQ(refusal.find('\0'), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Characters, CharacterNamed,
-                         testing::Values(NamedCharacterCase{"letter", "X", "'X'"},
-                                         NamedCharacterCase{"nul", std::string(1, '\0'), "the byte 0x00"},
-                                         NamedCharacterCase{"control", "\x01", "the byte 0x01"},
-                                         NamedCharacterCase{"delete", "\x7f", "the byte 0x7F"},
-                                         NamedCharacterCase{"tab", "\t", "a tab"},
-                                         NamedCharacterCase{"utf8_letter", "\xC3\xB6", "'\xC3\xB6'"},
-                                         NamedCharacterCase{"utf8_three_bytes", "\xE2\x82\xAC", "'\xE2\x82\xAC'"},
-                                         NamedCharacterCase{"lone_continuation", "\x80", "the byte 0x80"},
-                                         NamedCharacterCase{"cut_utf8", "\xC3", "the byte 0xC3"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Characters, CharacterNamed,
+    testing::Values(NamedCharacterCase{"letter", "X", "'X'"},
+                    NamedCharacterCase{"nul", std::string(1, '\0'), "the byte 0x00"},
+                    NamedCharacterCase{"control", "\x01", "the byte 0x01"},
+                    NamedCharacterCase{"delete", "\x7f", "the byte 0x7F"}, NamedCharacterCase{"tab", "\t", "a tab"},
+                    NamedCharacterCase{"utf8_letter", "\xC3\xB6", "'\xC3\xB6'"},
+                    NamedCharacterCase{"utf8_three_bytes", "\xE2\x82\xAC", "'\xE2\x82\xAC'"},
+                    NamedCharacterCase{"lone_continuation", "\x80", "the byte 0x80"},
+                    NamedCharacterCase{"cut_utf8", "\xC3", "the byte 0xC3"},
+                    NamedCharacterCase{"byte_order_mark", "\xEF\xBB\xBF", "a byte order mark (U+FEFF)"},
+                    NamedCharacterCase{"no_break_space", "\xC2\xA0", "the invisible character U+00A0"},
+                    NamedCharacterCase{"zero_width_space", "\xE2\x80\x8B", "the invisible character U+200B"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file that starts with two byte order marks: the first is skipped, the second named.
+TEST(AsciiGridFormat, NamesASecondByteOrderMark)
+{
+    const std::string refusal =
+        RefusalOf([] { AsciiGridFormat().Decode("\xEF\xBB\xBF\xEF\xBB\xBF####\n#CM#\n####\n"); });
+    EXPECT_NE(refusal.find("line 1, column 1: a byte order mark (U+FEFF) is no cell"), std::string::npos) << refusal;
+}
+
+// A board too large is described by its real sizes, however large.
+TEST(TextMazeFormats, ABoardTooLargeIsNamedByItsSizes)
+{
+    EXPECT_NE(RefusalOf([] {
+                  AsciiGridFormat().Decode(std::string(1000000, '#') + "\n");
+              }).find("a grid of 1000000 x 1 cells needs a board of 1000000 x 1 = 1000000 cells"),
+              std::string::npos);
+    std::string wide = "o";
+    for (int i = 0; i < 200000; ++i)
+        wide += "---o";
+    EXPECT_NE(RefusalOf([&] { MicromouseFormat().Decode(wide + "\n"); }).find("The maze of 200000 x 1 cells"),
+              std::string::npos);
+}
 
 // A missing S or G has no place; the refusal says what is missing.
 TEST(MicromouseFormat, NeedsAStartAndAGoal)
