@@ -616,21 +616,3 @@ std::optional<std::string> Trainer::LimitMessage() const
            " episodes ended at the step limit of " + std::to_string(stepLimit_) +
            " steps before the cat reached the mouse.";
 }
-
-void RunTraining(World& world, RandomSource& random, UserInterface& ui)
-{
-    RunTraining(world, random, ui, LearnerSettings{});
-}
-
-void RunTraining(World& world, RandomSource& random, UserInterface& ui, const LearnerSettings& settings)
-{
-    Trainer trainer(world, random, settings);
-    if (const std::optional<std::string> refusal = trainer.Begin()) {
-        ui.ShowMessage(*refusal);
-        return;
-    }
-    while (!trainer.Finished())
-        trainer.Run(std::int64_t(1) << 40);
-    if (const std::optional<std::string> message = trainer.LimitMessage())
-        ui.ShowMessage(*message);
-}

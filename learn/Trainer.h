@@ -186,8 +186,3 @@ private:
     // action whose optimal value is the best (0: not reachable).
     std::vector<std::uint8_t> optimalActions_;
 };
-
-// A whole run at once: Begin, every step, then the refusal or the limit
-// message, if any, through ui.ShowMessage.
-void RunTraining(World& world, RandomSource& random, UserInterface& ui);
-void RunTraining(World& world, RandomSource& random, UserInterface& ui, const LearnerSettings& settings);

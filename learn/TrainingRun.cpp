@@ -5,6 +5,7 @@
 #include "learn/LearnedSummary.h"
 #include "learn/Trainer.h"
 #include "model/Paths.h"
+#include "model/UserInterface.h"
 #include "model/World.h"
 
 RunBudget RunBudget::Steps(std::int64_t steps)
@@ -95,3 +96,20 @@ std::string TrainingRun::Summary() const
 std::optional<std::string> TrainingRun::LimitMessage() const { return trainer_->LimitMessage(); }
 
 const LearnerSettings& TrainingRun::Settings() const { return trainer_->Settings(); }
+
+void RunTraining(World& world, RandomSource& random, UserInterface& ui)
+{
+    RunTraining(world, random, ui, LearnerSettings{});
+}
+
+void RunTraining(World& world, RandomSource& random, UserInterface& ui, const LearnerSettings& settings)
+{
+    TrainingRun run(world, random, settings);
+    if (const std::optional<std::string> refusal = run.Begin()) {
+        ui.ShowMessage(*refusal);
+        return;
+    }
+    run.RunToEnd();
+    if (const std::optional<std::string> message = run.LimitMessage())
+        ui.ShowMessage(*message);
+}

@@ -24,6 +24,7 @@
 #include "model/RandomSource.h"
 
 class Trainer;
+class UserInterface;
 struct World;
 
 // How much one slice may run.
@@ -106,3 +107,8 @@ private:
     bool failed_ = false;
     std::int64_t steps_ = 0;
 };
+
+// A whole run at once: Begin, every step, then the refusal or the limit
+// message, if any, through ui.ShowMessage.
+void RunTraining(World& world, RandomSource& random, UserInterface& ui);
+void RunTraining(World& world, RandomSource& random, UserInterface& ui, const LearnerSettings& settings);
