@@ -185,6 +185,7 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     tables_->DisableDuringRuns(live_->panel());
     compare_ = new CompareLearnersWindow(this, world_, *learnerSettings_, *ui_);
     tables_->DisableDuringRuns(compare_);
+    tables_->DisableDuringRuns(view_->learningCurve());
     history_ = new UndoHistory(world_, this);
     unsaved_ = new UnsavedChanges(
         *this, world_, *ui_, *history_, [this] { return files_->Save(); }, this);

@@ -28,6 +28,7 @@
 #include "TableHelpers.h"
 #include "app/BoardWidget.h"
 #include "app/CompareLearnersWindow.h"
+#include "app/LearningCurveWindow.h"
 #include "app/LivePanel.h"
 #include "app/LiveTrainingControl.h"
 #include "app/OptionsPanel.h"
@@ -671,22 +672,24 @@ void TestTables::aMessageDuringARunAnswersEscapeAndClose()
 }
 
 // The run goes on in slices after the click has returned, with the window's
-// event loop running between them; meanwhile live training's panel and the
-// comparison window take no input either. Cancel ends the run at the next
-// slice, and everything comes back.
+// event loop running between them; meanwhile live training's panel, the
+// comparison and the learning curve windows take no input either. Cancel
+// ends the run at the next slice, and everything comes back.
 void TestTables::theClickReturnsWhileTheRunGoesOnAndEveryTrainerWaits()
 {
     TablesFixture f;
     f.LoadRingTrap();
     QWidget* livePanel = f.Form().live().panel();
     QWidget* compare = f.Form().compareWindow();
-    QVERIFY(livePanel->isEnabled() && compare->isEnabled());
+    QWidget* curve = f.Form().learningCurve();
+    QVERIFY(livePanel->isEnabled() && compare->isEnabled() && curve->isEnabled());
     QPushButton* qLearn = f.Form().optionsPanel()->qLearnButton();
     QTest::mouseClick(qLearn, Qt::LeftButton, Qt::NoModifier, qLearn->rect().center());
     QVERIFY(f.Form().TrainingRunning());
     QVERIFY(!qLearn->isEnabled());
     QVERIFY(!livePanel->isEnabled());
     QVERIFY(!compare->isEnabled());
+    QVERIFY(!curve->isEnabled());
     int roundsDuringTheRun = 0;
     QTimer probe;
     QObject::connect(&probe, &QTimer::timeout, [&] { roundsDuringTheRun += f.Form().TrainingRunning() ? 1 : 0; });
@@ -701,6 +704,7 @@ void TestTables::theClickReturnsWhileTheRunGoesOnAndEveryTrainerWaits()
     QVERIFY(qLearn->isEnabled());
     QVERIFY(livePanel->isEnabled());
     QVERIFY(compare->isEnabled());
+    QVERIFY(curve->isEnabled());
 }
 
 // A run over many slices is one step of the history from its click to its
