@@ -683,6 +683,7 @@ void TestTables::theClickReturnsWhileTheRunGoesOnAndEveryTrainerWaits()
     QWidget* compare = f.Form().compareWindow();
     QWidget* curve = f.Form().learningCurve();
     QVERIFY(livePanel->isEnabled() && compare->isEnabled() && curve->isEnabled());
+    QVERIFY(f.Form().acceptDrops());
     QPushButton* qLearn = f.Form().optionsPanel()->qLearnButton();
     QTest::mouseClick(qLearn, Qt::LeftButton, Qt::NoModifier, qLearn->rect().center());
     QVERIFY(f.Form().TrainingRunning());
@@ -690,6 +691,7 @@ void TestTables::theClickReturnsWhileTheRunGoesOnAndEveryTrainerWaits()
     QVERIFY(!livePanel->isEnabled());
     QVERIFY(!compare->isEnabled());
     QVERIFY(!curve->isEnabled());
+    QVERIFY(!f.Form().acceptDrops()); // a file dropped on the window is not opened
     int roundsDuringTheRun = 0;
     QTimer probe;
     QObject::connect(&probe, &QTimer::timeout, [&] { roundsDuringTheRun += f.Form().TrainingRunning() ? 1 : 0; });
@@ -705,6 +707,7 @@ void TestTables::theClickReturnsWhileTheRunGoesOnAndEveryTrainerWaits()
     QVERIFY(livePanel->isEnabled());
     QVERIFY(compare->isEnabled());
     QVERIFY(curve->isEnabled());
+    QVERIFY(f.Form().acceptDrops());
 }
 
 // A run over many slices is one step of the history from its click to its
