@@ -217,15 +217,6 @@ void ReadTable(const Fields& fields, const json& tables, const std::string& key,
 
 } // namespace
 
-bool IsLessonFileName(const std::string& name)
-{
-    if (name.size() < 4)
-        return false;
-    std::string end = name.substr(name.size() - 4);
-    std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return end == LessonFileEnding;
-}
-
 std::string EncodeLesson(const World& world, bool withTables)
 {
     const TMazeRecord& maze = world.Maze;

@@ -20,10 +20,10 @@ std::unique_ptr<TMazeRecord> TextMazeFormat::Read(FileSystem& files, const std::
     return maze;
 }
 
-void TextMazeFormat::Write(FileSystem& files, const std::string& path, const TMazeRecord& maze) const
+std::vector<std::uint8_t> TextMazeFormat::Bytes(const TMazeRecord& maze) const
 {
     const std::string text = Encode(maze);
-    WriteWholeFile(files, path, std::vector<std::uint8_t>(text.begin(), text.end()));
+    return {text.begin(), text.end()};
 }
 
 std::vector<std::string> SplitMazeLines(const std::string& text)

@@ -13,7 +13,7 @@ inline constexpr std::size_t MaxMazeTextBytes = 1 << 20;
 class TextMazeFormat : public MazeFormat {
 public:
     std::unique_ptr<TMazeRecord> Read(FileSystem& files, const std::string& path) const final;
-    void Write(FileSystem& files, const std::string& path, const TMazeRecord& maze) const final;
+    std::vector<std::uint8_t> Bytes(const TMazeRecord& maze) const final;
 
     // The lines of 'text' (see SplitMazeLines) made into a record; a fault
     // throws ERefused "line L, column C: ..." for the first one found.
