@@ -21,6 +21,7 @@
 #include "commands/TableCommands.h"
 #include "learn/LessonFile.h"
 #include "learn/Trainer.h"
+#include "learn/TrainingRun.h"
 #include "model/Errors.h"
 #include "model/MazeFile.h"
 #include "model/PosixFileSystem.h"
@@ -294,14 +295,14 @@ TEST(LessonFile, QLearnTrainsWithTheLessonsLearner)
     OpenNamedMaze(*world, canvas, RealFileSystem(), path.string());
     ScriptedUi ui;
     Xoshiro256 random(1);
-    const std::unique_ptr<Trainer> trainer = StartTraining(*world, random, ui);
+    const std::unique_ptr<TrainingRun> trainer = StartTraining(*world, random, ui);
     ASSERT_TRUE(trainer);
     EXPECT_EQ(trainer->Settings().kind, LearnerKind::Plan);
     EXPECT_EQ(trainer->Settings().gamma, 0.5);
 
     // A .mzr file opened after it brings the default learner back.
     OpenNamedMaze(*world, canvas, RealFileSystem(), (fs::path(MAZORA_SOURCE_DIR) / "docs/teach/maze.mzr").string());
-    const std::unique_ptr<Trainer> plain = StartTraining(*world, random, ui);
+    const std::unique_ptr<TrainingRun> plain = StartTraining(*world, random, ui);
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->Settings().kind, LearnerKind::QLearning);
 }
