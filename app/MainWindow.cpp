@@ -140,7 +140,7 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     layout->addWidget(optionsSpace_);
     boardArea_->installEventFilter(this);
 
-    context_ = std::make_unique<CommandContext>(world_, *ui_, *random_, *boardView_);
+    context_ = std::make_unique<CommandContext>(world_, session_, *ui_, *random_, *boardView_);
     learnerSettings_ = new LearnerSettingsPart(this);
     build_ = new BuildCommands(*context_, this);
     chase_ = new ChaseControl(*context_, *options_, this);
@@ -149,7 +149,7 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     view_ = new ViewCommands(*context_, this, menu_->showPolicyAction(), menu_->learningCurveAction());
     boardView_->SetOverlay([this](const QRegion& damage) { return view_->ShowPolicyOver(damage); });
     boardColumn->addWidget(view_->valueLegend(), 0, Qt::AlignLeft);
-    new BoardCellInspector(world_, *boardView_->board(), *tables_->tableGrid(), this);
+    new BoardCellInspector(world_, session_, *boardView_->board(), *tables_->tableGrid(), this);
     live_ = new LiveTrainingControl(
         *context_, this, [this] { return learnerPage_->ReadSettings(); }, [this] { return view_->PolicyShown(); });
     // Below the board, hidden until View/Live training.
@@ -184,7 +184,7 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     compare_ = new CompareLearnersWindow(this, world_, *learnerSettings_, *ui_);
     history_ = new UndoHistory(world_, this);
     unsaved_ = new UnsavedChanges(
-        *this, world_, *ui_, *history_, [this] { return files_->Save(); }, this);
+        *this, world_, session_, *ui_, *history_, [this] { return files_->Save(); }, this);
     files_->SetReplaceCheck([this] { return MayDiscardMaze(); });
     recent_ = new RecentFiles(menu_->recentMenu(), this);
     imageExport_ = new ImageExport(*context_, *view_, this);
@@ -355,7 +355,7 @@ void MainWindow::ConnectHistory()
         // The new maze is no file yet: the title and the next question call
         // it "Untitled", so a Save of it is not taken for the old file's.
         if (h.Record("New", [this] { build_->NewMaze(); })) {
-            world_.MazeFileName.clear();
+            session_.MazeFileName.clear();
             unsaved_->UpdateTitle();
         }
     });
@@ -389,7 +389,7 @@ void MainWindow::ConnectHistory()
     connect(board, &BoardWidget::released, this, [this, &h] {
         const bool stroke = build_->StrokeStarted();
         build_->BoardReleased();
-        const char* kind = world_.PaintCode == cellMouse ? "Mouse" : world_.PaintCode == cellCat ? "Cat" : "Wall";
+        const char* kind = session_.PaintCode == cellMouse ? "Mouse" : session_.PaintCode == cellCat ? "Cat" : "Wall";
         h.End(QString("%1 %2").arg(kind, stroke ? "stroke" : "click"));
         // Live training goes on learning after the gesture: its own step
         // starts again.

@@ -14,6 +14,8 @@
 #include <memory>
 #include <vector>
 
+#include "model/EditSession.h"
+
 class QDockWidget;
 class QDragEnterEvent;
 class QDropEvent;
@@ -62,6 +64,7 @@ public:
     ~MainWindow() override;
 
     World& world() { return world_; }
+    EditSession& session() { return session_; }
     UserInterface& ui() { return *ui_; }
     RandomSource& random() { return *random_; }
     Canvas& canvas();
@@ -156,6 +159,7 @@ private:
     void ShowRestoredWorld();
 
     World& world_;
+    EditSession session_;
     std::unique_ptr<UserInterface> ownUi_;
     std::unique_ptr<RandomSource> ownRandom_;
     UserInterface* ui_ = nullptr;

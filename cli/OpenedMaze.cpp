@@ -13,11 +13,11 @@ std::unique_ptr<World> OpenMazeFile(FileSystem& files, const std::string& path)
         // Read without ReadLessonFile's own naming of the file: the tool's
         // line names it once.
         const std::vector<std::uint8_t> bytes = ReadFileBytes(files, path, MaxLessonFileBytes + 1);
-        TakeLesson(*world, DecodeLesson(std::string(bytes.begin(), bytes.end())), path);
+        TakeLesson(*world, DecodeLesson(std::string(bytes.begin(), bytes.end())));
         return world;
     }
     const std::unique_ptr<TMazeRecord> maze = ReadMazeFile(files, path);
-    TakeMazeRecord(*world, *maze, path);
+    TakeMazeRecord(*world, *maze);
     return world;
 }
 

@@ -16,7 +16,7 @@ struct World;
 
 // Reads and checks 'path' (see ReadMazeFile; its failures are thrown as they
 // are), then does what Open does with the record: Maze and WorkMaze take it,
-// the board size follows its cell size, MazeReady and MazeFileName are set,
+// the board size follows its cell size, MazeReady is set,
 // and rows 1..XSize*YSize, entries 0..4, of both stored tables go into the
 // live tables. The rest of the live tables stays zero. A lesson file (.mzl)
 // gives its world and its learner (World::LearnerSpec) too; its faults are

@@ -5,38 +5,40 @@
 
 #include "commands/BoardCommands.h"
 #include "learn/LessonFile.h"
+#include "model/EditSession.h"
 #include "model/Errors.h"
 #include "model/Grid.h"
 #include "model/MazeFile.h"
 #include "model/World.h"
 
-void OpenNamedMaze(World& world, Canvas& canvas, FileSystem& files, const std::string& name)
+void OpenNamedMaze(World& world, EditSession& session, Canvas& canvas, FileSystem& files, const std::string& name)
 {
     // Read and check everything first: a file that fails leaves the world as it was.
     if (IsLessonFileName(name)) {
         const Lesson lesson = ReadLessonFile(files, name);
-        TakeLesson(world, lesson, name);
+        TakeLesson(world, lesson);
     } else {
         const std::unique_ptr<TMazeRecord> maze = ReadMazeFile(files, name);
-        TakeMazeRecord(world, *maze, name);
+        TakeMazeRecord(world, *maze);
         // A .mzr file is a plain world.
         world.Lesson = LessonWorld{};
         world.LearnerSpec.clear();
     }
+    session.MazeFileName = name;
     canvas.Erase();
     DrawBoard(world, canvas);
 }
 
-bool OpenMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files)
+bool OpenMaze(World& world, EditSession& session, UserInterface& ui, Canvas& canvas, FileSystem& files)
 {
     const auto name = ui.OpenFileName();
     if (!name)
         return false;
-    OpenNamedMaze(world, canvas, files, *name);
+    OpenNamedMaze(world, session, canvas, files, *name);
     return true;
 }
 
-bool SaveMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files)
+bool SaveMaze(World& world, EditSession& session, UserInterface& ui, Canvas& canvas, FileSystem& files)
 {
     // Before any New or Open there is no board: a file of it could never be
     // opened again, so nothing is asked or written.
@@ -49,7 +51,7 @@ bool SaveMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files
     if (IsLessonFileName(*chosen)) {
         const bool withTables = ui.Confirm("Save both Q tables in the lesson file too?");
         WriteLessonFile(files, *chosen, world, withTables);
-        world.MazeFileName = *chosen;
+        session.MazeFileName = *chosen;
         DrawBoard(world, canvas);
         return true;
     }
@@ -71,7 +73,7 @@ bool SaveMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files
                     plain->Cells[x][y] = cellEmpty;
         WriteMazeFile(files, name, *plain);
     }
-    world.MazeFileName = name;
+    session.MazeFileName = name;
     DrawBoard(world, canvas);
     // A file without the lesson cells does not hold the whole world: the
     // window keeps counting it as not saved.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commands/BoardCommands.h"
+#include "model/EditSession.h"
 #include "model/Errors.h"
 #include "model/Grid.h"
 #include "model/MazeFile.h"
@@ -43,13 +44,14 @@ std::string MazeFormatsFilter()
     return filter;
 }
 
-bool ImportMazeFile(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files)
+bool ImportMazeFile(World& world, EditSession& session, UserInterface& ui, Canvas& canvas, FileSystem& files)
 {
     const auto name = ui.ChooseFileToRead("Import maze", MazeFormatsFilter());
     if (!name)
         return false;
     const std::unique_ptr<TMazeRecord> maze = ImportMaze(files, *name);
-    TakeMazeRecord(world, *maze, "");
+    TakeMazeRecord(world, *maze);
+    session.MazeFileName.clear();
     canvas.Erase();
     DrawBoard(world, canvas);
     return true;

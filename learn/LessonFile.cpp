@@ -361,9 +361,9 @@ void WriteLessonFile(FileSystem& files, const std::string& path, const World& wo
                    std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-void TakeLesson(World& world, const Lesson& lesson, const std::string& name)
+void TakeLesson(World& world, const Lesson& lesson)
 {
-    TakeMazeRecord(world, *lesson.maze, name);
+    TakeMazeRecord(world, *lesson.maze);
     world.Lesson = lesson.world;
     world.LearnerSpec = FormatLearnerSpec(lesson.learner);
 }

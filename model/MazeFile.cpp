@@ -64,9 +64,8 @@ std::string MazeSaveName(const std::string& chosen)
     return hasExt ? chosen : chosen + ext;
 }
 
-void TakeMazeRecord(World& world, const TMazeRecord& maze, const std::string& name)
+void TakeMazeRecord(World& world, const TMazeRecord& maze)
 {
-    world.MazeFileName = name;
     world.Maze = maze;
     world.Lesson.beneathCat = CellBeneathCat{}; // the new board's cat stands on what it shows
     world.BoardWidth = world.Maze.CellSize * world.Maze.XSize;

@@ -1,6 +1,7 @@
 #pragma once
 // All world state of the program in one value. Members carry the program's
-// global names; the program holds one World, each test builds its own.
+// global names; the program holds one World, each test builds its own. The
+// window's editing state sits beside it (model/EditSession.h).
 // About 1 MB: allocate it on the heap (std::make_unique<World>()).
 
 #include <cstdint>
@@ -31,16 +32,10 @@ struct World {
     // CellSize*XSize and CellSize*YSize as computed at the last New or Open.
     std::int32_t BoardWidth = 0, BoardHeight = 0;
 
-    bool MazeReady = false;     // set by New and Open; only Undo puts back an earlier "false"
-    bool PlacingActive = false; // clicks on the board place cells
-    std::int32_t PaintCode = 0; // the code a click places: 1, 2 or 3
-    std::int32_t ClickX = 0, ClickY = 0;
+    bool MazeReady = false; // set by New and Open; only Undo puts back an earlier "false"
 
     std::uint8_t MouseDir = 0, CatDir = 0; // random-walk directions, 0..3
     std::uint8_t MouseMoveResult = 0, CatMoveResult = 0;
-
-    std::string InputText;
-    std::string MazeFileName;
 };
 
 // Number of state rows of the live maze, XSize*YSize, clamped to the rows the

@@ -359,6 +359,7 @@ private:
     struct PendingOpen {
         std::string path;
         std::unique_ptr<World> before;
+        std::string beforeName;
     };
     struct PendingSave {
         fs::path target;
@@ -373,6 +374,7 @@ private:
         pendingOpen_.emplace();
         pendingOpen_->path = path;
         pendingOpen_->before = std::make_unique<World>(W());
+        pendingOpen_->beforeName = f_.S().MazeFileName;
     }
 
     void ExpectSave(const std::string& chosen)
@@ -410,7 +412,7 @@ private:
         if (!SameBytes(now.Maze, before.Maze) || !SameBytes(now.WorkMaze, before.WorkMaze) ||
             !SameBytes(now.MouseTable, before.MouseTable) || !SameBytes(now.CatTable, before.CatTable) ||
             now.MazeReady != before.MazeReady || now.BoardWidth != before.BoardWidth ||
-            now.BoardHeight != before.BoardHeight || now.MazeFileName != before.MazeFileName)
+            now.BoardHeight != before.BoardHeight || f_.S().MazeFileName != pendingOpen_->beforeName)
             Fail(QStringLiteral("a failed Open of %1 changed the world")
                      .arg(QString::fromStdString(pendingOpen_->path)));
     }

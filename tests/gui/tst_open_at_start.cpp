@@ -76,7 +76,7 @@ void TestOpenAtStart::namedFileOpensAsOpenDoes()
 
     QVERIFY(byName.ui.errors.empty());
     QVERIFY(byName.ui.informations.empty());
-    QCOMPARE(byName.W().MazeFileName, PathOf("rooms.mzr"));
+    QCOMPARE(byName.S().MazeFileName, PathOf("rooms.mzr"));
     QVERIFY(byName.W().MazeReady);
     QVERIFY(SameBytes(byName.W().Maze, byMenu.W().Maze));
     QVERIFY(SameBytes(byName.W().CatTable, byMenu.W().CatTable));
@@ -113,13 +113,14 @@ void TestOpenAtStart::failedNamedFileChangesNothingAndSaysWhy()
     f.Trigger("Refresh Image");
     const QImage image = f.Image().copy();
     const auto before = std::make_unique<World>(f.W());
+    const std::string beforeName = f.S().MazeFileName;
 
     f.Form().files().OpenNamed(PathOf(name));
 
     QCOMPARE(f.ui.errors, std::vector<std::string>{error.toStdString()});
     QVERIFY(f.Image() == image);
     QVERIFY(SameBytes(f.W().Maze, before->Maze));
-    QCOMPARE(f.W().MazeFileName, before->MazeFileName);
+    QCOMPARE(f.S().MazeFileName, beforeName);
     QCOMPARE(f.W().MazeReady, before->MazeReady);
 }
 
@@ -151,7 +152,7 @@ void TestOpenAtStart::nameInAnotherEncodingOpensByItsBytes()
     FormFixture f;
     f.Form().files().OpenNamed(name);
     QVERIFY(f.ui.errors.empty());
-    QCOMPARE(f.W().MazeFileName, raw);
+    QCOMPARE(f.S().MazeFileName, raw);
     QCOMPARE(f.W().Maze.XSize, 7);
     QCOMPARE(std::remove(raw.c_str()), 0); // the temporary folder cannot name it
 }

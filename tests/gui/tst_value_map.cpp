@@ -264,7 +264,7 @@ void TestValueMap::clickSelectsTheCellsRowOnlyWhenNotPlacing()
     QCOMPARE(grid->model()->headerData(row, Qt::Vertical).toString(), QString::number(row + 1));
 
     f.Trigger("Wall");
-    QVERIFY(f.W().PlacingActive);
+    QVERIFY(f.S().PlacingActive);
     f.ClickBoard(50, 30); // (3, 2) becomes a wall
     QCOMPARE(int(f.W().Maze.Cells[3][2]), int(cellWall));
     QCOMPARE(grid->currentIndex().row(), row);

@@ -124,7 +124,7 @@ TEST_P(ChaseLessonWorldSoak, KeepsTheWorldWhole)
         if (tick % 97 == 0) {
             const Lesson saved = DecodeLesson(EncodeLesson(*w, false));
             auto back = std::make_unique<World>();
-            TakeLesson(*back, saved, "x.mzl");
+            TakeLesson(*back, saved);
             ASSERT_EQ(LessonCensus(*back), start) << "saved after tick " << tick;
         }
         if (!timer.Enabled()) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "EditedWorld.h"
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
 #include "ScratchFolder.h"
@@ -74,11 +75,11 @@ std::string ExampleTestName(const testing::TestParamInfo<ExampleCase>& info)
 TEST_P(ExampleMazeTest, OpensWithBothRobotsThatCanMeet)
 {
     const ExampleCase& c = GetParam();
-    auto world = std::make_unique<World>();
+    auto world = std::make_unique<EditedWorld>();
     ScriptedUi ui;
     ui.openAnswers.push_back(kExamples + "/" + c.file);
     RecordingCanvas canvas;
-    OpenMaze(*world, ui, canvas, RealFileSystem());
+    OpenMaze(*world, *world, ui, canvas, RealFileSystem());
 
     const TMazeRecord& maze = world->Maze;
     ASSERT_TRUE(world->MazeReady);
@@ -153,9 +154,9 @@ class LessonExampleTest : public testing::TestWithParam<ExampleCase> {};
 TEST_P(LessonExampleTest, OpensWithItsWorldAndLearner)
 {
     const ExampleCase& c = GetParam();
-    auto world = std::make_unique<World>();
+    auto world = std::make_unique<EditedWorld>();
     RecordingCanvas canvas;
-    OpenNamedMaze(*world, canvas, RealFileSystem(), kExamples + "/" + c.file);
+    OpenNamedMaze(*world, *world, canvas, RealFileSystem(), kExamples + "/" + c.file);
     EXPECT_EQ(world->Maze.XSize, c.xs);
     EXPECT_EQ(world->Maze.YSize, c.ys);
     EXPECT_LE(world->BoardWidth, 800);
@@ -172,16 +173,16 @@ INSTANTIATE_TEST_SUITE_P(Lessons, LessonExampleTest, testing::ValuesIn(kLessonEx
 // the frozen lake's slip.
 TEST(LessonExamples, HoldTheBooksSettings)
 {
-    auto world = std::make_unique<World>();
+    auto world = std::make_unique<EditedWorld>();
     RecordingCanvas canvas;
-    OpenNamedMaze(*world, canvas, RealFileSystem(), kExamples + "/windy-grid-world.mzl");
+    OpenNamedMaze(*world, *world, canvas, RealFileSystem(), kExamples + "/windy-grid-world.mzl");
     const std::vector<int> winds{0, 0, 0, 1, 1, 1, 2, 2, 1, 0};
     for (int x = 1; x <= 10; ++x)
         EXPECT_EQ(world->Lesson.wind[std::size_t(x)], winds[std::size_t(x - 1)]) << x;
-    OpenNamedMaze(*world, canvas, RealFileSystem(), kExamples + "/cliff-walking.mzl");
+    OpenNamedMaze(*world, *world, canvas, RealFileSystem(), kExamples + "/cliff-walking.mzl");
     EXPECT_EQ(world->Lesson.cliffReward, -100);
     for (int x = 2; x <= 11; ++x)
         EXPECT_EQ(world->Maze.Cells[x][4], cellCliff);
-    OpenNamedMaze(*world, canvas, RealFileSystem(), kExamples + "/frozen-lake-8x8.mzl");
+    OpenNamedMaze(*world, *world, canvas, RealFileSystem(), kExamples + "/frozen-lake-8x8.mzl");
     EXPECT_NEAR(world->Lesson.slip, 2.0 / 3.0, 1e-12);
 }

@@ -20,6 +20,7 @@
 
 #include "AsciiMaze.h"
 #include "CaseNames.h"
+#include "EditedWorld.h"
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
 #include "ScratchFolder.h"
@@ -161,18 +162,18 @@ protected:
     void Save(const std::string& chosen, FileSystem& files)
     {
         ui.saveAnswers.push_back(chosen);
-        SaveMaze(*w, ui, canvas, files);
+        SaveMaze(*w, *w, ui, canvas, files);
     }
-    void Open(World& into, const std::string& chosen, FileSystem& files)
+    void Open(EditedWorld& into, const std::string& chosen, FileSystem& files)
     {
         ui.openAnswers.push_back(chosen);
-        OpenMaze(into, ui, canvas, files);
+        OpenMaze(into, into, ui, canvas, files);
     }
 
     // The file image of the fixture's maze, as Save would write it.
     Bytes ImageOfFixture() const
     {
-        auto copy = std::make_unique<World>(*w);
+        auto copy = std::make_unique<EditedWorld>(*w);
         for (int s = 1; s <= TableRowsInUse(*copy); ++s)
             for (int a = 0; a < ActionCount; ++a) {
                 copy->Maze.StoredMouseTable[s][a] = copy->MouseTable[s][a];
@@ -182,7 +183,7 @@ protected:
     }
 
     fs::path folder;
-    std::unique_ptr<World> w = std::make_unique<World>();
+    std::unique_ptr<EditedWorld> w = std::make_unique<EditedWorld>();
     ScriptedUi ui;
     RecordingCanvas canvas;
     PosixFileSystem disk;
@@ -228,14 +229,14 @@ TEST_F(MazeFileTest, SaveThenOpenRestoresTheMaze)
     w->MouseTable[9][4] = -0.0;
     w->CatTable[28][0] = 5e-324;
     Save(PathOf("round"), disk);
-    const auto saved = std::make_unique<World>(*w);
+    const auto saved = std::make_unique<EditedWorld>(*w);
 
-    auto other = std::make_unique<World>();
+    auto other = std::make_unique<EditedWorld>();
     LoadAscii(*other, {"###", "#M#", "#C#", "###"}, 30);
     FillTables(*other, 100.0, -100.0);
     other->MouseX = 44, other->CatY = 55;
     other->PlacingActive = true, other->PaintCode = 3;
-    const auto before = std::make_unique<World>(*other);
+    const auto before = std::make_unique<EditedWorld>(*other);
     canvas.calls.clear();
 
     Open(*other, PathOf("round.mzr"), disk);
@@ -298,7 +299,7 @@ TEST_F(MazeFileTest, OpenAcceptsALongerFileAndIgnoresTheRest)
     Bytes longer = image;
     longer.push_back(0x77); // 346,321 bytes
     WriteBytes(folder / "longer.mzr", longer);
-    auto fresh = std::make_unique<World>();
+    auto fresh = std::make_unique<EditedWorld>();
 
     Open(*fresh, PathOf("longer.mzr"), disk);
 
@@ -309,11 +310,11 @@ TEST_F(MazeFileTest, OpenAcceptsALongerFileAndIgnoresTheRest)
 // Cancel reads no file and changes nothing.
 TEST_F(MazeFileTest, CancelledOpenDoesNothing)
 {
-    const auto before = std::make_unique<World>(*w);
+    const auto before = std::make_unique<EditedWorld>(*w);
     UntouchableFileSystem nowhere;
     ui.openAnswers.push_back(std::nullopt);
 
-    OpenMaze(*w, ui, canvas, nowhere);
+    OpenMaze(*w, *w, ui, canvas, nowhere);
 
     EXPECT_TRUE(SameBytes(w->Maze, before->Maze));
     EXPECT_TRUE(SameBytes(w->MouseTable, before->MouseTable));
@@ -354,11 +355,11 @@ TEST_P(FailedOpen, ChangesNothingAndSaysWhy)
 {
     const auto& c = GetParam();
     const std::string path = c.prepare(folder);
-    auto fresh = std::make_unique<World>(); // never had a maze: MazeReady must stay false
+    auto fresh = std::make_unique<EditedWorld>(); // never had a maze: MazeReady must stay false
     FillTables(*fresh, 3.0, -3.0);
 
-    for (World* world : {w.get(), fresh.get()}) {
-        const auto before = std::make_unique<World>(*world);
+    for (EditedWorld* world : {w.get(), fresh.get()}) {
+        const auto before = std::make_unique<EditedWorld>(*world);
         canvas.calls.clear();
         try {
             Open(*world, path, disk);
@@ -449,7 +450,7 @@ TEST_P(InjectedOpenFaults, AreReportedInThePlatformsWords)
         files.readLimit = 1000;
         files.readError = c.readError;
     }
-    const auto before = std::make_unique<World>(*w);
+    const auto before = std::make_unique<EditedWorld>(*w);
     try {
         Open(*w, path, files);
         ADD_FAILURE() << "Open succeeded";
@@ -497,7 +498,7 @@ TEST_F(MazeFileTest, SaveTouchesOnlyTheStoredTablesAndTheName)
     w->MazeReady = false;
     w->Maze.StoredMouseTable[0][0] = 9.5; // unused parts of the record are written as held
     w->Maze.StoredCatTable[29][1] = 8.5;
-    const auto before = std::make_unique<World>(*w);
+    const auto before = std::make_unique<EditedWorld>(*w);
 
     Save(PathOf("plain.mzr"), disk);
 
@@ -519,11 +520,11 @@ TEST_F(MazeFileTest, SaveTouchesOnlyTheStoredTablesAndTheName)
 // Cancel writes nothing and changes nothing.
 TEST_F(MazeFileTest, CancelledSaveDoesNothing)
 {
-    const auto before = std::make_unique<World>(*w);
+    const auto before = std::make_unique<EditedWorld>(*w);
     UntouchableFileSystem nowhere;
     ui.saveAnswers.push_back(std::nullopt);
 
-    SaveMaze(*w, ui, canvas, nowhere);
+    SaveMaze(*w, *w, ui, canvas, nowhere);
 
     EXPECT_TRUE(SameBytes(w->Maze, before->Maze));
     EXPECT_EQ(w->MazeFileName, "before.mzr");
@@ -534,11 +535,11 @@ TEST_F(MazeFileTest, CancelledSaveDoesNothing)
 // A board of no cells could never be opened again: Save refuses before it asks.
 TEST_F(MazeFileTest, SaveWithoutAMazeAsksNothingAndWritesNothing)
 {
-    auto fresh = std::make_unique<World>();
+    auto fresh = std::make_unique<EditedWorld>();
     fresh->Maze.CellSize = 20;
     UntouchableFileSystem nowhere;
     try {
-        SaveMaze(*fresh, ui, canvas, nowhere);
+        SaveMaze(*fresh, *fresh, ui, canvas, nowhere);
         ADD_FAILURE() << "saved";
     } catch (const ERefused& e) {
         EXPECT_EQ(std::string(e.what()), "There is no maze to save: create one with File/New or open one first.");
@@ -603,7 +604,7 @@ TEST_P(FailedSave, KeepsTheOldFile)
     WriteBytes(folder / "maze.mzr", old);
     FaultyFileSystem files;
     GetParam().inject(files);
-    const auto before = std::make_unique<World>(*w);
+    const auto before = std::make_unique<EditedWorld>(*w);
 
     try {
         Save(PathOf("maze.mzr"), files);

@@ -12,6 +12,7 @@
 
 #include "AsciiMaze.h"
 #include "CaseNames.h"
+#include "EditedWorld.h"
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
 #include "ScriptedRandom.h"
@@ -75,7 +76,7 @@ protected:
     void RunNew(const Answers& answers)
     {
         ui.inputAnswers.assign(answers.begin(), answers.end());
-        NewMaze(*w, ui, random, canvas);
+        NewMaze(*w, *w, ui, random, canvas);
     }
 
     // Every box shown had the title and default that belong to its prompt.
@@ -94,7 +95,7 @@ protected:
         }
     }
 
-    std::unique_ptr<World> w = std::make_unique<World>();
+    std::unique_ptr<EditedWorld> w = std::make_unique<EditedWorld>();
     ScriptedUi ui;
     ScriptedRandom random;
     EventCanvas canvas{ui.events};
@@ -282,12 +283,12 @@ TEST_P(NewMazeAbandonTest, CancelOrBadAnswerLeavesTheMazeAsItWas)
     w->Maze.Cells[3][2] = cellWall; // an edit since the last New
     w->MazeReady = false;
     FillTables(*w, kSentinel);
-    const auto before = std::make_unique<World>(*w);
+    const auto before = std::make_unique<EditedWorld>(*w);
 
     ui.inputAnswers.assign(c.answers.begin(), c.answers.end());
     std::optional<std::string> error;
     try {
-        NewMaze(*w, ui, random, canvas);
+        NewMaze(*w, *w, ui, random, canvas);
     } catch (const EConvertError& e) {
         error = e.what();
     }
@@ -323,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(NewMazeTest, InputTextHoldsTheLatestAnswer)
 {
     ui.inputAnswers = {"35", "x7"};
-    EXPECT_THROW(NewMaze(*w, ui, random, canvas), EConvertError);
+    EXPECT_THROW(NewMaze(*w, *w, ui, random, canvas), EConvertError);
     EXPECT_EQ(w->InputText, "x7");
 }
 
@@ -347,7 +348,7 @@ TEST_F(NewMazeTest, TicksDuringTheBoxesLeaveNothingBesideASmallerBoard)
     };
     ui.inputAnswers = {"3", "2", "20"};
 
-    NewMaze(*w, ui, random, image.canvas());
+    NewMaze(*w, *w, ui, random, image.canvas());
 
     TestImage expected(200, 100);
     DrawBoard(*w, expected.canvas());
@@ -365,7 +366,7 @@ protected:
         w->PaintCode = 2;
     }
 
-    std::unique_ptr<World> w = std::make_unique<World>();
+    std::unique_ptr<EditedWorld> w = std::make_unique<EditedWorld>();
     ScriptedUi ui;
     RecordingCanvas canvas;
 };
@@ -374,7 +375,7 @@ protected:
 // 1..100 is emptied, border and robots included; nothing else changes.
 TEST_F(ClearTest, YesSaysSoThenEmptiesTheGridAndRedraws)
 {
-    const auto before = std::make_unique<World>(*w);
+    const auto before = std::make_unique<EditedWorld>(*w);
     std::optional<std::vector<std::string>> gridDuringNotice;
     ui.duringModal = [&] {
         if (ui.events.back() == "inform:Mazora is clear")
@@ -411,7 +412,7 @@ TEST_F(ClearTest, YesSaysSoThenEmptiesTheGridAndRedraws)
 // No: only the redraw.
 TEST_F(ClearTest, NoOnlyRedraws)
 {
-    const auto before = std::make_unique<World>(*w);
+    const auto before = std::make_unique<EditedWorld>(*w);
     ui.confirmAnswers = {false};
     ClearMaze(*w, ui, canvas);
 

@@ -26,7 +26,6 @@ std::unique_ptr<World> Sample()
             w->CatTable[s][a] = -s - a * 0.25;
         }
     w->MazeReady = true;
-    w->MazeFileName = "kept.mzr";
     return w;
 }
 
@@ -74,19 +73,15 @@ INSTANTIATE_TEST_SUITE_P(Parts, SnapshotChange,
                                          Change{"Ready", [](World& w) { w.MazeReady = false; }}),
                          NameOfCase{});
 
-// The file name, placing mode and the chase's directions are not the maze's.
+// The chase's directions are not the maze's (the file name and placing
+// mode are the EditSession's, beside the world, out of the snapshot's reach).
 TEST(WorldSnapshot, LeavesWhatIsNotTheMazes)
 {
     const auto w = Sample();
     const auto snapshot = TakeSnapshot(*w);
-    w->MazeFileName = "other.mzr";
-    w->PlacingActive = true;
-    w->PaintCode = cellCat;
     w->CatDir = 3;
     EXPECT_TRUE(SameAsSnapshot(*w, *snapshot));
     RestoreSnapshot(*w, *snapshot);
-    EXPECT_EQ(w->MazeFileName, "other.mzr");
-    EXPECT_TRUE(w->PlacingActive);
     EXPECT_EQ(w->CatDir, 3);
 }
 
