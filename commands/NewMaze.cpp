@@ -35,7 +35,7 @@ std::string TooManyCellsText(std::int32_t width, std::int32_t height)
 }
 
 // All three answers, each refused until it is one the maze can hold.
-std::optional<NewAnswers> AskNewMaze(World& world, EditSession& session, UserInterface& ui, Canvas& canvas)
+std::optional<NewAnswers> AskNewMaze(EditSession& session, UserInterface& ui, Canvas& canvas)
 {
     NewAnswers a;
     for (;;) {
@@ -86,7 +86,7 @@ void NewMaze(World& world, EditSession& session, UserInterface& ui, RandomSource
 {
     std::optional<NewAnswers> answers;
     try {
-        answers = AskNewMaze(world, session, ui, canvas);
+        answers = AskNewMaze(session, ui, canvas);
     } catch (...) {
         // The boxes wiped the board; the maze it showed is still there.
         DrawBoard(world, canvas);
