@@ -53,6 +53,8 @@ public:
     int Remove(const std::string&) override { return EROFS; }
     bool IsFolder(const std::string&) override { return true; }
     int OpenInPlace(const std::string&, Handle&) override { return EROFS; }
+    int Reserve(Handle, std::uint64_t) override { return EROFS; }
+    int Truncate(Handle, std::uint64_t) override { return EROFS; }
     int Inspect(const std::string&, FileFacts& facts) override
     {
         facts.kind = FileKind::Regular;

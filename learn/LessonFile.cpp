@@ -5,7 +5,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
+#include <set>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "model/Errors.h"
 #include "model/FileWriter.h"
@@ -56,6 +60,79 @@ std::pair<int, int> LineAndColumn(const std::string& text, std::size_t byte)
     }
     return {line, column};
 }
+
+// Lists and objects in lists and objects: the schema needs four levels. The
+// library would build a tree of any depth before the schema is looked at
+// (16 MiB of '[' take more than a gigabyte), so a deeper text is refused by
+// a scan that holds nothing.
+constexpr int kDeepestNesting = 16;
+
+void CheckNesting(const std::string& text)
+{
+    int depth = 0;
+    bool inString = false, escaped = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kDeepestNesting) {
+                const auto [line, column] = LineAndColumn(text, i);
+                ThrowTextFault(line, column,
+                               "lists and objects are nested deeper than a lesson file has them (" +
+                                   std::to_string(kDeepestNesting) + " levels)");
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+}
+
+// A key given twice in one object: the library keeps the last value, while
+// a fault would be placed at the first. Such a text is refused instead.
+struct DuplicateKey {
+    std::string key;
+    // The key's second place in the text, to point at (the first key of that
+    // name after its first place: good enough for a message).
+    std::size_t SecondPlace(const std::string& text) const
+    {
+        const std::string quoted = '"' + key + '"';
+        const std::size_t first = text.find(quoted);
+        const std::size_t second = first == std::string::npos ? first : text.find(quoted, first + 1);
+        return second == std::string::npos ? 0 : second;
+    }
+};
+
+// The parser's callback: notes the first key given twice, keeps every value.
+class DuplicateKeyFinder {
+public:
+    explicit DuplicateKeyFinder(std::optional<DuplicateKey>& found) : found_(&found) {}
+
+    bool operator()(int depth, json::parse_event_t event, json& parsed)
+    {
+        if (event == json::parse_event_t::object_start) {
+            keys_.resize(std::size_t(depth) + 1);
+            keys_[std::size_t(depth)].clear();
+        } else if (event == json::parse_event_t::key && !*found_ && depth > 0 && std::size_t(depth) <= keys_.size()) {
+            std::set<std::string>& seen = keys_[std::size_t(depth) - 1];
+            const std::string& key = parsed.get_ref<const std::string&>();
+            if (!seen.insert(key).second)
+                *found_ = DuplicateKey{key};
+        }
+        return true;
+    }
+
+private:
+    std::optional<DuplicateKey>* found_;
+    std::vector<std::set<std::string>> keys_; // the keys of each open object, by depth
+};
 
 // Faults in the fields are placed at the field's key in the text: every key
 // of the schema is written once, except inside the lists, whose faults are
@@ -199,9 +276,11 @@ Lesson DecodeLesson(const std::string& text)
         ThrowTextFault(1, 1,
                        "the file is larger than a lesson file can be (" + std::to_string(MaxLessonFileBytes >> 20) +
                            " MiB)");
+    CheckNesting(text);
     json doc;
+    std::optional<DuplicateKey> duplicate;
     try {
-        doc = json::parse(text);
+        doc = json::parse(text, DuplicateKeyFinder(duplicate));
     } catch (const json::parse_error& e) {
         // The byte nlohmann names is the one after the fault's last character.
         const std::size_t byte = e.byte == 0 ? 0 : e.byte - 1;
@@ -225,6 +304,10 @@ Lesson DecodeLesson(const std::string& text)
             what = what.substr(space + 2);
         const auto [line, column] = LineAndColumn(text, at);
         ThrowTextFault(line, column, "not JSON: " + what);
+    }
+    if (duplicate) {
+        const auto [line, column] = LineAndColumn(text, duplicate->SecondPlace(text));
+        ThrowTextFault(line, column, "'" + duplicate->key + "' is given twice in one object");
     }
     const Fields fields(text);
     if (!doc.is_object())
@@ -266,9 +349,10 @@ Lesson DecodeLesson(const std::string& text)
             maze.Cells[x][y] = code;
         }
     }
+    // 0 to 255, as a maze file holds it: whatever is saved as a lesson opens again.
     const double cellSize = fields.Number(doc, "cellSize", maze.CellSize);
-    if (!(cellSize >= 1 && cellSize <= MaxCellSize) || cellSize != std::floor(cellSize))
-        fields.Fault("cellSize", "'cellSize' must be a whole number from 1 to " + std::to_string(MaxCellSize));
+    if (!(cellSize >= 0 && cellSize <= MaxCellSize) || cellSize != std::floor(cellSize))
+        fields.Fault("cellSize", "'cellSize' must be a whole number from 0 to " + std::to_string(MaxCellSize));
     maze.CellSize = std::uint8_t(cellSize);
 
     LessonWorld& world = lesson.world;

@@ -182,18 +182,49 @@ double RoundHalfEven(double value)
     return std::nearbyint(value);
 }
 
+namespace {
+
+// The end of the first 'letters' UTF-8 letters of text[from..to).
+std::size_t AfterLetters(const std::string& text, std::size_t from, std::size_t to, int letters)
+{
+    std::size_t end = from;
+    while (end < to && letters > 0) {
+        ++end;
+        // A UTF-8 letter goes on over its continuation bytes 10xxxxxx.
+        while (end < to && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80)
+            ++end;
+        --letters;
+    }
+    return end;
+}
+
+} // namespace
+
+std::string ShortenQuotations(const std::string& sentence)
+{
+    constexpr int kLongest = 40;
+    std::string shortened;
+    std::size_t from = 0;
+    while (from < sentence.size()) {
+        const std::size_t open = sentence.find('\'', from);
+        const std::size_t close = open == std::string::npos ? open : sentence.find('\'', open + 1);
+        if (close == std::string::npos)
+            break;
+        const std::size_t cut = AfterLetters(sentence, open + 1, close, kLongest);
+        shortened.append(sentence, from, cut - from);
+        if (cut < close)
+            shortened += "\u2026";
+        shortened += '\'';
+        from = close + 1;
+    }
+    shortened.append(sentence, std::min(from, sentence.size()));
+    return shortened;
+}
+
 std::string QuotedTyped(const std::string& text)
 {
     constexpr int kLongest = 24;
-    std::size_t end = 0;
-    int letters = 0;
-    while (end < text.size() && letters < kLongest) {
-        ++end;
-        // A UTF-8 letter goes on over its continuation bytes 10xxxxxx.
-        while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80)
-            ++end;
-        ++letters;
-    }
+    const std::size_t end = AfterLetters(text, 0, text.size(), kLongest);
     std::string quoted = "'";
     quoted.append(text, 0, end);
     if (end < text.size())

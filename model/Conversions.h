@@ -27,3 +27,8 @@ double RoundHalfEven(double value);
 // 24 and "…" added inside the quotes, so that a long paste cannot make the
 // sentence, and the page that shows it, wider than a screen.
 std::string QuotedTyped(const std::string& text);
+
+// 'sentence' with every quotation in single quotes of more than 40 letters
+// cut to its first 40 and "…": a message about a file quotes a short part
+// of a bad value, however long the value (a number of a million digits).
+std::string ShortenQuotations(const std::string& sentence);

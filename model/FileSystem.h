@@ -18,6 +18,7 @@ struct FileFacts {
     FileKind kind = FileKind::Other;
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
+    std::uint64_t size = 0; // bytes, for a regular file
 };
 
 // Answered by OpenRead and OpenInPlace for anything but a regular file or a
@@ -38,9 +39,17 @@ public:
     // is a regular file, the new one takes its mode and, where the process
     // may give them, its owner and group.
     virtual int CreateTempBeside(const std::string& target, Handle& handle, std::string& tempPath) = 0;
-    // Opens an existing regular file for writing and empties it, without
-    // waiting for anything (anything else answers errNotRegularFile or EISDIR).
+    // Opens an existing regular file for writing from its first byte, keeping
+    // its bytes, without waiting for anything (anything else answers
+    // errNotRegularFile or EISDIR).
     virtual int OpenInPlace(const std::string& path, Handle& handle) = 0;
+    // Makes the disk hold 'length' bytes for the file before any is written,
+    // so that writing them cannot run out of space; the file may grow to
+    // 'length'. ENOSPC or EFBIG when it cannot; EOPNOTSUPP where the file
+    // system makes no such promise.
+    virtual int Reserve(Handle handle, std::uint64_t length) = 0;
+    // Cuts the file to 'length' bytes, or lengthens it with zeros.
+    virtual int Truncate(Handle handle, std::uint64_t length) = 0;
     // Up to 'count' bytes; 'done' is 0 at the end of the file.
     virtual int Read(Handle handle, std::uint8_t* buffer, std::size_t count, std::size_t& done) = 0;
     // Up to 'count' bytes; 'done' may be fewer, as write(2) allows.

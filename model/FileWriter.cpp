@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <vector>
 
 #include "model/FileErrors.h"
 
@@ -60,11 +62,89 @@ int WriteAndClose(FileSystem& files, FileSystem::Handle handle, std::span<const 
     return err != 0 ? err : closeErr;
 }
 
+// The old bytes of a file written in place, so that it can be given back as it was.
+struct InPlaceBackup {
+    std::vector<std::uint8_t> start;
+    std::uint64_t size = 0;
+    bool written = false; // the new bytes are in the file
+};
+
 struct Plan {
     std::string target;   // the links followed
     bool inPlace = false; // a folder the user may not write
     std::string tempPath; // the new file, once made
+    InPlaceBackup backup;
 };
+
+// The first 'count' bytes of 'path', fewer when the file has become shorter.
+int ReadStart(FileSystem& files, const std::string& path, std::size_t count, std::vector<std::uint8_t>& bytes)
+{
+    FileSystem::Handle handle = -1;
+    if (const int err = files.OpenRead(path, handle))
+        return err;
+    bytes.assign(count, 0);
+    std::size_t got = 0;
+    int err = 0;
+    while (got < count) {
+        std::size_t done = 0;
+        err = files.Read(handle, bytes.data() + got, count - got, done);
+        if (err != 0 || done == 0)
+            break;
+        got += done;
+    }
+    bytes.resize(got);
+    const int closeErr = files.Close(handle);
+    return err != 0 ? err : closeErr;
+}
+
+// Best effort: the old bytes back over the new ones, and the old length.
+void RestoreInPlace(FileSystem& files, const std::string& path, const InPlaceBackup& backup)
+{
+    FileSystem::Handle handle = -1;
+    if (files.OpenInPlace(path, handle) != 0)
+        return;
+    if (WriteAll(files, handle, backup.start) == 0 && files.Truncate(handle, backup.size) == 0)
+        (void)files.Sync(handle);
+    (void)files.Close(handle);
+}
+
+// Writes 'bytes' over the file itself. Before the first byte is overwritten
+// the disk is asked to hold the longer of the two lengths, so a full disk or
+// a file-size limit refuses the write while the file is whole; the old bytes
+// are kept, so any later failure puts them back.
+// A shorter file is cut to its length last, once its bytes are on disk.
+int WriteInPlace(FileSystem& files, const std::string& path, std::span<const std::uint8_t> bytes, InPlaceBackup& backup)
+{
+    FileFacts facts;
+    if (const int err = files.Inspect(path, facts))
+        return err;
+    backup.size = facts.size;
+    // The whole old file: once a shorter file is cut, its end is gone too.
+    if (const int err = ReadStart(files, path, backup.size, backup.start))
+        return err;
+    FileSystem::Handle handle = -1;
+    if (const int err = files.OpenInPlace(path, handle))
+        return err;
+    int err = files.Reserve(handle, std::max<std::uint64_t>(bytes.size(), backup.size));
+    if (err != 0 && err != EOPNOTSUPP) {
+        // A reservation that failed part-way may have lengthened the file.
+        (void)files.Truncate(handle, backup.size);
+        (void)files.Close(handle);
+        return err;
+    }
+    err = WriteAll(files, handle, bytes);
+    if (err == 0)
+        err = files.Sync(handle);
+    if (err == 0 && bytes.size() < backup.size)
+        err = files.Truncate(handle, bytes.size());
+    const int closeErr = files.Close(handle);
+    if (err == 0)
+        err = closeErr;
+    if (err != 0)
+        RestoreInPlace(files, path, backup);
+    backup.written = err == 0;
+    return err;
+}
 
 // Where an output goes and how; 0 or why it cannot.
 int PlanOutput(FileSystem& files, const std::string& path, Plan& plan)
@@ -93,15 +173,22 @@ int PlanOutput(FileSystem& files, const std::string& path, Plan& plan)
 void WriteFiles(FileSystem& files, const std::vector<FileOutput>& outputs, std::size_t* failed)
 {
     std::vector<Plan> plans(outputs.size());
-    const auto removeTemps = [&] {
-        for (Plan& plan : plans)
+    // Undoes what is not final yet: the new files beside their targets and
+    // the files already written in place.
+    const auto undo = [&] {
+        for (Plan& plan : plans) {
             if (!plan.tempPath.empty()) {
                 files.Remove(plan.tempPath);
                 plan.tempPath.clear();
             }
+            if (plan.backup.written) {
+                RestoreInPlace(files, plan.target, plan.backup);
+                plan.backup.written = false;
+            }
+        }
     };
     const auto fail = [&](std::size_t i, int err, const std::string& path) {
-        removeTemps();
+        undo();
         if (failed)
             *failed = i;
         ThrowFileError(files, err, path);
@@ -124,15 +211,12 @@ void WriteFiles(FileSystem& files, const std::vector<FileOutput>& outputs, std::
         if (const int err = WriteAndClose(files, handle, outputs[i].bytes))
             fail(i, err, plan.target);
     }
-    // Writes in place last: only their own file can suffer from a failure.
+    // Writes in place after the new files, which cost nothing to take back.
     for (std::size_t i = 0; i < outputs.size(); ++i) {
-        const Plan& plan = plans[i];
+        Plan& plan = plans[i];
         if (!plan.inPlace)
             continue;
-        FileSystem::Handle handle = -1;
-        if (const int err = files.OpenInPlace(plan.target, handle))
-            fail(i, err, plan.target);
-        if (const int err = WriteAndClose(files, handle, outputs[i].bytes))
+        if (const int err = WriteInPlace(files, plan.target, outputs[i].bytes, plan.backup))
             fail(i, err, plan.target);
     }
     for (std::size_t i = 0; i < outputs.size(); ++i) {

@@ -11,8 +11,10 @@
 //   file is as it was and the new one is gone. A hard link to the old file
 //   keeps the old content: the new file is another file.
 // - In a folder the user may not write, an existing file the user may write
-//   is emptied and written in place, every byte checked; only there can a
-//   failure leave the file damaged.
+//   is written in place, every byte checked. The disk is first asked to hold
+//   the new length and the bytes to be overwritten are kept, so a full disk,
+//   a file-size limit or a failing write leaves the old file as it was,
+//   unless the disk fails again while the old bytes are written back.
 
 #include <cstddef>
 #include <cstdint>

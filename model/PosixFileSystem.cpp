@@ -6,9 +6,86 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <climits>
+#include <cstring>
+#include <limits>
 #include <vector>
 
 namespace {
+
+// The new files made beside their targets and not yet renamed or removed.
+// A signal that ends the process removes them first, so an interrupted save
+// leaves nothing beside its target. A plain array of fixed slots: the
+// handler may read it at any moment and must not allocate.
+struct TempFileSlot {
+    std::atomic<int> state{0}; // 0 free, 1 being filled, 2 names a file
+    char path[PATH_MAX]{};
+};
+constexpr int kTempFileSlots = 32;
+TempFileSlot tempFiles[kTempFileSlots];
+
+void NoteTempFile(const std::string& path)
+{
+    if (path.size() >= PATH_MAX)
+        return;
+    for (TempFileSlot& slot : tempFiles) {
+        int free = 0;
+        if (slot.state.compare_exchange_strong(free, 1)) {
+            std::memcpy(slot.path, path.c_str(), path.size() + 1);
+            slot.state.store(2);
+            return;
+        }
+    }
+}
+
+void ForgetTempFile(const std::string& path)
+{
+    for (TempFileSlot& slot : tempFiles)
+        if (slot.state.load() == 2 && path == slot.path) {
+            slot.state.store(0);
+            return;
+        }
+}
+
+extern "C" void RemoveTempFilesAndEnd(int signal)
+{
+    for (TempFileSlot& slot : tempFiles)
+        if (slot.state.load() == 2)
+            ::unlink(slot.path);
+    // Ends the process as the signal would have: the same status for the caller.
+    std::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
+// Only where nobody else handles the signal: a window or a test runner
+// that handles it keeps its own way.
+void RemoveTempFilesOn(int signal)
+{
+    struct sigaction current {};
+    if (::sigaction(signal, nullptr, &current) != 0 || current.sa_handler != SIG_DFL)
+        return; // handled already, by this or by someone else
+    struct sigaction handler {};
+    handler.sa_handler = RemoveTempFilesAndEnd;
+    sigemptyset(&handler.sa_mask);
+    ::sigaction(signal, &handler, nullptr);
+}
+
+// A name of the file system's longest (NAME_MAX bytes) still leaves room for
+// the new file's: its name is cut, at a whole UTF-8 letter, to make room.
+std::string TempNameFor(const std::string& base, const std::string& suffix)
+{
+    constexpr std::size_t kNameMax = 255;
+    std::size_t keep = base.size();
+    if (1 + keep + suffix.size() > kNameMax) {
+        keep = kNameMax - 1 - suffix.size();
+        while (keep > 0 && (static_cast<unsigned char>(base[keep]) & 0xC0) == 0x80)
+            --keep;
+    }
+    std::string name(1, '.');
+    name.append(base, 0, keep).append(suffix);
+    return name;
+}
 
 // Makes 'call', a system call that answers below 0 and sets errno when it
 // fails, again for as long as a signal interrupts it; its last answer.
@@ -84,20 +161,37 @@ std::string FolderOf(const std::string& path)
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-PosixFileSystem::PosixFileSystem() { std::signal(SIGXFSZ, SIG_IGN); }
+PosixFileSystem::PosixFileSystem()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        RemoveTempFilesOn(signal);
+}
 
 int PosixFileSystem::OpenRead(const std::string& path, Handle& handle) { return OpenRegular(path, O_RDONLY, handle); }
 
 int PosixFileSystem::OpenInPlace(const std::string& path, Handle& handle)
 {
-    if (const int err = OpenRegular(path, O_WRONLY, handle))
-        return err;
-    if (::ftruncate(handle, 0) != 0) {
-        const int err = errno;
-        ::close(handle);
-        return err;
-    }
-    return 0;
+    return OpenRegular(path, O_WRONLY, handle);
+}
+
+int PosixFileSystem::Reserve(Handle handle, std::uint64_t length)
+{
+    if (length > std::uint64_t(std::numeric_limits<off_t>::max()))
+        return EFBIG;
+    if (length == 0)
+        return 0;
+    // posix_fallocate answers the error itself; EINVAL is a file system
+    // that cannot reserve.
+    const int err = ::posix_fallocate(handle, 0, off_t(length));
+    return err == EINVAL || err == ENOSYS ? EOPNOTSUPP : err;
+}
+
+int PosixFileSystem::Truncate(Handle handle, std::uint64_t length)
+{
+    if (length > std::uint64_t(std::numeric_limits<off_t>::max()))
+        return EFBIG;
+    return UntilNotInterrupted([&] { return ::ftruncate(handle, off_t(length)); }) == 0 ? 0 : errno;
 }
 
 int PosixFileSystem::CreateTempBeside(const std::string& target, Handle& handle, std::string& tempPath)
@@ -114,7 +208,7 @@ int PosixFileSystem::CreateTempBeside(const std::string& target, Handle& handle,
     static unsigned counter = 0;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string name =
-            folder + "." + base + ".~" + std::to_string(::getpid()) + "-" + std::to_string(++counter);
+            folder + TempNameFor(base, ".~" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
         const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST || errno == EINTR)
@@ -134,6 +228,7 @@ int PosixFileSystem::CreateTempBeside(const std::string& target, Handle& handle,
                 return err;
             }
         }
+        NoteTempFile(name);
         handle = fd;
         tempPath = name;
         return 0;
@@ -171,11 +266,18 @@ int PosixFileSystem::Rename(const std::string& from, const std::string& to)
 {
     if (::rename(from.c_str(), to.c_str()) != 0)
         return errno;
+    ForgetTempFile(from);
     SyncFolder(FolderOf(to));
     return 0;
 }
 
-int PosixFileSystem::Remove(const std::string& path) { return ::unlink(path.c_str()) == 0 ? 0 : errno; }
+int PosixFileSystem::Remove(const std::string& path)
+{
+    if (::unlink(path.c_str()) != 0)
+        return errno;
+    ForgetTempFile(path);
+    return 0;
+}
 
 bool PosixFileSystem::IsFolder(const std::string& path)
 {
@@ -191,6 +293,7 @@ int PosixFileSystem::Inspect(const std::string& path, FileFacts& facts)
     facts.kind = KindOf(st.st_mode);
     facts.device = std::uint64_t(st.st_dev);
     facts.inode = std::uint64_t(st.st_ino);
+    facts.size = st.st_size > 0 ? std::uint64_t(st.st_size) : 0;
     return 0;
 }
 

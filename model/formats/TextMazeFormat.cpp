@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/Conversions.h"
 #include "model/Errors.h"
 #include "model/FileWriter.h"
 #include "model/MazeCodec.h"
@@ -73,7 +74,8 @@ std::string QuotedCharacter(const std::string& line, std::size_t at)
 
 void ThrowTextFault(int line, int column, const std::string& what)
 {
-    throw ERefused("line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + what);
+    throw ERefused("line " + std::to_string(line) + ", column " + std::to_string(column) + ": " +
+                   ShortenQuotations(what));
 }
 
 void CheckImportedBoardSize(int xs, int ys, const std::string& mazeSize)

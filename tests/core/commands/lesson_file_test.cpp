@@ -3,6 +3,7 @@
 // bytes while a world it cannot hold is saved to it only when the user agrees.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -152,8 +153,51 @@ INSTANTIATE_TEST_SUITE_P(
                    kHead + "  \"board\": [\"CM\"],\n  \"tables\": {\"cat\": [[0,0,0,0,0]], "
                            "\"mouse\": []}\n}",
                    "line 5, column 14: 'cat' has 1 rows; the board has 2 cells"},
-        BrokenCase{"too_large", std::string(MaxLessonFileBytes + 1, ' '), "line 1, column 1: the file is larger"}),
+        BrokenCase{"too_large", std::string(MaxLessonFileBytes + 1, ' '), "line 1, column 1: the file is larger"},
+        // Refused by a scan before the library builds a tree of it.
+        BrokenCase{"nested_too_deep", std::string(MaxLessonFileBytes - 1, '['),
+                   "line 1, column 17: lists and objects are nested deeper than a lesson file has them (16 levels)"},
+        BrokenCase{"brackets_in_a_text_do_not_nest",
+                   kHead + "  \"learner\": \"" + std::string(40, '[') + "\\\"\",\n  \"board\": [\"C.M\"]\n}",
+                   "line 4, column 3: 'learner': "},
+        // The value that counts is the last; the fault is placed where the key is given again.
+        BrokenCase{"key_given_twice", kHead + "  \"slip\": 0.5,\n  \"board\": [\"C.M\"],\n  \"slip\": 7\n}",
+                   "line 6, column 3: 'slip' is given twice in one object"},
+        // A long value is quoted by its first 40 letters.
+        BrokenCase{"number_of_a_million_digits", kHead + "  \"slip\": " + std::string(1000000, '9') + "\n}",
+                   "line 4, column 11: not JSON: number overflow parsing '" + std::string(40, '9') + "\u2026'"},
+        BrokenCase{"learner_of_a_million_letters",
+                   kHead + "  \"board\": [\"C.M\"],\n  \"learner\": \"q:alpha=" + std::string(1000000, '1') + "\"\n}",
+                   "line 5, column 3: 'learner': the value of 'alpha' must be a number, not '" + std::string(40, '1') +
+                       "\u2026'"}),
     NameOfCase{});
+
+// However long the value, the message stays a line a person can read.
+TEST(LessonFile, AMessageAboutAHugeValueIsShort)
+{
+    for (const std::string& text :
+         {kHead + "  \"slip\": " + std::string(1000000, '9') + "\n}",
+          kHead + "  \"board\": [\"C.M\"],\n  \"learner\": \"" + std::string(1000000, 'x') + "\"\n}",
+          kHead + "  \"board\": [\"" + std::string(1000000, '.') + "\"]\n}"}) {
+        try {
+            DecodeLesson(text);
+            ADD_FAILURE() << "read";
+        } catch (const ERefused& e) {
+            EXPECT_LT(std::strlen(e.what()), 300u) << std::string(e.what()).substr(0, 300);
+        }
+    }
+}
+
+// A maze file may hold a cell size of 0; saved as a lesson, it opens again.
+TEST(LessonFile, WhateverTheWriterWritesTheReaderReads)
+{
+    for (const int cellSize : {0, 1, 3, 255}) {
+        auto world = LessonWorldForTest();
+        world->Maze.CellSize = std::uint8_t(cellSize);
+        const Lesson lesson = DecodeLesson(EncodeLesson(*world, true));
+        EXPECT_EQ(lesson.maze->CellSize, cellSize);
+    }
+}
 
 TEST(LessonFile, SaveAsMzlAndOpenAgainKeepsTheWorld)
 {

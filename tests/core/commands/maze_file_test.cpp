@@ -125,6 +125,8 @@ public:
     int Remove(const std::string&) override { return Touched(); }
     bool IsFolder(const std::string&) override { return Touched() != 0; }
     int OpenInPlace(const std::string&, Handle&) override { return Touched(); }
+    int Reserve(Handle, std::uint64_t) override { return Touched(); }
+    int Truncate(Handle, std::uint64_t) override { return Touched(); }
     int Inspect(const std::string&, FileFacts&) override { return Touched(); }
     int ReadLink(const std::string&, std::string&, bool&) override { return Touched(); }
     int MayWrite(const std::string&) override { return Touched(); }
