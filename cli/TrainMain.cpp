@@ -251,7 +251,7 @@ int main(int argc, char* argv[])
         PrintErrorLine(options.outputPath + ": " + QString::fromStdString(loss));
         return exitBadInput;
     } else {
-        mazeBytes = EncodeMaze(world->Maze);
+        mazeBytes = EncodeMaze(*MazeRecordOf(*world));
     }
     std::string curveText;
     std::vector<ToolOutput> outputs{{options.outputPath, {options.outputFile, mazeBytes}}};

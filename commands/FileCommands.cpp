@@ -63,16 +63,7 @@ bool SaveMaze(World& world, EditSession& session, UserInterface& ui, Canvas& can
         return false;
 
     StoreLiveTables(world);
-    if (loss.empty()) {
-        WriteMazeFile(files, name, world.Maze);
-    } else {
-        auto plain = std::make_unique<TMazeRecord>(world.Maze);
-        for (int x = 1; x <= plain->XSize; ++x)
-            for (int y = 1; y <= plain->YSize; ++y)
-                if (plain->Cells[x][y] > cellCat)
-                    plain->Cells[x][y] = cellEmpty;
-        WriteMazeFile(files, name, *plain);
-    }
+    WriteMazeFile(files, name, *MazeRecordOf(world, !loss.empty()));
     session.MazeFileName = name;
     DrawBoard(world, canvas);
     // A file without the lesson cells does not hold the whole world: the

@@ -68,6 +68,6 @@ bool ExportMazeFile(const World& world, UserInterface& ui, FileSystem& files)
     // the world keeps its stored tables.
     auto copy = std::make_unique<World>(world);
     StoreLiveTables(*copy);
-    ExportMaze(files, *name, copy->Maze);
+    ExportMaze(files, *name, *MazeRecordOf(*copy));
     return true;
 }

@@ -216,7 +216,8 @@ bool IsLessonFileName(const std::string& name)
 
 std::string EncodeLesson(const World& world, bool withTables)
 {
-    const TMazeRecord& maze = world.Maze;
+    const std::unique_ptr<TMazeRecord> record = MazeRecordOf(world);
+    const TMazeRecord& maze = *record;
     CheckBoardToWrite(maze);
     LearnerSettings learner;
     if (!world.LearnerSpec.empty()) {

@@ -7,6 +7,7 @@
 
 #include "model/Errors.h"
 #include "model/FileWriter.h"
+#include "model/Grid.h"
 #include "model/MazeCodec.h"
 #include "model/PosixFileSystem.h"
 #include "model/World.h"
@@ -79,6 +80,17 @@ void TakeMazeRecord(World& world, const TMazeRecord& maze)
             world.MouseTable[s][a] = world.Maze.StoredMouseTable[s][a];
             world.CatTable[s][a] = world.Maze.StoredCatTable[s][a];
         }
+}
+
+std::unique_ptr<TMazeRecord> MazeRecordOf(const World& world, bool withoutLessonCells)
+{
+    auto record = std::make_unique<TMazeRecord>(world.Maze);
+    if (withoutLessonCells)
+        for (int x = 1; x <= ClampSide(record->XSize); ++x)
+            for (int y = 1; y <= ClampSide(record->YSize); ++y)
+                if (record->Cells[x][y] > cellCat)
+                    record->Cells[x][y] = cellEmpty;
+    return record;
 }
 
 void StoreLiveTables(World& world)

@@ -44,6 +44,13 @@ std::string MazeSaveName(const std::string& chosen);
 // name is the caller's (EditSession::MazeFileName).
 void TakeMazeRecord(World& world, const TMazeRecord& maze);
 
+// The record a file of the world holds, the image Save, Export and the
+// tools write: the cells as the board shows them (the robots' codes on their
+// cells), the sizes and the stored tables. With 'withoutLessonCells' every
+// code beyond the record's four (the cliffs, holes and reward cells) is left
+// empty, as a .mzr file, which has no room for them, keeps them. TakeMazeRecord is its way back.
+std::unique_ptr<TMazeRecord> MazeRecordOf(const World& world, bool withoutLessonCells = false);
+
 // What Save does before it writes: rows 1..N, entries 0..4, of the live tables
 // go into the stored tables of Maze; the rest of the record stays as it is.
 void StoreLiveTables(World& world);
