@@ -143,8 +143,8 @@ void BM_Reference(benchmark::State& state, MazeMaker make)
     // The same start and goal as the trainer's run.
     auto probe = std::make_unique<World>(*seeded);
     LocateRobots(*probe);
-    const std::int32_t start = StateOf(maze, std::uint8_t(probe->CatX), std::uint8_t(probe->CatY));
-    const std::int32_t goal = StateOf(maze, std::uint8_t(probe->MouseX), std::uint8_t(probe->MouseY));
+    const std::int32_t start = StateOf(maze, std::uint8_t(probe->Robots.CatX), std::uint8_t(probe->Robots.CatY));
+    const std::int32_t goal = StateOf(maze, std::uint8_t(probe->Robots.MouseX), std::uint8_t(probe->Robots.MouseY));
     const std::vector<std::int32_t> next = NextStates(maze, goal);
     auto table = std::make_unique<TQTable>();
 

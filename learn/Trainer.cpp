@@ -164,9 +164,10 @@ std::optional<std::string> Trainer::Begin()
 
     LocateRobots(world_);
     world_.WorkMaze = world_.Maze;
-    board_ = TrainingBoard(world_.WorkMaze, world_.Lesson, world_.MouseX, world_.MouseY, world_.CatX, world_.CatY,
-                           StepRewards{settings_.goal, settings_.bump, settings_.step});
-    start_ = StateOf(world_.WorkMaze, std::uint8_t(world_.CatX), std::uint8_t(world_.CatY));
+    board_ =
+        TrainingBoard(world_.WorkMaze, world_.Lesson, world_.Robots.MouseX, world_.Robots.MouseY, world_.Robots.CatX,
+                      world_.Robots.CatY, StepRewards{settings_.goal, settings_.bump, settings_.step});
+    start_ = StateOf(world_.WorkMaze, std::uint8_t(world_.Robots.CatX), std::uint8_t(world_.Robots.CatY));
     shortest_ = *shortest;
     stepLimit_ = settings_.stepLimit > 0 ? settings_.stepLimit : StepLimitPerCell * board_.CellCount();
     state_ = start_;
@@ -255,8 +256,9 @@ bool Trainer::FollowMaze()
     LocateRobots(world_);
     world_.WorkMaze = maze;
     const std::int32_t oldGoal = board_.Goal();
-    board_.Retake(world_.WorkMaze, world_.Lesson, world_.MouseX, world_.MouseY, world_.CatX, world_.CatY);
-    start_ = StateOf(world_.WorkMaze, std::uint8_t(world_.CatX), std::uint8_t(world_.CatY));
+    board_.Retake(world_.WorkMaze, world_.Lesson, world_.Robots.MouseX, world_.Robots.MouseY, world_.Robots.CatX,
+                  world_.Robots.CatY);
+    start_ = StateOf(world_.WorkMaze, std::uint8_t(world_.Robots.CatX), std::uint8_t(world_.Robots.CatY));
     shortest_ = ShortestPathLength(maze, robots.catX, robots.catY, robots.mouseX, robots.mouseY).value_or(0);
     if (board_.Goal() != oldGoal) {
         // The learners keep the goal they started with; a new one means a

@@ -126,5 +126,5 @@ std::optional<int> GreedyPathLength(const World& world, int fromX, int fromY, in
 
 std::optional<int> GreedyPathLength(const World& world)
 {
-    return GreedyPathLength(world, world.CatX, world.CatY, world.MouseX, world.MouseY);
+    return GreedyPathLength(world, world.Robots.CatX, world.Robots.CatY, world.Robots.MouseX, world.Robots.MouseY);
 }

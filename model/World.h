@@ -9,15 +9,13 @@
 
 #include "model/LessonWorld.h"
 #include "model/MazeRecord.h"
+#include "model/RobotPlaces.h"
 
 struct World {
     TMazeRecord Maze{};     // the live maze: drawn, edited, simulated and saved
     TMazeRecord WorkMaze{}; // the trainer's copy, taken by New, Open and each training run
 
-    std::int32_t MouseX = 0, MouseY = 0; // set by LocateRobots and the move step
-    std::int32_t CatX = 0, CatY = 0;
-    // The cat's cell when the chase started: where a cliff or a hole sends it.
-    std::int32_t CatStartX = 0, CatStartY = 0;
+    RobotPlaces Robots{}; // set by LocateRobots and the move step; the cat's start by Simulate/Start
 
     // Cliffs' and holes' rewards, reward cells' values, wind and slip: what
     // the record cannot hold. New and Clear leave it; Open sets it.

@@ -25,10 +25,10 @@ void ForEachPart(A& a, B& b, F&& part)
     part(a.WorkMaze, b.WorkMaze);
     part(a.MouseTable, b.MouseTable);
     part(a.CatTable, b.CatTable);
-    part(a.MouseX, b.MouseX);
-    part(a.MouseY, b.MouseY);
-    part(a.CatX, b.CatX);
-    part(a.CatY, b.CatY);
+    part(a.Robots.MouseX, b.Robots.MouseX);
+    part(a.Robots.MouseY, b.Robots.MouseY);
+    part(a.Robots.CatX, b.Robots.CatX);
+    part(a.Robots.CatY, b.Robots.CatY);
     part(a.BoardWidth, b.BoardWidth);
     part(a.BoardHeight, b.BoardHeight);
     part(a.MazeReady, b.MazeReady);

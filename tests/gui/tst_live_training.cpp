@@ -352,7 +352,8 @@ void TestLiveTraining::startingLiveTrainingEndsAChase()
     QVERIFY(f.Form().tickTimer()->isActive());
     StartLive(f, 0);
     QVERIFY(!f.Form().tickTimer()->isActive());
-    QCOMPARE(RunOf(f).StartState(), StateOf(f.W().Maze, std::uint8_t(f.W().CatX), std::uint8_t(f.W().CatY)));
+    QCOMPARE(RunOf(f).StartState(),
+             StateOf(f.W().Maze, std::uint8_t(f.W().Robots.CatX), std::uint8_t(f.W().Robots.CatY)));
 }
 
 // A live run from start to stop is one step of the history: the maze is

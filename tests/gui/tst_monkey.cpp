@@ -564,10 +564,10 @@ private:
             .arg(f_.Image().width())
             .arg(f_.Image().height())
             .arg(cell)
-            .arg(w.MouseX)
-            .arg(w.MouseY)
-            .arg(w.CatX)
-            .arg(w.CatY);
+            .arg(w.Robots.MouseX)
+            .arg(w.Robots.MouseY)
+            .arg(w.Robots.CatX)
+            .arg(w.Robots.CatY);
     }
 
     // Where the cell numbers of the world as it stands may have drawn, text

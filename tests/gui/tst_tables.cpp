@@ -733,8 +733,8 @@ void TestTables::theTrainedCatHuntsRoundWallsDrawnAfterNew()
     QVERIFY2(h.world->CatMoveResult == moveCaught, "the greedy cat never reaches the mouse");
     QVERIFY2(2 * ticks <= 3 * *shortest,
              qPrintable(QString("%1 ticks for a shortest path of %2").arg(ticks).arg(*shortest)));
-    QCOMPARE(h.world->CatX, mouseX);
-    QCOMPARE(h.world->CatY, mouseY);
+    QCOMPARE(h.world->Robots.CatX, mouseX);
+    QCOMPARE(h.world->Robots.CatY, mouseY);
 }
 
 QTEST_MAIN(TestTables)

@@ -324,14 +324,14 @@ void TestView::chaseTicksKeepRobotsAndPolicy()
     f.form->optionsPanel()->speedEdit()->setText("50");
     f.Trigger("Start");
     f.W().CatDir = actLeft;
-    const int catX = f.W().CatX;
+    const int catX = f.W().Robots.CatX;
     for (int tick = 0; tick < 12; ++tick) {
         f.form->chase().Tick();
         QCOMPARE(FirstDifference(f, true), QString());
-        QVERIFY(f.AllPixels(SquareOfCell(f.W().CatX, f.W().CatY, 20), QColor(0, 0, 255)));
-        QVERIFY(f.AllPixels(SquareOfCell(f.W().MouseX, f.W().MouseY, 20), QColor(0, 128, 0)));
+        QVERIFY(f.AllPixels(SquareOfCell(f.W().Robots.CatX, f.W().Robots.CatY, 20), QColor(0, 0, 255)));
+        QVERIFY(f.AllPixels(SquareOfCell(f.W().Robots.MouseX, f.W().Robots.MouseY, 20), QColor(0, 128, 0)));
     }
-    QVERIFY(f.W().CatX != catX || f.W().CatY != 4); // the cat did walk
+    QVERIFY(f.W().Robots.CatX != catX || f.W().Robots.CatY != 4); // the cat did walk
     f.Trigger("Stop");
 }
 

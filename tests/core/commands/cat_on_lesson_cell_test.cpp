@@ -192,7 +192,8 @@ TEST(CatOnARewardCell, TrainingSeesTheRewardCellUnderTheStart)
 {
     const auto w = CatOnRewardCell();
     LocateRobots(*w);
-    const WorldRules rules(w->Maze, w->Lesson, w->MouseX, w->MouseY, w->CatX, w->CatY, StepRewards{});
+    const WorldRules rules(w->Maze, w->Lesson, w->Robots.MouseX, w->Robots.MouseY, w->Robots.CatX, w->Robots.CatY,
+                           StepRewards{});
     EXPECT_FALSE(rules.Plain());
     const std::int32_t start = rules.Start();
     const std::int32_t right = rules.Next(start, actRight);

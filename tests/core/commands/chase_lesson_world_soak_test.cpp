@@ -117,7 +117,7 @@ TEST_P(ChaseLessonWorldSoak, KeepsTheWorldWhole)
         ASSERT_EQ(LessonCensus(*w), start) << "after tick " << tick;
         ASSERT_EQ(w->Lesson.rewardValue, values) << "after tick " << tick;
         ASSERT_EQ(CatsOnTheBoard(*w), 1) << "after tick " << tick;
-        ASSERT_EQ(w->Maze.Cells[w->CatX][w->CatY], cellCat) << "after tick " << tick;
+        ASSERT_EQ(w->Maze.Cells[w->Robots.CatX][w->Robots.CatY], cellCat) << "after tick " << tick;
         TestImage redrawn(kXs * kCs + 1, kYs * kCs + 1);
         DrawBoard(*w, redrawn.canvas());
         ASSERT_TRUE(image == redrawn) << "after tick " << tick;

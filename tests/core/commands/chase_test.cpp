@@ -138,10 +138,10 @@ TEST_P(DistanceTest, ShowsTheDistanceBeforeAnyMove)
                    "..........", "..........", ".........."});
     w->Maze.Cells[c.mouseX][c.mouseY] = cellMouse;
     w->Maze.Cells[c.catX][c.catY] = cellCat;
-    w->MouseX = c.mouseX;
-    w->MouseY = c.mouseY;
-    w->CatX = c.catX;
-    w->CatY = c.catY;
+    w->Robots.MouseX = c.mouseX;
+    w->Robots.MouseY = c.mouseY;
+    w->Robots.CatX = c.catX;
+    w->Robots.CatY = c.catY;
     options.SmartCat = true;
     options.GreedCat = true; // a row of zeros: the cat stops, nothing is drawn
     ui.decimalSeparator = c.separator;
@@ -167,8 +167,8 @@ const std::vector<std::string> kCatRoom = {"#######", "#.....#", "#..C..#", "#..
 TEST_F(ChaseTest, CaptureAtTheStartOfATickStopsShowsTheMessageAndTheTickGoesOn)
 {
     LoadAscii(*w, kCatRoom);
-    w->MouseX = w->CatX; // the cat stepped onto the mouse last tick
-    w->MouseY = w->CatY;
+    w->Robots.MouseX = w->Robots.CatX; // the cat stepped onto the mouse last tick
+    w->Robots.MouseY = w->Robots.CatY;
     w->CatMoveResult = moveCaught;
     w->CatDir = actRight;
     timer.enabled_ = true;
@@ -187,8 +187,8 @@ TEST_F(ChaseTest, CaptureAtTheStartOfATickStopsShowsTheMessageAndTheTickGoesOn)
     EXPECT_EQ(ui.statusHistory, std::vector<std::string>{"Distance=0"});
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Mouse is Dead"});
     EXPECT_FALSE(timer.Enabled());
-    EXPECT_EQ(w->CatX, 5);
-    EXPECT_EQ(w->MouseX, 4);
+    EXPECT_EQ(w->Robots.CatX, 5);
+    EXPECT_EQ(w->Robots.MouseX, 4);
     EXPECT_EQ(w->CatMoveResult, moveDone);
     EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "u"}));
 }
@@ -199,8 +199,8 @@ TEST_F(ChaseTest, CaptureAtTheStartOfATickStopsShowsTheMessageAndTheTickGoesOn)
 TEST_F(ChaseTest, AfterACaptureTheMouseWhoseCodeIsGoneDoesNotMove)
 {
     LoadAscii(*w, kCatRoom);
-    w->MouseX = w->CatX;
-    w->MouseY = w->CatY;
+    w->Robots.MouseX = w->Robots.CatX;
+    w->Robots.MouseY = w->Robots.CatY;
     w->MouseDir = actDown;
     w->CatDir = actRight;
     options.SmartMouse = false;
@@ -210,10 +210,10 @@ TEST_F(ChaseTest, AfterACaptureTheMouseWhoseCodeIsGoneDoesNotMove)
 
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Mouse is Dead"});
     EXPECT_EQ(AsciiOf(*w), (std::vector<std::string>{"#######", "#.....#", "#...C.#", "#.....#", "#######"}));
-    EXPECT_EQ(w->MouseX, 4);
-    EXPECT_EQ(w->MouseY, 3);
-    EXPECT_EQ(w->CatX, 5);
-    EXPECT_EQ(w->CatY, 3);
+    EXPECT_EQ(w->Robots.MouseX, 4);
+    EXPECT_EQ(w->Robots.MouseY, 3);
+    EXPECT_EQ(w->Robots.CatX, 5);
+    EXPECT_EQ(w->Robots.CatY, 3);
     EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "u"}));
 }
 
@@ -237,8 +237,8 @@ TEST_F(ChaseTest, TheMouseSteppingOntoTheCatIsCaught)
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Mouse is Dead"});
     EXPECT_FALSE(timer.Enabled());
     EXPECT_EQ(AsciiOf(*w), picture);
-    EXPECT_EQ(w->MouseX, 2);
-    EXPECT_EQ(w->CatX, 3);
+    EXPECT_EQ(w->Robots.MouseX, 2);
+    EXPECT_EQ(w->Robots.CatX, 3);
     EXPECT_EQ(w->MouseMoveResult, moveCaught);
     EXPECT_EQ(w->CatMoveResult, moveDone);
     EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "u"}));
@@ -338,8 +338,8 @@ TEST_P(RandomWalkTest, DrawsInTheOrderTheRuleNamesAndMovesThatWay)
     EXPECT_EQ(random.draws, c.draws);
     EXPECT_EQ(w->CatDir, c.dirAfter);
     const int dx[] = {0, -1, 0, 1}, dy[] = {1, 0, -1, 0};
-    EXPECT_EQ(w->CatX, 3 + dx[c.dirAfter]);
-    EXPECT_EQ(w->CatY, 3 + dy[c.dirAfter]);
+    EXPECT_EQ(w->Robots.CatX, 3 + dx[c.dirAfter]);
+    EXPECT_EQ(w->Robots.CatY, 3 + dy[c.dirAfter]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -438,8 +438,8 @@ TEST_P(SmartCatTest, FollowsItsRowOfCatTable)
     Tick();
 
     EXPECT_EQ(random.draws, c.draws);
-    EXPECT_EQ(w->CatX, c.catX);
-    EXPECT_EQ(w->CatY, c.catY);
+    EXPECT_EQ(w->Robots.CatX, c.catX);
+    EXPECT_EQ(w->Robots.CatY, c.catY);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -457,8 +457,8 @@ TEST_F(ChaseTest, ASmartCatOffTheBoardWalksAtRandomUntilItIsBack)
 {
     LoadAscii(*w, {"##.##", "#M..#", "#...#", "#...#", "#####"});
     w->Maze.Cells[3][0] = cellCat; // on row 0, above the opened gap
-    w->CatX = 3;
-    w->CatY = 0;
+    w->Robots.CatX = 3;
+    w->Robots.CatY = 0;
     w->CatMoveResult = moveDone;
     w->CatDir = actUp;
     options.SmartCat = true;
@@ -469,12 +469,12 @@ TEST_F(ChaseTest, ASmartCatOffTheBoardWalksAtRandomUntilItIsBack)
 
     Tick();
     EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "u", "i4"}));
-    EXPECT_EQ(w->CatY, 1);
+    EXPECT_EQ(w->Robots.CatY, 1);
     EXPECT_EQ(w->CatDir, actDown);
 
     Tick(); // back on the board: greedy, nothing drawn
     EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "u", "i4", "R"}));
-    EXPECT_EQ(w->CatY, 2);
+    EXPECT_EQ(w->Robots.CatY, 2);
 }
 
 // Below the last row the numbering gives a state beyond the board's cells.
@@ -482,15 +482,15 @@ TEST_F(ChaseTest, ASmartCatBelowTheBoardHasNoRowEither)
 {
     LoadAscii(*w, {"#####", "#M..#", "#...#", "##.##"});
     w->Maze.Cells[3][5] = cellCat;
-    w->CatX = 3;
-    w->CatY = 5;
+    w->Robots.CatX = 3;
+    w->Robots.CatY = 5;
     w->CatMoveResult = moveBlocked;
     options.SmartCat = true;
     random.integers = {actUp};
 
     Tick();
     EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "i4"}));
-    EXPECT_EQ(w->CatY, 4);
+    EXPECT_EQ(w->Robots.CatY, 4);
 }
 
 // Beside the board the numbering names another cell: column 0 of row 3 reads
@@ -500,12 +500,12 @@ TEST_F(ChaseTest, ASmartCatBesideTheBoardDoesNotFollowAnotherCellsRow)
     for (const int catX : {0, 6}) {
         LoadAscii(*w, {"#####", "#M...", "....#", "#...#", "#####"});
         w->Maze.Cells[catX][catX == 0 ? 3 : 2] = cellCat;
-        w->CatX = catX;
-        w->CatY = catX == 0 ? 3 : 2;
+        w->Robots.CatX = catX;
+        w->Robots.CatY = catX == 0 ? 3 : 2;
         w->CatMoveResult = moveBlocked;
         options.SmartCat = true;
         options.GreedCat = true;
-        const int named = StateOf(w->Maze, catX, w->CatY);
+        const int named = StateOf(w->Maze, catX, w->Robots.CatY);
         ASSERT_TRUE(IsBoardState(w->Maze, named));
         w->CatTable[named][actUp] = 1; // the other cell's row would say Up
         random.draws.clear();
@@ -513,7 +513,7 @@ TEST_F(ChaseTest, ASmartCatBesideTheBoardDoesNotFollowAnotherCellsRow)
 
         Tick();
         EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "i4"})) << catX;
-        EXPECT_EQ(w->CatX, catX == 0 ? 1 : 5) << catX;
+        EXPECT_EQ(w->Robots.CatX, catX == 0 ? 1 : 5) << catX;
     }
 }
 
@@ -534,14 +534,14 @@ class StartTest : public ChaseTest, public testing::WithParamInterface<SpeedCase
 TEST_P(StartTest, SetsTheIntervalStartsTheTimerAndRedraws)
 {
     LoadAscii(*w, kChaseRoom);
-    w->CatX = w->CatY = 0; // Start locates the robots again
+    w->Robots.CatX = w->Robots.CatY = 0; // Start locates the robots again
 
     StartChase(*w, GetParam().text, timer, canvas);
 
     EXPECT_EQ(log, Concat({{"interval " + std::to_string(GetParam().interval), "timer on"}, RedrawOf(kChaseRoom)}));
     EXPECT_TRUE(timer.Enabled());
-    EXPECT_EQ(w->CatX, 4);
-    EXPECT_EQ(w->CatY, 3);
+    EXPECT_EQ(w->Robots.CatX, 4);
+    EXPECT_EQ(w->Robots.CatY, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, StartTest,
@@ -584,7 +584,7 @@ class StartRefusesTest : public ChaseTest, public testing::WithParamInterface<Ba
 TEST_P(StartRefusesTest, LocatesTheRobotsAndLeavesTheTimer)
 {
     LoadAscii(*w, kChaseRoom);
-    w->CatX = w->CatY = 0;
+    w->Robots.CatX = w->Robots.CatY = 0;
     timer.interval_ = 50;
     timer.enabled_ = true;
 
@@ -597,8 +597,8 @@ TEST_P(StartRefusesTest, LocatesTheRobotsAndLeavesTheTimer)
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(timer.Interval(), 50u);
     EXPECT_TRUE(timer.Enabled());
-    EXPECT_EQ(w->CatX, 4);
-    EXPECT_EQ(w->CatY, 3);
+    EXPECT_EQ(w->Robots.CatX, 4);
+    EXPECT_EQ(w->Robots.CatY, 3);
 }
 
 const char* const kSpeedRange = "Movement speed must be between 1 and 10000";
@@ -684,7 +684,7 @@ TEST_F(ChaseTest, WithoutRobotsATickReportsTheCaptureAndTouchesNoCellOutside)
 
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Mouse is Dead"});
     EXPECT_EQ(w->CatMoveResult, moveCaught);
-    EXPECT_EQ(w->CatX, 0);
+    EXPECT_EQ(w->Robots.CatX, 0);
     EXPECT_FALSE(timer.Enabled());
 }
 
@@ -725,8 +725,8 @@ TEST_P(WorldChaseTest, TheCatMeetsTheSlipAndTheWind)
     Tick();
 
     EXPECT_EQ(random.draws, c.draws);
-    EXPECT_EQ(w->CatX, c.catX);
-    EXPECT_EQ(w->CatY, c.catY);
+    EXPECT_EQ(w->Robots.CatX, c.catX);
+    EXPECT_EQ(w->Robots.CatY, c.catY);
     EXPECT_EQ(w->Maze.Cells[c.catX][c.catY], cellCat);
 }
 
@@ -759,8 +759,8 @@ TEST_P(EdgeChaseTest, TheBoardsEdgeStopsTheCatInALessonWorldOnly)
     const EdgeCase& c = GetParam();
     LoadAscii(*w, {"M...", "....", "...."});
     w->Maze.Cells[c.catX][2] = cellCat;
-    w->CatX = c.catX;
-    w->CatY = 2;
+    w->Robots.CatX = c.catX;
+    w->Robots.CatY = 2;
     w->Lesson.wind[std::size_t(c.windColumn)] = std::uint8_t(c.wind);
     options.SmartCat = true;
     options.GreedCat = true;
@@ -770,8 +770,8 @@ TEST_P(EdgeChaseTest, TheBoardsEdgeStopsTheCatInALessonWorldOnly)
 
     Tick();
 
-    EXPECT_EQ(w->CatX, c.endX);
-    EXPECT_EQ(w->CatY, c.endY);
+    EXPECT_EQ(w->Robots.CatX, c.endX);
+    EXPECT_EQ(w->Robots.CatY, c.endY);
     EXPECT_EQ(w->Maze.Cells[c.endX][c.endY], cellCat);
 }
 
@@ -831,8 +831,8 @@ TEST_P(LessonCellChaseTest, TheCellWhereTheMoveEndsDecides)
     w->Lesson.rewardValue[4][2] = 2.5;
     w->Lesson.rewardValue[4][3] = 2.5;
     w->Lesson.rewardValue[4][4] = 2.5;
-    w->CatStartX = c.startX;
-    w->CatStartY = c.startY;
+    w->Robots.CatStartX = c.startX;
+    w->Robots.CatStartY = c.startY;
     timer.enabled_ = true;
     options.SmartCat = true;
     options.GreedCat = true;
@@ -843,12 +843,12 @@ TEST_P(LessonCellChaseTest, TheCellWhereTheMoveEndsDecides)
     Tick();
 
     EXPECT_EQ(Picture(*w), c.after);
-    EXPECT_EQ(w->CatX, c.catX);
-    EXPECT_EQ(w->CatY, c.catY);
+    EXPECT_EQ(w->Robots.CatX, c.catX);
+    EXPECT_EQ(w->Robots.CatY, c.catY);
     EXPECT_EQ(w->CatMoveResult, c.catResult);
     EXPECT_EQ(ui.messages, c.messages);
     EXPECT_EQ(timer.Enabled(), c.running);
-    EXPECT_EQ(KindBeneathCat(w->Maze, w->Lesson, w->CatX, w->CatY), c.beneath);
+    EXPECT_EQ(KindBeneathCat(w->Maze, w->Lesson, w->Robots.CatX, w->Robots.CatY), c.beneath);
     // No value is lost on the way.
     EXPECT_EQ(w->Lesson.rewardValue[4][2], 2.5);
     EXPECT_EQ(w->Lesson.rewardValue[4][3], 2.5);
@@ -1035,8 +1035,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ChaseTest, ACliffThatSendsTheCatOntoTheMouseCatchesIt)
 {
     LoadAscii(*w, {"######", "#M.C4#", "######"});
-    w->CatStartX = 2;
-    w->CatStartY = 2;
+    w->Robots.CatStartX = 2;
+    w->Robots.CatStartY = 2;
     timer.enabled_ = true;
     options.SmartCat = true;
     options.GreedCat = true;
@@ -1053,8 +1053,8 @@ TEST_F(ChaseTest, StartKeepsTheCatsCellAsItsStart)
 {
     LoadAscii(*w, {"#####", "#M..#", "#..C#", "#####"});
     StartChase(*w, "10", timer, canvas);
-    EXPECT_EQ(w->CatStartX, 4);
-    EXPECT_EQ(w->CatStartY, 3);
+    EXPECT_EQ(w->Robots.CatStartX, 4);
+    EXPECT_EQ(w->Robots.CatStartY, 3);
 }
 
 // The cat walks over a reward cell and off it: the cell, its kind and its
@@ -1115,8 +1115,8 @@ TEST_P(MouseBlockedTest, TheMouseTreatsTheCellAsAWall)
     Tick();
     EXPECT_EQ(w->MouseMoveResult, moveBlocked);
     EXPECT_EQ(Picture(*w), c.picture);
-    EXPECT_EQ(w->MouseX, 2);
-    EXPECT_EQ(w->MouseY, 2);
+    EXPECT_EQ(w->Robots.MouseX, 2);
+    EXPECT_EQ(w->Robots.MouseY, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, MouseBlockedTest,

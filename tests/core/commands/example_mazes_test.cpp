@@ -101,9 +101,10 @@ TEST_P(ExampleMazeTest, OpensWithBothRobotsThatCanMeet)
     EXPECT_EQ(cats, 1);
     EXPECT_EQ(mice, 1);
     LocateRobots(*world);
-    EXPECT_EQ(maze.Cells[world->CatX][world->CatY], cellCat);
-    EXPECT_EQ(maze.Cells[world->MouseX][world->MouseY], cellMouse);
-    const auto way = ShortestPathLength(maze, world->CatX, world->CatY, world->MouseX, world->MouseY);
+    EXPECT_EQ(maze.Cells[world->Robots.CatX][world->Robots.CatY], cellCat);
+    EXPECT_EQ(maze.Cells[world->Robots.MouseX][world->Robots.MouseY], cellMouse);
+    const auto way =
+        ShortestPathLength(maze, world->Robots.CatX, world->Robots.CatY, world->Robots.MouseX, world->Robots.MouseY);
     ASSERT_TRUE(way.has_value());
     EXPECT_GT(*way, 1);
 }
@@ -163,8 +164,8 @@ TEST_P(LessonExampleTest, OpensWithItsWorldAndLearner)
     EXPECT_LE(world->BoardHeight, 600);
     EXPECT_FALSE(world->LearnerSpec.empty());
     LocateRobots(*world);
-    EXPECT_EQ(world->Maze.Cells[world->CatX][world->CatY], cellCat);
-    EXPECT_EQ(world->Maze.Cells[world->MouseX][world->MouseY], cellMouse);
+    EXPECT_EQ(world->Maze.Cells[world->Robots.CatX][world->Robots.CatY], cellCat);
+    EXPECT_EQ(world->Maze.Cells[world->Robots.MouseX][world->Robots.MouseY], cellMouse);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, LessonExampleTest, testing::ValuesIn(kLessonExampleCases), ExampleTestName);

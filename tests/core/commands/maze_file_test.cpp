@@ -236,7 +236,7 @@ TEST_F(MazeFileTest, SaveThenOpenRestoresTheMaze)
     auto other = std::make_unique<EditedWorld>();
     LoadAscii(*other, {"###", "#M#", "#C#", "###"}, 30);
     FillTables(*other, 100.0, -100.0);
-    other->MouseX = 44, other->CatY = 55;
+    other->Robots.MouseX = 44, other->Robots.CatY = 55;
     other->PlacingActive = true, other->PaintCode = 3;
     const auto before = std::make_unique<EditedWorld>(*other);
     canvas.calls.clear();
@@ -260,8 +260,8 @@ TEST_F(MazeFileTest, SaveThenOpenRestoresTheMaze)
             ASSERT_EQ(Bits(other->CatTable[s][a]), Bits(source.CatTable[s][a])) << s << "," << a;
         }
     // Left alone: the robots are found again by Start and the trainer.
-    EXPECT_EQ(other->MouseX, 44);
-    EXPECT_EQ(other->CatY, 55);
+    EXPECT_EQ(other->Robots.MouseX, 44);
+    EXPECT_EQ(other->Robots.CatY, 55);
     EXPECT_TRUE(other->PlacingActive);
     EXPECT_EQ(other->PaintCode, 3);
 

@@ -107,7 +107,7 @@ TEST_F(NewMazeTest, DefaultsBuildTheBorderedBoardAndSeedBothTables)
 {
     std::memset(w->Maze.Cells, cellMouse, sizeof w->Maze.Cells); // leftovers everywhere
     FillTables(*w, kSentinel);
-    w->MouseX = 4, w->MouseY = 5, w->CatX = 6, w->CatY = 7;
+    w->Robots.MouseX = 4, w->Robots.MouseY = 5, w->Robots.CatX = 6, w->Robots.CatY = 7;
     w->PlacingActive = true;
     w->PaintCode = 3;
 
@@ -161,10 +161,10 @@ TEST_F(NewMazeTest, DefaultsBuildTheBorderedBoardAndSeedBothTables)
             ASSERT_NEAR(sum, 1.0, 1e-9) << s;
         }
 
-    EXPECT_EQ(w->MouseX, 4);
-    EXPECT_EQ(w->MouseY, 5);
-    EXPECT_EQ(w->CatX, 6);
-    EXPECT_EQ(w->CatY, 7);
+    EXPECT_EQ(w->Robots.MouseX, 4);
+    EXPECT_EQ(w->Robots.MouseY, 5);
+    EXPECT_EQ(w->Robots.CatX, 6);
+    EXPECT_EQ(w->Robots.CatY, 7);
     EXPECT_TRUE(w->PlacingActive);
     EXPECT_EQ(w->PaintCode, 3);
 }
@@ -401,8 +401,8 @@ TEST_F(ClearTest, YesSaysSoThenEmptiesTheGridAndRedraws)
     EXPECT_TRUE(SameBytes(w->WorkMaze, before->WorkMaze));
     EXPECT_TRUE(SameBytes(w->CatTable, before->CatTable));
     EXPECT_TRUE(SameBytes(w->MouseTable, before->MouseTable));
-    EXPECT_EQ(w->MouseX, before->MouseX);
-    EXPECT_EQ(w->CatX, before->CatX);
+    EXPECT_EQ(w->Robots.MouseX, before->Robots.MouseX);
+    EXPECT_EQ(w->Robots.CatX, before->Robots.CatX);
     EXPECT_EQ(w->BoardWidth, before->BoardWidth);
     EXPECT_TRUE(w->MazeReady);
     EXPECT_TRUE(w->PlacingActive);

@@ -249,13 +249,13 @@ TEST_P(ToggleTest, ToggleRule)
     LoadAscii(*w, kToggleBoard);
     w->PlacingActive = true;
     w->PaintCode = c.paintCode;
-    const int mouseX = w->MouseX, catX = w->CatX;
+    const int mouseX = w->Robots.MouseX, catX = w->Robots.CatX;
 
     ClickBoard(*w, *w, ui, canvas, (c.x - 1) * 20 + 10, (c.y - 1) * 20 + 10);
 
     EXPECT_EQ(AsciiOf(*w), c.after);
-    EXPECT_EQ(w->MouseX, mouseX);
-    EXPECT_EQ(w->CatX, catX);
+    EXPECT_EQ(w->Robots.MouseX, mouseX);
+    EXPECT_EQ(w->Robots.CatX, catX);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -261,7 +261,7 @@ TEST_P(TrainerRefusalTest, SaysSoAndChangesNothing)
     auto world = std::make_unique<World>();
     LoadAscii(*world, c.maze);
     FillTable(world->CatTable, 0.2);
-    world->MouseX = world->MouseY = world->CatX = world->CatY = 9;
+    world->Robots.MouseX = world->Robots.MouseY = world->Robots.CatX = world->Robots.CatY = 9;
     world->WorkMaze.Cells[2][2] = 7;
     auto before = std::make_unique<World>(*world);
     ScriptedRandom random;
@@ -271,8 +271,8 @@ TEST_P(TrainerRefusalTest, SaysSoAndChangesNothing)
     EXPECT_TRUE(random.draws.empty());
     EXPECT_TRUE(SameBytes(before->CatTable, world->CatTable));
     EXPECT_TRUE(SameBytes(before->WorkMaze, world->WorkMaze));
-    EXPECT_EQ(world->CatX, 9);
-    EXPECT_EQ(world->MouseY, 9);
+    EXPECT_EQ(world->Robots.CatX, 9);
+    EXPECT_EQ(world->Robots.MouseY, 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -322,13 +322,13 @@ TEST(Trainer, TakesTheLiveMazeIntoTheWorkingCopyAndKeepsItsSnapshot)
     LoadAscii(*world, {"#####", "#C..#", "#..M#", "#####"});
     world->WorkMaze.Cells[3][2] = cellWall; // a stale working copy
     world->Maze.Cells[2][3] = cellWall;
-    world->CatX = world->CatY = 0;
+    world->Robots.CatX = world->Robots.CatY = 0;
     Xoshiro256 random{1};
     Trainer trainer(*world, random);
     ASSERT_FALSE(trainer.Begin());
     EXPECT_TRUE(SameBytes(world->WorkMaze, world->Maze));
-    EXPECT_EQ(world->CatX, 2);
-    EXPECT_EQ(world->CatY, 2);
+    EXPECT_EQ(world->Robots.CatX, 2);
+    EXPECT_EQ(world->Robots.CatY, 2);
     const std::int32_t cat = trainer.StartState();
     EXPECT_EQ(trainer.Board().Next(cat, actRight), cat + 1);
     EXPECT_EQ(trainer.Board().Next(cat, actDown), cat);
@@ -482,8 +482,8 @@ TEST_P(TrainerHuntTest, TheGreedyCatReachesTheMouseNearlyTheShortestWay)
         RunTraining(*world, random, ui);
         ASSERT_TRUE(ui.messages.empty()) << ui.messages.front();
     }
-    const std::optional<int> shortest =
-        ShortestPathLength(world->Maze, world->CatX, world->CatY, world->MouseX, world->MouseY);
+    const std::optional<int> shortest = ShortestPathLength(world->Maze, world->Robots.CatX, world->Robots.CatY,
+                                                           world->Robots.MouseX, world->Robots.MouseY);
     ASSERT_TRUE(shortest);
     const int ticks = GreedyChaseTicks(*world, 10 * *shortest);
     EXPECT_GT(ticks, 0) << "the greedy cat never arrives";

@@ -223,8 +223,8 @@ class PlanTest : public testing::TestWithParam<GeneratedMaze> {};
 TEST_P(PlanTest, TheGreedyCatTakesAShortestWay)
 {
     const std::unique_ptr<World> world = MakeMaze(GetParam());
-    const std::optional<int> shortest =
-        ShortestPathLength(world->Maze, world->CatX, world->CatY, world->MouseX, world->MouseY);
+    const std::optional<int> shortest = ShortestPathLength(world->Maze, world->Robots.CatX, world->Robots.CatY,
+                                                           world->Robots.MouseX, world->Robots.MouseY);
     ASSERT_TRUE(shortest);
     LearnerSettings settings;
     settings.kind = LearnerKind::Plan;
@@ -292,8 +292,8 @@ TEST_P(UntilLearnedTest, EndsOnAShortestWay)
         LoadAscii(*world, Serpentine(c.serpentine == 1));
         world->WorkMaze = world->Maze;
     }
-    const std::optional<int> shortest =
-        ShortestPathLength(world->Maze, world->CatX, world->CatY, world->MouseX, world->MouseY);
+    const std::optional<int> shortest = ShortestPathLength(world->Maze, world->Robots.CatX, world->Robots.CatY,
+                                                           world->Robots.MouseX, world->Robots.MouseY);
     ASSERT_TRUE(shortest);
     LearnerSettings settings = DefaultSettings(c.kind);
     settings.untilLearned = true;
@@ -342,8 +342,8 @@ TEST(UntilLearned, SweepingFromWeightsBelowZeroEndsOnAShortestWay)
 {
     const std::unique_ptr<World> world = MakeMaze({70, 50, 29, 0});
     FillTable(world->CatTable, -0.3);
-    const std::optional<int> shortest =
-        ShortestPathLength(world->Maze, world->CatX, world->CatY, world->MouseX, world->MouseY);
+    const std::optional<int> shortest = ShortestPathLength(world->Maze, world->Robots.CatX, world->Robots.CatY,
+                                                           world->Robots.MouseX, world->Robots.MouseY);
     LearnerSettings settings = DefaultSettings(LearnerKind::Sweep);
     settings.untilLearned = true;
     Xoshiro256 random(29);

@@ -28,7 +28,7 @@ std::unique_ptr<TMazeRecord> SampleRecord()
     record->Cells[5][3] = cellCat;
     record->Cells[3][3] = cellReward;
     record->Cells[4][2] = cellCliff;
-    record->Cells[4][3] = 9; // a code no kind has
+    record->Cells[4][3] = 9;          // a code no kind has
     record->Cells[90][90] = cellWall; // beyond the board, kept as read
     for (int i = 0; i < 7; ++i) {
         record->Align1[i] = std::uint8_t(0xA0 + i);

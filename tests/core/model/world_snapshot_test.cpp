@@ -53,8 +53,8 @@ TEST_P(SnapshotChange, IsSeenAndPutBack)
     EXPECT_TRUE(SameBytes(w->WorkMaze, original->WorkMaze));
     EXPECT_TRUE(SameBytes(w->MouseTable, original->MouseTable));
     EXPECT_TRUE(SameBytes(w->CatTable, original->CatTable));
-    EXPECT_EQ(w->CatX, original->CatX);
-    EXPECT_EQ(w->MouseY, original->MouseY);
+    EXPECT_EQ(w->Robots.CatX, original->Robots.CatX);
+    EXPECT_EQ(w->Robots.MouseY, original->Robots.MouseY);
     EXPECT_EQ(w->BoardWidth, original->BoardWidth);
     EXPECT_EQ(w->MazeReady, original->MazeReady);
 }
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Parts, SnapshotChange,
                                          Change{"CatWeight", [](World& w) { w.CatTable[5][3] += 1e-12; }},
                                          Change{"SignOfZero", [](World& w) { w.MouseTable[0][0] = -0.0; }},
                                          Change{"MouseRow", [](World& w) { w.MouseTable[3500][4] = NAN; }},
-                                         Change{"Robot", [](World& w) { w.CatX = 3; }},
+                                         Change{"Robot", [](World& w) { w.Robots.CatX = 3; }},
                                          Change{"Board", [](World& w) { w.BoardHeight = 1; }},
                                          Change{"Ready", [](World& w) { w.MazeReady = false; }}),
                          NameOfCase{});
