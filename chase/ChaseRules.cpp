@@ -38,7 +38,7 @@ std::uint8_t SmartCatAction(World& world, const ChaseOptions& options, RandomSou
         RandomWalk(world.CatDir, world.CatMoveResult, random);
         return world.CatDir;
     }
-    const double* row = world.CatTable[s];
+    const double* row = world.Tables.CatTable[s];
     if (options.GreedCat)
         return GreedyAction(row);
     return WeightedAction(row, random.Random()).value_or(GreedyAction(row));

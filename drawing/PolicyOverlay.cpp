@@ -25,7 +25,7 @@ const double* RowOf(const World& world, int x, int y)
     const std::int32_t s = StateOf(world.Maze, std::uint8_t(x), std::uint8_t(y));
     if (!IsBoardState(world.Maze, s))
         return nullptr;
-    return world.CatTable[s];
+    return world.Tables.CatTable[s];
 }
 
 double BestWeight(const double* row) { return *std::max_element(row, row + ActionCount); }

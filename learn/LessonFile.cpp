@@ -266,7 +266,8 @@ std::string EncodeLesson(const World& world, bool withTables)
     doc["learner"] = FormatLearnerSpec(learner);
     if (withTables) {
         const int n = maze.XSize * maze.YSize;
-        doc["tables"] = {{"cat", TableJson(world.CatTable, n)}, {"mouse", TableJson(world.MouseTable, n)}};
+        doc["tables"] = {{"cat", TableJson(world.Tables.CatTable, n)},
+                         {"mouse", TableJson(world.Tables.MouseTable, n)}};
     }
     return doc.dump(2) + "\n";
 }

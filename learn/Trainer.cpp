@@ -190,11 +190,11 @@ std::optional<std::string> Trainer::Begin()
     if (settings_.init == TableStart::Zero)
         for (int s = 1; s <= board_.CellCount(); ++s)
             for (int a = 0; a < ActionCount; ++a)
-                world_.CatTable.W[s][a] = 0.0;
+                world_.Tables.CatTable.W[s][a] = 0.0;
 
     LearnContext& c = context_;
     c = LearnContext{};
-    c.table = world_.CatTable.W;
+    c.table = world_.Tables.CatTable.W;
     c.next = board_.NextStates();
     c.goal = board_.Goal();
     c.ends = board_.EndStates();
@@ -327,7 +327,7 @@ std::int64_t Trainer::RunSteps(std::int64_t maxSteps, bool toEpisodeEnd)
 // shortest way.
 bool Trainer::GreedyTakesAShortestWay() const
 {
-    const double(*const table)[TableColumnCount] = world_.CatTable.W;
+    const double(*const table)[TableColumnCount] = world_.Tables.CatTable.W;
     std::int32_t s = start_;
     for (int k = 0; k < shortest_; ++k) {
         const std::int32_t n = board_.Next(s, GreedyAction(table[s]));
@@ -344,7 +344,7 @@ bool Trainer::GreedyTakesAShortestWay() const
 // ended by the mouse (arrived), a hole or a loop (more steps than cells).
 std::optional<int> Trainer::GreedyWayLength() const
 {
-    const double(*const table)[TableColumnCount] = world_.CatTable.W;
+    const double(*const table)[TableColumnCount] = world_.Tables.CatTable.W;
     std::int32_t s = start_;
     for (int k = 0; k <= board_.CellCount(); ++k) {
         const std::uint8_t a = GreedyAction(table[s]);
@@ -400,7 +400,7 @@ void Trainer::FindOptimalActions()
 
 bool Trainer::GreedyIsOptimal() const
 {
-    const double(*const table)[TableColumnCount] = world_.CatTable.W;
+    const double(*const table)[TableColumnCount] = world_.Tables.CatTable.W;
     for (std::int32_t s = 1; s <= board_.CellCount(); ++s) {
         const std::uint8_t mask = optimalActions_[std::size_t(s)];
         if (mask != 0 && !(mask & (1u << GreedyAction(table[s]))))
@@ -491,7 +491,7 @@ std::int64_t Trainer::RunWith(Learner& kept, Random& random, std::int64_t maxSte
                 const std::int32_t n = next[std::size_t(s) * ActionCount + a];
                 const double r = n == goal ? goalReward : (n == s && a != actStop) ? bumpReward : stepReward;
                 if constexpr (Watch::Records)
-                    watch.BeforeLearning(s, a, world_.CatTable.W[s]);
+                    watch.BeforeLearning(s, a, world_.Tables.CatTable.W[s]);
                 learner.Learn(s, a, r, n, random);
                 if constexpr (Watch::Records)
                     watch.AfterLearning(r, n, n == goal);
@@ -557,7 +557,7 @@ std::int64_t Trainer::RunInLessonWorld(Learner& learner, Random& random, std::in
                 const std::uint8_t a = learner.Act(s, random);
                 const StepOutcome o = board_.Step(s, a, board_.Draw(a, random));
                 if constexpr (Watch::Records)
-                    watch.BeforeLearning(s, a, world_.CatTable.W[s]);
+                    watch.BeforeLearning(s, a, world_.Tables.CatTable.W[s]);
                 learner.Learn(s, a, o.reward, o.next, random);
                 if constexpr (Watch::Records)
                     watch.AfterLearning(o.reward, o.next, o.ends);

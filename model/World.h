@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/LessonWorld.h"
+#include "model/LiveTables.h"
 #include "model/MazeRecord.h"
 #include "model/RobotPlaces.h"
 
@@ -24,8 +25,7 @@ struct World {
     // empty: the default learner.
     std::string LearnerSpec;
 
-    TQTable MouseTable{};
-    TQTable CatTable{};
+    LiveTables Tables{};
 
     // CellSize*XSize and CellSize*YSize as computed at the last New or Open.
     std::int32_t BoardWidth = 0, BoardHeight = 0;

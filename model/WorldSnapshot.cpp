@@ -23,8 +23,8 @@ void ForEachPart(A& a, B& b, F&& part)
 {
     part(a.Maze, b.Maze);
     part(a.WorkMaze, b.WorkMaze);
-    part(a.MouseTable, b.MouseTable);
-    part(a.CatTable, b.CatTable);
+    part(a.Tables.MouseTable, b.Tables.MouseTable);
+    part(a.Tables.CatTable, b.Tables.CatTable);
     part(a.Robots.MouseX, b.Robots.MouseX);
     part(a.Robots.MouseY, b.Robots.MouseY);
     part(a.Robots.CatX, b.Robots.CatX);

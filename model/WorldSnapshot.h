@@ -11,6 +11,7 @@
 #include <string>
 
 #include "model/LessonWorld.h"
+#include "model/LiveTables.h"
 #include "model/MazeRecord.h"
 #include "model/RobotPlaces.h"
 
@@ -19,8 +20,7 @@ struct World;
 struct WorldSnapshot {
     TMazeRecord Maze{};
     TMazeRecord WorkMaze{};
-    TQTable MouseTable{};
-    TQTable CatTable{};
+    LiveTables Tables{};
     RobotPlaces Robots{}; // the four positions; the cat's start is the chase's and stays out
     std::int32_t BoardWidth = 0, BoardHeight = 0;
     bool MazeReady = false;

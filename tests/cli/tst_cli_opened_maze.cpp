@@ -58,8 +58,8 @@ void TestCliOpenedMaze::openingTakesWhatOpenTakes()
     const std::unique_ptr<World> tool = OpenMazeFile(RealFileSystem(), path);
     QVERIFY(SameBytes(tool->Maze, opened->Maze));
     QVERIFY(SameBytes(tool->WorkMaze, opened->WorkMaze));
-    QVERIFY(SameBytes(tool->MouseTable, opened->MouseTable));
-    QVERIFY(SameBytes(tool->CatTable, opened->CatTable));
+    QVERIFY(SameBytes(tool->Tables.MouseTable, opened->Tables.MouseTable));
+    QVERIFY(SameBytes(tool->Tables.CatTable, opened->Tables.CatTable));
     QCOMPARE(tool->BoardWidth, opened->BoardWidth);
     QCOMPARE(tool->BoardHeight, opened->BoardHeight);
     QCOMPARE(tool->MazeReady, opened->MazeReady);
@@ -75,8 +75,8 @@ void TestCliOpenedMaze::storingWritesWhatSaveWrites()
     for (World* world : {tool.get(), saved.get()})
         for (int s = 0; s < TableRowCount; ++s)
             for (int a = 0; a < TableColumnCount; ++a) {
-                world->CatTable[s][a] = 0.5 + s + a;
-                world->MouseTable[s][a] = -0.25 - s - a;
+                world->Tables.CatTable[s][a] = 0.5 + s + a;
+                world->Tables.MouseTable[s][a] = -0.25 - s - a;
             }
 
     StoreLiveTables(*tool);

@@ -445,7 +445,7 @@ void TestChase::theBoxesChooseHowTheRobotsStep()
     w.MouseMoveResult = moveDone;
     w.CatDir = actRight;
     w.CatMoveResult = moveDone;
-    double* row = w.CatTable[StateOf(w.Maze, 4, 3)];
+    double* row = w.Tables.CatTable[StateOf(w.Maze, 4, 3)];
     row[actDown] = 0.3;
     row[actLeft] = 0.0;
     row[actUp] = 0.7;

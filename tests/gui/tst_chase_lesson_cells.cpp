@@ -42,7 +42,7 @@ void HeadRight(World& w)
 {
     for (int s = 1; s <= w.Maze.XSize * w.Maze.YSize; ++s)
         for (int a = 0; a < ActionCount; ++a)
-            w.CatTable[s][a] = a == actRight ? 1.0 : 0.0;
+            w.Tables.CatTable[s][a] = a == actRight ? 1.0 : 0.0;
 }
 
 // "Smart cat" and "Greed cat" ticked, every row of the cat's table heading

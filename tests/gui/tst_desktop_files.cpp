@@ -289,7 +289,7 @@ void TestDesktopFiles::importAndExportThroughTheMenu()
     FormFixture f;
     const std::vector<std::string> rows{"#######", "#C..#.#", "#.#...#", "#...#M#", "#######"};
     f.Load(rows);
-    f.W().CatTable[3][1] = 4.25;
+    f.W().Tables.CatTable[3][1] = 4.25;
     f.ui.writeFileAnswers.push_back(PathOf(name).toStdString());
     f.Trigger("Export maze as...");
     QVERIFY(f.ui.errors.empty());
@@ -297,7 +297,7 @@ void TestDesktopFiles::importAndExportThroughTheMenu()
     QVERIFY(f.S().MazeFileName.empty()); // the maze is not that file now
 
     f.Load({"####", "#CM#", "####"});
-    f.W().CatTable[3][1] = 0;
+    f.W().Tables.CatTable[3][1] = 0;
     f.ui.readFileAnswers.push_back(PathOf(name).toStdString());
     f.Trigger("Import...");
     QVERIFY2(f.ui.errors.empty(), f.ui.errors.empty() ? "" : f.ui.errors.front().c_str());
@@ -305,7 +305,7 @@ void TestDesktopFiles::importAndExportThroughTheMenu()
     QCOMPARE(f.W().BoardWidth, 7 * f.W().Maze.CellSize);
     QCOMPARE(f.Pixel(4 * 20 + 10, 30), QColor(0, 0, 0)); // the wall at (5, 2), drawn
     if (name.endsWith(".mzr"))
-        QCOMPARE(f.W().CatTable[3][1], 4.25);
+        QCOMPARE(f.W().Tables.CatTable[3][1], 4.25);
     QVERIFY(f.S().MazeFileName.empty());
     QVERIFY(f.Form().isWindowModified()); // not saved as a maze file yet
     QCOMPARE(f.Form().menu().undoAction()->text(), QString("Undo Import"));

@@ -26,8 +26,8 @@ void FillTables(World& w, double base)
 {
     for (int s = 0; s < TableRowCount; ++s)
         for (int a = 0; a < TableColumnCount; ++a) {
-            w.MouseTable[s][a] = base + s + a / 8.0;
-            w.CatTable[s][a] = -base - s - a / 16.0;
+            w.Tables.MouseTable[s][a] = base + s + a / 8.0;
+            w.Tables.CatTable[s][a] = -base - s - a / 16.0;
         }
 }
 
@@ -101,11 +101,11 @@ void TestFiles::saveThenOpenBringsTheMazeBackOnTheBoard()
     QCOMPARE(f.S().MazeFileName, PathOf("chase.mzr"));
     for (int s = 1; s <= 24; ++s)
         for (int a = 0; a < 5; ++a) {
-            QCOMPARE(f.W().MouseTable[s][a], saved->MouseTable[s][a]);
-            QCOMPARE(f.W().CatTable[s][a], saved->CatTable[s][a]);
+            QCOMPARE(f.W().Tables.MouseTable[s][a], saved->Tables.MouseTable[s][a]);
+            QCOMPARE(f.W().Tables.CatTable[s][a], saved->Tables.CatTable[s][a]);
         }
-    QCOMPARE(f.W().MouseTable[0][0], 50.0);               // row 0 stays
-    QCOMPARE(f.W().CatTable[3][5], -50.0 - 3 - 5 / 16.0); // entry 5 stays
+    QCOMPARE(f.W().Tables.MouseTable[0][0], 50.0);               // row 0 stays
+    QCOMPARE(f.W().Tables.CatTable[3][5], -50.0 - 3 - 5 / 16.0); // entry 5 stays
 
     QVERIFY(f.AllPixels(SquareOfCell(2, 2, 16), kGreen));
     QVERIFY(f.AllPixels(SquareOfCell(5, 2, 16), kBlue));
@@ -248,8 +248,8 @@ void TestFiles::failedOpenChangesNothingAndSaysWhy()
     QVERIFY(f.Image() == image);
     QVERIFY(SameBytes(f.W().Maze, before->Maze));
     QVERIFY(SameBytes(f.W().WorkMaze, before->WorkMaze));
-    QVERIFY(SameBytes(f.W().MouseTable, before->MouseTable));
-    QVERIFY(SameBytes(f.W().CatTable, before->CatTable));
+    QVERIFY(SameBytes(f.W().Tables.MouseTable, before->Tables.MouseTable));
+    QVERIFY(SameBytes(f.W().Tables.CatTable, before->Tables.CatTable));
     QCOMPARE(f.W().BoardWidth, before->BoardWidth);
     QCOMPARE(f.S().MazeFileName, beforeName);
 }

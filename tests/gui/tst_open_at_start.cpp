@@ -79,8 +79,8 @@ void TestOpenAtStart::namedFileOpensAsOpenDoes()
     QCOMPARE(byName.S().MazeFileName, PathOf("rooms.mzr"));
     QVERIFY(byName.W().MazeReady);
     QVERIFY(SameBytes(byName.W().Maze, byMenu.W().Maze));
-    QVERIFY(SameBytes(byName.W().CatTable, byMenu.W().CatTable));
-    QCOMPARE(byName.W().CatTable[9][2], 9.25);
+    QVERIFY(SameBytes(byName.W().Tables.CatTable, byMenu.W().Tables.CatTable));
+    QCOMPARE(byName.W().Tables.CatTable[9][2], 9.25);
     QVERIFY(byName.Image() == byMenu.Image());
     QCOMPARE(byName.Pixel(18 + 9, 18 + 9), QColor(0, 0, 255));         // the cat in cell (2, 2)
     QCOMPARE(byName.Pixel(5 * 18 + 9, 3 * 18 + 9), QColor(0, 128, 0)); // the mouse in cell (6, 4)

@@ -79,8 +79,8 @@ void FillTables(World& w)
 {
     for (int s = 0; s < TableRowCount; ++s)
         for (int a = 0; a < TableColumnCount; ++a) {
-            w.MouseTable[s][a] = 0.5 + s % 7 + a / 8.0;
-            w.CatTable[s][a] = 0.25 + (s * 3 + a) % 11;
+            w.Tables.MouseTable[s][a] = 0.5 + s % 7 + a / 8.0;
+            w.Tables.CatTable[s][a] = 0.25 + (s * 3 + a) % 11;
         }
 }
 

@@ -78,7 +78,7 @@ void RandomLessonWorld(World& w, std::mt19937& g)
     std::uniform_real_distribution<double> weight(-1.0, 1.0);
     for (int s = 0; s < TableRowCount; ++s)
         for (int a = 0; a < ActionCount; ++a)
-            w.CatTable[s][a] = weight(g);
+            w.Tables.CatTable[s][a] = weight(g);
 }
 
 // After a capture, as the user does: the mouse on some empty cell.

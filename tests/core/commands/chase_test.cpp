@@ -431,8 +431,8 @@ TEST_P(SmartCatTest, FollowsItsRowOfCatTable)
     options.GreedCat = c.greed;
     const int s = 3 + (3 - 1) * 5;
     for (int a = 0; a < 5; ++a)
-        w->CatTable[s][a] = c.row[a];
-    w->CatTable[s][5] = 1e300; // never read
+        w->Tables.CatTable[s][a] = c.row[a];
+    w->Tables.CatTable[s][5] = 1e300; // never read
     random.reals.assign(c.reals.begin(), c.reals.end());
 
     Tick();
@@ -463,7 +463,7 @@ TEST_F(ChaseTest, ASmartCatOffTheBoardWalksAtRandomUntilItIsBack)
     w->CatDir = actUp;
     options.SmartCat = true;
     options.GreedCat = true;
-    w->CatTable[3][actDown] = 1; // the gap's row: Down
+    w->Tables.CatTable[3][actDown] = 1; // the gap's row: Down
     random.reals = {0.9};
     random.integers = {actDown};
 
@@ -507,7 +507,7 @@ TEST_F(ChaseTest, ASmartCatBesideTheBoardDoesNotFollowAnotherCellsRow)
         options.GreedCat = true;
         const int named = StateOf(w->Maze, catX, w->Robots.CatY);
         ASSERT_TRUE(IsBoardState(w->Maze, named));
-        w->CatTable[named][actUp] = 1; // the other cell's row would say Up
+        w->Tables.CatTable[named][actUp] = 1; // the other cell's row would say Up
         random.draws.clear();
         random.integers = {catX == 0 ? actRight : actLeft};
 
@@ -719,7 +719,7 @@ TEST_P(WorldChaseTest, TheCatMeetsTheSlipAndTheWind)
     options.GreedCat = true;
     const int s = 3 + (3 - 1) * 5;
     for (int a = 0; a < 5; ++a)
-        w->CatTable[s][a] = a == actRight ? 1.0 : 0.0;
+        w->Tables.CatTable[s][a] = a == actRight ? 1.0 : 0.0;
     random.reals.assign(c.reals.begin(), c.reals.end());
 
     Tick();
@@ -766,7 +766,7 @@ TEST_P(EdgeChaseTest, TheBoardsEdgeStopsTheCatInALessonWorldOnly)
     options.GreedCat = true;
     const int s = c.catX + (2 - 1) * 4;
     for (int a = 0; a < 5; ++a)
-        w->CatTable[s][a] = a == actRight ? 1.0 : 0.0;
+        w->Tables.CatTable[s][a] = a == actRight ? 1.0 : 0.0;
 
     Tick();
 
@@ -838,7 +838,7 @@ TEST_P(LessonCellChaseTest, TheCellWhereTheMoveEndsDecides)
     options.GreedCat = true;
     for (int s = 1; s <= 7 * 6; ++s)
         for (int a = 0; a < 5; ++a)
-            w->CatTable[s][a] = a == actRight ? 1.0 : 0.0;
+            w->Tables.CatTable[s][a] = a == actRight ? 1.0 : 0.0;
 
     Tick();
 
@@ -1041,7 +1041,7 @@ TEST_F(ChaseTest, ACliffThatSendsTheCatOntoTheMouseCatchesIt)
     options.SmartCat = true;
     options.GreedCat = true;
     for (int a = 0; a < 5; ++a)
-        w->CatTable[4 + 6][a] = a == actRight ? 1.0 : 0.0;
+        w->Tables.CatTable[4 + 6][a] = a == actRight ? 1.0 : 0.0;
     Tick();
     Tick();
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Mouse is Dead"});
@@ -1067,7 +1067,7 @@ TEST_F(ChaseTest, ARewardCellOutlivesTheCatCrossingIt)
     options.GreedCat = true;
     for (int s = 1; s <= 7 * 5; ++s)
         for (int a = 0; a < 5; ++a)
-            w->CatTable[s][a] = a == actRight ? 1.0 : 0.0;
+            w->Tables.CatTable[s][a] = a == actRight ? 1.0 : 0.0;
     Tick();
     EXPECT_EQ(w->Maze.Cells[4][3], cellCat);
     log.clear();
@@ -1109,7 +1109,7 @@ TEST_P(MouseBlockedTest, TheMouseTreatsTheCellAsAWall)
     options.GreedCat = true;
     for (int s = 1; s <= 5 * 4; ++s)
         for (int a = 0; a < 5; ++a)
-            w->CatTable[s][a] = a == actStop ? 1.0 : 0.0;
+            w->Tables.CatTable[s][a] = a == actStop ? 1.0 : 0.0;
     w->MouseMoveResult = moveBlocked;
     random.integers = {actRight};
     Tick();

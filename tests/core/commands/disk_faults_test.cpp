@@ -118,8 +118,8 @@ protected:
         LoadAscii(*w, {"########", "#M...#.#", "#..#..C#", "########"}, 19);
         for (int s = 0; s < TableRowCount; ++s)
             for (int a = 0; a < TableColumnCount; ++a) {
-                w->MouseTable[s][a] = 0.5 + s / 9.0 + a / 64.0;
-                w->CatTable[s][a] = 0.25 + s / 7.0 - a / 32.0;
+                w->Tables.MouseTable[s][a] = 0.5 + s / 9.0 + a / 64.0;
+                w->Tables.CatTable[s][a] = 0.25 + s / 7.0 - a / 32.0;
             }
         w->MazeFileName = "before.mzr";
     }
@@ -137,8 +137,8 @@ protected:
         auto expected = std::make_unique<EditedWorld>(before);
         for (int s = 1; s <= TableRowsInUse(*expected); ++s)
             for (int a = 0; a < ActionCount; ++a) {
-                expected->Maze.StoredMouseTable[s][a] = expected->MouseTable[s][a];
-                expected->Maze.StoredCatTable[s][a] = expected->CatTable[s][a];
+                expected->Maze.StoredMouseTable[s][a] = expected->Tables.MouseTable[s][a];
+                expected->Maze.StoredCatTable[s][a] = expected->Tables.CatTable[s][a];
             }
         return expected;
     }
@@ -147,8 +147,8 @@ protected:
     {
         EXPECT_TRUE(SameBytes(now.Maze, expected.Maze)) << "the maze in memory changed";
         EXPECT_TRUE(SameBytes(now.WorkMaze, expected.WorkMaze));
-        EXPECT_TRUE(SameBytes(now.MouseTable, expected.MouseTable));
-        EXPECT_TRUE(SameBytes(now.CatTable, expected.CatTable));
+        EXPECT_TRUE(SameBytes(now.Tables.MouseTable, expected.Tables.MouseTable));
+        EXPECT_TRUE(SameBytes(now.Tables.CatTable, expected.Tables.CatTable));
         EXPECT_EQ(now.MazeReady, expected.MazeReady);
         EXPECT_EQ(now.BoardWidth, expected.BoardWidth);
         EXPECT_EQ(now.BoardHeight, expected.BoardHeight);

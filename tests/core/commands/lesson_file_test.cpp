@@ -46,8 +46,8 @@ std::unique_ptr<EditedWorld> LessonWorldForTest()
     world->LearnerSpec = "sarsa:alpha=0.5,epsilon=0.2,step=-1";
     for (int s = 1; s <= 25; ++s)
         for (int a = 0; a < ActionCount; ++a) {
-            world->CatTable[s][a] = s / 7.0 - a / 3.0;
-            world->MouseTable[s][a] = -s / 11.0 + a;
+            world->Tables.CatTable[s][a] = s / 7.0 - a / 3.0;
+            world->Tables.MouseTable[s][a] = -s / 11.0 + a;
         }
     return world;
 }
@@ -70,8 +70,8 @@ TEST(LessonFile, EveryFieldRoundTrips)
     ASSERT_TRUE(lesson.tables);
     for (int s = 1; s <= 25; ++s)
         for (int a = 0; a < ActionCount; ++a) {
-            EXPECT_EQ(back->CatTable[s][a], world->CatTable[s][a]);
-            EXPECT_EQ(back->MouseTable[s][a], world->MouseTable[s][a]);
+            EXPECT_EQ(back->Tables.CatTable[s][a], world->Tables.CatTable[s][a]);
+            EXPECT_EQ(back->Tables.MouseTable[s][a], world->Tables.MouseTable[s][a]);
         }
     EXPECT_FALSE(DecodeLesson(EncodeLesson(*world, false)).tables);
 }

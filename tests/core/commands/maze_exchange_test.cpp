@@ -29,7 +29,7 @@ TEST_P(MazeExchangeRoundTrip, GivesTheSameBoardBack)
     const std::string path = (folder / GetParam()).string();
     auto w = std::make_unique<EditedWorld>();
     LoadAscii(*w, kRows);
-    w->CatTable[3][1] = 4.25;
+    w->Tables.CatTable[3][1] = 4.25;
     ScriptedUi ui;
     ui.writeFileAnswers.push_back(path);
     EXPECT_TRUE(ExportMazeFile(*w, ui, RealFileSystem()));
@@ -45,7 +45,7 @@ TEST_P(MazeExchangeRoundTrip, GivesTheSameBoardBack)
     EXPECT_TRUE(other->MazeFileName.empty());
     EXPECT_TRUE(other->MazeReady);
     if (std::string(GetParam()).ends_with(".mzr")) {
-        EXPECT_EQ(other->CatTable[3][1], 4.25);
+        EXPECT_EQ(other->Tables.CatTable[3][1], 4.25);
     }
     EXPECT_NE(ui.fileFilters.front().find("Maze files ("), std::string::npos);
 }

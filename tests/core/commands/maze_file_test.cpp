@@ -53,8 +53,8 @@ void FillTables(World& w, double mouseBase, double catBase)
 {
     for (int s = 0; s < TableRowCount; ++s)
         for (int a = 0; a < TableColumnCount; ++a) {
-            w.MouseTable[s][a] = mouseBase + s / 7.0 + a / 64.0;
-            w.CatTable[s][a] = catBase - s / 3.0 - a / 128.0;
+            w.Tables.MouseTable[s][a] = mouseBase + s / 7.0 + a / 64.0;
+            w.Tables.CatTable[s][a] = catBase - s / 3.0 - a / 128.0;
         }
 }
 
@@ -178,8 +178,8 @@ protected:
         auto copy = std::make_unique<EditedWorld>(*w);
         for (int s = 1; s <= TableRowsInUse(*copy); ++s)
             for (int a = 0; a < ActionCount; ++a) {
-                copy->Maze.StoredMouseTable[s][a] = copy->MouseTable[s][a];
-                copy->Maze.StoredCatTable[s][a] = copy->CatTable[s][a];
+                copy->Maze.StoredMouseTable[s][a] = copy->Tables.MouseTable[s][a];
+                copy->Maze.StoredCatTable[s][a] = copy->Tables.CatTable[s][a];
             }
         return EncodeMaze(copy->Maze);
     }
@@ -213,8 +213,8 @@ TEST_F(MazeFileTest, SaveWritesEveryFieldAtItsOffset)
     EXPECT_EQ(b[10215], 0x5C);
     for (int s = 1; s <= 28; ++s)
         for (int a = 0; a < 5; ++a) {
-            ASSERT_EQ(LeAt(b, 10216 + 48 * s + 8 * a, 8), Bits(w->MouseTable[s][a])) << s << "," << a;
-            ASSERT_EQ(LeAt(b, 178264 + 48 * s + 8 * a, 8), Bits(w->CatTable[s][a])) << s << "," << a;
+            ASSERT_EQ(LeAt(b, 10216 + 48 * s + 8 * a, 8), Bits(w->Tables.MouseTable[s][a])) << s << "," << a;
+            ASSERT_EQ(LeAt(b, 178264 + 48 * s + 8 * a, 8), Bits(w->Tables.CatTable[s][a])) << s << "," << a;
         }
     // Row 0, entry 5 and the rows beyond the board come from the record, never from the live tables.
     EXPECT_EQ(LeAt(b, 10216 + 48 * 0 + 8 * 1, 8), 0u);
@@ -228,8 +228,8 @@ TEST_F(MazeFileTest, SaveWritesEveryFieldAtItsOffset)
 // bit; the live tables' row 0, entry 5 and rows beyond the board stay.
 TEST_F(MazeFileTest, SaveThenOpenRestoresTheMaze)
 {
-    w->MouseTable[9][4] = -0.0;
-    w->CatTable[28][0] = 5e-324;
+    w->Tables.MouseTable[9][4] = -0.0;
+    w->Tables.CatTable[28][0] = 5e-324;
     Save(PathOf("round"), disk);
     const auto saved = std::make_unique<EditedWorld>(*w);
 
@@ -256,8 +256,8 @@ TEST_F(MazeFileTest, SaveThenOpenRestoresTheMaze)
         for (int a = 0; a < TableColumnCount; ++a) {
             const bool boardEntry = s >= 1 && s <= 28 && a <= 4;
             const World& source = boardEntry ? *saved : *before;
-            ASSERT_EQ(Bits(other->MouseTable[s][a]), Bits(source.MouseTable[s][a])) << s << "," << a;
-            ASSERT_EQ(Bits(other->CatTable[s][a]), Bits(source.CatTable[s][a])) << s << "," << a;
+            ASSERT_EQ(Bits(other->Tables.MouseTable[s][a]), Bits(source.Tables.MouseTable[s][a])) << s << "," << a;
+            ASSERT_EQ(Bits(other->Tables.CatTable[s][a]), Bits(source.Tables.CatTable[s][a])) << s << "," << a;
         }
     // Left alone: the robots are found again by Start and the trainer.
     EXPECT_EQ(other->Robots.MouseX, 44);
@@ -319,8 +319,8 @@ TEST_F(MazeFileTest, CancelledOpenDoesNothing)
     OpenMaze(*w, *w, ui, canvas, nowhere);
 
     EXPECT_TRUE(SameBytes(w->Maze, before->Maze));
-    EXPECT_TRUE(SameBytes(w->MouseTable, before->MouseTable));
-    EXPECT_TRUE(SameBytes(w->CatTable, before->CatTable));
+    EXPECT_TRUE(SameBytes(w->Tables.MouseTable, before->Tables.MouseTable));
+    EXPECT_TRUE(SameBytes(w->Tables.CatTable, before->Tables.CatTable));
     EXPECT_EQ(w->MazeFileName, "before.mzr");
     EXPECT_TRUE(canvas.calls.empty());
 }
@@ -377,8 +377,8 @@ TEST_P(FailedOpen, ChangesNothingAndSaysWhy)
         }
         EXPECT_TRUE(SameBytes(world->Maze, before->Maze));
         EXPECT_TRUE(SameBytes(world->WorkMaze, before->WorkMaze));
-        EXPECT_TRUE(SameBytes(world->MouseTable, before->MouseTable));
-        EXPECT_TRUE(SameBytes(world->CatTable, before->CatTable));
+        EXPECT_TRUE(SameBytes(world->Tables.MouseTable, before->Tables.MouseTable));
+        EXPECT_TRUE(SameBytes(world->Tables.CatTable, before->Tables.CatTable));
         EXPECT_EQ(world->MazeReady, before->MazeReady);
         EXPECT_EQ(world->BoardWidth, before->BoardWidth);
         EXPECT_EQ(world->BoardHeight, before->BoardHeight);
@@ -506,13 +506,13 @@ TEST_F(MazeFileTest, SaveTouchesOnlyTheStoredTablesAndTheName)
 
     EXPECT_EQ(ReadBytes(folder / "plain.mzr"), ImageOfFixture());
     EXPECT_TRUE(SameBytes(w->WorkMaze, before->WorkMaze));
-    EXPECT_TRUE(SameBytes(w->MouseTable, before->MouseTable));
-    EXPECT_TRUE(SameBytes(w->CatTable, before->CatTable));
+    EXPECT_TRUE(SameBytes(w->Tables.MouseTable, before->Tables.MouseTable));
+    EXPECT_TRUE(SameBytes(w->Tables.CatTable, before->Tables.CatTable));
     EXPECT_EQ(w->BoardWidth, 1234);
     EXPECT_FALSE(w->MazeReady);
     EXPECT_EQ(w->Maze.StoredMouseTable[0][0], 9.5);
     EXPECT_EQ(w->Maze.StoredCatTable[29][1], 8.5);
-    EXPECT_EQ(w->Maze.StoredCatTable[28][4], w->CatTable[28][4]);
+    EXPECT_EQ(w->Maze.StoredCatTable[28][4], w->Tables.CatTable[28][4]);
     EXPECT_EQ(w->MazeFileName, PathOf("plain.mzr"));
     RecordingCanvas expected;
     DrawBoard(*w, expected);
@@ -621,7 +621,7 @@ TEST_P(FailedSave, KeepsTheOldFile)
     EXPECT_TRUE(SameBytes(w->WorkMaze, before->WorkMaze));
     EXPECT_TRUE(canvas.calls.empty()) << "no redraw after a failure";
     // The stored tables are refreshed before the write, failed or not.
-    EXPECT_EQ(w->Maze.StoredCatTable[5][2], w->CatTable[5][2]);
+    EXPECT_EQ(w->Maze.StoredCatTable[5][2], w->Tables.CatTable[5][2]);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -65,8 +65,8 @@ std::vector<std::string> CallsAfterLastErase(const RecordingCanvas& canvas)
 
 void FillTables(World& w, double value)
 {
-    FillTable(w.MouseTable, value);
-    FillTable(w.CatTable, value);
+    FillTable(w.Tables.MouseTable, value);
+    FillTable(w.Tables.CatTable, value);
 }
 
 class NewMazeTest : public testing::Test {
@@ -138,7 +138,7 @@ TEST_F(NewMazeTest, DefaultsBuildTheBorderedBoardAndSeedBothTables)
     EXPECT_EQ(CallsAfterLastErase(canvas), RedrawCalls(*w));
 
     for (int s = 0; s < TableRowCount; ++s)
-        for (const TQTable* table : {&w->MouseTable, &w->CatTable}) {
+        for (const TQTable* table : {&w->Tables.MouseTable, &w->Tables.CatTable}) {
             const double* row = (*table)[s];
             EXPECT_EQ(row[5], kSentinel) << s;
             if (s == 0 || s > 945) {
@@ -184,13 +184,13 @@ TEST_F(NewMazeTest, OneByOneBoardIsOneWallAndItsRowIsSeededCatFirst)
     EXPECT_EQ(w->BoardWidth, 20);
     EXPECT_EQ(w->BoardHeight, 20);
     EXPECT_TRUE(random.integers.empty());
-    EXPECT_NEAR(w->CatTable[1][0], 0.96, 1e-9);
-    EXPECT_NEAR(w->MouseTable[1][3], 0.96, 1e-9);
+    EXPECT_NEAR(w->Tables.CatTable[1][0], 0.96, 1e-9);
+    EXPECT_NEAR(w->Tables.MouseTable[1][3], 0.96, 1e-9);
     for (int a : {1, 2, 3, 4})
-        EXPECT_EQ(w->CatTable[1][a], 0.01);
+        EXPECT_EQ(w->Tables.CatTable[1][a], 0.01);
     for (int a : {0, 1, 2, 4})
-        EXPECT_EQ(w->MouseTable[1][a], 0.01);
-    EXPECT_EQ(w->CatTable[2][0], 0.0); // the row after the board is left alone
+        EXPECT_EQ(w->Tables.MouseTable[1][a], 0.01);
+    EXPECT_EQ(w->Tables.CatTable[2][0], 0.0); // the row after the board is left alone
 }
 
 struct RefusalCase {
@@ -297,8 +297,8 @@ TEST_P(NewMazeAbandonTest, CancelOrBadAnswerLeavesTheMazeAsItWas)
     EXPECT_TRUE(ui.inputAnswers.empty());
     EXPECT_TRUE(SameBytes(w->Maze, before->Maze));
     EXPECT_TRUE(SameBytes(w->WorkMaze, before->WorkMaze));
-    EXPECT_TRUE(SameBytes(w->MouseTable, before->MouseTable));
-    EXPECT_TRUE(SameBytes(w->CatTable, before->CatTable));
+    EXPECT_TRUE(SameBytes(w->Tables.MouseTable, before->Tables.MouseTable));
+    EXPECT_TRUE(SameBytes(w->Tables.CatTable, before->Tables.CatTable));
     EXPECT_EQ(w->BoardWidth, before->BoardWidth);
     EXPECT_EQ(w->BoardHeight, before->BoardHeight);
     EXPECT_FALSE(w->MazeReady);
@@ -399,8 +399,8 @@ TEST_F(ClearTest, YesSaysSoThenEmptiesTheGridAndRedraws)
     std::memcpy(cellsRestored.Cells, before->Maze.Cells, sizeof cellsRestored.Cells);
     EXPECT_TRUE(SameBytes(cellsRestored, before->Maze));
     EXPECT_TRUE(SameBytes(w->WorkMaze, before->WorkMaze));
-    EXPECT_TRUE(SameBytes(w->CatTable, before->CatTable));
-    EXPECT_TRUE(SameBytes(w->MouseTable, before->MouseTable));
+    EXPECT_TRUE(SameBytes(w->Tables.CatTable, before->Tables.CatTable));
+    EXPECT_TRUE(SameBytes(w->Tables.MouseTable, before->Tables.MouseTable));
     EXPECT_EQ(w->Robots.MouseX, before->Robots.MouseX);
     EXPECT_EQ(w->Robots.CatX, before->Robots.CatX);
     EXPECT_EQ(w->BoardWidth, before->BoardWidth);

@@ -133,7 +133,7 @@ protected:
     {
         for (int s = 1; s <= TableRowsInUse(*w); ++s)
             for (int a = 0; a < ActionCount; ++a)
-                if (!std::isfinite(w->CatTable[s][a]) || !std::isfinite(w->MouseTable[s][a]))
+                if (!std::isfinite(w->Tables.CatTable[s][a]) || !std::isfinite(w->Tables.MouseTable[s][a]))
                     return false;
         return true;
     }

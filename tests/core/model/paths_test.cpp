@@ -88,7 +88,7 @@ protected:
     // Makes `action` the greedy choice of cell (x, y).
     void Choose(int x, int y, int action)
     {
-        double* row = w->CatTable[StateOf(w->Maze, std::uint8_t(x), std::uint8_t(y))];
+        double* row = w->Tables.CatTable[StateOf(w->Maze, std::uint8_t(x), std::uint8_t(y))];
         for (int a = 0; a < 5; ++a)
             row[a] = a == action ? 0.6 : 0.1;
     }

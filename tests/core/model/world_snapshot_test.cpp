@@ -22,8 +22,8 @@ std::unique_ptr<World> Sample()
     LoadAscii(*w, {"######", "#C.#M#", "######"}, 14);
     for (int s = 0; s < TableRowCount; ++s)
         for (int a = 0; a < TableColumnCount; ++a) {
-            w->MouseTable[s][a] = s * 0.5 + a;
-            w->CatTable[s][a] = -s - a * 0.25;
+            w->Tables.MouseTable[s][a] = s * 0.5 + a;
+            w->Tables.CatTable[s][a] = -s - a * 0.25;
         }
     w->MazeReady = true;
     return w;
@@ -51,8 +51,8 @@ TEST_P(SnapshotChange, IsSeenAndPutBack)
     EXPECT_TRUE(SameAsSnapshot(*w, *snapshot));
     EXPECT_TRUE(SameBytes(w->Maze, original->Maze));
     EXPECT_TRUE(SameBytes(w->WorkMaze, original->WorkMaze));
-    EXPECT_TRUE(SameBytes(w->MouseTable, original->MouseTable));
-    EXPECT_TRUE(SameBytes(w->CatTable, original->CatTable));
+    EXPECT_TRUE(SameBytes(w->Tables.MouseTable, original->Tables.MouseTable));
+    EXPECT_TRUE(SameBytes(w->Tables.CatTable, original->Tables.CatTable));
     EXPECT_EQ(w->Robots.CatX, original->Robots.CatX);
     EXPECT_EQ(w->Robots.MouseY, original->Robots.MouseY);
     EXPECT_EQ(w->BoardWidth, original->BoardWidth);
@@ -65,9 +65,9 @@ INSTANTIATE_TEST_SUITE_P(Parts, SnapshotChange,
                                          Change{"CellSize", [](World& w) { w.Maze.CellSize = 30; }},
                                          Change{"StoredTable", [](World& w) { w.Maze.StoredCatTable[2][1] = 1; }},
                                          Change{"WorkMaze", [](World& w) { w.WorkMaze.Cells[3][2] = cellWall; }},
-                                         Change{"CatWeight", [](World& w) { w.CatTable[5][3] += 1e-12; }},
-                                         Change{"SignOfZero", [](World& w) { w.MouseTable[0][0] = -0.0; }},
-                                         Change{"MouseRow", [](World& w) { w.MouseTable[3500][4] = NAN; }},
+                                         Change{"CatWeight", [](World& w) { w.Tables.CatTable[5][3] += 1e-12; }},
+                                         Change{"SignOfZero", [](World& w) { w.Tables.MouseTable[0][0] = -0.0; }},
+                                         Change{"MouseRow", [](World& w) { w.Tables.MouseTable[3500][4] = NAN; }},
                                          Change{"Robot", [](World& w) { w.Robots.CatX = 3; }},
                                          Change{"Board", [](World& w) { w.BoardHeight = 1; }},
                                          Change{"Ready", [](World& w) { w.MazeReady = false; }}),
