@@ -651,8 +651,8 @@ void MainWindow::FirstActivation()
     Guard([&] {
         world_.Maze.CellSize = 20;
         random().Randomize();
-        world_.MouseDir = std::uint8_t(random().Random(4));
-        world_.CatDir = std::uint8_t(random().Random(4));
+        world_.Chase.MouseDir = std::uint8_t(random().Random(4));
+        world_.Chase.CatDir = std::uint8_t(random().Random(4));
         options_->greedMouseBox()->setEnabled(options_->smartMouseBox()->isChecked());
     });
 }

@@ -35,8 +35,8 @@ std::uint8_t SmartCatAction(World& world, const ChaseOptions& options, RandomSou
     const std::int32_t s =
         StateOf(world.Maze, static_cast<std::uint8_t>(world.Robots.CatX), static_cast<std::uint8_t>(world.Robots.CatY));
     if (!onBoard || !IsBoardState(world.Maze, s)) {
-        RandomWalk(world.CatDir, world.CatMoveResult, random);
-        return world.CatDir;
+        RandomWalk(world.Chase.CatDir, world.Chase.CatMoveResult, random);
+        return world.Chase.CatDir;
     }
     const double* row = world.Tables.CatTable[s];
     if (options.GreedCat)

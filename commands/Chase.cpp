@@ -82,7 +82,7 @@ void PushByTheWind(World& world, Canvas& canvas, int wind)
     for (int k = wind; k > 0; --k) {
         const std::uint8_t pushed = MoveCat(world, canvas, actUp);
         if (pushed == moveCaught)
-            world.CatMoveResult = pushed;
+            world.Chase.CatMoveResult = pushed;
         if (pushed != moveDone)
             break;
     }
@@ -99,7 +99,7 @@ void MeetTheCell(World& world, UserInterface& ui, ChaseTimer& timer, Canvas& can
         const MoveReport back = SendCatBack(world, CatFall::Cliff, fromX, fromY);
         PaintMove(world, canvas, back);
         if (back.Result == moveCaught)
-            world.CatMoveResult = moveCaught;
+            world.Chase.CatMoveResult = moveCaught;
     } else if (kind == cellHole) {
         const int x = world.Robots.CatX, y = world.Robots.CatY;
         StopChase(world, timer, canvas);
@@ -162,25 +162,25 @@ void ChaseTick(World& world, const ChaseOptions& options, UserInterface& ui, Ran
 
     // A capture stops the chase but not this tick: the steps below still run.
     if (Caught(world))
-        Capture(world, ui, timer, canvas, world.CatMoveResult);
+        Capture(world, ui, timer, canvas, world.Chase.CatMoveResult);
 
     if (!options.SmartMouse && OnItsCell(world, world.Robots.MouseX, world.Robots.MouseY, cellMouse)) {
-        RandomWalk(world.MouseDir, world.MouseMoveResult, random);
+        RandomWalk(world.Chase.MouseDir, world.Chase.MouseMoveResult, random);
         // The mouse walking into the cat is caught as surely as the cat
         // walking onto it, and neither code overwrites the other.
-        if (MouseStepsOntoTheCat(world, world.MouseDir)) {
-            world.MouseMoveResult = moveCaught;
+        if (MouseStepsOntoTheCat(world, world.Chase.MouseDir)) {
+            world.Chase.MouseMoveResult = moveCaught;
             std::uint8_t markResult = moveDone;
             Capture(world, ui, timer, canvas, markResult);
             return;
         }
-        world.MouseMoveResult = StepRobot(world, canvas, static_cast<std::uint8_t>(world.Robots.MouseX),
-                                          static_cast<std::uint8_t>(world.Robots.MouseY), world.MouseDir);
+        world.Chase.MouseMoveResult = StepRobot(world, canvas, static_cast<std::uint8_t>(world.Robots.MouseX),
+                                                static_cast<std::uint8_t>(world.Robots.MouseY), world.Chase.MouseDir);
     }
 
     // Found after the mouse's own step: no message, no further redraw.
     if (Caught(world)) {
-        world.CatMoveResult = MoveCat(world, canvas, actCaught);
+        world.Chase.CatMoveResult = MoveCat(world, canvas, actCaught);
         StopChase(world, timer, canvas);
     }
 
@@ -188,8 +188,8 @@ void ChaseTick(World& world, const ChaseOptions& options, UserInterface& ui, Ran
         return;
     std::uint8_t action;
     if (!options.SmartCat) {
-        RandomWalk(world.CatDir, world.CatMoveResult, random);
-        action = world.CatDir;
+        RandomWalk(world.Chase.CatDir, world.Chase.CatMoveResult, random);
+        action = world.Chase.CatDir;
     } else {
         action = SmartCatAction(world, options, random);
     }
@@ -198,9 +198,9 @@ void ChaseTick(World& world, const ChaseOptions& options, UserInterface& ui, Ran
     const LessonWorld& lesson = world.Lesson;
     action = std::uint8_t(SlipDirection(action, lesson.slip, DrawStep(action, lesson.slip, random)));
     const int fromX = world.Robots.CatX, fromY = world.Robots.CatY;
-    world.CatMoveResult = MoveCat(world, canvas, action);
-    if (action < actStop && world.CatMoveResult != moveCaught && InGrid(fromX, 1))
+    world.Chase.CatMoveResult = MoveCat(world, canvas, action);
+    if (action < actStop && world.Chase.CatMoveResult != moveCaught && InGrid(fromX, 1))
         PushByTheWind(world, canvas, lesson.wind[std::size_t(fromX)]);
-    if (world.CatMoveResult != moveCaught)
+    if (world.Chase.CatMoveResult != moveCaught)
         MeetTheCell(world, ui, timer, canvas, fromX, fromY);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/ChaseMemory.h"
 #include "model/LessonWorld.h"
 #include "model/LiveTables.h"
 #include "model/MazeRecord.h"
@@ -32,8 +33,7 @@ struct World {
 
     bool MazeReady = false; // set by New and Open; only Undo puts back an earlier "false"
 
-    std::uint8_t MouseDir = 0, CatDir = 0; // random-walk directions, 0..3
-    std::uint8_t MouseMoveResult = 0, CatMoveResult = 0;
+    ChaseMemory Chase{}; // the random walks' directions and the robots' last move results
 };
 
 // Number of state rows of the live maze, XSize*YSize, clamped to the rows the

@@ -124,8 +124,8 @@ void TestChase::aTickRepaintsOnlyTheCellsItChanged()
     WaitForTheFirstPaint(f);
 
     PaintSpy spy(f.Form().board());
-    f.W().CatDir = actRight;
-    f.W().CatMoveResult = moveDone;
+    f.W().Chase.CatDir = actRight;
+    f.W().Chase.CatMoveResult = moveDone;
     f.random.reals = {0.5};
     f.Form().chase().Tick();
     QTRY_VERIFY(!spy.painted.isEmpty());
@@ -305,8 +305,8 @@ void TestChase::theMouseWalkingIntoTheCatIsCaught()
     f.Load({"######", "#.MC.#", "######"});
     f.Form().optionsPanel()->smartMouseBox()->setChecked(false); // the mouse walks
     f.Form().optionsPanel()->speedEdit()->setText("10000");
-    f.W().MouseDir = actRight;
-    f.W().MouseMoveResult = moveDone;
+    f.W().Chase.MouseDir = actRight;
+    f.W().Chase.MouseMoveResult = moveDone;
     f.random.reals = {0.5, 0.5};
     bool catShownDuringMessage = false;
     f.ui.duringModal = [&] { catShownDuringMessage = f.Pixel(70, 30) == QColor(0, 0, 255); };
@@ -441,10 +441,10 @@ void TestChase::theBoxesChooseHowTheRobotsStep()
     World& w = f.W();
     QCOMPARE(QPoint(w.Robots.MouseX, w.Robots.MouseY), QPoint(5, 5));
     QCOMPARE(QPoint(w.Robots.CatX, w.Robots.CatY), QPoint(4, 3));
-    w.MouseDir = actLeft;
-    w.MouseMoveResult = moveDone;
-    w.CatDir = actRight;
-    w.CatMoveResult = moveDone;
+    w.Chase.MouseDir = actLeft;
+    w.Chase.MouseMoveResult = moveDone;
+    w.Chase.CatDir = actRight;
+    w.Chase.CatMoveResult = moveDone;
     double* row = w.Tables.CatTable[StateOf(w.Maze, 4, 3)];
     row[actDown] = 0.3;
     row[actLeft] = 0.0;

@@ -726,11 +726,11 @@ void TestTables::theTrainedCatHuntsRoundWallsDrawnAfterNew()
 
     form.menu().startAction()->trigger();
     int ticks = 0;
-    while (h.world->CatMoveResult != moveCaught && ticks < 10 * *shortest) {
+    while (h.world->Chase.CatMoveResult != moveCaught && ticks < 10 * *shortest) {
         form.chase().Tick();
         ++ticks;
     }
-    QVERIFY2(h.world->CatMoveResult == moveCaught, "the greedy cat never reaches the mouse");
+    QVERIFY2(h.world->Chase.CatMoveResult == moveCaught, "the greedy cat never reaches the mouse");
     QVERIFY2(2 * ticks <= 3 * *shortest,
              qPrintable(QString("%1 ticks for a shortest path of %2").arg(ticks).arg(*shortest)));
     QCOMPARE(h.world->Robots.CatX, mouseX);

@@ -214,7 +214,7 @@ void TestView::policyOffLeavesEveryPictureAsWithoutIt()
     for (FormFixture* f : {&never, &toggled}) {
         f->Load(kRoom);
         TeachTheCat(f->W(), [](int, int) { return actRight; });
-        f->W().MouseDir = f->W().CatDir = actDown;
+        f->W().Chase.MouseDir = f->W().Chase.CatDir = actDown;
     }
     Check(toggled, "Show policy", true);
     Check(toggled, "Show policy", false);
@@ -324,7 +324,7 @@ void TestView::chaseTicksKeepRobotsAndPolicy()
     Check(f, "Show policy", true);
     f.form->optionsPanel()->speedEdit()->setText("50");
     f.Trigger("Start");
-    f.W().CatDir = actLeft;
+    f.W().Chase.CatDir = actLeft;
     const int catX = f.W().Robots.CatX;
     for (int tick = 0; tick < 12; ++tick) {
         f.form->chase().Tick();

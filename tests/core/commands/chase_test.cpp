@@ -169,8 +169,8 @@ TEST_F(ChaseTest, CaptureAtTheStartOfATickStopsShowsTheMessageAndTheTickGoesOn)
     LoadAscii(*w, kCatRoom);
     w->Robots.MouseX = w->Robots.CatX; // the cat stepped onto the mouse last tick
     w->Robots.MouseY = w->Robots.CatY;
-    w->CatMoveResult = moveCaught;
-    w->CatDir = actRight;
+    w->Chase.CatMoveResult = moveCaught;
+    w->Chase.CatDir = actRight;
     timer.enabled_ = true;
     random.reals = {0.5};
 
@@ -189,7 +189,7 @@ TEST_F(ChaseTest, CaptureAtTheStartOfATickStopsShowsTheMessageAndTheTickGoesOn)
     EXPECT_FALSE(timer.Enabled());
     EXPECT_EQ(w->Robots.CatX, 5);
     EXPECT_EQ(w->Robots.MouseX, 4);
-    EXPECT_EQ(w->CatMoveResult, moveDone);
+    EXPECT_EQ(w->Chase.CatMoveResult, moveDone);
     EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "u"}));
 }
 
@@ -201,8 +201,8 @@ TEST_F(ChaseTest, AfterACaptureTheMouseWhoseCodeIsGoneDoesNotMove)
     LoadAscii(*w, kCatRoom);
     w->Robots.MouseX = w->Robots.CatX;
     w->Robots.MouseY = w->Robots.CatY;
-    w->MouseDir = actDown;
-    w->CatDir = actRight;
+    w->Chase.MouseDir = actDown;
+    w->Chase.CatDir = actRight;
     options.SmartMouse = false;
     random.reals = {0.5};
 
@@ -224,8 +224,8 @@ TEST_F(ChaseTest, TheMouseSteppingOntoTheCatIsCaught)
 {
     const std::vector<std::string> picture = {"#####", "#MC.#", "#####"};
     LoadAscii(*w, picture);
-    w->MouseDir = actRight;
-    w->CatDir = actRight;
+    w->Chase.MouseDir = actRight;
+    w->Chase.CatDir = actRight;
     options.SmartMouse = false;
     timer.enabled_ = true;
     random.reals = {0.5, 0.5};
@@ -239,8 +239,8 @@ TEST_F(ChaseTest, TheMouseSteppingOntoTheCatIsCaught)
     EXPECT_EQ(AsciiOf(*w), picture);
     EXPECT_EQ(w->Robots.MouseX, 2);
     EXPECT_EQ(w->Robots.CatX, 3);
-    EXPECT_EQ(w->MouseMoveResult, moveCaught);
-    EXPECT_EQ(w->CatMoveResult, moveDone);
+    EXPECT_EQ(w->Chase.MouseMoveResult, moveCaught);
+    EXPECT_EQ(w->Chase.CatMoveResult, moveDone);
     EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "u"}));
 }
 
@@ -267,7 +267,7 @@ TEST_P(ClearedRobotTest, ARobotMovesOnlyFromACellHoldingItsCode)
     LoadAscii(*edited, c.edited);
     std::memcpy(w->Maze.Cells, edited->Maze.Cells, sizeof w->Maze.Cells);
     options.SmartMouse = c.smartMouse;
-    w->MouseDir = w->CatDir = actRight;
+    w->Chase.MouseDir = w->Chase.CatDir = actRight;
     random.reals = {0.5, 0.5};
 
     Tick();
@@ -293,7 +293,7 @@ TEST_F(ChaseTest, AQuietTickRepaintsOnlyTheTwoCellsOfTheMove)
     TestImage image(200, 120);
     DrawBoard(*w, image.canvas());
     image.canvas().TakeDamage();
-    w->CatDir = actRight;
+    w->Chase.CatDir = actRight;
     random.reals = {0.5};
 
     ChaseTick(*w, options, ui, random, timer, image.canvas());
@@ -328,15 +328,15 @@ TEST_P(RandomWalkTest, DrawsInTheOrderTheRuleNamesAndMovesThatWay)
 {
     const WalkCase& c = GetParam();
     LoadAscii(*w, {"#####", "#M..#", "#.C.#", "#...#", "#####"});
-    w->CatMoveResult = c.lastResult;
-    w->CatDir = c.dirBefore;
+    w->Chase.CatMoveResult = c.lastResult;
+    w->Chase.CatDir = c.dirBefore;
     random.reals.assign(c.reals.begin(), c.reals.end());
     random.integers.assign(c.integers.begin(), c.integers.end());
 
     Tick();
 
     EXPECT_EQ(random.draws, c.draws);
-    EXPECT_EQ(w->CatDir, c.dirAfter);
+    EXPECT_EQ(w->Chase.CatDir, c.dirAfter);
     const int dx[] = {0, -1, 0, 1}, dy[] = {1, 0, -1, 0};
     EXPECT_EQ(w->Robots.CatX, 3 + dx[c.dirAfter]);
     EXPECT_EQ(w->Robots.CatY, 3 + dy[c.dirAfter]);
@@ -358,10 +358,10 @@ TEST_F(ChaseTest, TheMouseDrawsBeforeTheCatEachByItsOwnStatus)
 {
     LoadAscii(*w, {"#######", "#.M...#", "#...C.#", "#######"});
     options.SmartMouse = false;
-    w->MouseMoveResult = moveBlocked;
-    w->MouseDir = actUp;
-    w->CatMoveResult = moveDone;
-    w->CatDir = actRight;
+    w->Chase.MouseMoveResult = moveBlocked;
+    w->Chase.MouseDir = actUp;
+    w->Chase.CatMoveResult = moveDone;
+    w->Chase.CatDir = actRight;
     random.integers = {actLeft};
     random.reals = {0.1};
 
@@ -369,7 +369,7 @@ TEST_F(ChaseTest, TheMouseDrawsBeforeTheCatEachByItsOwnStatus)
 
     EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "i4", "u"}));
     EXPECT_EQ(AsciiOf(*w), (std::vector<std::string>{"#######", "#M....#", "#....C#", "#######"}));
-    EXPECT_EQ(w->MouseMoveResult, moveDone);
+    EXPECT_EQ(w->Chase.MouseMoveResult, moveDone);
 }
 
 // A cat walled in on all sides reseeds at every tick from a clock that does
@@ -382,8 +382,8 @@ TEST_F(ChaseTest, ABurstOfTicksWithinOneClockUnitStillDrawsDifferentDirections)
     std::set<int> directions;
     for (int i = 0; i < 32; ++i) {
         ChaseTick(*w, options, ui, clockSeeded, timer, canvas);
-        EXPECT_EQ(w->CatMoveResult, moveBlocked);
-        directions.insert(w->CatDir);
+        EXPECT_EQ(w->Chase.CatMoveResult, moveBlocked);
+        directions.insert(w->Chase.CatDir);
     }
     EXPECT_GE(directions.size(), 2u);
 }
@@ -459,8 +459,8 @@ TEST_F(ChaseTest, ASmartCatOffTheBoardWalksAtRandomUntilItIsBack)
     w->Maze.Cells[3][0] = cellCat; // on row 0, above the opened gap
     w->Robots.CatX = 3;
     w->Robots.CatY = 0;
-    w->CatMoveResult = moveDone;
-    w->CatDir = actUp;
+    w->Chase.CatMoveResult = moveDone;
+    w->Chase.CatDir = actUp;
     options.SmartCat = true;
     options.GreedCat = true;
     w->Tables.CatTable[3][actDown] = 1; // the gap's row: Down
@@ -470,7 +470,7 @@ TEST_F(ChaseTest, ASmartCatOffTheBoardWalksAtRandomUntilItIsBack)
     Tick();
     EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "u", "i4"}));
     EXPECT_EQ(w->Robots.CatY, 1);
-    EXPECT_EQ(w->CatDir, actDown);
+    EXPECT_EQ(w->Chase.CatDir, actDown);
 
     Tick(); // back on the board: greedy, nothing drawn
     EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "u", "i4", "R"}));
@@ -484,7 +484,7 @@ TEST_F(ChaseTest, ASmartCatBelowTheBoardHasNoRowEither)
     w->Maze.Cells[3][5] = cellCat;
     w->Robots.CatX = 3;
     w->Robots.CatY = 5;
-    w->CatMoveResult = moveBlocked;
+    w->Chase.CatMoveResult = moveBlocked;
     options.SmartCat = true;
     random.integers = {actUp};
 
@@ -502,7 +502,7 @@ TEST_F(ChaseTest, ASmartCatBesideTheBoardDoesNotFollowAnotherCellsRow)
         w->Maze.Cells[catX][catX == 0 ? 3 : 2] = cellCat;
         w->Robots.CatX = catX;
         w->Robots.CatY = catX == 0 ? 3 : 2;
-        w->CatMoveResult = moveBlocked;
+        w->Chase.CatMoveResult = moveBlocked;
         options.SmartCat = true;
         options.GreedCat = true;
         const int named = StateOf(w->Maze, catX, w->Robots.CatY);
@@ -677,13 +677,13 @@ TEST_F(ChaseTest, WithoutRobotsATickReportsTheCaptureAndTouchesNoCellOutside)
 {
     w->Maze.CellSize = 20;
     timer.enabled_ = true;
-    w->CatDir = actLeft;
+    w->Chase.CatDir = actLeft;
     random.reals = {0.5};
 
     Tick();
 
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Mouse is Dead"});
-    EXPECT_EQ(w->CatMoveResult, moveCaught);
+    EXPECT_EQ(w->Chase.CatMoveResult, moveCaught);
     EXPECT_EQ(w->Robots.CatX, 0);
     EXPECT_FALSE(timer.Enabled());
 }
@@ -845,7 +845,7 @@ TEST_P(LessonCellChaseTest, TheCellWhereTheMoveEndsDecides)
     EXPECT_EQ(Picture(*w), c.after);
     EXPECT_EQ(w->Robots.CatX, c.catX);
     EXPECT_EQ(w->Robots.CatY, c.catY);
-    EXPECT_EQ(w->CatMoveResult, c.catResult);
+    EXPECT_EQ(w->Chase.CatMoveResult, c.catResult);
     EXPECT_EQ(ui.messages, c.messages);
     EXPECT_EQ(timer.Enabled(), c.running);
     EXPECT_EQ(KindBeneathCat(w->Maze, w->Lesson, w->Robots.CatX, w->Robots.CatY), c.beneath);
@@ -1110,10 +1110,10 @@ TEST_P(MouseBlockedTest, TheMouseTreatsTheCellAsAWall)
     for (int s = 1; s <= 5 * 4; ++s)
         for (int a = 0; a < 5; ++a)
             w->Tables.CatTable[s][a] = a == actStop ? 1.0 : 0.0;
-    w->MouseMoveResult = moveBlocked;
+    w->Chase.MouseMoveResult = moveBlocked;
     random.integers = {actRight};
     Tick();
-    EXPECT_EQ(w->MouseMoveResult, moveBlocked);
+    EXPECT_EQ(w->Chase.MouseMoveResult, moveBlocked);
     EXPECT_EQ(Picture(*w), c.picture);
     EXPECT_EQ(w->Robots.MouseX, 2);
     EXPECT_EQ(w->Robots.MouseY, 2);
@@ -1132,7 +1132,7 @@ TEST_F(ChaseTest, TheMouseWalkingIntoTheCatOnARewardCellIsCaught)
     LoadAscii(*w, {"#####", "#MC.#", "#...#", "#####"});
     w->Lesson.beneathCat = {cellReward, 3, 2};
     options.SmartMouse = false;
-    w->MouseMoveResult = moveBlocked;
+    w->Chase.MouseMoveResult = moveBlocked;
     random.integers = {actRight};
     Tick();
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Mouse is Dead"});

@@ -41,7 +41,7 @@ int GreedyChaseTicks(World& world, int limit)
     const ChaseOptions options{true, true, true};
     for (int tick = 1; tick <= limit; ++tick) {
         ChaseTick(world, options, ui, random, timer, image.canvas());
-        if (world.CatMoveResult == moveCaught)
+        if (world.Chase.CatMoveResult == moveCaught)
             return tick;
     }
     return -1;

@@ -79,10 +79,10 @@ TEST(WorldSnapshot, LeavesWhatIsNotTheMazes)
 {
     const auto w = Sample();
     const auto snapshot = TakeSnapshot(*w);
-    w->CatDir = 3;
+    w->Chase.CatDir = 3;
     EXPECT_TRUE(SameAsSnapshot(*w, *snapshot));
     RestoreSnapshot(*w, *snapshot);
-    EXPECT_EQ(w->CatDir, 3);
+    EXPECT_EQ(w->Chase.CatDir, 3);
 }
 
 } // namespace
