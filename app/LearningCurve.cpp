@@ -24,11 +24,3 @@ LearningCurve LearningCurveOf(const World& world, const std::vector<std::int64_t
         ShortestPathLength(trained, board->Robots.CatX, board->Robots.CatY, board->Robots.MouseX, board->Robots.MouseY);
     return curve;
 }
-
-std::string LearningCurveCsv(const LearningCurve& curve)
-{
-    std::string text = "episode,steps\n";
-    for (std::size_t i = 0; i < curve.steps.size(); ++i)
-        text += std::to_string(i + 1) + ',' + std::to_string(curve.steps[i]) + '\n';
-    return text;
-}

@@ -86,9 +86,9 @@ std::unique_ptr<TMazeRecord> MazeRecordOf(const World& world, bool withoutLesson
 {
     auto record = std::make_unique<TMazeRecord>(world.Maze);
     if (withoutLessonCells)
-        for (int x = 1; x <= ClampSide(record->XSize); ++x)
-            for (int y = 1; y <= ClampSide(record->YSize); ++y)
-                if (record->Cells[x][y] > cellCat)
+        for (int x = 1; x <= record->XSize && x <= MaxGridIndex; ++x)
+            for (int y = 1; y <= record->YSize && y <= MaxGridIndex; ++y)
+                if (IsLessonKind(record->Cells[x][y]))
                     record->Cells[x][y] = cellEmpty;
     return record;
 }

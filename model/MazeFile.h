@@ -32,8 +32,9 @@ std::unique_ptr<TMazeRecord> ReadMazeFile(FileSystem& files, const std::string& 
 // file written in place in a folder the user may not write.
 void WriteMazeFile(FileSystem& files, const std::string& path, const TMazeRecord& maze);
 
-// The name Save writes: the chosen one with ".mzr" appended unless it already
-// ends in ".mzr" in any case.
+// The name of a .mzr file saved under the chosen one: with ".mzr" appended
+// unless it already ends in ".mzr" in any case (commands/FileFormats.h's
+// DocumentSaveName keeps a lesson file's name as it is).
 std::string MazeSaveName(const std::string& chosen);
 
 // What Open does with a record that was read and checked: Maze and WorkMaze
@@ -46,9 +47,9 @@ void TakeMazeRecord(World& world, const TMazeRecord& maze);
 
 // The record a file of the world holds, the image Save, Export and the
 // tools write: the cells as the board shows them (the robots' codes on their
-// cells), the sizes and the stored tables. With 'withoutLessonCells' every
-// code beyond the record's four (the cliffs, holes and reward cells) is left
-// empty, as a .mzr file, which has no room for them, keeps them. TakeMazeRecord is its way back.
+// cells), the sizes and the stored tables. With 'withoutLessonCells' the
+// cliffs, holes and reward cells are left empty, as a .mzr file, which has
+// no room for them, keeps them; any other code stays as it is. TakeMazeRecord is its way back.
 std::unique_ptr<TMazeRecord> MazeRecordOf(const World& world, bool withoutLessonCells = false);
 
 // What Save does before it writes: rows 1..N, entries 0..4, of the live tables

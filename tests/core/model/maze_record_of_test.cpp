@@ -1,7 +1,7 @@
 // The record a file of the world holds, and back: a record taken by the
 // world (TakeMazeRecord) gives the same bytes again, robots, padding and
-// stored tables included; a .mzr file's record leaves every code beyond the
-// record's four empty and nothing else.
+// stored tables included; a .mzr file's record leaves its cliffs, holes and
+// reward cells empty and nothing else.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -50,7 +50,7 @@ TEST(MazeRecordOf, GivesBackTheRecordTheWorldTook)
     EXPECT_TRUE(SameBytes(*MazeRecordOf(*world), *record));
 }
 
-TEST(MazeRecordOf, WithoutLessonCellsEmptiesOnlyTheCodesBeyondTheRecordsFour)
+TEST(MazeRecordOf, WithoutLessonCellsEmptiesOnlyTheLessonCells)
 {
     const auto record = SampleRecord();
     auto world = std::make_unique<World>();
@@ -59,7 +59,6 @@ TEST(MazeRecordOf, WithoutLessonCellsEmptiesOnlyTheCodesBeyondTheRecordsFour)
     auto expected = SampleRecord();
     expected->Cells[3][3] = cellEmpty;
     expected->Cells[4][2] = cellEmpty;
-    expected->Cells[4][3] = cellEmpty;
     EXPECT_TRUE(SameBytes(*plain, *expected));
     EXPECT_TRUE(SameBytes(world->Maze, *record)) << "the world keeps its lesson cells";
 }
