@@ -1,9 +1,9 @@
 #pragma once
 // What every part of the window hands to the core's commands: the world and
-// the editing beside it,
-// the user, chance and the board's canvas, and Guard, which runs one command
-// so that a failure it throws is shown in the error box and the program goes
-// on; the part of the board the command drew is shown after it.
+// the editing beside it (EditSession), the user, chance and the board's
+// canvas, and Guard, which runs one command so that a failure it throws is
+// shown in the error box and the program goes on; the part of the board the
+// command drew is shown after it.
 
 #include <functional>
 

@@ -49,7 +49,8 @@ void TakeMazeRecord(World& world, const TMazeRecord& maze);
 // tools write: the cells as the board shows them (the robots' codes on their
 // cells), the sizes and the stored tables. With 'withoutLessonCells' the
 // cliffs, holes and reward cells are left empty, as a .mzr file, which has
-// no room for them, keeps them; any other code stays as it is. TakeMazeRecord is its way back.
+// no room for them, keeps them; any other code stays as it is.
+// TakeMazeRecord is its way back.
 std::unique_ptr<TMazeRecord> MazeRecordOf(const World& world, bool withoutLessonCells = false);
 
 // What Save does before it writes: rows 1..N, entries 0..4, of the live tables
