@@ -1,8 +1,10 @@
 #pragma once
-// All world state of the program in one value. Members carry the program's
-// global names; the program holds one World, each test builds its own. The
-// window's editing state sits beside it (model/EditSession.h).
-// About 1 MB: allocate it on the heap (std::make_unique<World>()).
+// All world state of the program in one value, in parts of their own types:
+// the board, the trainer's copy, the robots' places, the lesson world, the
+// live tables and the chase's memory. The program holds one World, each test
+// builds its own; the window's editing state sits beside it
+// (model/EditSession.h). About 1 MB: allocate it on the heap
+// (std::make_unique<World>()).
 
 #include <cstdint>
 #include <string>
