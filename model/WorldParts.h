@@ -1,0 +1,24 @@
+#pragma once
+// Every part of the world that an undoable step may change, in one list, so
+// that the snapshot and the difference of two worlds cannot miss a part the
+// other has. 'a' and 'b' are a World and a WorldSnapshot, either way round;
+// 'part' is called with each part's number (its place in the list) and the
+// part of each.
+
+template <typename A, typename B, typename F>
+void ForEachWorldPart(A& a, B& b, F&& part)
+{
+    part(0, a.Maze, b.Maze);
+    part(1, a.WorkMaze, b.WorkMaze);
+    part(2, a.Tables.MouseTable, b.Tables.MouseTable);
+    part(3, a.Tables.CatTable, b.Tables.CatTable);
+    part(4, a.Robots.MouseX, b.Robots.MouseX);
+    part(5, a.Robots.MouseY, b.Robots.MouseY);
+    part(6, a.Robots.CatX, b.Robots.CatX);
+    part(7, a.Robots.CatY, b.Robots.CatY);
+    part(8, a.BoardWidth, b.BoardWidth);
+    part(9, a.BoardHeight, b.BoardHeight);
+    part(10, a.MazeReady, b.MazeReady);
+    part(11, a.Lesson, b.Lesson);
+    part(12, a.LearnerSpec, b.LearnerSpec);
+}
