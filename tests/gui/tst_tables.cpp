@@ -716,8 +716,8 @@ void TestTables::undoAndRedoTakeTheWholeRun()
 {
     TablesFixture f;
     f.Load(BorderedBoard(35, 27, 2, 2, 34, 26));
-    FillTable(f.W().CatTable, 0.2);
-    const auto before = std::make_unique<TQTable>(f.W().CatTable);
+    FillTable(f.W().Tables.CatTable, 0.2);
+    const auto before = std::make_unique<TQTable>(f.W().Tables.CatTable);
     int slicesSeen = 0;
     QTimer probe;
     QObject::connect(&probe, &QTimer::timeout, [&] { slicesSeen += f.Form().TrainingRunning() ? 1 : 0; });
@@ -726,15 +726,15 @@ void TestTables::undoAndRedoTakeTheWholeRun()
     probe.stop();
     QVERIFY(slicesSeen > 0); // the run did not end in its first slice
     QCOMPARE(f.Form().LastTrainingEpisodeSteps().size(), std::size_t(2000));
-    const auto after = std::make_unique<TQTable>(f.W().CatTable);
+    const auto after = std::make_unique<TQTable>(f.W().Tables.CatTable);
     QVERIFY(!SameBytes(*after, *before));
     QAction* undo = f.Form().menu().undoAction();
     QCOMPARE(undo->text(), QString("Undo Q-Learn"));
     undo->trigger();
-    QVERIFY(SameBytes(f.W().CatTable, *before));
+    QVERIFY(SameBytes(f.W().Tables.CatTable, *before));
     QVERIFY(!undo->isEnabled());
     f.Form().menu().redoAction()->trigger();
-    QVERIFY(SameBytes(f.W().CatTable, *after));
+    QVERIFY(SameBytes(f.W().Tables.CatTable, *after));
 }
 
 void TestTables::theTrainedCatHuntsRoundWallsDrawnAfterNew_data()
