@@ -59,7 +59,14 @@ MazeDocument::MazeDocument(World& world, UserInterface& ui, RandomSource& random
     });
 }
 
-MazeDocument::~MazeDocument() = default;
+MazeDocument::~MazeDocument()
+{
+    // The history is a child, which QObject deletes after the members; its
+    // stack's last signals (the clean state) reach views that read the
+    // session, so it goes while the session still lives.
+    delete history_;
+    history_ = nullptr;
+}
 
 void MazeDocument::Attach(const Parts& parts)
 {
