@@ -11,7 +11,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 deb=$(ls "$dir"/*.deb)
 [ "$(echo "$deb" | wc -l)" -eq 1 ] || fail "not one package: $deb"
 # lintian warns on stderr that it runs as root, which a container does.
-verdict=$(lintian --fail-on error,warning --display-level '>=pedantic' "$deb" 2>&1) ||
+verdict=$(lintian --fail-on error,warning --display-experimental --display-level '>=pedantic' "$deb" 2>&1) ||
   fail "lintian: $verdict"
 notes=$(echo "$verdict" | grep -v 'running with root privileges' || true)
 [ -z "$notes" ] || echo "lintian's notes: $notes"
