@@ -65,8 +65,26 @@ grep -qx "Icon=$id" "$desktop" || fail "the desktop entry names another icon"
 grep -q '^MimeType=.*application/x-mazora-maze;' "$desktop" || fail "the desktop entry does not open .mzr files"
 grep -q '^MimeType=.*application/x-mazora-lesson;' "$desktop" || fail "the desktop entry does not open .mzl files"
 
-appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" >"$scratch/appstream" 2>&1 ||
-  fail "appstreamcli: $(cat "$scratch/appstream")"
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+appstreamcli validate --no-net "$metainfo" >"$scratch/appstream" 2>&1 || fail "appstreamcli: $(cat "$scratch/appstream")"
+
+# One licence, homepage, maintainer and version wherever they are written.
+release=${version##* }
+meta() { xmllint --xpath "string($1)" "$metainfo"; }
+[ "$(meta /component/project_license)" = GPL-3.0-or-later ] || fail "the metadata's licence is $(meta /component/project_license)"
+[ "$(meta '/component/url[@type="homepage"]')" = https://mazora.org ] || fail "the metadata's homepage is wrong"
+[ "$(meta '/component/releases/release[1]/@version')" = "$release" ] || fail "the metadata's last release is not $release"
+[ "$(meta 'count(/component/screenshots/screenshot/image[starts-with(., "https://mazora.org/screenshots/")])')" -ge 1 ] ||
+  fail "the metadata shows no screenshot"
+copyright="$prefix/share/doc/mazora/copyright"
+grep -qx 'Upstream-Contact: Mazora maintainers <maintainers@mazora.org>' "$copyright" || fail "the copyright file names another contact"
+grep -qx 'Source: https://mazora.org' "$copyright" || fail "the copyright file names another homepage"
+grep -qx 'License: GPL-3.0-or-later' "$copyright" || fail "the copyright file does not give the licence"
+cmp -s "$copyright" "$source/packaging/deb/copyright" || fail "the copyright file differs"
+gzip -dc "$prefix/share/doc/mazora/changelog.gz" >"$scratch/changelog" || fail "the changelog is no gzip file"
+[ "$(dpkg-parsechangelog -l "$scratch/changelog" -S Version)" = "$release" ] || fail "the changelog's last version is not $release"
+[ "$(dpkg-parsechangelog -l "$scratch/changelog" -S Maintainer)" = "Mazora maintainers <maintainers@mazora.org>" ] ||
+  fail "the changelog's last entry is by $(dpkg-parsechangelog -l "$scratch/changelog" -S Maintainer)"
 
 xmllint --noout "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || fail "the icon is no XML"
 [ "$(xmllint --xpath 'local-name(/*)' "$prefix/share/icons/hicolor/scalable/apps/$id.svg")" = svg ] ||
