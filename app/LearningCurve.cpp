@@ -23,11 +23,3 @@ LearningCurve LearningCurveOf(const World& world, const std::vector<std::int64_t
     curve.shortestPath = ShortestPathLength(trained, board->CatX, board->CatY, board->MouseX, board->MouseY);
     return curve;
 }
-
-std::string LearningCurveCsv(const LearningCurve& curve)
-{
-    std::string text = "episode,steps\n";
-    for (std::size_t i = 0; i < curve.steps.size(); ++i)
-        text += std::to_string(i + 1) + ',' + std::to_string(curve.steps[i]) + '\n';
-    return text;
-}

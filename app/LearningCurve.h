@@ -30,6 +30,3 @@ struct LearningCurve {
 // trained on: WorkMaze, which the run copied from the live maze at its start
 // (robots and all), whatever the chase has done since.
 LearningCurve LearningCurveOf(const World& world, const std::vector<std::int64_t>& steps);
-
-// "episode,steps" and then one line per episode, numbered from 1.
-std::string LearningCurveCsv(const LearningCurve& curve);

@@ -25,6 +25,7 @@
 #include "app/SaveNameDialog.h"
 #include "app/SavedFile.h"
 #include "charts/EpisodeAxis.h"
+#include "commands/LearningCurveCsv.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ QList<QPointF> LearningCurveWindow::LimitPoints() const { return cut_->points();
 
 std::optional<QString> LearningCurveWindow::SaveCsv(const QString& path) const
 {
-    return SaveWholeFile(path, QByteArray::fromStdString(LearningCurveCsv(curve_)));
+    return SaveWholeFile(path, QByteArray::fromStdString(LearningCurveCsv(curve_.steps)));
 }
 
 void LearningCurveWindow::AskAndSaveCsv()

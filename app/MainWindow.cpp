@@ -60,9 +60,9 @@
 #include "app/WorldPage.h"
 #include "commands/BoardCommands.h"
 #include "commands/ChaseTimer.h"
+#include "commands/FileFormats.h"
 #include "drawing/BoardDrawing.h"
 #include "learn/LearnerSettings.h"
-#include "learn/LessonFile.h"
 #include "model/Errors.h"
 #include "model/ExampleMazes.h"
 #include "model/MazeRecord.h"
@@ -481,9 +481,7 @@ void MainWindow::OpenDropped(const QList<QUrl>& urls)
             throw ERefused("Drop one maze file (.mzr) or lesson file (.mzl) on the window to open it.");
         const QString dropped = urls.front().toLocalFile();
         // What File/Open opens: a maze file or a lesson file.
-        const bool opens =
-            dropped.endsWith(".mzr", Qt::CaseInsensitive) || IsLessonFileName(QFile::encodeName(dropped).toStdString());
-        if (!opens)
+        if (!IsDocumentName(QFile::encodeName(dropped).toStdString()))
             throw ERefused("'" + QDir::toNativeSeparators(dropped).toStdString() +
                            "' is not a maze file (.mzr) or lesson file (.mzl): use File/Import... for other mazes.");
         path = dropped;

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
-#include "model/MazeFile.h"
+#include "commands/FileFormats.h"
 
 MazeSaveDialog::MazeSaveDialog(QWidget* parent) : QFileDialog(parent)
 {
@@ -15,7 +15,7 @@ MazeSaveDialog::MazeSaveDialog(QWidget* parent) : QFileDialog(parent)
 
 QString MazeSaveDialog::WrittenName(const QString& chosen)
 {
-    return QFile::decodeName(QByteArray::fromStdString(MazeSaveName(QFile::encodeName(chosen).toStdString())));
+    return QFile::decodeName(QByteArray::fromStdString(DocumentSaveName(QFile::encodeName(chosen).toStdString())));
 }
 
 void MazeSaveDialog::accept()

@@ -1,9 +1,10 @@
 #pragma once
 // The save dialog of File/Save. Save writes the chosen name with ".mzr"
-// appended unless it already ends so (MazeSaveName), so the question before
-// a file is replaced is about that name, not the one typed: typing "foo"
-// while "foo.mzr" exists asks about "foo.mzr", and typing "bar" while only
-// "bar" exists asks nothing, since "bar" is left alone.
+// appended unless it already ends as one of the program's own files
+// (DocumentSaveName), so the question before a file is replaced is about that
+// name, not the one typed: typing "foo" while "foo.mzr" exists asks about
+// "foo.mzr", typing "bar" while only "bar" exists asks nothing, since "bar" is
+// left alone, and "lesson.mzl" asks about "lesson.mzl".
 
 #include <QFileDialog>
 

@@ -18,14 +18,11 @@
 
 #include "app/MazeSaveDialog.h"
 #include "app/SaveNameDialog.h"
+#include "commands/FileFormats.h"
 
 namespace {
 
 constexpr int kInputMaxLength = 255;
-
-// Both cases are listed, so the filter matches on any file system and in any
-// dialog; Qt's own dialog compares without case anyway.
-const char* const kMazeFilter = "Mazora File (*.mzr *.MZR *.mzl *.MZL);;Maze (*.mzr *.MZR);;Lesson file (*.mzl *.MZL)";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -81,7 +78,9 @@ std::optional<std::string> RunFileDialog(QWidget* parent, QFileDialog::AcceptMod
         // Asks itself before the file that Save writes is replaced.
         dialog = std::make_unique<MazeSaveDialog>(parent);
     }
-    dialog->setNameFilters(QString(kMazeFilter).split(";;"));
+    // Both cases are listed, so the filter matches on any file system and in
+    // any dialog; Qt's own dialog compares without case anyway.
+    dialog->setNameFilters(QString::fromStdString(OwnFilesFilter()).split(";;"));
     const QFileInfo last(lastName);
     dialog->setDirectory(last.absolutePath());
     dialog->selectFile(last.fileName());

@@ -21,9 +21,9 @@
 #include "cli/ProgressBar.h"
 #include "cli/ToolCommandLine.h"
 #include "cli/ToolOutputs.h"
+#include "commands/FileFormats.h"
 #include "learn/LearnerComparison.h"
 #include "learn/LearnerSettings.h"
-#include "learn/LessonFile.h"
 #include "model/Errors.h"
 #include "model/FileWriter.h"
 #include "model/MazeFile.h"
@@ -172,7 +172,7 @@ CompareOptions ParseOptions(int argc, const char* const* argv)
                                                 {"png", "png"}});
     options.mazeFile = raw.positional.at(0);
     // A lesson file holds a learner of its own; a .mzr file does not.
-    if (options.specs.isEmpty() && !IsLessonFileName(options.mazeFile))
+    if (options.specs.isEmpty() && !DocumentFormatFor(options.mazeFile).Holds().learner)
         ExitBadUsage("--learner is needed at least once");
     ExitWhenTooLarge(options);
     options.csvFile = PathArgument(raw, "csv");

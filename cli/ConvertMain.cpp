@@ -5,11 +5,10 @@
 #include <memory>
 
 #include "cli/ToolCommandLine.h"
-#include "learn/LessonFile.h"
+#include "commands/FileFormats.h"
 #include "model/Errors.h"
 #include "model/FileWriter.h"
 #include "model/MazeFile.h"
-#include "model/formats/MazeFormats.h"
 
 namespace {
 
@@ -45,10 +44,11 @@ int main(int argc, char* argv[])
     const std::string in = raw.positional.at(0);
     const std::string out = raw.positional.at(1);
     for (const std::string& name : {in, out}) {
-        if (FormatForPath(name))
+        const FileFormat* format = FormatForPath(name);
+        if (format && format->RecordFormat())
             continue;
         // A lesson file is the program's too, but it holds a whole world, not only a maze.
-        if (IsLessonFileName(name))
+        if (format)
             ExitBadUsage("'" + QString::fromLocal8Bit(name) +
                          "' is a lesson file, which holds more than a maze (cliffs, holes, wind, the learner): "
                          "mazora-convert converts between .mzr, .maz and .txt; open the lesson in Mazora and "

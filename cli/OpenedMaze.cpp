@@ -1,23 +1,15 @@
 #include "cli/OpenedMaze.h"
 
-#include "learn/LessonFile.h"
+#include "commands/DocumentFiles.h"
 
 #include "model/Errors.h"
-#include "model/MazeFile.h"
 #include "model/World.h"
 
 std::unique_ptr<World> OpenMazeFile(FileSystem& files, const std::string& path)
 {
     auto world = std::make_unique<World>();
-    if (IsLessonFileName(path)) {
-        // Read without ReadLessonFile's own naming of the file: the tool's
-        // line names it once.
-        const std::vector<std::uint8_t> bytes = ReadFileBytes(files, path, MaxLessonFileBytes + 1);
-        TakeLesson(*world, DecodeLesson(std::string(bytes.begin(), bytes.end())), path);
-        return world;
-    }
-    const std::unique_ptr<TMazeRecord> maze = ReadMazeFile(files, path);
-    TakeMazeRecord(*world, *maze, path);
+    // The tool's line names the file once.
+    OpenDocument(*world, files, path, FaultNaming::ByCaller);
     return world;
 }
 

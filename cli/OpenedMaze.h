@@ -10,17 +10,17 @@
 #include "learn/LearnerSettings.h"
 
 #include "model/FileSystem.h"
-#include "model/MazeFile.h" // StoreLiveTables, what Save does before it writes
+#include "model/MazeFile.h" // RealFileSystem
 
 struct World;
 
-// Reads and checks 'path' (see ReadMazeFile; its failures are thrown as they
-// are), then does what Open does with the record: Maze and WorkMaze take it,
-// the board size follows its cell size, MazeReady and MazeFileName are set,
-// and rows 1..XSize*YSize, entries 0..4, of both stored tables go into the
-// live tables. The rest of the live tables stays zero. A lesson file (.mzl)
-// gives its world and its learner (World::LearnerSpec) too; its faults are
-// thrown as "line L, column C: ...", the tool naming the file.
+// A new world that has opened 'path' as File/Open does (OpenDocument; its
+// failures are thrown as they are): Maze and WorkMaze take the record, the
+// board size follows its cell size, MazeReady and MazeFileName are set, and
+// rows 1..XSize*YSize, entries 0..4, of both stored tables go into the live
+// tables. The rest of the live tables stays zero. A lesson file (.mzl) gives
+// its world and its learner (World::LearnerSpec) too; its faults are thrown
+// as "line L, column C: ...", the tool naming the file.
 std::unique_ptr<World> OpenMazeFile(FileSystem& files, const std::string& path);
 
 // The learner and settings a lesson file holds, as the world took them

@@ -14,13 +14,13 @@
 #include "cli/ToolCommandLine.h"
 #include "cli/ToolOutputs.h"
 #include "cli/TrainingSummary.h"
+#include "commands/DocumentFiles.h"
+#include "commands/LearningCurveCsv.h"
 #include "learn/LearnedSummary.h"
 #include "learn/LearnerSettings.h"
-#include "learn/LessonFile.h"
 #include "learn/Trainer.h"
 #include "model/Errors.h"
 #include "model/FileWriter.h"
-#include "model/MazeCodec.h"
 #include "model/MazeFile.h"
 #include "model/Paths.h"
 #include "model/RandomSource.h"
@@ -131,6 +131,22 @@ TrainOptions ParseOptions(int argc, const char* const* argv)
     return options;
 }
 
+// Saving decides without asking: the tables go into a lesson file, and a
+// world a .mzr file cannot hold is refused with what it would lose.
+class ToolSaveQuestions final : public SaveQuestions {
+public:
+    explicit ToolSaveQuestions(const QString& shownName) : shownName_(shownName) {}
+    bool KeepTables() override { return true; }
+    bool SaveWithLoss(const std::string& loss) override
+    {
+        PrintErrorLine(shownName_ + ": " + QString::fromStdString(loss));
+        return false;
+    }
+
+private:
+    QString shownName_;
+};
+
 std::uint64_t ClockSeed()
 {
     const auto wall = std::chrono::system_clock::now().time_since_epoch().count();
@@ -240,25 +256,16 @@ int main(int argc, char* argv[])
     summary.GreedyPath = GreedyPathLength(*world);
     summary.ShortestPath = shortest;
 
-    StoreLiveTables(*world);
     // A lesson file keeps its world and gets both tables; a .mzr file cannot
     // hold a lesson world, and a tool does not ask whether to lose it.
-    std::vector<std::uint8_t> mazeBytes;
-    if (IsLessonFileName(options.outputFile)) {
-        const std::string text = EncodeLesson(*world, true);
-        mazeBytes.assign(text.begin(), text.end());
-    } else if (const std::string loss = LessonLoss(world->Maze, world->Lesson); !loss.empty()) {
-        PrintErrorLine(options.outputPath + ": " + QString::fromStdString(loss));
+    ToolSaveQuestions questions(options.outputPath);
+    const std::optional<DocumentBytes> document = SaveDocument(*world, options.outputFile, questions);
+    if (!document)
         return exitBadInput;
-    } else {
-        mazeBytes = EncodeMaze(world->Maze);
-    }
     std::string curveText;
-    std::vector<ToolOutput> outputs{{options.outputPath, {options.outputFile, mazeBytes}}};
+    std::vector<ToolOutput> outputs{{options.outputPath, {options.outputFile, document->bytes}}};
     if (!options.curvePath.isEmpty()) {
-        curveText = "episode,steps\n";
-        for (std::size_t i = 0; i < lastCurve.size(); ++i)
-            curveText += std::to_string(i + 1) + ',' + std::to_string(lastCurve[i]) + '\n';
+        curveText = LearningCurveCsv(lastCurve);
         outputs.push_back({options.curvePath,
                            {options.curveFile,
                             std::span(reinterpret_cast<const std::uint8_t*>(curveText.data()), curveText.size())}});

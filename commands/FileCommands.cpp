@@ -1,28 +1,34 @@
 #include "commands/FileCommands.h"
 
-#include <memory>
+#include <optional>
 #include <string>
 
 #include "commands/BoardCommands.h"
-#include "learn/LessonFile.h"
+#include "commands/DocumentFiles.h"
+#include "commands/FileFormats.h"
 #include "model/Errors.h"
+#include "model/FileWriter.h"
 #include "model/Grid.h"
-#include "model/MazeFile.h"
 #include "model/World.h"
+
+namespace {
+
+// Save's questions, asked of the user.
+class AskingUser final : public SaveQuestions {
+public:
+    explicit AskingUser(UserInterface& ui) : ui_(ui) {}
+    bool KeepTables() override { return ui_.Confirm("Save both Q tables in the lesson file too?"); }
+    bool SaveWithLoss(const std::string& loss) override { return ui_.Confirm(loss + " Save without them?"); }
+
+private:
+    UserInterface& ui_;
+};
+
+} // namespace
 
 void OpenNamedMaze(World& world, Canvas& canvas, FileSystem& files, const std::string& name)
 {
-    // Read and check everything first: a file that fails leaves the world as it was.
-    if (IsLessonFileName(name)) {
-        const Lesson lesson = ReadLessonFile(files, name);
-        TakeLesson(world, lesson, name);
-    } else {
-        const std::unique_ptr<TMazeRecord> maze = ReadMazeFile(files, name);
-        TakeMazeRecord(world, *maze, name);
-        // A .mzr file is a plain world.
-        world.Lesson = LessonWorld{};
-        world.LearnerSpec.clear();
-    }
+    OpenDocument(world, files, name, FaultNaming::InMessage);
     canvas.Erase();
     DrawBoard(world, canvas);
 }
@@ -46,34 +52,15 @@ bool SaveMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files
     if (!chosen)
         return false;
 
-    if (IsLessonFileName(*chosen)) {
-        const bool withTables = ui.Confirm("Save both Q tables in the lesson file too?");
-        WriteLessonFile(files, *chosen, world, withTables);
-        world.MazeFileName = *chosen;
-        DrawBoard(world, canvas);
-        return true;
-    }
-    const std::string name = MazeSaveName(*chosen);
-    // A .mzr record holds walls and robots only: what else the world has is
-    // saved only when the user agrees to lose it, and only in the file.
-    const std::string loss = LessonLoss(world.Maze, world.Lesson);
-    if (!loss.empty() && !ui.Confirm(loss + " Save without them?"))
+    const std::string name = DocumentSaveName(*chosen);
+    AskingUser questions(ui);
+    const std::optional<DocumentBytes> document = SaveDocument(world, name, questions);
+    if (!document)
         return false;
-
-    StoreLiveTables(world);
-    if (loss.empty()) {
-        WriteMazeFile(files, name, world.Maze);
-    } else {
-        auto plain = std::make_unique<TMazeRecord>(world.Maze);
-        for (int x = 1; x <= plain->XSize; ++x)
-            for (int y = 1; y <= plain->YSize; ++y)
-                if (plain->Cells[x][y] > cellCat)
-                    plain->Cells[x][y] = cellEmpty;
-        WriteMazeFile(files, name, *plain);
-    }
+    WriteWholeFile(files, name, document->bytes);
     world.MazeFileName = name;
     DrawBoard(world, canvas);
     // A file without the lesson cells does not hold the whole world: the
     // window keeps counting it as not saved.
-    return loss.empty();
+    return document->whole;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// File/Open and File/Save over the world (the file itself is MazeFile's).
+// File/Open and File/Save over the world: the program's own files
+// (commands/DocumentFiles.h), the dialogs and the board.
 
 #include <string>
 
@@ -22,11 +23,12 @@ void OpenNamedMaze(World& world, Canvas& canvas, FileSystem& files, const std::s
 // maze was opened.
 bool OpenMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files);
 
-// A name ending in .mzl is a lesson file (learn/LessonFile.h): Open takes its
-// maze, world and learner; Save asks whether to keep both tables in it and
-// writes it. A .mzr file opens as a plain world; saving a world with lesson
-// cells, wind or slip as .mzr says what would be lost and writes (those cells
-// as empty, the live world unchanged) only when the user agrees.
+// The format is the one the name's ending says (DocumentFormatFor): a lesson
+// file (.mzl) opens with its maze, world and learner, and Save asks whether
+// to keep both tables in it; any other name is a .mzr file, which opens as a
+// plain world, and saving a world with lesson cells, wind or slip as .mzr
+// says what would be lost and writes (those cells as empty, the live world
+// unchanged) only when the user agrees. A lesson's fault names the file.
 //
 // Save: asks for a name; Cancel does nothing. Rows 1..N, entries 0..4, of the
 // live tables go into the stored tables, then Maze is written (see

@@ -5,25 +5,11 @@
 #include <string>
 
 #include "commands/BoardCommands.h"
+#include "commands/FileFormats.h"
 #include "model/Errors.h"
 #include "model/Grid.h"
 #include "model/MazeFile.h"
 #include "model/World.h"
-#include "model/formats/MazeFormats.h"
-
-namespace {
-
-std::string Patterns(const MazeFormat& format)
-{
-    const std::string ending = format.Extension();
-    std::string patterns = "*";
-    patterns.append(ending).append(" *");
-    for (const char c : ending)
-        patterns.push_back(char(std::toupper(static_cast<unsigned char>(c))));
-    return patterns;
-}
-
-} // namespace
 
 std::string MazeFormatsFilter()
 {
@@ -32,11 +18,11 @@ std::string MazeFormatsFilter()
     for (const MazeFormat* format : MazeFormats()) {
         if (!all.empty())
             all.push_back(' ');
-        all.append(Patterns(*format));
+        all.append(EndingPatterns(format->Extension()));
         std::string description = format->Description();
         if (!description.empty())
             description[0] = char(std::toupper(static_cast<unsigned char>(description[0])));
-        each.append(";;").append(description).append(" (").append(Patterns(*format)).append(")");
+        each.append(";;").append(description).append(" (").append(EndingPatterns(format->Extension())).append(")");
     }
     std::string filter = "Maze files (";
     filter.append(all).append(")").append(each);

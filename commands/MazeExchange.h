@@ -1,6 +1,6 @@
 #pragma once
 // File/Import... and File/Export maze as...: a maze in any format the
-// program knows (see model/formats/MazeFormats.h), chosen by the name's
+// program knows (see commands/FileFormats.h), chosen by the name's
 // ending.
 
 #include "drawing/Canvas.h"

@@ -134,6 +134,18 @@ private:
     std::vector<std::set<std::string>> keys_; // the keys of each open object, by depth
 };
 
+// A column or row of a board of 'size', from a whole number as written; 0
+// for one that names none (below 1, beyond the board, beyond any integer).
+int BoardIndex(const json& number, int size)
+{
+    if (number.is_number_unsigned()) {
+        const std::uint64_t u = number.get<std::uint64_t>();
+        return u >= 1 && u <= std::uint64_t(size) ? int(u) : 0;
+    }
+    const std::int64_t i = number.get<std::int64_t>();
+    return i >= 1 && i <= size ? int(i) : 0;
+}
+
 // Faults in the fields are placed at the field's key in the text: every key
 // of the schema is written once, except inside the lists, whose faults are
 // placed at the list's key and named by their place in it.
@@ -204,15 +216,6 @@ void ReadTable(const Fields& fields, const json& tables, const std::string& key,
 }
 
 } // namespace
-
-bool IsLessonFileName(const std::string& name)
-{
-    if (name.size() < 4)
-        return false;
-    std::string end = name.substr(name.size() - 4);
-    std::transform(end.begin(), end.end(), end.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-    return end == LessonFileEnding;
-}
 
 std::string EncodeLesson(const World& world, bool withTables)
 {
@@ -323,13 +326,16 @@ Lesson DecodeLesson(const std::string& text)
     const json& board = fields.Need(doc, "board", json::value_t::array, "a list of text rows");
     if (board.empty() || !board[0].is_string() || board[0].get<std::string>().empty())
         fields.Fault("board", "the board's first row must be a text of one character per cell");
-    const int xs = int(std::min<std::size_t>(board[0].get<std::string>().size(), 100000));
-    const int ys = int(std::min<std::size_t>(board.size(), 100000));
+    const std::size_t across = board[0].get<std::string>().size();
     try {
-        CheckImportedBoardSize(xs, ys, "a board of " + std::to_string(xs) + " x " + std::to_string(ys) + " cells");
+        CheckImportedBoardSize(std::int64_t(across), std::int64_t(board.size()),
+                               "a board of " + std::to_string(across) + " x " + std::to_string(board.size()) +
+                                   " cells");
     } catch (const ERefused& e) {
         fields.Fault("board", e.what());
     }
+    const int xs = int(across);
+    const int ys = int(board.size());
     Lesson lesson;
     lesson.maze = ImportedRecord(xs, ys);
     TMazeRecord& maze = *lesson.maze;
@@ -369,10 +375,10 @@ Lesson DecodeLesson(const std::string& text)
                 if (!cell.is_object() || !cell.contains("x") || !cell.contains("y") || !cell.contains("value") ||
                     !cell["x"].is_number_integer() || !cell["y"].is_number_integer() || !cell["value"].is_number())
                     fields.Fault("cells", which + " must be {\"x\": column, \"y\": row, \"value\": number}");
-                const auto x = cell["x"].get<std::int64_t>(), y = cell["y"].get<std::int64_t>();
+                const int x = BoardIndex(cell["x"], xs), y = BoardIndex(cell["y"], ys);
                 const double value = cell["value"].get<double>();
-                if (x < 1 || x > xs || y < 1 || y > ys || maze.Cells[x][y] != cellReward)
-                    fields.Fault("cells", which + " names (" + std::to_string(x) + ", " + std::to_string(y) +
+                if (x == 0 || y == 0 || maze.Cells[x][y] != cellReward)
+                    fields.Fault("cells", which + " names (" + cell["x"].dump() + ", " + cell["y"].dump() +
                                               "), which is no '+' cell of the board");
                 if (!std::isfinite(value))
                     fields.Fault("cells", which + "'s value must be a number");
@@ -384,10 +390,10 @@ Lesson DecodeLesson(const std::string& text)
             if (!cell.contains("x") || !cell.contains("y") || !cell.contains("value") ||
                 !cell["x"].is_number_integer() || !cell["y"].is_number_integer() || !cell["value"].is_number())
                 fields.Fault("underCat", "'underCat' must be {\"x\": column, \"y\": row, \"value\": number}");
-            const auto x = cell["x"].get<std::int64_t>(), y = cell["y"].get<std::int64_t>();
+            const int x = BoardIndex(cell["x"], xs), y = BoardIndex(cell["y"], ys);
             const double value = cell["value"].get<double>();
-            if (x < 1 || x > xs || y < 1 || y > ys || maze.Cells[x][y] != cellCat)
-                fields.Fault("underCat", "'underCat' names (" + std::to_string(x) + ", " + std::to_string(y) +
+            if (x == 0 || y == 0 || maze.Cells[x][y] != cellCat)
+                fields.Fault("underCat", "'underCat' names (" + cell["x"].dump() + ", " + cell["y"].dump() +
                                              "), which is no 'C' cell of the board");
             if (!std::isfinite(value))
                 fields.Fault("underCat", "the value of 'underCat' must be a number");

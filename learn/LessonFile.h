@@ -34,9 +34,6 @@ std::string EncodeLesson(const World& world, bool withTables);
 // first fault.
 Lesson DecodeLesson(const std::string& text);
 
-// Whether the name ends in .mzl (any case).
-bool IsLessonFileName(const std::string& name);
-
 Lesson ReadLessonFile(FileSystem& files, const std::string& path);
 void WriteLessonFile(FileSystem& files, const std::string& path, const World& world, bool withTables);
 // What Open does with a lesson read and checked: the maze as TakeMazeRecord

@@ -32,8 +32,9 @@ std::unique_ptr<TMazeRecord> ReadMazeFile(FileSystem& files, const std::string& 
 // file written in place in a folder the user may not write.
 void WriteMazeFile(FileSystem& files, const std::string& path, const TMazeRecord& maze);
 
-// The name Save writes: the chosen one with ".mzr" appended unless it already
-// ends in ".mzr" in any case.
+// The name of a .mzr file saved under the chosen one: with ".mzr" appended
+// unless it already ends in ".mzr" in any case (commands/FileFormats.h's
+// DocumentSaveName keeps a lesson file's name as it is).
 std::string MazeSaveName(const std::string& chosen);
 
 // What Open does with a record that was read and checked: Maze and WorkMaze

@@ -40,7 +40,7 @@ public:
 
     // The open and save file dialogs: the chosen path in the platform's
     // file-name encoding, nullopt on Cancel. The save dialog asks itself
-    // before the file that Save writes (MazeSaveName of the choice) is
+    // before the file that Save writes (DocumentSaveName of the choice) is
     // replaced; a "No" there and then Cancel is a Cancel.
     virtual std::optional<std::string> OpenFileName() = 0;
     virtual std::optional<std::string> SaveFileName() = 0;

@@ -22,9 +22,12 @@ std::unique_ptr<TMazeRecord> AsciiGridFormat::Decode(const std::string& text) co
     const std::vector<std::string> lines = SplitMazeLines(text);
     if (lines.empty() || lines[0].empty())
         ThrowTextFault(1, 1, "the grid's first row is empty; a row holds '#', '.', 'M' or 'C' for each cell");
-    const int xs = int(std::min<std::size_t>(lines[0].size(), 100000));
-    const int ys = int(std::min<std::size_t>(lines.size(), 100000));
-    CheckImportedBoardSize(xs, ys, "a grid of " + std::to_string(xs) + " x " + std::to_string(ys) + " cells");
+    // Named as they are, however long; they fit an int once checked.
+    CheckImportedBoardSize(std::int64_t(lines[0].size()), std::int64_t(lines.size()),
+                           "a grid of " + std::to_string(lines[0].size()) + " x " + std::to_string(lines.size()) +
+                               " cells");
+    const int xs = int(lines[0].size());
+    const int ys = int(lines.size());
 
     std::unique_ptr<TMazeRecord> maze = ImportedRecord(xs, ys);
     for (int y = 1; y <= ys; ++y) {

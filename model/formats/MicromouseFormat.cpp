@@ -118,11 +118,14 @@ std::unique_ptr<TMazeRecord> MicromouseFormat::Decode(const std::string& text) c
         ThrowTextFault(1, int(std::min<std::size_t>(width, 100000)) + 1,
                        "a post row is 'o' and then \"---o\" or \"   o\" for each cell; this one has " +
                            std::to_string(width) + " characters");
-    const int n = int(std::min<std::size_t>((width - 1) / 4, 100000));
+    const std::size_t cellsAcross = (width - 1) / 4;
     // The board checked here holds every line read below; a text of one or two
     // lines is checked as one row of cells.
-    const int m = int(std::clamp<std::size_t>(lines.size() / 2, 1, 100000));
-    CheckImportedBoardSize(2 * n + 1, 2 * m + 1, std::to_string(n) + " x " + std::to_string(m) + " cells");
+    const std::size_t cellsDown = std::max<std::size_t>(lines.size() / 2, 1);
+    CheckImportedBoardSize(2 * std::int64_t(cellsAcross) + 1, 2 * std::int64_t(cellsDown) + 1,
+                           std::to_string(cellsAcross) + " x " + std::to_string(cellsDown) + " cells");
+    const int n = int(cellsAcross);
+    const int m = int(cellsDown);
 
     std::unique_ptr<TMazeRecord> maze = ImportedRecord(2 * n + 1, 2 * m + 1);
     Marks marks;

@@ -1,5 +1,6 @@
 #include "model/formats/MzrFormat.h"
 
+#include "model/MazeCodec.h"
 #include "model/MazeFile.h"
 
 std::unique_ptr<TMazeRecord> MzrFormat::Read(FileSystem& files, const std::string& path) const
@@ -7,7 +8,4 @@ std::unique_ptr<TMazeRecord> MzrFormat::Read(FileSystem& files, const std::strin
     return ReadMazeFile(files, path);
 }
 
-void MzrFormat::Write(FileSystem& files, const std::string& path, const TMazeRecord& maze) const
-{
-    WriteMazeFile(files, path, maze);
-}
+std::vector<std::uint8_t> MzrFormat::Bytes(const TMazeRecord& maze) const { return EncodeMaze(maze); }

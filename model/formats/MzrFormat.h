@@ -8,5 +8,5 @@ public:
     std::string Extension() const override { return ".mzr"; }
     std::string Description() const override { return "Mazora maze file"; }
     std::unique_ptr<TMazeRecord> Read(FileSystem& files, const std::string& path) const override;
-    void Write(FileSystem& files, const std::string& path, const TMazeRecord& maze) const override;
+    std::vector<std::uint8_t> Bytes(const TMazeRecord& maze) const override;
 };

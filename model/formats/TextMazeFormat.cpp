@@ -20,10 +20,10 @@ std::unique_ptr<TMazeRecord> TextMazeFormat::Read(FileSystem& files, const std::
     return maze;
 }
 
-void TextMazeFormat::Write(FileSystem& files, const std::string& path, const TMazeRecord& maze) const
+std::vector<std::uint8_t> TextMazeFormat::Bytes(const TMazeRecord& maze) const
 {
     const std::string text = Encode(maze);
-    WriteWholeFile(files, path, std::vector<std::uint8_t>(text.begin(), text.end()));
+    return {text.begin(), text.end()};
 }
 
 std::vector<std::string> SplitMazeLines(const std::string& text)
@@ -63,6 +63,20 @@ std::string QuotedCharacter(const std::string& line, std::size_t at)
     for (std::size_t i = 1; whole && i < length; ++i)
         whole = (byte(at + i) & 0xc0) == 0x80;
     if (whole) {
+        // Letters that show nothing are named: a quote of them looks empty.
+        std::uint32_t point = first & (0x7f >> length);
+        for (std::size_t i = 1; i < length; ++i)
+            point = (point << 6) | (byte(at + i) & 0x3f);
+        if (point == 0xfeff)
+            return "a byte order mark (U+FEFF)";
+        if (point == 0xa0 || point == 0xad || (point >= 0x2000 && point <= 0x200f) ||
+            (point >= 0x2028 && point <= 0x202f) || (point >= 0x2060 && point <= 0x2064) || point == 0x3000) {
+            static const char hex[] = "0123456789ABCDEF";
+            std::string name = "the invisible character U+";
+            for (int shift = 12; shift >= 0; shift -= 4)
+                name += hex[(point >> shift) & 15];
+            return name;
+        }
         std::string quoted = "'";
         quoted.append(line, at, length);
         quoted += '\'';
@@ -78,13 +92,13 @@ void ThrowTextFault(int line, int column, const std::string& what)
                    ShortenQuotations(what));
 }
 
-void CheckImportedBoardSize(int xs, int ys, const std::string& mazeSize)
+void CheckImportedBoardSize(std::int64_t xs, std::int64_t ys, const std::string& mazeSize)
 {
-    if (xs <= MaxGridIndex && ys <= MaxGridIndex && std::int64_t(xs) * ys <= MaxStates)
+    if (xs <= MaxGridIndex && ys <= MaxGridIndex && xs * ys <= MaxStates)
         return;
     throw ERefused("The maze of " + mazeSize + " needs a board of " + std::to_string(xs) + " x " + std::to_string(ys) +
-                   " = " + std::to_string(std::int64_t(xs) * ys) + " cells; Mazora holds at most " +
-                   std::to_string(MaxStates) + " cells and " + std::to_string(MaxGridIndex) + " in a row or a column.");
+                   " = " + std::to_string(xs * ys) + " cells; Mazora holds at most " + std::to_string(MaxStates) +
+                   " cells and " + std::to_string(MaxGridIndex) + " in a row or a column.");
 }
 
 void CheckBoardToWrite(const TMazeRecord& maze)

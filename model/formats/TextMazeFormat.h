@@ -13,7 +13,7 @@ inline constexpr std::size_t MaxMazeTextBytes = 1 << 20;
 class TextMazeFormat : public MazeFormat {
 public:
     std::unique_ptr<TMazeRecord> Read(FileSystem& files, const std::string& path) const final;
-    void Write(FileSystem& files, const std::string& path, const TMazeRecord& maze) const final;
+    std::vector<std::uint8_t> Bytes(const TMazeRecord& maze) const final;
 
     // The lines of 'text' (see SplitMazeLines) made into a record; a fault
     // throws ERefused "line L, column C: ..." for the first one found.
@@ -40,7 +40,7 @@ std::string QuotedCharacter(const std::string& line, std::size_t at);
 
 // Throws ERefused naming the sizes unless a board of xs x ys cells fits the
 // program: at most 100 in a row or a column and 3500 cells in all.
-void CheckImportedBoardSize(int xs, int ys, const std::string& mazeSize);
+void CheckImportedBoardSize(std::int64_t xs, std::int64_t ys, const std::string& mazeSize);
 
 // Throws ERefused unless the record's sizes are those of a board (1..100
 // each, at most 3500 cells): what a text may be written from.

@@ -159,6 +159,12 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"brackets_in_a_text_do_not_nest",
                    kHead + "  \"learner\": \"" + std::string(40, '[') + "\\\"\",\n  \"board\": [\"C.M\"]\n}",
                    "line 4, column 3: 'learner': "},
+        BrokenCase{"reward_cell_beyond_any_integer",
+                   kHead + "  \"board\": [\"C+M\"],\n  \"rewards\": {\"cells\": [{\"x\": 18446744073709551615, "
+                           "\"y\": 1, \"value\": 2}]}\n}",
+                   "line 5, column 15: reward cell 1 names (18446744073709551615, 1), which is no '+' cell"},
+        BrokenCase{"row_of_a_million_cells", kHead + "  \"board\": [\"" + std::string(1000000, '.') + "\"]\n}",
+                   "line 4, column 3: The maze of a board of 1000000 x 1 cells"},
         // The value that counts is the last; the fault is placed where the key is given again.
         BrokenCase{"key_given_twice", kHead + "  \"slip\": 0.5,\n  \"board\": [\"C.M\"],\n  \"slip\": 7\n}",
                    "line 6, column 3: 'slip' is given twice in one object"},

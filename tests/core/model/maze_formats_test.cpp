@@ -1,10 +1,8 @@
 // The text maze formats: the micromouse maze text and the ASCII grid, their
-// mapping onto the board, their refusals with line and column, and the
-// choice of a format by the file name's ending.
+// mapping onto the board and their refusals with line and column.
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -13,18 +11,12 @@
 
 #include "AsciiMaze.h"
 #include "CaseNames.h"
-#include "FileBytes.h"
-#include "ScratchFolder.h"
 #include "model/Errors.h"
 #include "model/MazeCodec.h"
-#include "model/MazeFile.h"
 #include "model/Paths.h"
 #include "model/World.h"
 #include "model/formats/AsciiGridFormat.h"
-#include "model/formats/MazeFormats.h"
 #include "model/formats/MicromouseFormat.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -269,17 +261,42 @@ TEST_P(CharacterNamed, InTheRefusalOfAnAsciiGrid)
     EXPECT_EQ(refusal.find('\0'), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Characters, CharacterNamed,
-                         testing::Values(NamedCharacterCase{"letter", "X", "'X'"},
-                                         NamedCharacterCase{"nul", std::string(1, '\0'), "the byte 0x00"},
-                                         NamedCharacterCase{"control", "\x01", "the byte 0x01"},
-                                         NamedCharacterCase{"delete", "\x7f", "the byte 0x7F"},
-                                         NamedCharacterCase{"tab", "\t", "a tab"},
-                                         NamedCharacterCase{"utf8_letter", "\xC3\xB6", "'\xC3\xB6'"},
-                                         NamedCharacterCase{"utf8_three_bytes", "\xE2\x82\xAC", "'\xE2\x82\xAC'"},
-                                         NamedCharacterCase{"lone_continuation", "\x80", "the byte 0x80"},
-                                         NamedCharacterCase{"cut_utf8", "\xC3", "the byte 0xC3"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Characters, CharacterNamed,
+    testing::Values(NamedCharacterCase{"letter", "X", "'X'"},
+                    NamedCharacterCase{"nul", std::string(1, '\0'), "the byte 0x00"},
+                    NamedCharacterCase{"control", "\x01", "the byte 0x01"},
+                    NamedCharacterCase{"delete", "\x7f", "the byte 0x7F"}, NamedCharacterCase{"tab", "\t", "a tab"},
+                    NamedCharacterCase{"utf8_letter", "\xC3\xB6", "'\xC3\xB6'"},
+                    NamedCharacterCase{"utf8_three_bytes", "\xE2\x82\xAC", "'\xE2\x82\xAC'"},
+                    NamedCharacterCase{"lone_continuation", "\x80", "the byte 0x80"},
+                    NamedCharacterCase{"cut_utf8", "\xC3", "the byte 0xC3"},
+                    NamedCharacterCase{"byte_order_mark", "\xEF\xBB\xBF", "a byte order mark (U+FEFF)"},
+                    NamedCharacterCase{"no_break_space", "\xC2\xA0", "the invisible character U+00A0"},
+                    NamedCharacterCase{"zero_width_space", "\xE2\x80\x8B", "the invisible character U+200B"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A file that starts with two byte order marks: the first is skipped, the second named.
+TEST(AsciiGridFormat, NamesASecondByteOrderMark)
+{
+    const std::string refusal =
+        RefusalOf([] { AsciiGridFormat().Decode("\xEF\xBB\xBF\xEF\xBB\xBF####\n#CM#\n####\n"); });
+    EXPECT_NE(refusal.find("line 1, column 1: a byte order mark (U+FEFF) is no cell"), std::string::npos) << refusal;
+}
+
+// A board too large is described by its real sizes, however large.
+TEST(TextMazeFormats, ABoardTooLargeIsNamedByItsSizes)
+{
+    EXPECT_NE(RefusalOf([] {
+                  AsciiGridFormat().Decode(std::string(1000000, '#') + "\n");
+              }).find("a grid of 1000000 x 1 cells needs a board of 1000000 x 1 = 1000000 cells"),
+              std::string::npos);
+    std::string wide = "o";
+    for (int i = 0; i < 200000; ++i)
+        wide += "---o";
+    EXPECT_NE(RefusalOf([&] { MicromouseFormat().Decode(wide + "\n"); }).find("The maze of 200000 x 1 cells"),
+              std::string::npos);
+}
 
 // A missing S or G has no place; the refusal says what is missing.
 TEST(MicromouseFormat, NeedsAStartAndAGoal)
@@ -446,63 +463,3 @@ INSTANTIATE_TEST_SUITE_P(Boards, MicromouseExport,
                                          BoardCase{"two_cats", {"#####", "#C.C#", "##.##", "#M..#", "#####"}},
                                          BoardCase{"no_mouse", {"#####", "#C..#", "#####"}}),
                          NameOfCase{});
-
-// Through real files, by the name's ending: .mzr keeps the record byte for
-// byte, the texts keep the cells, and one maze goes through all three.
-TEST(MazeFormats, ConvertThroughEveryFormatByEnding)
-{
-    const fs::path folder = ScratchFolderForThisTest();
-    FileSystem& files = RealFileSystem();
-    const auto start = MicromouseFormat().Decode(kMicromouse2x2);
-
-    ExportMaze(files, (folder / "a.MAZ").string(), *start);
-    EXPECT_EQ(ReadBytes(folder / "a.MAZ"), Bytes(kMicromouse2x2.begin(), kMicromouse2x2.end()));
-    const auto fromMaz = ImportMaze(files, (folder / "a.MAZ").string());
-    ExportMaze(files, (folder / "b.txt").string(), *fromMaz);
-    const auto fromTxt = ImportMaze(files, (folder / "b.txt").string());
-    ExportMaze(files, (folder / "c.mzr").string(), *fromTxt);
-    const auto fromMzr = ImportMaze(files, (folder / "c.mzr").string());
-    EXPECT_TRUE(SameBytes(*fromMzr, *fromTxt));
-    EXPECT_EQ(AsciiOfRecord(*fromMzr), AsciiOfRecord(*start));
-    EXPECT_EQ(EncodeMaze(*fromMzr), ReadBytes(folder / "c.mzr"));
-}
-
-TEST(MazeFormats, UnknownEndingIsRefusedAndNothingWritten)
-{
-    const fs::path folder = ScratchFolderForThisTest();
-    const auto maze = RecordOf({"#C#"});
-    EXPECT_NE(RefusalOf([&] {
-                  ExportMaze(RealFileSystem(), (folder / "x.png").string(), *maze);
-              }).find("Mazora reads and writes .mzr (Mazora maze file), .maz (micromouse maze text) and .txt"),
-              std::string::npos);
-    EXPECT_TRUE(fs::is_empty(folder));
-    WriteBytes(folder / "y.maze", Bytes{'#'});
-    EXPECT_NE(
-        RefusalOf([&] { ImportMaze(RealFileSystem(), (folder / "y.maze").string()); }).find("no maze file ending"),
-        std::string::npos);
-    EXPECT_EQ(FormatForPath("dir.maz/file"), nullptr);
-    EXPECT_EQ(FormatForPath("A.TXT")->Extension(), ".txt");
-}
-
-// A failed export leaves the old file as it was.
-TEST(MazeFormats, RefusedExportKeepsTheOldFile)
-{
-    const fs::path folder = ScratchFolderForThisTest();
-    WriteBytes(folder / "old.maz", Bytes{'k', 'e', 'e', 'p'});
-    const auto maze = RecordOf({"####", "#CM#", "####"});
-    EXPECT_THROW(ExportMaze(RealFileSystem(), (folder / "old.maz").string(), *maze), ERefused);
-    EXPECT_EQ(ReadBytes(folder / "old.maz"), (Bytes{'k', 'e', 'e', 'p'}));
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
-}
-
-// Files that are no maze text: too large, a folder, missing.
-TEST(MazeFormats, RefusesWhatIsNoMazeText)
-{
-    const fs::path folder = ScratchFolderForThisTest();
-    WriteBytes(folder / "big.txt", Bytes(MaxMazeTextBytes + 1, '#'));
-    EXPECT_NE(RefusalOf([&] { ImportMaze(RealFileSystem(), (folder / "big.txt").string()); }).find("larger than any"),
-              std::string::npos);
-    fs::create_directory(folder / "dir.maz");
-    EXPECT_THROW(ImportMaze(RealFileSystem(), (folder / "dir.maz").string()), EInOutError);
-    EXPECT_THROW(ImportMaze(RealFileSystem(), (folder / "none.txt").string()), EInOutError);
-}

@@ -1,0 +1,24 @@
+#include "commands/DocumentFiles.h"
+
+#include "commands/FileFormats.h"
+#include "model/MazeFile.h"
+#include "model/World.h"
+
+void OpenDocument(World& world, FileSystem& files, const std::string& name, FaultNaming naming)
+{
+    DocumentFormatFor(name).Open(files, name, world, naming);
+}
+
+std::optional<DocumentBytes> SaveDocument(World& world, const std::string& name, SaveQuestions& questions)
+{
+    const FileFormat& format = DocumentFormatFor(name);
+    const bool withTables = format.Holds().tables && (!format.TablesOptional() || questions.KeepTables());
+    // What the format has no room for is saved only when the one saving
+    // agrees to lose it, and only in the file: the world keeps it.
+    const std::string loss = WhatWouldBeLost(format, world);
+    if (!loss.empty() && !questions.SaveWithLoss(loss))
+        return std::nullopt;
+    if (format.RecordFormat())
+        StoreLiveTables(world);
+    return DocumentBytes{format.Bytes(world, withTables), loss.empty()};
+}

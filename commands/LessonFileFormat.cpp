@@ -1,0 +1,22 @@
+#include "commands/LessonFileFormat.h"
+
+#include "learn/LessonFile.h"
+#include "model/MazeFile.h"
+
+std::string LessonFileFormat::Extension() const { return LessonFileEnding; }
+
+void LessonFileFormat::Open(FileSystem& files, const std::string& path, World& world, FaultNaming naming) const
+{
+    if (naming == FaultNaming::InMessage) {
+        TakeLesson(world, ReadLessonFile(files, path), path);
+        return;
+    }
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(files, path, MaxLessonFileBytes + 1);
+    TakeLesson(world, DecodeLesson(std::string(bytes.begin(), bytes.end())), path);
+}
+
+std::vector<std::uint8_t> LessonFileFormat::Bytes(const World& world, bool withTables) const
+{
+    const std::string text = EncodeLesson(world, withTables);
+    return {text.begin(), text.end()};
+}

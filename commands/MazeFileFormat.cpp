@@ -1,0 +1,25 @@
+#include "commands/MazeFileFormat.h"
+
+#include <memory>
+
+#include "model/MazeFile.h"
+#include "model/World.h"
+
+void MazeFileFormat::Open(FileSystem& files, const std::string& path, World& world, FaultNaming) const
+{
+    // Read and check everything first: a file that fails leaves the world as it was.
+    const std::unique_ptr<TMazeRecord> maze = format_.Read(files, path);
+    TakeMazeRecord(world, *maze, path);
+    world.Lesson = LessonWorld{};
+    world.LearnerSpec.clear();
+}
+
+std::vector<std::uint8_t> MazeFileFormat::Bytes(const World& world, bool) const
+{
+    auto plain = std::make_unique<TMazeRecord>(world.Maze);
+    for (int x = 1; x <= plain->XSize && x <= MaxGridIndex; ++x)
+        for (int y = 1; y <= plain->YSize && y <= MaxGridIndex; ++y)
+            if (plain->Cells[x][y] > cellCat)
+                plain->Cells[x][y] = cellEmpty;
+    return format_.Bytes(*plain);
+}
