@@ -15,11 +15,12 @@ void Step(std::int32_t& position, int delta)
 
 // Whether (tx, ty), a cell of the grid, stops 'code' moving in: a wall stops
 // every code; the lesson kinds, and the cat standing on one, stop all but
-// the cat, so that no move overwrites them; a code beyond them stops all.
+// the cat, so that no move overwrites them. Any other code is overwritten,
+// as the trainer, which walks through it, expects.
 bool Blocks(const World& world, std::uint8_t code, int tx, int ty)
 {
     const std::uint8_t target = world.Maze.Cells[tx][ty];
-    if (target == cellWall || target > LastCellCode)
+    if (target == cellWall)
         return true;
     if (code == cellCat)
         return false;

@@ -1,11 +1,21 @@
 #include "commands/DocumentFiles.h"
 
 #include "commands/FileFormats.h"
+#include "model/Errors.h"
 #include "model/MazeFile.h"
 #include "model/World.h"
 
 void OpenDocument(World& world, FileSystem& files, const std::string& name, FaultNaming naming)
 {
+    // A text maze read as a maze file would only be "Read beyond end of
+    // file": say what it is and how it comes in. It is not opened as it is,
+    // or Save would write a maze file's bytes under its name.
+    if (const FileFormat* format = FormatForPath(name); format && !format->IsOwnFile()) {
+        const std::string what = "This is a text maze (" + format->Description() + ", " + format->Extension() +
+                                 "), not a Mazora file: bring it in with File/Import... in the window, or convert "
+                                 "it with mazora-convert.";
+        throw ERefused(naming == FaultNaming::InMessage ? name + ": " + what : what);
+    }
     DocumentFormatFor(name).Open(files, name, world, naming);
 }
 

@@ -141,5 +141,11 @@ std::unique_ptr<TMazeRecord> ImportMaze(FileSystem& files, const std::string& pa
 
 void ExportMaze(FileSystem& files, const std::string& path, const TMazeRecord& maze)
 {
-    MazeFormatOrRefuse(path).Write(files, path, maze);
+    const MazeFormat& format = MazeFormatOrRefuse(path);
+    // Lesson cells go into a maze file as Save and mazora-train have them go:
+    // not without a question, and an export asks none. The text formats
+    // refuse every code they have no letter for themselves.
+    if (const std::string loss = LessonLoss(maze, LessonWorld{}); !loss.empty() && IsDocumentName(path))
+        throw ERefused(loss);
+    format.Write(files, path, maze);
 }

@@ -19,7 +19,7 @@ std::vector<std::uint8_t> MazeFileFormat::Bytes(const World& world, bool) const
     auto plain = std::make_unique<TMazeRecord>(world.Maze);
     for (int x = 1; x <= plain->XSize && x <= MaxGridIndex; ++x)
         for (int y = 1; y <= plain->YSize && y <= MaxGridIndex; ++y)
-            if (plain->Cells[x][y] > cellCat)
+            if (IsLessonKind(plain->Cells[x][y]))
                 plain->Cells[x][y] = cellEmpty;
     return format_.Bytes(*plain);
 }

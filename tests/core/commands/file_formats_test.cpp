@@ -198,6 +198,22 @@ TEST(SaveDocument, RecordLosesLessonCellsWhenAgreed)
     EXPECT_EQ(world->Maze.Cells[3][2], cellCliff); // the world keeps them
 }
 
+// What the question names is what goes: the lesson cells; a code no cell
+// kind has is no lesson cell, and the maze file keeps it.
+TEST(SaveDocument, RecordKeepsCodesThatAreNoLessonCell)
+{
+    auto world = std::make_unique<World>();
+    LoadAscii(*world, {"######", "#C49M#", "######"});
+    Answers yes(true);
+    const std::optional<DocumentBytes> saved = SaveDocument(*world, "x.mzr", yes);
+    ASSERT_TRUE(saved.has_value());
+    ASSERT_EQ(yes.lossAsked.size(), 1u);
+    EXPECT_NE(yes.lossAsked[0].find(": 1 cliff cell would be lost"), std::string::npos) << yes.lossAsked[0];
+    const auto back = DecodeMaze(saved->bytes);
+    EXPECT_EQ(back->Cells[3][2], cellEmpty);
+    EXPECT_EQ(back->Cells[4][2], 9);
+}
+
 // A lesson file asks only about the tables, and holds the whole world either way.
 TEST(SaveDocument, LessonAsksAboutTheTablesOnly)
 {
@@ -257,6 +273,31 @@ TEST(OpenDocument, NamesTheFileInAFaultOnlyWhenAsked)
     };
     EXPECT_EQ(refusal(FaultNaming::ByCaller).rfind("line 1, column ", 0), 0u);
     EXPECT_EQ(refusal(FaultNaming::InMessage), path + ": " + refusal(FaultNaming::ByCaller));
+}
+
+// A text maze handed to Open or a tool says what it is and how it comes in,
+// and the world stays as it was.
+TEST(OpenDocument, RefusesATextMazeAndPointsToImport)
+{
+    const fs::path folder = ScratchFolderForThisTest();
+    for (const auto& [name, text] : {std::pair<std::string, std::string>{"grid.txt", "####\n#CM#\n####\n"},
+                                     {"contest.maz", "o---o---o\n| S   G |\no---o---o\n"}}) {
+        const std::string path = (folder / name).string();
+        WriteBytes(path, Bytes(text.begin(), text.end()));
+        auto world = std::make_unique<World>();
+        LoadAscii(*world, {"###", "#C#", "#M#", "###"});
+        const auto before = std::make_unique<World>(*world);
+        try {
+            OpenDocument(*world, RealFileSystem(), path, FaultNaming::ByCaller);
+            ADD_FAILURE() << name << " opened";
+        } catch (const ERefused& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(what.rfind("This is a text maze (", 0), 0u) << what;
+            EXPECT_NE(what.find("File/Import..."), std::string::npos) << what;
+            EXPECT_NE(what.find("mazora-convert"), std::string::npos) << what;
+        }
+        EXPECT_TRUE(SameBytes(world->Maze, before->Maze)) << name;
+    }
 }
 
 std::string RefusalOf(const std::function<void()>& step)
@@ -327,6 +368,23 @@ TEST(MazeFormats, UnknownEndingIsRefusedAndNothingWritten)
 }
 
 // A failed export leaves the old file as it was.
+// A maze file takes no lesson cell through Export or mazora-convert, as it
+// takes none through mazora-train; a code no cell kind has goes as it is.
+TEST(MazeFormats, ExportToAMazeFileRefusesLessonCellsAndKeepsOtherCodes)
+{
+    const fs::path folder = ScratchFolderForThisTest();
+    const std::string target = (folder / "out.mzr").string();
+    EXPECT_NE(RefusalOf([&] {
+                  ExportMaze(RealFileSystem(), target, *RecordOf({"#####", "#C4M#", "#####"}));
+              }).find("1 cliff cell would be lost"),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(target));
+
+    const auto other = RecordOf({"#####", "#C9M#", "#####"});
+    ExportMaze(RealFileSystem(), target, *other);
+    EXPECT_EQ(ImportMaze(RealFileSystem(), target)->Cells[3][2], 9);
+}
+
 TEST(MazeFormats, RefusedExportKeepsTheOldFile)
 {
     const fs::path folder = ScratchFolderForThisTest();

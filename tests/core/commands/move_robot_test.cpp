@@ -146,6 +146,16 @@ std::vector<MoveCase> Cases()
          {"C......", ".......", ".......", "....#..", "....#..", ".......", "M......"}, {}, actUp, moveBlocked,
          {"C......", ".......", ".......", "....#..", "....#..", ".......", "M......"},
          {}, {1, 7}, {1, 1}, kLastBrush},
+        // Only a wall stops a move: a code no cell kind has is overwritten, as
+        // the trainer, which counts such a cell as free, expects.
+        {"TheCatWalksOntoAnUnknownCode",
+         {"M......", ".......", ".......", ".......", "....C7.", ".......", "......."}, {}, actRight, moveDone,
+         {"M......", ".......", ".......", ".......", ".....C.", ".......", "......."},
+         {Rect(101, 81, 120, 100, kBlue), kLeft55}, {1, 1}, {6, 5}, clWhite},
+        {"TheMouseWalksOntoAnUnknownCode",
+         {"C......", ".......", ".......", ".......", "....M9.", ".......", "......."}, {}, actRight, moveDone,
+         {"C......", ".......", ".......", ".......", ".....M.", ".......", "......."},
+         {Rect(101, 81, 120, 100, kGreen), kLeft55}, {6, 5}, {1, 1}, clWhite},
     };
     // clang-format on
 }
