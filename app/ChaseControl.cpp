@@ -28,6 +28,8 @@ ChaseControl::~ChaseControl()
     timer_->stop();
 }
 
+bool ChaseControl::Chasing() const { return timer_->isActive(); }
+
 void ChaseControl::Start()
 {
     CommandContext& c = context_;

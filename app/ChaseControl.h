@@ -22,6 +22,8 @@ public:
 
     ChaseTimer& chaseTimer() { return *chaseTimer_; }
     QTimer* tickTimer() const { return timer_; }
+    // Whether a chase is going (its timer runs).
+    bool Chasing() const;
 
 public slots:
     void Start();

@@ -22,7 +22,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
-#include <QUndoStack>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -46,6 +45,7 @@
 #include "app/LearningCurveWindow.h"
 #include "app/LiveTrainingControl.h"
 #include "app/MainMenu.h"
+#include "app/MazeDocument.h"
 #include "app/OptionsPanel.h"
 #include "app/QtUserInterface.h"
 #include "app/RecentFiles.h"
@@ -58,14 +58,10 @@
 #include "app/WindowMemory.h"
 #include "app/WindowPlacement.h"
 #include "app/WorldPage.h"
-#include "commands/BoardCommands.h"
 #include "commands/ChaseTimer.h"
 #include "commands/FileFormats.h"
-#include "drawing/BoardDrawing.h"
-#include "learn/LearnerSettings.h"
 #include "model/Errors.h"
 #include "model/ExampleMazes.h"
-#include "model/MazeRecord.h"
 #include "model/RandomSource.h"
 #include "model/World.h"
 
@@ -140,18 +136,19 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     layout->addWidget(optionsSpace_);
     boardArea_->installEventFilter(this);
 
-    context_ = std::make_unique<CommandContext>(world_, *ui_, *random_, *boardView_);
+    document_ = new MazeDocument(world_, *ui_, *random_, *boardView_, this);
+    CommandContext& context = document_->context();
     learnerSettings_ = new LearnerSettingsPart(this);
-    build_ = new BuildCommands(*context_, this);
-    chase_ = new ChaseControl(*context_, *options_, this);
-    tables_ = new TablesAndTraining(*context_, *options_, this);
-    files_ = new FileCommands(*context_, this);
-    view_ = new ViewCommands(*context_, this, menu_->showPolicyAction(), menu_->learningCurveAction());
+    build_ = new BuildCommands(context, this);
+    chase_ = new ChaseControl(context, *options_, this);
+    tables_ = new TablesAndTraining(context, *options_, this);
+    files_ = new FileCommands(context, this);
+    view_ = new ViewCommands(context, this, menu_->showPolicyAction(), menu_->learningCurveAction());
     boardView_->SetOverlay([this](const QRegion& damage) { return view_->ShowPolicyOver(damage); });
     boardColumn->addWidget(view_->valueLegend(), 0, Qt::AlignLeft);
     new BoardCellInspector(world_, *boardView_->board(), *tables_->tableGrid(), this);
     live_ = new LiveTrainingControl(
-        *context_, this, [this] { return learnerPage_->ReadSettings(); }, [this] { return view_->PolicyShown(); });
+        context, this, [this] { return learnerPage_->ReadSettings(); }, [this] { return view_->PolicyShown(); });
     // Below the board, hidden until View/Live training.
     addDockWidget(Qt::BottomDockWidgetArea, live_->dock());
     live_->dock()->hide();
@@ -182,24 +179,26 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     tables_->DisableDuringRuns(learnerPage_);
     tables_->DisableDuringRuns(worldPage_);
     compare_ = new CompareLearnersWindow(this, world_, *learnerSettings_, *ui_);
-    history_ = new UndoHistory(world_, this);
     unsaved_ = new UnsavedChanges(
-        *this, world_, *ui_, *history_, [this] { return files_->Save(); }, this);
-    files_->SetReplaceCheck([this] { return MayDiscardMaze(); });
+        *this, world_, *ui_, document_->history(), [this] { return files_->Save(); }, this);
     recent_ = new RecentFiles(menu_->recentMenu(), this);
-    imageExport_ = new ImageExport(*context_, *view_, this);
+    imageExport_ = new ImageExport(context, *view_, this);
+    document_->Attach({build_, chase_, tables_, files_, live_, learnerSettings_, worldPage_, unsaved_});
     FillExamplesMenu();
     setAcceptDrops(true);
 
     Connect();
-    ConnectHistory();
 }
 
 MainWindow::~MainWindow()
 {
     // No tick may reach a half-destroyed window, and no part may outlive the
-    // context it works with.
+    // context it works with (the document's, so the document goes last). The
+    // document runs no more commands through the parts going now, and the
+    // views going with them follow it no more.
     tickTimer()->stop();
+    disconnect(document_, nullptr, this, nullptr);
+    document_->Detach();
     delete compare_;
     // The docks go with the window's base, after this part of it: they may
     // not tell it of their hiding then.
@@ -212,18 +211,78 @@ MainWindow::~MainWindow()
     delete tables_;
     delete chase_;
     delete build_;
-    context_.reset();
+    delete document_;
 }
 
 void MainWindow::Connect()
 {
+    MazeDocument& d = *document_;
     const MainMenu& m = *menu_;
-    // Live training ends before a chase, a new or opened maze, a Q-Learn run
-    // or the end of the program: these connections come before the others.
-    for (QAction* stopping : {m.newAction(), m.openAction(), m.exitAction(), m.startAction(), m.worldSettingsAction()})
-        connect(stopping, &QAction::triggered, live_, &LiveTrainingControl::StopLive);
-    connect(options_->goButton(), &QPushButton::clicked, live_, &LiveTrainingControl::StopLive);
-    connect(options_->qLearnButton(), &QPushButton::clicked, live_, &LiveTrainingControl::StopLive);
+    const OptionsPanel& o = *options_;
+
+    // --- Every command that may change the maze, the tables or the mode
+    // goes to the document ---
+    connect(m.newAction(), &QAction::triggered, &d, &MazeDocument::NewMaze);
+    connect(m.openAction(), &QAction::triggered, &d, &MazeDocument::Open);
+    connect(m.saveAction(), &QAction::triggered, &d, &MazeDocument::Save);
+    connect(m.importAction(), &QAction::triggered, &d, &MazeDocument::Import);
+    connect(m.clearAction(), &QAction::triggered, &d, &MazeDocument::Clear);
+    connect(m.randomMazeAction(), &QAction::triggered, &d, &MazeDocument::RandomMaze);
+    connect(m.worldSettingsAction(), &QAction::triggered, &d, &MazeDocument::EditWorld);
+    connect(m.wallAction(), &QAction::triggered, &d, &MazeDocument::PlaceWalls);
+    connect(m.mouseAction(), &QAction::triggered, &d, &MazeDocument::PlaceMouse);
+    connect(m.catAction(), &QAction::triggered, &d, &MazeDocument::PlaceCat);
+    connect(m.cliffAction(), &QAction::triggered, &d, &MazeDocument::PlaceCliffs);
+    connect(m.holeAction(), &QAction::triggered, &d, &MazeDocument::PlaceHoles);
+    connect(m.rewardCellAction(), &QAction::triggered, &d, &MazeDocument::PlaceRewardCells);
+    connect(m.endAction(), &QAction::triggered, &d, &MazeDocument::EndPlacing);
+    connect(m.startAction(), &QAction::triggered, &d, &MazeDocument::StartChase);
+    connect(m.stopAction(), &QAction::triggered, &d, &MazeDocument::StopChase);
+    connect(o.goButton(), &QPushButton::clicked, &d, &MazeDocument::StartChase);
+    connect(o.updateTableButton(), &QPushButton::clicked, &d, &MazeDocument::UpdateTable);
+    connect(o.resetButton(), &QPushButton::clicked, &d, &MazeDocument::ResetTables);
+    connect(o.withoutStopButton(), &QPushButton::clicked, &d, &MazeDocument::WithoutStop);
+    connect(o.qLearnButton(), &QPushButton::clicked, &d, &MazeDocument::QLearn);
+    BoardWidget* board = boardView_->board();
+    connect(board, &BoardWidget::pressed, &d, &MazeDocument::BoardPressed);
+    connect(board, &BoardWidget::dragged, &d, &MazeDocument::BoardDragged);
+    connect(board, &BoardWidget::clicked, &d, &MazeDocument::BoardClicked);
+    connect(board, &BoardWidget::released, &d, &MazeDocument::BoardReleased);
+    connect(recent_, &RecentFiles::openRequested, this, [this](const QString& path) {
+        if (!document_->OpenNamed(QFile::encodeName(path).toStdString()) && !QFileInfo::exists(path))
+            recent_->Forget(path);
+    });
+    menu_->AddUndoActions(d.history().stack().createUndoAction(this), d.history().stack().createRedoAction(this));
+    // The fields of the docks would keep the menu's keys for their own undo.
+    qApp->installEventFilter(new UndoKeysToWindow(this));
+
+    // --- The views follow the document ---
+    connect(&d, &MazeDocument::changed, this, &MainWindow::ShowChanged);
+
+    // --- What changes no maze: the parts' own commands ---
+    connect(m.exportMazeAction(), &QAction::triggered, files_, &FileCommands::ExportMaze);
+    connect(m.exportImageAction(), &QAction::triggered, imageExport_, &ImageExport::Export);
+    connect(m.exitAction(), &QAction::triggered, this, &MainWindow::Exit);
+    connect(m.helpAction(), &QAction::triggered, this, &MainWindow::ShowHelp);
+    connect(m.refreshAction(), &QAction::triggered, this, &MainWindow::RefreshImage);
+    connect(m.optionsAction(), &QAction::triggered, this, &MainWindow::ShowOptions);
+    connect(m.showPolicyAction(), &QAction::triggered, view_, &ViewCommands::ShowPolicy);
+    connect(m.learningCurveAction(), &QAction::triggered, view_, &ViewCommands::ShowLearningCurve);
+    connect(m.zoomInAction(), &QAction::triggered, boardView_, &BoardView::ZoomIn);
+    connect(m.zoomOutAction(), &QAction::triggered, boardView_, &BoardView::ZoomOut);
+    connect(m.fitAction(), &QAction::triggered, boardView_, &BoardView::FitToView);
+    connect(o.titleLabel(), &ClickableLabel::clicked, this, &MainWindow::ShowCellNumbers);
+    connect(options_, &OptionsPanel::endDrag, this, &MainWindow::RefreshImage);
+    connect(o.closeButton(), &QPushButton::clicked, this, &MainWindow::CloseOptions);
+    connect(o.showTableButton(), &QPushButton::clicked, tables_, &TablesAndTraining::ShowTable);
+    connect(o.hideTableButton(), &QPushButton::clicked, tables_, &TablesAndTraining::HideTable);
+    connect(files_, &FileCommands::fileUsed, recent_, &RecentFiles::Add);
+    connect(tables_, &TablesAndTraining::catTableChanged, view_, &ViewCommands::CatTableChanged);
+    connect(tables_, &TablesAndTraining::tableShown, this, &MainWindow::FitToBoard);
+    connect(tables_, &TablesAndTraining::trainingFinished, this,
+            [this] { view_->TrainingFinished(tables_->LastTrainingEpisodeSteps(), tables_->LastTrainingSettings()); });
+
+    // --- Live training's dock and what it shows ---
     connect(m.liveTrainingAction(), &QAction::triggered, this, [this](bool on) {
         live_->dock()->setVisible(on);
         if (on)
@@ -234,10 +293,6 @@ void MainWindow::Connect()
     QDockWidget* liveDock = live_->dock();
     connect(liveDock, &QDockWidget::visibilityChanged, this,
             [this, liveDock] { menu_->liveTrainingAction()->setChecked(!liveDock->isHidden()); });
-    connect(live_, &LiveTrainingControl::aboutToStart, this, [this] {
-        if (tickTimer()->isActive())
-            chase_->Stop();
-    });
     connect(live_, &LiveTrainingControl::started, this, [this] {
         if (!menu_->showPolicyAction()->isChecked())
             menu_->showPolicyAction()->trigger();
@@ -246,42 +301,13 @@ void MainWindow::Connect()
         learningCurve()->SetCurve(LearningCurveOf(world_, steps));
     });
     connect(live_, &LiveTrainingControl::catTableLearned, tables_, &TablesAndTraining::CatTableLearned);
-    // Whatever else puts another maze in place (a recent file, a drop, an
-    // import) ends live training too.
-    connect(files_, &FileCommands::mazeReplaced, live_, &LiveTrainingControl::StopLive);
-    connect(files_, &FileCommands::mazeOpened, live_, &LiveTrainingControl::StopLive);
-    connect(build_, &BuildCommands::mazeReplaced, live_, &LiveTrainingControl::StopLive);
     // An edit of the board shows at once with the cat where it trains.
-    BoardWidget* liveBoard = boardView_->board();
-    connect(liveBoard, &BoardWidget::released, live_, [this] {
+    connect(board, &BoardWidget::released, live_, [this] {
         if (live_->live().Active())
             QTimer::singleShot(0, live_, &LiveTrainingControl::DrawFrame);
     });
-    connect(m.openAction(), &QAction::triggered, files_, &FileCommands::Open);
-    connect(m.saveAction(), &QAction::triggered, this, [this] {
-        worldPage_->ApplyTyped();
-        files_->Save();
-    });
-    connect(m.exportMazeAction(), &QAction::triggered, files_, &FileCommands::ExportMaze);
-    connect(m.exportImageAction(), &QAction::triggered, imageExport_, &ImageExport::Export);
-    connect(m.exitAction(), &QAction::triggered, this, &MainWindow::Exit);
-    connect(m.wallAction(), &QAction::triggered, build_, &BuildCommands::PlaceWalls);
-    connect(m.mouseAction(), &QAction::triggered, build_, &BuildCommands::PlaceMouse);
-    connect(m.catAction(), &QAction::triggered, build_, &BuildCommands::PlaceCat);
-    connect(m.cliffAction(), &QAction::triggered, build_, &BuildCommands::PlaceCliffs);
-    connect(m.holeAction(), &QAction::triggered, build_, &BuildCommands::PlaceHoles);
-    connect(m.rewardCellAction(), &QAction::triggered, build_, &BuildCommands::PlaceRewardCells);
-    connect(m.helpAction(), &QAction::triggered, this, &MainWindow::ShowHelp);
-    connect(m.endAction(), &QAction::triggered, build_, &BuildCommands::EndPlacing);
-    connect(m.refreshAction(), &QAction::triggered, this, &MainWindow::RefreshImage);
-    connect(m.startAction(), &QAction::triggered, chase_, &ChaseControl::Start);
-    connect(m.stopAction(), &QAction::triggered, chase_, &ChaseControl::Stop);
-    connect(m.optionsAction(), &QAction::triggered, this, &MainWindow::ShowOptions);
-    connect(m.showPolicyAction(), &QAction::triggered, view_, &ViewCommands::ShowPolicy);
-    connect(m.learningCurveAction(), &QAction::triggered, view_, &ViewCommands::ShowLearningCurve);
-    connect(m.zoomInAction(), &QAction::triggered, boardView_, &BoardView::ZoomIn);
-    connect(m.zoomOutAction(), &QAction::triggered, boardView_, &BoardView::ZoomOut);
-    connect(m.fitAction(), &QAction::triggered, boardView_, &BoardView::FitToView);
+
+    // --- The other docks and windows ---
     connect(m.learnerAction(), &QAction::triggered, this, [this](bool on) {
         learnerDock_->setVisible(on);
         if (on)
@@ -302,139 +328,22 @@ void MainWindow::Connect()
         compare_->raise();
         compare_->activateWindow();
     });
-
-    const OptionsPanel& o = *options_;
-    connect(o.titleLabel(), &ClickableLabel::clicked, this, &MainWindow::ShowCellNumbers);
-    connect(options_, &OptionsPanel::endDrag, this, &MainWindow::RefreshImage);
-    connect(o.closeButton(), &QPushButton::clicked, this, &MainWindow::CloseOptions);
-    connect(o.goButton(), &QPushButton::clicked, chase_, &ChaseControl::Start);
-    connect(o.showTableButton(), &QPushButton::clicked, tables_, &TablesAndTraining::ShowTable);
-    connect(o.hideTableButton(), &QPushButton::clicked, tables_, &TablesAndTraining::HideTable);
-
-    connect(build_, &BuildCommands::mazeReplaced, this, &MainWindow::FitToBoard);
-    connect(files_, &FileCommands::mazeReplaced, this, &MainWindow::FitToBoard);
-    // A lesson file brings its learner to the learner page while its world
-    // is open; a maze without one brings back the user's own. The page's
-    // learner is what a lesson file saved next holds.
-    connect(files_, &FileCommands::mazeReplaced, this, [this] {
-        if (world_.LearnerSpec.empty()) {
-            learnerSettings_->ShowOwnLearner();
-            // The maze holds no learner, and showing the user's own does
-            // not give it one.
-            world_.LearnerSpec.clear();
-            return;
-        }
-        if (const ParsedLearner parsed = ParseLearnerSpec(world_.LearnerSpec); parsed.settings)
-            learnerSettings_->ShowLessonLearner(*parsed.settings);
-    });
-    connect(learnerSettings_, &LearnerSettingsPart::changed, this,
-            [this] { world_.LearnerSpec = FormatLearnerSpec(learnerSettings_->Current()); });
-    connect(files_, &FileCommands::mazeOpened, tables_, &TablesAndTraining::MazeOpened);
-    connect(files_, &FileCommands::mazeImported, tables_, &TablesAndTraining::MazeOpened);
-    connect(files_, &FileCommands::fileUsed, recent_, &RecentFiles::Add);
-    connect(recent_, &RecentFiles::openRequested, this, [this](const QString& path) {
-        if (!files_->OpenNamed(QFile::encodeName(path).toStdString()) && !QFileInfo::exists(path))
-            recent_->Forget(path);
-    });
-    connect(tables_, &TablesAndTraining::catTableChanged, view_, &ViewCommands::CatTableChanged);
-    connect(tables_, &TablesAndTraining::tableShown, this, &MainWindow::FitToBoard);
-    connect(tables_, &TablesAndTraining::trainingFinished, this,
-            [this] { view_->TrainingFinished(tables_->LastTrainingEpisodeSteps(), tables_->LastTrainingSettings()); });
-}
-
-void MainWindow::ConnectHistory()
-{
-    // Each command that may change the maze or the tables is one step of
-    // the history; Record leaves no step when nothing changed.
-    UndoHistory& h = *history_;
-    const MainMenu& m = *menu_;
-    auto step = [&h](const char* name, auto command) { return [&h, name, command] { h.Record(name, command); }; };
-    connect(m.newAction(), &QAction::triggered, this, [this, &h] {
-        if (!MayDiscardMaze())
-            return;
-        // The new maze is no file yet: the title and the next question call
-        // it "Untitled", so a Save of it is not taken for the old file's.
-        if (h.Record("New", [this] { build_->NewMaze(); })) {
-            world_.MazeFileName.clear();
-            unsaved_->UpdateTitle();
-        }
-    });
-    connect(m.clearAction(), &QAction::triggered, this, step("Clear", [this] { build_->Clear(); }));
-    connect(m.worldSettingsAction(), &QAction::triggered, this, [this, step] {
-        step("World", [this] { build_->EditWorld(); })();
-        worldPage_->Refresh();
-    });
-    // A live run keeps the world it started with: it ends before the world
-    // changes under it.
-    connect(worldPage_, &WorldPage::worldEdited, this, [this, step](const LessonWorld& lesson) {
-        live_->StopLive();
-        step("World", [this, lesson] { build_->SetWorld(lesson); })();
-    });
-    // Whatever else changes the world shows on the page.
-    connect(files_, &FileCommands::mazeOpened, worldPage_, &WorldPage::Refresh);
-    connect(files_, &FileCommands::mazeReplaced, worldPage_, &WorldPage::Refresh);
-    connect(files_, &FileCommands::mazeImported, worldPage_, &WorldPage::Refresh);
-    connect(build_, &BuildCommands::mazeReplaced, worldPage_, &WorldPage::Refresh);
-    connect(&h, &UndoHistory::worldRestored, worldPage_, &WorldPage::Refresh);
-    connect(m.randomMazeAction(), &QAction::triggered, this, step("Random maze", [this] { build_->RandomMaze(); }));
-    connect(m.importAction(), &QAction::triggered, this, step("Import", [this] { files_->Import(); }));
-
-    // A gesture on the board (a click, or a drag stroke) is one step, from
-    // its press to its release.
-    BoardWidget* board = boardView_->board();
-    connect(board, &BoardWidget::pressed, this, [&h] { h.Begin(); });
-    connect(board, &BoardWidget::pressed, build_, &BuildCommands::BoardPressed);
-    connect(board, &BoardWidget::dragged, build_, &BuildCommands::BoardDragged);
-    connect(board, &BoardWidget::clicked, build_, &BuildCommands::BoardClicked);
-    connect(board, &BoardWidget::released, this, [this, &h] {
-        const bool stroke = build_->StrokeStarted();
-        build_->BoardReleased();
-        const char* kind = world_.PaintCode == cellMouse ? "Mouse" : world_.PaintCode == cellCat ? "Cat" : "Wall";
-        h.End(QString("%1 %2").arg(kind, stroke ? "stroke" : "click"));
-        // Live training goes on learning after the gesture: its own step
-        // starts again.
-        if (live_->live().Active())
-            h.Begin();
-    });
-    // What live training learns is one step from its start to each pause or
-    // its end, so the unsaved mark and Undo see it.
-    connect(live_, &LiveTrainingControl::aboutToStart, this, [&h] { h.Begin(); });
-    connect(live_, &LiveTrainingControl::catTableLearned, this, [this, &h] {
-        h.End("Live training");
-        if (live_->live().Active())
-            h.Begin();
-    });
-
-    const OptionsPanel& o = *options_;
-    connect(o.updateTableButton(), &QPushButton::clicked, this, step("Update", [this] { tables_->UpdateTable(); }));
-    connect(o.resetButton(), &QPushButton::clicked, this, step("Reset", [this] { tables_->ResetTables(); }));
-    connect(o.withoutStopButton(), &QPushButton::clicked, this,
-            step("Without Stop", [this] { tables_->WithoutStop(); }));
-    connect(o.qLearnButton(), &QPushButton::clicked, this, step("Q-Learn", [this] { tables_->QLearn(); }));
-
-    // A file opened is another maze: no step of the old history applies, and
-    // it is as saved. A maze saved is as saved.
-    connect(files_, &FileCommands::mazeOpened, this, [&h] { h.StartFresh(); });
-    connect(files_, &FileCommands::saved, this, [&h] { h.MarkSaved(); });
-    connect(files_, &FileCommands::mazeOpened, unsaved_, &UnsavedChanges::UpdateTitle);
-    connect(files_, &FileCommands::saved, unsaved_, &UnsavedChanges::UpdateTitle);
-    connect(&h, &UndoHistory::worldRestored, this, &MainWindow::ShowRestoredWorld);
-
-    menu_->AddUndoActions(h.stack().createUndoAction(this), h.stack().createRedoAction(this));
-    // The fields of the docks would keep the menu's keys for their own undo.
-    qApp->installEventFilter(new UndoKeysToWindow(this));
     unsaved_->UpdateTitle();
 }
 
-void MainWindow::ShowRestoredWorld()
+void MainWindow::ShowChanged(MazeDocument::Changes what)
 {
-    Guard([&] {
-        canvas().Erase();
-        ::DrawBoard(world_, canvas());
-    });
-    tables_->MazeOpened();
-    view_->CatTableChanged();
-    FitToBoard();
+    using Change = MazeDocument::Change;
+    if (what & Change::Restored)
+        view_->CatTableChanged();
+    if (what & (Change::Opened | Change::Restored))
+        tables_->MazeOpened();
+    if (what & (Change::WorldSettings | Change::Cells))
+        worldPage_->Refresh();
+    if (what & (Change::FileName | Change::SavedState))
+        unsaved_->UpdateTitle();
+    if (what & Change::BoardSize)
+        FitToBoard();
 }
 
 void MainWindow::FillExamplesMenu()
@@ -445,7 +354,7 @@ void MainWindow::FillExamplesMenu()
     for (const ExampleMaze& example : examples) {
         QAction* item = menu->addAction(QString::fromStdString(example.title));
         item->setData(QFile::decodeName(QByteArray::fromStdString(example.path)));
-        connect(item, &QAction::triggered, this, [this, path = example.path] { files_->OpenNamed(path); });
+        connect(item, &QAction::triggered, this, [this, path = example.path] { document_->OpenNamed(path); });
     }
     menu->setEnabled(!examples.empty());
 }
@@ -487,10 +396,12 @@ void MainWindow::OpenDropped(const QList<QUrl>& urls)
         path = dropped;
     });
     if (!path.isEmpty())
-        files_->OpenNamed(QFile::encodeName(path).toStdString());
+        document_->OpenNamed(QFile::encodeName(path).toStdString());
 }
 
-Canvas& MainWindow::canvas() { return context_->canvas(); }
+Canvas& MainWindow::canvas() { return document_->context().canvas(); }
+
+UndoHistory& MainWindow::history() const { return document_->history(); }
 
 ChaseTimer& MainWindow::chaseTimer() { return chase_->chaseTimer(); }
 
@@ -511,9 +422,9 @@ const std::vector<std::int64_t>& MainWindow::LastTrainingEpisodeSteps() const
 
 LearningCurveWindow* MainWindow::learningCurve() const { return view_ ? view_->learningCurve() : nullptr; }
 
-void MainWindow::Guard(const std::function<void()>& command) { context_->Guard(command); }
+void MainWindow::Guard(const std::function<void()>& command) { document_->context().Guard(command); }
 
-void MainWindow::ShowBoardChanges() { context_->ShowBoardChanges(); }
+void MainWindow::ShowBoardChanges() { document_->context().ShowBoardChanges(); }
 
 // --- Window-level events ---
 
@@ -565,20 +476,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
-bool MainWindow::MayDiscardMaze()
-{
-    // A value typed on the World tab and not yet applied is part of the maze.
-    worldPage_->ApplyTyped();
-    return unsaved_->MayDiscard();
-}
-
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    // What live training learned counts before the question.
-    live_->StopLive();
-    bool mayClose = false;
-    Guard([&] { mayClose = MayDiscardMaze(); });
-    if (!mayClose) {
+    if (!document_->MayClose()) {
         event->ignore();
         return;
     }
@@ -646,13 +546,8 @@ void MainWindow::FirstActivation()
     if (activated_)
         return;
     activated_ = true;
-    Guard([&] {
-        world_.Maze.CellSize = 20;
-        random().Randomize();
-        world_.MouseDir = std::uint8_t(random().Random(4));
-        world_.CatDir = std::uint8_t(random().Random(4));
-        options_->greedMouseBox()->setEnabled(options_->smartMouseBox()->isChecked());
-    });
+    document_->Activate();
+    options_->greedMouseBox()->setEnabled(options_->smartMouseBox()->isChecked());
 }
 
 void MainWindow::KeyTyped(QChar key)
@@ -668,45 +563,29 @@ void MainWindow::Exit()
     Guard([&] { close(); });
 }
 
-void MainWindow::ShowHelp()
-{
-    Guard([&] {
-        ui().ShowMessage(std::string("|Cat - Blue|  |Mouse - Green|") + LessonCellsHelp);
-        ::DrawBoard(world_, canvas());
-    });
-}
+void MainWindow::ShowHelp() { document_->ShowHelp(); }
 
 void MainWindow::ShowOptions()
 {
-    Guard([&] {
-        ::DrawBoard(world_, canvas());
-        const bool opening = !options_->isVisible();
-        optionsSpace_->show();
-        options_->show();
-        options_->raise();
-        if (opening) {
-            FitToBoard();
-            boardArea_->layout()->activate();
-            PlaceOptionsPanel();
-        }
-    });
+    document_->RefreshImage();
+    const bool opening = !options_->isVisible();
+    optionsSpace_->show();
+    options_->show();
+    options_->raise();
+    if (opening) {
+        FitToBoard();
+        boardArea_->layout()->activate();
+        PlaceOptionsPanel();
+    }
 }
 
 void MainWindow::CloseOptions()
 {
-    Guard([&] {
-        options_->hide();
-        optionsSpace_->hide();
-        ::DrawBoard(world_, canvas());
-    });
+    options_->hide();
+    optionsSpace_->hide();
+    document_->RefreshImage();
 }
 
-void MainWindow::RefreshImage()
-{
-    Guard([&] { ::DrawBoard(world_, canvas()); });
-}
+void MainWindow::RefreshImage() { document_->RefreshImage(); }
 
-void MainWindow::ShowCellNumbers()
-{
-    Guard([&] { ::DrawCellNumbers(world_, canvas()); });
-}
+void MainWindow::ShowCellNumbers() { document_->ShowCellNumbers(); }

@@ -1,11 +1,12 @@
 #pragma once
-// The main window "Mazora builder". It lays out the board, the options panel
-// and the table dock, and owns one part per job: the board (BoardView), the
-// build commands, the chase, the tables and training, the files and the
-// view. Every command runs inside Guard (CommandContext), which shows a
-// failure in the error box and keeps the program going. The window itself
-// answers the first activation, the hot key, Exit, Help, Refresh Image, the
-// cell numbers and the options panel, and keeps itself on the screen.
+// The main window "Mazora builder": the composition root. It makes the
+// document (MazeDocument: the world, its commands, the undo history and the
+// mode) and one part per job (the board, the build commands, the chase, the
+// tables and training, the files, the view, the docks), lays them out, and
+// connects the menus and controls to the document and the views to its one
+// signal, changed(what). It answers only the window's own things itself (the
+// hot key, Exit, the options panel's place, the docks shown) and keeps
+// itself on the screen.
 
 #include <QMainWindow>
 
@@ -13,6 +14,8 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "app/MazeDocument.h"
 
 class QDockWidget;
 class QDragEnterEvent;
@@ -29,7 +32,6 @@ class BuildCommands;
 class Canvas;
 class ChaseControl;
 class ChaseTimer;
-class CommandContext;
 class CompareLearnersWindow;
 class FileCommands;
 class ImageExport;
@@ -87,7 +89,10 @@ public:
     QTabWidget* learnerTabs() const { return learnerTabs_; }
     CompareLearnersWindow* compareWindow() const { return compare_; }
     LiveTrainingControl& live() const { return *live_; }
-    UndoHistory& history() const { return *history_; }
+    UndoHistory& history() const;
+    // The window's document: the world, its commands, its undo history and
+    // its mode; every command that may change the maze goes through it.
+    MazeDocument& document() const { return *document_; }
     UnsavedChanges& unsaved() const { return *unsaved_; }
     RecentFiles& recent() const { return *recent_; }
     ImageExport& imageExport() const { return *imageExport_; }
@@ -141,19 +146,15 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    // Applies the World tab's typed values, then asks about unsaved changes.
-    bool MayDiscardMaze();
     void FirstActivation();
     void PlaceOnScreen();
     // Puts the options panel in its place beside the board, unless the user
     // has dragged it elsewhere.
     void PlaceOptionsPanel();
     void Connect();
-    void ConnectHistory();
     void FillExamplesMenu();
-    // The world was put back by Undo or Redo: the board, its size, the grid
-    // and the value map follow it.
-    void ShowRestoredWorld();
+    // The views follow what the document says changed.
+    void ShowChanged(MazeDocument::Changes what);
 
     World& world_;
     std::unique_ptr<UserInterface> ownUi_;
@@ -167,7 +168,7 @@ private:
     QWidget* optionsSpace_ = nullptr; // keeps the room beside the board where the panel starts
     OptionsPanel* options_ = nullptr;
     BoardView* boardView_ = nullptr;
-    std::unique_ptr<CommandContext> context_;
+    MazeDocument* document_ = nullptr;
     LearnerSettingsPart* learnerSettings_ = nullptr;
     LearnerPage* learnerPage_ = nullptr;
     QDockWidget* learnerDock_ = nullptr;
@@ -180,7 +181,6 @@ private:
     FileCommands* files_ = nullptr;
     ViewCommands* view_ = nullptr;
     LiveTrainingControl* live_ = nullptr;
-    UndoHistory* history_ = nullptr;
     UnsavedChanges* unsaved_ = nullptr;
     RecentFiles* recent_ = nullptr;
     WindowMemory* memory_ = nullptr;

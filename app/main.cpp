@@ -11,8 +11,8 @@
 #include <optional>
 #include <string>
 
-#include "app/FileCommands.h"
 #include "app/MainWindow.h"
+#include "app/MazeDocument.h"
 #include "app/RawArgument.h"
 #include "model/World.h"
 
@@ -40,18 +40,40 @@ bool AsksForHelpOrVersion(int argc, char* argv[])
     return false;
 }
 
+struct CommandLine {
+    QCommandLineOption help, version;
+};
+
+CommandLine DescribeCommandLine(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(
+        "Draw a maze, place a mouse and a cat, and watch the cat learn to catch the mouse.\n"
+        "Example mazes are in share/mazora/examples of the installation.");
+    parser.addPositionalArgument("FILE.mzr", "A maze file to open at start, as File/Open does.", "[FILE.mzr]");
+    const QCommandLineOption help = parser.addHelpOption();
+    return {help, parser.addVersionOption()};
+}
+
+// Whether the command line will be refused; asked before the window's
+// application, which needs a display, so that a wrong command line ends with
+// one line and exit code 2 whether there is a display or not.
+bool CommandLineIsRefused(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int k = 0; k < argc; ++k)
+        arguments << QString::fromLocal8Bit(argv[k]);
+    QCommandLineParser parser;
+    DescribeCommandLine(parser);
+    return !parser.parse(arguments) || parser.positionalArguments().size() > 1;
+}
+
 // The maze file named on the command line, if any; --help and --version
 // print and end the program, a wrong command line ends it with one line on
 // standard error and exit code 2.
 std::optional<QString> ParseCommandLine()
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Draw a maze, place a mouse and a cat, and watch the cat learn to catch the mouse.\n"
-        "Example mazes are in share/mazora/examples of the installation.");
-    parser.addPositionalArgument("FILE.mzr", "A maze file to open at start, as File/Open does.", "[FILE.mzr]");
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    const auto [help, version] = DescribeCommandLine(parser);
     auto refuse = [](const QString& text) {
         std::fprintf(stderr, "mazora: %s (see mazora --help)\n", text.toLocal8Bit().constData());
         std::exit(exitBadUsage);
@@ -74,7 +96,7 @@ std::optional<QString> ParseCommandLine()
 
 int main(int argc, char* argv[])
 {
-    if (AsksForHelpOrVersion(argc, argv)) {
+    if (AsksForHelpOrVersion(argc, argv) || CommandLineIsRefused(argc, argv)) {
         QCoreApplication app(argc, argv);
         NameTheApplication();
         ParseCommandLine();
@@ -92,6 +114,6 @@ int main(int argc, char* argv[])
     // Once the window is up, so that an error box about the file stands over it.
     if (file)
         QTimer::singleShot(0, &window,
-                           [&window, name = RawArgument(argc, argv, *file)] { window.files().OpenNamed(name); });
+                           [&window, name = RawArgument(argc, argv, *file)] { window.document().OpenNamed(name); });
     return app.exec();
 }

@@ -1,6 +1,7 @@
 // "Q-Learn": the trainer's full run of 2000 episodes, beside a reference loop
 // that does the same arithmetic on plain arrays with nothing around it. The
-// ratio of the two per step is the cost of the trainer's structure.
+// ratio of the two per step is the cost of the trainer's structure. The same
+// run on a floor that slips times the lesson world's step rules.
 
 #include <benchmark/benchmark.h>
 
@@ -134,6 +135,17 @@ void BM_Trainer(benchmark::State& state, MazeMaker make)
     state.counters["steps_per_run"] = double(steps);
     state.counters["steps_per_s"] =
         benchmark::Counter(double(steps) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["ns_per_step"] = benchmark::Counter(double(steps) * double(state.iterations()),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+// The default maze on a floor that slips one move in ten: every step goes
+// through the lesson world's step function and its draws.
+std::unique_ptr<World> SlipperyDefaultMaze()
+{
+    std::unique_ptr<World> world = DefaultMaze();
+    world->Lesson.slip = 0.1;
+    return world;
 }
 
 void BM_Reference(benchmark::State& state, MazeMaker make)
@@ -182,6 +194,8 @@ void BM_Reference(benchmark::State& state, MazeMaker make)
     state.counters["steps_per_run"] = double(steps);
     state.counters["steps_per_s"] =
         benchmark::Counter(double(steps) * double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["ns_per_step"] = benchmark::Counter(double(steps) * double(state.iterations()),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 } // namespace
@@ -190,3 +204,6 @@ BENCHMARK_CAPTURE(BM_Trainer, default_35x27, &DefaultMaze)->Unit(benchmark::kMil
 BENCHMARK_CAPTURE(BM_Reference, default_35x27, &DefaultMaze)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Trainer, serpentine_70x50, &SerpentineMaze)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Reference, serpentine_70x50, &SerpentineMaze)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Trainer, slippery_default_35x27, &SlipperyDefaultMaze)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

@@ -1,5 +1,7 @@
-// The undo history's cost per step: the two snapshots of a step and the
-// comparison that decides whether there is one, on the 70 x 50 board.
+// The undo history's cost per step on the 70 x 50 board: the difference a
+// step finds and keeps (its size is the counter "step_bytes"), and Undo
+// putting it back. The history keeps one copy of the world (its base); a
+// step is the difference from it.
 
 #include <benchmark/benchmark.h>
 
@@ -7,39 +9,67 @@
 
 #include "BenchMazes.h"
 #include "model/World.h"
+#include "model/WorldDifference.h"
 #include "model/WorldSnapshot.h"
 
 namespace {
 
-// A step that changed one cell: snapshot before, the change, the comparison,
-// the snapshot after.
+// A wall click: one cell changed, its difference found and the base moved on.
 void BM_UndoStep(benchmark::State& state)
 {
     const std::unique_ptr<World> world = BlankMaze(70, 50);
+    const auto base = TakeSnapshot(*world);
     int x = 2;
+    std::size_t bytes = 0;
     for (auto _ : state) {
-        const auto before = TakeSnapshot(*world);
         world->Maze.Cells[x][3] ^= 1;
-        const bool changed = !SameAsSnapshot(*world, *before);
-        auto after = TakeSnapshot(*world);
-        benchmark::DoNotOptimize(changed);
-        benchmark::DoNotOptimize(after.get());
+        const WorldDifference step = WorldDifference::Between(*base, *world);
+        step.PutAfter(*base);
+        bytes = step.Bytes();
+        benchmark::DoNotOptimize(bytes);
         x = x % 60 + 2;
     }
+    state.counters["step_bytes"] = double(bytes);
 }
 
-// Undo itself: a snapshot put back.
+// Q-Learn: every used row of the cat's table changed.
+void BM_UndoTableStep(benchmark::State& state)
+{
+    const std::unique_ptr<World> world = BlankMaze(70, 50);
+    const auto base = TakeSnapshot(*world);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        for (int s = 1; s <= 70 * 50; ++s)
+            for (int a = 0; a < TableColumnCount; ++a)
+                world->CatTable[s][a] += 0.5;
+        const WorldDifference step = WorldDifference::Between(*base, *world);
+        step.PutAfter(*base);
+        bytes = step.Bytes();
+        benchmark::DoNotOptimize(bytes);
+    }
+    state.counters["step_bytes"] = double(bytes);
+}
+
+// Undo itself: a wall click's difference put back.
 void BM_UndoRestore(benchmark::State& state)
 {
     const std::unique_ptr<World> world = BlankMaze(70, 50);
-    const auto snapshot = TakeSnapshot(*world);
+    const auto base = TakeSnapshot(*world);
+    world->Maze.Cells[5][3] ^= 1;
+    const WorldDifference step = WorldDifference::Between(*base, *world);
+    bool before = true;
     for (auto _ : state) {
-        RestoreSnapshot(*world, *snapshot);
+        if (before)
+            step.PutBefore(*world);
+        else
+            step.PutAfter(*world);
+        before = !before;
         benchmark::ClobberMemory();
     }
 }
 
 } // namespace
 
-BENCHMARK(BM_UndoStep)->Name("BM_Undo/step_70x50")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UndoStep)->Name("BM_Undo/wall_click_step_70x50")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UndoTableStep)->Name("BM_Undo/table_step_70x50")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UndoRestore)->Name("BM_Undo/restore_70x50")->Unit(benchmark::kMicrosecond);

@@ -22,11 +22,14 @@
 #include "app/ChaseControl.h"
 #include "app/LiveTrainingControl.h"
 #include "app/MainWindow.h"
+#include "app/MazeDocument.h"
 #include "app/OptionsPanel.h"
 #include "app/TablesAndTraining.h"
+#include "app/UndoHistory.h"
 #include "app/ViewCommands.h"
 #include "model/RandomSource.h"
 #include "model/StateNumbering.h"
+#include "model/WorldSnapshot.h"
 
 namespace {
 
@@ -113,6 +116,27 @@ void BM_WindowUpdate(benchmark::State& state)
         state.SkipWithError(w.ui.Errors().front().c_str());
 }
 
+// A wall click on the board through the document, from the press to the
+// release: its undo step (the difference it made) is the counter
+// "step_bytes", and the history's one copy of the world "base_bytes".
+void BM_WindowWallClick(benchmark::State& state)
+{
+    Window w(SerpentineMaze());
+    MazeDocument& document = w.form->document();
+    document.PlaceWalls();
+    const int cs = w.world->Maze.CellSize;
+    Measure(state, false, [&] {
+        document.BoardPressed(cs * 5 / 2, cs * 7 / 2);
+        document.BoardClicked(cs * 5 / 2, cs * 7 / 2);
+        document.BoardReleased();
+    });
+    UndoHistory& history = document.history();
+    state.counters["step_bytes"] = double(history.StepBytes(history.stack().count() - 1));
+    state.counters["base_bytes"] = double(sizeof(WorldSnapshot));
+    if (!w.ui.Errors().empty())
+        state.SkipWithError(w.ui.Errors().front().c_str());
+}
+
 // One frame of live training in the window, with the value map on: the
 // board, the map, its arrows and the trail into the board image, the legend
 // and the status line; with the repaint, the widgets' too. 1000 steps run
@@ -155,6 +179,7 @@ BENCHMARK_CAPTURE(BM_WindowShow, handler_3501_rows, false)->UseManualTime()->Uni
 BENCHMARK_CAPTURE(BM_WindowShow, with_repaint_3501_rows, true)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WindowLiveFrame, handler_70x50_cs20, false)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WindowLiveFrame, with_repaint_70x50_cs20, true)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowWallClick)->Name("BM_WindowWallClick/handler_70x50")->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowUpdate)->Name("BM_WindowUpdate/handler_3500_rows")->UseManualTime()->Unit(benchmark::kMillisecond);
 
 #endif

@@ -221,6 +221,7 @@ std::span<const std::uint8_t> Bytes(const QByteArray& bytes)
 
 int main(int argc, char* argv[])
 {
+    KeepQtNoticesOffStandardError();
     // The chart needs a QApplication, and that needs a platform.
     UseOffscreenPlatformUnlessChosen();
     QApplication app(argc, argv);

@@ -30,6 +30,7 @@ const char* const kDescription =
 
 int main(int argc, char* argv[])
 {
+    KeepQtNoticesOffStandardError();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("mazora-convert");
     QCoreApplication::setApplicationVersion(MAZORA_VERSION);

@@ -229,6 +229,7 @@ int WriteLiveFrames(World& world, const RenderOptions& options, QSize board, con
 
 int main(int argc, char* argv[])
 {
+    KeepQtNoticesOffStandardError();
     // Text needs a QGuiApplication for its fonts, and that needs a platform.
     UseOffscreenPlatformUnlessChosen();
     QGuiApplication app(argc, argv);

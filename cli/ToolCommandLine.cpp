@@ -1,6 +1,7 @@
 #include "cli/ToolCommandLine.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 
 #include "model/Errors.h"
 
@@ -167,6 +168,12 @@ int FinishStandardOutput(int exitCode)
         return exitCode == exitSuccess ? exitBadInput : exitCode;
     }
     return exitCode;
+}
+
+void KeepQtNoticesOffStandardError()
+{
+    // Rules set here give way to QT_LOGGING_CONF and QT_LOGGING_RULES.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
 }
 
 void UseOffscreenPlatformUnlessChosen()

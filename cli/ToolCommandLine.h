@@ -34,6 +34,12 @@ bool StepSucceeds(const QString& name, const std::function<void()>& step);
 // Ends the tool with one line naming the option and exitBadUsage.
 [[noreturn]] void ExitBadUsage(const QString& text);
 
+// Keeps Qt's own debug, info and warning notices (a runtime folder it had to
+// choose, a font it had to substitute) off standard error, which a script or
+// a pipe reads for the tool's own lines; Qt's critical messages still show,
+// and QT_LOGGING_RULES turns the others on again. Call first in main.
+void KeepQtNoticesOffStandardError();
+
 // Chooses Qt's offscreen platform unless QT_QPA_PLATFORM names one, so a
 // tool that draws text or charts needs no display. Call before the
 // application object is made.

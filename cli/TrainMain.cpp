@@ -177,6 +177,7 @@ void TakeStoredLearner(TrainOptions& options, const World& world)
 
 int main(int argc, char* argv[])
 {
+    KeepQtNoticesOffStandardError();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName("mazora-train");
     QCoreApplication::setApplicationVersion(MAZORA_VERSION);

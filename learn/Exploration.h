@@ -25,7 +25,7 @@ inline bool IsDistribution(const double* w)
 // the weighted rule would give always Down or nothing at all there, and a
 // table of such rows would never learn.
 template <class Random>
-inline std::uint8_t MixedAction(const double* w, Random& random)
+[[gnu::always_inline]] inline std::uint8_t MixedAction(const double* w, Random& random)
 {
     if (random.Random() < 0.5)
         return GreedyAction(w);
@@ -66,11 +66,25 @@ struct Explorer {
     double epsilon = 0.1;
     double temperature = 0.1;
 
+    // The mixed rule inlines here and the others are a call of their own, so
+    // the common case is one short call. Forced further into the learners'
+    // step loops it is slower there (bench/TrainerBench, LearnersBench): the
+    // loop's doubles then no longer fit the registers.
     template <class Random>
     std::uint8_t Choose(const double* w, Random& random) const
     {
-        if (kind == Exploration::Mixed) [[likely]]
+        if (kind == Exploration::Mixed || kind == Exploration::Untried) [[likely]]
             return MixedAction(w, random);
+        return ChooseOther(w, random);
+    }
+
+    // The chance of each action under Choose.
+    void Chances(const double* w, double* p) const;
+
+private:
+    template <class Random>
+    [[gnu::noinline]] std::uint8_t ChooseOther(const double* w, Random& random) const
+    {
         switch (kind) {
         case Exploration::Mixed:
         case Exploration::Untried: return MixedAction(w, random);
@@ -92,50 +106,50 @@ struct Explorer {
         return actStop;
     }
 
-    // The chance of each action under Choose.
-    void Chances(const double* w, double* p) const
-    {
-        switch (kind) {
-        case Exploration::Mixed:
-        case Exploration::Untried: {
-            for (int i = 0; i < ActionCount; ++i)
-                p[i] = 0;
-            p[GreedyAction(w)] += 0.5;
-            if (IsDistribution(w)) {
-                const double sum = w[0] + w[1] + w[2] + w[3] + w[4];
-                for (int i = 0; i < ActionCount; ++i)
-                    p[i] += 0.5 * w[i] / sum;
-            } else {
-                for (int i = 0; i < 4; ++i)
-                    p[i] += 0.125;
-            }
-            return;
-        }
-        case Exploration::Epsilon: {
-            double best = w[0];
-            for (int i = 1; i < ActionCount; ++i)
-                best = w[i] > best ? w[i] : best;
-            int ties = 0;
-            for (int i = 0; i < ActionCount; ++i)
-                ties += w[i] == best;
-            for (int i = 0; i < ActionCount; ++i)
-                p[i] = epsilon / ActionCount + (w[i] == best ? (1 - epsilon) / ties : 0.0);
-            return;
-        }
-        case Exploration::Softmax: Softmax(w, p); return;
-        }
-    }
+    void Softmax(const double* w, double* p) const;
+};
 
-private:
-    void Softmax(const double* w, double* p) const
-    {
+inline void Explorer::Chances(const double* w, double* p) const
+{
+    switch (kind) {
+    case Exploration::Mixed:
+    case Exploration::Untried: {
+        for (int i = 0; i < ActionCount; ++i)
+            p[i] = 0;
+        p[GreedyAction(w)] += 0.5;
+        if (IsDistribution(w)) {
+            const double sum = w[0] + w[1] + w[2] + w[3] + w[4];
+            for (int i = 0; i < ActionCount; ++i)
+                p[i] += 0.5 * w[i] / sum;
+        } else {
+            for (int i = 0; i < 4; ++i)
+                p[i] += 0.125;
+        }
+        return;
+    }
+    case Exploration::Epsilon: {
         double best = w[0];
         for (int i = 1; i < ActionCount; ++i)
             best = w[i] > best ? w[i] : best;
-        double sum = 0;
+        int ties = 0;
         for (int i = 0; i < ActionCount; ++i)
-            sum += (p[i] = std::exp((w[i] - best) / temperature));
+            ties += w[i] == best;
         for (int i = 0; i < ActionCount; ++i)
-            p[i] /= sum;
+            p[i] = epsilon / ActionCount + (w[i] == best ? (1 - epsilon) / ties : 0.0);
+        return;
     }
-};
+    case Exploration::Softmax: Softmax(w, p); return;
+    }
+}
+
+inline void Explorer::Softmax(const double* w, double* p) const
+{
+    double best = w[0];
+    for (int i = 1; i < ActionCount; ++i)
+        best = w[i] > best ? w[i] : best;
+    double sum = 0;
+    for (int i = 0; i < ActionCount; ++i)
+        sum += (p[i] = std::exp((w[i] - best) / temperature));
+    for (int i = 0; i < ActionCount; ++i)
+        p[i] /= sum;
+}

@@ -1,7 +1,6 @@
 #include "learn/Trainer.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <variant>
 
@@ -11,8 +10,9 @@
 #include "learn/PrioritizedSweeping.h"
 #include "learn/QLearning.h"
 #include "learn/Sarsa.h"
+#include "learn/StepRules.h"
 #include "learn/ValueIteration.h"
-#include "model/ActionRules.h"
+#include "learn/WorldReach.h"
 #include "model/Errors.h"
 #include "model/Grid.h"
 #include "model/Paths.h"
@@ -45,65 +45,6 @@ RobotCells FindRobots(const TMazeRecord& maze)
         }
     }
     return found;
-}
-
-// The fewest steps from the start to the goal through the lesson world's
-// step function, each move as meant (no slip): with the wind the way the
-// walls alone give may not be walkable. Cliffs and holes are no way on.
-std::optional<int> FewestLessonSteps(const WorldRules& world)
-{
-    std::vector<int> steps(std::size_t(world.CellCount() + 1), -1);
-    std::vector<std::int32_t> queue{world.Start()};
-    steps[std::size_t(world.Start())] = 0;
-    for (std::size_t i = 0; i < queue.size(); ++i) {
-        const std::int32_t s = queue[i];
-        for (int a = 0; a < 4; ++a) {
-            const StepOutcome o = world.Resolve(s, a);
-            if (o.next == world.Goal())
-                return steps[std::size_t(s)] + 1;
-            if (o.ends || steps[std::size_t(o.next)] >= 0)
-                continue;
-            steps[std::size_t(o.next)] = steps[std::size_t(s)] + 1;
-            queue.push_back(o.next);
-        }
-    }
-    return std::nullopt;
-}
-
-// The states some actions and outcomes (the slip's included) lead to from
-// the start through the world's step function, the start first; a cliff
-// sends the cat back to the start, and a step that ends the episode (the
-// mouse, a hole) leads on to nothing. 'goalReached' says whether a step
-// reached the goal.
-std::vector<std::int32_t> StatesReachable(const WorldRules& world, bool& goalReached)
-{
-    goalReached = false;
-    std::vector<char> reached(std::size_t(world.CellCount() + 1), 0);
-    std::vector<std::int32_t> queue{world.Start()};
-    reached[std::size_t(world.Start())] = 1;
-    for (std::size_t i = 0; i < queue.size(); ++i)
-        for (int a = 0; a < ActionCount; ++a) {
-            WorldRules::Weighted outcomes[3];
-            const int count = world.Outcomes(queue[i], a, outcomes);
-            for (int k = 0; k < count; ++k) {
-                const StepOutcome& o = outcomes[k].outcome;
-                if (outcomes[k].chance <= 0)
-                    continue;
-                goalReached = goalReached || o.next == world.Goal();
-                if (!o.ends && !reached[std::size_t(o.next)]) {
-                    reached[std::size_t(o.next)] = 1;
-                    queue.push_back(o.next);
-                }
-            }
-        }
-    return queue;
-}
-
-bool GoalReachable(const WorldRules& world)
-{
-    bool goalReached = false;
-    StatesReachable(world, goalReached);
-    return goalReached;
 }
 
 } // namespace
@@ -157,43 +98,29 @@ std::optional<std::string> Trainer::Begin()
     // The wind, cliffs and holes can keep the cat from a mouse the walls let
     // through; every episode would then end at the step limit.
     if (!IsPlainWorld(maze, world_.Lesson) &&
-        !GoalReachable(TrainingBoard(maze, world_.Lesson, robots.mouseX, robots.mouseY, robots.catX, robots.catY,
-                                     StepRewards{settings_.goal, settings_.bump, settings_.step})))
+        !GoalReachable(
+            TrainingBoard(maze, world_.Lesson, robots.mouseX, robots.mouseY, robots.catX, robots.catY, Rewards())))
         return "The cat cannot reach the mouse in this world, whatever it does (the wind, cliffs or holes are in the "
                "way): nothing was learned.";
 
-    LocateRobots(world_);
-    world_.WorkMaze = world_.Maze;
-    board_ = TrainingBoard(world_.WorkMaze, world_.Lesson, world_.MouseX, world_.MouseY, world_.CatX, world_.CatY,
-                           StepRewards{settings_.goal, settings_.bump, settings_.step});
-    start_ = StateOf(world_.WorkMaze, std::uint8_t(world_.CatX), std::uint8_t(world_.CatY));
-    shortest_ = *shortest;
+    TakeLiveMaze(true);
     stepLimit_ = settings_.stepLimit > 0 ? settings_.stepLimit : StepLimitPerCell * board_.CellCount();
-    state_ = start_;
-    stepsInEpisode_ = 0;
+    going_ = Episode{start_, 0, 0};
     totalSteps_ = 0;
-    episodesDone_ = 0;
-    episodesCut_ = 0;
     cancelled_ = false;
-    learned_ = false;
-    settled_ = false;
-    lastWay_.reset();
-    sameWayEpisodes_ = 0;
-    episodeSteps_.clear();
-    episodeSteps_.reserve(std::size_t(std::min(episodes_, 100000)));
-    episodeRewards_.clear();
-    episodeRewards_.reserve(std::size_t(std::min(episodes_, 100000)));
-    rewardInEpisode_ = 0;
-    optimalActions_.clear();
+    // The cat's table, read here once: the learners and the judge work on it.
+    double(*const table)[TableColumnCount] = world_.CatTable.W;
+    judge_.Begin(board_, table, settings_, *shortest);
+    log_.Clear(episodes_);
 
     if (settings_.init == TableStart::Zero)
         for (int s = 1; s <= board_.CellCount(); ++s)
             for (int a = 0; a < ActionCount; ++a)
-                world_.CatTable.W[s][a] = 0.0;
+                table[s][a] = 0.0;
 
     LearnContext& c = context_;
     c = LearnContext{};
-    c.table = world_.CatTable.W;
+    c.table = table;
     c.next = board_.NextStates();
     c.goal = board_.Goal();
     c.ends = board_.EndStates();
@@ -219,12 +146,21 @@ std::optional<std::string> Trainer::Begin()
             stepLimit_ = std::min<std::int64_t>(stepLimit_, board_.CellCount() + 1);
     }
     MakeLearner();
-    if (!board_.Plain())
-        shortest_ = FewestLessonSteps(board_).value_or(shortest_);
-    if (settings_.untilLearned && !board_.Plain())
-        FindOptimalActions();
+    judge_.MeasureWorld();
     started_ = true;
     return std::nullopt;
+}
+
+void Trainer::TakeLiveMaze(bool fresh)
+{
+    LocateRobots(world_);
+    world_.WorkMaze = world_.Maze;
+    if (fresh)
+        board_ = TrainingBoard(world_.WorkMaze, world_.Lesson, world_.MouseX, world_.MouseY, world_.CatX, world_.CatY,
+                               Rewards());
+    else
+        board_.Retake(world_.WorkMaze, world_.Lesson, world_.MouseX, world_.MouseY, world_.CatX, world_.CatY);
+    start_ = StateOf(world_.WorkMaze, std::uint8_t(world_.CatX), std::uint8_t(world_.CatY));
 }
 
 void Trainer::MakeLearner()
@@ -252,36 +188,27 @@ bool Trainer::FollowMaze()
     const RobotCells robots = FindRobots(maze);
     if (!robots.mouse || !robots.cat)
         return false;
-    LocateRobots(world_);
-    world_.WorkMaze = maze;
     const std::int32_t oldGoal = board_.Goal();
-    board_.Retake(world_.WorkMaze, world_.Lesson, world_.MouseX, world_.MouseY, world_.CatX, world_.CatY);
-    start_ = StateOf(world_.WorkMaze, std::uint8_t(world_.CatX), std::uint8_t(world_.CatY));
-    shortest_ = ShortestPathLength(maze, robots.catX, robots.catY, robots.mouseX, robots.mouseY).value_or(0);
+    TakeLiveMaze(false);
+    judge_.Follow(ShortestPathLength(maze, robots.catX, robots.catY, robots.mouseX, robots.mouseY).value_or(0));
     if (board_.Goal() != oldGoal) {
         // The learners keep the goal they started with; a new one means a
         // new learner over the same table.
         context_.goal = board_.Goal();
         MakeLearner();
-        state_ = start_;
-        stepsInEpisode_ = 0;
+        going_.state = start_;
+        going_.steps = 0;
         if (recorder_)
             recorder_->EpisodeRestarted(start_);
     }
     return true;
 }
 
-bool Trainer::Capped() const
-{
-    return settings_.untilLearned && !learned_ && !settled_ && !cancelled_ &&
-           (episodesDone_ >= episodes_ || totalSteps_ >= UntilLearnedStepCap);
-}
+bool Trainer::Capped() const { return !cancelled_ && judge_.Capped(log_.Done(), episodes_, totalSteps_); }
 
 bool Trainer::Finished() const
 {
-    if (cancelled_ || learned_ || settled_ || episodesDone_ >= episodes_)
-        return true;
-    return settings_.untilLearned && totalSteps_ >= UntilLearnedStepCap;
+    return cancelled_ || judge_.Decided() || log_.Done() >= episodes_ || judge_.OverStepCap(totalSteps_);
 }
 
 std::int64_t Trainer::Run(std::int64_t maxSteps) { return RunSteps(maxSteps, false); }
@@ -293,118 +220,45 @@ std::int64_t Trainer::RunSteps(std::int64_t maxSteps, bool toEpisodeEnd)
     if (!started_)
         return 0;
     return std::visit(
-        [&](auto& rule) -> std::int64_t {
-            using Rule = std::decay_t<decltype(rule)>;
-            if constexpr (std::is_same_v<Rule, std::monostate>) {
+        [&](auto& learner) -> std::int64_t {
+            using Learner = std::decay_t<decltype(learner)>;
+            if constexpr (std::is_same_v<Learner, std::monostate>) {
                 return 0;
             } else {
-                NoWatch none;
-                if (!board_.Plain()) {
+                const auto withRandom = [&](const auto& rules) -> std::int64_t {
+                    NoWatch none;
+                    // The program's generator is final: called through its
+                    // own type, its draws inline into the step loop.
+                    if (auto* xoshiro = dynamic_cast<Xoshiro256*>(&random_)) {
+                        if (recorder_)
+                            return RunLoop(rules, learner, *xoshiro, maxSteps, toEpisodeEnd, *recorder_);
+                        return RunLoop(rules, learner, *xoshiro, maxSteps, toEpisodeEnd, none);
+                    }
                     if (recorder_)
-                        return RunInLessonWorld(rule, random_, maxSteps, toEpisodeEnd, *recorder_);
-                    return RunInLessonWorld(rule, random_, maxSteps, toEpisodeEnd, none);
-                }
-                // The program's generator is final: called through its own
-                // type, its draws inline into the step loop.
-                if (auto* xoshiro = dynamic_cast<Xoshiro256*>(&random_)) {
-                    if (recorder_)
-                        return RunWith(rule, *xoshiro, maxSteps, toEpisodeEnd, *recorder_);
-                    return RunWith(rule, *xoshiro, maxSteps, toEpisodeEnd, none);
-                }
-                if (recorder_)
-                    return RunWith(rule, random_, maxSteps, toEpisodeEnd, *recorder_);
-                return RunWith(rule, random_, maxSteps, toEpisodeEnd, none);
+                        return RunLoop(rules, learner, random_, maxSteps, toEpisodeEnd, *recorder_);
+                    return RunLoop(rules, learner, random_, maxSteps, toEpisodeEnd, none);
+                };
+                if (board_.Plain())
+                    return withRandom(PlainSteps(board_, Rewards(), start_));
+                return withRandom(LessonSteps(board_, start_));
             }
         },
         learner_->rule);
 }
 
-// The greedy cat (GreedyAction, as the smart cat of the chase) walks from the
-// start; learned when it stands on the mouse after exactly the shortest
-// number of steps. It cannot arrive sooner, and a longer walk is no
-// shortest way.
-bool Trainer::GreedyTakesAShortestWay() const
+// The learner's end of an episode, with the cat already back at its start.
+// A learner may plan here (prioritized sweeping runs its queue); an update
+// that overflows leaves the run at the start of the next episode, ended.
+template <class Learner>
+void Trainer::EndEpisodeOf(Learner& learner)
 {
-    const double(*const table)[TableColumnCount] = world_.CatTable.W;
-    std::int32_t s = start_;
-    for (int k = 0; k < shortest_; ++k) {
-        const std::int32_t n = board_.Next(s, GreedyAction(table[s]));
-        if (n == s)
-            return false;
-        s = n;
-        if (s == board_.Goal())
-            return k + 1 == shortest_;
+    try {
+        learner.EndEpisode();
+    } catch (const EOverflow&) {
+        going_ = Episode{start_, 0, 0};
+        started_ = false;
+        throw;
     }
-    return s == board_.Goal();
-}
-
-// The greedy cat's walk as the tools walk it: each move as meant (no slip),
-// ended by the mouse (arrived), a hole or a loop (more steps than cells).
-std::optional<int> Trainer::GreedyWayLength() const
-{
-    const double(*const table)[TableColumnCount] = world_.CatTable.W;
-    std::int32_t s = start_;
-    for (int k = 0; k <= board_.CellCount(); ++k) {
-        const std::uint8_t a = GreedyAction(table[s]);
-        const StepOutcome o = board_.Plain() ? StepOutcome{board_.Next(s, a), 0.0, board_.Next(s, a) == board_.Goal()}
-                                             : board_.Resolve(s, a);
-        s = o.next;
-        if (o.ends)
-            return s == board_.Goal() ? std::optional<int>(k + 1) : std::nullopt;
-    }
-    return std::nullopt;
-}
-
-void Trainer::NoteGreedyWay()
-{
-    const std::optional<int> way = GreedyWayLength();
-    sameWayEpisodes_ = way && way == lastWay_ ? sameWayEpisodes_ + 1 : 1;
-    lastWay_ = way;
-    if (way && sameWayEpisodes_ >= SettledEpisodes && 2 * sameWayEpisodes_ >= episodesDone_)
-        settled_ = true;
-}
-
-// Plan's values of the run's world, taken on a scratch table, give the
-// optimal actions of every cell the cat can reach from its start (by any
-// action and any outcome); equal values within a hair are all optimal.
-void Trainer::FindOptimalActions()
-{
-    const int cells = board_.CellCount();
-    auto scratch = std::make_unique<TQTable>();
-    LearnContext c;
-    c.table = scratch->W;
-    c.next = board_.NextStates();
-    c.goal = board_.Goal();
-    c.ends = board_.EndStates();
-    c.world = &board_;
-    c.cells = cells;
-    c.gamma = settings_.gamma;
-    const ValueIteration plan(c);
-
-    bool goalReached = false;
-    const std::vector<std::int32_t> reachable = StatesReachable(board_, goalReached);
-    optimalActions_.assign(std::size_t(cells) + 1, 0);
-    for (const std::int32_t s : reachable) {
-        const double* w = scratch->W[s];
-        const double best = BestWeight(w);
-        const double hair = 1e-9 * (1.0 + std::fabs(best));
-        std::uint8_t mask = 0;
-        for (int a = 0; a < ActionCount; ++a)
-            if (w[a] >= best - hair)
-                mask = std::uint8_t(mask | (1u << a));
-        optimalActions_[std::size_t(s)] = mask;
-    }
-}
-
-bool Trainer::GreedyIsOptimal() const
-{
-    const double(*const table)[TableColumnCount] = world_.CatTable.W;
-    for (std::int32_t s = 1; s <= board_.CellCount(); ++s) {
-        const std::uint8_t mask = optimalActions_[std::size_t(s)];
-        if (mask != 0 && !(mask & (1u << GreedyAction(table[s]))))
-            return false;
-    }
-    return true;
 }
 
 // One step, from state s:
@@ -412,13 +266,16 @@ bool Trainer::GreedyIsOptimal() const
 //     draw below 0.5 takes GreedyAction of row s, otherwise a second draw
 //     picks by WeightedAction when the row is a distribution and one of the
 //     four moves evenly when it is not).
-//  2. The next state: the neighbour the action names; s itself for Stop, and
-//     for a bump into a wall or a step off the board. The mouse's cell can
-//     always be entered. The reward: at the mouse (1), a bump (-0.5), any
-//     other step (0), as the settings give them.
+//  2. The step rules give the next state, the reward and whether the episode
+//     ends there. In the plain world: the neighbour the action names; s
+//     itself for Stop, and for a bump into a wall or a step off the board;
+//     the mouse's cell can always be entered. The reward: at the mouse (1), a
+//     bump (-0.5), any other step (0), as the settings give them. A lesson
+//     world draws its slip here and adds the wind, cliffs, holes and reward
+//     cells.
 //  3. The learner learns from (s, a, r, next); Q-learning moves
 //     w[a] += 0.1 * (target - w[a]), where the target is the reward alone when
-//     the next state is the mouse's cell and otherwise the reward plus 0.99
+//     the next state ends the episode and otherwise the reward plus 0.99
 //     times the largest weight of the next state's row, read before the write.
 //  4. s moves to the next state (after a bump that is s itself).
 //
@@ -431,25 +288,9 @@ bool Trainer::GreedyIsOptimal() const
 //
 // A recording run (Watch a StepRecorder) notes each step around step 3; the
 // steps themselves are the same.
-// The learner's end of an episode, with the cat already back at its start.
-// A learner may plan here (prioritized sweeping runs its queue); an update
-// that overflows leaves the run at the start of the next episode, ended.
-template <class Learner>
-void Trainer::EndEpisodeOf(Learner& learner)
-{
-    try {
-        learner.EndEpisode();
-    } catch (const EOverflow&) {
-        state_ = start_;
-        stepsInEpisode_ = 0;
-        rewardInEpisode_ = 0;
-        started_ = false;
-        throw;
-    }
-}
-
-template <class Learner, class Random, class Watch>
-std::int64_t Trainer::RunWith(Learner& kept, Random& random, std::int64_t maxSteps, bool toEpisodeEnd, Watch& watch)
+template <class Rules, class Learner, class Random, class Watch>
+std::int64_t Trainer::RunLoop(const Rules& rules, Learner& kept, Random& random, std::int64_t maxSteps,
+                              bool toEpisodeEnd, Watch& watch)
 {
     // A small learner works on a copy on the stack: its settings then
     // cannot be touched by the table's writes (both are doubles), so the
@@ -464,102 +305,32 @@ std::int64_t Trainer::RunWith(Learner& kept, Random& random, std::int64_t maxSte
     if constexpr (small)
         local.emplace(Local{kept, kept});
     Learner& learner = small ? local->copy : kept;
+    // Local copies, so that the table's writes need not be read back.
+    const Rules steps = rules;
+    const double(*const table)[TableColumnCount] = context_.table;
 
-    const std::int32_t* const next = board_.NextStates();
-    const std::int32_t goal = board_.Goal();
-    const double goalReward = settings_.goal, bumpReward = settings_.bump, stepReward = settings_.step;
-
-    std::int32_t s = state_;
-    std::int64_t steps = stepsInEpisode_;
+    std::int32_t s = going_.state;
+    std::int64_t inEpisode = going_.steps;
+    double episodeReward = going_.reward;
     std::int64_t done = 0;
-    // A local sum, so that the table's writes need not be read back.
-    double episodeReward = rewardInEpisode_;
 
     // Nothing inside a call sets cancelled_ (Cancel comes between calls), so
-    // the step loop below tests only its own two ends: the mouse's cell and
-    // the steps left, of this call and of this episode.
+    // the step loop below tests only its own two ends: the end of the
+    // episode and the steps left, of this call and of this episode.
     while (done < maxSteps && !Finished()) {
-        std::int64_t budget = std::min(maxSteps - done, stepLimit_ - steps);
-        if (settings_.untilLearned)
-            budget = std::min(budget, UntilLearnedStepCap - totalSteps_);
-        std::int64_t k = 0;
-        try {
-            while (k < budget) {
-                const std::uint8_t a = learner.Act(s, random);
-                const std::int32_t n = next[std::size_t(s) * ActionCount + a];
-                const double r = n == goal ? goalReward : (n == s && a != actStop) ? bumpReward : stepReward;
-                if constexpr (Watch::Records)
-                    watch.BeforeLearning(s, a, world_.CatTable.W[s]);
-                learner.Learn(s, a, r, n, random);
-                if constexpr (Watch::Records)
-                    watch.AfterLearning(r, n, n == goal);
-                episodeReward += r;
-                ++k;
-                s = n;
-                if (s == goal)
-                    break;
-            }
-        } catch (const EOverflow&) {
-            state_ = s;
-            stepsInEpisode_ = steps + k;
-            totalSteps_ += k;
-            rewardInEpisode_ = episodeReward;
-            started_ = false;
-            throw;
-        }
-        done += k;
-        steps += k;
-        totalSteps_ += k;
-
-        if (s == goal || steps >= stepLimit_) {
-            CountEpisode(s == goal, steps, episodeReward);
-            episodeReward = 0;
-            s = start_;
-            steps = 0;
-            EndEpisodeOf(learner);
-            if constexpr (Watch::Records)
-                watch.EpisodeEnded(start_);
-            if (settings_.untilLearned && GreedyTakesAShortestWay())
-                learned_ = true;
-            else if (settings_.untilLearned && IsOnPolicy(settings_.kind))
-                NoteGreedyWay();
-            if (toEpisodeEnd)
-                break;
-        }
-    }
-
-    state_ = s;
-    stepsInEpisode_ = steps;
-    rewardInEpisode_ = episodeReward;
-    return done;
-}
-
-// The step loop of a lesson world: the same as RunWith's, but each step is
-// the world's step function with its draws (slip), the wind, cliffs (back to
-// the start, the episode goes on), holes (the episode ends) and reward cells.
-template <class Learner, class Random, class Watch>
-std::int64_t Trainer::RunInLessonWorld(Learner& learner, Random& random, std::int64_t maxSteps, bool toEpisodeEnd,
-                                       Watch& watch)
-{
-    std::int32_t s = state_;
-    std::int64_t steps = stepsInEpisode_;
-    std::int64_t done = 0;
-    while (done < maxSteps && !Finished()) {
-        std::int64_t budget = std::min(maxSteps - done, stepLimit_ - steps);
-        if (settings_.untilLearned)
-            budget = std::min(budget, UntilLearnedStepCap - totalSteps_);
+        const std::int64_t budget = std::min({maxSteps - done, stepLimit_ - inEpisode, judge_.StepsLeft(totalSteps_)});
         std::int64_t k = 0;
         bool ended = false;
         try {
             while (k < budget) {
                 const std::uint8_t a = learner.Act(s, random);
-                const StepOutcome o = board_.Step(s, a, board_.Draw(a, random));
+                const StepOutcome o = steps.Take(s, a, random);
                 if constexpr (Watch::Records)
-                    watch.BeforeLearning(s, a, world_.CatTable.W[s]);
+                    watch.BeforeLearning(s, a, table[s]);
                 learner.Learn(s, a, o.reward, o.next, random);
                 if constexpr (Watch::Records)
                     watch.AfterLearning(o.reward, o.next, o.ends);
-                rewardInEpisode_ += o.reward;
+                episodeReward += o.reward;
                 ++k;
                 s = o.next;
                 if (o.ends) {
@@ -568,53 +339,31 @@ std::int64_t Trainer::RunInLessonWorld(Learner& learner, Random& random, std::in
                 }
             }
         } catch (const EOverflow&) {
-            state_ = s;
-            stepsInEpisode_ = steps + k;
+            going_ = Episode{s, inEpisode + k, episodeReward};
             totalSteps_ += k;
             started_ = false;
             throw;
         }
         done += k;
-        steps += k;
+        inEpisode += k;
         totalSteps_ += k;
 
-        if (ended || steps >= stepLimit_) {
-            CountEpisode(ended, steps, rewardInEpisode_);
-            rewardInEpisode_ = 0;
-            s = start_;
-            steps = 0;
+        if (ended || inEpisode >= stepLimit_) {
+            log_.Count(ended, inEpisode, episodeReward);
+            episodeReward = 0;
+            s = steps.Start();
+            inEpisode = 0;
             EndEpisodeOf(learner);
             if constexpr (Watch::Records)
-                watch.EpisodeEnded(start_);
-            if (settings_.untilLearned && GreedyIsOptimal())
-                learned_ = true;
-            else if (settings_.untilLearned && IsOnPolicy(settings_.kind))
-                NoteGreedyWay();
+                watch.EpisodeEnded(steps.Start());
+            judge_.EpisodeEnded(log_.Done());
             if (toEpisodeEnd)
                 break;
         }
     }
-    state_ = s;
-    stepsInEpisode_ = steps;
+
+    going_ = Episode{s, inEpisode, episodeReward};
     return done;
-}
-
-void Trainer::CountEpisode(bool ended, std::int64_t steps, double reward)
-{
-    if (!ended)
-        ++episodesCut_;
-    episodeSteps_.push_back(steps);
-    episodeRewards_.push_back(reward);
-    ++episodesDone_;
-}
-
-std::optional<std::string> Trainer::LimitMessage() const
-{
-    if (episodesCut_ == 0)
-        return std::nullopt;
-    return std::to_string(episodesCut_) + " of " + std::to_string(episodesDone_) +
-           " episodes ended at the step limit of " + std::to_string(stepLimit_) +
-           " steps before the cat reached the mouse.";
 }
 
 void RunTraining(World& world, RandomSource& random, UserInterface& ui)

@@ -10,18 +10,23 @@
 // returns, always between two steps, so whoever reads CatTable in between
 // (the chase) never sees a half-made update. Nothing is drawn and no
 // message is shown here; the caller shows Begin's refusal and LimitMessage.
+//
+// Its parts: one step loop, a template over the step rules
+// (learn/StepRules.h), the learner and the watch; the judge of a run until
+// learned (learn/UntilLearned.h); the log of the episodes (learn/EpisodeLog.h).
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <memory>
-
+#include "learn/EpisodeLog.h"
 #include "learn/LearnContext.h"
 #include "learn/LearnerSettings.h"
 #include "learn/StepRecorder.h"
 #include "learn/TrainingBoard.h"
+#include "learn/UntilLearned.h"
 #include "model/RandomSource.h"
 
 struct World;
@@ -34,7 +39,7 @@ public:
     // cell of the board ends there; with the mouse reachable none should.
     static constexpr std::int64_t StepLimitPerCell = 10000;
     // Until learned: a run that has taken this many steps in all ends there.
-    static constexpr std::int64_t UntilLearnedStepCap = 4'000'000'000;
+    static constexpr std::int64_t UntilLearnedStepCap = UntilLearned::StepCap;
 
     Trainer(World& world, RandomSource& random, int episodes = EpisodesPerRun);
     Trainer(World& world, RandomSource& random, const LearnerSettings& settings);
@@ -84,75 +89,68 @@ public:
     const LearnerSettings& Settings() const { return settings_; }
     // Until learned: whether the greedy cat took a shortest way; the run
     // then ended at EpisodesDone().
-    bool Learned() const { return learned_; }
+    bool Learned() const { return judge_.Learned(); }
     // Until learned: whether the cap on episodes or steps ended the run.
     bool Capped() const;
     // Until learned with an on-policy learner (SARSA, Expected SARSA):
     // whether the run ended because the greedy cat reached the mouse by a
-    // longer way of the same length after SettledEpisodes episodes in a row,
-    // and in the later half of the run's episodes at least (the way itself
-    // may change among ways as long). A pair off the way is tried only by
-    // exploring, so its value may stay behind for thousands of episodes: a
-    // shorter streak ended runs that found the shortest way soon after. Such a learner
-    // learns the values of the way it walks while it explores, and that
-    // way may be longer and safer than the shortest.
-    bool Settled() const { return settled_; }
+    // longer way of the same length after SettledEpisodes episodes in a row
+    // (see UntilLearned::SettledEpisodes).
+    bool Settled() const { return judge_.Settled(); }
     // The episodes in a row, up to the last, after which the greedy cat
     // reached the mouse in the same number of steps.
-    int SameWayEpisodes() const { return sameWayEpisodes_; }
-    static constexpr int SettledEpisodes = 10000;
+    int SameWayEpisodes() const { return judge_.SameWayEpisodes(); }
+    static constexpr int SettledEpisodes = UntilLearned::SettledEpisodes;
     std::int64_t TotalSteps() const { return totalSteps_; }
     // The fewest steps from the cat's cell to the mouse's on the board.
-    int ShortestPath() const { return shortest_; }
-    int EpisodesDone() const { return episodesDone_; }
+    int ShortestPath() const { return judge_.ShortestPath(); }
+    int EpisodesDone() const { return log_.Done(); }
     // Episodes that ended at the step limit instead of at the mouse.
-    int EpisodesCut() const { return episodesCut_; }
+    int EpisodesCut() const { return log_.Cut(); }
     std::int64_t StepLimit() const { return stepLimit_; }
     // The steps of each finished episode of this run, in order.
-    const std::vector<std::int64_t>& EpisodeSteps() const { return episodeSteps_; }
+    const std::vector<std::int64_t>& EpisodeSteps() const { return log_.Steps(); }
     // The sum of the rewards of each finished episode, in order.
-    const std::vector<double>& EpisodeRewards() const { return episodeRewards_; }
+    const std::vector<double>& EpisodeRewards() const { return log_.Rewards(); }
     // Whether the run's world is the plain one (walls only, no wind, no
     // slip): until learned then means a shortest way, otherwise Plan's
     // optimal policy on every cell the cat can reach.
     bool PlainWorld() const { return board_.Plain(); }
 
     std::int32_t StartState() const { return start_; }
-    std::int32_t CurrentState() const { return state_; }
+    std::int32_t CurrentState() const { return going_.state; }
     const TrainingBoard& Board() const { return board_; }
 
     // After the run: the message counting the episodes cut at the step
     // limit, when there were any.
-    std::optional<std::string> LimitMessage() const;
+    std::optional<std::string> LimitMessage() const { return log_.LimitMessage(stepLimit_); }
 
 private:
     struct Learners;
     struct NoWatch {
         static constexpr bool Records = false;
     };
+    // The episode going on: where the cat stands, its steps and the sum of
+    // its rewards so far.
+    struct Episode {
+        std::int32_t state = 0;
+        std::int64_t steps = 0;
+        double reward = 0;
+    };
     std::int64_t RunSteps(std::int64_t maxSteps, bool toEpisodeEnd);
-    template <class Learner, class Random, class Watch>
-    std::int64_t RunWith(Learner& learner, Random& random, std::int64_t maxSteps, bool toEpisodeEnd, Watch& watch);
-    template <class Learner, class Random, class Watch>
-    std::int64_t RunInLessonWorld(Learner& learner, Random& random, std::int64_t maxSteps, bool toEpisodeEnd,
-                                  Watch& watch);
+    // The one step loop.
+    template <class Rules, class Learner, class Random, class Watch>
+    std::int64_t RunLoop(const Rules& rules, Learner& learner, Random& random, std::int64_t maxSteps, bool toEpisodeEnd,
+                         Watch& watch);
     template <class Learner>
     void EndEpisodeOf(Learner& learner);
     // The learner the settings name, over context_.
     void MakeLearner();
-    bool GreedyTakesAShortestWay() const;
-    // The steps of the greedy cat's walk from the start to the mouse; empty
-    // when it does not reach the mouse.
-    std::optional<int> GreedyWayLength() const;
-    // Until learned, after an episode that did not learn: counts the
-    // episodes of an on-policy learner's same way and ends the run when it
-    // has settled.
-    void NoteGreedyWay();
-    bool GreedyIsOptimal() const;
-    void FindOptimalActions();
-    // The statistics of an episode that ended (at the goal or a hole) or was
-    // cut at the step limit.
-    void CountEpisode(bool ended, std::int64_t steps, double reward);
+    // The live maze into WorkMaze, the robots located, and the board and the
+    // start taken from that copy: the one place a run reads the live maze.
+    // 'fresh': a new board; otherwise the board's tables stay where they are.
+    void TakeLiveMaze(bool fresh);
+    StepRewards Rewards() const { return StepRewards{settings_.goal, settings_.bump, settings_.step}; }
 
     World& world_;
     RandomSource& random_;
@@ -167,24 +165,12 @@ private:
     std::int32_t start_ = 0;
     std::int64_t stepLimit_ = 0;
 
-    std::int32_t state_ = 0;
+    Episode going_;
     std::int64_t totalSteps_ = 0;
-    int shortest_ = 0;
-    bool learned_ = false;
-    bool settled_ = false;
-    std::optional<int> lastWay_;
-    int sameWayEpisodes_ = 0;
-    std::int64_t stepsInEpisode_ = 0;
-    int episodesDone_ = 0;
-    int episodesCut_ = 0;
     bool started_ = false;
     bool cancelled_ = false;
-    std::vector<std::int64_t> episodeSteps_;
-    std::vector<double> episodeRewards_;
-    double rewardInEpisode_ = 0;
-    // Until learned in a lesson world: per reachable state, a bit per
-    // action whose optimal value is the best (0: not reachable).
-    std::vector<std::uint8_t> optimalActions_;
+    UntilLearned judge_;
+    EpisodeLog log_;
 };
 
 // A whole run at once: Begin, every step, then the refusal or the limit

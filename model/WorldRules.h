@@ -130,3 +130,40 @@ private:
     std::vector<std::uint8_t> kind_; // per state: the cell code
     std::vector<double> value_;      // per state: a reward cell's value
 };
+
+// Defined here so that the run driver's step loop inlines its steps.
+inline int WorldRules::Direction(int a, const StepDraws& draws) const { return SlipDirection(a, slip_, draws); }
+
+inline StepOutcome WorldRules::Resolve(std::int32_t s, int direction) const
+{
+    StepOutcome out;
+    std::int32_t n = Next(s, direction);
+    const bool bumped = n == s && direction != actStop;
+    // After a move (Stop is none) the wind of the column the cat moved from
+    // pushes it up, cell by cell, until a wall or the board's edge stops it.
+    for (int k = direction == actStop ? 0 : wind_[std::size_t(s)]; k > 0; --k)
+        n = up_[std::size_t(n)];
+    out.next = n;
+    if (n == goal_) {
+        out.reward = rewards_.goal;
+        out.ends = true;
+        return out;
+    }
+    switch (kind_[std::size_t(n)]) {
+    case cellCliff:
+        out.reward = cliffReward_;
+        out.next = start_;
+        return out;
+    case cellHole:
+        if (n != start_) {
+            out.reward = holeReward_;
+            out.ends = true;
+            return out;
+        }
+        break;
+    case cellReward: out.reward = value_[std::size_t(n)]; return out;
+    default: break;
+    }
+    out.reward = bumped ? rewards_.bump : rewards_.step;
+    return out;
+}

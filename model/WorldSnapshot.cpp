@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "model/World.h"
+#include "model/WorldParts.h"
 
 namespace {
 
@@ -15,45 +16,24 @@ bool SameBytes(const T& a, const T& b)
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-// Every part of the world a snapshot holds, in one list, so that taking,
-// restoring and comparing cannot miss a part the others have. 'a' and 'b'
-// are a World and a WorldSnapshot, either way round.
-template <typename A, typename B, typename F>
-void ForEachPart(A& a, B& b, F&& part)
-{
-    part(a.Maze, b.Maze);
-    part(a.WorkMaze, b.WorkMaze);
-    part(a.MouseTable, b.MouseTable);
-    part(a.CatTable, b.CatTable);
-    part(a.MouseX, b.MouseX);
-    part(a.MouseY, b.MouseY);
-    part(a.CatX, b.CatX);
-    part(a.CatY, b.CatY);
-    part(a.BoardWidth, b.BoardWidth);
-    part(a.BoardHeight, b.BoardHeight);
-    part(a.MazeReady, b.MazeReady);
-    part(a.Lesson, b.Lesson);
-    part(a.LearnerSpec, b.LearnerSpec);
-}
-
 } // namespace
 
 std::unique_ptr<WorldSnapshot> TakeSnapshot(const World& world)
 {
     auto s = std::make_unique<WorldSnapshot>();
-    ForEachPart(*s, world, [](auto& to, const auto& from) { to = from; });
+    ForEachWorldPart(*s, world, [](int, auto& to, const auto& from) { to = from; });
     return s;
 }
 
 void RestoreSnapshot(World& world, const WorldSnapshot& s)
 {
-    ForEachPart(world, s, [](auto& to, const auto& from) { to = from; });
+    ForEachWorldPart(world, s, [](int, auto& to, const auto& from) { to = from; });
 }
 
 bool SameAsSnapshot(const World& world, const WorldSnapshot& s)
 {
     bool same = true;
-    ForEachPart(world, s, [&same](const auto& a, const auto& b) {
+    ForEachWorldPart(world, s, [&same](int, const auto& a, const auto& b) {
         using T = std::decay_t<decltype(a)>;
         // The records and tables byte for byte, so a weight's sign of zero counts.
         if constexpr (std::is_same_v<T, TMazeRecord> || std::is_same_v<T, TQTable>)

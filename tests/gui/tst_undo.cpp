@@ -41,6 +41,16 @@ void DoStep(FormFixture& f, const QString& step, const QString& folder)
     } else if (step == "Cat stroke") {
         f.Trigger("Robot2");
         Drag(f, QPoint(30, 50), QPoint(90, 50));
+    } else if (step == "Cliff stroke") {
+        f.Trigger("Cliff");
+        Drag(f, QPoint(30, 50), QPoint(110, 50));
+    } else if (step == "Hole click") {
+        f.Trigger("Hole");
+        f.ClickBoard(50, 30);
+    } else if (step == "Reward cell stroke") {
+        f.ui.inputAnswers.push_back("1"); // the value offered: placing itself changes nothing
+        f.Trigger("Reward cell");
+        Drag(f, QPoint(30, 50), QPoint(90, 50));
     } else if (step == "New") {
         f.NewMaze(9, 7, 16);
     } else if (step == "Clear") {
@@ -97,13 +107,17 @@ private slots:
     void aClickThatChangesNothingIsNoStep();
     void openingAFileStartsAFreshHistory();
     void aNewStepAfterUndoDropsTheRedo();
+    void undoGivesTheWorldAsEachStepFoundIt();
+    void aWallClickIsASmallStep();
+    void aGestureEndingWhileACommandRunsIsPartOfItsStep();
 };
 
 void TestUndo::undoAndRedoRestoreEachKindOfStep_data()
 {
     QTest::addColumn<QString>("step");
-    for (const char* step : {"Wall click", "Wall stroke", "Mouse click", "Cat stroke", "New", "Clear", "Random maze",
-                             "Update", "Reset", "Without Stop", "Q-Learn", "Import"})
+    for (const char* step :
+         {"Wall click", "Wall stroke", "Mouse click", "Cat stroke", "Cliff stroke", "Hole click", "Reward cell stroke",
+          "New", "Clear", "Random maze", "Update", "Reset", "Without Stop", "Q-Learn", "Import"})
         QTest::newRow(step) << QString(step);
 }
 
@@ -208,6 +222,72 @@ void TestUndo::aNewStepAfterUndoDropsTheRedo()
     f.ClickBoard(70, 30);
     QVERIFY(!f.Form().menu().redoAction()->isEnabled());
     QCOMPARE(AsciiOf(f.W()), (std::vector<std::string>{"######", "#C.#M#", "######"}));
+}
+
+// What changes between two steps without being one (a chase moving the
+// cat, here) is undone with the step before it, not with the step after.
+void TestUndo::undoGivesTheWorldAsEachStepFoundIt()
+{
+    FormFixture f;
+    f.Load({"#######", "#C....#", "#....M#", "#######"});
+    const std::unique_ptr<WorldSnapshot> opened = TakeSnapshot(f.W());
+    f.Trigger("Wall");
+    f.ClickBoard(50, 30);
+    f.W().Maze.Cells[2][2] = cellEmpty;
+    f.W().Maze.Cells[3][2] = cellCat;
+    f.W().CatX = 3;
+    f.W().CatTable[7][2] = -0.0;
+    const std::unique_ptr<WorldSnapshot> moved = TakeSnapshot(f.W());
+    f.ClickBoard(90, 50);
+    const std::unique_ptr<WorldSnapshot> last = TakeSnapshot(f.W());
+    QCOMPARE(f.Form().history().stack().count(), 2);
+
+    QAction* undo = f.Form().menu().undoAction();
+    QAction* redo = f.Form().menu().redoAction();
+    f.Trigger(undo);
+    QVERIFY(SameAsSnapshot(f.W(), *moved));
+    f.Trigger(undo);
+    QVERIFY(SameAsSnapshot(f.W(), *opened));
+    f.Trigger(redo);
+    f.Trigger(redo);
+    QVERIFY(SameAsSnapshot(f.W(), *last));
+    f.Trigger(undo);
+    QVERIFY(SameAsSnapshot(f.W(), *moved));
+}
+
+// A step holds what it changed: a wall click is a few bytes, not a copy of
+// the world.
+void TestUndo::aWallClickIsASmallStep()
+{
+    FormFixture f;
+    f.NewMaze(70, 50, 16);
+    f.Trigger("Wall");
+    f.ClickBoard(40, 40);
+    QCOMPARE(f.Form().history().stack().text(f.Form().history().stack().count() - 1), QString("Wall click"));
+    QVERIFY(f.Form().history().StepBytes(f.Form().history().stack().count() - 1) < 10 * 1024);
+}
+
+// A live run may end while a command's question is open: what it learned
+// and what the command did are the command's one step, and Undo takes both.
+void TestUndo::aGestureEndingWhileACommandRunsIsPartOfItsStep()
+{
+    auto w = std::make_unique<World>();
+    LoadAscii(*w, {"#####", "#C.M#", "#####"});
+    UndoHistory history(*w);
+    history.Begin();
+    w->CatTable[4][1] = 0.5;
+    // What the run learned before the command is as the command found it.
+    const std::unique_ptr<WorldSnapshot> start = TakeSnapshot(*w);
+    QVERIFY(history.Record("Clear", [&] {
+        w->CatTable[4][2] = 0.25;
+        QVERIFY(!history.End("Live training"));
+        w->Maze.Cells[3][2] = cellWall;
+    }));
+    QVERIFY(!history.Pending());
+    QCOMPARE(history.stack().count(), 1);
+    QCOMPARE(history.stack().text(0), QString("Clear"));
+    history.stack().undo();
+    QVERIFY(SameAsSnapshot(*w, *start));
 }
 
 QTEST_MAIN(TestUndo)

@@ -142,8 +142,8 @@ TEST(RoundTrip, EveryExampleFile)
 TEST(RoundTrip, EverySeedOfTheFileFuzzers)
 {
     const fs::path folder = ScratchFolderForThisTest();
-    for (const auto& [corpus, ending] : {std::pair<std::string, std::string>{"lesson_file_fuzz", ".mzl"},
-                                        {"maze_loader_fuzz", ".mzr"}})
+    for (const auto& [corpus, ending] :
+         {std::pair<std::string, std::string>{"lesson_file_fuzz", ".mzl"}, {"maze_loader_fuzz", ".mzr"}})
         for (const fs::path& seed : FilesIn(kSource / "fuzz/corpus" / corpus)) {
             const fs::path named = folder / ("seed" + ending);
             fs::copy_file(seed, named, fs::copy_options::overwrite_existing);

@@ -1,0 +1,393 @@
+#include "app/MazeDocument.h"
+
+#include <initializer_list>
+
+#include "app/BuildCommands.h"
+#include "app/ChaseControl.h"
+#include "app/CommandContext.h"
+#include "app/FileCommands.h"
+#include "app/LearnerSettingsPart.h"
+#include "app/LiveTrainingControl.h"
+#include "app/TablesAndTraining.h"
+#include "app/UndoHistory.h"
+#include "app/UnsavedChanges.h"
+#include "app/WorldPage.h"
+#include "commands/BoardCommands.h"
+#include "drawing/BoardDrawing.h"
+#include "drawing/Canvas.h"
+#include "learn/LearnerSettings.h"
+#include "model/LessonWorld.h"
+#include "model/MazeRecord.h"
+#include "model/RandomSource.h"
+#include "model/UserInterface.h"
+#include "model/World.h"
+
+namespace {
+
+// The undo step of a gesture on the board: what it placed, and whether it
+// was a click or a drag stroke.
+QString GestureStepName(int paintCode, bool stroke)
+{
+    const char* kind = "Wall";
+    switch (paintCode) {
+    case cellMouse: kind = "Mouse"; break;
+    case cellCat: kind = "Cat"; break;
+    case cellCliff: kind = "Cliff"; break;
+    case cellHole: kind = "Hole"; break;
+    case cellReward: kind = "Reward cell"; break;
+    default: break;
+    }
+    return QString("%1 %2").arg(kind, stroke ? "stroke" : "click");
+}
+
+} // namespace
+
+MazeDocument::MazeDocument(World& world, UserInterface& ui, RandomSource& random, BoardView& board, QObject* parent)
+    : QObject(parent), world_(world), context_(std::make_unique<CommandContext>(world, ui, random, board)),
+      history_(new UndoHistory(world, this))
+{
+    // Undo and Redo are the history's own (the menu's actions): the views
+    // follow what they put back as any other change.
+    connect(history_, &UndoHistory::worldRestored, this, [this] {
+        // Nothing of a world put back is drawn yet.
+        CommandContext& c = *context_;
+        c.Guard([&] {
+            c.canvas().Erase();
+            ::DrawBoard(world_, c.canvas());
+        });
+        Changed(Maze() | Change::Restored | Change::SavedState);
+    });
+}
+
+MazeDocument::~MazeDocument() = default;
+
+void MazeDocument::Attach(const Parts& parts)
+{
+    parts_ = parts;
+    connect(parts.files, &FileCommands::mazeOpened, this, &MazeDocument::MazeOpened);
+    connect(parts.files, &FileCommands::mazeReplaced, this, &MazeDocument::MazeReplaced);
+    connect(parts.files, &FileCommands::saved, this, [this] {
+        history_->MarkSaved();
+        Changed(Changes(Change::SavedState) | Change::FileName);
+    });
+    connect(parts.live, &LiveTrainingControl::aboutToStart, this, &MazeDocument::LiveStarting);
+    connect(parts.live, &LiveTrainingControl::catTableLearned, this, &MazeDocument::LiveLearned);
+    connect(parts.learnerSettings, &LearnerSettingsPart::changed, this,
+            [this] { world_.LearnerSpec = FormatLearnerSpec(parts_.learnerSettings->Current()); });
+    connect(parts.worldPage, &WorldPage::worldEdited, this, &MazeDocument::SetWorld);
+    parts.files->SetReplaceCheck([this] { return MayDiscardMaze(); });
+    lastMode_ = mode();
+}
+
+void MazeDocument::Detach()
+{
+    for (QObject* part :
+         std::initializer_list<QObject*>{parts_.files, parts_.live, parts_.learnerSettings, parts_.worldPage})
+        if (part)
+            disconnect(part, nullptr, this, nullptr);
+    parts_ = Parts{};
+}
+
+MazeDocument::Mode MazeDocument::mode() const
+{
+    if (parts_.live && parts_.live->live().Active())
+        return Mode::TrainingLive;
+    if (parts_.tables && parts_.tables->TrainingRunning())
+        return Mode::Training;
+    if (parts_.chase && parts_.chase->Chasing())
+        return Mode::Chasing;
+    if (world_.PlacingActive)
+        return Mode::Placing;
+    return Mode::Idle;
+}
+
+void MazeDocument::EnterMode(Mode next)
+{
+    const Mode now = mode();
+    if (now == Mode::TrainingLive && next != Mode::TrainingLive)
+        parts_.live->StopLive();
+    // The chase moves the robots a live run trains between.
+    if (now == Mode::Chasing && next == Mode::TrainingLive)
+        parts_.chase->Stop();
+}
+
+void MazeDocument::Changed(Changes what)
+{
+    const Mode now = mode();
+    if (now != lastMode_) {
+        lastMode_ = now;
+        what |= Change::Mode;
+    }
+    if (what)
+        emit changed(what);
+}
+
+bool MazeDocument::Step(const char* name, Changes what, const std::function<void()>& command)
+{
+    const bool recorded = history_->Record(name, command);
+    Changed(recorded ? what | Change::SavedState : Changes());
+    return recorded;
+}
+
+bool MazeDocument::MayDiscardMaze()
+{
+    // A value typed on the World tab and not yet applied is part of the maze.
+    parts_.worldPage->ApplyTyped();
+    return parts_.unsaved->MayDiscard();
+}
+
+bool MazeDocument::MayClose()
+{
+    // What live training learned counts before the question.
+    EnterMode(Mode::Idle);
+    bool mayClose = false;
+    context_->Guard([&] { mayClose = MayDiscardMaze(); });
+    return mayClose;
+}
+
+void MazeDocument::Activate()
+{
+    CommandContext& c = *context_;
+    c.Guard([&] {
+        world_.Maze.CellSize = 20;
+        c.random().Randomize();
+        world_.MouseDir = std::uint8_t(c.random().Random(4));
+        world_.CatDir = std::uint8_t(c.random().Random(4));
+    });
+}
+
+// --- The board ---
+
+void MazeDocument::RefreshImage()
+{
+    CommandContext& c = *context_;
+    c.Guard([&] { ::DrawBoard(world_, c.canvas()); });
+}
+
+void MazeDocument::ShowCellNumbers()
+{
+    CommandContext& c = *context_;
+    c.Guard([&] { ::DrawCellNumbers(world_, c.canvas()); });
+}
+
+void MazeDocument::ShowHelp()
+{
+    CommandContext& c = *context_;
+    c.Guard([&] {
+        c.ui().ShowMessage(std::string("|Cat - Blue|  |Mouse - Green|") + LessonCellsHelp);
+        ::DrawBoard(world_, c.canvas());
+    });
+}
+
+// --- The maze ---
+
+void MazeDocument::NewMaze()
+{
+    EnterMode(Mode::Idle);
+    if (!MayDiscardMaze())
+        return;
+    const bool made = history_->Record("New", [this] { parts_.build->NewMaze(); });
+    // The new maze is no file yet: the title and the next question call it
+    // "Untitled", so a Save of it is not taken for the old file's.
+    if (made)
+        world_.MazeFileName.clear();
+    Changed(made ? Maze() | Change::FileName | Change::SavedState : Changes(Change::BoardSize));
+}
+
+void MazeDocument::Clear()
+{
+    Step("Clear", Changes(Change::Cells) | Change::Robots, [this] { parts_.build->Clear(); });
+}
+
+void MazeDocument::RandomMaze()
+{
+    Step("Random maze", Changes(Change::Cells) | Change::Robots, [this] { parts_.build->RandomMaze(); });
+}
+
+void MazeDocument::EditWorld()
+{
+    // A live run keeps the world it started with: it ends before the world
+    // changes under it.
+    EnterMode(Mode::Idle);
+    Step("World", Change::WorldSettings, [this] { parts_.build->EditWorld(); });
+    // The page shows the world again even when nothing changed: a field
+    // typed wrong is dropped.
+    Changed(Change::WorldSettings);
+}
+
+void MazeDocument::SetWorld(const LessonWorld& lesson)
+{
+    EnterMode(Mode::Idle);
+    Step("World", Change::WorldSettings, [this, lesson] { parts_.build->SetWorld(lesson); });
+}
+
+void MazeDocument::Open()
+{
+    EnterMode(Mode::Idle);
+    parts_.files->Open();
+}
+
+bool MazeDocument::OpenNamed(const std::string& name)
+{
+    EnterMode(Mode::Idle);
+    return parts_.files->OpenNamed(name);
+}
+
+void MazeDocument::Save()
+{
+    parts_.worldPage->ApplyTyped();
+    parts_.files->Save();
+}
+
+void MazeDocument::Import()
+{
+    EnterMode(Mode::Idle);
+    Step("Import", Maze() | Change::FileName | Change::Opened, [this] { parts_.files->Import(); });
+}
+
+void MazeDocument::MazeOpened()
+{
+    // Another maze: no step of the old history applies, and it is as saved.
+    EnterMode(Mode::Idle);
+    history_->StartFresh();
+    Changed(Maze() | Change::Opened | Change::FileName | Change::SavedState);
+}
+
+void MazeDocument::MazeReplaced()
+{
+    // Whatever else put another maze in place (a recent file, a drop) ends
+    // live training too.
+    EnterMode(Mode::Idle);
+    // A lesson file brings its learner to the learner page while its world
+    // is open; a maze without one brings back the user's own. The page's
+    // learner is what a lesson file saved next holds.
+    if (world_.LearnerSpec.empty()) {
+        parts_.learnerSettings->ShowOwnLearner();
+        // The maze holds no learner, and showing the user's own does not
+        // give it one.
+        world_.LearnerSpec.clear();
+    } else if (const ParsedLearner parsed = ParseLearnerSpec(world_.LearnerSpec); parsed.settings) {
+        parts_.learnerSettings->ShowLessonLearner(*parsed.settings);
+    }
+    Changed(Changes(Change::BoardSize) | Change::WorldSettings | Change::Learner);
+}
+
+// --- Placing and the board's gesture ---
+
+void MazeDocument::PlaceWalls()
+{
+    parts_.build->PlaceWalls();
+    Changed({});
+}
+
+void MazeDocument::PlaceMouse()
+{
+    parts_.build->PlaceMouse();
+    Changed({});
+}
+
+void MazeDocument::PlaceCat()
+{
+    parts_.build->PlaceCat();
+    Changed({});
+}
+
+void MazeDocument::PlaceCliffs()
+{
+    parts_.build->PlaceCliffs();
+    Changed({});
+}
+
+void MazeDocument::PlaceHoles()
+{
+    parts_.build->PlaceHoles();
+    Changed({});
+}
+
+void MazeDocument::PlaceRewardCells()
+{
+    parts_.build->PlaceRewardCells();
+    Changed({});
+}
+
+void MazeDocument::EndPlacing()
+{
+    parts_.build->EndPlacing();
+    Changed({});
+}
+
+// A gesture on the board (a click, or a drag stroke) is one step, from its
+// press to its release.
+void MazeDocument::BoardPressed(int boardX, int boardY)
+{
+    history_->Begin();
+    parts_.build->BoardPressed(boardX, boardY);
+}
+
+void MazeDocument::BoardDragged(int boardX, int boardY) { parts_.build->BoardDragged(boardX, boardY); }
+
+void MazeDocument::BoardClicked(int boardX, int boardY) { parts_.build->BoardClicked(boardX, boardY); }
+
+void MazeDocument::BoardReleased()
+{
+    const bool stroke = parts_.build->StrokeStarted();
+    parts_.build->BoardReleased();
+    const bool recorded = history_->End(GestureStepName(world_.PaintCode, stroke));
+    // Live training goes on learning after the gesture: its own step starts
+    // again.
+    if (mode() == Mode::TrainingLive)
+        history_->Begin();
+    Changed(recorded ? Changes(Change::Cells) | Change::Robots | Change::SavedState : Changes());
+}
+
+// --- The chase and the tables ---
+
+void MazeDocument::StartChase()
+{
+    EnterMode(Mode::Chasing);
+    parts_.chase->Start();
+    Changed({});
+}
+
+void MazeDocument::StopChase()
+{
+    parts_.chase->Stop();
+    Changed({});
+}
+
+void MazeDocument::UpdateTable()
+{
+    Step("Update", Change::Tables, [this] { parts_.tables->UpdateTable(); });
+}
+
+void MazeDocument::ResetTables()
+{
+    Step("Reset", Change::Tables, [this] { parts_.tables->ResetTables(); });
+}
+
+void MazeDocument::WithoutStop()
+{
+    Step("Without Stop", Change::Tables, [this] { parts_.tables->WithoutStop(); });
+}
+
+void MazeDocument::QLearn()
+{
+    EnterMode(Mode::Training);
+    Step("Q-Learn", Change::Tables, [this] { parts_.tables->QLearn(); });
+}
+
+// What live training learns is one step from its start to each pause or its
+// end, so the unsaved mark and Undo see it.
+void MazeDocument::LiveStarting()
+{
+    EnterMode(Mode::TrainingLive);
+    history_->Begin();
+}
+
+void MazeDocument::LiveLearned()
+{
+    const bool recorded = history_->End("Live training");
+    if (mode() == Mode::TrainingLive)
+        history_->Begin();
+    Changed(recorded ? Changes(Change::Tables) | Change::SavedState : Changes());
+}

@@ -1,0 +1,31 @@
+#include "learn/EpisodeLog.h"
+
+#include <algorithm>
+
+void EpisodeLog::Clear(int expected)
+{
+    done_ = 0;
+    cut_ = 0;
+    const std::size_t room = std::size_t(std::clamp(expected, 0, 100000));
+    steps_.clear();
+    steps_.reserve(room);
+    rewards_.clear();
+    rewards_.reserve(room);
+}
+
+void EpisodeLog::Count(bool ended, std::int64_t steps, double reward)
+{
+    if (!ended)
+        ++cut_;
+    steps_.push_back(steps);
+    rewards_.push_back(reward);
+    ++done_;
+}
+
+std::optional<std::string> EpisodeLog::LimitMessage(std::int64_t stepLimit) const
+{
+    if (cut_ == 0)
+        return std::nullopt;
+    return std::to_string(cut_) + " of " + std::to_string(done_) + " episodes ended at the step limit of " +
+           std::to_string(stepLimit) + " steps before the cat reached the mouse.";
+}

@@ -1,0 +1,121 @@
+// The difference of two worlds, which an undo step holds: it holds only the
+// bytes that changed, and putting its "before" or "after" bytes back gives
+// either world byte for byte, whatever part changed.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "AsciiMaze.h"
+#include "CaseNames.h"
+#include "FileBytes.h"
+#include "model/World.h"
+#include "model/WorldDifference.h"
+#include "model/WorldSnapshot.h"
+
+namespace {
+
+std::unique_ptr<World> Sample()
+{
+    auto w = std::make_unique<World>();
+    LoadAscii(*w, {"######", "#C.#M#", "######"}, 14);
+    for (int s = 0; s < TableRowCount; ++s)
+        for (int a = 0; a < TableColumnCount; ++a) {
+            w->MouseTable[s][a] = s * 0.5 + a;
+            w->CatTable[s][a] = -s - a * 0.25;
+        }
+    w->MazeReady = true;
+    w->LearnerSpec = "q";
+    return w;
+}
+
+bool SameWorld(const World& a, const World& b)
+{
+    const auto snapshot = TakeSnapshot(b);
+    return SameAsSnapshot(a, *snapshot) && SameBytes(a.Lesson, b.Lesson);
+}
+
+struct Change {
+    const char* name;
+    std::function<void(World&)> apply;
+    std::size_t mostBytes; // what the difference may hold at most
+};
+
+void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
+
+class DifferenceOfChange : public testing::TestWithParam<Change> {};
+
+TEST_P(DifferenceOfChange, HoldsLittleAndPutsEitherWorldBack)
+{
+    const auto before = Sample();
+    const auto after = std::make_unique<World>(*before);
+    GetParam().apply(*after);
+    const auto base = TakeSnapshot(*before);
+
+    const WorldDifference difference = WorldDifference::Between(*base, *after);
+    EXPECT_FALSE(difference.Empty());
+    EXPECT_LE(difference.Bytes(), GetParam().mostBytes);
+
+    const auto world = std::make_unique<World>(*after);
+    difference.PutBefore(*world);
+    EXPECT_TRUE(SameWorld(*world, *before));
+    difference.PutAfter(*world);
+    EXPECT_TRUE(SameWorld(*world, *after));
+
+    // The base follows the same way, and then no difference is left.
+    difference.PutAfter(*base);
+    EXPECT_TRUE(WorldDifference::Between(*base, *after).Empty());
+    EXPECT_TRUE(WorldDifference::Between(*after, *base).Empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, DifferenceOfChange,
+                         testing::Values(Change{"Wall", [](World& w) { w.Maze.Cells[3][2] = cellWall; }, 200},
+                                         Change{"FarApartCells",
+                                                [](World& w) {
+                                                    w.Maze.Cells[1][1] = cellWall;
+                                                    w.Maze.Cells[100][100] = cellWall;
+                                                },
+                                                300},
+                                         Change{"FirstAndLastByte",
+                                                [](World& w) {
+                                                    w.Maze.XSize = 9;
+                                                    w.Maze.Align2[6] = 1;
+                                                },
+                                                300},
+                                         Change{"StoredTable", [](World& w) { w.Maze.StoredCatTable[2][1] = 1; }, 200},
+                                         Change{"WorkMaze", [](World& w) { w.WorkMaze.Cells[3][2] = cellWall; }, 200},
+                                         Change{"SignOfZero", [](World& w) { w.MouseTable[0][0] = -0.0; }, 200},
+                                         Change{"NaN", [](World& w) { w.MouseTable[3500][4] = NAN; }, 200},
+                                         Change{"Robot", [](World& w) { w.CatX = 3; }, 200},
+                                         Change{"Ready", [](World& w) { w.MazeReady = false; }, 200},
+                                         Change{"Wind", [](World& w) { w.Lesson.wind[4] = 2; }, 200},
+                                         Change{"RewardValue", [](World& w) { w.Lesson.rewardValue[7][9] = 3.5; }, 200},
+                                         Change{"BeneathCat",
+                                                [](World& w) {
+                                                    w.Lesson.beneathCat = {cellHole, 2, 1};
+                                                },
+                                                200},
+                                         Change{"Learner", [](World& w) { w.LearnerSpec = "sarsa:epsilon=0.2"; }, 300},
+                                         Change{"WholeCatTable",
+                                                [](World& w) {
+                                                    for (int s = 0; s < TableRowCount; ++s)
+                                                        for (int a = 0; a < TableColumnCount; ++a)
+                                                            w.CatTable[s][a] += 1;
+                                                },
+                                                2 * sizeof(TQTable) + 200}),
+                         NameOfCase{});
+
+TEST(WorldDifference, OfEqualWorldsIsEmpty)
+{
+    const auto w = Sample();
+    const auto base = TakeSnapshot(*w);
+    EXPECT_TRUE(WorldDifference::Between(*base, *w).Empty());
+    // What is not the maze's is no difference.
+    w->MouseDir = 3;
+    w->CatMoveResult = moveBlocked;
+    EXPECT_TRUE(WorldDifference::Between(*base, *w).Empty());
+}
+
+} // namespace
