@@ -28,7 +28,7 @@ namespace {
 constexpr qint64 kFrameMs = 16;
 // A slice of training ends after this long, so the frame, the menus and
 // the buttons answer within one screen frame.
-constexpr qint64 kSliceMs = 12;
+constexpr std::chrono::milliseconds kSlice{12};
 // Steps between two looks at the clock in a timed slice.
 constexpr std::int64_t kChunk = 1024;
 
@@ -222,21 +222,14 @@ void LiveTrainingControl::Tick()
             // Steps owed since the last tick at this rate (all that fit in
             // a slice as fast as it can), run in chunks between looks at
             // the clock.
-            std::int64_t wanted = std::numeric_limits<std::int64_t>::max();
+            RunBudget budget = RunBudget::Time(clock_, kSlice, kChunk);
+            budget.toEpisodeEnd = toEpisodeEnd_;
             if (rate) {
                 owedSteps_ += *rate * double(std::min<qint64>(sinceTick_.elapsed(), 100)) / 1000.0;
-                wanted = std::int64_t(owedSteps_);
-                owedSteps_ -= double(wanted);
+                budget.steps = std::int64_t(owedSteps_);
+                owedSteps_ -= double(budget.steps);
             }
-            QElapsedTimer slice;
-            slice.start();
-            while (wanted > 0 && !live_.Finished() && slice.elapsed() < kSliceMs) {
-                const std::int64_t chunk = std::min(wanted, kChunk);
-                const std::int64_t done = toEpisodeEnd_ ? live_.RunToEpisodeEnd(chunk) : live_.Run(chunk);
-                wanted -= done;
-                if (done < chunk || (toEpisodeEnd_ && live_.EpisodesDone() != episodeBefore))
-                    break;
-            }
+            live_.RunFor(budget);
         }
         failed = false;
     });

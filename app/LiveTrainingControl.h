@@ -19,6 +19,7 @@
 
 #include "commands/LiveTraining.h"
 #include "learn/LearnerSettings.h"
+#include "model/Clock.h"
 
 class QDockWidget;
 class QTimer;
@@ -96,6 +97,7 @@ private:
     QPointer<QDockWidget> dock_;
     LivePanel* panel_ = nullptr;
     QTimer* timer_ = nullptr;
+    SteadyClock clock_; // bounds the slices
     QElapsedTimer sinceFrame_;
     QElapsedTimer sinceTick_;
     double owedSteps_ = 0; // the part of a step a slow tick did not run

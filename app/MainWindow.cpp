@@ -43,6 +43,7 @@
 #include "app/LearnerSettingsPart.h"
 #include "app/LearningCurve.h"
 #include "app/LearningCurveWindow.h"
+#include "app/LivePanel.h"
 #include "app/LiveTrainingControl.h"
 #include "app/MainMenu.h"
 #include "app/MazeDocument.h"
@@ -178,7 +179,10 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     tables_->SetSettingsSource([this] { return learnerPage_->ReadSettings(); });
     tables_->DisableDuringRuns(learnerPage_);
     tables_->DisableDuringRuns(worldPage_);
+    tables_->DisableDuringRuns(live_->panel());
     compare_ = new CompareLearnersWindow(this, world_, *learnerSettings_, *ui_);
+    tables_->DisableDuringRuns(compare_);
+    tables_->DisableDuringRuns(view_->learningCurve());
     unsaved_ = new UnsavedChanges(
         *this, world_, *ui_, document_->history(), [this] { return files_->Save(); }, this);
     recent_ = new RecentFiles(menu_->recentMenu(), this);

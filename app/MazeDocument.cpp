@@ -70,6 +70,7 @@ void MazeDocument::Attach(const Parts& parts)
         history_->MarkSaved();
         Changed(Changes(Change::SavedState) | Change::FileName);
     });
+    connect(parts.tables, &TablesAndTraining::runEnded, this, &MazeDocument::QLearnEnded);
     connect(parts.live, &LiveTrainingControl::aboutToStart, this, &MazeDocument::LiveStarting);
     connect(parts.live, &LiveTrainingControl::catTableLearned, this, &MazeDocument::LiveLearned);
     connect(parts.learnerSettings, &LearnerSettingsPart::changed, this,
@@ -81,8 +82,8 @@ void MazeDocument::Attach(const Parts& parts)
 
 void MazeDocument::Detach()
 {
-    for (QObject* part :
-         std::initializer_list<QObject*>{parts_.files, parts_.live, parts_.learnerSettings, parts_.worldPage})
+    for (QObject* part : std::initializer_list<QObject*>{parts_.files, parts_.tables, parts_.live,
+                                                         parts_.learnerSettings, parts_.worldPage})
         if (part)
             disconnect(part, nullptr, this, nullptr);
     parts_ = Parts{};
@@ -372,8 +373,24 @@ void MazeDocument::WithoutStop()
 
 void MazeDocument::QLearn()
 {
+    if (mode() == Mode::Training)
+        return;
     EnterMode(Mode::Training);
-    Step("Q-Learn", Change::Tables, [this] { parts_.tables->QLearn(); });
+    // The run goes on after the click, on the event loop: its step ends
+    // with the run (QLearnEnded), or here when it was refused or is over
+    // within its first slice.
+    history_->Begin();
+    parts_.tables->QLearn();
+    if (mode() == Mode::Training)
+        Changed({});
+    else
+        QLearnEnded();
+}
+
+void MazeDocument::QLearnEnded()
+{
+    const bool recorded = history_->End("Q-Learn");
+    Changed(recorded ? Changes(Change::Tables) | Change::SavedState : Changes());
 }
 
 // What live training learns is one step from its start to each pause or its

@@ -154,6 +154,8 @@ private:
     void MazeReplaced();
     void LiveLearned();
     void LiveStarting();
+    // A Q-Learn run has ended: its undo step ends here.
+    void QLearnEnded();
 
     World& world_;
     std::unique_ptr<CommandContext> context_;

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "commands/TableCommands.h"
 #include "learn/LearnedSummary.h"
 #include "learn/Trainer.h"
+#include "learn/TrainingRun.h"
 #include "model/Paths.h"
 #include "model/UserInterface.h"
 #include "model/World.h"
@@ -30,6 +32,10 @@
 namespace {
 
 constexpr int kGridWidth = 292;
+// A slice of a Q-Learn run ends after this long, so the window answers
+// between two slices; the clock is read after every chunk of steps.
+constexpr std::chrono::milliseconds kSlice{15};
+constexpr std::int64_t kStepsPerChunk = 4096;
 
 } // namespace
 
@@ -58,12 +64,22 @@ TablesAndTraining::TablesAndTraining(CommandContext& context, OptionsPanel& opti
     model_ = new TableGridModel(grid_, this);
     view_->setModel(model_);
     view_->setItemDelegate(new TableGridDelegate(view_));
+    slices_ = new QTimer(this);
+    slices_->setObjectName("TrainingSlices");
+    slices_->setSingleShot(true);
+    slices_->setInterval(0);
+    connect(slices_, &QTimer::timeout, this, &TablesAndTraining::RunSlice);
     window_->installEventFilter(this);
 }
 
 TablesAndTraining::~TablesAndTraining()
 {
-    // Nothing may see the grid after this.
+    // Nothing may see the grid after this; a run going ends here, keeping
+    // what it learned.
+    slices_->stop();
+    progress_.reset();
+    commandsOff_.reset();
+    run_.reset();
     window_->removeEventFilter(this);
     if (view_)
         view_->setModel(nullptr);
@@ -159,9 +175,8 @@ void TablesAndTraining::RefillGrid(bool cat, bool mouse)
 void TablesAndTraining::QLearn()
 {
     CommandContext& c = context_;
-    bool ran = false;
     c.Guard([&] {
-        if (training_)
+        if (run_)
             return;
         ParsedLearner chosen;
         if (settingsSource_)
@@ -172,51 +187,84 @@ void TablesAndTraining::QLearn()
             c.ui().ShowMessage(chosen.error);
             return;
         }
-        const std::unique_ptr<Trainer> started = StartTraining(c.world(), c.random(), c.ui(), *chosen.settings);
+        std::unique_ptr<TrainingRun> started = StartTraining(c.world(), c.random(), c.ui(), *chosen.settings);
         if (!started)
             return;
-        Trainer& trainer = *started;
-        ran = true;
         lastSettings_ = *chosen.settings;
-        training_ = true;
         closing_ = false;
-        // Whatever ends the run (its end, Cancel, closing, an overflow), the
-        // window learns of it and keeps the episodes that ran.
-        struct RunEnd {
-            TablesAndTraining& part;
-            const Trainer& trainer;
-            ~RunEnd()
-            {
-                part.training_ = false;
-                part.lastEpisodeSteps_ = trainer.EpisodeSteps();
-            }
-        } runEnd{*this, trainer};
-
-        {
-            // Every command waits for the run's end; Cancel and closing the
-            // window are the ways to end it early.
-            QList<QWidget*> disabled{&options_, c.board().board(), dock_.data(), view_.data()};
-            for (const QPointer<QWidget>& widget : alsoDisabled_)
-                if (widget)
-                    disabled.append(widget.data());
-            const CommandsDisabled commandsOff(*window_, disabled);
-            RunTrainingInSlices(window_, trainer, [this] { return closing_; });
-        }
-
-        if (closing_)
-            return;
-        if (trainer.Cancelled())
-            c.ui().SetStatusText("Training cancelled after " + std::to_string(trainer.EpisodesDone()) + " of " +
-                                 std::to_string(trainer.Episodes()) + " episodes");
-        else
-            c.ui().SetStatusText(LearnedSummary(GreedyPathLength(c.world()), trainer.ShortestPath(),
-                                                trainer.Settings().kind,
-                                                SummaryContext{c.world().Lesson.slip > 0, trainer.Learned()}));
-        if (const std::optional<std::string> message = trainer.LimitMessage())
-            c.ui().ShowMessage(*message);
+        run_ = std::move(started);
+        // Every command waits for the run's end; Cancel and closing the
+        // window are the ways to end it early.
+        QList<QWidget*> disabled{&options_, c.board().board(), dock_.data(), view_.data()};
+        for (const QPointer<QWidget>& widget : alsoDisabled_)
+            if (widget)
+                disabled.append(widget.data());
+        commandsOff_ = std::make_unique<CommandsDisabled>(*window_, disabled);
+        progress_ = std::make_unique<TrainingProgress>(window_, run_->Progress());
     });
+    // The first slice at once: a short run is over before the click returns.
+    if (run_)
+        RunSlice();
+}
+
+void TablesAndTraining::RunSlice()
+{
+    // A box opened in a slice (an error) runs the event loop: no slice
+    // starts inside another.
+    slices_->stop();
+    bool failed = false;
+    std::unique_ptr<TrainingRun> ended;
+    context_.Guard([&] {
+        try {
+            run_->RunFor(RunBudget::Time(clock_, kSlice, kStepsPerChunk));
+        } catch (...) {
+            // The commands come back before the error box shows.
+            failed = true;
+            ended = TakeRun();
+            throw;
+        }
+    });
+    if (!failed) {
+        progress_->Show(run_->Progress());
+        if (progress_->CancelAsked() || closing_)
+            run_->Cancel();
+        if (!run_->Done()) {
+            slices_->start();
+            return;
+        }
+        ended = TakeRun();
+    }
+    Announce(*ended, failed);
+}
+
+std::unique_ptr<TrainingRun> TablesAndTraining::TakeRun()
+{
+    // Whatever ended the run (its end, Cancel, closing, an overflow), the
+    // window keeps the episodes that ran.
+    lastEpisodeSteps_ = run_->trainer().EpisodeSteps();
+    progress_.reset();
+    commandsOff_.reset();
+    return std::move(run_);
+}
+
+void TablesAndTraining::Announce(const TrainingRun& run, bool failed)
+{
+    if (closing_) {
+        // What the run learned still becomes a step of the history, once
+        // the close has been answered.
+        QTimer::singleShot(0, this, &TablesAndTraining::runEnded);
+        return;
+    }
+    if (!failed) {
+        CommandContext& c = context_;
+        c.Guard([&] {
+            c.ui().SetStatusText(run.Summary());
+            if (const std::optional<std::string> message = run.LimitMessage())
+                c.ui().ShowMessage(*message);
+        });
+    }
     // Told once the run is over and its messages are closed, also after a
     // Cancel or a failure: the episodes that ran are kept either way.
-    if (ran && !closing_)
-        emit trainingFinished();
+    emit trainingFinished();
+    emit runEnded();
 }

@@ -2,7 +2,8 @@
 // The tables part of the window: the table grid `sg` in a dock beside the
 // board ("Show", "Hide", "Update"), "Reset Q table", "Without Stop" and
 // "Q-Learn". The work is the core's (learn/); this part reads the radio
-// buttons, keeps the grid's texts behind its model and drives the trainer.
+// buttons, keeps the grid's texts behind its model and slices the Q-Learn
+// run (TrainingRun) on the window's event loop.
 
 #include <QList>
 #include <QObject>
@@ -10,19 +11,25 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "learn/LearnerSettings.h"
 #include "learn/TableGrid.h"
+#include "model/Clock.h"
 
 #include <QDockWidget>
 #include <QTableView>
+class QTimer;
 class QWidget;
 
 class CommandContext;
+class CommandsDisabled;
 class OptionsPanel;
 class TableGridModel;
+class TrainingProgress;
+class TrainingRun;
 
 class TablesAndTraining : public QObject {
     Q_OBJECT
@@ -39,7 +46,7 @@ public:
     // Whether a Q-Learn run is going, and the number of steps of each
     // episode of the last run, in order (what ran of it, when it was
     // cancelled or failed).
-    bool TrainingRunning() const { return training_; }
+    bool TrainingRunning() const { return run_ != nullptr; }
     // Where Q-Learn takes its learner and settings from (the learner page);
     // the refusal it may give is shown and nothing is trained. Without one,
     // Q-Learn trains with the default settings.
@@ -71,6 +78,10 @@ signals:
     // A Q-Learn run has ended (finished, cancelled or failed); the episode
     // steps of LastTrainingEpisodeSteps() are those of that run.
     void trainingFinished();
+    // A Q-Learn run that began has ended, whatever ended it (also closing
+    // the window, after the close): what it learned is one step of the
+    // history from its start to here.
+    void runEnded();
     // "Update", "Without Stop" or "OK" has changed the cat's table: its
     // policy, where shown, is drawn again.
     void catTableChanged();
@@ -79,6 +90,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // One slice of the run going on, then the next on the event loop, or
+    // the run's end.
+    void RunSlice();
+    // The run that ended, taken with the commands given back.
+    std::unique_ptr<TrainingRun> TakeRun();
+    // The run's status line and message, and the signals of its end.
+    void Announce(const TrainingRun& run, bool failed);
     // Fills the grid again from the table the last "Show" filled it from,
     // when that is the cat's and 'cat' is set, or the mouse's and 'mouse' is.
     void RefillGrid(bool cat, bool mouse);
@@ -95,12 +113,17 @@ private:
     QPointer<QTableView> view_;
     QPointer<QDockWidget> dock_;
 
-    // Q-Learn runs on this thread in slices, between which the event loop
-    // runs (see TrainingProgress.h): the chase never reads a half-written
-    // table, since every slice ends between two steps. While a run goes
-    // 'training_' is set and a second click is ignored; closing the window
-    // sets 'closing_', which ends the run after the slice in hand.
-    bool training_ = false;
+    // Q-Learn runs on this thread, a slice of a few milliseconds at each
+    // round of the event loop ('slices_', a zero-interval timer): the chase
+    // never reads a half-written table, since every slice ends between two
+    // steps. While a run goes 'run_' is set, the window's commands are
+    // disabled ('commandsOff_') and a second click is ignored; closing the
+    // window sets 'closing_', which ends the run after the slice in hand.
+    std::unique_ptr<TrainingRun> run_;
+    std::unique_ptr<TrainingProgress> progress_;
+    std::unique_ptr<CommandsDisabled> commandsOff_;
+    QTimer* slices_ = nullptr;
+    SteadyClock clock_;
     bool closing_ = false;
     std::vector<std::int64_t> lastEpisodeSteps_;
     std::function<ParsedLearner()> settingsSource_;

@@ -1,18 +1,31 @@
 #pragma once
-// Runs a started trainer to its end on the user-interface thread, in slices
-// of a few milliseconds with the event loop run in between: the chase keeps
-// ticking on the table as it stands between two steps, and the window keeps
-// repainting. Meanwhile the user's input goes to the progress dialog only
-// (a click on "Q-Learn", a menu or the board is dropped), so nothing can
-// start a second run or change the maze under this one. A run that lasts
-// longer than half a second shows "Training the cat", episode k of n, with
-// Cancel, which ends the run after the step in hand.
+// The progress of a Q-Learn run over the window: "Training the cat", episode
+// k of n, with Cancel. It shows itself once the run has lasted half a
+// second, so a short run shows nothing; the bar moves only from then on.
+// Cancel, Escape and its close button all ask the run to end, which whoever
+// slices the run reads after each slice (CancelAsked). It takes no part in
+// the run itself: the window's own event loop runs the slices
+// (TablesAndTraining).
 
-#include <functional>
+#include <QPointer>
 
+class QProgressDialog;
 class QWidget;
-class Trainer;
+struct RunProgress;
 
-// Returns when the trainer is finished, or cancelled by the dialog or by
-// 'stop' (read after every slice).
-void RunTrainingInSlices(QWidget* window, Trainer& trainer, const std::function<bool()>& stop);
+class TrainingProgress final {
+public:
+    TrainingProgress(QWidget* window, const RunProgress& start);
+    ~TrainingProgress();
+
+    TrainingProgress(const TrainingProgress&) = delete;
+    TrainingProgress& operator=(const TrainingProgress&) = delete;
+
+    // After a slice: the episode the run is in, once the dialog shows.
+    void Show(const RunProgress& progress);
+    bool CancelAsked() const;
+
+private:
+    QPointer<QProgressDialog> dialog_;
+    int shownEpisodes_ = -1;
+};

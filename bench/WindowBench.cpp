@@ -12,14 +12,18 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
 
 #include <chrono>
 #include <memory>
+#include <numeric>
+#include <vector>
 
 #include "BenchMazes.h"
 #include "app/ChaseControl.h"
+#include "app/LearnerSettingsPart.h"
 #include "app/LiveTrainingControl.h"
 #include "app/MainWindow.h"
 #include "app/MazeDocument.h"
@@ -27,6 +31,7 @@
 #include "app/TablesAndTraining.h"
 #include "app/UndoHistory.h"
 #include "app/ViewCommands.h"
+#include "learn/TrainingRun.h"
 #include "model/RandomSource.h"
 #include "model/StateNumbering.h"
 #include "model/WorldSnapshot.h"
@@ -169,8 +174,54 @@ void BM_WindowLiveFrame(benchmark::State& state, bool withRepaint)
     live.StopLive();
 }
 
+// One Q-Learn run on the default maze through the window, from the click to
+// the run's end with the event loop run between its slices (the chase
+// idle), against the same kind of run driven to its end by the core: the
+// steps a second of each, so the ratio is what the slicing costs.
+void BM_QLearnRun(benchmark::State& state, bool window)
+{
+    const std::unique_ptr<World> seeded = DefaultMaze();
+    Window w(DefaultMaze());
+    w.form->learnerSettings().Choose(LearnerKind::QLearning);
+    w.form->learnerSettings().SetSettings(DefaultSettings(LearnerKind::QLearning));
+    std::int64_t steps = 0;
+    double seconds = 0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        *w.world = *seeded;
+        Xoshiro256 random(kTrainSeed);
+        std::int64_t ran = 0;
+        const auto t0 = Clock::now();
+        if (window) {
+            w.form->optionsPanel()->qLearnButton()->click();
+            while (w.form->TrainingRunning())
+                QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        } else {
+            TrainingRun run(*w.world, random, DefaultSettings(LearnerKind::QLearning));
+            if (const auto refusal = run.Begin()) {
+                state.SkipWithError(refusal->c_str());
+                return;
+            }
+            ran = run.RunToEnd();
+        }
+        const double took = std::chrono::duration<double>(Clock::now() - t0).count();
+        state.SetIterationTime(took);
+        seconds += took;
+        if (window) {
+            const std::vector<std::int64_t>& episodes = w.form->LastTrainingEpisodeSteps();
+            ran = std::accumulate(episodes.begin(), episodes.end(), std::int64_t(0));
+        }
+        steps += ran;
+        QApplication::processEvents();
+    }
+    if (seconds > 0)
+        state.counters["steps_per_s"] = double(steps) / seconds;
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(BM_QLearnRun, through_the_window_35x27, true)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_QLearnRun, in_the_core_35x27, false)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WindowTick, handler_70x50, false)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_WindowTick, with_repaint_70x50, true)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_WindowRefreshImage, handler_70x50_cs20, false)->UseManualTime()->Unit(benchmark::kMillisecond);

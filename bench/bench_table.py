@@ -96,6 +96,13 @@ def main():
         rows.append(("  trainer, per step", "%.2f ns" % t_ns, "reference %.2f ns" % r_ns,
                      "ratio %.2f (at most 1.3)" % (t_ns / r_ns)))
 
+    w = find(results, "BM_QLearnRun/through_the_window")
+    c = find(results, "BM_QLearnRun/in_the_core")
+    if w is not None and c is not None and "error" not in w and "error" not in c:
+        rows.append(("Q-Learn through the window, click to end (35 x 27)", time_text(w["ms"]),
+                     "in the core %s" % time_text(c["ms"]),
+                     "%.1f vs %.1f M steps/s" % (w["steps_per_s"] / 1e6, c["steps_per_s"] / 1e6)))
+
     budget_row("Tick, both robots walking, core into a pixel buffer", "BM_Tick/core_random_cat", TICK_MS, "1 ms")
     budget_row("Tick, smart cat by weighted chance, core", "BM_Tick/core_weighted_cat", TICK_MS, "1 ms")
     budget_row("Tick in the window (board image, status bar)", "BM_WindowTick/handler", TICK_MS, "1 ms")

@@ -19,6 +19,7 @@
 #include "learn/LearnedSummary.h"
 #include "learn/LearnerSettings.h"
 #include "learn/Trainer.h"
+#include "learn/TrainingRun.h"
 #include "model/Errors.h"
 #include "model/FileWriter.h"
 #include "model/MazeFile.h"
@@ -218,16 +219,17 @@ int main(int argc, char* argv[])
     int shortest = 0;
     try {
         for (int run = 1; run <= options.runs; ++run) {
-            Trainer trainer(*world, random, options.learner);
-            if (const std::optional<std::string> refusal = trainer.Begin()) {
+            TrainingRun training(*world, random, options.learner);
+            if (const std::optional<std::string> refusal = training.Begin()) {
                 if (showProgress && run > 1)
                     progress.Finish();
                 PrintErrorLine(options.mazePath + ": " + QString::fromStdString(*refusal));
                 return exitBadInput;
             }
+            const Trainer& trainer = training.trainer();
             shortest = trainer.ShortestPath();
-            while (!trainer.Finished()) {
-                summary.Steps += trainer.Run(slice);
+            while (!training.Done()) {
+                summary.Steps += training.RunFor(RunBudget::Steps(slice));
                 if (showProgress)
                     progress.Show(std::int64_t(run - 1) * options.episodes + trainer.EpisodesDone(),
                                   "run " + std::to_string(run) + "/" + std::to_string(options.runs) + ", episode " +

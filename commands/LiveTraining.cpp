@@ -65,87 +65,73 @@ bool LiveTraining::Start(UserInterface& ui, const LearnerSettings& settings)
 std::optional<std::string> LiveTraining::Begin(const LearnerSettings& settings)
 {
     Stop();
-    auto trainer = std::make_unique<Trainer>(world_, random_, settings);
-    trainer->RecordSteps();
-    if (std::optional<std::string> refusal = trainer->Begin())
+    auto run = std::make_unique<TrainingRun>(world_, random_, settings, true);
+    if (std::optional<std::string> refusal = run->Begin())
         return refusal;
     settings_ = settings;
-    trainer_ = std::move(trainer);
-    overflowed_ = false;
+    run_ = std::move(run);
     columns_ = world_.Maze.XSize;
     rows_ = world_.Maze.YSize;
     return std::nullopt;
 }
 
-void LiveTraining::Stop() { trainer_.reset(); }
+void LiveTraining::Stop() { run_.reset(); }
 
-bool LiveTraining::Finished() const { return trainer_ && (overflowed_ || trainer_->Finished()); }
+bool LiveTraining::Finished() const { return run_ && run_->Done(); }
 
-namespace {
-
-template <class F>
-std::int64_t Guarded(bool& overflowed, F run)
-{
-    try {
-        return run();
-    } catch (const EOverflow&) {
-        overflowed = true;
-        throw;
-    }
-}
-
-} // namespace
+const Trainer* LiveTraining::trainer() const { return run_ ? &run_->trainer() : nullptr; }
 
 std::int64_t LiveTraining::Step() { return Run(1); }
 
-std::int64_t LiveTraining::Run(std::int64_t maxSteps)
-{
-    if (!trainer_ || Finished() || MazeReplaced())
-        return 0;
-    FollowEdits();
-    return Guarded(overflowed_, [&] { return trainer_->Run(maxSteps); });
-}
+std::int64_t LiveTraining::Run(std::int64_t maxSteps) { return RunFor(RunBudget::Steps(maxSteps)); }
 
 std::int64_t LiveTraining::RunToEpisodeEnd(std::int64_t maxSteps)
 {
-    if (!trainer_ || Finished() || MazeReplaced())
+    RunBudget budget = RunBudget::Steps(maxSteps);
+    budget.toEpisodeEnd = true;
+    return RunFor(budget);
+}
+
+std::int64_t LiveTraining::RunFor(const RunBudget& budget)
+{
+    if (!run_ || Finished() || MazeReplaced())
         return 0;
     FollowEdits();
-    return Guarded(overflowed_, [&] { return trainer_->RunToEpisodeEnd(maxSteps); });
+    return run_->RunFor(budget);
 }
 
 bool LiveTraining::MazeReplaced() const
 {
-    return trainer_ && (world_.Maze.XSize != columns_ || world_.Maze.YSize != rows_);
+    return run_ && (world_.Maze.XSize != columns_ || world_.Maze.YSize != rows_);
 }
 
 bool LiveTraining::FollowEdits()
 {
-    if (!trainer_ || !MazeEdited(world_))
+    if (!run_ || !MazeEdited(world_))
         return false;
-    return trainer_->FollowMaze();
+    return run_->FollowMaze();
 }
 
 const StepReport& LiveTraining::LastStep() const
 {
-    if (!trainer_ || !trainer_->Recorder())
+    if (!run_ || !run_->trainer().Recorder())
         return kNoStep;
-    return trainer_->Recorder()->Last();
+    return run_->trainer().Recorder()->Last();
 }
 
-int LiveTraining::Episode() const { return trainer_ ? trainer_->Recorder()->Episode() : 0; }
+int LiveTraining::Episode() const { return run_ ? run_->trainer().Recorder()->Episode() : 0; }
 
-std::int64_t LiveTraining::StepsInEpisode() const { return trainer_ ? trainer_->Recorder()->StepsInEpisode() : 0; }
+std::int64_t LiveTraining::StepsInEpisode() const { return run_ ? run_->trainer().Recorder()->StepsInEpisode() : 0; }
 
-int LiveTraining::EpisodesDone() const { return trainer_ ? trainer_->EpisodesDone() : 0; }
+int LiveTraining::EpisodesDone() const { return run_ ? run_->Progress().episodesDone : 0; }
 
 LiveMarks LiveTraining::Marks(bool explain) const
 {
     LiveMarks marks;
-    if (!trainer_)
+    if (!run_)
         return marks;
-    const StepRecorder& record = *trainer_->Recorder();
-    marks.cat = trainer_->CurrentState();
+    const StepRecorder& record = *run_->trainer().Recorder();
+    marks.cat = run_->trainer().CurrentState();
     const std::int64_t now = record.StepsInEpisode();
     marks.trail.reserve(record.TrailStates().size());
     for (const std::int32_t s : record.TrailStates()) {
@@ -169,11 +155,11 @@ void LiveTraining::Draw(Canvas& canvas, bool valueMap, bool explain)
 
 std::string LiveTraining::StatusText() const
 {
-    if (!trainer_)
+    if (!run_)
         return "Live training stopped";
     if (Finished())
         return "Live training finished after " + std::to_string(EpisodesDone()) + " episodes";
-    std::string text = "Episode " + std::to_string(Episode()) + " of " + std::to_string(trainer_->Episodes()) +
+    std::string text = "Episode " + std::to_string(Episode()) + " of " + std::to_string(run_->Progress().episodes) +
                        ", step " + std::to_string(StepsInEpisode());
     const StepReport& last = LastStep();
     if (last.any)

@@ -1,8 +1,8 @@
 #pragma once
-// Live training: a Q-Learn run with its steps recorded, driven a step, an
-// episode or a slice at a time by whoever shows it, and drawn on the board
-// as it is at that moment. Between any two calls the user may edit the maze;
-// each call first has the run take the maze as it is now.
+// Live training: a Q-Learn run (TrainingRun) with its steps recorded, driven
+// a step, an episode or a slice at a time by whoever shows it, and drawn on
+// the board as it is at that moment. Between any two calls the user may edit
+// the maze; each call first has the run take the maze as it is now.
 
 #include <cstdint>
 #include <memory>
@@ -13,6 +13,7 @@
 #include "drawing/LiveBoard.h"
 #include "learn/LearnerSettings.h"
 #include "learn/StepReport.h"
+#include "learn/TrainingRun.h"
 #include "model/RandomSource.h"
 #include "model/UserInterface.h"
 
@@ -44,7 +45,7 @@ public:
     std::optional<std::string> Begin(const LearnerSettings& settings);
     void Stop();
     // Whether a run has begun and not been stopped.
-    bool Active() const { return trainer_ != nullptr; }
+    bool Active() const { return run_ != nullptr; }
     // Whether the run has done all its episodes (or learned, or overflowed).
     bool Finished() const;
 
@@ -54,6 +55,8 @@ public:
     std::int64_t Step();
     std::int64_t Run(std::int64_t maxSteps);
     std::int64_t RunToEpisodeEnd(std::int64_t maxSteps);
+    // One slice of the run (see TrainingRun::RunFor).
+    std::int64_t RunFor(const RunBudget& budget);
 
     // Has the run take the live maze when it differs from what the run
     // trains on; returns whether it did.
@@ -62,7 +65,7 @@ public:
     // was put in its place): the run cannot follow it and should end.
     bool MazeReplaced() const;
 
-    const Trainer* trainer() const { return trainer_.get(); }
+    const Trainer* trainer() const;
     const LearnerSettings& Settings() const { return settings_; }
     const StepReport& LastStep() const;
     int Episode() const;
@@ -83,7 +86,6 @@ private:
     World& world_;
     RandomSource& random_;
     LearnerSettings settings_;
-    std::unique_ptr<Trainer> trainer_;
-    bool overflowed_ = false;
+    std::unique_ptr<TrainingRun> run_;
     int columns_ = 0, rows_ = 0; // the run's maze
 };

@@ -1,6 +1,6 @@
 #include "commands/TableCommands.h"
 
-#include "learn/Trainer.h"
+#include "learn/TrainingRun.h"
 #include "learn/WithoutStop.h"
 #include "model/World.h"
 
@@ -15,7 +15,7 @@ void ResetTables(World& world, RandomSource& random, ResetChoice choice) { SeedT
 
 void RemoveStop(World& world) { WithoutStop(world); }
 
-std::unique_ptr<Trainer> StartTraining(World& world, RandomSource& random, UserInterface& ui)
+std::unique_ptr<TrainingRun> StartTraining(World& world, RandomSource& random, UserInterface& ui)
 {
     // The learner of the lesson file last opened, if any; it was checked
     // when the file was read.
@@ -25,13 +25,13 @@ std::unique_ptr<Trainer> StartTraining(World& world, RandomSource& random, UserI
     return StartTraining(world, random, ui, LearnerSettings{});
 }
 
-std::unique_ptr<Trainer> StartTraining(World& world, RandomSource& random, UserInterface& ui,
-                                       const LearnerSettings& settings)
+std::unique_ptr<TrainingRun> StartTraining(World& world, RandomSource& random, UserInterface& ui,
+                                           const LearnerSettings& settings)
 {
-    auto trainer = std::make_unique<Trainer>(world, random, settings);
-    if (const std::optional<std::string> refusal = trainer->Begin()) {
+    auto run = std::make_unique<TrainingRun>(world, random, settings);
+    if (const std::optional<std::string> refusal = run->Begin()) {
         ui.ShowMessage(*refusal);
         return nullptr;
     }
-    return trainer;
+    return run;
 }

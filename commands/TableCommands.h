@@ -12,7 +12,7 @@
 #include "model/UserInterface.h"
 
 struct World;
-class Trainer;
+class TrainingRun;
 
 // "Show": the grid takes the texts of 'table' (see FillTableGrid).
 void ShowTable(const World& world, TableGrid& grid, ShownTable table);
@@ -27,11 +27,11 @@ void ResetTables(World& world, RandomSource& random, ResetChoice choice);
 // "Without Stop": the Stop action taken out of the cat's table.
 void RemoveStop(World& world);
 
-// "Q-Learn": a trainer with its run begun, or none when there is nothing to
-// train on; the refusal is then shown through ui.ShowMessage. The caller runs
-// the steps (at once or in slices). The learner is the one of the lesson
+// "Q-Learn": a run begun (learn/TrainingRun.h), or none when there is nothing
+// to train on; the refusal is then shown through ui.ShowMessage. The caller
+// runs its slices (at once or on its event loop). The learner is the one of the lesson
 // file last opened (World::LearnerSpec), otherwise the default.
-std::unique_ptr<Trainer> StartTraining(World& world, RandomSource& random, UserInterface& ui);
+std::unique_ptr<TrainingRun> StartTraining(World& world, RandomSource& random, UserInterface& ui);
 // The same with the learner and settings the user chose.
-std::unique_ptr<Trainer> StartTraining(World& world, RandomSource& random, UserInterface& ui,
-                                       const LearnerSettings& settings);
+std::unique_ptr<TrainingRun> StartTraining(World& world, RandomSource& random, UserInterface& ui,
+                                           const LearnerSettings& settings);

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "learn/Trainer.h"
+#include "learn/TrainingRun.h"
 #include "model/Errors.h"
 #include "model/RandomSource.h"
 #include "model/World.h"
@@ -40,20 +41,23 @@ RunResult OneRun(const World& world, const LearnerSettings& settings, std::uint6
     try {
         auto copy = std::make_unique<World>(world);
         Xoshiro256 random(seed);
-        Trainer trainer(*copy, random, settings);
+        TrainingRun run(*copy, random, settings);
         try {
-            if (const std::optional<std::string> refusal = trainer.Begin()) {
+            if (const std::optional<std::string> refusal = run.Begin()) {
                 out.error = *refusal;
                 return out;
             }
             // Slices change nothing of the run: the same draws, the same table.
-            while (!trainer.Finished() && !(cancel && cancel->load()))
-                trainer.Run(kStepsBetweenCancelChecks);
+            while (!run.Done()) {
+                if (cancel && cancel->load())
+                    run.Cancel();
+                run.RunFor(RunBudget::Steps(kStepsBetweenCancelChecks));
+            }
         } catch (const MazoraError& e) {
             out.error = e.what();
         }
-        out.steps = trainer.EpisodeSteps();
-        out.rewards = trainer.EpisodeRewards();
+        out.steps = run.trainer().EpisodeSteps();
+        out.rewards = run.trainer().EpisodeRewards();
     } catch (const std::bad_alloc&) {
         out = {};
         out.error = kOutOfMemory;

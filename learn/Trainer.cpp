@@ -365,21 +365,3 @@ std::int64_t Trainer::RunLoop(const Rules& rules, Learner& kept, Random& random,
     going_ = Episode{s, inEpisode, episodeReward};
     return done;
 }
-
-void RunTraining(World& world, RandomSource& random, UserInterface& ui)
-{
-    RunTraining(world, random, ui, LearnerSettings{});
-}
-
-void RunTraining(World& world, RandomSource& random, UserInterface& ui, const LearnerSettings& settings)
-{
-    Trainer trainer(world, random, settings);
-    if (const std::optional<std::string> refusal = trainer.Begin()) {
-        ui.ShowMessage(*refusal);
-        return;
-    }
-    while (!trainer.Finished())
-        trainer.Run(std::int64_t(1) << 40);
-    if (const std::optional<std::string> message = trainer.LimitMessage())
-        ui.ShowMessage(*message);
-}

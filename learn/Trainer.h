@@ -172,8 +172,3 @@ private:
     UntilLearned judge_;
     EpisodeLog log_;
 };
-
-// A whole run at once: Begin, every step, then the refusal or the limit
-// message, if any, through ui.ShowMessage.
-void RunTraining(World& world, RandomSource& random, UserInterface& ui);
-void RunTraining(World& world, RandomSource& random, UserInterface& ui, const LearnerSettings& settings);

@@ -27,6 +27,10 @@
 #include "FormFixture.h"
 #include "TableHelpers.h"
 #include "app/BoardWidget.h"
+#include "app/CompareLearnersWindow.h"
+#include "app/LearningCurveWindow.h"
+#include "app/LivePanel.h"
+#include "app/LiveTrainingControl.h"
 #include "app/OptionsPanel.h"
 #include "learn/TableGrid.h"
 #include "model/ActionRules.h"
@@ -152,6 +156,9 @@ private slots:
     void theProgressDialogAlwaysAnswers();
     void aMessageDuringARunAnswersEscapeAndClose_data();
     void aMessageDuringARunAnswersEscapeAndClose();
+
+    void theClickReturnsWhileTheRunGoesOnAndEveryTrainerWaits();
+    void undoAndRedoTakeTheWholeRun();
 
     void theTrainedCatHuntsRoundWallsDrawnAfterNew_data();
     void theTrainedCatHuntsRoundWallsDrawnAfterNew();
@@ -664,6 +671,72 @@ void TestTables::aMessageDuringARunAnswersEscapeAndClose()
     QCOMPARE(f.Form().LastTrainingEpisodeSteps().size(), std::size_t(2000));
 }
 
+// The run goes on in slices after the click has returned, with the window's
+// event loop running between them; meanwhile live training's panel, the
+// comparison and the learning curve windows take no input either. Cancel
+// ends the run at the next slice, and everything comes back.
+void TestTables::theClickReturnsWhileTheRunGoesOnAndEveryTrainerWaits()
+{
+    TablesFixture f;
+    f.LoadRingTrap();
+    QWidget* livePanel = f.Form().live().panel();
+    QWidget* compare = f.Form().compareWindow();
+    QWidget* curve = f.Form().learningCurve();
+    QVERIFY(livePanel->isEnabled() && compare->isEnabled() && curve->isEnabled());
+    QVERIFY(f.Form().acceptDrops());
+    QPushButton* qLearn = f.Form().optionsPanel()->qLearnButton();
+    QTest::mouseClick(qLearn, Qt::LeftButton, Qt::NoModifier, qLearn->rect().center());
+    QVERIFY(f.Form().TrainingRunning());
+    QVERIFY(!qLearn->isEnabled());
+    QVERIFY(!livePanel->isEnabled());
+    QVERIFY(!compare->isEnabled());
+    QVERIFY(!curve->isEnabled());
+    QVERIFY(!f.Form().acceptDrops()); // a file dropped on the window is not opened
+    int roundsDuringTheRun = 0;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] { roundsDuringTheRun += f.Form().TrainingRunning() ? 1 : 0; });
+    probe.start(0);
+    QTRY_VERIFY(roundsDuringTheRun >= 3);
+    QVERIFY(f.Progress());
+    f.Progress()->cancel();
+    QTRY_VERIFY(!f.Form().TrainingRunning());
+    probe.stop();
+    QCOMPARE(f.ui.status, std::string("Training cancelled after 0 of 2000 episodes"));
+    QVERIFY(!f.Progress());
+    QVERIFY(qLearn->isEnabled());
+    QVERIFY(livePanel->isEnabled());
+    QVERIFY(compare->isEnabled());
+    QVERIFY(curve->isEnabled());
+    QVERIFY(f.Form().acceptDrops());
+}
+
+// A run over many slices is one step of the history from its click to its
+// end: Undo puts back the table before the click, Redo the table at the end.
+void TestTables::undoAndRedoTakeTheWholeRun()
+{
+    TablesFixture f;
+    f.Load(BorderedBoard(35, 27, 2, 2, 34, 26));
+    FillTable(f.W().CatTable, 0.2);
+    const auto before = std::make_unique<TQTable>(f.W().CatTable);
+    int slicesSeen = 0;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] { slicesSeen += f.Form().TrainingRunning() ? 1 : 0; });
+    probe.start(0);
+    f.Click(f.Form().optionsPanel()->qLearnButton());
+    probe.stop();
+    QVERIFY(slicesSeen > 0); // the run did not end in its first slice
+    QCOMPARE(f.Form().LastTrainingEpisodeSteps().size(), std::size_t(2000));
+    const auto after = std::make_unique<TQTable>(f.W().CatTable);
+    QVERIFY(!SameBytes(*after, *before));
+    QAction* undo = f.Form().menu().undoAction();
+    QCOMPARE(undo->text(), QString("Undo Q-Learn"));
+    undo->trigger();
+    QVERIFY(SameBytes(f.W().CatTable, *before));
+    QVERIFY(!undo->isEnabled());
+    f.Form().menu().redoAction()->trigger();
+    QVERIFY(SameBytes(f.W().CatTable, *after));
+}
+
 void TestTables::theTrainedCatHuntsRoundWallsDrawnAfterNew_data()
 {
     QTest::addColumn<int>("width");
@@ -715,8 +788,10 @@ void TestTables::theTrainedCatHuntsRoundWallsDrawnAfterNew()
 
     form.menu().optionsAction()->trigger();
     for (int run = 0; run < runs; ++run)
-        QTest::mouseClick(form.optionsPanel()->qLearnButton(), Qt::LeftButton, Qt::NoModifier,
-                          form.optionsPanel()->qLearnButton()->rect().center());
+        ClickAndFinishQLearn(form, [&] {
+            QTest::mouseClick(form.optionsPanel()->qLearnButton(), Qt::LeftButton, Qt::NoModifier,
+                              form.optionsPanel()->qLearnButton()->rect().center());
+        });
     QVERIFY(h.ui.messages.empty());
     QVERIFY(h.ui.errors.empty());
     QTest::mouseClick(form.optionsPanel()->smartCatBox(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 8));

@@ -264,7 +264,7 @@ void TestUndo::aWallClickIsASmallStep()
     f.Trigger("Wall");
     f.ClickBoard(40, 40);
     QCOMPARE(f.Form().history().stack().text(f.Form().history().stack().count() - 1), QString("Wall click"));
-    QVERIFY(f.Form().history().StepBytes(f.Form().history().stack().count() - 1) < 10 * 1024);
+    QVERIFY(f.Form().history().StepBytes(f.Form().history().stack().count() - 1) < std::size_t{10} * 1024);
 }
 
 // A live run may end while a command's question is open: what it learned

@@ -146,7 +146,7 @@ void Check(FormFixture& f, const char* caption, bool on)
 // Runs Q-Learn through its button, as the user does.
 void QLearn(FormFixture& f)
 {
-    f.Form().optionsPanel()->qLearnButton()->click();
+    ClickAndFinishQLearn(f.Form(), [&] { f.Form().optionsPanel()->qLearnButton()->click(); });
     QVERIFY(!f.Form().TrainingRunning());
 }
 

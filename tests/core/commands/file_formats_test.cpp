@@ -179,7 +179,7 @@ TEST(SaveDocument, RefusedLossChangesNothing)
     EXPECT_FALSE(SaveDocument(*world, "x.mzr", no).has_value());
     EXPECT_EQ(no.lossAsked.size(), 1u);
     EXPECT_EQ(no.tablesAsked, 0);
-    EXPECT_EQ(std::memcmp(&world->Maze, &before->Maze, sizeof(TMazeRecord)), 0);
+    EXPECT_TRUE(SameBytes(world->Maze, before->Maze));
 }
 
 // A .mzr gets the live tables and the lesson cells as empty, and is not the whole world.

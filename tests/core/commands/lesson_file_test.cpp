@@ -21,6 +21,7 @@
 #include "commands/TableCommands.h"
 #include "learn/LessonFile.h"
 #include "learn/Trainer.h"
+#include "learn/TrainingRun.h"
 #include "model/Errors.h"
 #include "model/MazeFile.h"
 #include "model/PosixFileSystem.h"
@@ -87,9 +88,8 @@ class BrokenLessonTest : public testing::TestWithParam<BrokenCase> {};
 
 const std::string kHead = "{\n  \"format\": \"mazora-lesson\",\n  \"version\": 1,\n";
 
-TEST_P(BrokenLessonTest, IsRefusedWithItsLineAndColumnAndChangesNothing)
+void ExpectRefusedAndUnchanged(const BrokenCase& c)
 {
-    const BrokenCase c = GetParam();
     const fs::path folder = ScratchFolderForThisTest();
     const fs::path path = folder / "broken.mzl";
     WriteBytes(path, Bytes(c.text.begin(), c.text.end()));
@@ -107,6 +107,23 @@ TEST_P(BrokenLessonTest, IsRefusedWithItsLineAndColumnAndChangesNothing)
     EXPECT_TRUE(SameBytes(world->Maze, before->Maze));
     EXPECT_EQ(world->Lesson.slip, before->Lesson.slip);
     EXPECT_EQ(world->LearnerSpec, before->LearnerSpec);
+}
+
+TEST_P(BrokenLessonTest, IsRefusedWithItsLineAndColumnAndChangesNothing) { ExpectRefusedAndUnchanged(GetParam()); }
+
+// Texts of megabytes, made in the test itself rather than in the table that
+// every run of the test program builds.
+TEST(BrokenLessonOfMegabytes, IsRefusedWithItsLineAndColumnAndChangesNothing)
+{
+    ExpectRefusedAndUnchanged(
+        {"too_large", std::string(MaxLessonFileBytes + 1, ' '), "line 1, column 1: the file is larger"});
+    // Refused by a scan, in milliseconds, before the library builds a tree of it.
+    ExpectRefusedAndUnchanged(
+        {"nested_too_deep", std::string(MaxLessonFileBytes - 1, '['),
+         "line 1, column 17: lists and objects are nested deeper than a lesson file has them (16 levels)"});
+    ExpectRefusedAndUnchanged({"row_of_a_million_cells",
+                               kHead + "  \"board\": [\"" + std::string(1000000, '.') + "\"]\n}",
+                               "line 4, column 3: The maze of a board of 1000000 x 1 cells"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,9 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
                    kHead + "  \"board\": [\"CM\"],\n  \"tables\": {\"cat\": [[0,0,0,0,0]], "
                            "\"mouse\": []}\n}",
                    "line 5, column 14: 'cat' has 1 rows; the board has 2 cells"},
-        BrokenCase{"too_large", std::string(MaxLessonFileBytes + 1, ' '), "line 1, column 1: the file is larger"},
         // Refused by a scan before the library builds a tree of it.
-        BrokenCase{"nested_too_deep", std::string(MaxLessonFileBytes - 1, '['),
+        BrokenCase{"nested_too_deep", std::string(1000, '['),
                    "line 1, column 17: lists and objects are nested deeper than a lesson file has them (16 levels)"},
         BrokenCase{"brackets_in_a_text_do_not_nest",
                    kHead + "  \"learner\": \"" + std::string(40, '[') + "\\\"\",\n  \"board\": [\"C.M\"]\n}",
@@ -163,16 +179,16 @@ INSTANTIATE_TEST_SUITE_P(
                    kHead + "  \"board\": [\"C+M\"],\n  \"rewards\": {\"cells\": [{\"x\": 18446744073709551615, "
                            "\"y\": 1, \"value\": 2}]}\n}",
                    "line 5, column 15: reward cell 1 names (18446744073709551615, 1), which is no '+' cell"},
-        BrokenCase{"row_of_a_million_cells", kHead + "  \"board\": [\"" + std::string(1000000, '.') + "\"]\n}",
-                   "line 4, column 3: The maze of a board of 1000000 x 1 cells"},
+        BrokenCase{"row_of_a_thousand_cells", kHead + "  \"board\": [\"" + std::string(1000, '.') + "\"]\n}",
+                   "line 4, column 3: The maze of a board of 1000 x 1 cells"},
         // The value that counts is the last; the fault is placed where the key is given again.
         BrokenCase{"key_given_twice", kHead + "  \"slip\": 0.5,\n  \"board\": [\"C.M\"],\n  \"slip\": 7\n}",
                    "line 6, column 3: 'slip' is given twice in one object"},
         // A long value is quoted by its first 40 letters.
-        BrokenCase{"number_of_a_million_digits", kHead + "  \"slip\": " + std::string(1000000, '9') + "\n}",
+        BrokenCase{"number_of_a_thousand_digits", kHead + "  \"slip\": " + std::string(1000, '9') + "\n}",
                    "line 4, column 11: not JSON: number overflow parsing '" + std::string(40, '9') + "\u2026'"},
-        BrokenCase{"learner_of_a_million_letters",
-                   kHead + "  \"board\": [\"C.M\"],\n  \"learner\": \"q:alpha=" + std::string(1000000, '1') + "\"\n}",
+        BrokenCase{"learner_of_a_thousand_letters",
+                   kHead + "  \"board\": [\"C.M\"],\n  \"learner\": \"q:alpha=" + std::string(1000, '1') + "\"\n}",
                    "line 5, column 3: 'learner': the value of 'alpha' must be a number, not '" + std::string(40, '1') +
                        "\u2026'"}),
     NameOfCase{});
@@ -279,14 +295,14 @@ TEST(LessonFile, QLearnTrainsWithTheLessonsLearner)
     OpenNamedMaze(*world, canvas, RealFileSystem(), path.string());
     ScriptedUi ui;
     Xoshiro256 random(1);
-    const std::unique_ptr<Trainer> trainer = StartTraining(*world, random, ui);
+    const std::unique_ptr<TrainingRun> trainer = StartTraining(*world, random, ui);
     ASSERT_TRUE(trainer);
     EXPECT_EQ(trainer->Settings().kind, LearnerKind::Plan);
     EXPECT_EQ(trainer->Settings().gamma, 0.5);
 
     // A .mzr file opened after it brings the default learner back.
     OpenNamedMaze(*world, canvas, RealFileSystem(), (fs::path(MAZORA_SOURCE_DIR) / "docs/teach/maze.mzr").string());
-    const std::unique_ptr<Trainer> plain = StartTraining(*world, random, ui);
+    const std::unique_ptr<TrainingRun> plain = StartTraining(*world, random, ui);
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->Settings().kind, LearnerKind::QLearning);
 }

@@ -78,6 +78,7 @@ bool SameCells(const TMazeRecord& a, const TMazeRecord& b, bool asMazeFile)
 bool SameRows(const TQTable& a, const TQTable& b, int rows)
 {
     for (int s = 1; s <= rows; ++s)
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): the bits are the point, NaN included.
         if (std::memcmp(a.W[s], b.W[s], 5 * sizeof(double)) != 0)
             return false;
     return true;

@@ -36,6 +36,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "commands/Placing.h"
 #include "learn/TableReset.h"
 #include "learn/Trainer.h"
+#include "learn/TrainingRun.h"
 #include "model/RandomSource.h"
 #include "model/World.h"
 

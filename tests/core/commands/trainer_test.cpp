@@ -21,6 +21,7 @@
 #include "learn/TableReset.h"
 #include "learn/Trainer.h"
 #include "learn/TrainingBoard.h"
+#include "learn/TrainingRun.h"
 #include "model/Errors.h"
 #include "model/Paths.h"
 #include "model/StateNumbering.h"

@@ -7,7 +7,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -112,7 +114,20 @@ void FormFixture::Click(QWidget* widget)
 {
     if (!widget)
         throw std::invalid_argument("FormFixture::Click: no widget");
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center());
+    const auto click = [widget] { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, widget->rect().center()); };
+    if (widget == static_cast<QWidget*>(form->optionsPanel()->qLearnButton()))
+        ClickAndFinishQLearn(*form, click);
+    else
+        click();
+}
+
+void ClickAndFinishQLearn(MainWindow& form, const std::function<void()>& click)
+{
+    const bool wasRunning = form.TrainingRunning();
+    QSignalSpy ended(&form.tables(), &TablesAndTraining::runEnded);
+    click();
+    if (!wasRunning && ended.isEmpty() && form.TrainingRunning())
+        ended.wait(kLongestRunMs);
 }
 
 QAction* FormFixture::Action(const QString& caption) const

@@ -84,7 +84,8 @@ public:
     // --- Input ---
     // A click with 'button' on the board widget at image pixel (x, y).
     void ClickBoard(int x, int y, Qt::MouseButton button = Qt::LeftButton);
-    // A click on a control (its middle).
+    // A click on a control (its middle). A click on "Q-Learn" that starts a
+    // run returns once the run has ended (see ClickAndFinishQLearn).
     void Click(QWidget* widget);
     // Triggers a menu item as the user's choice does: by its object or by
     // its caption ("Refresh Image", "New", "Start", ...).
@@ -102,6 +103,14 @@ public:
         return form->findChild<T*>(QString::fromLatin1(name));
     }
 };
+
+// Runs 'click', a click that may start a Q-Learn run of 'form' (which goes
+// on in slices on the event loop), and when it started one, runs the event
+// loop until the run has ended, as the user waits for it: timers set before
+// the click (a probe, a close) fire meanwhile. A click during a run returns
+// at once.
+inline constexpr int kLongestRunMs = 600'000;
+void ClickAndFinishQLearn(MainWindow& form, const std::function<void()>& click);
 
 // The picture a full redraw of 'w' gives on an image the size of 'like',
 // filled first with the colour of its bottom-right pixel (the background).

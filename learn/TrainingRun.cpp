@@ -1,0 +1,115 @@
+#include "learn/TrainingRun.h"
+
+#include <algorithm>
+
+#include "learn/LearnedSummary.h"
+#include "learn/Trainer.h"
+#include "model/Paths.h"
+#include "model/UserInterface.h"
+#include "model/World.h"
+
+RunBudget RunBudget::Steps(std::int64_t steps)
+{
+    RunBudget budget;
+    budget.steps = steps;
+    return budget;
+}
+
+RunBudget RunBudget::Time(const Clock& clock, std::chrono::nanoseconds time, std::int64_t chunk)
+{
+    RunBudget budget;
+    budget.clock = &clock;
+    budget.time = time;
+    budget.chunk = std::max<std::int64_t>(1, chunk);
+    return budget;
+}
+
+TrainingRun::TrainingRun(World& world, RandomSource& random, const LearnerSettings& settings, bool recordSteps)
+    : world_(world), trainer_(std::make_unique<Trainer>(world, random, settings))
+{
+    if (recordSteps)
+        trainer_->RecordSteps();
+}
+
+TrainingRun::~TrainingRun() = default;
+
+std::optional<std::string> TrainingRun::Begin()
+{
+    if (began_)
+        return std::nullopt;
+    std::optional<std::string> refusal = trainer_->Begin();
+    began_ = !refusal;
+    return refusal;
+}
+
+bool TrainingRun::Finished() const { return began_ && !trainer_->Cancelled() && trainer_->Finished(); }
+
+bool TrainingRun::Cancelled() const { return trainer_->Cancelled(); }
+
+bool TrainingRun::Done() const { return began_ && (failed_ || trainer_->Finished()); }
+
+void TrainingRun::Cancel() { trainer_->Cancel(); }
+
+bool TrainingRun::FollowMaze() { return began_ && trainer_->FollowMaze(); }
+
+std::int64_t TrainingRun::RunFor(const RunBudget& budget)
+{
+    if (!began_ || Done())
+        return 0;
+    const std::int64_t startedAt = budget.clock ? budget.clock->Nanoseconds() : 0;
+    const int episodeBefore = trainer_->EpisodesDone();
+    std::int64_t ran = 0;
+    try {
+        while (ran < budget.steps && !trainer_->Finished()) {
+            const std::int64_t chunk = std::min(budget.steps - ran, budget.chunk);
+            const std::int64_t done = budget.toEpisodeEnd ? trainer_->RunToEpisodeEnd(chunk) : trainer_->Run(chunk);
+            ran += done;
+            steps_ += done;
+            // Fewer than asked: the run or, to the episode's end, the
+            // episode is over.
+            if (done < chunk || (budget.toEpisodeEnd && trainer_->EpisodesDone() != episodeBefore))
+                break;
+            if (budget.clock && budget.clock->Nanoseconds() - startedAt >= budget.time.count())
+                break;
+        }
+    } catch (...) {
+        failed_ = true;
+        throw;
+    }
+    return ran;
+}
+
+RunProgress TrainingRun::Progress() const
+{
+    return RunProgress{trainer_->EpisodesDone(), trainer_->Episodes(), steps_};
+}
+
+std::string TrainingRun::Summary() const
+{
+    if (trainer_->Cancelled())
+        return "Training cancelled after " + std::to_string(trainer_->EpisodesDone()) + " of " +
+               std::to_string(trainer_->Episodes()) + " episodes";
+    return LearnedSummary(GreedyPathLength(world_), trainer_->ShortestPath(), trainer_->Settings().kind,
+                          SummaryContext{world_.Lesson.slip > 0, trainer_->Learned()});
+}
+
+std::optional<std::string> TrainingRun::LimitMessage() const { return trainer_->LimitMessage(); }
+
+const LearnerSettings& TrainingRun::Settings() const { return trainer_->Settings(); }
+
+void RunTraining(World& world, RandomSource& random, UserInterface& ui)
+{
+    RunTraining(world, random, ui, LearnerSettings{});
+}
+
+void RunTraining(World& world, RandomSource& random, UserInterface& ui, const LearnerSettings& settings)
+{
+    TrainingRun run(world, random, settings);
+    if (const std::optional<std::string> refusal = run.Begin()) {
+        ui.ShowMessage(*refusal);
+        return;
+    }
+    run.RunToEnd();
+    if (const std::optional<std::string> message = run.LimitMessage())
+        ui.ShowMessage(*message);
+}
