@@ -8,10 +8,12 @@
 #include "app/BoardWidget.h"
 #include "commands/Placing.h"
 #include "drawing/PolicyCellReport.h"
+#include "model/EditSession.h"
 #include "model/World.h"
 
-BoardCellInspector::BoardCellInspector(const World& world, BoardWidget& board, QTableView& grid, QObject* parent)
-    : QObject(parent), world_(world), board_(board), grid_(grid)
+BoardCellInspector::BoardCellInspector(const World& world, const EditSession& session, BoardWidget& board,
+                                       QTableView& grid, QObject* parent)
+    : QObject(parent), world_(world), session_(session), board_(board), grid_(grid)
 {
     board_.installEventFilter(this);
     connect(&board_, &BoardWidget::pressed, this, &BoardCellInspector::NotePlacingAtPress);
@@ -38,12 +40,12 @@ void BoardCellInspector::NotePlacingAtPress()
 {
     // The click itself may end placing (End, a finished robot); what counts
     // is the mode the gesture began in.
-    placingAtPress_ = world_.PlacingActive;
+    placingAtPress_ = session_.PlacingActive;
 }
 
 void BoardCellInspector::SelectRowOfCell(int x, int y)
 {
-    if (placingAtPress_ || world_.PlacingActive || !grid_.isVisible() || !grid_.model())
+    if (placingAtPress_ || session_.PlacingActive || !grid_.isVisible() || !grid_.model())
         return;
     const auto cell = PlacingCell(world_, x, y);
     if (!cell)

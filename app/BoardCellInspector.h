@@ -10,13 +10,15 @@
 
 class BoardWidget;
 class QTableView;
+struct EditSession;
 struct World;
 
 class BoardCellInspector final : public QObject {
     Q_OBJECT
 
 public:
-    BoardCellInspector(const World& world, BoardWidget& board, QTableView& grid, QObject* parent = nullptr);
+    BoardCellInspector(const World& world, const EditSession& session, BoardWidget& board, QTableView& grid,
+                       QObject* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -26,6 +28,7 @@ private:
     void SelectRowOfCell(int x, int y);
 
     const World& world_;
+    const EditSession& session_;
     BoardWidget& board_;
     QTableView& grid_;
     bool placingAtPress_ = false;

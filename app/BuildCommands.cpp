@@ -14,7 +14,7 @@ BuildCommands::BuildCommands(CommandContext& context, QObject* parent) : QObject
 void BuildCommands::NewMaze()
 {
     CommandContext& c = context_;
-    c.Guard([&] { ::NewMaze(c.world(), c.ui(), c.random(), c.canvas()); });
+    c.Guard([&] { ::NewMaze(c.world(), c.session(), c.ui(), c.random(), c.canvas()); });
     emit mazeReplaced();
 }
 
@@ -27,37 +27,37 @@ void BuildCommands::Clear()
 void BuildCommands::PlaceWalls()
 {
     CommandContext& c = context_;
-    c.Guard([&] { ::StartPlacing(c.world(), c.ui(), c.canvas(), PaintKind::Wall); });
+    c.Guard([&] { ::StartPlacing(c.world(), c.session(), c.ui(), c.canvas(), PaintKind::Wall); });
 }
 
 void BuildCommands::PlaceMouse()
 {
     CommandContext& c = context_;
-    c.Guard([&] { ::StartPlacing(c.world(), c.ui(), c.canvas(), PaintKind::Mouse); });
+    c.Guard([&] { ::StartPlacing(c.world(), c.session(), c.ui(), c.canvas(), PaintKind::Mouse); });
 }
 
 void BuildCommands::PlaceCat()
 {
     CommandContext& c = context_;
-    c.Guard([&] { ::StartPlacing(c.world(), c.ui(), c.canvas(), PaintKind::Cat); });
+    c.Guard([&] { ::StartPlacing(c.world(), c.session(), c.ui(), c.canvas(), PaintKind::Cat); });
 }
 
 void BuildCommands::PlaceCliffs()
 {
     CommandContext& c = context_;
-    c.Guard([&] { ::StartPlacing(c.world(), c.ui(), c.canvas(), PaintKind::Cliff); });
+    c.Guard([&] { ::StartPlacing(c.world(), c.session(), c.ui(), c.canvas(), PaintKind::Cliff); });
 }
 
 void BuildCommands::PlaceHoles()
 {
     CommandContext& c = context_;
-    c.Guard([&] { ::StartPlacing(c.world(), c.ui(), c.canvas(), PaintKind::Hole); });
+    c.Guard([&] { ::StartPlacing(c.world(), c.session(), c.ui(), c.canvas(), PaintKind::Hole); });
 }
 
 void BuildCommands::PlaceRewardCells()
 {
     CommandContext& c = context_;
-    c.Guard([&] { ::StartPlacing(c.world(), c.ui(), c.canvas(), PaintKind::Reward); });
+    c.Guard([&] { ::StartPlacing(c.world(), c.session(), c.ui(), c.canvas(), PaintKind::Reward); });
 }
 
 void BuildCommands::EditWorld()
@@ -75,13 +75,13 @@ void BuildCommands::SetWorld(const LessonWorld& lesson)
 void BuildCommands::EndPlacing()
 {
     CommandContext& c = context_;
-    c.Guard([&] { ::EndPlacing(c.world(), c.canvas()); });
+    c.Guard([&] { ::EndPlacing(c.world(), c.session(), c.canvas()); });
 }
 
 void BuildCommands::ClickBoard(int boardX, int boardY)
 {
     CommandContext& c = context_;
-    c.Guard([&] { ::ClickBoard(c.world(), c.ui(), c.canvas(), boardX, boardY); });
+    c.Guard([&] { ::ClickBoard(c.world(), c.session(), c.ui(), c.canvas(), boardX, boardY); });
 }
 
 void BuildCommands::RandomMaze()
@@ -99,7 +99,7 @@ void BuildCommands::BoardPressed(int boardX, int boardY)
 void BuildCommands::BoardDragged(int boardX, int boardY)
 {
     CommandContext& c = context_;
-    c.Guard([&] { stroke_.DragTo(c.world(), c.ui(), c.canvas(), boardX, boardY); });
+    c.Guard([&] { stroke_.DragTo(c.world(), c.session(), c.ui(), c.canvas(), boardX, boardY); });
 }
 
 // The release on the board: a click unless the gesture became a stroke,

@@ -61,5 +61,5 @@ void ChaseControl::Tick()
         BoardShowingUi ui(c.ui(), [&c] { c.ShowBoardChanges(); });
         ::ChaseTick(c.world(), options, ui, c.random(), chaseTimer(), c.canvas());
     });
-    c.board().KeepCellInView(c.world().CatX, c.world().CatY);
+    c.board().KeepCellInView(c.world().Robots.CatX, c.world().Robots.CatY);
 }

@@ -6,8 +6,9 @@
 #include "model/Errors.h"
 #include "model/UserInterface.h"
 
-CommandContext::CommandContext(World& world, UserInterface& ui, RandomSource& random, BoardView& board)
-    : world_(world), ui_(ui), random_(random), board_(board)
+CommandContext::CommandContext(World& world, EditSession& session, UserInterface& ui, RandomSource& random,
+                               BoardView& board)
+    : world_(world), session_(session), ui_(ui), random_(random), board_(board)
 {
 }
 

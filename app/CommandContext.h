@@ -1,8 +1,9 @@
 #pragma once
-// What every part of the window hands to the core's commands: the world,
-// the user, chance and the board's canvas, and Guard, which runs one command
-// so that a failure it throws is shown in the error box and the program goes
-// on; the part of the board the command drew is shown after it.
+// What every part of the window hands to the core's commands: the world and
+// the editing beside it (EditSession), the user, chance and the board's
+// canvas, and Guard, which runs one command so that a failure it throws is
+// shown in the error box and the program goes on; the part of the board the
+// command drew is shown after it.
 
 #include <functional>
 
@@ -10,13 +11,15 @@ class BoardView;
 class Canvas;
 class RandomSource;
 class UserInterface;
+struct EditSession;
 struct World;
 
 class CommandContext {
 public:
-    CommandContext(World& world, UserInterface& ui, RandomSource& random, BoardView& board);
+    CommandContext(World& world, EditSession& session, UserInterface& ui, RandomSource& random, BoardView& board);
 
     World& world() { return world_; }
+    EditSession& session() { return session_; }
     UserInterface& ui() { return ui_; }
     RandomSource& random() { return random_; }
     Canvas& canvas();
@@ -28,6 +31,7 @@ public:
 
 private:
     World& world_;
+    EditSession& session_;
     UserInterface& ui_;
     RandomSource& random_;
     BoardView& board_;

@@ -5,6 +5,7 @@
 #include "app/CommandContext.h"
 #include "commands/FileCommands.h"
 #include "commands/MazeExchange.h"
+#include "model/EditSession.h"
 #include "model/MazeFile.h"
 #include "model/World.h"
 
@@ -23,7 +24,7 @@ void FileCommands::Opened(bool opened)
 {
     if (opened) {
         emit mazeOpened();
-        emit fileUsed(Decoded(context_.world().MazeFileName));
+        emit fileUsed(Decoded(context_.session().MazeFileName));
     }
     emit mazeReplaced();
 }
@@ -34,7 +35,7 @@ void FileCommands::Open()
         return;
     CommandContext& c = context_;
     bool opened = false;
-    c.Guard([&] { opened = ::OpenMaze(c.world(), c.ui(), c.canvas(), files_); });
+    c.Guard([&] { opened = ::OpenMaze(c.world(), c.session(), c.ui(), c.canvas(), files_); });
     Opened(opened);
 }
 
@@ -45,7 +46,7 @@ bool FileCommands::OpenNamed(const std::string& name)
     CommandContext& c = context_;
     bool opened = false;
     c.Guard([&] {
-        ::OpenNamedMaze(c.world(), c.canvas(), files_, name);
+        ::OpenNamedMaze(c.world(), c.session(), c.canvas(), files_, name);
         opened = true;
     });
     Opened(opened);
@@ -56,10 +57,10 @@ bool FileCommands::Save()
 {
     CommandContext& c = context_;
     bool written = false;
-    c.Guard([&] { written = ::SaveMaze(c.world(), c.ui(), c.canvas(), files_); });
+    c.Guard([&] { written = ::SaveMaze(c.world(), c.session(), c.ui(), c.canvas(), files_); });
     if (written) {
         emit saved();
-        emit fileUsed(Decoded(c.world().MazeFileName));
+        emit fileUsed(Decoded(c.session().MazeFileName));
     }
     return written;
 }
@@ -70,7 +71,7 @@ void FileCommands::Import()
         return;
     CommandContext& c = context_;
     bool imported = false;
-    c.Guard([&] { imported = ::ImportMazeFile(c.world(), c.ui(), c.canvas(), files_); });
+    c.Guard([&] { imported = ::ImportMazeFile(c.world(), c.session(), c.ui(), c.canvas(), files_); });
     if (imported)
         emit mazeImported();
     emit mazeReplaced();

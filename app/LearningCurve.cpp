@@ -18,8 +18,9 @@ LearningCurve LearningCurveOf(const World& world, const std::vector<std::int64_t
     // The robots of the trained board, found as the run found them.
     auto board = std::make_unique<World>();
     board->Maze = trained;
-    board->MouseX = board->MouseY = board->CatX = board->CatY = 0;
+    board->Robots.MouseX = board->Robots.MouseY = board->Robots.CatX = board->Robots.CatY = 0;
     LocateRobots(*board);
-    curve.shortestPath = ShortestPathLength(trained, board->CatX, board->CatY, board->MouseX, board->MouseY);
+    curve.shortestPath =
+        ShortestPathLength(trained, board->Robots.CatX, board->Robots.CatY, board->Robots.MouseX, board->Robots.MouseY);
     return curve;
 }

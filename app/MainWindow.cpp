@@ -147,7 +147,7 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     view_ = new ViewCommands(context, this, menu_->showPolicyAction(), menu_->learningCurveAction());
     boardView_->SetOverlay([this](const QRegion& damage) { return view_->ShowPolicyOver(damage); });
     boardColumn->addWidget(view_->valueLegend(), 0, Qt::AlignLeft);
-    new BoardCellInspector(world_, *boardView_->board(), *tables_->tableGrid(), this);
+    new BoardCellInspector(world_, document_->session(), *boardView_->board(), *tables_->tableGrid(), this);
     live_ = new LiveTrainingControl(
         context, this, [this] { return learnerPage_->ReadSettings(); }, [this] { return view_->PolicyShown(); });
     // Below the board, hidden until View/Live training.
@@ -184,7 +184,7 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     tables_->DisableDuringRuns(compare_);
     tables_->DisableDuringRuns(view_->learningCurve());
     unsaved_ = new UnsavedChanges(
-        *this, world_, *ui_, document_->history(), [this] { return files_->Save(); }, this);
+        *this, world_, document_->session(), *ui_, document_->history(), [this] { return files_->Save(); }, this);
     recent_ = new RecentFiles(menu_->recentMenu(), this);
     imageExport_ = new ImageExport(context, *view_, this);
     document_->Attach({build_, chase_, tables_, files_, live_, learnerSettings_, worldPage_, unsaved_});

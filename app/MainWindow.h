@@ -64,6 +64,7 @@ public:
     ~MainWindow() override;
 
     World& world() { return world_; }
+    EditSession& session() { return document_->session(); }
     UserInterface& ui() { return *ui_; }
     RandomSource& random() { return *random_; }
     Canvas& canvas();

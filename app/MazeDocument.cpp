@@ -43,7 +43,7 @@ QString GestureStepName(int paintCode, bool stroke)
 } // namespace
 
 MazeDocument::MazeDocument(World& world, UserInterface& ui, RandomSource& random, BoardView& board, QObject* parent)
-    : QObject(parent), world_(world), context_(std::make_unique<CommandContext>(world, ui, random, board)),
+    : QObject(parent), world_(world), context_(std::make_unique<CommandContext>(world, session_, ui, random, board)),
       history_(new UndoHistory(world, this))
 {
     // Undo and Redo are the history's own (the menu's actions): the views
@@ -97,7 +97,7 @@ MazeDocument::Mode MazeDocument::mode() const
         return Mode::Training;
     if (parts_.chase && parts_.chase->Chasing())
         return Mode::Chasing;
-    if (world_.PlacingActive)
+    if (session_.PlacingActive)
         return Mode::Placing;
     return Mode::Idle;
 }
@@ -152,8 +152,8 @@ void MazeDocument::Activate()
     c.Guard([&] {
         world_.Maze.CellSize = 20;
         c.random().Randomize();
-        world_.MouseDir = std::uint8_t(c.random().Random(4));
-        world_.CatDir = std::uint8_t(c.random().Random(4));
+        world_.Chase.MouseDir = std::uint8_t(c.random().Random(4));
+        world_.Chase.CatDir = std::uint8_t(c.random().Random(4));
     });
 }
 
@@ -191,7 +191,7 @@ void MazeDocument::NewMaze()
     // The new maze is no file yet: the title and the next question call it
     // "Untitled", so a Save of it is not taken for the old file's.
     if (made)
-        world_.MazeFileName.clear();
+        session_.MazeFileName.clear();
     Changed(made ? Maze() | Change::FileName | Change::SavedState : Changes(Change::BoardSize));
 }
 
@@ -333,7 +333,7 @@ void MazeDocument::BoardReleased()
 {
     const bool stroke = parts_.build->StrokeStarted();
     parts_.build->BoardReleased();
-    const bool recorded = history_->End(GestureStepName(world_.PaintCode, stroke));
+    const bool recorded = history_->End(GestureStepName(session_.PaintCode, stroke));
     // Live training goes on learning after the gesture: its own step starts
     // again.
     if (mode() == Mode::TrainingLive)

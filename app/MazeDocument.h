@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 
+#include "model/EditSession.h"
 #include "model/LessonWorld.h"
 
 class BoardView;
@@ -68,6 +69,9 @@ public:
 
     World& world() { return world_; }
     const World& world() const { return world_; }
+    // The editing beside the world: placing mode, the last click, the file's name.
+    EditSession& session() { return session_; }
+    const EditSession& session() const { return session_; }
     CommandContext& context() { return *context_; }
     UndoHistory& history() { return *history_; }
     Mode mode() const;
@@ -158,6 +162,7 @@ private:
     void QLearnEnded();
 
     World& world_;
+    EditSession session_;
     std::unique_ptr<CommandContext> context_;
     UndoHistory* history_ = nullptr;
     Parts parts_;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/UndoHistory.h"
+#include "model/EditSession.h"
 #include "model/UserInterface.h"
 #include "model/World.h"
 
@@ -16,9 +17,10 @@ const char* const kProgramTitle = "Mazora builder";
 
 } // namespace
 
-UnsavedChanges::UnsavedChanges(QWidget& window, const World& world, UserInterface& ui, UndoHistory& history,
-                               std::function<bool()> save, QObject* parent)
-    : QObject(parent), window_(window), world_(world), ui_(ui), history_(history), save_(std::move(save))
+UnsavedChanges::UnsavedChanges(QWidget& window, const World& world, const EditSession& session, UserInterface& ui,
+                               UndoHistory& history, std::function<bool()> save, QObject* parent)
+    : QObject(parent), window_(window), world_(world), session_(session), ui_(ui), history_(history),
+      save_(std::move(save))
 {
     connect(&history_.stack(), &QUndoStack::cleanChanged, this, &UnsavedChanges::UpdateTitle);
     connect(&history_.stack(), &QUndoStack::indexChanged, this, &UnsavedChanges::UpdateTitle);
@@ -26,15 +28,15 @@ UnsavedChanges::UnsavedChanges(QWidget& window, const World& world, UserInterfac
 
 QString UnsavedChanges::MazeName() const
 {
-    if (world_.MazeFileName.empty())
+    if (session_.MazeFileName.empty())
         return "Untitled";
-    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(world_.MazeFileName))).fileName();
+    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(session_.MazeFileName))).fileName();
 }
 
 void UnsavedChanges::UpdateTitle()
 {
     // Before any maze exists there is nothing to name or to lose.
-    if (world_.MazeFileName.empty() && !world_.MazeReady && !history_.Unsaved())
+    if (session_.MazeFileName.empty() && !world_.MazeReady && !history_.Unsaved())
         window_.setWindowTitle(kProgramTitle);
     else
         window_.setWindowTitle(MazeName() + "[*] - " + kProgramTitle);

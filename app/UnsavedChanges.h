@@ -13,6 +13,7 @@
 class QWidget;
 class UndoHistory;
 class UserInterface;
+struct EditSession;
 struct World;
 
 class UnsavedChanges : public QObject {
@@ -20,8 +21,8 @@ class UnsavedChanges : public QObject {
 
 public:
     // 'save' runs File/Save and tells whether the maze was written.
-    UnsavedChanges(QWidget& window, const World& world, UserInterface& ui, UndoHistory& history,
-                   std::function<bool()> save, QObject* parent = nullptr);
+    UnsavedChanges(QWidget& window, const World& world, const EditSession& session, UserInterface& ui,
+                   UndoHistory& history, std::function<bool()> save, QObject* parent = nullptr);
 
     // The name the title and the question use: the maze file's name without
     // its folder, "Untitled" before the maze has one.
@@ -38,6 +39,7 @@ public slots:
 private:
     QWidget& window_;
     const World& world_;
+    const EditSession& session_;
     UserInterface& ui_;
     UndoHistory& history_;
     std::function<bool()> save_;

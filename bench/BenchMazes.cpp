@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "commands/NewMaze.h"
+#include "model/EditSession.h"
 #include "model/RandomSource.h"
 
 QuietUi::QuietUi(std::vector<std::string> answers) : answers_(answers.begin(), answers.end()) {}
@@ -33,7 +34,8 @@ std::unique_ptr<World> NewMaze(int width, int height)
     QuietUi ui({std::to_string(width), std::to_string(height), "20"});
     Xoshiro256 random(kTableSeed);
     BoardImage image(width * 20 + 1, height * 20 + 1);
-    NewMaze(*world, ui, random, image.canvas);
+    EditSession session;
+    NewMaze(*world, session, ui, random, image.canvas);
     if (world->Maze.XSize != width || world->Maze.YSize != height)
         throw std::runtime_error("File/New did not build the benchmark maze");
     return world;

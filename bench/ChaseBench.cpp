@@ -34,10 +34,11 @@ TickCounts CountTicks(const World& start, const ChaseOptions& options, std::uint
     Xoshiro256 random(seed, [n = std::uint64_t(0)]() mutable { return ++n; });
     TickCounts c;
     for (int i = 0; i < ticks; ++i) {
-        const int mx = world->MouseX, my = world->MouseY, cx = world->CatX, cy = world->CatY;
+        const int mx = world->Robots.MouseX, my = world->Robots.MouseY, cx = world->Robots.CatX,
+                  cy = world->Robots.CatY;
         ChaseTick(*world, options, ui, random, timer, image.canvas);
-        c.mouseMoves += (mx != world->MouseX || my != world->MouseY);
-        c.catMoves += (cx != world->CatX || cy != world->CatY);
+        c.mouseMoves += (mx != world->Robots.MouseX || my != world->Robots.MouseY);
+        c.catMoves += (cx != world->Robots.CatX || cy != world->Robots.CatY);
     }
     c.captures = ui.Messages();
     c.mouseMoves /= ticks;

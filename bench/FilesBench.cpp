@@ -12,6 +12,7 @@
 
 #include "BenchMazes.h"
 #include "commands/FileCommands.h"
+#include "model/EditSession.h"
 #include "model/MazeFile.h"
 
 namespace {
@@ -68,8 +69,9 @@ void BM_SaveMaze(benchmark::State& state)
     QuietUi ui;
     ui.SetFileName(folder.File("bench.mzr"));
     BoardImage image(world->BoardWidth + 1, world->BoardHeight + 1);
+    EditSession session;
     for (auto _ : state)
-        SaveMaze(*world, ui, image.canvas, RealFileSystem());
+        SaveMaze(*world, session, ui, image.canvas, RealFileSystem());
 }
 
 void BM_OpenMaze(benchmark::State& state)
@@ -81,8 +83,9 @@ void BM_OpenMaze(benchmark::State& state)
     QuietUi ui;
     ui.SetFileName(path);
     BoardImage image(world->BoardWidth + 1, world->BoardHeight + 1);
+    EditSession session;
     for (auto _ : state)
-        OpenMaze(*world, ui, image.canvas, RealFileSystem());
+        OpenMaze(*world, session, ui, image.canvas, RealFileSystem());
 }
 
 } // namespace

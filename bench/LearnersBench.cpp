@@ -154,8 +154,8 @@ void BM_SearchFromTheMouse(benchmark::State& state, MazeMaker make)
     std::unique_ptr<World> world = make();
     LocateRobots(*world);
     for (auto _ : state) {
-        const DistanceMap map(world->Maze, world->MouseX, world->MouseY);
-        benchmark::DoNotOptimize(map.At(world->CatX, world->CatY));
+        const DistanceMap map(world->Maze, world->Robots.MouseX, world->Robots.MouseY);
+        benchmark::DoNotOptimize(map.At(world->Robots.CatX, world->Robots.CatY));
     }
 }
 

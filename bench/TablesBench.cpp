@@ -32,7 +32,7 @@ void BM_Update(benchmark::State& state, MazeMaker make)
     ShowTable(*world, grid, ShownTable::Cat);
     for (auto _ : state) {
         UpdateTable(*world, grid, [] { return ShownTable::Cat; });
-        benchmark::DoNotOptimize(world->CatTable.W[3500][4]);
+        benchmark::DoNotOptimize(world->Tables.CatTable.W[3500][4]);
     }
     state.counters["rows"] = double(grid.RowCount() - 1);
 }

@@ -126,7 +126,7 @@ void BM_Trainer(benchmark::State& state, MazeMaker make)
         }
         while (!trainer.Finished())
             trainer.Run(std::int64_t(1) << 40);
-        benchmark::DoNotOptimize(world->CatTable.W[1][0]);
+        benchmark::DoNotOptimize(world->Tables.CatTable.W[1][0]);
         state.PauseTiming();
         const auto& per = trainer.EpisodeSteps();
         steps = std::accumulate(per.begin(), per.end(), std::int64_t(0));
@@ -155,8 +155,8 @@ void BM_Reference(benchmark::State& state, MazeMaker make)
     // The same start and goal as the trainer's run.
     auto probe = std::make_unique<World>(*seeded);
     LocateRobots(*probe);
-    const std::int32_t start = StateOf(maze, std::uint8_t(probe->CatX), std::uint8_t(probe->CatY));
-    const std::int32_t goal = StateOf(maze, std::uint8_t(probe->MouseX), std::uint8_t(probe->MouseY));
+    const std::int32_t start = StateOf(maze, std::uint8_t(probe->Robots.CatX), std::uint8_t(probe->Robots.CatY));
+    const std::int32_t goal = StateOf(maze, std::uint8_t(probe->Robots.MouseX), std::uint8_t(probe->Robots.MouseY));
     const std::vector<std::int32_t> next = NextStates(maze, goal);
     auto table = std::make_unique<TQTable>();
 
@@ -170,12 +170,12 @@ void BM_Reference(benchmark::State& state, MazeMaker make)
         trainer.Begin();
         while (!trainer.Finished())
             trainer.Run(std::int64_t(1) << 40);
-        *table = seeded->CatTable;
+        *table = seeded->Tables.CatTable;
         Xoshiro256 again(kTrainSeed);
         ReferenceRun(table->W, next.data(), start, goal, again, Trainer::EpisodesPerRun);
         // Bit for bit: a table of doubles only, no padding, and -0.0 or a NaN must count too.
         // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
-        it->second = std::memcmp(table.get(), &trained->CatTable, sizeof(TQTable)) == 0;
+        it->second = std::memcmp(table.get(), &trained->Tables.CatTable, sizeof(TQTable)) == 0;
     }
     if (!same[make]) {
         state.SkipWithError("the reference loop does not learn the trainer's table");
@@ -185,7 +185,7 @@ void BM_Reference(benchmark::State& state, MazeMaker make)
     std::int64_t steps = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        *table = seeded->CatTable;
+        *table = seeded->Tables.CatTable;
         Xoshiro256 random(kTrainSeed);
         state.ResumeTiming();
         steps = ReferenceRun(table->W, next.data(), start, goal, random, Trainer::EpisodesPerRun).steps;

@@ -41,7 +41,7 @@ void BM_UndoTableStep(benchmark::State& state)
     for (auto _ : state) {
         for (int s = 1; s <= 70 * 50; ++s)
             for (int a = 0; a < TableColumnCount; ++a)
-                world->CatTable[s][a] += 0.5;
+                world->Tables.CatTable[s][a] += 0.5;
         const WorldDifference step = WorldDifference::Between(*base, *world);
         step.PutAfter(*base);
         bytes = step.Bytes();

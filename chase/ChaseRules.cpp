@@ -13,7 +13,10 @@ std::uint32_t IntervalForSpeed(std::int32_t speed)
     return static_cast<std::uint32_t>(static_cast<std::int64_t>(interval));
 }
 
-bool Caught(const World& world) { return world.MouseX == world.CatX && world.MouseY == world.CatY; }
+bool Caught(const World& world)
+{
+    return world.Robots.MouseX == world.Robots.CatX && world.Robots.MouseY == world.Robots.CatY;
+}
 
 void RandomWalk(std::uint8_t& direction, std::uint8_t lastResult, RandomSource& random)
 {
@@ -27,15 +30,15 @@ void RandomWalk(std::uint8_t& direction, std::uint8_t lastResult, RandomSource& 
 
 std::uint8_t SmartCatAction(World& world, const ChaseOptions& options, RandomSource& random)
 {
-    const bool onBoard =
-        world.CatX >= 1 && world.CatX <= world.Maze.XSize && world.CatY >= 1 && world.CatY <= world.Maze.YSize;
+    const bool onBoard = world.Robots.CatX >= 1 && world.Robots.CatX <= world.Maze.XSize && world.Robots.CatY >= 1 &&
+                         world.Robots.CatY <= world.Maze.YSize;
     const std::int32_t s =
-        StateOf(world.Maze, static_cast<std::uint8_t>(world.CatX), static_cast<std::uint8_t>(world.CatY));
+        StateOf(world.Maze, static_cast<std::uint8_t>(world.Robots.CatX), static_cast<std::uint8_t>(world.Robots.CatY));
     if (!onBoard || !IsBoardState(world.Maze, s)) {
-        RandomWalk(world.CatDir, world.CatMoveResult, random);
-        return world.CatDir;
+        RandomWalk(world.Chase.CatDir, world.Chase.CatMoveResult, random);
+        return world.Chase.CatDir;
     }
-    const double* row = world.CatTable[s];
+    const double* row = world.Tables.CatTable[s];
     if (options.GreedCat)
         return GreedyAction(row);
     return WeightedAction(row, random.Random()).value_or(GreedyAction(row));

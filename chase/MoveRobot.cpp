@@ -54,18 +54,18 @@ MoveReport MoveRobot(World& world, std::uint8_t x, std::uint8_t y, std::uint8_t 
             report.ToX = tx;
             report.ToY = ty;
             if (code == cellMouse) {
-                Step(world.MouseX, step.dx);
-                Step(world.MouseY, step.dy);
+                Step(world.Robots.MouseX, step.dx);
+                Step(world.Robots.MouseY, step.dy);
             } else if (code == cellCat) {
-                Step(world.CatX, step.dx);
-                Step(world.CatY, step.dy);
+                Step(world.Robots.CatX, step.dx);
+                Step(world.Robots.CatY, step.dy);
             }
         }
     } else if (action == actCaught && OnBoard(world.Maze, x, y)) {
         report.Marked = true;
     }
 
-    if (world.MouseX == world.CatX && world.MouseY == world.CatY)
+    if (world.Robots.MouseX == world.Robots.CatX && world.Robots.MouseY == world.Robots.CatY)
         report.Result = moveCaught;
     return report;
 }

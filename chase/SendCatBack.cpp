@@ -21,7 +21,7 @@ bool TakesTheCat(const World& world, int x, int y, bool mouseToo)
 MoveReport SendCatBack(World& world, CatFall fall, int fromX, int fromY)
 {
     MoveReport report;
-    const int x = world.CatX, y = world.CatY;
+    const int x = world.Robots.CatX, y = world.Robots.CatY;
     report.FromX = x;
     report.FromY = y;
     report.OnGrid = InGrid(x, y);
@@ -29,7 +29,7 @@ MoveReport SendCatBack(World& world, CatFall fall, int fromX, int fromY)
         return report;
     report.Code = cellCat;
 
-    int tx = world.CatStartX, ty = world.CatStartY;
+    int tx = world.Robots.CatStartX, ty = world.Robots.CatStartY;
     if (!TakesTheCat(world, tx, ty, fall == CatFall::Cliff)) {
         tx = fromX;
         ty = fromY;
@@ -37,14 +37,14 @@ MoveReport SendCatBack(World& world, CatFall fall, int fromX, int fromY)
             return report; // nowhere to go: it stays, the kind beneath waiting
     }
     if (world.Maze.Cells[tx][ty] == cellMouse) {
-        world.MouseX = tx;
-        world.MouseY = ty;
+        world.Robots.MouseX = tx;
+        world.Robots.MouseY = ty;
         report.Result = moveCaught;
     }
     report.Left = MoveCode(world.Maze, world.Lesson, x, y, tx, ty);
     report.Moved = true;
-    world.CatX = tx;
-    world.CatY = ty;
+    world.Robots.CatX = tx;
+    world.Robots.CatY = ty;
     report.ToX = tx;
     report.ToY = ty;
     return report;

@@ -1,6 +1,6 @@
 #pragma once
 // Where a cliff or a hole sends the cat in the chase, as training sends it:
-// back to its start cell (World::CatStartX/CatStartY, the cell it stood on
+// back to its start cell (World::Robots.CatStartX/CatStartY, the cell it stood on
 // when the chase started). The cell it leaves gets its lesson kind back.
 //
 // The start cell takes the cat when it holds nothing or a reward cell. A

@@ -23,18 +23,19 @@ namespace {
 // plain world keeps its open borders.
 bool EdgeStopsTheCat(const World& world, std::uint8_t action)
 {
-    if (action > actRight || !OnBoard(world.Maze, world.CatX, world.CatY))
+    if (action > actRight || !OnBoard(world.Maze, world.Robots.CatX, world.Robots.CatY))
         return false;
     const GridStep step = ActionStep(action);
-    return !OnBoard(world.Maze, world.CatX + step.dx, world.CatY + step.dy) && !IsPlainWorld(world.Maze, world.Lesson);
+    return !OnBoard(world.Maze, world.Robots.CatX + step.dx, world.Robots.CatY + step.dy) &&
+           !IsPlainWorld(world.Maze, world.Lesson);
 }
 
 std::uint8_t MoveCat(World& world, Canvas& canvas, std::uint8_t action)
 {
     if (EdgeStopsTheCat(world, action))
         return moveBlocked;
-    return StepRobot(world, canvas, static_cast<std::uint8_t>(world.CatX), static_cast<std::uint8_t>(world.CatY),
-                     action);
+    return StepRobot(world, canvas, static_cast<std::uint8_t>(world.Robots.CatX),
+                     static_cast<std::uint8_t>(world.Robots.CatY), action);
 }
 
 // Whether the robot with 'code' stands where its position says. When its cell
@@ -59,9 +60,9 @@ bool MouseStepsOntoTheCat(const World& world, std::uint8_t action)
     if (action > actRight)
         return false;
     const GridStep step = ActionStep(action);
-    const std::int64_t x = std::int64_t(world.MouseX) + step.dx, y = std::int64_t(world.MouseY) + step.dy;
-    return x == world.CatX && y == world.CatY && InGrid(world.CatX, world.CatY) &&
-           world.Maze.Cells[world.CatX][world.CatY] == cellCat;
+    const std::int64_t x = std::int64_t(world.Robots.MouseX) + step.dx, y = std::int64_t(world.Robots.MouseY) + step.dy;
+    return x == world.Robots.CatX && y == world.Robots.CatY && InGrid(world.Robots.CatX, world.Robots.CatY) &&
+           world.Maze.Cells[world.Robots.CatX][world.Robots.CatY] == cellCat;
 }
 
 // A capture: the red mark on the cat's cell, Stop, the message, a redraw.
@@ -81,7 +82,7 @@ void PushByTheWind(World& world, Canvas& canvas, int wind)
     for (int k = wind; k > 0; --k) {
         const std::uint8_t pushed = MoveCat(world, canvas, actUp);
         if (pushed == moveCaught)
-            world.CatMoveResult = pushed;
+            world.Chase.CatMoveResult = pushed;
         if (pushed != moveDone)
             break;
     }
@@ -93,14 +94,14 @@ void PushByTheWind(World& world, Canvas& canvas, int wind)
 // the maze keeps its cat and its hole. A reward cell keeps it standing there.
 void MeetTheCell(World& world, UserInterface& ui, ChaseTimer& timer, Canvas& canvas, int fromX, int fromY)
 {
-    const std::uint8_t kind = KindBeneathCat(world.Maze, world.Lesson, world.CatX, world.CatY);
+    const std::uint8_t kind = KindBeneathCat(world.Maze, world.Lesson, world.Robots.CatX, world.Robots.CatY);
     if (kind == cellCliff) {
         const MoveReport back = SendCatBack(world, CatFall::Cliff, fromX, fromY);
         PaintMove(world, canvas, back);
         if (back.Result == moveCaught)
-            world.CatMoveResult = moveCaught;
+            world.Chase.CatMoveResult = moveCaught;
     } else if (kind == cellHole) {
-        const int x = world.CatX, y = world.CatY;
+        const int x = world.Robots.CatX, y = world.Robots.CatY;
         StopChase(world, timer, canvas);
         PaintCatInHole(world, canvas, x, y);
         ui.ShowMessage(CatFellText);
@@ -135,8 +136,8 @@ void StartChase(World& world, const std::string& speedText, ChaseTimer& timer, C
     const std::uint32_t interval = IntervalForSpeed(speed);
     if (speed < MinSpeed || speed > MaxSpeed)
         throw ERefused("Movement speed must be between 1 and 10000");
-    world.CatStartX = world.CatX;
-    world.CatStartY = world.CatY;
+    world.Robots.CatStartX = world.Robots.CatX;
+    world.Robots.CatStartY = world.Robots.CatY;
     timer.SetInterval(interval);
     timer.SetEnabled(true);
     DrawBoard(world, canvas);
@@ -154,41 +155,41 @@ void ChaseTick(World& world, const ChaseOptions& options, UserInterface& ui, Ran
     random.Randomize();
 
     // In 64 bits: positions are small, but nothing here may overflow.
-    const std::int64_t dx = std::int64_t(world.MouseX) - world.CatX;
-    const std::int64_t dy = std::int64_t(world.MouseY) - world.CatY;
+    const std::int64_t dx = std::int64_t(world.Robots.MouseX) - world.Robots.CatX;
+    const std::int64_t dy = std::int64_t(world.Robots.MouseY) - world.Robots.CatY;
     const double d = std::sqrt(double(dx * dx + dy * dy));
     ui.SetStatusText("Distance=" + FloatToStr(d, ui.DecimalSeparator()));
 
     // A capture stops the chase but not this tick: the steps below still run.
     if (Caught(world))
-        Capture(world, ui, timer, canvas, world.CatMoveResult);
+        Capture(world, ui, timer, canvas, world.Chase.CatMoveResult);
 
-    if (!options.SmartMouse && OnItsCell(world, world.MouseX, world.MouseY, cellMouse)) {
-        RandomWalk(world.MouseDir, world.MouseMoveResult, random);
+    if (!options.SmartMouse && OnItsCell(world, world.Robots.MouseX, world.Robots.MouseY, cellMouse)) {
+        RandomWalk(world.Chase.MouseDir, world.Chase.MouseMoveResult, random);
         // The mouse walking into the cat is caught as surely as the cat
         // walking onto it, and neither code overwrites the other.
-        if (MouseStepsOntoTheCat(world, world.MouseDir)) {
-            world.MouseMoveResult = moveCaught;
+        if (MouseStepsOntoTheCat(world, world.Chase.MouseDir)) {
+            world.Chase.MouseMoveResult = moveCaught;
             std::uint8_t markResult = moveDone;
             Capture(world, ui, timer, canvas, markResult);
             return;
         }
-        world.MouseMoveResult = StepRobot(world, canvas, static_cast<std::uint8_t>(world.MouseX),
-                                          static_cast<std::uint8_t>(world.MouseY), world.MouseDir);
+        world.Chase.MouseMoveResult = StepRobot(world, canvas, static_cast<std::uint8_t>(world.Robots.MouseX),
+                                                static_cast<std::uint8_t>(world.Robots.MouseY), world.Chase.MouseDir);
     }
 
     // Found after the mouse's own step: no message, no further redraw.
     if (Caught(world)) {
-        world.CatMoveResult = MoveCat(world, canvas, actCaught);
+        world.Chase.CatMoveResult = MoveCat(world, canvas, actCaught);
         StopChase(world, timer, canvas);
     }
 
-    if (!OnItsCell(world, world.CatX, world.CatY, cellCat))
+    if (!OnItsCell(world, world.Robots.CatX, world.Robots.CatY, cellCat))
         return;
     std::uint8_t action;
     if (!options.SmartCat) {
-        RandomWalk(world.CatDir, world.CatMoveResult, random);
-        action = world.CatDir;
+        RandomWalk(world.Chase.CatDir, world.Chase.CatMoveResult, random);
+        action = world.Chase.CatDir;
     } else {
         action = SmartCatAction(world, options, random);
     }
@@ -196,10 +197,10 @@ void ChaseTick(World& world, const ChaseOptions& options, UserInterface& ui, Ran
     // move to a side. The plain world draws nothing.
     const LessonWorld& lesson = world.Lesson;
     action = std::uint8_t(SlipDirection(action, lesson.slip, DrawStep(action, lesson.slip, random)));
-    const int fromX = world.CatX, fromY = world.CatY;
-    world.CatMoveResult = MoveCat(world, canvas, action);
-    if (action < actStop && world.CatMoveResult != moveCaught && InGrid(fromX, 1))
+    const int fromX = world.Robots.CatX, fromY = world.Robots.CatY;
+    world.Chase.CatMoveResult = MoveCat(world, canvas, action);
+    if (action < actStop && world.Chase.CatMoveResult != moveCaught && InGrid(fromX, 1))
         PushByTheWind(world, canvas, lesson.wind[std::size_t(fromX)]);
-    if (world.CatMoveResult != moveCaught)
+    if (world.Chase.CatMoveResult != moveCaught)
         MeetTheCell(world, ui, timer, canvas, fromX, fromY);
 }

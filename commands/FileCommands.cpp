@@ -6,6 +6,7 @@
 #include "commands/BoardCommands.h"
 #include "commands/DocumentFiles.h"
 #include "commands/FileFormats.h"
+#include "model/EditSession.h"
 #include "model/Errors.h"
 #include "model/FileWriter.h"
 #include "model/Grid.h"
@@ -26,23 +27,24 @@ private:
 
 } // namespace
 
-void OpenNamedMaze(World& world, Canvas& canvas, FileSystem& files, const std::string& name)
+void OpenNamedMaze(World& world, EditSession& session, Canvas& canvas, FileSystem& files, const std::string& name)
 {
     OpenDocument(world, files, name, FaultNaming::InMessage);
+    session.MazeFileName = name;
     canvas.Erase();
     DrawBoard(world, canvas);
 }
 
-bool OpenMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files)
+bool OpenMaze(World& world, EditSession& session, UserInterface& ui, Canvas& canvas, FileSystem& files)
 {
     const auto name = ui.OpenFileName();
     if (!name)
         return false;
-    OpenNamedMaze(world, canvas, files, *name);
+    OpenNamedMaze(world, session, canvas, files, *name);
     return true;
 }
 
-bool SaveMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files)
+bool SaveMaze(World& world, EditSession& session, UserInterface& ui, Canvas& canvas, FileSystem& files)
 {
     // Before any New or Open there is no board: a file of it could never be
     // opened again, so nothing is asked or written.
@@ -58,7 +60,7 @@ bool SaveMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files
     if (!document)
         return false;
     WriteWholeFile(files, name, document->bytes);
-    world.MazeFileName = name;
+    session.MazeFileName = name;
     DrawBoard(world, canvas);
     // A file without the lesson cells does not hold the whole world: the
     // window keeps counting it as not saved.

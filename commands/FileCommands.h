@@ -8,20 +8,21 @@
 #include "model/FileSystem.h"
 #include "model/UserInterface.h"
 
+struct EditSession;
 struct World;
 
 // What Open does once it has a name (a file named on the command line, an
 // example): the file is read and checked before anything changes; then the
 // world takes it and the board is wiped and redrawn, as below.
-void OpenNamedMaze(World& world, Canvas& canvas, FileSystem& files, const std::string& name);
+void OpenNamedMaze(World& world, EditSession& session, Canvas& canvas, FileSystem& files, const std::string& name);
 
 // Open: asks for a file; Cancel does nothing. The file is read and checked
 // before anything changes; then Maze, WorkMaze, the board size, MazeReady and
-// MazeFileName take it, the board is wiped and redrawn, and rows 1..N,
+// the session's MazeFileName take it, the board is wiped and redrawn, and rows 1..N,
 // entries 0..4, of the stored tables go into the live tables. Robot
 // positions, placing mode, timer, panel and grid are left alone. True when a
 // maze was opened.
-bool OpenMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files);
+bool OpenMaze(World& world, EditSession& session, UserInterface& ui, Canvas& canvas, FileSystem& files);
 
 // The format is the one the name's ending says (DocumentFormatFor): a lesson
 // file (.mzl) opens with its maze, world and learner, and Save asks whether
@@ -32,9 +33,9 @@ bool OpenMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files
 //
 // Save: asks for a name; Cancel does nothing. Rows 1..N, entries 0..4, of the
 // live tables go into the stored tables, then Maze is written (see
-// WriteMazeFile), MazeFileName takes the name and the board is redrawn.
+// WriteMazeFile), the session's MazeFileName takes the name and the board is redrawn.
 // WorkMaze, the board size and MazeReady are left alone.
 // Without a maze (nothing created or opened yet) Save refuses with ERefused
 // before it asks for a name. True when the file was written and holds the
 // whole world (a .mzr file written without the lesson cells does not).
-bool SaveMaze(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files);
+bool SaveMaze(World& world, EditSession& session, UserInterface& ui, Canvas& canvas, FileSystem& files);

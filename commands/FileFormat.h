@@ -51,7 +51,7 @@ public:
     virtual const MazeFormat* RecordFormat() const = 0;
 
     // Reads and checks 'path', then 'world' takes it as File/Open does: the
-    // maze, its tables, MazeFileName, and what else the format holds (a world
+    // maze, its tables and what else the format holds (a world
     // and a learner, or the plain world and none). A failure throws before
     // anything changes.
     virtual void Open(FileSystem& files, const std::string& path, World& world, FaultNaming naming) const = 0;

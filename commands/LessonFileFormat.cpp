@@ -8,11 +8,11 @@ std::string LessonFileFormat::Extension() const { return LessonFileEnding; }
 void LessonFileFormat::Open(FileSystem& files, const std::string& path, World& world, FaultNaming naming) const
 {
     if (naming == FaultNaming::InMessage) {
-        TakeLesson(world, ReadLessonFile(files, path), path);
+        TakeLesson(world, ReadLessonFile(files, path));
         return;
     }
     const std::vector<std::uint8_t> bytes = ReadFileBytes(files, path, MaxLessonFileBytes + 1);
-    TakeLesson(world, DecodeLesson(std::string(bytes.begin(), bytes.end())), path);
+    TakeLesson(world, DecodeLesson(std::string(bytes.begin(), bytes.end())));
 }
 
 std::vector<std::uint8_t> LessonFileFormat::Bytes(const World& world, bool withTables) const

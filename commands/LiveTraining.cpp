@@ -146,7 +146,7 @@ LiveMarks LiveTraining::Marks(bool explain) const
     return marks;
 }
 
-void LiveTraining::Draw(Canvas& canvas, bool valueMap, bool explain)
+void LiveTraining::Draw(Canvas& canvas, bool valueMap, bool explain) const
 {
     if (MazeReplaced())
         return;

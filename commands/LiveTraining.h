@@ -75,7 +75,7 @@ public:
     // What the board shows now; with 'explain', the last step's s and s'.
     LiveMarks Marks(bool explain) const;
     // Draws the board as the run sees it now.
-    void Draw(Canvas& canvas, bool valueMap, bool explain);
+    void Draw(Canvas& canvas, bool valueMap, bool explain) const;
 
     // The status line: episode, steps so far, the last step's choice.
     std::string StatusText() const;

@@ -6,6 +6,7 @@
 
 #include "commands/BoardCommands.h"
 #include "commands/FileFormats.h"
+#include "model/EditSession.h"
 #include "model/Errors.h"
 #include "model/Grid.h"
 #include "model/MazeFile.h"
@@ -29,13 +30,14 @@ std::string MazeFormatsFilter()
     return filter;
 }
 
-bool ImportMazeFile(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files)
+bool ImportMazeFile(World& world, EditSession& session, UserInterface& ui, Canvas& canvas, FileSystem& files)
 {
     const auto name = ui.ChooseFileToRead("Import maze", MazeFormatsFilter());
     if (!name)
         return false;
     const std::unique_ptr<TMazeRecord> maze = ImportMaze(files, *name);
-    TakeMazeRecord(world, *maze, "");
+    TakeMazeRecord(world, *maze);
+    session.MazeFileName.clear();
     canvas.Erase();
     DrawBoard(world, canvas);
     return true;
@@ -52,6 +54,6 @@ bool ExportMazeFile(const World& world, UserInterface& ui, FileSystem& files)
     // the world keeps its stored tables.
     auto copy = std::make_unique<World>(world);
     StoreLiveTables(*copy);
-    ExportMaze(files, *name, copy->Maze);
+    ExportMaze(files, *name, *MazeRecordOf(*copy));
     return true;
 }

@@ -7,6 +7,7 @@
 #include "model/FileSystem.h"
 #include "model/UserInterface.h"
 
+struct EditSession;
 struct World;
 
 // The file dialogs' filter: every format, then each alone, with both cases
@@ -18,7 +19,7 @@ std::string MazeFormatsFilter();
 // takes it as Open takes a file, without a file name (it is not a maze file
 // of the program's own until saved), and the board is wiped and redrawn.
 // True when a maze was imported.
-bool ImportMazeFile(World& world, UserInterface& ui, Canvas& canvas, FileSystem& files);
+bool ImportMazeFile(World& world, EditSession& session, UserInterface& ui, Canvas& canvas, FileSystem& files);
 
 // Export maze as: without a maze refuses with ERefused before it asks; then
 // asks for a name (Cancel does nothing) and writes the maze with the live

@@ -9,17 +9,12 @@ void MazeFileFormat::Open(FileSystem& files, const std::string& path, World& wor
 {
     // Read and check everything first: a file that fails leaves the world as it was.
     const std::unique_ptr<TMazeRecord> maze = format_.Read(files, path);
-    TakeMazeRecord(world, *maze, path);
+    TakeMazeRecord(world, *maze);
     world.Lesson = LessonWorld{};
     world.LearnerSpec.clear();
 }
 
 std::vector<std::uint8_t> MazeFileFormat::Bytes(const World& world, bool) const
 {
-    auto plain = std::make_unique<TMazeRecord>(world.Maze);
-    for (int x = 1; x <= plain->XSize && x <= MaxGridIndex; ++x)
-        for (int y = 1; y <= plain->YSize && y <= MaxGridIndex; ++y)
-            if (IsLessonKind(plain->Cells[x][y]))
-                plain->Cells[x][y] = cellEmpty;
-    return format_.Bytes(*plain);
+    return format_.Bytes(*MazeRecordOf(world, true));
 }

@@ -6,6 +6,7 @@
 #include "commands/BoardCommands.h"
 #include "learn/TableReset.h"
 #include "model/Conversions.h"
+#include "model/EditSession.h"
 #include "model/Grid.h"
 #include "model/World.h"
 
@@ -17,13 +18,13 @@ struct NewAnswers {
 
 // nullopt on Cancel; an answer that is not an integer throws EConvertError.
 // InputText keeps the latest answer, a bad one included.
-std::optional<std::int32_t> AskInteger(World& world, UserInterface& ui, const char* title, const char* prompt,
+std::optional<std::int32_t> AskInteger(EditSession& session, UserInterface& ui, const char* title, const char* prompt,
                                        const char* defaultText)
 {
     const auto answer = ui.InputBox(title, prompt, defaultText);
     if (!answer)
         return std::nullopt;
-    world.InputText = *answer;
+    session.InputText = *answer;
     return StrToInt(*answer);
 }
 
@@ -34,13 +35,13 @@ std::string TooManyCellsText(std::int32_t width, std::int32_t height)
 }
 
 // All three answers, each refused until it is one the maze can hold.
-std::optional<NewAnswers> AskNewMaze(World& world, UserInterface& ui, Canvas& canvas)
+std::optional<NewAnswers> AskNewMaze(EditSession& session, UserInterface& ui, Canvas& canvas)
 {
     NewAnswers a;
     for (;;) {
         canvas.Erase();
         ui.SetStatusText("Creating an Mazora");
-        const auto width = AskInteger(world, ui, "Enter value <= 70 ", "X grid size", "35");
+        const auto width = AskInteger(session, ui, "Enter value <= 70 ", "X grid size", "35");
         if (!width)
             return std::nullopt;
         if (*width >= 1 && *width <= MaxNewSide) {
@@ -49,12 +50,12 @@ std::optional<NewAnswers> AskNewMaze(World& world, UserInterface& ui, Canvas& ca
         }
     }
     for (;;) {
-        const auto height = AskInteger(world, ui, "Enter value <= 70", "Y grid size", "27");
+        const auto height = AskInteger(session, ui, "Enter value <= 70", "Y grid size", "27");
         if (!height)
             return std::nullopt;
         std::optional<std::int32_t> cellSize;
         do {
-            cellSize = AskInteger(world, ui, "Enter value > 7", "Cell size", "20");
+            cellSize = AskInteger(session, ui, "Enter value > 7", "Cell size", "20");
             if (!cellSize)
                 return std::nullopt;
         } while (*cellSize < MinCellSize || *cellSize > MaxCellSize);
@@ -81,11 +82,11 @@ void EmptyGrid(TMazeRecord& maze)
 
 } // namespace
 
-void NewMaze(World& world, UserInterface& ui, RandomSource& random, Canvas& canvas)
+void NewMaze(World& world, EditSession& session, UserInterface& ui, RandomSource& random, Canvas& canvas)
 {
     std::optional<NewAnswers> answers;
     try {
-        answers = AskNewMaze(world, ui, canvas);
+        answers = AskNewMaze(session, ui, canvas);
     } catch (...) {
         // The boxes wiped the board; the maze it showed is still there.
         DrawBoard(world, canvas);

@@ -5,6 +5,7 @@
 #include "model/RandomSource.h"
 #include "model/UserInterface.h"
 
+struct EditSession;
 struct World;
 
 // Asks for width, height and cell size, then builds the bordered board,
@@ -15,7 +16,7 @@ struct World;
 // than 3500 cells in all (after a message saying so), asks for the height and
 // the cell size again; a cell size outside 4..255 asks for the cell size again.
 // Robot positions and placing mode are left alone.
-void NewMaze(World& world, UserInterface& ui, RandomSource& random, Canvas& canvas);
+void NewMaze(World& world, EditSession& session, UserInterface& ui, RandomSource& random, Canvas& canvas);
 
 // Empties every cell after a confirmation; redraws whatever the answer.
 void ClearMaze(World& world, UserInterface& ui, Canvas& canvas);

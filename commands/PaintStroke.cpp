@@ -6,6 +6,7 @@
 
 #include "commands/Placing.h"
 #include "drawing/BoardDrawing.h"
+#include "model/EditSession.h"
 #include "model/Grid.h"
 #include "model/World.h"
 
@@ -34,26 +35,27 @@ void PaintStroke::Press(const World& world, std::int32_t x, std::int32_t y)
     touched_.reset();
 }
 
-void PaintStroke::DragTo(World& world, UserInterface& ui, Canvas& canvas, std::int32_t x, std::int32_t y)
+void PaintStroke::DragTo(World& world, EditSession& session, UserInterface& ui, Canvas& canvas, std::int32_t x,
+                         std::int32_t y)
 {
-    if (!pressed_ || !world.PlacingActive)
+    if (!pressed_ || !session.PlacingActive)
         return;
     if (!started_) {
         if (PlacingCell(world, x, y) == pressCell_)
             return;
-        Begin(world, ui, canvas);
+        Begin(world, session, ui, canvas);
     }
     Walk(world, canvas, x, y);
 }
 
-void PaintStroke::Begin(World& world, UserInterface& ui, Canvas& canvas)
+void PaintStroke::Begin(World& world, EditSession& session, UserInterface& ui, Canvas& canvas)
 {
     started_ = true;
-    code_ = world.PaintCode;
+    code_ = session.PaintCode;
     // The pressed cell as the click will find it, before and after.
     const Cell cell = PlacingCell(world, pressX_, pressY_);
     const std::uint8_t before = cell ? world.Maze.Cells[cell->first][cell->second] : cellEmpty;
-    ClickBoard(world, ui, canvas, pressX_, pressY_);
+    ClickBoard(world, session, ui, canvas, pressX_, pressY_);
     if (!cell)
         return;
     touched_.set(std::size_t(cell->first) * GridSize + std::size_t(cell->second));

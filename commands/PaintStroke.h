@@ -23,6 +23,7 @@
 #include "model/MazeRecord.h"
 #include "model/UserInterface.h"
 
+struct EditSession;
 struct World;
 
 class PaintStroke {
@@ -34,7 +35,7 @@ public:
 
     // The pointer moved to (x, y) with the button held. Outside placing mode
     // nothing happens, so the gesture stays a click.
-    void DragTo(World& world, UserInterface& ui, Canvas& canvas, std::int32_t x, std::int32_t y);
+    void DragTo(World& world, EditSession& session, UserInterface& ui, Canvas& canvas, std::int32_t x, std::int32_t y);
 
     // The button went up; the gesture keeps telling whether it was a stroke
     // until the next press.
@@ -47,7 +48,7 @@ public:
 private:
     using Cell = std::optional<std::pair<int, int>>;
 
-    void Begin(World& world, UserInterface& ui, Canvas& canvas);
+    void Begin(World& world, EditSession& session, UserInterface& ui, Canvas& canvas);
     void Walk(World& world, Canvas& canvas, std::int32_t x, std::int32_t y);
     void Touch(World& world, Canvas& canvas, int x, int y);
 

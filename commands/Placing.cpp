@@ -6,16 +6,17 @@
 #include "commands/BoardCommands.h"
 #include "drawing/BoardDrawing.h"
 #include "model/Conversions.h"
+#include "model/EditSession.h"
 #include "model/Grid.h"
 #include "model/World.h"
 
 namespace {
 
-void BeginPlacing(World& world, UserInterface& ui, std::int32_t code, const char* what)
+void BeginPlacing(EditSession& session, UserInterface& ui, std::int32_t code, const char* what)
 {
     ui.SetStatusText(std::string("Now press left mouse button over that place where should create ") + what);
-    world.PlacingActive = true;
-    world.PaintCode = code;
+    session.PlacingActive = true;
+    session.PaintCode = code;
 }
 
 // The cell index a click position falls in along one axis, 0 for none.
@@ -47,7 +48,7 @@ std::optional<std::pair<int, int>> PlacingCell(const World& world, std::int32_t 
     return std::make_pair(x, y);
 }
 
-void StartPlacing(World& world, UserInterface& ui, Canvas& canvas, PaintKind kind)
+void StartPlacing(World& world, EditSession& session, UserInterface& ui, Canvas& canvas, PaintKind kind)
 {
     switch (kind) {
     case PaintKind::Wall:
@@ -57,17 +58,17 @@ void StartPlacing(World& world, UserInterface& ui, Canvas& canvas, PaintKind kin
             return;
         }
         DrawBoard(world, canvas);
-        BeginPlacing(world, ui, cellWall, "wall.");
+        BeginPlacing(session, ui, cellWall, "wall.");
         return;
     case PaintKind::Mouse:
         DrawBoard(world, canvas);
         if (world.MazeReady)
-            BeginPlacing(world, ui, cellMouse, "Robot 1.");
+            BeginPlacing(session, ui, cellMouse, "Robot 1.");
         return;
     case PaintKind::Cat:
         DrawBoard(world, canvas);
         if (world.MazeReady)
-            BeginPlacing(world, ui, cellCat, "Robot 2.");
+            BeginPlacing(session, ui, cellCat, "Robot 2.");
         return;
     case PaintKind::Cliff:
     case PaintKind::Hole:
@@ -89,26 +90,27 @@ void StartPlacing(World& world, UserInterface& ui, Canvas& canvas, PaintKind kin
         }
         DrawBoard(world, canvas);
         if (kind == PaintKind::Cliff)
-            BeginPlacing(world, ui, cellCliff, "cliff.");
+            BeginPlacing(session, ui, cellCliff, "cliff.");
         else if (kind == PaintKind::Hole)
-            BeginPlacing(world, ui, cellHole, "hole.");
+            BeginPlacing(session, ui, cellHole, "hole.");
         else
-            BeginPlacing(world, ui, cellReward, "reward cell.");
+            BeginPlacing(session, ui, cellReward, "reward cell.");
         return;
     }
 }
 
-void EndPlacing(World& world, Canvas& canvas)
+void EndPlacing(World& world, EditSession& session, Canvas& canvas)
 {
     DrawBoard(world, canvas);
-    world.PlacingActive = false;
+    session.PlacingActive = false;
 }
 
-void ClickBoard(World& world, UserInterface& ui, Canvas& canvas, std::int32_t clickX, std::int32_t clickY)
+void ClickBoard(World& world, EditSession& session, UserInterface& ui, Canvas& canvas, std::int32_t clickX,
+                std::int32_t clickY)
 {
-    world.ClickX = clickX;
-    world.ClickY = clickY;
-    if (!world.PlacingActive)
+    session.ClickX = clickX;
+    session.ClickY = clickY;
+    if (!session.PlacingActive)
         return;
     ui.SetStatusText("Wall at X= " + std::to_string(clickX) + "; Y= " + std::to_string(clickY));
 
@@ -124,10 +126,10 @@ void ClickBoard(World& world, UserInterface& ui, Canvas& canvas, std::int32_t cl
     if (x != 0 && y != 0) {
         std::uint8_t& cell = maze.Cells[x][y];
         if (cell == cellEmpty) {
-            cell = static_cast<std::uint8_t>(world.PaintCode);
+            cell = static_cast<std::uint8_t>(session.PaintCode);
             if (cell == cellReward)
                 world.Lesson.rewardValue[std::size_t(x)][std::size_t(y)] = world.Lesson.lastRewardValue;
-        } else if (cell == world.PaintCode) {
+        } else if (cell == session.PaintCode) {
             // A cat taken off a reward cell leaves the reward cell.
             cell = TakeKindBeneathCat(maze, world.Lesson, x, y);
         }

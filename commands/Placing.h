@@ -1,6 +1,7 @@
 #pragma once
-// The maze editor: Build/Wall, Robot1, Robot2 and End switch placing mode;
-// a click in placing mode toggles the cell under it and repaints all cells.
+// The maze editor: Build/Wall, Robot1, Robot2 and End switch placing mode
+// (the EditSession's); a click in placing mode toggles the cell under it and
+// repaints all cells.
 
 #include <cstdint>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "drawing/Canvas.h"
 #include "model/UserInterface.h"
 
+struct EditSession;
 struct World;
 
 // What a click in placing mode places.
@@ -25,14 +27,15 @@ enum class PaintKind {
 // Redraws the board and enters placing mode for 'kind', with the status text
 // that says so. Before any New or Open nothing is placed: Wall says
 // "Select New in menu File" (and draws nothing), the robots only redraw.
-void StartPlacing(World& world, UserInterface& ui, Canvas& canvas, PaintKind kind);
+void StartPlacing(World& world, EditSession& session, UserInterface& ui, Canvas& canvas, PaintKind kind);
 
 // Build/End: redraws the board and leaves placing mode.
-void EndPlacing(World& world, Canvas& canvas);
+void EndPlacing(World& world, EditSession& session, Canvas& canvas);
 
 // A left click on the board at (clickX, clickY) in the board's own pixel
 // coordinates, the ones the drawing uses.
-void ClickBoard(World& world, UserInterface& ui, Canvas& canvas, std::int32_t clickX, std::int32_t clickY);
+void ClickBoard(World& world, EditSession& session, UserInterface& ui, Canvas& canvas, std::int32_t clickX,
+                std::int32_t clickY);
 
 // The cell (x, y) a click at (clickX, clickY) toggles in placing mode, found
 // as ClickBoard finds it; empty where a click changes no cell (right of or

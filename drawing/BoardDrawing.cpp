@@ -96,6 +96,11 @@ void PaintCellSquare(const World& world, Canvas& canvas, int x, int y)
     PaintCodeSquare(world, canvas, x, y, world.Maze.Cells[x][y]);
 }
 
+void PaintCellSquare(const BoardLook& look, Canvas& canvas, int x, int y)
+{
+    PaintCodeSquare(look.world(), canvas, x, y, look.Code(x, y));
+}
+
 void PaintCodeSquare(const World& world, Canvas& canvas, int x, int y, std::uint8_t code)
 {
     const int cs = world.Maze.CellSize;
@@ -110,17 +115,23 @@ void PaintCodeSquare(const World& world, Canvas& canvas, int x, int y, std::uint
         PaintLessonSign(canvas, r, code);
 }
 
-void RepaintCells(const World& world, Canvas& canvas)
+void RepaintCells(const World& world, Canvas& canvas) { RepaintCells(BoardLook(world), canvas); }
+
+void RepaintCells(const BoardLook& look, Canvas& canvas)
 {
+    const World& world = look.world();
     const int xs = ClampSide(world.Maze.XSize);
     const int ys = ClampSide(world.Maze.YSize);
     for (int x = 1; x <= xs; ++x)
         for (int y = 1; y <= ys; ++y)
-            PaintCellSquare(world, canvas, x, y);
+            PaintCellSquare(look, canvas, x, y);
 }
 
-void PaintBoard(const World& world, Canvas& canvas)
+void PaintBoard(const World& world, Canvas& canvas) { PaintBoard(BoardLook(world), canvas); }
+
+void PaintBoard(const BoardLook& look, Canvas& canvas)
 {
+    const World& world = look.world();
     const int cs = world.Maze.CellSize;
     const int xs = world.Maze.XSize;
     const int ys = world.Maze.YSize;
@@ -129,7 +140,7 @@ void PaintBoard(const World& world, Canvas& canvas)
     canvas.Brush.Color = clWhite;
     canvas.Rectangle(1, 1, world.BoardWidth, world.BoardHeight);
 
-    RepaintCells(world, canvas);
+    RepaintCells(look, canvas);
 
     canvas.Pen.Color = clBlack;
     canvas.Brush.Color = clBlack;

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "drawing/BoardLook.h"
 #include "drawing/Canvas.h"
 
 struct World;
@@ -16,10 +17,13 @@ std::optional<TColor> CellColor(std::uint8_t code);
 
 // "Refresh Image": the full redraw of the live maze. Leaves pen and brush black.
 void PaintBoard(const World& world, Canvas& canvas);
+// The same for the codes 'look' shows.
+void PaintBoard(const BoardLook& look, Canvas& canvas);
 
 // Paints every cell's square in its code's colour; field, grid lines and
 // numbers are left alone.
 void RepaintCells(const World& world, Canvas& canvas);
+void RepaintCells(const BoardLook& look, Canvas& canvas);
 
 // The wind of column x (or of every column) as upward ticks on its top edge,
 // one per cell of push, in the wind's colour; nothing on cells below 4
@@ -31,6 +35,7 @@ void PaintWindMarks(const World& world, Canvas& canvas);
 // Paints one cell's square, as the full redraw does; nothing for codes
 // without a colour.
 void PaintCellSquare(const World& world, Canvas& canvas, int x, int y);
+void PaintCellSquare(const BoardLook& look, Canvas& canvas, int x, int y);
 // The same for cell (x, y) holding 'code', whatever it holds now.
 void PaintCodeSquare(const World& world, Canvas& canvas, int x, int y, std::uint8_t code);
 

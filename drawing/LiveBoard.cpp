@@ -11,44 +11,6 @@
 
 namespace {
 
-// Puts the cat on 'cat' for as long as it lives, and back where it was.
-class CatMovedForDrawing {
-public:
-    CatMovedForDrawing(TMazeRecord& maze, const LessonWorld& lesson, std::int32_t cat) : maze_(maze)
-    {
-        const auto own = FindCode(maze, cellCat);
-        if (!own || !IsBoardState(maze, cat))
-            return;
-        const int x = StateX(maze, cat), y = StateY(maze, cat);
-        if (x == own->x && y == own->y)
-            return;
-        ownX_ = own->x;
-        ownY_ = own->y;
-        x_ = x;
-        y_ = y;
-        covered_ = maze.Cells[x][y];
-        // Its own cell shows what lies beneath it: empty, or a reward cell.
-        maze.Cells[ownX_][ownY_] = KindBeneathCat(maze, lesson, ownX_, ownY_);
-        maze.Cells[x][y] = cellCat;
-        moved_ = true;
-    }
-    ~CatMovedForDrawing()
-    {
-        if (!moved_)
-            return;
-        maze_.Cells[x_][y_] = covered_;
-        maze_.Cells[ownX_][ownY_] = cellCat;
-    }
-    CatMovedForDrawing(const CatMovedForDrawing&) = delete;
-    CatMovedForDrawing& operator=(const CatMovedForDrawing&) = delete;
-
-private:
-    TMazeRecord& maze_;
-    bool moved_ = false;
-    int ownX_ = 0, ownY_ = 0, x_ = 0, y_ = 0;
-    std::uint8_t covered_ = cellEmpty;
-};
-
 TColor Mix(TColor a, TColor b, double t)
 {
     auto m = [t](std::uint8_t x, std::uint8_t y) { return std::uint8_t(std::lround(x + (y - x) * t)); };
@@ -95,15 +57,15 @@ int TrailWidth(int cs, double freshness)
     return std::max(1, int(std::lround(widest * f)));
 }
 
-void PaintLiveBoard(World& world, Canvas& canvas, const LiveMarks& marks, bool valueMap)
+void PaintLiveBoard(const World& world, Canvas& canvas, const LiveMarks& marks, bool valueMap)
 {
-    TMazeRecord& maze = world.Maze;
+    const TMazeRecord& maze = world.Maze;
     // The trail too sees the cat where it trains, so its own cell, empty
     // meanwhile, shows the trail.
-    const CatMovedForDrawing moved(maze, world.Lesson, marks.cat);
-    PaintBoard(world, canvas);
+    const BoardLook look(world, marks.cat);
+    PaintBoard(look, canvas);
     if (valueMap)
-        DrawPolicyOverlay(world, canvas);
+        DrawPolicyOverlay(look, canvas);
     const int cs = maze.CellSize;
     if (cs < 4 || maze.XSize <= 0)
         return;
@@ -112,7 +74,7 @@ void PaintLiveBoard(World& world, Canvas& canvas, const LiveMarks& marks, bool v
         if (mark.state == catState || !IsBoardState(maze, mark.state))
             continue;
         const int x = StateX(maze, mark.state), y = StateY(maze, mark.state);
-        if (!InGrid(x, y) || maze.Cells[x][y] != cellEmpty)
+        if (!InGrid(x, y) || look.Code(x, y) != cellEmpty)
             continue;
         // A ring inside the square, so the value map's arrow stays readable.
         const PixelRect square = CellSquare(cs, x, y);

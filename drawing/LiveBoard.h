@@ -3,9 +3,10 @@
 // now (its own cell shows as the empty or reward cell beneath it while it is
 // elsewhere), the value map when asked, the cells of the episode going on as a fading
 // trail (a ring just inside the cell's square, wider and stronger the more
-// recently the cat entered it, leaving the arrow inside readable), and, while a step is explained, the frames
-// of its two cells, labelled "s" and "s'". The live maze is what is drawn;
-// it is left as it was.
+// recently the cat entered it, leaving the arrow inside readable), and, while
+// a step is explained, the frames of its two cells, labelled "s" and "s'".
+// The live maze is what is drawn, through a BoardLook that shows the cat
+// where it trains; the world is only read.
 
 #include <cstdint>
 #include <vector>
@@ -29,10 +30,8 @@ struct LiveMarks {
 inline constexpr TColor TrailColor{214, 32, 120};
 inline constexpr TColor StepFrameColor{255, 0, 0};
 
-// Draws the whole board. 'world' is changed only while it is drawn (the cat
-// moved to marks.cat for the board's picture) and is as it was on return,
-// also when the drawing throws.
-void PaintLiveBoard(World& world, Canvas& canvas, const LiveMarks& marks, bool valueMap);
+// Draws the whole board.
+void PaintLiveBoard(const World& world, Canvas& canvas, const LiveMarks& marks, bool valueMap);
 
 // The width of the trail's ring in a cell of 'cs' pixels.
 int TrailWidth(int cs, double freshness);

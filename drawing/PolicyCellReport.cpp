@@ -36,7 +36,7 @@ std::optional<std::string> PolicyCellReport(const World& world, int x, int y)
     const auto s = BoardCellState(world, x, y);
     if (!s)
         return Position(x, y) + ": no table row";
-    const double* row = world.CatTable[*s];
+    const double* row = world.Tables.CatTable[*s];
     std::string text = Position(x, y) + ", state " + std::to_string(*s);
     for (int a = 0; a < ActionCount; ++a) {
         text += '\n';

@@ -25,7 +25,7 @@ const double* RowOf(const World& world, int x, int y)
     const std::int32_t s = StateOf(world.Maze, std::uint8_t(x), std::uint8_t(y));
     if (!IsBoardState(world.Maze, s))
         return nullptr;
-    return world.CatTable[s];
+    return world.Tables.CatTable[s];
 }
 
 double BestWeight(const double* row) { return *std::max_element(row, row + ActionCount); }
@@ -98,9 +98,15 @@ TColor PolicyShade(double bestWeight, const WeightRange& range)
 
 void DrawPolicyCell(const World& world, Canvas& canvas, int x, int y, const std::optional<WeightRange>& range)
 {
+    DrawPolicyCell(BoardLook(world), canvas, x, y, range);
+}
+
+void DrawPolicyCell(const BoardLook& look, Canvas& canvas, int x, int y, const std::optional<WeightRange>& range)
+{
+    const World& world = look.world();
     if (x < 1 || y < 1 || x > BoardColumns(world) || y > BoardRows(world))
         return;
-    if (world.Maze.Cells[x][y] != cellEmpty)
+    if (look.Code(x, y) != cellEmpty)
         return;
     const double* row = RowOf(world, x, y);
     if (!row)
@@ -136,11 +142,14 @@ void DrawPolicyCell(const World& world, Canvas& canvas, int x, int y)
     DrawPolicyCell(world, canvas, x, y, BestWeightRange(world));
 }
 
-void DrawPolicyOverlay(const World& world, Canvas& canvas)
+void DrawPolicyOverlay(const World& world, Canvas& canvas) { DrawPolicyOverlay(BoardLook(world), canvas); }
+
+void DrawPolicyOverlay(const BoardLook& look, Canvas& canvas)
 {
+    const World& world = look.world();
     const auto range = BestWeightRange(world);
     for (int x = 1; x <= BoardColumns(world); ++x)
         for (int y = 1; y <= BoardRows(world); ++y)
-            DrawPolicyCell(world, canvas, x, y, range);
+            DrawPolicyCell(look, canvas, x, y, range);
     PaintWindMarks(world, canvas);
 }

@@ -10,6 +10,7 @@
 
 #include <optional>
 
+#include "drawing/BoardLook.h"
 #include "drawing/Canvas.h"
 
 struct World;
@@ -37,9 +38,12 @@ TColor PolicyShade(double bestWeight, const WeightRange& range);
 // row. Cells under 8 pixels get the colour only: an arrow needs a square of
 // 5 pixels to point anywhere.
 void DrawPolicyOverlay(const World& world, Canvas& canvas);
+// The same over the codes 'look' shows.
+void DrawPolicyOverlay(const BoardLook& look, Canvas& canvas);
 
 // One cell, coloured against the range of the whole board; nothing unless the
 // cell is an empty cell of the board with a table row. The second form takes
 // the range from the caller, for repainting many cells.
 void DrawPolicyCell(const World& world, Canvas& canvas, int x, int y);
 void DrawPolicyCell(const World& world, Canvas& canvas, int x, int y, const std::optional<WeightRange>& range);
+void DrawPolicyCell(const BoardLook& look, Canvas& canvas, int x, int y, const std::optional<WeightRange>& range);

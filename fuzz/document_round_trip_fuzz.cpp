@@ -48,7 +48,7 @@ std::unique_ptr<World> Opened(std::span<const std::uint8_t> bytes, const std::st
             OpenDocument(*world, files, name, FaultNaming::ByCaller);
         } else {
             const std::unique_ptr<TMazeRecord> maze = ImportMaze(files, name);
-            TakeMazeRecord(*world, *maze, name);
+            TakeMazeRecord(*world, *maze);
         }
     } catch (const MazoraError&) {
         return nullptr;
@@ -72,8 +72,9 @@ void RequireSameBoard(const World& a, const World& b, bool asMazeFile)
         }
     const int rows = TableRowsInUse(a);
     for (int s = 1; s <= rows; ++s) {
-        Require(std::memcmp(a.CatTable.W[s], b.CatTable.W[s], 5 * sizeof(double)) == 0, "the cat's table changed");
-        Require(std::memcmp(a.MouseTable.W[s], b.MouseTable.W[s], 5 * sizeof(double)) == 0,
+        Require(std::memcmp(a.Tables.CatTable.W[s], b.Tables.CatTable.W[s], 5 * sizeof(double)) == 0,
+                "the cat's table changed");
+        Require(std::memcmp(a.Tables.MouseTable.W[s], b.Tables.MouseTable.W[s], 5 * sizeof(double)) == 0,
                 "the mouse's table changed");
     }
 }

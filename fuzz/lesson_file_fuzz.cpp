@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     auto world = std::make_unique<World>();
-    TakeLesson(*world, lesson, "fuzz.mzl");
+    TakeLesson(*world, lesson);
     const Lesson back = DecodeLesson(EncodeLesson(*world, lesson.tables));
     if (back.maze->XSize != lesson.maze->XSize || back.maze->YSize != lesson.maze->YSize ||
         std::memcmp(back.maze->Cells, lesson.maze->Cells, sizeof lesson.maze->Cells) != 0 ||

@@ -19,6 +19,7 @@
 #include "commands/BoardCommands.h"
 #include "commands/FileCommands.h"
 #include "drawing/PixelCanvas.h"
+#include "model/EditSession.h"
 #include "model/Errors.h"
 #include "model/MazeCodec.h"
 #include "model/MazeFile.h"
@@ -93,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     auto world = std::make_unique<World>();
     InputFile file(bytes);
     OpenAnswer ui;
-    OpenMaze(*world, ui, canvas, file);
+    EditSession session;
+    OpenMaze(*world, session, ui, canvas, file);
     Require(world->MazeReady, "an accepted file did not open");
     Require(std::memcmp(&world->Maze, maze.get(), sizeof(TMazeRecord)) == 0, "Open holds another maze");
     Require(world->BoardWidth == maze->CellSize * maze->XSize, "board width");

@@ -219,7 +219,8 @@ void ReadTable(const Fields& fields, const json& tables, const std::string& key,
 
 std::string EncodeLesson(const World& world, bool withTables)
 {
-    const TMazeRecord& maze = world.Maze;
+    const std::unique_ptr<TMazeRecord> record = MazeRecordOf(world);
+    const TMazeRecord& maze = *record;
     CheckBoardToWrite(maze);
     LearnerSettings learner;
     if (!world.LearnerSpec.empty()) {
@@ -268,7 +269,8 @@ std::string EncodeLesson(const World& world, bool withTables)
     doc["learner"] = FormatLearnerSpec(learner);
     if (withTables) {
         const int n = maze.XSize * maze.YSize;
-        doc["tables"] = {{"cat", TableJson(world.CatTable, n)}, {"mouse", TableJson(world.MouseTable, n)}};
+        doc["tables"] = {{"cat", TableJson(world.Tables.CatTable, n)},
+                         {"mouse", TableJson(world.Tables.MouseTable, n)}};
     }
     return doc.dump(2) + "\n";
 }
@@ -451,9 +453,9 @@ void WriteLessonFile(FileSystem& files, const std::string& path, const World& wo
                    std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-void TakeLesson(World& world, const Lesson& lesson, const std::string& name)
+void TakeLesson(World& world, const Lesson& lesson)
 {
-    TakeMazeRecord(world, *lesson.maze, name);
+    TakeMazeRecord(world, *lesson.maze);
     world.Lesson = lesson.world;
     world.LearnerSpec = FormatLearnerSpec(lesson.learner);
 }

@@ -39,4 +39,4 @@ void WriteLessonFile(FileSystem& files, const std::string& path, const World& wo
 // What Open does with a lesson read and checked: the maze as TakeMazeRecord
 // takes a record (a file without tables gives every weight 0.2, as an
 // imported maze), then the world and the learner.
-void TakeLesson(World& world, const Lesson& lesson, const std::string& name);
+void TakeLesson(World& world, const Lesson& lesson);

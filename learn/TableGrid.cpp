@@ -18,7 +18,7 @@ const char* const HeaderTexts[ActionCount] = {"Down", "Left", "Up", "Right", "St
 
 TQTable& TableOf(World& world, ShownTable table)
 {
-    return table == ShownTable::Cat ? world.CatTable : world.MouseTable;
+    return table == ShownTable::Cat ? world.Tables.CatTable : world.Tables.MouseTable;
 }
 
 } // namespace
@@ -67,7 +67,7 @@ void FillTableGrid(const World& world, TableGrid& grid, ShownTable table)
     grid.SetRowCount(n == 0 ? 2 : n + 1);
     for (int j = 0; j < ActionCount; ++j)
         grid.SetCell(j + 1, 0, HeaderTexts[j]);
-    const TQTable& source = table == ShownTable::Cat ? world.CatTable : world.MouseTable;
+    const TQTable& source = table == ShownTable::Cat ? world.Tables.CatTable : world.Tables.MouseTable;
     for (int k = 1; k <= n; ++k) {
         grid.SetCell(0, k, std::to_string(k));
         for (int j = 0; j < ActionCount; ++j)

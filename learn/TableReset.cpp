@@ -16,14 +16,14 @@ void SeedTables(World& world, RandomSource& random, ResetChoice choice)
     for (int k = 1; k <= n; ++k) {
         for (int j = 0; j < ActionCount; ++j) {
             if (cat)
-                world.CatTable[k][j] = 0.01;
+                world.Tables.CatTable[k][j] = 0.01;
             if (mouse)
-                world.MouseTable[k][j] = 0.01;
+                world.Tables.MouseTable[k][j] = 0.01;
         }
     }
     for (int k = 1; k <= n; ++k) {
-        double* catRow = world.CatTable[k];
-        double* mouseRow = world.MouseTable[k];
+        double* catRow = world.Tables.CatTable[k];
+        double* mouseRow = world.Tables.MouseTable[k];
         const double* governing = cat ? catRow : mouseRow;
         while (RowSum(governing) < 1.0) {
             if (cat)

@@ -109,7 +109,7 @@ std::optional<std::string> Trainer::Begin()
     totalSteps_ = 0;
     cancelled_ = false;
     // The cat's table, read here once: the learners and the judge work on it.
-    double(*const table)[TableColumnCount] = world_.CatTable.W;
+    double(*const table)[TableColumnCount] = world_.Tables.CatTable.W;
     judge_.Begin(board_, table, settings_, *shortest);
     log_.Clear(episodes_);
 
@@ -156,11 +156,12 @@ void Trainer::TakeLiveMaze(bool fresh)
     LocateRobots(world_);
     world_.WorkMaze = world_.Maze;
     if (fresh)
-        board_ = TrainingBoard(world_.WorkMaze, world_.Lesson, world_.MouseX, world_.MouseY, world_.CatX, world_.CatY,
-                               Rewards());
+        board_ = TrainingBoard(world_.WorkMaze, world_.Lesson, world_.Robots.MouseX, world_.Robots.MouseY,
+                               world_.Robots.CatX, world_.Robots.CatY, Rewards());
     else
-        board_.Retake(world_.WorkMaze, world_.Lesson, world_.MouseX, world_.MouseY, world_.CatX, world_.CatY);
-    start_ = StateOf(world_.WorkMaze, std::uint8_t(world_.CatX), std::uint8_t(world_.CatY));
+        board_.Retake(world_.WorkMaze, world_.Lesson, world_.Robots.MouseX, world_.Robots.MouseY, world_.Robots.CatX,
+                      world_.Robots.CatY);
+    start_ = StateOf(world_.WorkMaze, std::uint8_t(world_.Robots.CatX), std::uint8_t(world_.Robots.CatY));
 }
 
 void Trainer::MakeLearner()

@@ -36,14 +36,14 @@ void WithoutStop(World& world)
     // any of them changes.
     std::array<bool, TableRowCount> rescaled{};
     for (int k = 1; k <= n; ++k) {
-        double* w = world.CatTable[k];
+        double* w = world.Tables.CatTable[k];
         rescaled[std::size_t(k)] = AllAtLeastZero(w);
         w[actStop] = rescaled[std::size_t(k)] ? 0.0 : Below(*std::min_element(w, w + actStop));
     }
     for (int k = 1; k <= n; ++k) {
         if (!rescaled[std::size_t(k)])
             continue;
-        double* w = world.CatTable[k];
+        double* w = world.Tables.CatTable[k];
         for (int j = 0; j < actStop; ++j) {
             const double sum = checked::Add(checked::Add(checked::Add(checked::Add(w[0], w[1]), w[2]), w[3]), w[4]);
             w[j] = checked::Div(w[j], sum);

@@ -7,6 +7,7 @@
 
 #include "model/Errors.h"
 #include "model/FileWriter.h"
+#include "model/Grid.h"
 #include "model/MazeCodec.h"
 #include "model/PosixFileSystem.h"
 #include "model/World.h"
@@ -64,9 +65,8 @@ std::string MazeSaveName(const std::string& chosen)
     return hasExt ? chosen : chosen + ext;
 }
 
-void TakeMazeRecord(World& world, const TMazeRecord& maze, const std::string& name)
+void TakeMazeRecord(World& world, const TMazeRecord& maze)
 {
-    world.MazeFileName = name;
     world.Maze = maze;
     world.Lesson.beneathCat = CellBeneathCat{}; // the new board's cat stands on what it shows
     world.BoardWidth = world.Maze.CellSize * world.Maze.XSize;
@@ -77,9 +77,20 @@ void TakeMazeRecord(World& world, const TMazeRecord& maze, const std::string& na
     const int rows = TableRowsInUse(world);
     for (int s = 1; s <= rows; ++s)
         for (int a = 0; a < ActionCount; ++a) {
-            world.MouseTable[s][a] = world.Maze.StoredMouseTable[s][a];
-            world.CatTable[s][a] = world.Maze.StoredCatTable[s][a];
+            world.Tables.MouseTable[s][a] = world.Maze.StoredMouseTable[s][a];
+            world.Tables.CatTable[s][a] = world.Maze.StoredCatTable[s][a];
         }
+}
+
+std::unique_ptr<TMazeRecord> MazeRecordOf(const World& world, bool withoutLessonCells)
+{
+    auto record = std::make_unique<TMazeRecord>(world.Maze);
+    if (withoutLessonCells)
+        for (int x = 1; x <= record->XSize && x <= MaxGridIndex; ++x)
+            for (int y = 1; y <= record->YSize && y <= MaxGridIndex; ++y)
+                if (IsLessonKind(record->Cells[x][y]))
+                    record->Cells[x][y] = cellEmpty;
+    return record;
 }
 
 void StoreLiveTables(World& world)
@@ -87,7 +98,7 @@ void StoreLiveTables(World& world)
     const int rows = TableRowsInUse(world);
     for (int s = 1; s <= rows; ++s)
         for (int a = 0; a < ActionCount; ++a) {
-            world.Maze.StoredMouseTable[s][a] = world.MouseTable[s][a];
-            world.Maze.StoredCatTable[s][a] = world.CatTable[s][a];
+            world.Maze.StoredMouseTable[s][a] = world.Tables.MouseTable[s][a];
+            world.Maze.StoredCatTable[s][a] = world.Tables.CatTable[s][a];
         }
 }

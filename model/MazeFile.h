@@ -38,12 +38,20 @@ void WriteMazeFile(FileSystem& files, const std::string& path, const TMazeRecord
 std::string MazeSaveName(const std::string& chosen);
 
 // What Open does with a record that was read and checked: Maze and WorkMaze
-// take it, the board size follows its cell size, MazeReady and MazeFileName
-// are set, and rows 1..N, entries 0..4, of both stored tables go into the
-// live tables (row 0, entry 5 and the rows above N keep theirs); the lesson
-// cell under the cat is forgotten (the record's cat stands on nothing). No
-// drawing.
-void TakeMazeRecord(World& world, const TMazeRecord& maze, const std::string& name);
+// take it, the board size follows its cell size, MazeReady is set, and rows
+// 1..N, entries 0..4, of both stored tables go into the live tables (row 0,
+// entry 5 and the rows above N keep theirs); the lesson cell under the cat
+// is forgotten (the record's cat stands on nothing). No drawing; the file's
+// name is the caller's (EditSession::MazeFileName).
+void TakeMazeRecord(World& world, const TMazeRecord& maze);
+
+// The record a file of the world holds, the image Save, Export and the
+// tools write: the cells as the board shows them (the robots' codes on their
+// cells), the sizes and the stored tables. With 'withoutLessonCells' the
+// cliffs, holes and reward cells are left empty, as a .mzr file, which has
+// no room for them, keeps them; any other code stays as it is.
+// TakeMazeRecord is its way back.
+std::unique_ptr<TMazeRecord> MazeRecordOf(const World& world, bool withoutLessonCells = false);
 
 // What Save does before it writes: rows 1..N, entries 0..4, of the live tables
 // go into the stored tables of Maze; the rest of the record stays as it is.

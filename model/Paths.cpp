@@ -81,7 +81,7 @@ std::optional<int> GreedyLessonWalk(const World& world, int fromX, int fromY, in
         if (visited[std::size_t(s)])
             return std::nullopt;
         visited[std::size_t(s)] = true;
-        const std::uint8_t a = GreedyAction(world.CatTable[s]);
+        const std::uint8_t a = GreedyAction(world.Tables.CatTable[s]);
         const StepOutcome o = rules.Resolve(s, a);
         ++steps;
         if (o.ends && o.next != rules.Goal())
@@ -110,7 +110,7 @@ std::optional<int> GreedyPathLength(const World& world, int fromX, int fromY, in
         const std::int32_t s = StateOf(maze, std::uint8_t(x), std::uint8_t(y));
         if (!IsBoardState(maze, s))
             return std::nullopt;
-        const std::uint8_t a = GreedyAction(world.CatTable[s]);
+        const std::uint8_t a = GreedyAction(world.Tables.CatTable[s]);
         if (a >= ActionSteps.size())
             continue; // Stop: the cell repeats and ends the walk above
         const int nx = x + ActionSteps[a].dx, ny = y + ActionSteps[a].dy;
@@ -126,5 +126,5 @@ std::optional<int> GreedyPathLength(const World& world, int fromX, int fromY, in
 
 std::optional<int> GreedyPathLength(const World& world)
 {
-    return GreedyPathLength(world, world.CatX, world.CatY, world.MouseX, world.MouseY);
+    return GreedyPathLength(world, world.Robots.CatX, world.Robots.CatY, world.Robots.MouseX, world.Robots.MouseY);
 }

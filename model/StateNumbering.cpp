@@ -42,11 +42,11 @@ void LocateRobots(World& world)
         for (int y = 1; y <= ys; ++y) {
             const std::uint8_t code = world.Maze.Cells[x][y];
             if (code == cellMouse) {
-                world.MouseX = x;
-                world.MouseY = y;
+                world.Robots.MouseX = x;
+                world.Robots.MouseY = y;
             } else if (code == cellCat) {
-                world.CatX = x;
-                world.CatY = y;
+                world.Robots.CatX = x;
+                world.Robots.CatY = y;
             }
         }
     }

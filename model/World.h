@@ -1,22 +1,25 @@
 #pragma once
-// All world state of the program in one value. Members carry the program's
-// global names; the program holds one World, each test builds its own.
-// About 1 MB: allocate it on the heap (std::make_unique<World>()).
+// All world state of the program in one value, in parts of their own types:
+// the board, the trainer's copy, the robots' places, the lesson world, the
+// live tables and the chase's memory. The program holds one World, each test
+// builds its own; the window's editing state sits beside it
+// (model/EditSession.h). About 1 MB: allocate it on the heap
+// (std::make_unique<World>()).
 
 #include <cstdint>
 #include <string>
 
+#include "model/ChaseMemory.h"
 #include "model/LessonWorld.h"
+#include "model/LiveTables.h"
 #include "model/MazeRecord.h"
+#include "model/RobotPlaces.h"
 
 struct World {
     TMazeRecord Maze{};     // the live maze: drawn, edited, simulated and saved
     TMazeRecord WorkMaze{}; // the trainer's copy, taken by New, Open and each training run
 
-    std::int32_t MouseX = 0, MouseY = 0; // set by LocateRobots and the move step
-    std::int32_t CatX = 0, CatY = 0;
-    // The cat's cell when the chase started: where a cliff or a hole sends it.
-    std::int32_t CatStartX = 0, CatStartY = 0;
+    RobotPlaces Robots{}; // set by LocateRobots and the move step; the cat's start by Simulate/Start
 
     // Cliffs' and holes' rewards, reward cells' values, wind and slip: what
     // the record cannot hold. New and Clear leave it; Open sets it.
@@ -25,22 +28,14 @@ struct World {
     // empty: the default learner.
     std::string LearnerSpec;
 
-    TQTable MouseTable{};
-    TQTable CatTable{};
+    LiveTables Tables{};
 
     // CellSize*XSize and CellSize*YSize as computed at the last New or Open.
     std::int32_t BoardWidth = 0, BoardHeight = 0;
 
-    bool MazeReady = false;     // set by New and Open; only Undo puts back an earlier "false"
-    bool PlacingActive = false; // clicks on the board place cells
-    std::int32_t PaintCode = 0; // the code a click places: 1, 2 or 3
-    std::int32_t ClickX = 0, ClickY = 0;
+    bool MazeReady = false; // set by New and Open; only Undo puts back an earlier "false"
 
-    std::uint8_t MouseDir = 0, CatDir = 0; // random-walk directions, 0..3
-    std::uint8_t MouseMoveResult = 0, CatMoveResult = 0;
-
-    std::string InputText;
-    std::string MazeFileName;
+    ChaseMemory Chase{}; // the random walks' directions and the robots' last move results
 };
 
 // Number of state rows of the live maze, XSize*YSize, clamped to the rows the

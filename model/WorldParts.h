@@ -10,12 +10,12 @@ void ForEachWorldPart(A& a, B& b, F&& part)
 {
     part(0, a.Maze, b.Maze);
     part(1, a.WorkMaze, b.WorkMaze);
-    part(2, a.MouseTable, b.MouseTable);
-    part(3, a.CatTable, b.CatTable);
-    part(4, a.MouseX, b.MouseX);
-    part(5, a.MouseY, b.MouseY);
-    part(6, a.CatX, b.CatX);
-    part(7, a.CatY, b.CatY);
+    part(2, a.Tables.MouseTable, b.Tables.MouseTable);
+    part(3, a.Tables.CatTable, b.Tables.CatTable);
+    part(4, a.Robots.MouseX, b.Robots.MouseX);
+    part(5, a.Robots.MouseY, b.Robots.MouseY);
+    part(6, a.Robots.CatX, b.Robots.CatX);
+    part(7, a.Robots.CatY, b.Robots.CatY);
     part(8, a.BoardWidth, b.BoardWidth);
     part(9, a.BoardHeight, b.BoardHeight);
     part(10, a.MazeReady, b.MazeReady);

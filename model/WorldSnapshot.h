@@ -11,16 +11,17 @@
 #include <string>
 
 #include "model/LessonWorld.h"
+#include "model/LiveTables.h"
 #include "model/MazeRecord.h"
+#include "model/RobotPlaces.h"
 
 struct World;
 
 struct WorldSnapshot {
     TMazeRecord Maze{};
     TMazeRecord WorkMaze{};
-    TQTable MouseTable{};
-    TQTable CatTable{};
-    std::int32_t MouseX = 0, MouseY = 0, CatX = 0, CatY = 0;
+    LiveTables Tables{};
+    RobotPlaces Robots{}; // the four positions; the cat's start is the chase's and stays out
     std::int32_t BoardWidth = 0, BoardHeight = 0;
     bool MazeReady = false;
     LessonWorld Lesson{}; // cliffs' and holes' rewards, reward values, wind, slip

@@ -11,6 +11,7 @@
 #include "ScriptedUi.h"
 #include "cli/OpenedMaze.h"
 #include "commands/FileCommands.h"
+#include "model/EditSession.h"
 #include "model/MazeFile.h"
 #include "model/World.h"
 
@@ -42,7 +43,8 @@ void TestCliOpenedMaze::init()
 }
 
 // Maze, WorkMaze, board size, MazeReady and the live tables (rows 1..N,
-// entries 0..4 from the file, the rest as a fresh world holds them).
+// entries 0..4 from the file, the rest as a fresh world holds them); Open
+// names the file the tool was given.
 void TestCliOpenedMaze::openingTakesWhatOpenTakes()
 {
     const std::string path = Path("board.mzr").toStdString();
@@ -50,17 +52,18 @@ void TestCliOpenedMaze::openingTakesWhatOpenTakes()
     ScriptedUi ui;
     ui.openAnswers.push_back(path);
     RecordingCanvas canvas;
-    OpenMaze(*opened, ui, canvas, RealFileSystem());
+    EditSession session;
+    OpenMaze(*opened, session, ui, canvas, RealFileSystem());
 
     const std::unique_ptr<World> tool = OpenMazeFile(RealFileSystem(), path);
     QVERIFY(SameBytes(tool->Maze, opened->Maze));
     QVERIFY(SameBytes(tool->WorkMaze, opened->WorkMaze));
-    QVERIFY(SameBytes(tool->MouseTable, opened->MouseTable));
-    QVERIFY(SameBytes(tool->CatTable, opened->CatTable));
+    QVERIFY(SameBytes(tool->Tables.MouseTable, opened->Tables.MouseTable));
+    QVERIFY(SameBytes(tool->Tables.CatTable, opened->Tables.CatTable));
     QCOMPARE(tool->BoardWidth, opened->BoardWidth);
     QCOMPARE(tool->BoardHeight, opened->BoardHeight);
     QCOMPARE(tool->MazeReady, opened->MazeReady);
-    QCOMPARE(tool->MazeFileName, opened->MazeFileName);
+    QCOMPARE(session.MazeFileName, path);
 }
 
 // The live rows go into the record, the rest of it stays as read.
@@ -72,8 +75,8 @@ void TestCliOpenedMaze::storingWritesWhatSaveWrites()
     for (World* world : {tool.get(), saved.get()})
         for (int s = 0; s < TableRowCount; ++s)
             for (int a = 0; a < TableColumnCount; ++a) {
-                world->CatTable[s][a] = 0.5 + s + a;
-                world->MouseTable[s][a] = -0.25 - s - a;
+                world->Tables.CatTable[s][a] = 0.5 + s + a;
+                world->Tables.MouseTable[s][a] = -0.25 - s - a;
             }
 
     StoreLiveTables(*tool);
@@ -82,7 +85,8 @@ void TestCliOpenedMaze::storingWritesWhatSaveWrites()
     ScriptedUi ui;
     ui.saveAnswers.push_back(Path("window.mzr").toStdString());
     RecordingCanvas canvas;
-    SaveMaze(*saved, ui, canvas, RealFileSystem());
+    EditSession session;
+    SaveMaze(*saved, session, ui, canvas, RealFileSystem());
 
     QCOMPARE(ReadBytes(Path("tool.mzr")), ReadBytes(Path("window.mzr")));
     QVERIFY(ReadBytes(Path("tool.mzr")) != ReadBytes(Path("board.mzr")));

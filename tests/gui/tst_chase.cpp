@@ -91,15 +91,16 @@ void TestChase::ticksMoveTheCatAndTheBoardShowsItWhereTheWorldHasIt()
     FormFixture f;
     f.Load(kRoom);
     f.Form().optionsPanel()->speedEdit()->setText("10000");
-    const int catX = f.W().CatX, catY = f.W().CatY;
+    const int catX = f.W().Robots.CatX, catY = f.W().Robots.CatY;
 
     f.Trigger("Start");
     QVERIFY(f.Form().tickTimer()->isActive());
     QCOMPARE(f.Form().chaseTimer().Interval(), 1u);
 
-    QTRY_VERIFY_WITH_TIMEOUT(f.random.randomizeCount >= 5 && (f.W().CatX != catX || f.W().CatY != catY), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.random.randomizeCount >= 5 && (f.W().Robots.CatX != catX || f.W().Robots.CatY != catY),
+                             20000);
     QCOMPARE(FirstDifferenceFromARedraw(f), QString());
-    QCOMPARE(f.Pixel((f.W().CatX - 1) * 20 + 10, (f.W().CatY - 1) * 20 + 10), QColor(0, 0, 255));
+    QCOMPARE(f.Pixel((f.W().Robots.CatX - 1) * 20 + 10, (f.W().Robots.CatY - 1) * 20 + 10), QColor(0, 0, 255));
     QCOMPARE(f.Pixel(30, 30), QColor(0, 128, 0));
     QVERIFY(f.ui.status.rfind("Distance=", 0) == 0);
 
@@ -123,13 +124,13 @@ void TestChase::aTickRepaintsOnlyTheCellsItChanged()
     WaitForTheFirstPaint(f);
 
     PaintSpy spy(f.Form().board());
-    f.W().CatDir = actRight;
-    f.W().CatMoveResult = moveDone;
+    f.W().Chase.CatDir = actRight;
+    f.W().Chase.CatMoveResult = moveDone;
     f.random.reals = {0.5};
     f.Form().chase().Tick();
     QTRY_VERIFY(!spy.painted.isEmpty());
 
-    QCOMPARE(f.W().CatX, 6);
+    QCOMPARE(f.W().Robots.CatX, 6);
     // Cells (5, 4) and (6, 4): columns 81..119, rows 61..79.
     QVERIFY(QRegion(QRect(81, 61, 39, 19)).contains(spy.painted.boundingRect()));
     QCOMPARE(f.Pixel(110, 70), QColor(0, 0, 255));
@@ -145,8 +146,8 @@ void TestChase::theCaptureStopsAndTheMessageOpensOverTheRedrawnBoard()
     f.Form().optionsPanel()->speedEdit()->setText("1");
     f.Trigger("Start");
     WaitForTheFirstPaint(f);
-    f.W().MouseX = f.W().CatX; // the cat stepped onto the mouse
-    f.W().MouseY = f.W().CatY;
+    f.W().Robots.MouseX = f.W().Robots.CatX; // the cat stepped onto the mouse
+    f.W().Robots.MouseY = f.W().Robots.CatY;
     f.random.reals = {0.5};
 
     PaintSpy spy(f.Form().board());
@@ -171,8 +172,8 @@ void TestChase::aTickNeverRunsInsideAnotherTick()
 {
     FormFixture f;
     f.Load(kRoom);
-    f.W().MouseX = f.W().CatX;
-    f.W().MouseY = f.W().CatY;
+    f.W().Robots.MouseX = f.W().Robots.CatX;
+    f.W().Robots.MouseY = f.W().Robots.CatY;
     int nested = 0;
     f.ui.duringModal = [&] {
         if (++nested == 1)
@@ -304,8 +305,8 @@ void TestChase::theMouseWalkingIntoTheCatIsCaught()
     f.Load({"######", "#.MC.#", "######"});
     f.Form().optionsPanel()->smartMouseBox()->setChecked(false); // the mouse walks
     f.Form().optionsPanel()->speedEdit()->setText("10000");
-    f.W().MouseDir = actRight;
-    f.W().MouseMoveResult = moveDone;
+    f.W().Chase.MouseDir = actRight;
+    f.W().Chase.MouseMoveResult = moveDone;
     f.random.reals = {0.5, 0.5};
     bool catShownDuringMessage = false;
     f.ui.duringModal = [&] { catShownDuringMessage = f.Pixel(70, 30) == QColor(0, 0, 255); };
@@ -373,7 +374,7 @@ void TestChase::aBadSpeedShowsTheErrorAndLeavesTheTimer()
     QFETCH(QString, error);
     FormFixture f;
     f.Load(kRoom);
-    f.W().CatX = f.W().CatY = 0;
+    f.W().Robots.CatX = f.W().Robots.CatY = 0;
     f.Form().optionsPanel()->speedEdit()->setText(speed);
 
     f.Trigger("Start");
@@ -381,8 +382,8 @@ void TestChase::aBadSpeedShowsTheErrorAndLeavesTheTimer()
     QCOMPARE(f.ui.errors, std::vector<std::string>{error.toStdString()});
     QVERIFY(!f.Form().tickTimer()->isActive());
     QCOMPARE(f.Form().chaseTimer().Interval(), 100u);
-    QCOMPARE(f.W().CatX, 5);
-    QCOMPARE(f.W().CatY, 4);
+    QCOMPARE(f.W().Robots.CatX, 5);
+    QCOMPARE(f.W().Robots.CatY, 4);
     QVERIFY(!f.AnyPixel(QRect(0, 0, 180, 120), QColor(0, 0, 255)));
 }
 
@@ -438,13 +439,13 @@ void TestChase::theBoxesChooseHowTheRobotsStep()
     QCOMPARE(panel->greedCatBox()->isChecked(), greedCat);
 
     World& w = f.W();
-    QCOMPARE(QPoint(w.MouseX, w.MouseY), QPoint(5, 5));
-    QCOMPARE(QPoint(w.CatX, w.CatY), QPoint(4, 3));
-    w.MouseDir = actLeft;
-    w.MouseMoveResult = moveDone;
-    w.CatDir = actRight;
-    w.CatMoveResult = moveDone;
-    double* row = w.CatTable[StateOf(w.Maze, 4, 3)];
+    QCOMPARE(QPoint(w.Robots.MouseX, w.Robots.MouseY), QPoint(5, 5));
+    QCOMPARE(QPoint(w.Robots.CatX, w.Robots.CatY), QPoint(4, 3));
+    w.Chase.MouseDir = actLeft;
+    w.Chase.MouseMoveResult = moveDone;
+    w.Chase.CatDir = actRight;
+    w.Chase.CatMoveResult = moveDone;
+    double* row = w.Tables.CatTable[StateOf(w.Maze, 4, 3)];
     row[actDown] = 0.3;
     row[actLeft] = 0.0;
     row[actUp] = 0.7;
@@ -455,8 +456,8 @@ void TestChase::theBoxesChooseHowTheRobotsStep()
     f.Form().chase().Tick();
 
     QVERIFY(f.random.reals.empty());
-    QCOMPARE(QPoint(w.MouseX, w.MouseY), mouse);
-    QCOMPARE(QPoint(w.CatX, w.CatY), cat);
+    QCOMPARE(QPoint(w.Robots.MouseX, w.Robots.MouseY), mouse);
+    QCOMPARE(QPoint(w.Robots.CatX, w.Robots.CatY), cat);
 }
 
 QTEST_MAIN(TestChase)

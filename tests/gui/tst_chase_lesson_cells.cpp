@@ -42,7 +42,7 @@ void HeadRight(World& w)
 {
     for (int s = 1; s <= w.Maze.XSize * w.Maze.YSize; ++s)
         for (int a = 0; a < ActionCount; ++a)
-            w.CatTable[s][a] = a == actRight ? 1.0 : 0.0;
+            w.Tables.CatTable[s][a] = a == actRight ? 1.0 : 0.0;
 }
 
 // "Smart cat" and "Greed cat" ticked, every row of the cat's table heading
@@ -86,12 +86,12 @@ void TestChaseLessonCells::theCatCrossesARewardCellAndLeavesIt()
     StartTheGreedyCat(f);
 
     f.Form().chase().Tick();
-    QCOMPARE(QPoint(f.W().CatX, f.W().CatY), QPoint(4, 4));
+    QCOMPARE(QPoint(f.W().Robots.CatX, f.W().Robots.CatY), QPoint(4, 4));
     QCOMPARE(f.Pixel(Middle(4, 4).x(), Middle(4, 4).y()), QColor(0, 0, 255)); // the cat, as on any cell
     QVERIFY(ShowsTheWorld(f));
 
     f.Form().chase().Tick();
-    QCOMPARE(QPoint(f.W().CatX, f.W().CatY), QPoint(5, 4));
+    QCOMPARE(QPoint(f.W().Robots.CatX, f.W().Robots.CatY), QPoint(5, 4));
     QCOMPARE(int(f.W().Maze.Cells[4][4]), int(cellReward));
     QCOMPARE(f.W().Lesson.rewardValue[4][4], 2.5);
     // Gold, with its black plus and its white ring, as a redraw paints it.
@@ -112,7 +112,7 @@ void TestChaseLessonCells::aCliffSendsTheCatBackToItsStart()
 
     f.Form().chase().Tick(); // onto (4, 4)
     f.Form().chase().Tick(); // into the cliff, and back to (3, 4)
-    QCOMPARE(QPoint(f.W().CatX, f.W().CatY), QPoint(3, 4));
+    QCOMPARE(QPoint(f.W().Robots.CatX, f.W().Robots.CatY), QPoint(3, 4));
     QCOMPARE(int(f.W().Maze.Cells[5][4]), int(cellCliff));
     QCOMPARE(f.Pixel(Middle(3, 4).x(), Middle(3, 4).y()), QColor(0, 0, 255));
     QCOMPARE(f.Pixel(Middle(4, 4).x(), Middle(4, 4).y()), QColor(255, 255, 255));
@@ -145,7 +145,7 @@ void TestChaseLessonCells::aHoleShowsTheCatFallingInAndEndsTheChase()
     QCOMPARE(pitDuringMessage, QColor(0, 0, 255)); // the cat in the pit
     QCOMPARE(rimDuringMessage, ToQColor(clHole));
     QVERIFY(!f.Form().chaseTimer().Enabled());
-    QCOMPARE(QPoint(f.W().CatX, f.W().CatY), QPoint(3, 4));
+    QCOMPARE(QPoint(f.W().Robots.CatX, f.W().Robots.CatY), QPoint(3, 4));
     QCOMPARE(int(f.W().Maze.Cells[4][4]), int(cellHole));
     QCOMPARE(f.Pixel(Middle(4, 4).x(), Middle(4, 4).y()), QColor(0, 0, 0));
     QCOMPARE(f.Pixel(Middle(3, 4).x(), Middle(3, 4).y()), QColor(0, 0, 255));
@@ -176,7 +176,7 @@ void TestChaseLessonCells::theRewardCellUnderTheCatOutlivesSaveStopAndOpen()
 
     f.ui.openAnswers.push_back(path);
     f.Trigger("Open");
-    QCOMPARE(QPoint(f.W().CatX, f.W().CatY), QPoint(4, 4));
+    QCOMPARE(QPoint(f.W().Robots.CatX, f.W().Robots.CatY), QPoint(4, 4));
     QCOMPARE(f.W().Lesson.rewardValue[4][4], -4.0);
     QCOMPARE(f.Pixel(Middle(4, 4).x(), Middle(4, 4).y()), QColor(0, 0, 255));
 

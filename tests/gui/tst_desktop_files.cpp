@@ -108,7 +108,7 @@ void TestDesktopFiles::aDroppedMazeFileOpens()
     QVERIFY(Drop(f, {QUrl::fromLocalFile(PathOf("dropped.mzr"))}));
     QVERIFY(f.ui.errors.empty());
     QCOMPARE(AsciiOf(f.W()), (std::vector<std::string>{"######", "#C#.M#", "######"}));
-    QCOMPARE(f.W().MazeFileName, PathOf("dropped.mzr").toStdString());
+    QCOMPARE(f.S().MazeFileName, PathOf("dropped.mzr").toStdString());
     QCOMPARE(f.Pixel(50, 30), QColor(0, 0, 0)); // the wall, drawn
     QCOMPARE(f.Form().windowTitle(), QString("dropped.mzr[*] - Mazora builder"));
     QCOMPARE(f.Form().recent().Paths(), QStringList{PathOf("dropped.mzr")});
@@ -126,7 +126,7 @@ void TestDesktopFiles::aDroppedLessonFileOpens()
     QVERIFY2(f.ui.errors.empty(), f.ui.errors.empty() ? "" : f.ui.errors.front().c_str());
     QCOMPARE(f.W().Maze.XSize, 4);
     QCOMPARE(f.W().Maze.Cells[2][2], cellCliff);
-    QCOMPARE(f.W().MazeFileName, PathOf("cliff.MZL").toStdString());
+    QCOMPARE(f.S().MazeFileName, PathOf("cliff.MZL").toStdString());
     QCOMPARE(f.Form().windowTitle(), QString("cliff.MZL[*] - Mazora builder"));
 }
 
@@ -163,7 +163,7 @@ void TestDesktopFiles::otherDropsAreRefusedAndChangeNothing()
     QCOMPARE(f.ui.errors.size(), 1u);
     QVERIFY2(f.ui.errors.front().find(said.toStdString()) != std::string::npos, f.ui.errors.front().c_str());
     QVERIFY(SameBytes(f.W().Maze, before->Maze));
-    QVERIFY(f.W().MazeFileName.empty());
+    QVERIFY(f.S().MazeFileName.empty());
     QVERIFY(f.Form().recent().Paths().isEmpty());
 }
 
@@ -263,7 +263,7 @@ void TestDesktopFiles::anExampleOpensWithBothRobots()
     twoRooms->trigger();
     QVERIFY(f.ui.errors.empty());
     QVERIFY(f.W().MazeReady);
-    QVERIFY(QString::fromStdString(f.W().MazeFileName).endsWith("two-rooms.mzr"));
+    QVERIFY(QString::fromStdString(f.S().MazeFileName).endsWith("two-rooms.mzr"));
     int mice = 0, cats = 0;
     for (const std::string& row : AsciiOf(f.W())) {
         mice += int(std::count(row.begin(), row.end(), 'M'));
@@ -289,15 +289,15 @@ void TestDesktopFiles::importAndExportThroughTheMenu()
     FormFixture f;
     const std::vector<std::string> rows{"#######", "#C..#.#", "#.#...#", "#...#M#", "#######"};
     f.Load(rows);
-    f.W().CatTable[3][1] = 4.25;
+    f.W().Tables.CatTable[3][1] = 4.25;
     f.ui.writeFileAnswers.push_back(PathOf(name).toStdString());
     f.Trigger("Export maze as...");
     QVERIFY(f.ui.errors.empty());
     QVERIFY(QFile::exists(PathOf(name)));
-    QVERIFY(f.W().MazeFileName.empty()); // the maze is not that file now
+    QVERIFY(f.S().MazeFileName.empty()); // the maze is not that file now
 
     f.Load({"####", "#CM#", "####"});
-    f.W().CatTable[3][1] = 0;
+    f.W().Tables.CatTable[3][1] = 0;
     f.ui.readFileAnswers.push_back(PathOf(name).toStdString());
     f.Trigger("Import...");
     QVERIFY2(f.ui.errors.empty(), f.ui.errors.empty() ? "" : f.ui.errors.front().c_str());
@@ -305,8 +305,8 @@ void TestDesktopFiles::importAndExportThroughTheMenu()
     QCOMPARE(f.W().BoardWidth, 7 * f.W().Maze.CellSize);
     QCOMPARE(f.Pixel(4 * 20 + 10, 30), QColor(0, 0, 0)); // the wall at (5, 2), drawn
     if (name.endsWith(".mzr"))
-        QCOMPARE(f.W().CatTable[3][1], 4.25);
-    QVERIFY(f.W().MazeFileName.empty());
+        QCOMPARE(f.W().Tables.CatTable[3][1], 4.25);
+    QVERIFY(f.S().MazeFileName.empty());
     QVERIFY(f.Form().isWindowModified()); // not saved as a maze file yet
     QCOMPARE(f.Form().menu().undoAction()->text(), QString("Undo Import"));
     QVERIFY(f.ui.fileFilters.back().find("*.maz") != std::string::npos);

@@ -36,7 +36,7 @@ bool ShowsTheWorld(const FormFixture& f)
 void StartPlacing(FormFixture& f, const QString& mode)
 {
     f.Trigger(mode);
-    QVERIFY(f.W().PlacingActive);
+    QVERIFY(f.S().PlacingActive);
 }
 
 } // namespace
@@ -150,8 +150,8 @@ void TestDragPaint::pressAndReleaseOnOneCellIsFormClick()
     Release(dragged, release);
 
     QCOMPARE(AsciiOf(dragged.W()), AsciiOf(clicked.W()));
-    QCOMPARE(dragged.W().ClickX, clicked.W().ClickX);
-    QCOMPARE(dragged.W().ClickY, clicked.W().ClickY);
+    QCOMPARE(dragged.S().ClickX, clicked.S().ClickX);
+    QCOMPARE(dragged.S().ClickY, clicked.S().ClickY);
     QCOMPARE(dragged.ui.statusHistory, clicked.ui.statusHistory);
     QVERIFY(dragged.Image() == clicked.Image());
 }

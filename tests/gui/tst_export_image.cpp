@@ -113,7 +113,7 @@ void TestExportImage::aPngAtItsOwnSizeIsTheBoardImage()
     FormFixture f;
     f.Load(kRoom);
     for (int s = 1; s <= 48; ++s)
-        f.W().CatTable[s][s % 4] = 0.1 * s;
+        f.W().Tables.CatTable[s][s % 4] = 0.1 * s;
     f.Trigger("Refresh Image");
     if (policy)
         f.Trigger(f.Form().menu().showPolicyAction());
@@ -187,7 +187,7 @@ void TestExportImage::theValueMapGoesIntoTheSvg()
     FormFixture f;
     f.Load(kRoom);
     for (int s = 1; s <= 48; ++s)
-        f.W().CatTable[s][1] = 0.05 * s;
+        f.W().Tables.CatTable[s][1] = 0.05 * s;
     f.Trigger(f.Form().menu().showPolicyAction());
     f.ui.inputAnswers.push_back(std::string("20"));
     f.ui.writeFileAnswers.push_back(PathOf("policy.svg").toStdString());

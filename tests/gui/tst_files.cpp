@@ -26,8 +26,8 @@ void FillTables(World& w, double base)
 {
     for (int s = 0; s < TableRowCount; ++s)
         for (int a = 0; a < TableColumnCount; ++a) {
-            w.MouseTable[s][a] = base + s + a / 8.0;
-            w.CatTable[s][a] = -base - s - a / 16.0;
+            w.Tables.MouseTable[s][a] = base + s + a / 8.0;
+            w.Tables.CatTable[s][a] = -base - s - a / 16.0;
         }
 }
 
@@ -98,14 +98,14 @@ void TestFiles::saveThenOpenBringsTheMazeBackOnTheBoard()
     QVERIFY(SameBytes(f.W().WorkMaze, saved->Maze));
     QCOMPARE(f.W().BoardWidth, 6 * 16);
     QCOMPARE(f.W().BoardHeight, 4 * 16);
-    QCOMPARE(f.W().MazeFileName, PathOf("chase.mzr"));
+    QCOMPARE(f.S().MazeFileName, PathOf("chase.mzr"));
     for (int s = 1; s <= 24; ++s)
         for (int a = 0; a < 5; ++a) {
-            QCOMPARE(f.W().MouseTable[s][a], saved->MouseTable[s][a]);
-            QCOMPARE(f.W().CatTable[s][a], saved->CatTable[s][a]);
+            QCOMPARE(f.W().Tables.MouseTable[s][a], saved->Tables.MouseTable[s][a]);
+            QCOMPARE(f.W().Tables.CatTable[s][a], saved->Tables.CatTable[s][a]);
         }
-    QCOMPARE(f.W().MouseTable[0][0], 50.0);               // row 0 stays
-    QCOMPARE(f.W().CatTable[3][5], -50.0 - 3 - 5 / 16.0); // entry 5 stays
+    QCOMPARE(f.W().Tables.MouseTable[0][0], 50.0);               // row 0 stays
+    QCOMPARE(f.W().Tables.CatTable[3][5], -50.0 - 3 - 5 / 16.0); // entry 5 stays
 
     QVERIFY(f.AllPixels(SquareOfCell(2, 2, 16), kGreen));
     QVERIFY(f.AllPixels(SquareOfCell(5, 2, 16), kBlue));
@@ -140,7 +140,7 @@ void TestFiles::saveAppendsTheExtensionOnlyWhenMissing()
     f.ui.saveAnswers.push_back(PathOf(chosen));
     f.Trigger("Save");
     QCOMPARE(QDir(folder_->path()).entryList(QDir::Files | QDir::Hidden), QStringList{written});
-    QCOMPARE(f.W().MazeFileName, PathOf(written));
+    QCOMPARE(f.S().MazeFileName, PathOf(written));
 }
 
 // A cancelled dialog reads or writes no file.
@@ -151,6 +151,7 @@ void TestFiles::cancelledDialogsDoNothing()
     f.Trigger("Refresh Image");
     const QImage image = f.Image().copy();
     const auto before = std::make_unique<World>(f.W());
+    const std::string beforeName = f.S().MazeFileName;
 
     f.ui.openAnswers.push_back(std::nullopt);
     f.Trigger("Open");
@@ -160,7 +161,7 @@ void TestFiles::cancelledDialogsDoNothing()
     QVERIFY(f.ui.errors.empty());
     QVERIFY(f.Image() == image);
     QVERIFY(SameBytes(f.W().Maze, before->Maze));
-    QCOMPARE(f.W().MazeFileName, before->MazeFileName);
+    QCOMPARE(f.S().MazeFileName, beforeName);
     QVERIFY(QDir(folder_->path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
@@ -238,6 +239,7 @@ void TestFiles::failedOpenChangesNothingAndSaysWhy()
     f.Trigger("Refresh Image");
     const QImage image = f.Image().copy();
     const auto before = std::make_unique<World>(f.W());
+    const std::string beforeName = f.S().MazeFileName;
 
     f.ui.openAnswers.push_back(PathOf(name));
     f.Trigger("Open");
@@ -246,10 +248,10 @@ void TestFiles::failedOpenChangesNothingAndSaysWhy()
     QVERIFY(f.Image() == image);
     QVERIFY(SameBytes(f.W().Maze, before->Maze));
     QVERIFY(SameBytes(f.W().WorkMaze, before->WorkMaze));
-    QVERIFY(SameBytes(f.W().MouseTable, before->MouseTable));
-    QVERIFY(SameBytes(f.W().CatTable, before->CatTable));
+    QVERIFY(SameBytes(f.W().Tables.MouseTable, before->Tables.MouseTable));
+    QVERIFY(SameBytes(f.W().Tables.CatTable, before->Tables.CatTable));
     QCOMPARE(f.W().BoardWidth, before->BoardWidth);
-    QCOMPARE(f.W().MazeFileName, before->MazeFileName);
+    QCOMPARE(f.S().MazeFileName, beforeName);
 }
 
 void TestFiles::failedSaveSaysWhy_data()
@@ -279,7 +281,7 @@ void TestFiles::failedSaveSaysWhy()
 
     QCOMPARE(f.ui.errors, std::vector<std::string>{error.toStdString()});
     QVERIFY(f.Image() == image);
-    QVERIFY(f.W().MazeFileName.empty());
+    QVERIFY(f.S().MazeFileName.empty());
     QCOMPARE(QDir(folder_->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"folder.mzr"});
 }

@@ -360,7 +360,7 @@ void TestLayout::theChaseKeepsTheCatInView()
     QScrollArea* scroll = Scroll(f);
     QCOMPARE(scroll->horizontalScrollBar()->value(), 0);
     f.Form().chase().Tick();
-    const QRect catCell((f.W().CatX - 1) * 20, (f.W().CatY - 1) * 20, 21, 21);
+    const QRect catCell((f.W().Robots.CatX - 1) * 20, (f.W().Robots.CatY - 1) * 20, 21, 21);
     const QRect shown(f.Form().board()->mapTo(scroll->viewport(), catCell.topLeft()), catCell.size());
     QVERIFY(scroll->viewport()->rect().contains(shown));
 }

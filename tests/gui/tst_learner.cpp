@@ -61,7 +61,7 @@ void EvenTables(World& w)
 {
     for (int s = 1; s <= w.Maze.XSize * w.Maze.YSize; ++s)
         for (int a = 0; a < 5; ++a)
-            w.CatTable.W[s][a] = w.Maze.StoredCatTable.W[s][a] = 0.2;
+            w.Tables.CatTable.W[s][a] = w.Maze.StoredCatTable.W[s][a] = 0.2;
 }
 
 LearnerPage& Page(FormFixture& f) { return *f.Form().learnerPage(); }
@@ -291,7 +291,7 @@ void TestLearner::badValueIsRefusedAndTrainsNothing()
     QLearn(f);
     QCOMPARE(f.ui.messages.size(), std::size_t(1));
     QCOMPARE(QString::fromStdString(f.ui.messages[0]), Page(f).problemLabel()->text());
-    QVERIFY(SameBytes(f.W().CatTable, before->CatTable));
+    QVERIFY(SameBytes(f.W().Tables.CatTable, before->Tables.CatTable));
     QVERIFY(f.Form().LastTrainingEpisodeSteps().empty());
     QCOMPARE(edit->text(), text); // kept as typed, to be mended
     QCOMPARE(FormatLearnerSpec(f.Form().learnerSettings().Current()), std::string("q"));
@@ -419,7 +419,7 @@ void TestLearner::eachLearnerIsSelectableAndTrains()
     QVERIFY(f.ui.messages.empty());
     QCOMPARE(f.Form().tables().LastTrainingSettings().kind, kind);
     QVERIFY(!f.Form().LastTrainingEpisodeSteps().empty());
-    QVERIFY(!SameBytes(f.W().CatTable, before->CatTable));
+    QVERIFY(!SameBytes(f.W().Tables.CatTable, before->Tables.CatTable));
     QVERIFY(QString::fromStdString(f.ui.status).startsWith("The cat "));
 }
 
@@ -516,7 +516,7 @@ void TestLearner::compareDrawsEachLearnerAndWritesTheToolsCsv()
     QCOMPARE(compare.Names(), (QStringList{"q:episodes=40", "sweep:episodes=30,planning=5"}));
     QCOMPARE(compare.Result()->curves[0].episodes.size(), std::size_t(40));
     QCOMPARE(compare.Result()->curves[1].episodes.size(), std::size_t(30));
-    QVERIFY(SameBytes(f.W().CatTable, before->CatTable));
+    QVERIFY(SameBytes(f.W().Tables.CatTable, before->Tables.CatTable));
 
     QStringList named;
     for (QAbstractSeries* series : compare.chartView()->chart()->series())
@@ -577,8 +577,8 @@ void TestLearner::cancelledCompareLeavesEverythingAlone()
     WaitForComparison(compare);
     QVERIFY(!compare.Result().has_value());
     QCOMPARE(compare.statusLabel()->text(), QString("Comparison cancelled; the last chart stays."));
-    QVERIFY(SameBytes(f.W().CatTable, before->CatTable));
-    QVERIFY(SameBytes(f.W().MouseTable, before->MouseTable));
+    QVERIFY(SameBytes(f.W().Tables.CatTable, before->Tables.CatTable));
+    QVERIFY(SameBytes(f.W().Tables.MouseTable, before->Tables.MouseTable));
     QVERIFY(SameBytes(f.W().Maze, before->Maze));
     QVERIFY(compare.compareButton()->isEnabled());
     QVERIFY(f.ui.messages.empty());

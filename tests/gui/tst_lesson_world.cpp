@@ -66,7 +66,7 @@ void TestLessonWorld::eachKindIsPlacedByADragAndDrawn()
     f.Load({"C....", ".....", "....M"});
     f.ui.inputAnswers.push_back("2");
     f.Trigger(item);
-    QVERIFY(f.W().PlacingActive);
+    QVERIFY(f.S().PlacingActive);
     BoardWidget* board = f.form->board();
     QTest::mousePress(board, Qt::LeftButton, Qt::NoModifier, Middle(2, 2));
     QTest::mouseMove(board, Middle(3, 2));

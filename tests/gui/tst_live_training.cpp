@@ -44,8 +44,8 @@ void SeedTable(World& w)
 {
     for (int s = 0; s <= MaxStates; ++s)
         for (int a = 0; a < ActionCount; ++a)
-            w.CatTable[s][a] = 0.1;
-    w.CatTable[StateOf(w.Maze, 2, 2)][actRight] = 0.9;
+            w.Tables.CatTable[s][a] = 0.1;
+    w.Tables.CatTable[StateOf(w.Maze, 2, 2)][actRight] = 0.9;
 }
 
 LiveTrainingControl& Live(FormFixture& f) { return f.Form().live(); }
@@ -165,8 +165,8 @@ void TestLiveTraining::stepAdvancesOneStepExplainedByTheTable()
     f.Click(Live(f).panel()->pauseButton());
     for (int k = 0; k < 5; ++k) {
         const std::int64_t steps = RunOf(f).TotalSteps();
-        std::vector<double> before(&f.W().CatTable.W[0][0],
-                                   &f.W().CatTable.W[0][0] + std::ptrdiff_t(MaxStates + 1) * TableColumnCount);
+        std::vector<double> before(&f.W().Tables.CatTable.W[0][0],
+                                   &f.W().Tables.CatTable.W[0][0] + std::ptrdiff_t(MaxStates + 1) * TableColumnCount);
         f.Click(Live(f).panel()->stepButton());
         QCOMPARE(RunOf(f).TotalSteps(), steps + 1);
         const StepReport& step = Live(f).live().LastStep();
@@ -174,7 +174,7 @@ void TestLiveTraining::stepAdvancesOneStepExplainedByTheTable()
         QCOMPARE(step.updatedS, step.s);
         QCOMPARE(step.updatedA, step.a);
         QCOMPARE(step.oldQ, before[std::size_t(step.s) * TableColumnCount + step.a]);
-        QCOMPARE(step.newQ, f.W().CatTable[step.s][step.a]);
+        QCOMPARE(step.newQ, f.W().Tables.CatTable[step.s][step.a]);
         const double* nextRow = &before[std::size_t(step.next) * TableColumnCount];
         const double best = *std::max_element(nextRow, nextRow + ActionCount);
         QCOMPARE(step.target, step.atGoal ? step.reward : step.reward + 0.99 * best);
@@ -352,7 +352,8 @@ void TestLiveTraining::startingLiveTrainingEndsAChase()
     QVERIFY(f.Form().tickTimer()->isActive());
     StartLive(f, 0);
     QVERIFY(!f.Form().tickTimer()->isActive());
-    QCOMPARE(RunOf(f).StartState(), StateOf(f.W().Maze, std::uint8_t(f.W().CatX), std::uint8_t(f.W().CatY)));
+    QCOMPARE(RunOf(f).StartState(),
+             StateOf(f.W().Maze, std::uint8_t(f.W().Robots.CatX), std::uint8_t(f.W().Robots.CatY)));
 }
 
 // A live run from start to stop is one step of the history: the maze is
@@ -361,18 +362,18 @@ void TestLiveTraining::whatItLearnedIsUnsavedAndOneUndoStep()
 {
     FormFixture f;
     LoadRoom(f);
-    const TQTable before = f.W().CatTable;
+    const TQTable before = f.W().Tables.CatTable;
     QVERIFY(!f.Form().history().Unsaved());
     StartLive(f, 40);
     QTRY_VERIFY_WITH_TIMEOUT(RunOf(f).TotalSteps() > 100, 10000);
     f.Click(Live(f).panel()->trainLiveButton()); // off
     QVERIFY(!Live(f).live().Active());
     QVERIFY(f.Form().history().Unsaved());
-    QVERIFY(!SameBytes(before, f.W().CatTable));
+    QVERIFY(!SameBytes(before, f.W().Tables.CatTable));
     QCOMPARE(f.Form().history().stack().count(), 1);
     QCOMPARE(f.Form().history().stack().text(0), QString("Live training"));
     f.Form().history().stack().undo();
-    QVERIFY(SameBytes(before, f.W().CatTable));
+    QVERIFY(SameBytes(before, f.W().Tables.CatTable));
 }
 
 void TestLiveTraining::speedTexts()

@@ -311,8 +311,8 @@ void TestMainWindow::firstActivationSetsCellSizeAndDirectionsOnce()
 {
     FormFixture f([](FormFixture& g) { g.random.integers = {3, 1}; });
     QCOMPARE(int(f.W().Maze.CellSize), 20);
-    QCOMPARE(int(f.W().MouseDir), 3);
-    QCOMPARE(int(f.W().CatDir), 1);
+    QCOMPARE(int(f.W().Chase.MouseDir), 3);
+    QCOMPARE(int(f.W().Chase.CatDir), 1);
     QCOMPARE(f.random.draws, (std::vector<std::string>{"R", "i4", "i4"}));
 
     f.W().Maze.CellSize = 7;

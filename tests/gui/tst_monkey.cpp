@@ -359,6 +359,7 @@ private:
     struct PendingOpen {
         std::string path;
         std::unique_ptr<World> before;
+        std::string beforeName;
     };
     struct PendingSave {
         fs::path target;
@@ -373,6 +374,7 @@ private:
         pendingOpen_.emplace();
         pendingOpen_->path = path;
         pendingOpen_->before = std::make_unique<World>(W());
+        pendingOpen_->beforeName = f_.S().MazeFileName;
     }
 
     void ExpectSave(const std::string& chosen)
@@ -408,9 +410,10 @@ private:
         const World& before = *pendingOpen_->before;
         const World& now = W();
         if (!SameBytes(now.Maze, before.Maze) || !SameBytes(now.WorkMaze, before.WorkMaze) ||
-            !SameBytes(now.MouseTable, before.MouseTable) || !SameBytes(now.CatTable, before.CatTable) ||
-            now.MazeReady != before.MazeReady || now.BoardWidth != before.BoardWidth ||
-            now.BoardHeight != before.BoardHeight || now.MazeFileName != before.MazeFileName)
+            !SameBytes(now.Tables.MouseTable, before.Tables.MouseTable) ||
+            !SameBytes(now.Tables.CatTable, before.Tables.CatTable) || now.MazeReady != before.MazeReady ||
+            now.BoardWidth != before.BoardWidth || now.BoardHeight != before.BoardHeight ||
+            f_.S().MazeFileName != pendingOpen_->beforeName)
             Fail(QStringLiteral("a failed Open of %1 changed the world")
                      .arg(QString::fromStdString(pendingOpen_->path)));
     }
@@ -432,8 +435,8 @@ private:
         } else {
             for (int s = 1; s <= TableRowsInUse(w); ++s)
                 for (int a = 0; a < ActionCount; ++a)
-                    if (!SameBytes(w.CatTable[s][a], w.Maze.StoredCatTable[s][a]) ||
-                        !SameBytes(w.MouseTable[s][a], w.Maze.StoredMouseTable[s][a])) {
+                    if (!SameBytes(w.Tables.CatTable[s][a], w.Maze.StoredCatTable[s][a]) ||
+                        !SameBytes(w.Tables.MouseTable[s][a], w.Maze.StoredMouseTable[s][a])) {
                         Fail(QStringLiteral("after Open row %1 of a live table is not the file's").arg(s));
                         s = TableRowCount;
                         break;
@@ -473,7 +476,7 @@ private:
         }
         for (int s = 1; s <= TableRowsInUse(w); ++s)
             for (int a = 0; a < ActionCount; ++a)
-                if (!std::isfinite(w.MouseTable[s][a]) || !std::isfinite(w.CatTable[s][a])) {
+                if (!std::isfinite(w.Tables.MouseTable[s][a]) || !std::isfinite(w.Tables.CatTable[s][a])) {
                     Fail(QStringLiteral("row %1, entry %2 of a live table is not finite").arg(s).arg(a));
                     return;
                 }
@@ -562,10 +565,10 @@ private:
             .arg(f_.Image().width())
             .arg(f_.Image().height())
             .arg(cell)
-            .arg(w.MouseX)
-            .arg(w.MouseY)
-            .arg(w.CatX)
-            .arg(w.CatY);
+            .arg(w.Robots.MouseX)
+            .arg(w.Robots.MouseY)
+            .arg(w.Robots.CatX)
+            .arg(w.Robots.CatY);
     }
 
     // Where the cell numbers of the world as it stands may have drawn, text

@@ -76,11 +76,11 @@ void TestOpenAtStart::namedFileOpensAsOpenDoes()
 
     QVERIFY(byName.ui.errors.empty());
     QVERIFY(byName.ui.informations.empty());
-    QCOMPARE(byName.W().MazeFileName, PathOf("rooms.mzr"));
+    QCOMPARE(byName.S().MazeFileName, PathOf("rooms.mzr"));
     QVERIFY(byName.W().MazeReady);
     QVERIFY(SameBytes(byName.W().Maze, byMenu.W().Maze));
-    QVERIFY(SameBytes(byName.W().CatTable, byMenu.W().CatTable));
-    QCOMPARE(byName.W().CatTable[9][2], 9.25);
+    QVERIFY(SameBytes(byName.W().Tables.CatTable, byMenu.W().Tables.CatTable));
+    QCOMPARE(byName.W().Tables.CatTable[9][2], 9.25);
     QVERIFY(byName.Image() == byMenu.Image());
     QCOMPARE(byName.Pixel(18 + 9, 18 + 9), QColor(0, 0, 255));         // the cat in cell (2, 2)
     QCOMPARE(byName.Pixel(5 * 18 + 9, 3 * 18 + 9), QColor(0, 128, 0)); // the mouse in cell (6, 4)
@@ -113,13 +113,14 @@ void TestOpenAtStart::failedNamedFileChangesNothingAndSaysWhy()
     f.Trigger("Refresh Image");
     const QImage image = f.Image().copy();
     const auto before = std::make_unique<World>(f.W());
+    const std::string beforeName = f.S().MazeFileName;
 
     f.Form().files().OpenNamed(PathOf(name));
 
     QCOMPARE(f.ui.errors, std::vector<std::string>{error.toStdString()});
     QVERIFY(f.Image() == image);
     QVERIFY(SameBytes(f.W().Maze, before->Maze));
-    QCOMPARE(f.W().MazeFileName, before->MazeFileName);
+    QCOMPARE(f.S().MazeFileName, beforeName);
     QCOMPARE(f.W().MazeReady, before->MazeReady);
 }
 
@@ -151,7 +152,7 @@ void TestOpenAtStart::nameInAnotherEncodingOpensByItsBytes()
     FormFixture f;
     f.Form().files().OpenNamed(name);
     QVERIFY(f.ui.errors.empty());
-    QCOMPARE(f.W().MazeFileName, raw);
+    QCOMPARE(f.S().MazeFileName, raw);
     QCOMPARE(f.W().Maze.XSize, 7);
     QCOMPARE(std::remove(raw.c_str()), 0); // the temporary folder cannot name it
 }

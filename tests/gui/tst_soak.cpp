@@ -138,7 +138,7 @@ void TestSoak::theChaseRunsOnTheRealTimerWhileTheUserEdits()
     QCOMPARE(f.W().Maze.YSize, kYs);
     for (int s = 1; s <= kXs * kYs; ++s)
         for (int a = 0; a < ActionCount; ++a)
-            QVERIFY(std::isfinite(f.W().CatTable[s][a]) && std::isfinite(f.W().MouseTable[s][a]));
+            QVERIFY(std::isfinite(f.W().Tables.CatTable[s][a]) && std::isfinite(f.W().Tables.MouseTable[s][a]));
     QVERIFY2(f.ui.errors.empty(), f.ui.errors.empty() ? "" : f.ui.errors.front().c_str());
     f.Trigger("Stop");
     QVERIFY(!f.Form().tickTimer()->isActive());

@@ -19,7 +19,7 @@ struct GridFixture : FormFixture {
     GridFixture()
     {
         Load({"C..", "..M"});
-        FillTable(W().CatTable, 0.25);
+        FillTable(W().Tables.CatTable, 0.25);
         Trigger("Options");
     }
 
@@ -112,7 +112,7 @@ void TestTableGridTexts::everyTextKeepsItsSignAndLeftEdgeInSight()
 void TestTableGridTexts::shownWeightsKeepTheirSign()
 {
     GridFixture f;
-    SetRow(f.W().CatTable, 2, {-0.021, -0.17005, -2.06e150, -1e-9, -12345.678});
+    SetRow(f.W().Tables.CatTable, 2, {-0.021, -0.17005, -2.06e150, -1e-9, -12345.678});
     f.Show();
     for (int c = 1; c <= 5; ++c) {
         const QString shown = f.Text(2, c);

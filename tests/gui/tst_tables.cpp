@@ -50,8 +50,8 @@ struct TablesFixture : FormFixture {
         Load({"#C..", "#..M", "####"});
         for (int k = 0; k < TableRowCount; ++k)
             for (int j = 0; j < TableColumnCount; ++j) {
-                W().CatTable[k][j] = k + j / 10.0;
-                W().MouseTable[k][j] = -(k + j / 10.0);
+                W().Tables.CatTable[k][j] = k + j / 10.0;
+                W().Tables.MouseTable[k][j] = -(k + j / 10.0);
             }
         Trigger("Options");
     }
@@ -85,7 +85,7 @@ struct TablesFixture : FormFixture {
     {
         constexpr int xs = 70, ys = 50;
         Load(BorderedBoard(xs, ys, 2, 2, 35, 25));
-        FillTable(W().CatTable, 0.0);
+        FillTable(W().Tables.CatTable, 0.0);
         for (int x = 2; x < xs; ++x)
             for (int y = 2; y < ys; ++y) {
                 int a = -1;
@@ -98,7 +98,7 @@ struct TablesFixture : FormFixture {
                 else if (x == 2 && y > 2)
                     a = actUp;
                 if (a >= 0)
-                    W().CatTable[StateOf(W().Maze, std::uint8_t(x), std::uint8_t(y))][a] = 1e300;
+                    W().Tables.CatTable[StateOf(W().Maze, std::uint8_t(x), std::uint8_t(y))][a] = 1e300;
             }
     }
 };
@@ -252,10 +252,10 @@ void TestTables::editsSurviveHideAndUpdateStoresThem()
     QVERIFY(!f.Form().tableGrid()->isVisible());
     f.Click(f.Form().optionsPanel()->updateTableButton());
     QVERIFY(f.ui.errors.empty());
-    QCOMPARE(f.W().CatTable[2][2], 0.75);
-    QCOMPARE(f.W().CatTable[5][0], -0.015);
-    QCOMPARE(f.W().CatTable[7][4], 7.4);
-    QCOMPARE(f.W().CatTable[13][0], 13.0);
+    QCOMPARE(f.W().Tables.CatTable[2][2], 0.75);
+    QCOMPARE(f.W().Tables.CatTable[5][0], -0.015);
+    QCOMPARE(f.W().Tables.CatTable[7][4], 7.4);
+    QCOMPARE(f.W().Tables.CatTable[13][0], 13.0);
 }
 
 // The radio button is read at each store: switching after "Show" writes the
@@ -266,9 +266,9 @@ void TestTables::updateAfterSwitchingToMouseWritesTheMouseTable()
     f.Click(f.Form().optionsPanel()->showTableButton());
     f.Click(f.Form().optionsPanel()->shownMouseRadio());
     f.Click(f.Form().optionsPanel()->updateTableButton());
-    QCOMPARE(f.W().MouseTable[3][1], 3.1);
-    QCOMPARE(f.W().CatTable[3][1], 3.1);
-    QCOMPARE(f.W().MouseTable[13][1], -13.1);
+    QCOMPARE(f.W().Tables.MouseTable[3][1], 3.1);
+    QCOMPARE(f.W().Tables.CatTable[3][1], 3.1);
+    QCOMPARE(f.W().Tables.MouseTable[13][1], -13.1);
 }
 
 // A text that is not a number stops "Update" in the error box; the cells
@@ -282,10 +282,10 @@ void TestTables::updateStopsAtTheFirstBadTextWithItsMessage()
     f.Edit(3, 1, "9");
     f.Click(f.Form().optionsPanel()->updateTableButton());
     QCOMPARE(f.ui.errors, (std::vector<std::string>{"'abc' is not a valid floating point value."}));
-    QCOMPARE(f.W().CatTable[1][0], 0.5);
-    QCOMPARE(f.W().CatTable[2][0], 2.0);
-    QCOMPARE(f.W().CatTable[2][1], 2.1);
-    QCOMPARE(f.W().CatTable[3][0], 3.0);
+    QCOMPARE(f.W().Tables.CatTable[1][0], 0.5);
+    QCOMPARE(f.W().Tables.CatTable[2][0], 2.0);
+    QCOMPARE(f.W().Tables.CatTable[2][1], 2.1);
+    QCOMPARE(f.W().Tables.CatTable[3][0], 3.0);
 }
 
 void TestTables::okResetsTheChosenTables_data()
@@ -311,10 +311,10 @@ void TestTables::okResetsTheChosenTables()
     f.Click(f.Form().optionsPanel()->resetButton());
     for (int k = 1; k <= 12; ++k) {
         for (const auto& [table, seeded] :
-             {std::pair{&f.W().CatTable, catSeeded}, std::pair{&f.W().MouseTable, mouseSeeded}}) {
+             {std::pair{&f.W().Tables.CatTable, catSeeded}, std::pair{&f.W().Tables.MouseTable, mouseSeeded}}) {
             const double* w = (*table)[k];
             const double sum = w[0] + w[1] + w[2] + w[3] + w[4];
-            const double sign = table == &f.W().CatTable ? 1 : -1;
+            const double sign = table == &f.W().Tables.CatTable ? 1 : -1;
             if (seeded)
                 QVERIFY(sum >= 1.0 && sum < 1.005);
             else
@@ -322,8 +322,8 @@ void TestTables::okResetsTheChosenTables()
                     QCOMPARE(w[j], sign * (k + j / 10.0)); // as it was
         }
     }
-    QCOMPARE(f.W().CatTable[0][0], 0.0);
-    QCOMPARE(f.W().CatTable[13][0], 13.0);
+    QCOMPARE(f.W().Tables.CatTable[0][0], 0.0);
+    QCOMPARE(f.W().Tables.CatTable[13][0], 13.0);
     QCOMPARE(f.Image(), before);
 }
 
@@ -331,13 +331,13 @@ void TestTables::okResetsTheChosenTables()
 void TestTables::withoutStopRescalesAndReportsAZeroSum()
 {
     TablesFixture f;
-    FillTable(f.W().CatTable, 0.2);
+    FillTable(f.W().Tables.CatTable, 0.2);
     f.Click(f.Form().optionsPanel()->withoutStopButton());
     QVERIFY(f.ui.errors.empty());
-    QVERIFY(qAbs(f.W().CatTable[12][1] - 0.2353) < 0.00005);
-    QCOMPARE(f.W().CatTable[12][4], 0.0);
+    QVERIFY(qAbs(f.W().Tables.CatTable[12][1] - 0.2353) < 0.00005);
+    QCOMPARE(f.W().Tables.CatTable[12][4], 0.0);
 
-    SetRow(f.W().CatTable, 5, {0, 0, 0, 0, 1});
+    SetRow(f.W().Tables.CatTable, 5, {0, 0, 0, 0, 1});
     f.Click(f.Form().optionsPanel()->withoutStopButton());
     QCOMPARE(f.ui.errors, (std::vector<std::string>{"Invalid floating point operation."}));
 }
@@ -349,28 +349,28 @@ void TestTables::withoutStopKeepsTheWayOfATrainedCat()
 {
     TablesFixture f;
     f.Load({"########", "#C.#...#", "#..#.#M#", "#....#.#", "########"});
-    FillTable(f.W().CatTable, 0.2);
+    FillTable(f.W().Tables.CatTable, 0.2);
     f.Click(f.Form().optionsPanel()->qLearnButton());
     QCOMPARE(f.Form().LastTrainingEpisodeSteps().size(), std::size_t(2000));
     // A student's Stop typed into one trained row, the cell below the cat's,
     // and a weight below zero for its move into the wall on its left (the
     // trained weights there may all be above zero).
     const int typed = StateOf(f.W().Maze, 2, 3);
-    QVERIFY(GreedyAction(f.W().CatTable[typed]) != actStop);
+    QVERIFY(GreedyAction(f.W().Tables.CatTable[typed]) != actStop);
     f.Click(f.Form().optionsPanel()->showTableButton());
     f.Edit(typed, 5, "5");
     f.Edit(typed, 2, "-0.3");
     f.Click(f.Form().optionsPanel()->updateTableButton());
-    QCOMPARE(GreedyAction(f.W().CatTable[typed]), actStop);
+    QCOMPARE(GreedyAction(f.W().Tables.CatTable[typed]), actStop);
 
     const int n = f.W().Maze.XSize * f.W().Maze.YSize;
     bool stopped = false;
     std::vector<std::uint8_t> before(std::size_t(n + 1));
     std::vector<bool> negative(std::size_t(n + 1));
     for (int k = 1; k <= n; ++k) {
-        before[std::size_t(k)] = GreedyAction(f.W().CatTable[k]);
+        before[std::size_t(k)] = GreedyAction(f.W().Tables.CatTable[k]);
         for (int a = 0; a < 5; ++a)
-            negative[std::size_t(k)] = negative[std::size_t(k)] || f.W().CatTable[k][a] < 0;
+            negative[std::size_t(k)] = negative[std::size_t(k)] || f.W().Tables.CatTable[k][a] < 0;
         stopped = stopped || (negative[std::size_t(k)] && before[std::size_t(k)] == actStop);
     }
     QVERIFY(stopped);
@@ -382,7 +382,7 @@ void TestTables::withoutStopKeepsTheWayOfATrainedCat()
             const int k = StateOf(f.W().Maze, std::uint8_t(x), std::uint8_t(y));
             if (!negative[std::size_t(k)])
                 continue; // rescaled by the running sum
-            const std::uint8_t now = GreedyAction(f.W().CatTable[k]);
+            const std::uint8_t now = GreedyAction(f.W().Tables.CatTable[k]);
             const QString where = QString("cell (%1, %2)").arg(x).arg(y);
             QVERIFY2(now != actStop, qPrintable(where));
             if (before[std::size_t(k)] != actStop)
@@ -397,8 +397,8 @@ void TestTables::qLearnTrainsTheCatThroughTheButton()
 {
     TablesFixture f;
     f.Load({"CM"});
-    FillTable(f.W().CatTable, 0.0);
-    SetRow(f.W().CatTable, 1, {0, 0, 0, 0.5, 0});
+    FillTable(f.W().Tables.CatTable, 0.0);
+    SetRow(f.W().Tables.CatTable, 1, {0, 0, 0, 0.5, 0});
     f.random.strict = true;
     f.random.draws.clear();
     f.random.reals.assign(2000, 0.25);
@@ -407,8 +407,8 @@ void TestTables::qLearnTrainsTheCatThroughTheButton()
     QVERIFY(f.ui.messages.empty());
     QCOMPARE(f.random.draws, std::vector<std::string>(2000, "u"));
     QCOMPARE(f.Form().LastTrainingEpisodeSteps(), std::vector<std::int64_t>(2000, 1));
-    QCOMPARE(f.W().CatTable[1][3], 1.0);
-    QCOMPARE(f.W().CatTable[1][0], 0.0);
+    QCOMPARE(f.W().Tables.CatTable[1][3], 1.0);
+    QCOMPARE(f.W().Tables.CatTable[1][0], 0.0);
     QVERIFY(!f.Form().TrainingRunning());
 }
 
@@ -419,7 +419,7 @@ void TestTables::qLearnRefusesWithAMessage()
     f.Load({"#C..", "#...", "####"});
     f.Click(f.Form().optionsPanel()->qLearnButton());
     QCOMPARE(f.ui.messages, (std::vector<std::string>{"Q-Learn needs a mouse and a cat on the maze."}));
-    QCOMPARE(f.W().CatTable[5][2], 5.2);
+    QCOMPARE(f.W().Tables.CatTable[5][2], 5.2);
 
     f.W().Maze.XSize = f.W().Maze.YSize = 0;
     f.Click(f.Form().optionsPanel()->qLearnButton());
@@ -431,7 +431,7 @@ void TestTables::qLearnRefusesWithAMessage()
 void TestTables::qLearnDrawsNothingAndLeavesTheGridAsItWas()
 {
     TablesFixture f;
-    FillTable(f.W().CatTable, 0.2);
+    FillTable(f.W().Tables.CatTable, 0.2);
     f.Click(f.Form().optionsPanel()->showTableButton());
     const QImage before = f.Image();
     f.Click(f.Form().optionsPanel()->qLearnButton());
@@ -439,7 +439,7 @@ void TestTables::qLearnDrawsNothingAndLeavesTheGridAsItWas()
     QCOMPARE(f.Form().LastTrainingEpisodeSteps().size(), std::size_t(2000));
     QCOMPARE(f.Image(), before);
     QCOMPARE(f.Text(3, 4), QString("0,2000"));
-    QVERIFY(f.W().CatTable[3][3] != 0.2 || f.W().CatTable[3][0] != 0.2);
+    QVERIFY(f.W().Tables.CatTable[3][3] != 0.2 || f.W().Tables.CatTable[3][0] != 0.2);
 }
 
 // A long run (a table edited into a trap, see LoadRingTrap) shows "Training
@@ -494,7 +494,7 @@ void TestTables::aClickDuringARunIsIgnored()
 {
     TablesFixture f;
     f.Load(BorderedBoard(35, 27, 2, 2, 34, 26));
-    FillTable(f.W().CatTable, 0.2);
+    FillTable(f.W().Tables.CatTable, 0.2);
     bool checked = false;
     QTimer::singleShot(0, f.form.get(), [&] {
         QVERIFY(f.Form().TrainingRunning());
@@ -517,7 +517,7 @@ void TestTables::aModalBoxOpenedDuringARunCanBeAnswered()
 {
     TablesFixture f;
     f.Load(BorderedBoard(35, 27, 2, 2, 34, 26));
-    FillTable(f.W().CatTable, 0.2);
+    FillTable(f.W().Tables.CatTable, 0.2);
     bool answered = false, forced = false;
     QTimer::singleShot(0, f.form.get(), [&] {
         QMessageBox box(QMessageBox::Information, "Mazora builder", "Mouse is Dead", QMessageBox::Ok, f.form.get());
@@ -553,7 +553,7 @@ void TestTables::everyCommandWaitsForTheRunsEnd()
     for (QAction* action : actions)
         enabledBefore.append(action->isEnabled());
     const auto maze = std::make_unique<TMazeRecord>(f.W().Maze);
-    const auto mouse = std::make_unique<TQTable>(f.W().MouseTable);
+    const auto mouse = std::make_unique<TQTable>(f.W().Tables.MouseTable);
     const std::size_t events = f.ui.events.size();
 
     bool checked = false;
@@ -575,7 +575,7 @@ void TestTables::everyCommandWaitsForTheRunsEnd()
         QTest::keyClick(f.form.get(), 'f');
         QCOMPARE(f.ui.events.size(), events);
         QVERIFY(SameBytes(f.W().Maze, *maze));
-        QVERIFY(SameBytes(f.W().MouseTable, *mouse));
+        QVERIFY(SameBytes(f.W().Tables.MouseTable, *mouse));
         checked = true;
         f.Form().close(); // ends the run, as closing the window does
     });
@@ -649,7 +649,7 @@ void TestTables::aMessageDuringARunAnswersEscapeAndClose()
     QFETCH(bool, escape);
     TablesFixture f;
     f.Load(BorderedBoard(35, 27, 2, 2, 34, 26));
-    FillTable(f.W().CatTable, 0.2);
+    FillTable(f.W().Tables.CatTable, 0.2);
     bool answered = false, forced = false;
     QTimer::singleShot(0, f.form.get(), [&] {
         QMessageBox box(QMessageBox::Information, "Mazora", "Mouse is Dead", QMessageBox::Ok, f.form.get());
@@ -716,8 +716,8 @@ void TestTables::undoAndRedoTakeTheWholeRun()
 {
     TablesFixture f;
     f.Load(BorderedBoard(35, 27, 2, 2, 34, 26));
-    FillTable(f.W().CatTable, 0.2);
-    const auto before = std::make_unique<TQTable>(f.W().CatTable);
+    FillTable(f.W().Tables.CatTable, 0.2);
+    const auto before = std::make_unique<TQTable>(f.W().Tables.CatTable);
     int slicesSeen = 0;
     QTimer probe;
     QObject::connect(&probe, &QTimer::timeout, [&] { slicesSeen += f.Form().TrainingRunning() ? 1 : 0; });
@@ -726,15 +726,15 @@ void TestTables::undoAndRedoTakeTheWholeRun()
     probe.stop();
     QVERIFY(slicesSeen > 0); // the run did not end in its first slice
     QCOMPARE(f.Form().LastTrainingEpisodeSteps().size(), std::size_t(2000));
-    const auto after = std::make_unique<TQTable>(f.W().CatTable);
+    const auto after = std::make_unique<TQTable>(f.W().Tables.CatTable);
     QVERIFY(!SameBytes(*after, *before));
     QAction* undo = f.Form().menu().undoAction();
     QCOMPARE(undo->text(), QString("Undo Q-Learn"));
     undo->trigger();
-    QVERIFY(SameBytes(f.W().CatTable, *before));
+    QVERIFY(SameBytes(f.W().Tables.CatTable, *before));
     QVERIFY(!undo->isEnabled());
     f.Form().menu().redoAction()->trigger();
-    QVERIFY(SameBytes(f.W().CatTable, *after));
+    QVERIFY(SameBytes(f.W().Tables.CatTable, *after));
 }
 
 void TestTables::theTrainedCatHuntsRoundWallsDrawnAfterNew_data()
@@ -801,15 +801,15 @@ void TestTables::theTrainedCatHuntsRoundWallsDrawnAfterNew()
 
     form.menu().startAction()->trigger();
     int ticks = 0;
-    while (h.world->CatMoveResult != moveCaught && ticks < 10 * *shortest) {
+    while (h.world->Chase.CatMoveResult != moveCaught && ticks < 10 * *shortest) {
         form.chase().Tick();
         ++ticks;
     }
-    QVERIFY2(h.world->CatMoveResult == moveCaught, "the greedy cat never reaches the mouse");
+    QVERIFY2(h.world->Chase.CatMoveResult == moveCaught, "the greedy cat never reaches the mouse");
     QVERIFY2(2 * ticks <= 3 * *shortest,
              qPrintable(QString("%1 ticks for a shortest path of %2").arg(ticks).arg(*shortest)));
-    QCOMPARE(h.world->CatX, mouseX);
-    QCOMPARE(h.world->CatY, mouseY);
+    QCOMPARE(h.world->Robots.CatX, mouseX);
+    QCOMPARE(h.world->Robots.CatY, mouseY);
 }
 
 QTEST_MAIN(TestTables)

@@ -29,10 +29,10 @@ struct ShownFixture : FormFixture {
     ShownFixture()
     {
         Load({"#####", "#C..#", "#...#", "#..M#", "#####"});
-        FillTable(W().CatTable, 0.1);
-        FillTable(W().MouseTable, 0.3);
+        FillTable(W().Tables.CatTable, 0.1);
+        FillTable(W().Tables.MouseTable, 0.3);
         for (int k = 1; k <= 25; ++k)
-            W().CatTable[k][actRight] = 0.2; // every cell's arrow points right
+            W().Tables.CatTable[k][actRight] = 0.2; // every cell's arrow points right
         Trigger("Options");
         Trigger(Form().menu().showPolicyAction());
     }
@@ -90,7 +90,7 @@ void TestTablesShown::updateRedrawsThePolicy()
     f.Grid()->setData(f.Grid()->index(row - 1, actUp), "0,9");
     f.Click(f.Form().optionsPanel()->updateTableButton());
     QVERIFY(f.ui.errors.empty());
-    QCOMPARE(f.W().CatTable[row][actUp], 0.9);
+    QCOMPARE(f.W().Tables.CatTable[row][actUp], 0.9);
     QVERIFY(f.BoardShowsThePolicy());
 }
 
@@ -99,14 +99,14 @@ void TestTablesShown::withoutStopRedrawsThePolicyAndTheGrid()
 {
     ShownFixture f;
     const int row = StateOf(f.W().Maze, 2, 3);
-    SetRow(f.W().CatTable, row, {-0.1, -0.2, -0.3, -0.05, 0.5});
+    SetRow(f.W().Tables.CatTable, row, {-0.1, -0.2, -0.3, -0.05, 0.5});
     f.Trigger("Refresh Image");
     f.Click(f.Form().optionsPanel()->showTableButton());
     f.Click(f.Form().optionsPanel()->withoutStopButton());
     QVERIFY(f.ui.errors.empty());
-    QCOMPARE(GreedyAction(f.W().CatTable[row]), actRight);
+    QCOMPARE(GreedyAction(f.W().Tables.CatTable[row]), actRight);
     QVERIFY(f.BoardShowsThePolicy());
-    QVERIFY(f.GridShows(f.W().CatTable));
+    QVERIFY(f.GridShows(f.W().Tables.CatTable));
 }
 
 void TestTablesShown::resetRedrawsWhatItChanged_data()
@@ -125,11 +125,11 @@ void TestTablesShown::resetRedrawsWhatItChanged()
     ShownFixture f;
     f.Click(f.Form().optionsPanel()->showTableButton());
     const auto before = std::make_unique<TQTable>();
-    *before = f.W().CatTable;
+    *before = f.W().Tables.CatTable;
     f.Click(f.Control<QRadioButton>(radio.toLatin1().constData()));
     f.Click(f.Form().optionsPanel()->resetButton());
     QVERIFY(f.BoardShowsThePolicy());
-    QVERIFY(f.GridShows(gridRefilled ? f.W().CatTable : *before));
+    QVERIFY(f.GridShows(gridRefilled ? f.W().Tables.CatTable : *before));
 }
 
 // The grid filled from the cat's table of a 3 x 3 maze, then a 2 x 2 maze
@@ -162,7 +162,7 @@ void TestTablesShown::openGivesTheGridTheOpenedMazesRows()
     QVERIFY(f.ui.errors.empty());
     QCOMPARE(f.Grid()->rowCount(), 4);
     QCOMPARE(f.Text(4, 5), QString("-4,4000"));
-    QVERIFY(f.GridShows(f.W().CatTable));
+    QVERIFY(f.GridShows(f.W().Tables.CatTable));
     QVERIFY(f.BoardShowsThePolicy());
 
     // Cancel opens nothing and leaves the grid with what was typed in it.

@@ -89,8 +89,8 @@ void FillTables(World& w)
 {
     for (int s = 0; s < TableRowCount; ++s)
         for (int a = 0; a < TableColumnCount; ++a) {
-            w.MouseTable[s][a] = 0.5 + s % 7 + a / 8.0;
-            w.CatTable[s][a] = 0.25 + (s * 3 + a) % 11;
+            w.Tables.MouseTable[s][a] = 0.5 + s % 7 + a / 8.0;
+            w.Tables.CatTable[s][a] = 0.25 + (s * 3 + a) % 11;
         }
 }
 
@@ -235,8 +235,8 @@ void TestUndo::undoGivesTheWorldAsEachStepFoundIt()
     f.ClickBoard(50, 30);
     f.W().Maze.Cells[2][2] = cellEmpty;
     f.W().Maze.Cells[3][2] = cellCat;
-    f.W().CatX = 3;
-    f.W().CatTable[7][2] = -0.0;
+    f.W().Robots.CatX = 3;
+    f.W().Tables.CatTable[7][2] = -0.0;
     const std::unique_ptr<WorldSnapshot> moved = TakeSnapshot(f.W());
     f.ClickBoard(90, 50);
     const std::unique_ptr<WorldSnapshot> last = TakeSnapshot(f.W());
@@ -275,11 +275,11 @@ void TestUndo::aGestureEndingWhileACommandRunsIsPartOfItsStep()
     LoadAscii(*w, {"#####", "#C.M#", "#####"});
     UndoHistory history(*w);
     history.Begin();
-    w->CatTable[4][1] = 0.5;
+    w->Tables.CatTable[4][1] = 0.5;
     // What the run learned before the command is as the command found it.
     const std::unique_ptr<WorldSnapshot> start = TakeSnapshot(*w);
     QVERIFY(history.Record("Clear", [&] {
-        w->CatTable[4][2] = 0.25;
+        w->Tables.CatTable[4][2] = 0.25;
         QVERIFY(!history.End("Live training"));
         w->Maze.Cells[3][2] = cellWall;
     }));

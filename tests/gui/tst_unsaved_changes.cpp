@@ -196,7 +196,7 @@ void TestUnsavedChanges::eachKindOfChangeMarksTheMaze()
         f.ui.confirmAnswers.push_back(true);
         f.Trigger("Random maze");
     } else if (change == "Reset") {
-        f.W().CatTable[1][0] = 7.5;
+        f.W().Tables.CatTable[1][0] = 7.5;
         f.Trigger("Options");
         f.Click(f.Form().optionsPanel()->resetButton());
     } else if (change == "Q-Learn") {

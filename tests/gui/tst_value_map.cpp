@@ -32,7 +32,7 @@ const std::vector<std::string> kRoom = {"#######", "#C....#", "#.##..#", "#....M
 // Every cell's row: 'best' for the choice Right, 0.1 elsewhere.
 void SetRow(World& w, int x, int y, double best, std::uint8_t choice = actRight)
 {
-    double* row = w.CatTable[StateOf(w.Maze, std::uint8_t(x), std::uint8_t(y))];
+    double* row = w.Tables.CatTable[StateOf(w.Maze, std::uint8_t(x), std::uint8_t(y))];
     for (int a = 0; a < ActionCount; ++a)
         row[a] = 0.1;
     row[choice] = best;
@@ -264,7 +264,7 @@ void TestValueMap::clickSelectsTheCellsRowOnlyWhenNotPlacing()
     QCOMPARE(grid->model()->headerData(row, Qt::Vertical).toString(), QString::number(row + 1));
 
     f.Trigger("Wall");
-    QVERIFY(f.W().PlacingActive);
+    QVERIFY(f.S().PlacingActive);
     f.ClickBoard(50, 30); // (3, 2) becomes a wall
     QCOMPARE(int(f.W().Maze.Cells[3][2]), int(cellWall));
     QCOMPARE(grid->currentIndex().row(), row);

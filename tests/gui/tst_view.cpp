@@ -89,7 +89,7 @@ void TeachTheCat(World& w, const std::function<std::uint8_t(int x, int y)>& choi
 {
     for (int x = 1; x <= w.Maze.XSize; ++x)
         for (int y = 1; y <= w.Maze.YSize; ++y) {
-            double* row = w.CatTable[StateOf(w.Maze, std::uint8_t(x), std::uint8_t(y))];
+            double* row = w.Tables.CatTable[StateOf(w.Maze, std::uint8_t(x), std::uint8_t(y))];
             for (int a = 0; a < ActionCount; ++a)
                 row[a] = 0.1;
             row[choice(x, y)] = 0.2 + 0.05 * (x + y);
@@ -214,7 +214,7 @@ void TestView::policyOffLeavesEveryPictureAsWithoutIt()
     for (FormFixture* f : {&never, &toggled}) {
         f->Load(kRoom);
         TeachTheCat(f->W(), [](int, int) { return actRight; });
-        f->W().MouseDir = f->W().CatDir = actDown;
+        f->W().Chase.MouseDir = f->W().Chase.CatDir = actDown;
     }
     Check(toggled, "Show policy", true);
     Check(toggled, "Show policy", false);
@@ -257,10 +257,10 @@ void TestView::policyShowsTheGreedyChoiceOnEveryEmptyCell()
     f.Load(kRoom, std::uint8_t(cs));
     // All five choices, and ties that GreedyAction resolves.
     TeachTheCat(f.W(), [](int x, int y) { return std::uint8_t((x + 2 * y) % 5); });
-    double* tie = f.W().CatTable[StateOf(f.W().Maze, 3, 2)];
+    double* tie = f.W().Tables.CatTable[StateOf(f.W().Maze, 3, 2)];
     for (int a = 0; a < ActionCount; ++a)
         tie[a] = 0.3; // all equal: Stop
-    double* twoBest = f.W().CatTable[StateOf(f.W().Maze, 4, 5)];
+    double* twoBest = f.W().Tables.CatTable[StateOf(f.W().Maze, 4, 5)];
     twoBest[actUp] = twoBest[actLeft] = 0.9; // the lower index wins: Left
 
     Check(f, "Show policy", true);
@@ -275,7 +275,8 @@ void TestView::policyShowsTheGreedyChoiceOnEveryEmptyCell()
             case cellMouse: QVERIFY(f.AllPixels(square, QColor(0, 128, 0))); break;
             case cellCat: QVERIFY(f.AllPixels(square, QColor(0, 0, 255))); break;
             default: {
-                const std::uint8_t greedy = GreedyAction(f.W().CatTable[StateOf(m, std::uint8_t(x), std::uint8_t(y))]);
+                const std::uint8_t greedy =
+                    GreedyAction(f.W().Tables.CatTable[StateOf(m, std::uint8_t(x), std::uint8_t(y))]);
                 const auto shown = MarkDirection(f, x, y, cs);
                 if (marks)
                     QVERIFY2(shown == greedy, qPrintable(QString("cell %1,%2").arg(x).arg(y)));
@@ -323,15 +324,15 @@ void TestView::chaseTicksKeepRobotsAndPolicy()
     Check(f, "Show policy", true);
     f.form->optionsPanel()->speedEdit()->setText("50");
     f.Trigger("Start");
-    f.W().CatDir = actLeft;
-    const int catX = f.W().CatX;
+    f.W().Chase.CatDir = actLeft;
+    const int catX = f.W().Robots.CatX;
     for (int tick = 0; tick < 12; ++tick) {
         f.form->chase().Tick();
         QCOMPARE(FirstDifference(f, true), QString());
-        QVERIFY(f.AllPixels(SquareOfCell(f.W().CatX, f.W().CatY, 20), QColor(0, 0, 255)));
-        QVERIFY(f.AllPixels(SquareOfCell(f.W().MouseX, f.W().MouseY, 20), QColor(0, 128, 0)));
+        QVERIFY(f.AllPixels(SquareOfCell(f.W().Robots.CatX, f.W().Robots.CatY, 20), QColor(0, 0, 255)));
+        QVERIFY(f.AllPixels(SquareOfCell(f.W().Robots.MouseX, f.W().Robots.MouseY, 20), QColor(0, 128, 0)));
     }
-    QVERIFY(f.W().CatX != catX || f.W().CatY != 4); // the cat did walk
+    QVERIFY(f.W().Robots.CatX != catX || f.W().Robots.CatY != 4); // the cat did walk
     f.Trigger("Stop");
 }
 
@@ -434,7 +435,7 @@ void TestView::learningCurveShowsTheLastRun()
     FormFixture f;
     f.Load({"CM"});
     TeachTheCat(f.W(), [](int, int) { return actStop; });
-    double* row = f.W().CatTable[1];
+    double* row = f.W().Tables.CatTable[1];
     row[actDown] = row[actLeft] = row[actUp] = 0;
     row[actRight] = 1e-14;
     row[actStop] = 1;

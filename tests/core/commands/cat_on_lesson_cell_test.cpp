@@ -11,6 +11,7 @@
 
 #include "AsciiMaze.h"
 #include "CaseNames.h"
+#include "EditedWorld.h"
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
 #include "ScratchFolder.h"
@@ -33,9 +34,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // The cat on the reward cell (3, 2), worth 2.5, which it entered from (2, 2).
-std::unique_ptr<World> CatOnRewardCell()
+std::unique_ptr<EditedWorld> CatOnRewardCell()
 {
-    auto w = std::make_unique<World>();
+    auto w = std::make_unique<EditedWorld>();
     LoadAscii(*w, {"######", "#C6..#", "#...M#", "######"});
     w->Lesson.rewardValue[3][2] = 2.5;
     const MoveReport step = MoveRobot(*w, 2, 2, actRight);
@@ -62,8 +63,8 @@ TEST(CatOnARewardCell, ALessonFileKeepsTheCellBeneathTheCat)
     const std::string text = EncodeLesson(*w, false);
     EXPECT_NE(text.find("\"underCat\""), std::string::npos);
     const Lesson lesson = DecodeLesson(text);
-    auto back = std::make_unique<World>();
-    TakeLesson(*back, lesson, "x.mzl");
+    auto back = std::make_unique<EditedWorld>();
+    TakeLesson(*back, lesson);
     EXPECT_EQ(AsciiOf(*back), AsciiOf(*w));
     EXPECT_EQ(KindBeneathCat(back->Maze, back->Lesson, 3, 2), cellReward);
     EXPECT_EQ(back->Lesson.rewardValue[3][2], 2.5);
@@ -75,7 +76,7 @@ TEST(CatOnARewardCell, ALessonFileKeepsTheCellBeneathTheCat)
 
 TEST(CatOnARewardCell, ALessonFileWithoutOneHasNoUnderCat)
 {
-    auto w = std::make_unique<World>();
+    auto w = std::make_unique<EditedWorld>();
     LoadAscii(*w, {"######", "#C6..#", "#...M#", "######"});
     EXPECT_EQ(EncodeLesson(*w, false).find("underCat"), std::string::npos);
 }
@@ -116,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CatOnARewardCell, SavingAsMzrSaysTheCellWouldBeLost)
 {
-    auto w = std::make_unique<World>();
+    auto w = std::make_unique<EditedWorld>();
     LoadAscii(*w, {"######", "#C...#", "#...M#", "######"});
     w->Lesson.beneathCat = {cellReward, 2, 2};
     EXPECT_FALSE(IsPlainWorld(w->Maze, w->Lesson));
@@ -128,7 +129,7 @@ TEST(CatOnARewardCell, SavingAsMzrSaysTheCellWouldBeLost)
     ScriptedUi ui;
     ui.saveAnswers.push_back(path.string());
     ui.confirmAnswers.push_back(false);
-    SaveMaze(*w, ui, canvas, files);
+    SaveMaze(*w, *w, ui, canvas, files);
     EXPECT_EQ(ui.confirmations.size(), 1u);
     EXPECT_FALSE(fs::exists(path));
 }
@@ -151,8 +152,8 @@ TEST(CatOnARewardCell, TakingTheCatOffLeavesTheRewardCell)
     const auto w = CatOnRewardCell();
     ScriptedUi ui;
     RecordingCanvas canvas;
-    StartPlacing(*w, ui, canvas, PaintKind::Cat);
-    ClickBoard(*w, ui, canvas, 2 * 20 + 5, 1 * 20 + 5);
+    StartPlacing(*w, *w, ui, canvas, PaintKind::Cat);
+    ClickBoard(*w, *w, ui, canvas, 2 * 20 + 5, 1 * 20 + 5);
     EXPECT_EQ(w->Maze.Cells[3][2], cellReward);
     EXPECT_EQ(w->Lesson.rewardValue[3][2], 2.5);
     // The cat placed there again stands on an empty cell: the reward cell
@@ -181,7 +182,7 @@ TEST(CatOnARewardCell, ARecordTakenInForgetsTheCellBeneathTheCat)
 {
     const auto w = CatOnRewardCell();
     const TMazeRecord same = w->Maze;
-    TakeMazeRecord(*w, same, "other.mzr");
+    TakeMazeRecord(*w, same);
     EXPECT_EQ(KindBeneathCat(w->Maze, w->Lesson, 3, 2), cellEmpty);
 }
 
@@ -191,7 +192,8 @@ TEST(CatOnARewardCell, TrainingSeesTheRewardCellUnderTheStart)
 {
     const auto w = CatOnRewardCell();
     LocateRobots(*w);
-    const WorldRules rules(w->Maze, w->Lesson, w->MouseX, w->MouseY, w->CatX, w->CatY, StepRewards{});
+    const WorldRules rules(w->Maze, w->Lesson, w->Robots.MouseX, w->Robots.MouseY, w->Robots.CatX, w->Robots.CatY,
+                           StepRewards{});
     EXPECT_FALSE(rules.Plain());
     const std::int32_t start = rules.Start();
     const std::int32_t right = rules.Next(start, actRight);

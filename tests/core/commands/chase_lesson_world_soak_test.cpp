@@ -78,7 +78,7 @@ void RandomLessonWorld(World& w, std::mt19937& g)
     std::uniform_real_distribution<double> weight(-1.0, 1.0);
     for (int s = 0; s < TableRowCount; ++s)
         for (int a = 0; a < ActionCount; ++a)
-            w.CatTable[s][a] = weight(g);
+            w.Tables.CatTable[s][a] = weight(g);
 }
 
 // After a capture, as the user does: the mouse on some empty cell.
@@ -117,14 +117,14 @@ TEST_P(ChaseLessonWorldSoak, KeepsTheWorldWhole)
         ASSERT_EQ(LessonCensus(*w), start) << "after tick " << tick;
         ASSERT_EQ(w->Lesson.rewardValue, values) << "after tick " << tick;
         ASSERT_EQ(CatsOnTheBoard(*w), 1) << "after tick " << tick;
-        ASSERT_EQ(w->Maze.Cells[w->CatX][w->CatY], cellCat) << "after tick " << tick;
+        ASSERT_EQ(w->Maze.Cells[w->Robots.CatX][w->Robots.CatY], cellCat) << "after tick " << tick;
         TestImage redrawn(kXs * kCs + 1, kYs * kCs + 1);
         DrawBoard(*w, redrawn.canvas());
         ASSERT_TRUE(image == redrawn) << "after tick " << tick;
         if (tick % 97 == 0) {
             const Lesson saved = DecodeLesson(EncodeLesson(*w, false));
             auto back = std::make_unique<World>();
-            TakeLesson(*back, saved, "x.mzl");
+            TakeLesson(*back, saved);
             ASSERT_EQ(LessonCensus(*back), start) << "saved after tick " << tick;
         }
         if (!timer.Enabled()) {

@@ -138,10 +138,10 @@ TEST_P(DistanceTest, ShowsTheDistanceBeforeAnyMove)
                    "..........", "..........", ".........."});
     w->Maze.Cells[c.mouseX][c.mouseY] = cellMouse;
     w->Maze.Cells[c.catX][c.catY] = cellCat;
-    w->MouseX = c.mouseX;
-    w->MouseY = c.mouseY;
-    w->CatX = c.catX;
-    w->CatY = c.catY;
+    w->Robots.MouseX = c.mouseX;
+    w->Robots.MouseY = c.mouseY;
+    w->Robots.CatX = c.catX;
+    w->Robots.CatY = c.catY;
     options.SmartCat = true;
     options.GreedCat = true; // a row of zeros: the cat stops, nothing is drawn
     ui.decimalSeparator = c.separator;
@@ -167,10 +167,10 @@ const std::vector<std::string> kCatRoom = {"#######", "#.....#", "#..C..#", "#..
 TEST_F(ChaseTest, CaptureAtTheStartOfATickStopsShowsTheMessageAndTheTickGoesOn)
 {
     LoadAscii(*w, kCatRoom);
-    w->MouseX = w->CatX; // the cat stepped onto the mouse last tick
-    w->MouseY = w->CatY;
-    w->CatMoveResult = moveCaught;
-    w->CatDir = actRight;
+    w->Robots.MouseX = w->Robots.CatX; // the cat stepped onto the mouse last tick
+    w->Robots.MouseY = w->Robots.CatY;
+    w->Chase.CatMoveResult = moveCaught;
+    w->Chase.CatDir = actRight;
     timer.enabled_ = true;
     random.reals = {0.5};
 
@@ -187,9 +187,9 @@ TEST_F(ChaseTest, CaptureAtTheStartOfATickStopsShowsTheMessageAndTheTickGoesOn)
     EXPECT_EQ(ui.statusHistory, std::vector<std::string>{"Distance=0"});
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Mouse is Dead"});
     EXPECT_FALSE(timer.Enabled());
-    EXPECT_EQ(w->CatX, 5);
-    EXPECT_EQ(w->MouseX, 4);
-    EXPECT_EQ(w->CatMoveResult, moveDone);
+    EXPECT_EQ(w->Robots.CatX, 5);
+    EXPECT_EQ(w->Robots.MouseX, 4);
+    EXPECT_EQ(w->Chase.CatMoveResult, moveDone);
     EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "u"}));
 }
 
@@ -199,10 +199,10 @@ TEST_F(ChaseTest, CaptureAtTheStartOfATickStopsShowsTheMessageAndTheTickGoesOn)
 TEST_F(ChaseTest, AfterACaptureTheMouseWhoseCodeIsGoneDoesNotMove)
 {
     LoadAscii(*w, kCatRoom);
-    w->MouseX = w->CatX;
-    w->MouseY = w->CatY;
-    w->MouseDir = actDown;
-    w->CatDir = actRight;
+    w->Robots.MouseX = w->Robots.CatX;
+    w->Robots.MouseY = w->Robots.CatY;
+    w->Chase.MouseDir = actDown;
+    w->Chase.CatDir = actRight;
     options.SmartMouse = false;
     random.reals = {0.5};
 
@@ -210,10 +210,10 @@ TEST_F(ChaseTest, AfterACaptureTheMouseWhoseCodeIsGoneDoesNotMove)
 
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Mouse is Dead"});
     EXPECT_EQ(AsciiOf(*w), (std::vector<std::string>{"#######", "#.....#", "#...C.#", "#.....#", "#######"}));
-    EXPECT_EQ(w->MouseX, 4);
-    EXPECT_EQ(w->MouseY, 3);
-    EXPECT_EQ(w->CatX, 5);
-    EXPECT_EQ(w->CatY, 3);
+    EXPECT_EQ(w->Robots.MouseX, 4);
+    EXPECT_EQ(w->Robots.MouseY, 3);
+    EXPECT_EQ(w->Robots.CatX, 5);
+    EXPECT_EQ(w->Robots.CatY, 3);
     EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "u"}));
 }
 
@@ -224,8 +224,8 @@ TEST_F(ChaseTest, TheMouseSteppingOntoTheCatIsCaught)
 {
     const std::vector<std::string> picture = {"#####", "#MC.#", "#####"};
     LoadAscii(*w, picture);
-    w->MouseDir = actRight;
-    w->CatDir = actRight;
+    w->Chase.MouseDir = actRight;
+    w->Chase.CatDir = actRight;
     options.SmartMouse = false;
     timer.enabled_ = true;
     random.reals = {0.5, 0.5};
@@ -237,10 +237,10 @@ TEST_F(ChaseTest, TheMouseSteppingOntoTheCatIsCaught)
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Mouse is Dead"});
     EXPECT_FALSE(timer.Enabled());
     EXPECT_EQ(AsciiOf(*w), picture);
-    EXPECT_EQ(w->MouseX, 2);
-    EXPECT_EQ(w->CatX, 3);
-    EXPECT_EQ(w->MouseMoveResult, moveCaught);
-    EXPECT_EQ(w->CatMoveResult, moveDone);
+    EXPECT_EQ(w->Robots.MouseX, 2);
+    EXPECT_EQ(w->Robots.CatX, 3);
+    EXPECT_EQ(w->Chase.MouseMoveResult, moveCaught);
+    EXPECT_EQ(w->Chase.CatMoveResult, moveDone);
     EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "u"}));
 }
 
@@ -267,7 +267,7 @@ TEST_P(ClearedRobotTest, ARobotMovesOnlyFromACellHoldingItsCode)
     LoadAscii(*edited, c.edited);
     std::memcpy(w->Maze.Cells, edited->Maze.Cells, sizeof w->Maze.Cells);
     options.SmartMouse = c.smartMouse;
-    w->MouseDir = w->CatDir = actRight;
+    w->Chase.MouseDir = w->Chase.CatDir = actRight;
     random.reals = {0.5, 0.5};
 
     Tick();
@@ -293,7 +293,7 @@ TEST_F(ChaseTest, AQuietTickRepaintsOnlyTheTwoCellsOfTheMove)
     TestImage image(200, 120);
     DrawBoard(*w, image.canvas());
     image.canvas().TakeDamage();
-    w->CatDir = actRight;
+    w->Chase.CatDir = actRight;
     random.reals = {0.5};
 
     ChaseTick(*w, options, ui, random, timer, image.canvas());
@@ -328,18 +328,18 @@ TEST_P(RandomWalkTest, DrawsInTheOrderTheRuleNamesAndMovesThatWay)
 {
     const WalkCase& c = GetParam();
     LoadAscii(*w, {"#####", "#M..#", "#.C.#", "#...#", "#####"});
-    w->CatMoveResult = c.lastResult;
-    w->CatDir = c.dirBefore;
+    w->Chase.CatMoveResult = c.lastResult;
+    w->Chase.CatDir = c.dirBefore;
     random.reals.assign(c.reals.begin(), c.reals.end());
     random.integers.assign(c.integers.begin(), c.integers.end());
 
     Tick();
 
     EXPECT_EQ(random.draws, c.draws);
-    EXPECT_EQ(w->CatDir, c.dirAfter);
+    EXPECT_EQ(w->Chase.CatDir, c.dirAfter);
     const int dx[] = {0, -1, 0, 1}, dy[] = {1, 0, -1, 0};
-    EXPECT_EQ(w->CatX, 3 + dx[c.dirAfter]);
-    EXPECT_EQ(w->CatY, 3 + dy[c.dirAfter]);
+    EXPECT_EQ(w->Robots.CatX, 3 + dx[c.dirAfter]);
+    EXPECT_EQ(w->Robots.CatY, 3 + dy[c.dirAfter]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -358,10 +358,10 @@ TEST_F(ChaseTest, TheMouseDrawsBeforeTheCatEachByItsOwnStatus)
 {
     LoadAscii(*w, {"#######", "#.M...#", "#...C.#", "#######"});
     options.SmartMouse = false;
-    w->MouseMoveResult = moveBlocked;
-    w->MouseDir = actUp;
-    w->CatMoveResult = moveDone;
-    w->CatDir = actRight;
+    w->Chase.MouseMoveResult = moveBlocked;
+    w->Chase.MouseDir = actUp;
+    w->Chase.CatMoveResult = moveDone;
+    w->Chase.CatDir = actRight;
     random.integers = {actLeft};
     random.reals = {0.1};
 
@@ -369,7 +369,7 @@ TEST_F(ChaseTest, TheMouseDrawsBeforeTheCatEachByItsOwnStatus)
 
     EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "i4", "u"}));
     EXPECT_EQ(AsciiOf(*w), (std::vector<std::string>{"#######", "#M....#", "#....C#", "#######"}));
-    EXPECT_EQ(w->MouseMoveResult, moveDone);
+    EXPECT_EQ(w->Chase.MouseMoveResult, moveDone);
 }
 
 // A cat walled in on all sides reseeds at every tick from a clock that does
@@ -382,8 +382,8 @@ TEST_F(ChaseTest, ABurstOfTicksWithinOneClockUnitStillDrawsDifferentDirections)
     std::set<int> directions;
     for (int i = 0; i < 32; ++i) {
         ChaseTick(*w, options, ui, clockSeeded, timer, canvas);
-        EXPECT_EQ(w->CatMoveResult, moveBlocked);
-        directions.insert(w->CatDir);
+        EXPECT_EQ(w->Chase.CatMoveResult, moveBlocked);
+        directions.insert(w->Chase.CatDir);
     }
     EXPECT_GE(directions.size(), 2u);
 }
@@ -431,15 +431,15 @@ TEST_P(SmartCatTest, FollowsItsRowOfCatTable)
     options.GreedCat = c.greed;
     const int s = 3 + (3 - 1) * 5;
     for (int a = 0; a < 5; ++a)
-        w->CatTable[s][a] = c.row[a];
-    w->CatTable[s][5] = 1e300; // never read
+        w->Tables.CatTable[s][a] = c.row[a];
+    w->Tables.CatTable[s][5] = 1e300; // never read
     random.reals.assign(c.reals.begin(), c.reals.end());
 
     Tick();
 
     EXPECT_EQ(random.draws, c.draws);
-    EXPECT_EQ(w->CatX, c.catX);
-    EXPECT_EQ(w->CatY, c.catY);
+    EXPECT_EQ(w->Robots.CatX, c.catX);
+    EXPECT_EQ(w->Robots.CatY, c.catY);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -457,24 +457,24 @@ TEST_F(ChaseTest, ASmartCatOffTheBoardWalksAtRandomUntilItIsBack)
 {
     LoadAscii(*w, {"##.##", "#M..#", "#...#", "#...#", "#####"});
     w->Maze.Cells[3][0] = cellCat; // on row 0, above the opened gap
-    w->CatX = 3;
-    w->CatY = 0;
-    w->CatMoveResult = moveDone;
-    w->CatDir = actUp;
+    w->Robots.CatX = 3;
+    w->Robots.CatY = 0;
+    w->Chase.CatMoveResult = moveDone;
+    w->Chase.CatDir = actUp;
     options.SmartCat = true;
     options.GreedCat = true;
-    w->CatTable[3][actDown] = 1; // the gap's row: Down
+    w->Tables.CatTable[3][actDown] = 1; // the gap's row: Down
     random.reals = {0.9};
     random.integers = {actDown};
 
     Tick();
     EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "u", "i4"}));
-    EXPECT_EQ(w->CatY, 1);
-    EXPECT_EQ(w->CatDir, actDown);
+    EXPECT_EQ(w->Robots.CatY, 1);
+    EXPECT_EQ(w->Chase.CatDir, actDown);
 
     Tick(); // back on the board: greedy, nothing drawn
     EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "u", "i4", "R"}));
-    EXPECT_EQ(w->CatY, 2);
+    EXPECT_EQ(w->Robots.CatY, 2);
 }
 
 // Below the last row the numbering gives a state beyond the board's cells.
@@ -482,15 +482,15 @@ TEST_F(ChaseTest, ASmartCatBelowTheBoardHasNoRowEither)
 {
     LoadAscii(*w, {"#####", "#M..#", "#...#", "##.##"});
     w->Maze.Cells[3][5] = cellCat;
-    w->CatX = 3;
-    w->CatY = 5;
-    w->CatMoveResult = moveBlocked;
+    w->Robots.CatX = 3;
+    w->Robots.CatY = 5;
+    w->Chase.CatMoveResult = moveBlocked;
     options.SmartCat = true;
     random.integers = {actUp};
 
     Tick();
     EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "i4"}));
-    EXPECT_EQ(w->CatY, 4);
+    EXPECT_EQ(w->Robots.CatY, 4);
 }
 
 // Beside the board the numbering names another cell: column 0 of row 3 reads
@@ -500,20 +500,20 @@ TEST_F(ChaseTest, ASmartCatBesideTheBoardDoesNotFollowAnotherCellsRow)
     for (const int catX : {0, 6}) {
         LoadAscii(*w, {"#####", "#M...", "....#", "#...#", "#####"});
         w->Maze.Cells[catX][catX == 0 ? 3 : 2] = cellCat;
-        w->CatX = catX;
-        w->CatY = catX == 0 ? 3 : 2;
-        w->CatMoveResult = moveBlocked;
+        w->Robots.CatX = catX;
+        w->Robots.CatY = catX == 0 ? 3 : 2;
+        w->Chase.CatMoveResult = moveBlocked;
         options.SmartCat = true;
         options.GreedCat = true;
-        const int named = StateOf(w->Maze, catX, w->CatY);
+        const int named = StateOf(w->Maze, catX, w->Robots.CatY);
         ASSERT_TRUE(IsBoardState(w->Maze, named));
-        w->CatTable[named][actUp] = 1; // the other cell's row would say Up
+        w->Tables.CatTable[named][actUp] = 1; // the other cell's row would say Up
         random.draws.clear();
         random.integers = {catX == 0 ? actRight : actLeft};
 
         Tick();
         EXPECT_EQ(random.draws, (std::vector<std::string>{"R", "i4"})) << catX;
-        EXPECT_EQ(w->CatX, catX == 0 ? 1 : 5) << catX;
+        EXPECT_EQ(w->Robots.CatX, catX == 0 ? 1 : 5) << catX;
     }
 }
 
@@ -534,14 +534,14 @@ class StartTest : public ChaseTest, public testing::WithParamInterface<SpeedCase
 TEST_P(StartTest, SetsTheIntervalStartsTheTimerAndRedraws)
 {
     LoadAscii(*w, kChaseRoom);
-    w->CatX = w->CatY = 0; // Start locates the robots again
+    w->Robots.CatX = w->Robots.CatY = 0; // Start locates the robots again
 
     StartChase(*w, GetParam().text, timer, canvas);
 
     EXPECT_EQ(log, Concat({{"interval " + std::to_string(GetParam().interval), "timer on"}, RedrawOf(kChaseRoom)}));
     EXPECT_TRUE(timer.Enabled());
-    EXPECT_EQ(w->CatX, 4);
-    EXPECT_EQ(w->CatY, 3);
+    EXPECT_EQ(w->Robots.CatX, 4);
+    EXPECT_EQ(w->Robots.CatY, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Speeds, StartTest,
@@ -584,7 +584,7 @@ class StartRefusesTest : public ChaseTest, public testing::WithParamInterface<Ba
 TEST_P(StartRefusesTest, LocatesTheRobotsAndLeavesTheTimer)
 {
     LoadAscii(*w, kChaseRoom);
-    w->CatX = w->CatY = 0;
+    w->Robots.CatX = w->Robots.CatY = 0;
     timer.interval_ = 50;
     timer.enabled_ = true;
 
@@ -597,8 +597,8 @@ TEST_P(StartRefusesTest, LocatesTheRobotsAndLeavesTheTimer)
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(timer.Interval(), 50u);
     EXPECT_TRUE(timer.Enabled());
-    EXPECT_EQ(w->CatX, 4);
-    EXPECT_EQ(w->CatY, 3);
+    EXPECT_EQ(w->Robots.CatX, 4);
+    EXPECT_EQ(w->Robots.CatY, 3);
 }
 
 const char* const kSpeedRange = "Movement speed must be between 1 and 10000";
@@ -677,14 +677,14 @@ TEST_F(ChaseTest, WithoutRobotsATickReportsTheCaptureAndTouchesNoCellOutside)
 {
     w->Maze.CellSize = 20;
     timer.enabled_ = true;
-    w->CatDir = actLeft;
+    w->Chase.CatDir = actLeft;
     random.reals = {0.5};
 
     Tick();
 
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Mouse is Dead"});
-    EXPECT_EQ(w->CatMoveResult, moveCaught);
-    EXPECT_EQ(w->CatX, 0);
+    EXPECT_EQ(w->Chase.CatMoveResult, moveCaught);
+    EXPECT_EQ(w->Robots.CatX, 0);
     EXPECT_FALSE(timer.Enabled());
 }
 
@@ -719,14 +719,14 @@ TEST_P(WorldChaseTest, TheCatMeetsTheSlipAndTheWind)
     options.GreedCat = true;
     const int s = 3 + (3 - 1) * 5;
     for (int a = 0; a < 5; ++a)
-        w->CatTable[s][a] = a == actRight ? 1.0 : 0.0;
+        w->Tables.CatTable[s][a] = a == actRight ? 1.0 : 0.0;
     random.reals.assign(c.reals.begin(), c.reals.end());
 
     Tick();
 
     EXPECT_EQ(random.draws, c.draws);
-    EXPECT_EQ(w->CatX, c.catX);
-    EXPECT_EQ(w->CatY, c.catY);
+    EXPECT_EQ(w->Robots.CatX, c.catX);
+    EXPECT_EQ(w->Robots.CatY, c.catY);
     EXPECT_EQ(w->Maze.Cells[c.catX][c.catY], cellCat);
 }
 
@@ -759,19 +759,19 @@ TEST_P(EdgeChaseTest, TheBoardsEdgeStopsTheCatInALessonWorldOnly)
     const EdgeCase& c = GetParam();
     LoadAscii(*w, {"M...", "....", "...."});
     w->Maze.Cells[c.catX][2] = cellCat;
-    w->CatX = c.catX;
-    w->CatY = 2;
+    w->Robots.CatX = c.catX;
+    w->Robots.CatY = 2;
     w->Lesson.wind[std::size_t(c.windColumn)] = std::uint8_t(c.wind);
     options.SmartCat = true;
     options.GreedCat = true;
     const int s = c.catX + (2 - 1) * 4;
     for (int a = 0; a < 5; ++a)
-        w->CatTable[s][a] = a == actRight ? 1.0 : 0.0;
+        w->Tables.CatTable[s][a] = a == actRight ? 1.0 : 0.0;
 
     Tick();
 
-    EXPECT_EQ(w->CatX, c.endX);
-    EXPECT_EQ(w->CatY, c.endY);
+    EXPECT_EQ(w->Robots.CatX, c.endX);
+    EXPECT_EQ(w->Robots.CatY, c.endY);
     EXPECT_EQ(w->Maze.Cells[c.endX][c.endY], cellCat);
 }
 
@@ -831,24 +831,24 @@ TEST_P(LessonCellChaseTest, TheCellWhereTheMoveEndsDecides)
     w->Lesson.rewardValue[4][2] = 2.5;
     w->Lesson.rewardValue[4][3] = 2.5;
     w->Lesson.rewardValue[4][4] = 2.5;
-    w->CatStartX = c.startX;
-    w->CatStartY = c.startY;
+    w->Robots.CatStartX = c.startX;
+    w->Robots.CatStartY = c.startY;
     timer.enabled_ = true;
     options.SmartCat = true;
     options.GreedCat = true;
     for (int s = 1; s <= 7 * 6; ++s)
         for (int a = 0; a < 5; ++a)
-            w->CatTable[s][a] = a == actRight ? 1.0 : 0.0;
+            w->Tables.CatTable[s][a] = a == actRight ? 1.0 : 0.0;
 
     Tick();
 
     EXPECT_EQ(Picture(*w), c.after);
-    EXPECT_EQ(w->CatX, c.catX);
-    EXPECT_EQ(w->CatY, c.catY);
-    EXPECT_EQ(w->CatMoveResult, c.catResult);
+    EXPECT_EQ(w->Robots.CatX, c.catX);
+    EXPECT_EQ(w->Robots.CatY, c.catY);
+    EXPECT_EQ(w->Chase.CatMoveResult, c.catResult);
     EXPECT_EQ(ui.messages, c.messages);
     EXPECT_EQ(timer.Enabled(), c.running);
-    EXPECT_EQ(KindBeneathCat(w->Maze, w->Lesson, w->CatX, w->CatY), c.beneath);
+    EXPECT_EQ(KindBeneathCat(w->Maze, w->Lesson, w->Robots.CatX, w->Robots.CatY), c.beneath);
     // No value is lost on the way.
     EXPECT_EQ(w->Lesson.rewardValue[4][2], 2.5);
     EXPECT_EQ(w->Lesson.rewardValue[4][3], 2.5);
@@ -1035,13 +1035,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ChaseTest, ACliffThatSendsTheCatOntoTheMouseCatchesIt)
 {
     LoadAscii(*w, {"######", "#M.C4#", "######"});
-    w->CatStartX = 2;
-    w->CatStartY = 2;
+    w->Robots.CatStartX = 2;
+    w->Robots.CatStartY = 2;
     timer.enabled_ = true;
     options.SmartCat = true;
     options.GreedCat = true;
     for (int a = 0; a < 5; ++a)
-        w->CatTable[4 + 6][a] = a == actRight ? 1.0 : 0.0;
+        w->Tables.CatTable[4 + 6][a] = a == actRight ? 1.0 : 0.0;
     Tick();
     Tick();
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Mouse is Dead"});
@@ -1053,8 +1053,8 @@ TEST_F(ChaseTest, StartKeepsTheCatsCellAsItsStart)
 {
     LoadAscii(*w, {"#####", "#M..#", "#..C#", "#####"});
     StartChase(*w, "10", timer, canvas);
-    EXPECT_EQ(w->CatStartX, 4);
-    EXPECT_EQ(w->CatStartY, 3);
+    EXPECT_EQ(w->Robots.CatStartX, 4);
+    EXPECT_EQ(w->Robots.CatStartY, 3);
 }
 
 // The cat walks over a reward cell and off it: the cell, its kind and its
@@ -1067,7 +1067,7 @@ TEST_F(ChaseTest, ARewardCellOutlivesTheCatCrossingIt)
     options.GreedCat = true;
     for (int s = 1; s <= 7 * 5; ++s)
         for (int a = 0; a < 5; ++a)
-            w->CatTable[s][a] = a == actRight ? 1.0 : 0.0;
+            w->Tables.CatTable[s][a] = a == actRight ? 1.0 : 0.0;
     Tick();
     EXPECT_EQ(w->Maze.Cells[4][3], cellCat);
     log.clear();
@@ -1109,14 +1109,14 @@ TEST_P(MouseBlockedTest, TheMouseTreatsTheCellAsAWall)
     options.GreedCat = true;
     for (int s = 1; s <= 5 * 4; ++s)
         for (int a = 0; a < 5; ++a)
-            w->CatTable[s][a] = a == actStop ? 1.0 : 0.0;
-    w->MouseMoveResult = moveBlocked;
+            w->Tables.CatTable[s][a] = a == actStop ? 1.0 : 0.0;
+    w->Chase.MouseMoveResult = moveBlocked;
     random.integers = {actRight};
     Tick();
-    EXPECT_EQ(w->MouseMoveResult, moveBlocked);
+    EXPECT_EQ(w->Chase.MouseMoveResult, moveBlocked);
     EXPECT_EQ(Picture(*w), c.picture);
-    EXPECT_EQ(w->MouseX, 2);
-    EXPECT_EQ(w->MouseY, 2);
+    EXPECT_EQ(w->Robots.MouseX, 2);
+    EXPECT_EQ(w->Robots.MouseY, 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, MouseBlockedTest,
@@ -1132,7 +1132,7 @@ TEST_F(ChaseTest, TheMouseWalkingIntoTheCatOnARewardCellIsCaught)
     LoadAscii(*w, {"#####", "#MC.#", "#...#", "#####"});
     w->Lesson.beneathCat = {cellReward, 3, 2};
     options.SmartMouse = false;
-    w->MouseMoveResult = moveBlocked;
+    w->Chase.MouseMoveResult = moveBlocked;
     random.integers = {actRight};
     Tick();
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Mouse is Dead"});

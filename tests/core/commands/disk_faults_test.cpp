@@ -25,6 +25,7 @@
 
 #include "AsciiMaze.h"
 #include "CaseNames.h"
+#include "EditedWorld.h"
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
 #include "ScratchFolder.h"
@@ -43,7 +44,7 @@ namespace {
 // The maze that the old file on disk holds: another board than the one in memory.
 Bytes OldFileImage()
 {
-    auto old = std::make_unique<World>();
+    auto old = std::make_unique<EditedWorld>();
     LoadAscii(*old, {"####", "#MC#", "####"}, 31);
     old->Maze.StoredCatTable[3][1] = 0.625;
     return EncodeMaze(old->Maze);
@@ -117,8 +118,8 @@ protected:
         LoadAscii(*w, {"########", "#M...#.#", "#..#..C#", "########"}, 19);
         for (int s = 0; s < TableRowCount; ++s)
             for (int a = 0; a < TableColumnCount; ++a) {
-                w->MouseTable[s][a] = 0.5 + s / 9.0 + a / 64.0;
-                w->CatTable[s][a] = 0.25 + s / 7.0 - a / 32.0;
+                w->Tables.MouseTable[s][a] = 0.5 + s / 9.0 + a / 64.0;
+                w->Tables.CatTable[s][a] = 0.25 + s / 7.0 - a / 32.0;
             }
         w->MazeFileName = "before.mzr";
     }
@@ -131,23 +132,23 @@ protected:
 
     // The world as a Save that failed leaves it: the stored board rows hold
     // the live rows (they are refreshed before the write), all else as it was.
-    std::unique_ptr<World> AsAFailedSaveLeaves(const World& before) const
+    std::unique_ptr<EditedWorld> AsAFailedSaveLeaves(const EditedWorld& before) const
     {
-        auto expected = std::make_unique<World>(before);
+        auto expected = std::make_unique<EditedWorld>(before);
         for (int s = 1; s <= TableRowsInUse(*expected); ++s)
             for (int a = 0; a < ActionCount; ++a) {
-                expected->Maze.StoredMouseTable[s][a] = expected->MouseTable[s][a];
-                expected->Maze.StoredCatTable[s][a] = expected->CatTable[s][a];
+                expected->Maze.StoredMouseTable[s][a] = expected->Tables.MouseTable[s][a];
+                expected->Maze.StoredCatTable[s][a] = expected->Tables.CatTable[s][a];
             }
         return expected;
     }
 
-    static void ExpectSameWorld(const World& now, const World& expected)
+    static void ExpectSameWorld(const EditedWorld& now, const EditedWorld& expected)
     {
         EXPECT_TRUE(SameBytes(now.Maze, expected.Maze)) << "the maze in memory changed";
         EXPECT_TRUE(SameBytes(now.WorkMaze, expected.WorkMaze));
-        EXPECT_TRUE(SameBytes(now.MouseTable, expected.MouseTable));
-        EXPECT_TRUE(SameBytes(now.CatTable, expected.CatTable));
+        EXPECT_TRUE(SameBytes(now.Tables.MouseTable, expected.Tables.MouseTable));
+        EXPECT_TRUE(SameBytes(now.Tables.CatTable, expected.Tables.CatTable));
         EXPECT_EQ(now.MazeReady, expected.MazeReady);
         EXPECT_EQ(now.BoardWidth, expected.BoardWidth);
         EXPECT_EQ(now.BoardHeight, expected.BoardHeight);
@@ -155,7 +156,7 @@ protected:
     }
 
     fs::path folder;
-    std::unique_ptr<World> w = std::make_unique<World>();
+    std::unique_ptr<EditedWorld> w = std::make_unique<EditedWorld>();
     ScriptedUi ui;
     RecordingCanvas canvas;
     PosixFileSystem disk;
@@ -213,9 +214,9 @@ TEST_P(FailedSaveOnDisk, KeepsTheOldFileAndTheMaze)
         if (c.disk == SaveFault::Disk::LimitedToHalfARecord) {
             const FileSizeLimit limit(MazeRecordSize / 2);
             ASSERT_TRUE(limit.Ok());
-            SaveMaze(*w, ui, canvas, *files);
+            SaveMaze(*w, *w, ui, canvas, *files);
         } else {
-            SaveMaze(*w, ui, canvas, *files);
+            SaveMaze(*w, *w, ui, canvas, *files);
         }
         ADD_FAILURE() << "Save succeeded";
     } catch (const EInOutError& e) {
@@ -262,7 +263,7 @@ TEST_F(DiskFaultTest, SaveUnderANameTooLongForTheDiskIsAnInvalidFilename)
     const auto expected = AsAFailedSaveLeaves(*w);
     ui.saveAnswers.push_back((folder / std::string(300, 'm')).string());
     try {
-        SaveMaze(*w, ui, canvas, disk);
+        SaveMaze(*w, *w, ui, canvas, disk);
         ADD_FAILURE() << "Save succeeded";
     } catch (const EInOutError& e) {
         EXPECT_STREQ(e.what(), "Invalid filename");
@@ -280,11 +281,11 @@ TEST_F(DiskFaultTest, SaveAfterAHalfWrittenOneWritesTheWholeRecord)
     {
         const FileSizeLimit limit(4096);
         ASSERT_TRUE(limit.Ok());
-        EXPECT_THROW(SaveMaze(*w, ui, canvas, disk), EInOutError);
+        EXPECT_THROW(SaveMaze(*w, *w, ui, canvas, disk), EInOutError);
     }
     EXPECT_EQ(ReadBytes(target), OldFileImage());
 
-    SaveMaze(*w, ui, canvas, disk);
+    SaveMaze(*w, *w, ui, canvas, disk);
 
     EXPECT_EQ(ReadBytes(target), EncodeMaze(w->Maze));
     EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"maze.mzr"});
@@ -311,7 +312,7 @@ TEST_P(FailedOpenOnDisk, ChangesNothing)
     fs::create_directory(folder / "sub");
     const fs::path chosen = folder / "sub" / "maze.mzr";
     WriteBytes(chosen, OldFileImage());
-    const auto before = std::make_unique<World>(*w);
+    const auto before = std::make_unique<EditedWorld>(*w);
     std::vector<std::string> listing;
     ui.openAnswers.push_back(chosen.string());
     ui.duringModal = [&] {
@@ -320,7 +321,7 @@ TEST_P(FailedOpenOnDisk, ChangesNothing)
     };
 
     try {
-        OpenMaze(*w, ui, canvas, disk);
+        OpenMaze(*w, *w, ui, canvas, disk);
         ADD_FAILURE() << "Open succeeded";
     } catch (const MazoraError& e) {
         EXPECT_EQ(std::string(e.what()), c.text);
@@ -362,13 +363,13 @@ TEST_F(DiskFaultTest, OpenOfAFileCutShortWhileItIsOpenChangesNothing)
 {
     const fs::path chosen = folder / "maze.mzr";
     WriteBytes(chosen, OldFileImage());
-    const auto before = std::make_unique<World>(*w);
+    const auto before = std::make_unique<EditedWorld>(*w);
     ChangedWhileOpen files;
     files.afterOpen = [](const std::string& path) { fs::resize_file(path, 1000); };
     ui.openAnswers.push_back(chosen.string());
 
     try {
-        OpenMaze(*w, ui, canvas, files);
+        OpenMaze(*w, *w, ui, canvas, files);
         ADD_FAILURE() << "Open succeeded";
     } catch (const EInOutError& e) {
         EXPECT_STREQ(e.what(), "Read beyond end of file");
@@ -386,7 +387,7 @@ TEST_F(DiskFaultTest, OpenOfAFileRemovedWhileItIsOpenReadsItWhole)
     files.afterOpen = [](const std::string& path) { fs::remove(path); };
     ui.openAnswers.push_back(chosen.string());
 
-    OpenMaze(*w, ui, canvas, files);
+    OpenMaze(*w, *w, ui, canvas, files);
 
     EXPECT_EQ(EncodeMaze(w->Maze), OldFileImage());
     EXPECT_EQ(w->Maze.XSize, 4);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "EditedWorld.h"
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
 #include "ScratchFolder.h"
@@ -74,11 +75,11 @@ std::string ExampleTestName(const testing::TestParamInfo<ExampleCase>& info)
 TEST_P(ExampleMazeTest, OpensWithBothRobotsThatCanMeet)
 {
     const ExampleCase& c = GetParam();
-    auto world = std::make_unique<World>();
+    auto world = std::make_unique<EditedWorld>();
     ScriptedUi ui;
     ui.openAnswers.push_back(kExamples + "/" + c.file);
     RecordingCanvas canvas;
-    OpenMaze(*world, ui, canvas, RealFileSystem());
+    OpenMaze(*world, *world, ui, canvas, RealFileSystem());
 
     const TMazeRecord& maze = world->Maze;
     ASSERT_TRUE(world->MazeReady);
@@ -100,9 +101,10 @@ TEST_P(ExampleMazeTest, OpensWithBothRobotsThatCanMeet)
     EXPECT_EQ(cats, 1);
     EXPECT_EQ(mice, 1);
     LocateRobots(*world);
-    EXPECT_EQ(maze.Cells[world->CatX][world->CatY], cellCat);
-    EXPECT_EQ(maze.Cells[world->MouseX][world->MouseY], cellMouse);
-    const auto way = ShortestPathLength(maze, world->CatX, world->CatY, world->MouseX, world->MouseY);
+    EXPECT_EQ(maze.Cells[world->Robots.CatX][world->Robots.CatY], cellCat);
+    EXPECT_EQ(maze.Cells[world->Robots.MouseX][world->Robots.MouseY], cellMouse);
+    const auto way =
+        ShortestPathLength(maze, world->Robots.CatX, world->Robots.CatY, world->Robots.MouseX, world->Robots.MouseY);
     ASSERT_TRUE(way.has_value());
     EXPECT_GT(*way, 1);
 }
@@ -153,17 +155,17 @@ class LessonExampleTest : public testing::TestWithParam<ExampleCase> {};
 TEST_P(LessonExampleTest, OpensWithItsWorldAndLearner)
 {
     const ExampleCase& c = GetParam();
-    auto world = std::make_unique<World>();
+    auto world = std::make_unique<EditedWorld>();
     RecordingCanvas canvas;
-    OpenNamedMaze(*world, canvas, RealFileSystem(), kExamples + "/" + c.file);
+    OpenNamedMaze(*world, *world, canvas, RealFileSystem(), kExamples + "/" + c.file);
     EXPECT_EQ(world->Maze.XSize, c.xs);
     EXPECT_EQ(world->Maze.YSize, c.ys);
     EXPECT_LE(world->BoardWidth, 800);
     EXPECT_LE(world->BoardHeight, 600);
     EXPECT_FALSE(world->LearnerSpec.empty());
     LocateRobots(*world);
-    EXPECT_EQ(world->Maze.Cells[world->CatX][world->CatY], cellCat);
-    EXPECT_EQ(world->Maze.Cells[world->MouseX][world->MouseY], cellMouse);
+    EXPECT_EQ(world->Maze.Cells[world->Robots.CatX][world->Robots.CatY], cellCat);
+    EXPECT_EQ(world->Maze.Cells[world->Robots.MouseX][world->Robots.MouseY], cellMouse);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, LessonExampleTest, testing::ValuesIn(kLessonExampleCases), ExampleTestName);
@@ -172,16 +174,16 @@ INSTANTIATE_TEST_SUITE_P(Lessons, LessonExampleTest, testing::ValuesIn(kLessonEx
 // the frozen lake's slip.
 TEST(LessonExamples, HoldTheBooksSettings)
 {
-    auto world = std::make_unique<World>();
+    auto world = std::make_unique<EditedWorld>();
     RecordingCanvas canvas;
-    OpenNamedMaze(*world, canvas, RealFileSystem(), kExamples + "/windy-grid-world.mzl");
+    OpenNamedMaze(*world, *world, canvas, RealFileSystem(), kExamples + "/windy-grid-world.mzl");
     const std::vector<int> winds{0, 0, 0, 1, 1, 1, 2, 2, 1, 0};
     for (int x = 1; x <= 10; ++x)
         EXPECT_EQ(world->Lesson.wind[std::size_t(x)], winds[std::size_t(x - 1)]) << x;
-    OpenNamedMaze(*world, canvas, RealFileSystem(), kExamples + "/cliff-walking.mzl");
+    OpenNamedMaze(*world, *world, canvas, RealFileSystem(), kExamples + "/cliff-walking.mzl");
     EXPECT_EQ(world->Lesson.cliffReward, -100);
     for (int x = 2; x <= 11; ++x)
         EXPECT_EQ(world->Maze.Cells[x][4], cellCliff);
-    OpenNamedMaze(*world, canvas, RealFileSystem(), kExamples + "/frozen-lake-8x8.mzl");
+    OpenNamedMaze(*world, *world, canvas, RealFileSystem(), kExamples + "/frozen-lake-8x8.mzl");
     EXPECT_NEAR(world->Lesson.slip, 2.0 / 3.0, 1e-12);
 }

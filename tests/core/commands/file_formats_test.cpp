@@ -112,7 +112,7 @@ std::unique_ptr<World> LessonWorld()
     LoadAscii(*world, {"######", "#C45.#", "#.6.M#", "######"});
     world->Lesson.wind[3] = 1;
     world->LearnerSpec = "sarsa";
-    world->CatTable[2][1] = 0.5;
+    world->Tables.CatTable[2][1] = 0.5;
     return world;
 }
 
@@ -244,14 +244,13 @@ TEST(OpenDocument, TakesBackWhatWasSaved)
         WriteBytes(path, SaveDocument(*world, path, yes)->bytes);
         auto back = std::make_unique<World>();
         LoadAscii(*back, {"###", "#C#", "#M#", "###"});
-        back->CatTable[2][1] = -1;
+        back->Tables.CatTable[2][1] = -1;
         back->Lesson.slip = 0.5;
         back->LearnerSpec = "q";
         OpenDocument(*back, RealFileSystem(), path, FaultNaming::ByCaller);
         EXPECT_EQ(AsciiOf(*back), AsciiOf(*world)) << name;
         EXPECT_EQ(back->Lesson, world->Lesson) << name;
-        EXPECT_EQ(back->MazeFileName, path);
-        EXPECT_EQ(back->CatTable[2][1], 0.5) << name;
+        EXPECT_EQ(back->Tables.CatTable[2][1], 0.5) << name;
         EXPECT_EQ(back->LearnerSpec, std::string(name) == "w.mzl" ? "sarsa" : "") << name;
     }
 }

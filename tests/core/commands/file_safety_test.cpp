@@ -29,6 +29,7 @@
 
 #include "AsciiMaze.h"
 #include "CaseNames.h"
+#include "EditedWorld.h"
 #include "FileBytes.h"
 #include "OrdinaryUser.h"
 #include "RecordingCanvas.h"
@@ -101,14 +102,14 @@ const std::vector<std::string> kBoard = {"######", "#C..M#", "######"};
 // Save of a fresh 6 x 3 maze to 'target', in the child: "saved" or the error.
 std::string SaveIn(const std::string& target)
 {
-    auto world = std::make_unique<World>();
+    auto world = std::make_unique<EditedWorld>();
     LoadAscii(*world, kBoard, 17);
     ScriptedUi ui;
     ui.saveAnswers.push_back(target);
     RecordingCanvas canvas;
     PosixFileSystem files;
     try {
-        SaveMaze(*world, ui, canvas, files);
+        SaveMaze(*world, *world, ui, canvas, files);
         return "saved";
     } catch (const MazoraError& e) {
         return e.what();
@@ -370,7 +371,7 @@ TEST_P(OpenOfNoFile, IsRefusedWithoutWaiting)
         GTEST_SKIP() << "this system does not let the test make it";
 
     const ChildRun run = InChild([&] {
-        auto world = std::make_unique<World>();
+        auto world = std::make_unique<EditedWorld>();
         LoadAscii(*world, kBoard);
         const TMazeRecord before = world->Maze;
         ScriptedUi ui;
@@ -378,7 +379,7 @@ TEST_P(OpenOfNoFile, IsRefusedWithoutWaiting)
         RecordingCanvas canvas;
         PosixFileSystem files;
         try {
-            OpenMaze(*world, ui, canvas, files);
+            OpenMaze(*world, *world, ui, canvas, files);
             return std::string("opened");
         } catch (const MazoraError& e) {
             const bool same = SameBytes(before, world->Maze) && canvas.calls.empty();
@@ -406,17 +407,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FileSafety, OpenReadsANameThatIsNotUtf8)
 {
     const fs::path folder = ScratchFolderForThisTest();
-    auto saved = std::make_unique<World>();
+    auto saved = std::make_unique<EditedWorld>();
     LoadAscii(*saved, kBoard, 23);
     PosixFileSystem files;
     const std::string name = (folder / "\xff\xfe-latin1.mzr").string();
     WriteMazeFile(files, name, saved->Maze);
 
-    auto world = std::make_unique<World>();
+    auto world = std::make_unique<EditedWorld>();
     ScriptedUi ui;
     ui.openAnswers.push_back(name);
     RecordingCanvas canvas;
-    OpenMaze(*world, ui, canvas, files);
+    OpenMaze(*world, *world, ui, canvas, files);
     EXPECT_EQ(world->Maze.CellSize, 23);
     EXPECT_EQ(world->MazeFileName, name);
     fs::remove_all(folder);

@@ -13,6 +13,7 @@
 
 #include "AsciiMaze.h"
 #include "CaseNames.h"
+#include "EditedWorld.h"
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
 #include "ScratchFolder.h"
@@ -31,9 +32,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::unique_ptr<World> LessonWorldForTest()
+std::unique_ptr<EditedWorld> LessonWorldForTest()
 {
-    auto world = std::make_unique<World>();
+    auto world = std::make_unique<EditedWorld>();
     LoadAscii(*world, {"#####", "#C4.#", "#.56#", "#..M#", "#####"}, 17);
     world->Lesson.cliffReward = -50;
     world->Lesson.holeReward = -2.5;
@@ -46,8 +47,8 @@ std::unique_ptr<World> LessonWorldForTest()
     world->LearnerSpec = "sarsa:alpha=0.5,epsilon=0.2,step=-1";
     for (int s = 1; s <= 25; ++s)
         for (int a = 0; a < ActionCount; ++a) {
-            world->CatTable[s][a] = s / 7.0 - a / 3.0;
-            world->MouseTable[s][a] = -s / 11.0 + a;
+            world->Tables.CatTable[s][a] = s / 7.0 - a / 3.0;
+            world->Tables.MouseTable[s][a] = -s / 11.0 + a;
         }
     return world;
 }
@@ -56,8 +57,8 @@ TEST(LessonFile, EveryFieldRoundTrips)
 {
     const auto world = LessonWorldForTest();
     const Lesson lesson = DecodeLesson(EncodeLesson(*world, true));
-    auto back = std::make_unique<World>();
-    TakeLesson(*back, lesson, "x.mzl");
+    auto back = std::make_unique<EditedWorld>();
+    TakeLesson(*back, lesson);
     EXPECT_EQ(AsciiOf(*back), AsciiOf(*world));
     EXPECT_EQ(back->Maze.CellSize, 17);
     EXPECT_EQ(back->Lesson.cliffReward, -50);
@@ -70,8 +71,8 @@ TEST(LessonFile, EveryFieldRoundTrips)
     ASSERT_TRUE(lesson.tables);
     for (int s = 1; s <= 25; ++s)
         for (int a = 0; a < ActionCount; ++a) {
-            EXPECT_EQ(back->CatTable[s][a], world->CatTable[s][a]);
-            EXPECT_EQ(back->MouseTable[s][a], world->MouseTable[s][a]);
+            EXPECT_EQ(back->Tables.CatTable[s][a], world->Tables.CatTable[s][a]);
+            EXPECT_EQ(back->Tables.MouseTable[s][a], world->Tables.MouseTable[s][a]);
         }
     EXPECT_FALSE(DecodeLesson(EncodeLesson(*world, false)).tables);
 }
@@ -94,11 +95,11 @@ void ExpectRefusedAndUnchanged(const BrokenCase& c)
     const fs::path path = folder / "broken.mzl";
     WriteBytes(path, Bytes(c.text.begin(), c.text.end()));
     auto world = LessonWorldForTest();
-    const auto before = std::make_unique<World>(*world);
+    const auto before = std::make_unique<EditedWorld>(*world);
     PosixFileSystem files;
     RecordingCanvas canvas;
     try {
-        OpenNamedMaze(*world, canvas, files, path.string());
+        OpenNamedMaze(*world, *world, canvas, files, path.string());
         ADD_FAILURE() << "opened";
     } catch (const ERefused& e) {
         const std::string what = e.what();
@@ -230,9 +231,9 @@ TEST(LessonFile, SaveAsMzlAndOpenAgainKeepsTheWorld)
     ui.confirmAnswers.push_back(false); // no tables
     PosixFileSystem files;
     RecordingCanvas canvas;
-    SaveMaze(*world, ui, canvas, files);
-    auto back = std::make_unique<World>();
-    OpenNamedMaze(*back, canvas, files, name);
+    SaveMaze(*world, *world, ui, canvas, files);
+    auto back = std::make_unique<EditedWorld>();
+    OpenNamedMaze(*back, *back, canvas, files, name);
     EXPECT_EQ(AsciiOf(*back), AsciiOf(*world));
     EXPECT_EQ(back->Lesson.wind, world->Lesson.wind);
     EXPECT_EQ(back->MazeFileName, name);
@@ -248,14 +249,14 @@ TEST(LessonFile, SavingLessonCellsAsMzrSaysWhatIsLostAndWritesNothingUnlessTheUs
     ScriptedUi ui;
     ui.saveAnswers.push_back(path.string());
     ui.confirmAnswers.push_back(false);
-    SaveMaze(*world, ui, canvas, files);
+    SaveMaze(*world, *world, ui, canvas, files);
     EXPECT_FALSE(fs::exists(path));
     ASSERT_EQ(ui.confirmations.size(), 1u);
     EXPECT_NE(ui.confirmations[0].find("1 cliff cell, 1 hole, 1 reward cell"), std::string::npos);
 
     ui.saveAnswers.push_back(path.string());
     ui.confirmAnswers.push_back(true);
-    EXPECT_FALSE(SaveMaze(*world, ui, canvas, files)); // written, but not the whole world
+    EXPECT_FALSE(SaveMaze(*world, *world, ui, canvas, files)); // written, but not the whole world
     const std::unique_ptr<TMazeRecord> saved = ReadMazeFile(files, path.string());
     EXPECT_EQ(saved->Cells[3][2], cellEmpty);
     EXPECT_EQ(saved->Cells[2][3], cellEmpty);
@@ -270,11 +271,11 @@ TEST(LessonFile, APlainMzrOpensAndSavesByteForByteWithoutAQuestion)
     auto world = LessonWorldForTest(); // a lesson world open before
     PosixFileSystem files;
     RecordingCanvas canvas;
-    OpenNamedMaze(*world, canvas, files, source.string());
+    OpenNamedMaze(*world, *world, canvas, files, source.string());
     EXPECT_TRUE(IsPlainWorld(world->Maze, world->Lesson));
     ScriptedUi ui;
     ui.saveAnswers.push_back(copy.string());
-    SaveMaze(*world, ui, canvas, files);
+    SaveMaze(*world, *world, ui, canvas, files);
     EXPECT_TRUE(ui.confirmations.empty());
     EXPECT_EQ(ReadBytes(copy), ReadBytes(source));
 }
@@ -290,9 +291,9 @@ TEST(LessonFile, QLearnTrainsWithTheLessonsLearner)
     const std::string text = R"({"format": "mazora-lesson", "version": 1, "board": ["C.M"],
                                  "learner": "plan:gamma=0.5"})";
     WriteBytes(path, Bytes(text.begin(), text.end()));
-    auto world = std::make_unique<World>();
+    auto world = std::make_unique<EditedWorld>();
     RecordingCanvas canvas;
-    OpenNamedMaze(*world, canvas, RealFileSystem(), path.string());
+    OpenNamedMaze(*world, *world, canvas, RealFileSystem(), path.string());
     ScriptedUi ui;
     Xoshiro256 random(1);
     const std::unique_ptr<TrainingRun> trainer = StartTraining(*world, random, ui);
@@ -301,7 +302,8 @@ TEST(LessonFile, QLearnTrainsWithTheLessonsLearner)
     EXPECT_EQ(trainer->Settings().gamma, 0.5);
 
     // A .mzr file opened after it brings the default learner back.
-    OpenNamedMaze(*world, canvas, RealFileSystem(), (fs::path(MAZORA_SOURCE_DIR) / "docs/teach/maze.mzr").string());
+    OpenNamedMaze(*world, *world, canvas, RealFileSystem(),
+                  (fs::path(MAZORA_SOURCE_DIR) / "docs/teach/maze.mzr").string());
     const std::unique_ptr<TrainingRun> plain = StartTraining(*world, random, ui);
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->Settings().kind, LearnerKind::QLearning);

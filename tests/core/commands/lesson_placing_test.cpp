@@ -8,6 +8,7 @@
 
 #include "AsciiMaze.h"
 #include "CaseNames.h"
+#include "EditedWorld.h"
 #include "RecordingCanvas.h"
 #include "ScriptedUi.h"
 #include "commands/Placing.h"
@@ -29,19 +30,19 @@ class LessonPlacingTest : public testing::TestWithParam<PlaceCase> {};
 TEST_P(LessonPlacingTest, AClickPlacesTheKindAndASecondClearsIt)
 {
     const PlaceCase c = GetParam();
-    auto world = std::make_unique<World>();
+    auto world = std::make_unique<EditedWorld>();
     LoadAscii(*world, {"C...", "...M"});
     world->MazeReady = true;
     ScriptedUi ui;
     ui.inputAnswers.push_back("1");
     RecordingCanvas canvas;
-    StartPlacing(*world, ui, canvas, c.kind);
+    StartPlacing(*world, *world, ui, canvas, c.kind);
     ASSERT_TRUE(world->PlacingActive);
-    ClickBoard(*world, ui, canvas, 30, 10); // cell (2, 1)
+    ClickBoard(*world, *world, ui, canvas, 30, 10); // cell (2, 1)
     EXPECT_EQ(world->Maze.Cells[2][1], c.code);
-    ClickBoard(*world, ui, canvas, 30, 10);
+    ClickBoard(*world, *world, ui, canvas, 30, 10);
     EXPECT_EQ(world->Maze.Cells[2][1], cellEmpty);
-    ClickBoard(*world, ui, canvas, 10, 10); // the cat's cell stays the cat's
+    ClickBoard(*world, *world, ui, canvas, 10, 10); // the cat's cell stays the cat's
     EXPECT_EQ(world->Maze.Cells[1][1], cellCat);
 }
 
@@ -53,36 +54,36 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LessonPlacingTest,
 
 TEST(LessonPlacing, ARewardCellTakesTheValueTypedAndOffersItNextTime)
 {
-    auto world = std::make_unique<World>();
+    auto world = std::make_unique<EditedWorld>();
     LoadAscii(*world, {"C...", "...M"});
     world->MazeReady = true;
     ScriptedUi ui;
     RecordingCanvas canvas;
     ui.inputAnswers.push_back("-2,5");
-    StartPlacing(*world, ui, canvas, PaintKind::Reward);
-    ClickBoard(*world, ui, canvas, 30, 10);
+    StartPlacing(*world, *world, ui, canvas, PaintKind::Reward);
+    ClickBoard(*world, *world, ui, canvas, 30, 10);
     EXPECT_EQ(world->Lesson.rewardValue[2][1], -2.5);
     ASSERT_EQ(ui.inputCalls.size(), 1u);
     EXPECT_EQ(ui.inputCalls[0].defaultText, "1");
 
     ui.inputAnswers.push_back(std::nullopt); // Cancel: nothing changes
     world->PlacingActive = false;
-    StartPlacing(*world, ui, canvas, PaintKind::Reward);
+    StartPlacing(*world, *world, ui, canvas, PaintKind::Reward);
     EXPECT_FALSE(world->PlacingActive);
     EXPECT_EQ(ui.inputCalls.back().defaultText, "-2.5");
 
     ui.inputAnswers.push_back("lots");
-    EXPECT_THROW(StartPlacing(*world, ui, canvas, PaintKind::Reward), EConvertError);
+    EXPECT_THROW(StartPlacing(*world, *world, ui, canvas, PaintKind::Reward), EConvertError);
     EXPECT_FALSE(world->PlacingActive);
     EXPECT_EQ(world->Lesson.lastRewardValue, -2.5);
 }
 
 TEST(LessonPlacing, BeforeAnyMazeNothingIsPlaced)
 {
-    auto world = std::make_unique<World>();
+    auto world = std::make_unique<EditedWorld>();
     ScriptedUi ui;
     RecordingCanvas canvas;
-    StartPlacing(*world, ui, canvas, PaintKind::Hole);
+    StartPlacing(*world, *world, ui, canvas, PaintKind::Hole);
     EXPECT_FALSE(world->PlacingActive);
     EXPECT_EQ(ui.status, "Select New in menu File");
 }

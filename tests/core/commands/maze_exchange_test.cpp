@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "AsciiMaze.h"
+#include "EditedWorld.h"
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
 #include "ScratchFolder.h"
@@ -26,25 +27,25 @@ TEST_P(MazeExchangeRoundTrip, GivesTheSameBoardBack)
 {
     const auto folder = ScratchFolderForThisTest();
     const std::string path = (folder / GetParam()).string();
-    auto w = std::make_unique<World>();
+    auto w = std::make_unique<EditedWorld>();
     LoadAscii(*w, kRows);
-    w->CatTable[3][1] = 4.25;
+    w->Tables.CatTable[3][1] = 4.25;
     ScriptedUi ui;
     ui.writeFileAnswers.push_back(path);
     EXPECT_TRUE(ExportMazeFile(*w, ui, RealFileSystem()));
     EXPECT_EQ(w->Maze.StoredCatTable[3][1], 0.0); // the world keeps its stored tables
 
-    auto other = std::make_unique<World>();
+    auto other = std::make_unique<EditedWorld>();
     LoadAscii(*other, {"###", "#C#", "#M#", "###"});
     other->MazeFileName = "before.mzr";
     RecordingCanvas canvas;
     ui.readFileAnswers.push_back(path);
-    EXPECT_TRUE(ImportMazeFile(*other, ui, canvas, RealFileSystem()));
+    EXPECT_TRUE(ImportMazeFile(*other, *other, ui, canvas, RealFileSystem()));
     EXPECT_EQ(AsciiOf(*other), kRows);
     EXPECT_TRUE(other->MazeFileName.empty());
     EXPECT_TRUE(other->MazeReady);
     if (std::string(GetParam()).ends_with(".mzr")) {
-        EXPECT_EQ(other->CatTable[3][1], 4.25);
+        EXPECT_EQ(other->Tables.CatTable[3][1], 4.25);
     }
     EXPECT_NE(ui.fileFilters.front().find("Maze files ("), std::string::npos);
 }
@@ -60,14 +61,14 @@ INSTANTIATE_TEST_SUITE_P(Formats, MazeExchangeRoundTrip, testing::Values("m.txt"
 
 TEST(MazeExchange, CancelledDialogsDoNothing)
 {
-    auto w = std::make_unique<World>();
+    auto w = std::make_unique<EditedWorld>();
     LoadAscii(*w, kRows);
-    const auto before = std::make_unique<World>(*w);
+    const auto before = std::make_unique<EditedWorld>(*w);
     ScriptedUi ui;
     ui.readFileAnswers.push_back(std::nullopt);
     ui.writeFileAnswers.push_back(std::nullopt);
     RecordingCanvas canvas;
-    EXPECT_FALSE(ImportMazeFile(*w, ui, canvas, RealFileSystem()));
+    EXPECT_FALSE(ImportMazeFile(*w, *w, ui, canvas, RealFileSystem()));
     EXPECT_FALSE(ExportMazeFile(*w, ui, RealFileSystem()));
     EXPECT_TRUE(SameBytes(w->Maze, before->Maze));
 }
@@ -75,20 +76,20 @@ TEST(MazeExchange, CancelledDialogsDoNothing)
 TEST(MazeExchange, RefusalsChangeNothing)
 {
     const auto folder = ScratchFolderForThisTest();
-    auto w = std::make_unique<World>();
+    auto w = std::make_unique<EditedWorld>();
     ScriptedUi ui;
     // No maze: nothing is asked.
     EXPECT_THROW(ExportMazeFile(*w, ui, RealFileSystem()), ERefused);
     EXPECT_TRUE(ui.events.empty());
 
     LoadAscii(*w, kRows);
-    const auto before = std::make_unique<World>(*w);
+    const auto before = std::make_unique<EditedWorld>(*w);
     ui.writeFileAnswers.push_back((folder / "m.doc").string());
     EXPECT_THROW(ExportMazeFile(*w, ui, RealFileSystem()), ERefused);
     WriteBytes(folder / "bad.txt", {'#', '#', '\n', '#'});
     ui.readFileAnswers.push_back((folder / "bad.txt").string());
     RecordingCanvas canvas;
-    EXPECT_THROW(ImportMazeFile(*w, ui, canvas, RealFileSystem()), MazoraError);
+    EXPECT_THROW(ImportMazeFile(*w, *w, ui, canvas, RealFileSystem()), MazoraError);
     EXPECT_TRUE(SameBytes(w->Maze, before->Maze));
     EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"bad.txt"});
 }

@@ -20,6 +20,7 @@
 
 #include "AsciiMaze.h"
 #include "CaseNames.h"
+#include "EditedWorld.h"
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
 #include "ScratchFolder.h"
@@ -52,8 +53,8 @@ void FillTables(World& w, double mouseBase, double catBase)
 {
     for (int s = 0; s < TableRowCount; ++s)
         for (int a = 0; a < TableColumnCount; ++a) {
-            w.MouseTable[s][a] = mouseBase + s / 7.0 + a / 64.0;
-            w.CatTable[s][a] = catBase - s / 3.0 - a / 128.0;
+            w.Tables.MouseTable[s][a] = mouseBase + s / 7.0 + a / 64.0;
+            w.Tables.CatTable[s][a] = catBase - s / 3.0 - a / 128.0;
         }
 }
 
@@ -163,28 +164,28 @@ protected:
     void Save(const std::string& chosen, FileSystem& files)
     {
         ui.saveAnswers.push_back(chosen);
-        SaveMaze(*w, ui, canvas, files);
+        SaveMaze(*w, *w, ui, canvas, files);
     }
-    void Open(World& into, const std::string& chosen, FileSystem& files)
+    void Open(EditedWorld& into, const std::string& chosen, FileSystem& files)
     {
         ui.openAnswers.push_back(chosen);
-        OpenMaze(into, ui, canvas, files);
+        OpenMaze(into, into, ui, canvas, files);
     }
 
     // The file image of the fixture's maze, as Save would write it.
     Bytes ImageOfFixture() const
     {
-        auto copy = std::make_unique<World>(*w);
+        auto copy = std::make_unique<EditedWorld>(*w);
         for (int s = 1; s <= TableRowsInUse(*copy); ++s)
             for (int a = 0; a < ActionCount; ++a) {
-                copy->Maze.StoredMouseTable[s][a] = copy->MouseTable[s][a];
-                copy->Maze.StoredCatTable[s][a] = copy->CatTable[s][a];
+                copy->Maze.StoredMouseTable[s][a] = copy->Tables.MouseTable[s][a];
+                copy->Maze.StoredCatTable[s][a] = copy->Tables.CatTable[s][a];
             }
         return EncodeMaze(copy->Maze);
     }
 
     fs::path folder;
-    std::unique_ptr<World> w = std::make_unique<World>();
+    std::unique_ptr<EditedWorld> w = std::make_unique<EditedWorld>();
     ScriptedUi ui;
     RecordingCanvas canvas;
     PosixFileSystem disk;
@@ -212,8 +213,8 @@ TEST_F(MazeFileTest, SaveWritesEveryFieldAtItsOffset)
     EXPECT_EQ(b[10215], 0x5C);
     for (int s = 1; s <= 28; ++s)
         for (int a = 0; a < 5; ++a) {
-            ASSERT_EQ(LeAt(b, 10216 + 48 * s + 8 * a, 8), Bits(w->MouseTable[s][a])) << s << "," << a;
-            ASSERT_EQ(LeAt(b, 178264 + 48 * s + 8 * a, 8), Bits(w->CatTable[s][a])) << s << "," << a;
+            ASSERT_EQ(LeAt(b, 10216 + 48 * s + 8 * a, 8), Bits(w->Tables.MouseTable[s][a])) << s << "," << a;
+            ASSERT_EQ(LeAt(b, 178264 + 48 * s + 8 * a, 8), Bits(w->Tables.CatTable[s][a])) << s << "," << a;
         }
     // Row 0, entry 5 and the rows beyond the board come from the record, never from the live tables.
     EXPECT_EQ(LeAt(b, 10216 + 48 * 0 + 8 * 1, 8), 0u);
@@ -227,17 +228,17 @@ TEST_F(MazeFileTest, SaveWritesEveryFieldAtItsOffset)
 // bit; the live tables' row 0, entry 5 and rows beyond the board stay.
 TEST_F(MazeFileTest, SaveThenOpenRestoresTheMaze)
 {
-    w->MouseTable[9][4] = -0.0;
-    w->CatTable[28][0] = 5e-324;
+    w->Tables.MouseTable[9][4] = -0.0;
+    w->Tables.CatTable[28][0] = 5e-324;
     Save(PathOf("round"), disk);
-    const auto saved = std::make_unique<World>(*w);
+    const auto saved = std::make_unique<EditedWorld>(*w);
 
-    auto other = std::make_unique<World>();
+    auto other = std::make_unique<EditedWorld>();
     LoadAscii(*other, {"###", "#M#", "#C#", "###"}, 30);
     FillTables(*other, 100.0, -100.0);
-    other->MouseX = 44, other->CatY = 55;
+    other->Robots.MouseX = 44, other->Robots.CatY = 55;
     other->PlacingActive = true, other->PaintCode = 3;
-    const auto before = std::make_unique<World>(*other);
+    const auto before = std::make_unique<EditedWorld>(*other);
     canvas.calls.clear();
 
     Open(*other, PathOf("round.mzr"), disk);
@@ -255,12 +256,12 @@ TEST_F(MazeFileTest, SaveThenOpenRestoresTheMaze)
         for (int a = 0; a < TableColumnCount; ++a) {
             const bool boardEntry = s >= 1 && s <= 28 && a <= 4;
             const World& source = boardEntry ? *saved : *before;
-            ASSERT_EQ(Bits(other->MouseTable[s][a]), Bits(source.MouseTable[s][a])) << s << "," << a;
-            ASSERT_EQ(Bits(other->CatTable[s][a]), Bits(source.CatTable[s][a])) << s << "," << a;
+            ASSERT_EQ(Bits(other->Tables.MouseTable[s][a]), Bits(source.Tables.MouseTable[s][a])) << s << "," << a;
+            ASSERT_EQ(Bits(other->Tables.CatTable[s][a]), Bits(source.Tables.CatTable[s][a])) << s << "," << a;
         }
     // Left alone: the robots are found again by Start and the trainer.
-    EXPECT_EQ(other->MouseX, 44);
-    EXPECT_EQ(other->CatY, 55);
+    EXPECT_EQ(other->Robots.MouseX, 44);
+    EXPECT_EQ(other->Robots.CatY, 55);
     EXPECT_TRUE(other->PlacingActive);
     EXPECT_EQ(other->PaintCode, 3);
 
@@ -300,7 +301,7 @@ TEST_F(MazeFileTest, OpenAcceptsALongerFileAndIgnoresTheRest)
     Bytes longer = image;
     longer.push_back(0x77); // 346,321 bytes
     WriteBytes(folder / "longer.mzr", longer);
-    auto fresh = std::make_unique<World>();
+    auto fresh = std::make_unique<EditedWorld>();
 
     Open(*fresh, PathOf("longer.mzr"), disk);
 
@@ -311,15 +312,15 @@ TEST_F(MazeFileTest, OpenAcceptsALongerFileAndIgnoresTheRest)
 // Cancel reads no file and changes nothing.
 TEST_F(MazeFileTest, CancelledOpenDoesNothing)
 {
-    const auto before = std::make_unique<World>(*w);
+    const auto before = std::make_unique<EditedWorld>(*w);
     UntouchableFileSystem nowhere;
     ui.openAnswers.push_back(std::nullopt);
 
-    OpenMaze(*w, ui, canvas, nowhere);
+    OpenMaze(*w, *w, ui, canvas, nowhere);
 
     EXPECT_TRUE(SameBytes(w->Maze, before->Maze));
-    EXPECT_TRUE(SameBytes(w->MouseTable, before->MouseTable));
-    EXPECT_TRUE(SameBytes(w->CatTable, before->CatTable));
+    EXPECT_TRUE(SameBytes(w->Tables.MouseTable, before->Tables.MouseTable));
+    EXPECT_TRUE(SameBytes(w->Tables.CatTable, before->Tables.CatTable));
     EXPECT_EQ(w->MazeFileName, "before.mzr");
     EXPECT_TRUE(canvas.calls.empty());
 }
@@ -356,11 +357,11 @@ TEST_P(FailedOpen, ChangesNothingAndSaysWhy)
 {
     const auto& c = GetParam();
     const std::string path = c.prepare(folder);
-    auto fresh = std::make_unique<World>(); // never had a maze: MazeReady must stay false
+    auto fresh = std::make_unique<EditedWorld>(); // never had a maze: MazeReady must stay false
     FillTables(*fresh, 3.0, -3.0);
 
-    for (World* world : {w.get(), fresh.get()}) {
-        const auto before = std::make_unique<World>(*world);
+    for (EditedWorld* world : {w.get(), fresh.get()}) {
+        const auto before = std::make_unique<EditedWorld>(*world);
         canvas.calls.clear();
         try {
             Open(*world, path, disk);
@@ -376,8 +377,8 @@ TEST_P(FailedOpen, ChangesNothingAndSaysWhy)
         }
         EXPECT_TRUE(SameBytes(world->Maze, before->Maze));
         EXPECT_TRUE(SameBytes(world->WorkMaze, before->WorkMaze));
-        EXPECT_TRUE(SameBytes(world->MouseTable, before->MouseTable));
-        EXPECT_TRUE(SameBytes(world->CatTable, before->CatTable));
+        EXPECT_TRUE(SameBytes(world->Tables.MouseTable, before->Tables.MouseTable));
+        EXPECT_TRUE(SameBytes(world->Tables.CatTable, before->Tables.CatTable));
         EXPECT_EQ(world->MazeReady, before->MazeReady);
         EXPECT_EQ(world->BoardWidth, before->BoardWidth);
         EXPECT_EQ(world->BoardHeight, before->BoardHeight);
@@ -451,7 +452,7 @@ TEST_P(InjectedOpenFaults, AreReportedInThePlatformsWords)
         files.readLimit = 1000;
         files.readError = c.readError;
     }
-    const auto before = std::make_unique<World>(*w);
+    const auto before = std::make_unique<EditedWorld>(*w);
     try {
         Open(*w, path, files);
         ADD_FAILURE() << "Open succeeded";
@@ -499,19 +500,19 @@ TEST_F(MazeFileTest, SaveTouchesOnlyTheStoredTablesAndTheName)
     w->MazeReady = false;
     w->Maze.StoredMouseTable[0][0] = 9.5; // unused parts of the record are written as held
     w->Maze.StoredCatTable[29][1] = 8.5;
-    const auto before = std::make_unique<World>(*w);
+    const auto before = std::make_unique<EditedWorld>(*w);
 
     Save(PathOf("plain.mzr"), disk);
 
     EXPECT_EQ(ReadBytes(folder / "plain.mzr"), ImageOfFixture());
     EXPECT_TRUE(SameBytes(w->WorkMaze, before->WorkMaze));
-    EXPECT_TRUE(SameBytes(w->MouseTable, before->MouseTable));
-    EXPECT_TRUE(SameBytes(w->CatTable, before->CatTable));
+    EXPECT_TRUE(SameBytes(w->Tables.MouseTable, before->Tables.MouseTable));
+    EXPECT_TRUE(SameBytes(w->Tables.CatTable, before->Tables.CatTable));
     EXPECT_EQ(w->BoardWidth, 1234);
     EXPECT_FALSE(w->MazeReady);
     EXPECT_EQ(w->Maze.StoredMouseTable[0][0], 9.5);
     EXPECT_EQ(w->Maze.StoredCatTable[29][1], 8.5);
-    EXPECT_EQ(w->Maze.StoredCatTable[28][4], w->CatTable[28][4]);
+    EXPECT_EQ(w->Maze.StoredCatTable[28][4], w->Tables.CatTable[28][4]);
     EXPECT_EQ(w->MazeFileName, PathOf("plain.mzr"));
     RecordingCanvas expected;
     DrawBoard(*w, expected);
@@ -521,11 +522,11 @@ TEST_F(MazeFileTest, SaveTouchesOnlyTheStoredTablesAndTheName)
 // Cancel writes nothing and changes nothing.
 TEST_F(MazeFileTest, CancelledSaveDoesNothing)
 {
-    const auto before = std::make_unique<World>(*w);
+    const auto before = std::make_unique<EditedWorld>(*w);
     UntouchableFileSystem nowhere;
     ui.saveAnswers.push_back(std::nullopt);
 
-    SaveMaze(*w, ui, canvas, nowhere);
+    SaveMaze(*w, *w, ui, canvas, nowhere);
 
     EXPECT_TRUE(SameBytes(w->Maze, before->Maze));
     EXPECT_EQ(w->MazeFileName, "before.mzr");
@@ -536,11 +537,11 @@ TEST_F(MazeFileTest, CancelledSaveDoesNothing)
 // A board of no cells could never be opened again: Save refuses before it asks.
 TEST_F(MazeFileTest, SaveWithoutAMazeAsksNothingAndWritesNothing)
 {
-    auto fresh = std::make_unique<World>();
+    auto fresh = std::make_unique<EditedWorld>();
     fresh->Maze.CellSize = 20;
     UntouchableFileSystem nowhere;
     try {
-        SaveMaze(*fresh, ui, canvas, nowhere);
+        SaveMaze(*fresh, *fresh, ui, canvas, nowhere);
         ADD_FAILURE() << "saved";
     } catch (const ERefused& e) {
         EXPECT_EQ(std::string(e.what()), "There is no maze to save: create one with File/New or open one first.");
@@ -605,7 +606,7 @@ TEST_P(FailedSave, KeepsTheOldFile)
     WriteBytes(folder / "maze.mzr", old);
     FaultyFileSystem files;
     GetParam().inject(files);
-    const auto before = std::make_unique<World>(*w);
+    const auto before = std::make_unique<EditedWorld>(*w);
 
     try {
         Save(PathOf("maze.mzr"), files);
@@ -620,7 +621,7 @@ TEST_P(FailedSave, KeepsTheOldFile)
     EXPECT_TRUE(SameBytes(w->WorkMaze, before->WorkMaze));
     EXPECT_TRUE(canvas.calls.empty()) << "no redraw after a failure";
     // The stored tables are refreshed before the write, failed or not.
-    EXPECT_EQ(w->Maze.StoredCatTable[5][2], w->CatTable[5][2]);
+    EXPECT_EQ(w->Maze.StoredCatTable[5][2], w->Tables.CatTable[5][2]);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -48,15 +48,15 @@ void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 
 void PutMouseOnCat(World& w)
 {
-    w.MouseX = w.CatX;
-    w.MouseY = w.CatY;
+    w.Robots.MouseX = w.Robots.CatX;
+    w.Robots.MouseY = w.Robots.CatY;
 }
 
 // The cat's code stands where both positions are: the cat overran the mouse.
 void CatOverranMouse(World& w)
 {
-    w.MouseX = w.CatX = 5;
-    w.MouseY = w.CatY = 5;
+    w.Robots.MouseX = w.Robots.CatX = 5;
+    w.Robots.MouseY = w.Robots.CatY = 5;
 }
 
 std::vector<MoveCase> Cases()
@@ -182,8 +182,8 @@ TEST_P(MoveRobotTest, MovesPaintsAndReports)
     EXPECT_EQ(StepRobot(*w, canvas, 5, 5, c.action), c.status);
     EXPECT_EQ(AsciiOf(*w), c.after);
     EXPECT_EQ(canvas.calls, c.rectangles);
-    EXPECT_EQ((Position{w->MouseX, w->MouseY}), c.mouse);
-    EXPECT_EQ((Position{w->CatX, w->CatY}), c.cat);
+    EXPECT_EQ((Position{w->Robots.MouseX, w->Robots.MouseY}), c.mouse);
+    EXPECT_EQ((Position{w->Robots.CatX, w->Robots.CatY}), c.cat);
     EXPECT_EQ(canvas.Pen.Color, clWhite);
     EXPECT_EQ(canvas.Brush.Color, c.brushAfter);
 }
@@ -212,23 +212,23 @@ TEST_P(MoveOffTheGridTest, IsBlockedAndTouchesNothing)
     // look like free cells, so a read there would let the robot through.
     std::memset(w->Maze.Align1, 0, sizeof w->Maze.Align1);
     w->Maze.Cells[c.x][c.y] = cellCat;
-    w->CatX = c.x;
-    w->CatY = c.y;
-    w->MouseX = 50;
-    w->MouseY = 50;
+    w->Robots.CatX = c.x;
+    w->Robots.CatY = c.y;
+    w->Robots.MouseX = 50;
+    w->Robots.MouseY = 50;
     auto before = std::make_unique<World>(*w);
     RecordingCanvas canvas;
 
     EXPECT_EQ(StepRobot(*w, canvas, c.x, c.y, c.action), moveBlocked);
     EXPECT_TRUE(SameBytes(w->Maze, before->Maze));
     EXPECT_TRUE(SameBytes(w->WorkMaze, before->WorkMaze));
-    EXPECT_EQ(w->CatX, c.x);
-    EXPECT_EQ(w->CatY, c.y);
+    EXPECT_EQ(w->Robots.CatX, c.x);
+    EXPECT_EQ(w->Robots.CatY, c.y);
     EXPECT_TRUE(canvas.calls.empty());
 
     // With the positions equal the capture still wins over the refusal.
-    w->MouseX = c.x;
-    w->MouseY = c.y;
+    w->Robots.MouseX = c.x;
+    w->Robots.MouseY = c.y;
     EXPECT_EQ(StepRobot(*w, canvas, c.x, c.y, c.action), moveCaught);
 }
 
@@ -288,8 +288,8 @@ TEST(MoveRobotPixels, ACaptureOffTheBoardPaintsNothing)
 {
     auto w = std::make_unique<World>();
     LoadAscii(*w, {"...", "...", "..."});
-    w->MouseX = w->CatX = 4;
-    w->MouseY = w->CatY = 2;
+    w->Robots.MouseX = w->Robots.CatX = 4;
+    w->Robots.MouseY = w->Robots.CatY = 2;
     RecordingCanvas canvas;
 
     EXPECT_EQ(StepRobot(*w, canvas, 4, 2, actCaught), moveCaught);

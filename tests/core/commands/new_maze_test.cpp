@@ -12,6 +12,7 @@
 
 #include "AsciiMaze.h"
 #include "CaseNames.h"
+#include "EditedWorld.h"
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
 #include "ScriptedRandom.h"
@@ -64,8 +65,8 @@ std::vector<std::string> CallsAfterLastErase(const RecordingCanvas& canvas)
 
 void FillTables(World& w, double value)
 {
-    FillTable(w.MouseTable, value);
-    FillTable(w.CatTable, value);
+    FillTable(w.Tables.MouseTable, value);
+    FillTable(w.Tables.CatTable, value);
 }
 
 class NewMazeTest : public testing::Test {
@@ -75,7 +76,7 @@ protected:
     void RunNew(const Answers& answers)
     {
         ui.inputAnswers.assign(answers.begin(), answers.end());
-        NewMaze(*w, ui, random, canvas);
+        NewMaze(*w, *w, ui, random, canvas);
     }
 
     // Every box shown had the title and default that belong to its prompt.
@@ -94,7 +95,7 @@ protected:
         }
     }
 
-    std::unique_ptr<World> w = std::make_unique<World>();
+    std::unique_ptr<EditedWorld> w = std::make_unique<EditedWorld>();
     ScriptedUi ui;
     ScriptedRandom random;
     EventCanvas canvas{ui.events};
@@ -106,7 +107,7 @@ TEST_F(NewMazeTest, DefaultsBuildTheBorderedBoardAndSeedBothTables)
 {
     std::memset(w->Maze.Cells, cellMouse, sizeof w->Maze.Cells); // leftovers everywhere
     FillTables(*w, kSentinel);
-    w->MouseX = 4, w->MouseY = 5, w->CatX = 6, w->CatY = 7;
+    w->Robots.MouseX = 4, w->Robots.MouseY = 5, w->Robots.CatX = 6, w->Robots.CatY = 7;
     w->PlacingActive = true;
     w->PaintCode = 3;
 
@@ -137,7 +138,7 @@ TEST_F(NewMazeTest, DefaultsBuildTheBorderedBoardAndSeedBothTables)
     EXPECT_EQ(CallsAfterLastErase(canvas), RedrawCalls(*w));
 
     for (int s = 0; s < TableRowCount; ++s)
-        for (const TQTable* table : {&w->MouseTable, &w->CatTable}) {
+        for (const TQTable* table : {&w->Tables.MouseTable, &w->Tables.CatTable}) {
             const double* row = (*table)[s];
             EXPECT_EQ(row[5], kSentinel) << s;
             if (s == 0 || s > 945) {
@@ -160,10 +161,10 @@ TEST_F(NewMazeTest, DefaultsBuildTheBorderedBoardAndSeedBothTables)
             ASSERT_NEAR(sum, 1.0, 1e-9) << s;
         }
 
-    EXPECT_EQ(w->MouseX, 4);
-    EXPECT_EQ(w->MouseY, 5);
-    EXPECT_EQ(w->CatX, 6);
-    EXPECT_EQ(w->CatY, 7);
+    EXPECT_EQ(w->Robots.MouseX, 4);
+    EXPECT_EQ(w->Robots.MouseY, 5);
+    EXPECT_EQ(w->Robots.CatX, 6);
+    EXPECT_EQ(w->Robots.CatY, 7);
     EXPECT_TRUE(w->PlacingActive);
     EXPECT_EQ(w->PaintCode, 3);
 }
@@ -183,13 +184,13 @@ TEST_F(NewMazeTest, OneByOneBoardIsOneWallAndItsRowIsSeededCatFirst)
     EXPECT_EQ(w->BoardWidth, 20);
     EXPECT_EQ(w->BoardHeight, 20);
     EXPECT_TRUE(random.integers.empty());
-    EXPECT_NEAR(w->CatTable[1][0], 0.96, 1e-9);
-    EXPECT_NEAR(w->MouseTable[1][3], 0.96, 1e-9);
+    EXPECT_NEAR(w->Tables.CatTable[1][0], 0.96, 1e-9);
+    EXPECT_NEAR(w->Tables.MouseTable[1][3], 0.96, 1e-9);
     for (int a : {1, 2, 3, 4})
-        EXPECT_EQ(w->CatTable[1][a], 0.01);
+        EXPECT_EQ(w->Tables.CatTable[1][a], 0.01);
     for (int a : {0, 1, 2, 4})
-        EXPECT_EQ(w->MouseTable[1][a], 0.01);
-    EXPECT_EQ(w->CatTable[2][0], 0.0); // the row after the board is left alone
+        EXPECT_EQ(w->Tables.MouseTable[1][a], 0.01);
+    EXPECT_EQ(w->Tables.CatTable[2][0], 0.0); // the row after the board is left alone
 }
 
 struct RefusalCase {
@@ -282,12 +283,12 @@ TEST_P(NewMazeAbandonTest, CancelOrBadAnswerLeavesTheMazeAsItWas)
     w->Maze.Cells[3][2] = cellWall; // an edit since the last New
     w->MazeReady = false;
     FillTables(*w, kSentinel);
-    const auto before = std::make_unique<World>(*w);
+    const auto before = std::make_unique<EditedWorld>(*w);
 
     ui.inputAnswers.assign(c.answers.begin(), c.answers.end());
     std::optional<std::string> error;
     try {
-        NewMaze(*w, ui, random, canvas);
+        NewMaze(*w, *w, ui, random, canvas);
     } catch (const EConvertError& e) {
         error = e.what();
     }
@@ -296,8 +297,8 @@ TEST_P(NewMazeAbandonTest, CancelOrBadAnswerLeavesTheMazeAsItWas)
     EXPECT_TRUE(ui.inputAnswers.empty());
     EXPECT_TRUE(SameBytes(w->Maze, before->Maze));
     EXPECT_TRUE(SameBytes(w->WorkMaze, before->WorkMaze));
-    EXPECT_TRUE(SameBytes(w->MouseTable, before->MouseTable));
-    EXPECT_TRUE(SameBytes(w->CatTable, before->CatTable));
+    EXPECT_TRUE(SameBytes(w->Tables.MouseTable, before->Tables.MouseTable));
+    EXPECT_TRUE(SameBytes(w->Tables.CatTable, before->Tables.CatTable));
     EXPECT_EQ(w->BoardWidth, before->BoardWidth);
     EXPECT_EQ(w->BoardHeight, before->BoardHeight);
     EXPECT_FALSE(w->MazeReady);
@@ -323,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(NewMazeTest, InputTextHoldsTheLatestAnswer)
 {
     ui.inputAnswers = {"35", "x7"};
-    EXPECT_THROW(NewMaze(*w, ui, random, canvas), EConvertError);
+    EXPECT_THROW(NewMaze(*w, *w, ui, random, canvas), EConvertError);
     EXPECT_EQ(w->InputText, "x7");
 }
 
@@ -347,7 +348,7 @@ TEST_F(NewMazeTest, TicksDuringTheBoxesLeaveNothingBesideASmallerBoard)
     };
     ui.inputAnswers = {"3", "2", "20"};
 
-    NewMaze(*w, ui, random, image.canvas());
+    NewMaze(*w, *w, ui, random, image.canvas());
 
     TestImage expected(200, 100);
     DrawBoard(*w, expected.canvas());
@@ -365,7 +366,7 @@ protected:
         w->PaintCode = 2;
     }
 
-    std::unique_ptr<World> w = std::make_unique<World>();
+    std::unique_ptr<EditedWorld> w = std::make_unique<EditedWorld>();
     ScriptedUi ui;
     RecordingCanvas canvas;
 };
@@ -374,7 +375,7 @@ protected:
 // 1..100 is emptied, border and robots included; nothing else changes.
 TEST_F(ClearTest, YesSaysSoThenEmptiesTheGridAndRedraws)
 {
-    const auto before = std::make_unique<World>(*w);
+    const auto before = std::make_unique<EditedWorld>(*w);
     std::optional<std::vector<std::string>> gridDuringNotice;
     ui.duringModal = [&] {
         if (ui.events.back() == "inform:Mazora is clear")
@@ -398,10 +399,10 @@ TEST_F(ClearTest, YesSaysSoThenEmptiesTheGridAndRedraws)
     std::memcpy(cellsRestored.Cells, before->Maze.Cells, sizeof cellsRestored.Cells);
     EXPECT_TRUE(SameBytes(cellsRestored, before->Maze));
     EXPECT_TRUE(SameBytes(w->WorkMaze, before->WorkMaze));
-    EXPECT_TRUE(SameBytes(w->CatTable, before->CatTable));
-    EXPECT_TRUE(SameBytes(w->MouseTable, before->MouseTable));
-    EXPECT_EQ(w->MouseX, before->MouseX);
-    EXPECT_EQ(w->CatX, before->CatX);
+    EXPECT_TRUE(SameBytes(w->Tables.CatTable, before->Tables.CatTable));
+    EXPECT_TRUE(SameBytes(w->Tables.MouseTable, before->Tables.MouseTable));
+    EXPECT_EQ(w->Robots.MouseX, before->Robots.MouseX);
+    EXPECT_EQ(w->Robots.CatX, before->Robots.CatX);
     EXPECT_EQ(w->BoardWidth, before->BoardWidth);
     EXPECT_TRUE(w->MazeReady);
     EXPECT_TRUE(w->PlacingActive);
@@ -411,7 +412,7 @@ TEST_F(ClearTest, YesSaysSoThenEmptiesTheGridAndRedraws)
 // No: only the redraw.
 TEST_F(ClearTest, NoOnlyRedraws)
 {
-    const auto before = std::make_unique<World>(*w);
+    const auto before = std::make_unique<EditedWorld>(*w);
     ui.confirmAnswers = {false};
     ClearMaze(*w, ui, canvas);
 

@@ -10,6 +10,7 @@
 
 #include "AsciiMaze.h"
 #include "CaseNames.h"
+#include "EditedWorld.h"
 #include "RecordingCanvas.h"
 #include "ScriptedUi.h"
 #include "commands/BoardCommands.h"
@@ -27,7 +28,7 @@ std::pair<int, int> Middle(int x, int y) { return {(x - 1) * kCs + kCs / 2, (y -
 
 class PaintStrokeTest : public testing::Test {
 protected:
-    std::unique_ptr<World> w = std::make_unique<World>();
+    std::unique_ptr<EditedWorld> w = std::make_unique<EditedWorld>();
     ScriptedUi ui;
     RecordingCanvas canvas;
     PaintStroke stroke;
@@ -45,7 +46,7 @@ protected:
     void Drag(int x, int y)
     {
         const auto [px, py] = Middle(x, y);
-        stroke.DragTo(*w, ui, canvas, px, py);
+        stroke.DragTo(*w, *w, ui, canvas, px, py);
     }
 };
 
@@ -123,8 +124,8 @@ TEST_F(PaintStrokeTest, StayingOnThePressedCellIsNoStroke)
     LoadAscii(*w, {"...."});
     Placing(cellWall);
     stroke.Press(*w, 3, 10);
-    stroke.DragTo(*w, ui, canvas, 17, 4);
-    stroke.DragTo(*w, ui, canvas, 20, 19); // the grid line belongs to the cell before it
+    stroke.DragTo(*w, *w, ui, canvas, 17, 4);
+    stroke.DragTo(*w, *w, ui, canvas, 20, 19); // the grid line belongs to the cell before it
     stroke.Release();
 
     EXPECT_FALSE(stroke.Started());
@@ -155,16 +156,16 @@ TEST_F(PaintStrokeTest, BeginsWithTheClickThenRepaintsOnlyTheCellsCrossed)
 {
     LoadAscii(*w, {"....", "...."});
     Placing(cellWall);
-    auto clicked = std::make_unique<World>(*w);
+    auto clicked = std::make_unique<EditedWorld>(*w);
     ScriptedUi clickUi;
     RecordingCanvas clickCanvas;
-    ClickBoard(*clicked, clickUi, clickCanvas, 7, 9);
+    ClickBoard(*clicked, *clicked, clickUi, clickCanvas, 7, 9);
 
     stroke.Press(*w, 7, 9);
-    stroke.DragTo(*w, ui, canvas, 25, 9); // into (2, 1)
+    stroke.DragTo(*w, *w, ui, canvas, 25, 9); // into (2, 1)
     std::vector<std::string> expected = clickCanvas.calls;
     {
-        auto after = std::make_unique<World>(*clicked);
+        auto after = std::make_unique<EditedWorld>(*clicked);
         after->Maze.Cells[2][1] = cellWall;
         RecordingCanvas square;
         PaintCellSquare(*after, square, 2, 1);
@@ -176,7 +177,7 @@ TEST_F(PaintStrokeTest, BeginsWithTheClickThenRepaintsOnlyTheCellsCrossed)
     EXPECT_EQ(w->ClickY, 9);
 
     canvas.calls.clear();
-    stroke.DragTo(*w, ui, canvas, 25, 30); // down into (2, 2)
+    stroke.DragTo(*w, *w, ui, canvas, 25, 30); // down into (2, 2)
     RecordingCanvas square;
     PaintCellSquare(*w, square, 2, 2);
     EXPECT_EQ(canvas.calls, square.calls);
@@ -231,10 +232,10 @@ TEST_F(PaintStrokeTest, OffTheBoardNothingIsTouched)
     LoadAscii(*w, {"...", "..."});
     Placing(cellWall);
     Press(3, 1);
-    stroke.DragTo(*w, ui, canvas, 500, 10);
-    stroke.DragTo(*w, ui, canvas, 500, 30);
+    stroke.DragTo(*w, *w, ui, canvas, 500, 10);
+    stroke.DragTo(*w, *w, ui, canvas, 500, 30);
     Drag(3, 2);
-    stroke.DragTo(*w, ui, canvas, -50, 30);
+    stroke.DragTo(*w, *w, ui, canvas, -50, 30);
     EXPECT_EQ(AsciiOf(*w), (std::vector<std::string>{"..#", "###"}));
 }
 
@@ -242,7 +243,7 @@ TEST_F(PaintStrokeTest, OffTheBoardNothingIsTouched)
 // at every pixel on and around a board of odd cell size.
 TEST(PlacingCellTest, SameCellAsFormClick)
 {
-    auto w = std::make_unique<World>();
+    auto w = std::make_unique<EditedWorld>();
     LoadAscii(*w, {"...", "...", "..."}, 7);
     const auto empty = AsciiOf(*w);
     w->PlacingActive = true;
@@ -252,7 +253,7 @@ TEST(PlacingCellTest, SameCellAsFormClick)
     for (int py = -2; py <= 23; ++py)
         for (int px = -2; px <= 23; ++px) {
             LoadAscii(*w, empty, 7);
-            ClickBoard(*w, ui, canvas, px, py);
+            ClickBoard(*w, *w, ui, canvas, px, py);
             std::optional<std::pair<int, int>> toggled;
             for (int x = 1; x <= 3; ++x)
                 for (int y = 1; y <= 3; ++y)

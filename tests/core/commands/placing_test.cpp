@@ -13,6 +13,7 @@
 
 #include "AsciiMaze.h"
 #include "CaseNames.h"
+#include "EditedWorld.h"
 #include "RecordingCanvas.h"
 #include "ScriptedUi.h"
 #include "commands/BoardCommands.h"
@@ -56,7 +57,7 @@ Cell ChangedCell(const std::vector<std::string>& before, const std::vector<std::
 
 class PlacingTest : public testing::Test {
 protected:
-    std::unique_ptr<World> w = std::make_unique<World>();
+    std::unique_ptr<EditedWorld> w = std::make_unique<EditedWorld>();
     ScriptedUi ui;
     RecordingCanvas canvas;
 };
@@ -91,10 +92,10 @@ TEST_P(ModeCommandTest, SwitchesPlacingModeAsTheCommandSays)
     ui.status = "old";
 
     switch (c.command) {
-    case Command::Wall: StartPlacing(*w, ui, canvas, PaintKind::Wall); break;
-    case Command::Robot1: StartPlacing(*w, ui, canvas, PaintKind::Mouse); break;
-    case Command::Robot2: StartPlacing(*w, ui, canvas, PaintKind::Cat); break;
-    case Command::End: EndPlacing(*w, canvas); break;
+    case Command::Wall: StartPlacing(*w, *w, ui, canvas, PaintKind::Wall); break;
+    case Command::Robot1: StartPlacing(*w, *w, ui, canvas, PaintKind::Mouse); break;
+    case Command::Robot2: StartPlacing(*w, *w, ui, canvas, PaintKind::Cat); break;
+    case Command::End: EndPlacing(*w, *w, canvas); break;
     }
 
     EXPECT_EQ(ui.status, c.status);
@@ -121,9 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PlacingTest, AnotherModeSwitchesTheCodeAtOnce)
 {
     LoadAscii(*w, kEmpty10);
-    StartPlacing(*w, ui, canvas, PaintKind::Wall);
-    StartPlacing(*w, ui, canvas, PaintKind::Cat);
-    ClickBoard(*w, ui, canvas, 45, 30);
+    StartPlacing(*w, *w, ui, canvas, PaintKind::Wall);
+    StartPlacing(*w, *w, ui, canvas, PaintKind::Cat);
+    ClickBoard(*w, *w, ui, canvas, 45, 30);
     EXPECT_EQ(w->Maze.Cells[3][2], cellCat);
 }
 
@@ -150,7 +151,7 @@ TEST_P(ClickPositionTest, TogglesTheCellUnderTheClick)
     w->PlacingActive = true;
     w->PaintCode = cellWall;
 
-    ClickBoard(*w, ui, canvas, c.x, c.y);
+    ClickBoard(*w, *w, ui, canvas, c.x, c.y);
 
     EXPECT_EQ(ui.status, "Wall at X= " + std::to_string(c.x) + "; Y= " + std::to_string(c.y));
     EXPECT_EQ(w->ClickX, c.x);
@@ -206,7 +207,7 @@ TEST_P(HitTestTest, SameCellAsThePairwiseDistanceRule)
         return hit;
     };
     auto check = [&](int clickX, int clickY) {
-        ClickBoard(*w, ui, canvas, clickX, clickY);
+        ClickBoard(*w, *w, ui, canvas, clickX, clickY);
         ASSERT_EQ(ChangedCell(empty, AsciiOf(*w)), expected(clickX, clickY)) << clickX << "," << clickY;
         std::memset(w->Maze.Cells, cellEmpty, sizeof w->Maze.Cells);
     };
@@ -248,13 +249,13 @@ TEST_P(ToggleTest, ToggleRule)
     LoadAscii(*w, kToggleBoard);
     w->PlacingActive = true;
     w->PaintCode = c.paintCode;
-    const int mouseX = w->MouseX, catX = w->CatX;
+    const int mouseX = w->Robots.MouseX, catX = w->Robots.CatX;
 
-    ClickBoard(*w, ui, canvas, (c.x - 1) * 20 + 10, (c.y - 1) * 20 + 10);
+    ClickBoard(*w, *w, ui, canvas, (c.x - 1) * 20 + 10, (c.y - 1) * 20 + 10);
 
     EXPECT_EQ(AsciiOf(*w), c.after);
-    EXPECT_EQ(w->MouseX, mouseX);
-    EXPECT_EQ(w->CatX, catX);
+    EXPECT_EQ(w->Robots.MouseX, mouseX);
+    EXPECT_EQ(w->Robots.CatX, catX);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -279,7 +280,7 @@ TEST_F(PlacingTest, ClickOutsidePlacingModeOnlyRecordsThePosition)
 {
     LoadAscii(*w, kEmpty10);
     ui.status = "old";
-    ClickBoard(*w, ui, canvas, 45, 30);
+    ClickBoard(*w, *w, ui, canvas, 45, 30);
 
     EXPECT_EQ(w->ClickX, 45);
     EXPECT_EQ(w->ClickY, 30);
@@ -297,7 +298,7 @@ TEST_F(PlacingTest, ClicksFollowTheCurrentCellSize)
     w->Maze.CellSize = 30;
     w->PlacingActive = true;
     w->PaintCode = cellWall;
-    ClickBoard(*w, ui, canvas, 250, 30);
+    ClickBoard(*w, *w, ui, canvas, 250, 30);
     EXPECT_EQ(w->Maze.Cells[9][1], cellWall);
 }
 
@@ -311,12 +312,12 @@ TEST_F(PlacingTest, OversizedBoardNeverReachesPastTheGrid)
     w->PlacingActive = true;
     w->PaintCode = cellWall;
 
-    ClickBoard(*w, ui, canvas, 2500, 2500); // column and row 125
+    ClickBoard(*w, *w, ui, canvas, 2500, 2500); // column and row 125
     for (int x = 0; x <= MaxGridIndex; ++x)
         for (int y = 0; y <= MaxGridIndex; ++y)
             ASSERT_EQ(w->Maze.Cells[x][y], cellEmpty);
 
-    ClickBoard(*w, ui, canvas, 1995, 30); // the last column of the grid
+    ClickBoard(*w, *w, ui, canvas, 1995, 30); // the last column of the grid
     EXPECT_EQ(w->Maze.Cells[100][2], cellWall);
 }
 

@@ -112,16 +112,16 @@ void ExpectRoundTrips(const fs::path& source, const fs::path& folder)
     EXPECT_TRUE(lesson->Lesson == opened->Lesson);
     // No learner text is the default learner, which a lesson file names.
     EXPECT_EQ(lesson->LearnerSpec, opened->LearnerSpec.empty() ? "q" : opened->LearnerSpec);
-    EXPECT_TRUE(SameRows(lesson->CatTable, opened->CatTable, rows));
-    EXPECT_TRUE(SameRows(lesson->MouseTable, opened->MouseTable, rows));
+    EXPECT_TRUE(SameRows(lesson->Tables.CatTable, opened->Tables.CatTable, rows));
+    EXPECT_TRUE(SameRows(lesson->Tables.MouseTable, opened->Tables.MouseTable, rows));
 
     // A maze file holds the board without its lesson cells, and the tables.
     world = std::make_unique<World>(*opened);
     const std::unique_ptr<World> maze = SavedAndOpened(*world, folder, "back.mzr");
     ASSERT_TRUE(maze) << "the maze file written does not open";
     EXPECT_TRUE(SameCells(opened->Maze, maze->Maze, true));
-    EXPECT_TRUE(SameRows(maze->CatTable, opened->CatTable, rows));
-    EXPECT_TRUE(SameRows(maze->MouseTable, opened->MouseTable, rows));
+    EXPECT_TRUE(SameRows(maze->Tables.CatTable, opened->Tables.CatTable, rows));
+    EXPECT_TRUE(SameRows(maze->Tables.MouseTable, opened->Tables.MouseTable, rows));
 }
 
 const fs::path kSource = MAZORA_SOURCE_DIR;

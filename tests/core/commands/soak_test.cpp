@@ -27,6 +27,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "AsciiMaze.h"
+#include "EditedWorld.h"
 #include "RecordingCanvas.h"
 #include "commands/BoardCommands.h"
 #include "commands/Chase.h"
@@ -97,7 +98,7 @@ protected:
     static std::int32_t Pixel(int cell) { return (cell - 1) * kCs + kCs / 2; }
     int Cell(int from, int to) { return std::uniform_int_distribution<int>(from, to)(edits); }
 
-    void ClickCell(int x, int y) { ClickBoard(*w, ui, image.canvas(), Pixel(x), Pixel(y)); }
+    void ClickCell(int x, int y) { ClickBoard(*w, *w, ui, image.canvas(), Pixel(x), Pixel(y)); }
 
     // Puts 'code' on a random empty cell of the board, by a click in its
     // placing mode, and goes back to placing walls.
@@ -108,13 +109,13 @@ protected:
             if (w->Maze.Cells[x][y] != cellEmpty)
                 continue;
             if (code == cellMouse)
-                StartPlacing(*w, ui, image.canvas(), PaintKind::Mouse);
+                StartPlacing(*w, *w, ui, image.canvas(), PaintKind::Mouse);
             else
-                StartPlacing(*w, ui, image.canvas(), PaintKind::Cat);
+                StartPlacing(*w, *w, ui, image.canvas(), PaintKind::Cat);
             ClickCell(x, y);
             break;
         }
-        StartPlacing(*w, ui, image.canvas(), PaintKind::Wall);
+        StartPlacing(*w, *w, ui, image.canvas(), PaintKind::Wall);
     }
 
     // A stroke of walls (or of their removal) across a few cells.
@@ -123,7 +124,7 @@ protected:
         const int x = Cell(2, kXs - 1), y = Cell(2, kYs - 1);
         stroke.Press(*w, Pixel(x), Pixel(y));
         for (int i = 0; i < 4; ++i)
-            stroke.DragTo(*w, ui, image.canvas(), Pixel(std::clamp(x + Cell(-3, 3), 1, kXs)),
+            stroke.DragTo(*w, *w, ui, image.canvas(), Pixel(std::clamp(x + Cell(-3, 3), 1, kXs)),
                           Pixel(std::clamp(y + Cell(-3, 3), 1, kYs)));
         stroke.Release();
     }
@@ -133,7 +134,7 @@ protected:
     {
         for (int s = 1; s <= TableRowsInUse(*w); ++s)
             for (int a = 0; a < ActionCount; ++a)
-                if (!std::isfinite(w->CatTable[s][a]) || !std::isfinite(w->MouseTable[s][a]))
+                if (!std::isfinite(w->Tables.CatTable[s][a]) || !std::isfinite(w->Tables.MouseTable[s][a]))
                     return false;
         return true;
     }
@@ -145,7 +146,7 @@ protected:
         return image == redrawn;
     }
 
-    std::unique_ptr<World> w = std::make_unique<World>();
+    std::unique_ptr<EditedWorld> w = std::make_unique<EditedWorld>();
     TestImage image{kXs * kCs + 1, kYs* kCs + 1};
     QuietUi ui;
     Xoshiro256 random{20240101};
@@ -159,7 +160,7 @@ TEST_F(ChaseSoak, HundredThousandTicksOfTheSmartCatWithEditsStayInBoundsAndFlat)
     LoadAscii(*w, BorderedBoard(kXs, kYs, 3, 3, kXs - 2, kYs - 2), kCs);
     SeedTables(*w, random, ResetChoice::Both);
     DrawBoard(*w, image.canvas());
-    StartPlacing(*w, ui, image.canvas(), PaintKind::Wall);
+    StartPlacing(*w, *w, ui, image.canvas(), PaintKind::Wall);
     for (int i = 0; i < 150; ++i) // some walls inside
         ClickCell(Cell(2, kXs - 1), Cell(2, kYs - 1));
     RunTraining(*w, random, ui);

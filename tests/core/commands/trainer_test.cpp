@@ -42,7 +42,7 @@ int GreedyChaseTicks(World& world, int limit)
     const ChaseOptions options{true, true, true};
     for (int tick = 1; tick <= limit; ++tick) {
         ChaseTick(world, options, ui, random, timer, image.canvas());
-        if (world.CatMoveResult == moveCaught)
+        if (world.Chase.CatMoveResult == moveCaught)
             return tick;
     }
     return -1;
@@ -91,8 +91,8 @@ protected:
     void SetUp() override
     {
         LoadAscii(*world, {"######", "#C...#", "#M...#", "######"});
-        FillTable(world->CatTable, 0.2);
-        FillTable(world->MouseTable, 0.3);
+        FillTable(world->Tables.CatTable, 0.2);
+        FillTable(world->Tables.MouseTable, 0.3);
     }
 
     std::unique_ptr<World> world = std::make_unique<World>();
@@ -107,7 +107,7 @@ TEST_P(TrainerStepTest, UpdatesOneWeightByTheRule)
 {
     const StepCase c = GetParam();
     for (const auto& [s, row] : c.rows)
-        SetRow(world->CatTable, s, row);
+        SetRow(world->Tables.CatTable, s, row);
     random.reals.assign(c.reals.begin(), c.reals.end());
     random.integers.assign(c.integers.begin(), c.integers.end());
     auto before = std::make_unique<World>(*world);
@@ -117,10 +117,10 @@ TEST_P(TrainerStepTest, UpdatesOneWeightByTheRule)
     ASSERT_EQ(trainer.StartState(), 8);
     EXPECT_EQ(trainer.Run(1), 1);
 
-    EXPECT_NEAR(world->CatTable[8][c.column], c.weight, 1e-12);
-    before->CatTable[8][c.column] = world->CatTable[8][c.column];
-    EXPECT_TRUE(SameBytes(before->CatTable, world->CatTable)) << "another weight changed";
-    EXPECT_TRUE(SameBytes(before->MouseTable, world->MouseTable));
+    EXPECT_NEAR(world->Tables.CatTable[8][c.column], c.weight, 1e-12);
+    before->Tables.CatTable[8][c.column] = world->Tables.CatTable[8][c.column];
+    EXPECT_TRUE(SameBytes(before->Tables.CatTable, world->Tables.CatTable)) << "another weight changed";
+    EXPECT_TRUE(SameBytes(before->Tables.MouseTable, world->Tables.MouseTable));
     std::vector<std::string> draws(c.reals.size(), "u");
     draws.insert(draws.end(), c.integers.size(), "i4");
     EXPECT_EQ(random.draws, draws);
@@ -161,9 +161,9 @@ TEST(TrainerStep, AWeightedStepOnAZeroRowDrawsAMoveEvenly)
 {
     auto world = std::make_unique<World>();
     LoadAscii(*world, {"######", "#C...#", "#M...#", "######"});
-    FillTable(world->CatTable, 0.2);
-    SetRow(world->CatTable, 8, {0.1, 0.1, 0.1, 0.5, 0.1}); // greedy: Right
-    SetRow(world->CatTable, 9, {0, 0, 0, 0, 0});
+    FillTable(world->Tables.CatTable, 0.2);
+    SetRow(world->Tables.CatTable, 8, {0.1, 0.1, 0.1, 0.5, 0.1}); // greedy: Right
+    SetRow(world->Tables.CatTable, 9, {0, 0, 0, 0, 0});
     ScriptedRandom random;
     random.reals = {0.2, 0.7};
     random.integers = {actRight};
@@ -171,8 +171,8 @@ TEST(TrainerStep, AWeightedStepOnAZeroRowDrawsAMoveEvenly)
     ASSERT_FALSE(trainer.Begin());
     trainer.Run(2);
     EXPECT_EQ(trainer.CurrentState(), 10);
-    EXPECT_NEAR(world->CatTable[9][actRight], 0.1 * 0.99 * 0.2, 1e-12);
-    EXPECT_EQ(world->CatTable[9][actDown], 0);
+    EXPECT_NEAR(world->Tables.CatTable[9][actRight], 0.1 * 0.99 * 0.2, 1e-12);
+    EXPECT_EQ(world->Tables.CatTable[9][actDown], 0);
     EXPECT_EQ(random.draws, (std::vector<std::string>{"u", "u", "i4"}));
 }
 
@@ -181,15 +181,15 @@ TEST(TrainerStep, AStepOffTheBoardIsABump)
 {
     auto world = std::make_unique<World>();
     LoadAscii(*world, {"C.M"});
-    FillTable(world->CatTable, 0.2);
+    FillTable(world->Tables.CatTable, 0.2);
     ScriptedRandom random;
     random.reals = {0.5, 0.5}; // Up
     Trainer trainer(*world, random);
     ASSERT_FALSE(trainer.Begin());
     trainer.Run(1);
     EXPECT_EQ(trainer.CurrentState(), 1);
-    EXPECT_NEAR(world->CatTable[1][actUp], 0.1498, 1e-12);
-    EXPECT_EQ(world->CatTable[0][actUp], 0.2);
+    EXPECT_NEAR(world->Tables.CatTable[1][actUp], 0.1498, 1e-12);
+    EXPECT_EQ(world->Tables.CatTable[0][actUp], 0.2);
 }
 
 // An update that overflows stops the run with the platform's text and
@@ -198,10 +198,10 @@ TEST(TrainerStep, AnOverflowingUpdateThrowsAndKeepsTheWeight)
 {
     auto world = std::make_unique<World>();
     LoadAscii(*world, {"######", "#C...#", "#M...#", "######"});
-    FillTable(world->CatTable, 0.0);
-    SetRow(world->CatTable, 8, {0, 0, 0, 0.5, 0});           // greedy: Right
-    SetRow(world->CatTable, 9, {-1e308, 0, 0, -0.7e308, 0}); // no distribution
-    SetRow(world->CatTable, 10, {1.7e308, 0, 0, 0, 0});
+    FillTable(world->Tables.CatTable, 0.0);
+    SetRow(world->Tables.CatTable, 8, {0, 0, 0, 0.5, 0});           // greedy: Right
+    SetRow(world->Tables.CatTable, 9, {-1e308, 0, 0, -0.7e308, 0}); // no distribution
+    SetRow(world->Tables.CatTable, 10, {1.7e308, 0, 0, 0, 0});
     ScriptedRandom random;
     random.reals = {0.2, 0.7};
     random.integers = {actRight};
@@ -213,8 +213,8 @@ TEST(TrainerStep, AnOverflowingUpdateThrowsAndKeepsTheWeight)
     } catch (const EOverflow& e) {
         EXPECT_STREQ(e.what(), "Floating point overflow");
     }
-    EXPECT_EQ(world->CatTable[9][actRight], -0.7e308);
-    EXPECT_NEAR(world->CatTable[8][actRight], 0.45, 1e-12);
+    EXPECT_EQ(world->Tables.CatTable[9][actRight], -0.7e308);
+    EXPECT_NEAR(world->Tables.CatTable[8][actRight], 0.45, 1e-12);
 }
 
 // Tables whose rows are no distribution learn like any other: a table of
@@ -226,7 +226,7 @@ TEST_P(TrainerOddTableTest, LearnsWithoutHittingTheStepLimit)
 {
     auto world = std::make_unique<World>();
     LoadAscii(*world, BorderedBoard(20, 15, 2, 2, 19, 14));
-    FillTable(world->CatTable, GetParam());
+    FillTable(world->Tables.CatTable, GetParam());
     Xoshiro256 random{3};
     Trainer trainer(*world, random);
     ASSERT_FALSE(trainer.Begin());
@@ -261,8 +261,8 @@ TEST_P(TrainerRefusalTest, SaysSoAndChangesNothing)
     const RefusalCase c = GetParam();
     auto world = std::make_unique<World>();
     LoadAscii(*world, c.maze);
-    FillTable(world->CatTable, 0.2);
-    world->MouseX = world->MouseY = world->CatX = world->CatY = 9;
+    FillTable(world->Tables.CatTable, 0.2);
+    world->Robots.MouseX = world->Robots.MouseY = world->Robots.CatX = world->Robots.CatY = 9;
     world->WorkMaze.Cells[2][2] = 7;
     auto before = std::make_unique<World>(*world);
     ScriptedRandom random;
@@ -270,10 +270,10 @@ TEST_P(TrainerRefusalTest, SaysSoAndChangesNothing)
     RunTraining(*world, random, ui);
     EXPECT_EQ(ui.messages, std::vector<std::string>{c.message});
     EXPECT_TRUE(random.draws.empty());
-    EXPECT_TRUE(SameBytes(before->CatTable, world->CatTable));
+    EXPECT_TRUE(SameBytes(before->Tables.CatTable, world->Tables.CatTable));
     EXPECT_TRUE(SameBytes(before->WorkMaze, world->WorkMaze));
-    EXPECT_EQ(world->CatX, 9);
-    EXPECT_EQ(world->MouseY, 9);
+    EXPECT_EQ(world->Robots.CatX, 9);
+    EXPECT_EQ(world->Robots.MouseY, 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -292,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Trainer, WithoutAMazeIsADivisionByZeroAndChangesNothing)
 {
     auto world = std::make_unique<World>();
-    FillTable(world->CatTable, 0.2);
+    FillTable(world->Tables.CatTable, 0.2);
     ScriptedRandom random;
     ScriptedUi ui;
     try {
@@ -301,7 +301,7 @@ TEST(Trainer, WithoutAMazeIsADivisionByZeroAndChangesNothing)
     } catch (const EDivByZero& e) {
         EXPECT_STREQ(e.what(), "Division by zero");
     }
-    EXPECT_EQ(world->CatTable[1][0], 0.2);
+    EXPECT_EQ(world->Tables.CatTable[1][0], 0.2);
     EXPECT_TRUE(random.draws.empty());
 }
 
@@ -323,13 +323,13 @@ TEST(Trainer, TakesTheLiveMazeIntoTheWorkingCopyAndKeepsItsSnapshot)
     LoadAscii(*world, {"#####", "#C..#", "#..M#", "#####"});
     world->WorkMaze.Cells[3][2] = cellWall; // a stale working copy
     world->Maze.Cells[2][3] = cellWall;
-    world->CatX = world->CatY = 0;
+    world->Robots.CatX = world->Robots.CatY = 0;
     Xoshiro256 random{1};
     Trainer trainer(*world, random);
     ASSERT_FALSE(trainer.Begin());
     EXPECT_TRUE(SameBytes(world->WorkMaze, world->Maze));
-    EXPECT_EQ(world->CatX, 2);
-    EXPECT_EQ(world->CatY, 2);
+    EXPECT_EQ(world->Robots.CatX, 2);
+    EXPECT_EQ(world->Robots.CatY, 2);
     const std::int32_t cat = trainer.StartState();
     EXPECT_EQ(trainer.Board().Next(cat, actRight), cat + 1);
     EXPECT_EQ(trainer.Board().Next(cat, actDown), cat);
@@ -366,8 +366,8 @@ TEST(Trainer, ARunIs2000EpisodesAndSlicesLearnTheSame)
     for (const std::int64_t steps : a.EpisodeSteps())
         EXPECT_GE(steps, 1);
     EXPECT_EQ(a.EpisodeSteps(), b.EpisodeSteps());
-    EXPECT_TRUE(SameBytes(whole->CatTable, sliced->CatTable));
-    EXPECT_TRUE(SameBytes(whole->MouseTable, before->MouseTable));
+    EXPECT_TRUE(SameBytes(whole->Tables.CatTable, sliced->Tables.CatTable));
+    EXPECT_TRUE(SameBytes(whole->Tables.MouseTable, before->Tables.MouseTable));
     EXPECT_EQ(a.EpisodesCut(), 0);
 }
 
@@ -376,7 +376,7 @@ TEST(Trainer, CancelEndsTheRunKeepingWhatWasLearned)
 {
     auto world = std::make_unique<World>();
     LoadAscii(*world, BorderedBoard(12, 8, 2, 2, 11, 7));
-    FillTable(world->CatTable, 0.2);
+    FillTable(world->Tables.CatTable, 0.2);
     auto before = std::make_unique<World>(*world);
     Xoshiro256 random{4};
     Trainer trainer(*world, random);
@@ -387,7 +387,7 @@ TEST(Trainer, CancelEndsTheRunKeepingWhatWasLearned)
     EXPECT_EQ(trainer.Run(1000), 0);
     EXPECT_TRUE(trainer.Finished());
     EXPECT_EQ(trainer.EpisodesDone(), 5);
-    EXPECT_FALSE(SameBytes(world->CatTable, before->CatTable));
+    EXPECT_FALSE(SameBytes(world->Tables.CatTable, before->Tables.CatTable));
 }
 
 // A table edited into a trap (Stop alone weighs anything, so both rules
@@ -398,7 +398,7 @@ TEST(Trainer, EpisodesCaughtInATrapEndAtTheStepLimitAndAreCounted)
 {
     auto world = std::make_unique<World>();
     LoadAscii(*world, {"CM"});
-    SetRow(world->CatTable, 1, {0, 0, 0, 0, 1});
+    SetRow(world->Tables.CatTable, 1, {0, 0, 0, 0, 1});
     Xoshiro256 random{2};
     Trainer trainer(*world, random, 3);
     ASSERT_FALSE(trainer.Begin());
@@ -419,9 +419,9 @@ TEST(Trainer, ADeadEndWhoseMovesAllFellBelowZeroDoesNotHoldTheCat)
 {
     auto world = std::make_unique<World>();
     LoadAscii(*world, {"#######", "#M....#", "#####.#", "#####C#", "#######"});
-    FillTable(world->CatTable, 0.2);
+    FillTable(world->Tables.CatTable, 0.2);
     const int deadEnd = StateOf(world->Maze, 6, 4);
-    SetRow(world->CatTable, deadEnd, {-0.5, -0.5, -0.02, -0.5, 1e-300}); // greedy: Stop; weighted: no match
+    SetRow(world->Tables.CatTable, deadEnd, {-0.5, -0.5, -0.02, -0.5, 1e-300}); // greedy: Stop; weighted: no match
     Xoshiro256 random{5};
     Trainer trainer(*world, random, 20);
     ASSERT_FALSE(trainer.Begin());
@@ -483,8 +483,8 @@ TEST_P(TrainerHuntTest, TheGreedyCatReachesTheMouseNearlyTheShortestWay)
         RunTraining(*world, random, ui);
         ASSERT_TRUE(ui.messages.empty()) << ui.messages.front();
     }
-    const std::optional<int> shortest =
-        ShortestPathLength(world->Maze, world->CatX, world->CatY, world->MouseX, world->MouseY);
+    const std::optional<int> shortest = ShortestPathLength(world->Maze, world->Robots.CatX, world->Robots.CatY,
+                                                           world->Robots.MouseX, world->Robots.MouseY);
     ASSERT_TRUE(shortest);
     const int ticks = GreedyChaseTicks(*world, 10 * *shortest);
     EXPECT_GT(ticks, 0) << "the greedy cat never arrives";

@@ -17,7 +17,7 @@ TEST(PolicyCellReport, TellsTheCellsStateWeightsAndGreedyChoice)
 {
     auto w = std::make_unique<World>();
     LoadAscii(*w, {"####", "#C.#", "####"});
-    double* row = w->CatTable[StateOf(w->Maze, 3, 2)];
+    double* row = w->Tables.CatTable[StateOf(w->Maze, 3, 2)];
     const double weights[] = {0.125, 1e-20, 0.5, 0.5, -2.25};
     std::copy(std::begin(weights), std::end(weights), row);
     EXPECT_EQ(PolicyCellReport(*w, 3, 2),

@@ -38,7 +38,7 @@ Square SquareOf(const World& w, int x, int y)
 
 void SetRow(World& w, int x, int y, std::array<double, 5> weights)
 {
-    double* row = w.CatTable[StateOf(w.Maze, std::uint8_t(x), std::uint8_t(y))];
+    double* row = w.Tables.CatTable[StateOf(w.Maze, std::uint8_t(x), std::uint8_t(y))];
     std::copy(weights.begin(), weights.end(), row);
 }
 

@@ -135,7 +135,7 @@ TEST(LearnerSettingsInTheTrainer, OutOfRangeIsRefusedAndNothingChanges)
 {
     auto world = std::make_unique<World>();
     LoadAscii(*world, {"C..M"});
-    FillTable(world->CatTable, 0.2);
+    FillTable(world->Tables.CatTable, 0.2);
     auto before = std::make_unique<World>(*world);
     LearnerSettings settings;
     settings.alpha = 2;
@@ -143,7 +143,7 @@ TEST(LearnerSettingsInTheTrainer, OutOfRangeIsRefusedAndNothingChanges)
     Trainer trainer(*world, random, settings);
     EXPECT_EQ(trainer.Begin(), "The learning rate must be above 0 and at most 1, not 2.");
     EXPECT_EQ(trainer.Run(100), 0);
-    EXPECT_TRUE(SameBytes(before->CatTable, world->CatTable));
+    EXPECT_TRUE(SameBytes(before->Tables.CatTable, world->Tables.CatTable));
     EXPECT_TRUE(SameBytes(before->WorkMaze, world->WorkMaze));
 }
 

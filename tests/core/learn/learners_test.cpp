@@ -57,7 +57,7 @@ TEST_P(CorridorTest, LearnsTheWorkedTable)
     const CorridorCase c = GetParam();
     auto world = std::make_unique<World>();
     LoadAscii(*world, {"C..M"});
-    FillTable(world->CatTable, 0.7); // init zero clears the board's rows
+    FillTable(world->Tables.CatTable, 0.7); // init zero clears the board's rows
     LearnerSettings settings;
     settings.kind = c.kind;
     settings.alpha = 0.5;
@@ -78,9 +78,9 @@ TEST_P(CorridorTest, LearnsTheWorkedTable)
     EXPECT_TRUE(random.integers.empty()) << random.integers.size() << " integers left";
     for (int s = 1; s <= 4; ++s)
         for (int a = 0; a < 5; ++a)
-            EXPECT_NEAR(world->CatTable[s][a], c.rows[std::size_t(s - 1)][std::size_t(a)], 1e-12)
+            EXPECT_NEAR(world->Tables.CatTable[s][a], c.rows[std::size_t(s - 1)][std::size_t(a)], 1e-12)
                 << "row " << s << ", entry " << a;
-    EXPECT_EQ(world->CatTable[0][0], 0.7) << "row 0 is no state";
+    EXPECT_EQ(world->Tables.CatTable[0][0], 0.7) << "row 0 is no state";
 }
 
 const std::vector<double> kZeroRow = {0, 0, 0, 0, 0};
@@ -202,7 +202,7 @@ std::unique_ptr<World> MakeMaze(const GeneratedMaze& m)
     Xoshiro256 tables(m.seed + 1);
     for (int s = 0; s < TableRowCount; ++s)
         for (int a = 0; a < TableColumnCount; ++a)
-            world->CatTable[s][a] = 0.01 * tables.Random();
+            world->Tables.CatTable[s][a] = 0.01 * tables.Random();
     return world;
 }
 
@@ -223,8 +223,8 @@ class PlanTest : public testing::TestWithParam<GeneratedMaze> {};
 TEST_P(PlanTest, TheGreedyCatTakesAShortestWay)
 {
     const std::unique_ptr<World> world = MakeMaze(GetParam());
-    const std::optional<int> shortest =
-        ShortestPathLength(world->Maze, world->CatX, world->CatY, world->MouseX, world->MouseY);
+    const std::optional<int> shortest = ShortestPathLength(world->Maze, world->Robots.CatX, world->Robots.CatY,
+                                                           world->Robots.MouseX, world->Robots.MouseY);
     ASSERT_TRUE(shortest);
     LearnerSettings settings;
     settings.kind = LearnerKind::Plan;
@@ -292,8 +292,8 @@ TEST_P(UntilLearnedTest, EndsOnAShortestWay)
         LoadAscii(*world, Serpentine(c.serpentine == 1));
         world->WorkMaze = world->Maze;
     }
-    const std::optional<int> shortest =
-        ShortestPathLength(world->Maze, world->CatX, world->CatY, world->MouseX, world->MouseY);
+    const std::optional<int> shortest = ShortestPathLength(world->Maze, world->Robots.CatX, world->Robots.CatY,
+                                                           world->Robots.MouseX, world->Robots.MouseY);
     ASSERT_TRUE(shortest);
     LearnerSettings settings = DefaultSettings(c.kind);
     settings.untilLearned = true;
@@ -341,9 +341,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(UntilLearned, SweepingFromWeightsBelowZeroEndsOnAShortestWay)
 {
     const std::unique_ptr<World> world = MakeMaze({70, 50, 29, 0});
-    FillTable(world->CatTable, -0.3);
-    const std::optional<int> shortest =
-        ShortestPathLength(world->Maze, world->CatX, world->CatY, world->MouseX, world->MouseY);
+    FillTable(world->Tables.CatTable, -0.3);
+    const std::optional<int> shortest = ShortestPathLength(world->Maze, world->Robots.CatX, world->Robots.CatY,
+                                                           world->Robots.MouseX, world->Robots.MouseY);
     LearnerSettings settings = DefaultSettings(LearnerKind::Sweep);
     settings.untilLearned = true;
     Xoshiro256 random(29);
@@ -374,7 +374,7 @@ TEST(Sweeping, AnEpisodeCutShortHasItsPlanningDone)
     int bumps = 0;
     for (int s = 1; s <= 11; ++s)
         for (int a = 0; a < ActionCount; ++a) {
-            const double w = world->CatTable[s][a];
+            const double w = world->Tables.CatTable[s][a];
             EXPECT_TRUE(w == 0.0 || w == -0.5) << "row " << s << ", entry " << a << ": " << w;
             bumps += w == -0.5;
         }

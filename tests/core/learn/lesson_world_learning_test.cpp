@@ -40,7 +40,7 @@ TEST(PlanInALessonWorld, GivesTheValuesWorkedByHandOnASlipperyCorridor)
     Trainer trainer(*world, random, settings);
     ASSERT_FALSE(trainer.Begin());
     const double v2 = 10.0 / 11.0, v1 = 90.0 / 121.0;
-    const auto& q = world->CatTable;
+    const auto& q = world->Tables.CatTable;
     EXPECT_NEAR(q[2][actRight], v2, 1e-9);
     EXPECT_NEAR(q[1][actRight], v1, 1e-9);
     EXPECT_NEAR(q[2][actDown], 0.45 * v2 + 0.25 + 0.225 * v1, 1e-9);
@@ -141,7 +141,7 @@ TEST_P(MouseOutOfReach, IsRefusedBeforeAnyEpisode)
                         "are in the way): nothing was learned.");
     for (int s = 1; s <= world->Maze.XSize * world->Maze.YSize; ++s)
         for (int a = 0; a < 5; ++a)
-            EXPECT_EQ(world->CatTable.W[s][a], before->CatTable.W[s][a]);
+            EXPECT_EQ(world->Tables.CatTable.W[s][a], before->Tables.CatTable.W[s][a]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, MouseOutOfReach,
@@ -191,9 +191,9 @@ TEST(UntilLearnedInALessonWorld, EndsWhenTheGreedyPolicyIsPlansOptimalOne)
     for (int s = 1; s <= 16; ++s) {
         if (planned->Maze.Cells[(s - 1) % 4 + 1][(s - 1) / 4 + 1] == cellHole || s == 16)
             continue;
-        const double* best = planned->CatTable[s];
-        const int greedy = GreedyAction(world->CatTable[s]);
-        EXPECT_NEAR(best[greedy], planned->CatTable[s][GreedyAction(best)], 1e-9) << "state " << s;
+        const double* best = planned->Tables.CatTable[s];
+        const int greedy = GreedyAction(world->Tables.CatTable[s]);
+        EXPECT_NEAR(best[greedy], planned->Tables.CatTable[s][GreedyAction(best)], 1e-9) << "state " << s;
     }
 }
 

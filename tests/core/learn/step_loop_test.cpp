@@ -57,7 +57,7 @@ RunResult RunOnce(const LoopCase& c, bool forwarded, bool record, std::int64_t s
     RunResult out;
     out.world = std::make_unique<World>();
     LoadAscii(*out.world, {"#######", "#C....#", "#.##..#", "#....M#", "#######"});
-    FillTable(out.world->CatTable, 0.2);
+    FillTable(out.world->Tables.CatTable, 0.2);
     out.world->Lesson.slip = c.slip;
     if (c.windColumn != 0)
         out.world->Lesson.wind[std::size_t(c.windColumn)] = 1;
@@ -98,7 +98,7 @@ TEST_P(StepLoopTest, EveryInstantiationTakesTheSameSteps)
                 const RunResult run = RunOnce(c, forwarded, record, slice);
                 EXPECT_EQ(run.steps, reference.steps);
                 EXPECT_EQ(run.rewards, reference.rewards);
-                EXPECT_TRUE(SameBytes(run.world->CatTable, reference.world->CatTable));
+                EXPECT_TRUE(SameBytes(run.world->Tables.CatTable, reference.world->Tables.CatTable));
             }
 }
 

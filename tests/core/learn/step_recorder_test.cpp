@@ -41,7 +41,7 @@ TEST_P(RecordingTest, ChangesNoStep)
     auto run = [&](bool record) {
         auto world = std::make_unique<World>();
         LoadAscii(*world, kRoom);
-        FillTable(world->CatTable, 0.2);
+        FillTable(world->Tables.CatTable, 0.2);
         LearnerSettings settings = DefaultSettings(GetParam().kind);
         settings.episodes = 60;
         Xoshiro256 random(42);
@@ -57,7 +57,7 @@ TEST_P(RecordingTest, ChangesNoStep)
     const auto [plain, plainSteps] = run(false);
     const auto [recorded, recordedSteps] = run(true);
     EXPECT_EQ(plainSteps, recordedSteps);
-    EXPECT_TRUE(SameBytes(plain->CatTable, recorded->CatTable));
+    EXPECT_TRUE(SameBytes(plain->Tables.CatTable, recorded->Tables.CatTable));
 }
 
 INSTANTIATE_TEST_SUITE_P(Learners, RecordingTest,
@@ -79,8 +79,8 @@ struct Corridor {
     explicit Corridor(LearnerKind kind, int planning = 0)
     {
         LoadAscii(*world, {"C..M"});
-        FillTable(world->CatTable, 0.0);
-        world->CatTable[2][actRight] = 0.4;
+        FillTable(world->Tables.CatTable, 0.0);
+        world->Tables.CatTable[2][actRight] = 0.4;
         LearnerSettings settings;
         settings.kind = kind;
         settings.alpha = 0.5;
@@ -117,7 +117,7 @@ TEST(StepReport, GivesTheUpdateAsTheTableSawIt)
     EXPECT_DOUBLE_EQ(first.oldQ, 0.0);
     EXPECT_DOUBLE_EQ(first.target, 0.36);
     EXPECT_DOUBLE_EQ(first.newQ, 0.18);
-    EXPECT_DOUBLE_EQ(c.world->CatTable[1][actRight], 0.18);
+    EXPECT_DOUBLE_EQ(c.world->Tables.CatTable[1][actRight], 0.18);
     EXPECT_EQ(first.planningUpdates, 0);
     EXPECT_EQ(first.episode, 1);
     EXPECT_EQ(first.stepInEpisode, 1);
@@ -157,7 +157,7 @@ TEST(StepReport, CountsDynaQsPlanningApart)
     EXPECT_EQ(step.planningUpdates, 3);
     // The report is the real update; planning moved the same weight on.
     EXPECT_DOUBLE_EQ(step.newQ, 0.18);
-    EXPECT_DOUBLE_EQ(c.world->CatTable[1][actRight], 0.3375);
+    EXPECT_DOUBLE_EQ(c.world->Tables.CatTable[1][actRight], 0.3375);
 }
 
 // Prioritized sweeping exploring by untried pairs puts its planning off and
@@ -168,7 +168,7 @@ TEST(StepReport, SaysWhenSweepingPutsItsPlanningOff)
     for (const Exploration explore : {Exploration::Untried, Exploration::Epsilon}) {
         auto world = std::make_unique<World>();
         LoadAscii(*world, {"C..M"});
-        FillTable(world->CatTable, 0.0);
+        FillTable(world->Tables.CatTable, 0.0);
         LearnerSettings settings = DefaultSettings(LearnerKind::Sweep);
         settings.explore = explore;
         Xoshiro256 random(3);
@@ -223,7 +223,7 @@ struct RoomRun {
     explicit RoomRun(std::uint64_t seed) : random(seed)
     {
         LoadAscii(*world, kRoom);
-        FillTable(world->CatTable, 0.2);
+        FillTable(world->Tables.CatTable, 0.2);
         trainer = std::make_unique<Trainer>(*world, random, LearnerSettings{});
         EXPECT_FALSE(trainer->Begin());
     }

@@ -42,7 +42,8 @@ TEST_P(PlainStepsTest, MovesAndPaysByTheWallsAndTheMouse)
     auto world = std::make_unique<World>();
     LoadAscii(*world, {"C.#", "..M"});
     const TMazeRecord& maze = world->Maze;
-    const TrainingBoard board(maze, world->Lesson, world->MouseX, world->MouseY, world->CatX, world->CatY, kRewards);
+    const TrainingBoard board(maze, world->Lesson, world->Robots.MouseX, world->Robots.MouseY, world->Robots.CatX,
+                              world->Robots.CatY, kRewards);
     const std::int32_t start = StateOf(maze, 1, 1);
     const PlainSteps rules(board, kRewards, start);
     ScriptedRandom random; // the plain world draws nothing
@@ -70,7 +71,8 @@ TEST(StepRules, TheLessonWorldsRulesOnAPlainBoardAreThePlainOnes)
     auto world = std::make_unique<World>();
     LoadAscii(*world, {"C.#.", "..#.", "#..M"});
     const TMazeRecord& maze = world->Maze;
-    const TrainingBoard board(maze, world->Lesson, world->MouseX, world->MouseY, world->CatX, world->CatY, kRewards);
+    const TrainingBoard board(maze, world->Lesson, world->Robots.MouseX, world->Robots.MouseY, world->Robots.CatX,
+                              world->Robots.CatY, kRewards);
     ASSERT_TRUE(board.Plain());
     const std::int32_t start = StateOf(maze, 1, 1);
     const PlainSteps plain(board, kRewards, start);
@@ -95,7 +97,8 @@ TEST(StepRules, TheLessonWorldDrawsTheSlipOfAMove)
     LoadAscii(*world, {"...", "C.M", "..."});
     world->Lesson.slip = 0.5;
     const TMazeRecord& maze = world->Maze;
-    const TrainingBoard board(maze, world->Lesson, world->MouseX, world->MouseY, world->CatX, world->CatY, kRewards);
+    const TrainingBoard board(maze, world->Lesson, world->Robots.MouseX, world->Robots.MouseY, world->Robots.CatX,
+                              world->Robots.CatY, kRewards);
     const LessonSteps rules(board, StateOf(maze, 1, 2));
     const std::int32_t middle = StateOf(maze, 2, 2);
     ScriptedRandom random;

@@ -42,8 +42,8 @@ protected:
         LoadAscii(*world, {"C.", ".M"});
         for (int k = 0; k < TableRowCount; ++k)
             for (int j = 0; j < TableColumnCount; ++j) {
-                world->CatTable[k][j] = 10 * k + j + 0.5;
-                world->MouseTable[k][j] = -(10 * k + j + 0.5);
+                world->Tables.CatTable[k][j] = 10 * k + j + 0.5;
+                world->Tables.MouseTable[k][j] = -(10 * k + j + 0.5);
             }
     }
 
@@ -63,7 +63,7 @@ protected:
 TEST_F(TableGridTest, ShowWritesHeaderRowNumbersAndTheChosenTable)
 {
     LoadAscii(*world, {"....", "....", "...."}); // 4 x 3: twelve rows
-    world->CatTable[12][4] = 0.012345;
+    world->Tables.CatTable[12][4] = 0.012345;
     FillTableGrid(*world, grid, ShownTable::Cat);
     EXPECT_EQ(grid.RowCount(), 13);
     const char* const header[] = {"Down", "Left", "Up", "Right", "Stop"};
@@ -97,17 +97,17 @@ TEST_F(TableGridTest, ShowWithoutAMazeKeepsTwoRowsAndTheStaleRowOne)
 // row 0, entry 5 and the rows above N stay as they were.
 TEST_F(TableGridTest, UpdateAfterShowStoresTheShownWeightsBack)
 {
-    world->CatTable[2][1] = 0.123456;
+    world->Tables.CatTable[2][1] = 0.123456;
     const auto before = std::make_unique<World>(*world);
     FillTableGrid(*world, grid, ShownTable::Cat);
     ReadTableGrid(*world, grid, [] { return ShownTable::Cat; });
-    EXPECT_EQ(world->CatTable[2][1], 0.1235);
-    EXPECT_EQ(world->CatTable[4][4], 44.5);
+    EXPECT_EQ(world->Tables.CatTable[2][1], 0.1235);
+    EXPECT_EQ(world->Tables.CatTable[4][4], 44.5);
     for (int j = 0; j < TableColumnCount; ++j) {
-        EXPECT_EQ(world->CatTable[0][j], before->CatTable[0][j]);
-        EXPECT_EQ(world->CatTable[5][j], before->CatTable[5][j]);
+        EXPECT_EQ(world->Tables.CatTable[0][j], before->Tables.CatTable[0][j]);
+        EXPECT_EQ(world->Tables.CatTable[5][j], before->Tables.CatTable[5][j]);
     }
-    EXPECT_EQ(world->CatTable[3][5], before->CatTable[3][5]);
+    EXPECT_EQ(world->Tables.CatTable[3][5], before->Tables.CatTable[3][5]);
 }
 
 // The radio button is read at each store, not when the grid was filled.
@@ -115,15 +115,15 @@ TEST_F(TableGridTest, UpdateAfterSwitchingToMouseWritesTheCatsWeightsIntoTheMous
 {
     FillTableGrid(*world, grid, ShownTable::Cat);
     ReadTableGrid(*world, grid, [] { return ShownTable::Mouse; });
-    EXPECT_EQ(world->MouseTable[1][0], 10.5);
-    EXPECT_EQ(world->MouseTable[4][4], 44.5);
+    EXPECT_EQ(world->Tables.MouseTable[1][0], 10.5);
+    EXPECT_EQ(world->Tables.MouseTable[4][4], 44.5);
 
     int stores = 0;
     FillGrid("7");
     ReadTableGrid(*world, grid, [&] { return stores++ == 0 ? ShownTable::Cat : ShownTable::Mouse; });
-    EXPECT_EQ(world->CatTable[1][0], 7);
-    EXPECT_EQ(world->CatTable[1][1], 11.5);
-    EXPECT_EQ(world->MouseTable[1][1], 7);
+    EXPECT_EQ(world->Tables.CatTable[1][0], 7);
+    EXPECT_EQ(world->Tables.CatTable[1][1], 11.5);
+    EXPECT_EQ(world->Tables.MouseTable[1][1], 7);
 }
 
 struct TextCase {
@@ -140,8 +140,8 @@ TEST_P(UpdateAcceptsTest, StoresTheNumber)
 {
     FillGrid(GetParam().text);
     ReadTableGrid(*world, grid, [] { return ShownTable::Cat; });
-    EXPECT_EQ(world->CatTable[1][0], GetParam().value);
-    EXPECT_EQ(world->CatTable[4][4], GetParam().value);
+    EXPECT_EQ(world->Tables.CatTable[1][0], GetParam().value);
+    EXPECT_EQ(world->Tables.CatTable[4][4], GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, UpdateAcceptsTest,
@@ -163,11 +163,11 @@ TEST_P(UpdateRefusesTest, StopsAtTheBadTextKeepingTheStoresBeforeIt)
     } catch (const EConvertError& e) {
         EXPECT_EQ(std::string(e.what()), "'" + bad + "' is not a valid floating point value");
     }
-    EXPECT_EQ(world->CatTable[1][4], 1);
-    EXPECT_EQ(world->CatTable[2][1], 1);
-    EXPECT_EQ(world->CatTable[2][2], 22.5);
-    EXPECT_EQ(world->CatTable[2][3], 23.5);
-    EXPECT_EQ(world->CatTable[4][0], 40.5);
+    EXPECT_EQ(world->Tables.CatTable[1][4], 1);
+    EXPECT_EQ(world->Tables.CatTable[2][1], 1);
+    EXPECT_EQ(world->Tables.CatTable[2][2], 22.5);
+    EXPECT_EQ(world->Tables.CatTable[2][3], 23.5);
+    EXPECT_EQ(world->Tables.CatTable[4][0], 40.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, UpdateRefusesTest,
@@ -178,7 +178,7 @@ TEST_F(TableGridTest, UpdateBeforeAnyShowChangesNothing)
 {
     const auto before = std::make_unique<World>(*world);
     EXPECT_THROW(ReadTableGrid(*world, grid, [] { return ShownTable::Cat; }), EConvertError);
-    EXPECT_EQ(world->CatTable[1][0], before->CatTable[1][0]);
+    EXPECT_EQ(world->Tables.CatTable[1][0], before->Tables.CatTable[1][0]);
 }
 
 // A maze grown since the last "Show": the rows the grid lacks read as empty.
@@ -187,15 +187,15 @@ TEST_F(TableGridTest, UpdateFailsAtTheFirstRowTheGridDoesNotHave)
     FillTableGrid(*world, grid, ShownTable::Cat);
     LoadAscii(*world, {"C..", "..M"}); // six rows now, the grid has four
     for (int j = 0; j < 5; ++j)
-        world->CatTable[4][j] = 0;
+        world->Tables.CatTable[4][j] = 0;
     try {
         ReadTableGrid(*world, grid, [] { return ShownTable::Cat; });
         ADD_FAILURE();
     } catch (const EConvertError& e) {
         EXPECT_STREQ(e.what(), "'' is not a valid floating point value");
     }
-    EXPECT_EQ(world->CatTable[4][4], 44.5);
-    EXPECT_EQ(world->CatTable[5][0], 50.5);
+    EXPECT_EQ(world->Tables.CatTable[4][4], 44.5);
+    EXPECT_EQ(world->Tables.CatTable[5][0], 50.5);
 }
 
 // A board bigger than the tables shows and updates rows 1..3500 only.
@@ -207,7 +207,7 @@ TEST_F(TableGridTest, ShowAndUpdateStopAtTheTablesLastRow)
     EXPECT_EQ(grid.RowCount(), 3501);
     EXPECT_EQ(grid.Cell(0, 3500), "3500");
     ReadTableGrid(*world, grid, [] { return ShownTable::Cat; });
-    EXPECT_EQ(world->CatTable[3500][4], 35004.5);
+    EXPECT_EQ(world->Tables.CatTable[3500][4], 35004.5);
 }
 
 TEST(TableGrid, KeepsTextsOfRowsThatStayAndReadsOutsideAsEmpty)

@@ -38,7 +38,7 @@ protected:
         LoadAscii(*world, {"C...", "....", "...M"}); // twelve rows
         for (int k = 0; k < TableRowCount; ++k)
             for (int j = 0; j < TableColumnCount; ++j)
-                world->CatTable[k][j] = world->MouseTable[k][j] = 7.0;
+                world->Tables.CatTable[k][j] = world->Tables.MouseTable[k][j] = 7.0;
     }
 
     std::unique_ptr<World> world = std::make_unique<World>();
@@ -53,7 +53,7 @@ TEST_P(ResetTablesTest, SeedsTheChosenTablesAndNothingOutsideRowsOneToN)
     SeedTables(*world, random, c.choice);
     for (int k = 1; k <= 12; ++k) {
         for (const auto& [table, seeded] :
-             {std::pair{&world->CatTable, c.catSeeded}, std::pair{&world->MouseTable, c.mouseSeeded}}) {
+             {std::pair{&world->Tables.CatTable, c.catSeeded}, std::pair{&world->Tables.MouseTable, c.mouseSeeded}}) {
             const double* row = (*table)[k];
             if (seeded) {
                 EXPECT_GE(RowSum(row), 1.0) << k;
@@ -67,8 +67,8 @@ TEST_P(ResetTablesTest, SeedsTheChosenTablesAndNothingOutsideRowsOneToN)
         }
     }
     for (int k : {0, 13, 3500}) {
-        EXPECT_TRUE(AllAt(world->CatTable[k], 7.0)) << k;
-        EXPECT_TRUE(AllAt(world->MouseTable[k], 7.0)) << k;
+        EXPECT_TRUE(AllAt(world->Tables.CatTable[k], 7.0)) << k;
+        EXPECT_TRUE(AllAt(world->Tables.MouseTable[k], 7.0)) << k;
     }
 }
 
@@ -91,10 +91,10 @@ TEST(SeedTables, BothDrawsTheCatsColumnFirstAndTheCatsRowGoverns)
     SeedTables(*world, random, ResetChoice::Both);
     EXPECT_EQ(random.draws.size(), 190u);
     EXPECT_EQ(random.draws.front(), "i5");
-    EXPECT_NEAR(world->CatTable[1][0], 0.96, 1e-9);
-    EXPECT_NEAR(world->MouseTable[1][3], 0.96, 1e-9);
-    EXPECT_EQ(world->CatTable[1][3], 0.01);
-    EXPECT_EQ(world->MouseTable[1][0], 0.01);
+    EXPECT_NEAR(world->Tables.CatTable[1][0], 0.96, 1e-9);
+    EXPECT_NEAR(world->Tables.MouseTable[1][3], 0.96, 1e-9);
+    EXPECT_EQ(world->Tables.CatTable[1][3], 0.01);
+    EXPECT_EQ(world->Tables.MouseTable[1][0], 0.01);
 }
 
 // With no cells (or a board beyond the tables) no row outside 1..3500 is touched.
@@ -102,16 +102,16 @@ TEST(SeedTables, NoMazeChangesNothingAndABigBoardStopsAtRow3500)
 {
     auto world = std::make_unique<World>();
     ScriptedRandom random;
-    world->CatTable[1][0] = 7.0;
+    world->Tables.CatTable[1][0] = 7.0;
     SeedTables(*world, random, ResetChoice::Both);
-    EXPECT_EQ(world->CatTable[1][0], 7.0);
+    EXPECT_EQ(world->Tables.CatTable[1][0], 7.0);
     EXPECT_TRUE(random.draws.empty());
 
     world->Maze.XSize = 70;
     world->Maze.YSize = 70;
     Xoshiro256 xoshiro{1};
     SeedTables(*world, xoshiro, ResetChoice::Cat);
-    EXPECT_GE(RowSum(world->CatTable[3500]), 1.0);
+    EXPECT_GE(RowSum(world->Tables.CatTable[3500]), 1.0);
 }
 
 } // namespace

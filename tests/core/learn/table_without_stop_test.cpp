@@ -24,19 +24,19 @@ protected:
         LoadAscii(*world, {"C..", "..M"}); // six rows
         for (int k = 0; k < TableRowCount; ++k)
             for (int j = 0; j < TableColumnCount; ++j)
-                world->CatTable[k][j] = 0.2;
+                world->Tables.CatTable[k][j] = 0.2;
     }
 
     void SetRow(int k, const Row& row)
     {
         for (int j = 0; j < 5; ++j)
-            world->CatTable[k][j] = row[j];
+            world->Tables.CatTable[k][j] = row[j];
     }
 
     void ExpectRow(int k, const Row& row, double tolerance = 0.00005)
     {
         for (int j = 0; j < 5; ++j)
-            EXPECT_NEAR(world->CatTable[k][j], row[j], tolerance) << "row " << k << " column " << j;
+            EXPECT_NEAR(world->Tables.CatTable[k][j], row[j], tolerance) << "row " << k << " column " << j;
     }
 
     std::unique_ptr<World> world = std::make_unique<World>();
@@ -53,8 +53,8 @@ TEST_F(WithoutStopTest, DividesByTheRunningSum)
     ExpectRow(6, {0.25, 0.2353, 0.2259, 0.2195, 0});
     ExpectRow(0, {0.2, 0.2, 0.2, 0.2, 0.2}, 0);
     ExpectRow(7, {0.2, 0.2, 0.2, 0.2, 0.2}, 0);
-    EXPECT_EQ(world->CatTable[1][5], 0.2);
-    EXPECT_EQ(world->MouseTable[1][4], 0.0);
+    EXPECT_EQ(world->Tables.CatTable[1][5], 0.2);
+    EXPECT_EQ(world->Tables.MouseTable[1][4], 0.0);
 }
 
 struct ZeroSumCase {
@@ -132,9 +132,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WithoutStop, NoMazeChangesNothing)
 {
     auto world = std::make_unique<World>();
-    world->CatTable[1][4] = 0.5;
+    world->Tables.CatTable[1][4] = 0.5;
     WithoutStop(*world);
-    EXPECT_EQ(world->CatTable[1][4], 0.5);
+    EXPECT_EQ(world->Tables.CatTable[1][4], 0.5);
 }
 
 } // namespace

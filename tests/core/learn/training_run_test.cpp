@@ -57,7 +57,7 @@ struct RunWorld {
     explicit RunWorld(std::uint64_t seed = 5) : random(seed)
     {
         LoadAscii(*world, kWinding);
-        FillTable(world->CatTable, 0.2);
+        FillTable(world->Tables.CatTable, 0.2);
     }
     std::unique_ptr<World> world = std::make_unique<World>();
     Xoshiro256 random;
@@ -86,7 +86,7 @@ Outcome RunInSlices(const LearnerSettings& settings, const std::function<RunBudg
     }
     EXPECT_TRUE(run.Finished());
     EXPECT_FALSE(run.Cancelled());
-    return Outcome{run.trainer().EpisodeSteps(), total, std::make_unique<TQTable>(w.world->CatTable)};
+    return Outcome{run.trainer().EpisodeSteps(), total, std::make_unique<TQTable>(w.world->Tables.CatTable)};
 }
 
 struct SliceCase {
@@ -174,9 +174,9 @@ TEST(TrainingRun, CancelStopsBetweenSlicesAndKeepsWhatRan)
     EXPECT_TRUE(run.Done());
     EXPECT_TRUE(run.Cancelled());
     EXPECT_FALSE(run.Finished());
-    const auto cancelledTable = std::make_unique<TQTable>(w.world->CatTable);
+    const auto cancelledTable = std::make_unique<TQTable>(w.world->Tables.CatTable);
     EXPECT_EQ(run.RunFor(RunBudget{}), 0);
-    EXPECT_EQ(std::memcmp(&w.world->CatTable, cancelledTable.get(), sizeof(TQTable)), 0);
+    EXPECT_EQ(std::memcmp(&w.world->Tables.CatTable, cancelledTable.get(), sizeof(TQTable)), 0);
     const int episodes = run.Progress().episodesDone;
     EXPECT_LT(episodes, 60);
     EXPECT_EQ(run.Summary(), "Training cancelled after " + std::to_string(episodes) + " of 60 episodes");
@@ -185,7 +185,7 @@ TEST(TrainingRun, CancelStopsBetweenSlicesAndKeepsWhatRan)
     TrainingRun straight(*same.world, same.random, Episodes(LearnerKind::QLearning, 60));
     ASSERT_FALSE(straight.Begin());
     ASSERT_EQ(straight.RunFor(RunBudget::Steps(2100)), 2100);
-    EXPECT_EQ(std::memcmp(&same.world->CatTable, cancelledTable.get(), sizeof(TQTable)), 0);
+    EXPECT_EQ(std::memcmp(&same.world->Tables.CatTable, cancelledTable.get(), sizeof(TQTable)), 0);
     EXPECT_EQ(straight.Progress().episodesDone, episodes);
 }
 
@@ -215,7 +215,7 @@ TEST(TrainingRun, ARefusedRunRunsNothing)
 {
     auto world = std::make_unique<World>();
     LoadAscii(*world, {"#####", "#C..#", "#####"});
-    FillTable(world->CatTable, 0.2);
+    FillTable(world->Tables.CatTable, 0.2);
     Xoshiro256 random(1);
     TrainingRun run(*world, random, LearnerSettings{});
     EXPECT_EQ(run.Begin(), "Q-Learn needs a mouse and a cat on the maze.");
@@ -230,10 +230,10 @@ TEST(TrainingRun, AnOverflowLeavesTheRunFailed)
 {
     auto world = std::make_unique<World>();
     LoadAscii(*world, {"######", "#C...#", "#M...#", "######"});
-    FillTable(world->CatTable, 0.0);
-    SetRow(world->CatTable, 8, {0, 0, 0, 0.5, 0});
-    SetRow(world->CatTable, 9, {-1e308, 0, 0, -0.7e308, 0});
-    SetRow(world->CatTable, 10, {1.7e308, 0, 0, 0, 0});
+    FillTable(world->Tables.CatTable, 0.0);
+    SetRow(world->Tables.CatTable, 8, {0, 0, 0, 0.5, 0});
+    SetRow(world->Tables.CatTable, 9, {-1e308, 0, 0, -0.7e308, 0});
+    SetRow(world->Tables.CatTable, 10, {1.7e308, 0, 0, 0, 0});
     ScriptedRandom random;
     random.reals = {0.2, 0.7};
     random.integers = {actRight};

@@ -26,7 +26,7 @@ void SetGreedy(World& world, const std::vector<std::string>& arrows)
     for (std::size_t y = 0; y < arrows.size(); ++y)
         for (std::size_t x = 0; x < arrows[y].size(); ++x) {
             const std::int32_t s = StateOf(world.Maze, std::uint8_t(x + 1), std::uint8_t(y + 1));
-            double* row = world.CatTable.W[s];
+            double* row = world.Tables.CatTable.W[s];
             for (int a = 0; a < ActionCount; ++a)
                 row[a] = 0;
             const std::string moves = "v<^>";
@@ -39,7 +39,8 @@ void SetGreedy(World& world, const std::vector<std::string>& arrows)
 // The board of the world's maze, its mouse the goal and its cat the start.
 TrainingBoard BoardOf(const World& world, const StepRewards& rewards = StepRewards{})
 {
-    return TrainingBoard(world.Maze, world.Lesson, world.MouseX, world.MouseY, world.CatX, world.CatY, rewards);
+    return TrainingBoard(world.Maze, world.Lesson, world.Robots.MouseX, world.Robots.MouseY, world.Robots.CatX,
+                         world.Robots.CatY, rewards);
 }
 
 LearnerSettings UntilLearnedBy(LearnerKind kind)
@@ -71,7 +72,7 @@ TEST_P(UntilLearnedPlainTest, LearnedOnlyWhenTheGreedyCatTakesAShortestWay)
     LearnerSettings settings = UntilLearnedBy(LearnerKind::QLearning);
     settings.untilLearned = c.untilLearned;
     UntilLearned judge;
-    judge.Begin(board, world->CatTable.W, settings, 3);
+    judge.Begin(board, world->Tables.CatTable.W, settings, 3);
     judge.MeasureWorld();
     judge.EpisodeEnded(1);
     EXPECT_EQ(judge.Learned(), c.learned);
@@ -99,7 +100,7 @@ TEST(UntilLearnedInALessonWorld, LearnedWhenTheGreedyActionIsOptimalOnEveryReach
     world->Lesson.slip = 0.5;
     const TrainingBoard board = BoardOf(*world, StepRewards{1.0, 0.0, 0.0});
     UntilLearned judge;
-    judge.Begin(board, world->CatTable.W, UntilLearnedBy(LearnerKind::QLearning), 2);
+    judge.Begin(board, world->Tables.CatTable.W, UntilLearnedBy(LearnerKind::QLearning), 2);
     judge.MeasureWorld();
 
     SetGreedy(*world, {"<>."});
@@ -119,7 +120,7 @@ TEST(UntilLearnedInALessonWorld, TheShortestWayIsTheStepFunctions)
     world->Lesson.wind[2] = 1;
     const TrainingBoard board = BoardOf(*world);
     UntilLearned judge;
-    judge.Begin(board, world->CatTable.W, UntilLearnedBy(LearnerKind::QLearning), 2);
+    judge.Begin(board, world->Tables.CatTable.W, UntilLearnedBy(LearnerKind::QLearning), 2);
     EXPECT_EQ(judge.ShortestPath(), 2);
     judge.MeasureWorld();
     EXPECT_EQ(judge.ShortestPath(), 3);
@@ -148,7 +149,7 @@ TEST_P(UntilLearnedSettleTest, AnOnPolicyLearnerSettlesInTheLaterHalfOfTheRun)
     SetGreedy(*world, {"v...", ">>>^"});
     const TrainingBoard board = BoardOf(*world);
     UntilLearned judge;
-    judge.Begin(board, world->CatTable.W, UntilLearnedBy(c.kind), 3);
+    judge.Begin(board, world->Tables.CatTable.W, UntilLearnedBy(c.kind), 3);
     int settledAt = 0;
     for (int episode = c.firstEpisode; episode <= 50000 && settledAt == 0; ++episode) {
         judge.EpisodeEnded(episode);
@@ -194,7 +195,7 @@ TEST_P(UntilLearnedCapTest, TheCapsEndARunThatWasNotDecided)
     LearnerSettings settings = UntilLearnedBy(LearnerKind::QLearning);
     settings.untilLearned = c.untilLearned;
     UntilLearned judge;
-    judge.Begin(board, world->CatTable.W, settings, 2);
+    judge.Begin(board, world->Tables.CatTable.W, settings, 2);
     EXPECT_EQ(judge.Capped(c.episodesDone, 100, c.totalSteps), c.capped);
     EXPECT_EQ(judge.OverStepCap(c.totalSteps), c.overStepCap);
     EXPECT_EQ(judge.StepsLeft(c.totalSteps) > 0, !c.overStepCap);
@@ -216,11 +217,11 @@ TEST(UntilLearnedJudge, ALearnedRunIsNotCappedAndBeginForgetsIt)
     SetGreedy(*world, {">>."});
     const TrainingBoard board = BoardOf(*world);
     UntilLearned judge;
-    judge.Begin(board, world->CatTable.W, UntilLearnedBy(LearnerKind::QLearning), 2);
+    judge.Begin(board, world->Tables.CatTable.W, UntilLearnedBy(LearnerKind::QLearning), 2);
     judge.EpisodeEnded(100);
     ASSERT_TRUE(judge.Learned());
     EXPECT_FALSE(judge.Capped(100, 100, 0));
-    judge.Begin(board, world->CatTable.W, UntilLearnedBy(LearnerKind::QLearning), 2);
+    judge.Begin(board, world->Tables.CatTable.W, UntilLearnedBy(LearnerKind::QLearning), 2);
     EXPECT_FALSE(judge.Learned());
     EXPECT_TRUE(judge.Capped(100, 100, 0));
 }

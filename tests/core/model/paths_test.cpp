@@ -88,7 +88,7 @@ protected:
     // Makes `action` the greedy choice of cell (x, y).
     void Choose(int x, int y, int action)
     {
-        double* row = w->CatTable[StateOf(w->Maze, std::uint8_t(x), std::uint8_t(y))];
+        double* row = w->Tables.CatTable[StateOf(w->Maze, std::uint8_t(x), std::uint8_t(y))];
         for (int a = 0; a < 5; ++a)
             row[a] = a == action ? 0.6 : 0.1;
     }
@@ -101,7 +101,7 @@ TEST_F(GreedyPathTest, FollowsTheTableToTheMouse)
     Choose(3, 2, actDown);
     Choose(3, 3, actRight);
     EXPECT_EQ(GreedyPathLength(*w), 3);
-    EXPECT_EQ(ShortestPathLength(w->Maze, w->CatX, w->CatY, w->MouseX, w->MouseY), 3);
+    EXPECT_EQ(ShortestPathLength(w->Maze, w->Robots.CatX, w->Robots.CatY, w->Robots.MouseX, w->Robots.MouseY), 3);
 }
 
 TEST_F(GreedyPathTest, AWalledMouseCellIsStillReached)
@@ -127,7 +127,7 @@ TEST_F(GreedyPathTest, AWallInTheWayIsBumpedNotCrossed)
     Choose(3, 3, actRight);
     Choose(4, 3, actUp);
     EXPECT_EQ(GreedyPathLength(*w), 4);
-    EXPECT_EQ(ShortestPathLength(w->Maze, w->CatX, w->CatY, w->MouseX, w->MouseY), 4);
+    EXPECT_EQ(ShortestPathLength(w->Maze, w->Robots.CatX, w->Robots.CatY, w->Robots.MouseX, w->Robots.MouseY), 4);
 }
 
 struct LoopCase {

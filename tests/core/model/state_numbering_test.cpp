@@ -81,27 +81,27 @@ TEST(LocateRobots, LastMatchInColumnOrderWins)
     auto w = std::make_unique<World>();
     LoadAscii(*w, {"......", "...M..", "......", "......", "..M...", "......", "..M..."});
     // Mice at (4, 2), (3, 5), (3, 7): the largest column wins.
-    EXPECT_EQ(w->MouseX, 4);
-    EXPECT_EQ(w->MouseY, 2);
+    EXPECT_EQ(w->Robots.MouseX, 4);
+    EXPECT_EQ(w->Robots.MouseY, 2);
 
     LoadAscii(*w, {"......", "......", "......", "......", "..M...", "......", "..M..."});
-    EXPECT_EQ(w->MouseX, 3);
-    EXPECT_EQ(w->MouseY, 7);
+    EXPECT_EQ(w->Robots.MouseX, 3);
+    EXPECT_EQ(w->Robots.MouseY, 7);
 }
 
 TEST(LocateRobots, AMissingCodeKeepsTheOldPosition)
 {
     auto w = std::make_unique<World>();
     LoadAscii(*w, {"M..", "..."});
-    EXPECT_EQ(w->CatX, 0);
-    EXPECT_EQ(w->CatY, 0);
-    w->CatX = 9;
-    w->CatY = 8;
+    EXPECT_EQ(w->Robots.CatX, 0);
+    EXPECT_EQ(w->Robots.CatY, 0);
+    w->Robots.CatX = 9;
+    w->Robots.CatY = 8;
     LocateRobots(*w);
-    EXPECT_EQ(w->CatX, 9);
-    EXPECT_EQ(w->CatY, 8);
-    EXPECT_EQ(w->MouseX, 1);
-    EXPECT_EQ(w->MouseY, 1);
+    EXPECT_EQ(w->Robots.CatX, 9);
+    EXPECT_EQ(w->Robots.CatY, 8);
+    EXPECT_EQ(w->Robots.MouseX, 1);
+    EXPECT_EQ(w->Robots.MouseY, 1);
 }
 
 } // namespace

@@ -23,8 +23,8 @@ std::unique_ptr<World> Sample()
     LoadAscii(*w, {"######", "#C.#M#", "######"}, 14);
     for (int s = 0; s < TableRowCount; ++s)
         for (int a = 0; a < TableColumnCount; ++a) {
-            w->MouseTable[s][a] = s * 0.5 + a;
-            w->CatTable[s][a] = -s - a * 0.25;
+            w->Tables.MouseTable[s][a] = s * 0.5 + a;
+            w->Tables.CatTable[s][a] = -s - a * 0.25;
         }
     w->MazeReady = true;
     w->LearnerSpec = "q";
@@ -86,9 +86,9 @@ INSTANTIATE_TEST_SUITE_P(Parts, DifferenceOfChange,
                                                 300},
                                          Change{"StoredTable", [](World& w) { w.Maze.StoredCatTable[2][1] = 1; }, 200},
                                          Change{"WorkMaze", [](World& w) { w.WorkMaze.Cells[3][2] = cellWall; }, 200},
-                                         Change{"SignOfZero", [](World& w) { w.MouseTable[0][0] = -0.0; }, 200},
-                                         Change{"NaN", [](World& w) { w.MouseTable[3500][4] = NAN; }, 200},
-                                         Change{"Robot", [](World& w) { w.CatX = 3; }, 200},
+                                         Change{"SignOfZero", [](World& w) { w.Tables.MouseTable[0][0] = -0.0; }, 200},
+                                         Change{"NaN", [](World& w) { w.Tables.MouseTable[3500][4] = NAN; }, 200},
+                                         Change{"Robot", [](World& w) { w.Robots.CatX = 3; }, 200},
                                          Change{"Ready", [](World& w) { w.MazeReady = false; }, 200},
                                          Change{"Wind", [](World& w) { w.Lesson.wind[4] = 2; }, 200},
                                          Change{"RewardValue", [](World& w) { w.Lesson.rewardValue[7][9] = 3.5; }, 200},
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Parts, DifferenceOfChange,
                                                 [](World& w) {
                                                     for (int s = 0; s < TableRowCount; ++s)
                                                         for (int a = 0; a < TableColumnCount; ++a)
-                                                            w.CatTable[s][a] += 1;
+                                                            w.Tables.CatTable[s][a] += 1;
                                                 },
                                                 2 * sizeof(TQTable) + 200}),
                          NameOfCase{});
@@ -113,8 +113,8 @@ TEST(WorldDifference, OfEqualWorldsIsEmpty)
     const auto base = TakeSnapshot(*w);
     EXPECT_TRUE(WorldDifference::Between(*base, *w).Empty());
     // What is not the maze's is no difference.
-    w->MouseDir = 3;
-    w->CatMoveResult = moveBlocked;
+    w->Chase.MouseDir = 3;
+    w->Chase.CatMoveResult = moveBlocked;
     EXPECT_TRUE(WorldDifference::Between(*base, *w).Empty());
 }
 

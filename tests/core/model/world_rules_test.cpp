@@ -20,7 +20,8 @@ namespace {
 WorldRules RulesOf(World& world, const std::vector<std::string>& rows, const StepRewards& rewards = {})
 {
     LoadAscii(world, rows);
-    return WorldRules(world.Maze, world.Lesson, world.MouseX, world.MouseY, world.CatX, world.CatY, rewards);
+    return WorldRules(world.Maze, world.Lesson, world.Robots.MouseX, world.Robots.MouseY, world.Robots.CatX,
+                      world.Robots.CatY, rewards);
 }
 
 std::int32_t S(const World& world, int x, int y) { return StateOf(world.Maze, std::uint8_t(x), std::uint8_t(y)); }

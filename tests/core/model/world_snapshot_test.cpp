@@ -22,11 +22,10 @@ std::unique_ptr<World> Sample()
     LoadAscii(*w, {"######", "#C.#M#", "######"}, 14);
     for (int s = 0; s < TableRowCount; ++s)
         for (int a = 0; a < TableColumnCount; ++a) {
-            w->MouseTable[s][a] = s * 0.5 + a;
-            w->CatTable[s][a] = -s - a * 0.25;
+            w->Tables.MouseTable[s][a] = s * 0.5 + a;
+            w->Tables.CatTable[s][a] = -s - a * 0.25;
         }
     w->MazeReady = true;
-    w->MazeFileName = "kept.mzr";
     return w;
 }
 
@@ -52,10 +51,10 @@ TEST_P(SnapshotChange, IsSeenAndPutBack)
     EXPECT_TRUE(SameAsSnapshot(*w, *snapshot));
     EXPECT_TRUE(SameBytes(w->Maze, original->Maze));
     EXPECT_TRUE(SameBytes(w->WorkMaze, original->WorkMaze));
-    EXPECT_TRUE(SameBytes(w->MouseTable, original->MouseTable));
-    EXPECT_TRUE(SameBytes(w->CatTable, original->CatTable));
-    EXPECT_EQ(w->CatX, original->CatX);
-    EXPECT_EQ(w->MouseY, original->MouseY);
+    EXPECT_TRUE(SameBytes(w->Tables.MouseTable, original->Tables.MouseTable));
+    EXPECT_TRUE(SameBytes(w->Tables.CatTable, original->Tables.CatTable));
+    EXPECT_EQ(w->Robots.CatX, original->Robots.CatX);
+    EXPECT_EQ(w->Robots.MouseY, original->Robots.MouseY);
     EXPECT_EQ(w->BoardWidth, original->BoardWidth);
     EXPECT_EQ(w->MazeReady, original->MazeReady);
 }
@@ -66,28 +65,24 @@ INSTANTIATE_TEST_SUITE_P(Parts, SnapshotChange,
                                          Change{"CellSize", [](World& w) { w.Maze.CellSize = 30; }},
                                          Change{"StoredTable", [](World& w) { w.Maze.StoredCatTable[2][1] = 1; }},
                                          Change{"WorkMaze", [](World& w) { w.WorkMaze.Cells[3][2] = cellWall; }},
-                                         Change{"CatWeight", [](World& w) { w.CatTable[5][3] += 1e-12; }},
-                                         Change{"SignOfZero", [](World& w) { w.MouseTable[0][0] = -0.0; }},
-                                         Change{"MouseRow", [](World& w) { w.MouseTable[3500][4] = NAN; }},
-                                         Change{"Robot", [](World& w) { w.CatX = 3; }},
+                                         Change{"CatWeight", [](World& w) { w.Tables.CatTable[5][3] += 1e-12; }},
+                                         Change{"SignOfZero", [](World& w) { w.Tables.MouseTable[0][0] = -0.0; }},
+                                         Change{"MouseRow", [](World& w) { w.Tables.MouseTable[3500][4] = NAN; }},
+                                         Change{"Robot", [](World& w) { w.Robots.CatX = 3; }},
                                          Change{"Board", [](World& w) { w.BoardHeight = 1; }},
                                          Change{"Ready", [](World& w) { w.MazeReady = false; }}),
                          NameOfCase{});
 
-// The file name, placing mode and the chase's directions are not the maze's.
+// The chase's directions are not the maze's (the file name and placing
+// mode are the EditSession's, beside the world, out of the snapshot's reach).
 TEST(WorldSnapshot, LeavesWhatIsNotTheMazes)
 {
     const auto w = Sample();
     const auto snapshot = TakeSnapshot(*w);
-    w->MazeFileName = "other.mzr";
-    w->PlacingActive = true;
-    w->PaintCode = cellCat;
-    w->CatDir = 3;
+    w->Chase.CatDir = 3;
     EXPECT_TRUE(SameAsSnapshot(*w, *snapshot));
     RestoreSnapshot(*w, *snapshot);
-    EXPECT_EQ(w->MazeFileName, "other.mzr");
-    EXPECT_TRUE(w->PlacingActive);
-    EXPECT_EQ(w->CatDir, 3);
+    EXPECT_EQ(w->Chase.CatDir, 3);
 }
 
 } // namespace

@@ -40,6 +40,7 @@
 #include "app/TablesAndTraining.h"
 #include "app/ViewCommands.h"
 #include "drawing/Canvas.h"
+#include "model/EditSession.h"
 #include "model/World.h"
 
 class QAction;
@@ -64,6 +65,8 @@ public:
 
     MainWindow& Form() { return *form; }
     World& W() { return *world; }
+    // The editing the window holds beside the world.
+    EditSession& S() { return form->session(); }
 
     // The maze from an ASCII picture (see AsciiMaze.h); nothing is drawn.
     void Load(const std::vector<std::string>& rows, std::uint8_t cellSize = 20);

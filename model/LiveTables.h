@@ -1,0 +1,11 @@
+#pragma once
+// The two live action-weight tables: the mouse's and the cat's, which the
+// chase reads, the learners fill, the grid shows and Save stores in the
+// record.
+
+#include "model/MazeRecord.h"
+
+struct LiveTables {
+    TQTable MouseTable{};
+    TQTable CatTable{};
+};
