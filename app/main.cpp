@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
+#include <QIcon>
 #include <QTimer>
 
 #include <cstdio>
@@ -102,6 +103,9 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     NameTheApplication();
+    // The desktop finds the entry, and with it the icon and the file types, by this name.
+    QGuiApplication::setDesktopFileName("org.mazora.Mazora");
+    QApplication::setWindowIcon(QIcon::fromTheme("org.mazora.Mazora", QIcon(":/icons/org.mazora.Mazora.svg")));
     const std::optional<QString> file = ParseCommandLine();
     auto world = std::make_unique<World>();
     MainWindow window(*world);

@@ -218,8 +218,9 @@ int PosixFileSystem::CreateTempBeside(const std::string& target, Handle& handle,
         if (replacing) {
             // Only root may give a file away; anyone may pass it to another
             // of their own groups. What the process may not do stays its own.
-            if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-                (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+            if (::fchown(fd, old.st_uid, old.st_gid) != 0 && ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+                // Neither was allowed: the file stays the process's own.
+            }
             // The mode after the owner: a change of owner clears the set-id bits.
             if (::fchmod(fd, old.st_mode & 07777) != 0) {
                 const int err = errno;

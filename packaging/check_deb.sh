@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check_deb.sh CPACK BUILD WORK "PROGRAMS"
 # Builds the Debian package of BUILD, unpacks it into a scratch root and
 # checks what it holds, its dependencies, and that the installed tools run:
@@ -23,6 +24,9 @@ for lib in libc6 libqt6core6 libqt6gui6 libqt6widgets6; do
   echo "$depends" | grep -q "$lib" || fail "Depends lacks $lib: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Package)" = mazora ] || fail "the package is not named mazora"
+[ "$(dpkg-deb -f "$deb" Maintainer)" = "Mazora maintainers <maintainers@mazora.org>" ] ||
+  fail "the maintainer is $(dpkg-deb -f "$deb" Maintainer)"
+[ "$(dpkg-deb -f "$deb" Homepage)" = https://mazora.org ] || fail "the homepage is $(dpkg-deb -f "$deb" Homepage)"
 
 dpkg-deb -x "$deb" "$work/root"
 sh "$here/check_tree.sh" "$work/root/usr" "$here/.." "$programs"

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # check_install.sh CMAKE BUILD PREFIX "PROGRAMS"
 # Installs BUILD into the scratch PREFIX and checks the tree: exactly the
 # expected files, each sound by its own validator, and the programs running

@@ -9,6 +9,7 @@ MAZORA_PACKAGES=(
   nlohmann-json3-dev
   clang libclang-rt-14-dev clang-tidy clang-format lld
   desktop-file-utils appstream dpkg-dev file libxml2-utils shared-mime-info groff-base
+  mandoc lintian xdg-utils libglib2.0-bin
 )
 
 mazora_as_root() {
