@@ -27,7 +27,7 @@ std::unique_ptr<World> Sample()
             w->Tables.CatTable[s][a] = -s - a * 0.25;
         }
     w->MazeReady = true;
-    w->LearnerSpec = "q";
+    w->LearnerSpec.assign(1, 'q'); // GCC 12 warns falsely of overlapping copies on the assignment of a literal
     return w;
 }
 
