@@ -12,13 +12,20 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTableView>
+#include <QTimer>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <numeric>
+#include <unistd.h>
 #include <vector>
 
 #include "BenchMazes.h"
@@ -31,6 +38,8 @@
 #include "app/TablesAndTraining.h"
 #include "app/UndoHistory.h"
 #include "app/ViewCommands.h"
+#include "commands/LiveTraining.h"
+#include "learn/Trainer.h"
 #include "learn/TrainingRun.h"
 #include "model/RandomSource.h"
 #include "model/StateNumbering.h"
@@ -174,6 +183,89 @@ void BM_WindowLiveFrame(benchmark::State& state, bool withRepaint)
     live.StopLive();
 }
 
+// The window's resident memory, from the kernel's count of its pages.
+double ResidentMegabytes()
+{
+    std::ifstream statm("/proc/self/statm");
+    long long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return double(resident) * double(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Live training at "as fast as it can" on the 70 x 50 serpentine with the
+// value map, for MAZORA_SOAK_SECONDS (600 unless set), started again
+// whenever a run ends, on the window's own event loop as the program runs
+// it. Measured: the resident memory after the first tenth of the soak and at
+// its end (flat: the growth between them), and the longest a 20 ms timer of
+// the window waited beyond its time (the window stays responsive while it
+// trains: a click waits at most that long).
+void BM_WindowLiveTrainingSoak(benchmark::State& state)
+{
+    const char* asked = std::getenv("MAZORA_SOAK_SECONDS");
+    const double seconds = asked && std::atof(asked) > 0 ? std::atof(asked) : 600.0;
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        Window w(SerpentineMaze());
+        LiveTrainingControl& live = w.form->live();
+        auto* speed = w.form->findChild<QSlider*>("LiveSpeedSlider");
+        if (!speed) {
+            state.SkipWithError("no speed slider");
+            return;
+        }
+        speed->setValue(LiveFastest);
+        live.StartLive();
+        if (!live.live().Active()) {
+            state.SkipWithError("live training did not start");
+            return;
+        }
+        const auto start = Clock::now();
+        const auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+        double settledMb = 0, worstDelayMs = 0;
+        bool settled = false;
+        int runs = 1;
+        double steps = 0;
+        const auto stepsOfRun = [&] {
+            return live.live().trainer() ? double(live.live().trainer()->TotalSteps()) : 0.0;
+        };
+        auto lastProbe = Clock::now();
+        QTimer probe;
+        probe.setInterval(20);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            const auto now = Clock::now();
+            worstDelayMs =
+                std::max(worstDelayMs, std::chrono::duration<double, std::milli>(now - lastProbe).count() - 20);
+            lastProbe = now;
+            if (!settled && elapsed() >= seconds / 10) {
+                settledMb = ResidentMegabytes();
+                settled = true;
+            }
+            if (!live.Running()) {
+                steps += stepsOfRun();
+                live.StopLive();
+                live.StartLive();
+                ++runs;
+            }
+        });
+        QEventLoop loop;
+        QTimer::singleShot(int(seconds * 1000), &loop, &QEventLoop::quit);
+        lastProbe = Clock::now();
+        probe.start();
+        loop.exec();
+        probe.stop();
+        steps += stepsOfRun();
+        const double endMb = ResidentMegabytes();
+        live.StopLive();
+        state.SetIterationTime(elapsed());
+        state.counters["seconds"] = seconds;
+        state.counters["runs"] = runs;
+        state.counters["steps_per_s"] = steps / elapsed();
+        state.counters["rss_mb_settled"] = settledMb;
+        state.counters["rss_mb_end"] = endMb;
+        state.counters["rss_growth_mb"] = endMb - settledMb;
+        state.counters["worst_timer_delay_ms"] = worstDelayMs;
+    }
+}
+
 // One Q-Learn run on the default maze through the window, from the click to
 // the run's end with the event loop run between its slices (the chase
 // idle), against the same kind of run driven to its end by the core: the
@@ -232,5 +324,11 @@ BENCHMARK_CAPTURE(BM_WindowLiveFrame, handler_70x50_cs20, false)->UseManualTime(
 BENCHMARK_CAPTURE(BM_WindowLiveFrame, with_repaint_70x50_cs20, true)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowWallClick)->Name("BM_WindowWallClick/handler_70x50")->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowUpdate)->Name("BM_WindowUpdate/handler_3500_rows")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowLiveTrainingSoak)
+    ->Name("BM_WindowLiveTrainingSoak/serpentine_70x50")
+    ->Iterations(1)
+    ->Repetitions(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 #endif

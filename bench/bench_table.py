@@ -103,6 +103,18 @@ def main():
                      "in the core %s" % time_text(c["ms"]),
                      "%.1f vs %.1f M steps/s" % (w["steps_per_s"] / 1e6, c["steps_per_s"] / 1e6)))
 
+    s = find(results, "BM_WindowLiveTrainingSoak/")
+    if s is not None:
+        if "error" in s:
+            rows.append(("Live training soak, 70 x 50", "failed: " + s["error"], "", ""))
+        else:
+            rows.append(("Live training soak, 70 x 50, %.0f s at full speed (%d runs)" % (s["seconds"], s["runs"]),
+                         "%.1f MB, then %.1f MB" % (s["rss_mb_settled"], s["rss_mb_end"]),
+                         "flat: at most 5 MB more",
+                         "%+.1f MB" % s["rss_growth_mb"]))
+            rows.append(("  longest wait of a 20 ms timer meanwhile", "%.1f ms" % s["worst_timer_delay_ms"],
+                         "responsive: 100 ms", "%.0f%% of it" % s["worst_timer_delay_ms"]))
+
     budget_row("Tick, both robots walking, core into a pixel buffer", "BM_Tick/core_random_cat", TICK_MS, "1 ms")
     budget_row("Tick, smart cat by weighted chance, core", "BM_Tick/core_weighted_cat", TICK_MS, "1 ms")
     budget_row("Tick in the window (board image, status bar)", "BM_WindowTick/handler", TICK_MS, "1 ms")
