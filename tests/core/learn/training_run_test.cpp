@@ -5,7 +5,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -14,6 +13,7 @@
 
 #include "AsciiMaze.h"
 #include "CaseNames.h"
+#include "FileBytes.h"
 #include "ScriptedRandom.h"
 #include "TableHelpers.h"
 #include "learn/LearnerSettings.h"
@@ -109,7 +109,7 @@ TEST_P(TrainingRunSliceTest, GivesTheRunToTheEnd)
     const Outcome sliced = RunInSlices(settings, [&] { return c.slice(clock); });
     EXPECT_EQ(sliced.episodeSteps, whole.episodeSteps);
     EXPECT_EQ(sliced.steps, whole.steps);
-    EXPECT_EQ(std::memcmp(sliced.table.get(), whole.table.get(), sizeof(TQTable)), 0);
+    EXPECT_TRUE(SameBytes(*sliced.table, *whole.table));
 }
 
 RunBudget ToEpisodeEnd(std::int64_t steps)
@@ -176,7 +176,7 @@ TEST(TrainingRun, CancelStopsBetweenSlicesAndKeepsWhatRan)
     EXPECT_FALSE(run.Finished());
     const auto cancelledTable = std::make_unique<TQTable>(w.world->Tables.CatTable);
     EXPECT_EQ(run.RunFor(RunBudget{}), 0);
-    EXPECT_EQ(std::memcmp(&w.world->Tables.CatTable, cancelledTable.get(), sizeof(TQTable)), 0);
+    EXPECT_TRUE(SameBytes(w.world->Tables.CatTable, *cancelledTable));
     const int episodes = run.Progress().episodesDone;
     EXPECT_LT(episodes, 60);
     EXPECT_EQ(run.Summary(), "Training cancelled after " + std::to_string(episodes) + " of 60 episodes");
@@ -185,7 +185,7 @@ TEST(TrainingRun, CancelStopsBetweenSlicesAndKeepsWhatRan)
     TrainingRun straight(*same.world, same.random, Episodes(LearnerKind::QLearning, 60));
     ASSERT_FALSE(straight.Begin());
     ASSERT_EQ(straight.RunFor(RunBudget::Steps(2100)), 2100);
-    EXPECT_EQ(std::memcmp(&same.world->Tables.CatTable, cancelledTable.get(), sizeof(TQTable)), 0);
+    EXPECT_TRUE(SameBytes(same.world->Tables.CatTable, *cancelledTable));
     EXPECT_EQ(straight.Progress().episodesDone, episodes);
 }
 
