@@ -103,15 +103,21 @@ bool UndoHistory::End(const QString& name)
 
 void UndoHistory::WorldToBase() { WorldDifference::Between(*base_, world_).PutBefore(world_); }
 
-void UndoHistory::Undo(const Step& step)
+bool UndoHistory::SetGestureAside()
 {
-    // A gesture going on starts again from the world put back.
     const bool gesture = pending_;
     if (pending_) {
         drift_.PutBefore(*base_);
         drift_ = WorldDifference();
         pending_ = false;
     }
+    return gesture;
+}
+
+void UndoHistory::Undo(const Step& step)
+{
+    // A gesture going on starts again from the world put back.
+    const bool gesture = SetGestureAside();
     WorldToBase();
     step.change_.PutBefore(world_);
     step.change_.PutBefore(*base_);
@@ -123,12 +129,7 @@ void UndoHistory::Undo(const Step& step)
 
 void UndoHistory::Redo(const Step& step)
 {
-    const bool gesture = pending_;
-    if (pending_) {
-        drift_.PutBefore(*base_);
-        drift_ = WorldDifference();
-        pending_ = false;
-    }
+    const bool gesture = SetGestureAside();
     WorldToBase();
     step.drift_.PutAfter(*base_);
     step.drift_.PutAfter(world_);

@@ -69,6 +69,9 @@ private:
     void Redo(const Step& step);
     // Puts the base's bytes back into the world where they differ.
     void WorldToBase();
+    // Ends a gesture going on without a step, its drift undone in the base;
+    // whether there was one (it starts again after Undo or Redo).
+    bool SetGestureAside();
 
     World& world_;
     QUndoStack stack_;

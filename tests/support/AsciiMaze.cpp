@@ -1,6 +1,7 @@
 #include "AsciiMaze.h"
 
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 
 #include "model/StateNumbering.h"
@@ -71,4 +72,18 @@ std::vector<std::string> BorderedBoard(int xs, int ys, int catX, int catY, int m
     rows[std::size_t(catY - 1)][std::size_t(catX - 1)] = 'C';
     rows[std::size_t(mouseY - 1)][std::size_t(mouseX - 1)] = 'M';
     return rows;
+}
+
+std::unique_ptr<TMazeRecord> RecordOf(const std::vector<std::string>& rows)
+{
+    auto world = std::make_unique<World>();
+    LoadAscii(*world, rows);
+    return std::make_unique<TMazeRecord>(world->Maze);
+}
+
+std::vector<std::string> AsciiOfRecord(const TMazeRecord& maze)
+{
+    auto world = std::make_unique<World>();
+    world->Maze = maze;
+    return AsciiOf(*world);
 }

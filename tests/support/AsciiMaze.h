@@ -11,9 +11,11 @@
 // locates the robots. Tables are left as they are.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+struct TMazeRecord;
 struct World;
 
 void LoadAscii(World& world, const std::vector<std::string>& rows, std::uint8_t cellSize = 20);
@@ -24,3 +26,7 @@ std::vector<std::string> BorderedBoard(int xs, int ys, int catX, int catY, int m
 
 // The board as a picture in the same alphabet; '?' for other codes.
 std::vector<std::string> AsciiOf(const World& world);
+
+// The same for a record alone: a picture's record, a record's picture.
+std::unique_ptr<TMazeRecord> RecordOf(const std::vector<std::string>& rows);
+std::vector<std::string> AsciiOfRecord(const TMazeRecord& maze);

@@ -309,20 +309,6 @@ std::string RefusalOf(const std::function<void()>& step)
     return "(accepted)";
 }
 
-std::vector<std::string> AsciiOfRecord(const TMazeRecord& maze)
-{
-    auto world = std::make_unique<World>();
-    world->Maze = maze;
-    return AsciiOf(*world);
-}
-
-std::unique_ptr<TMazeRecord> RecordOf(const std::vector<std::string>& rows)
-{
-    auto world = std::make_unique<World>();
-    LoadAscii(*world, rows);
-    return std::make_unique<TMazeRecord>(world->Maze);
-}
-
 const std::string kMicromouse2x2 = "o---o---o\n"
                                    "| S     |\n"
                                    "o   o---o\n"

@@ -28,20 +28,6 @@ std::string Lines(const std::vector<std::string>& rows)
     return text;
 }
 
-std::vector<std::string> AsciiOfRecord(const TMazeRecord& maze)
-{
-    auto world = std::make_unique<World>();
-    world->Maze = maze;
-    return AsciiOf(*world);
-}
-
-std::unique_ptr<TMazeRecord> RecordOf(const std::vector<std::string>& rows)
-{
-    auto world = std::make_unique<World>();
-    LoadAscii(*world, rows);
-    return std::make_unique<TMazeRecord>(world->Maze);
-}
-
 // The "line L, column C: " a refusal starts with; empty when it is no text fault.
 std::string FaultPlace(const TextMazeFormat& format, const std::string& text)
 {
