@@ -31,10 +31,7 @@ void TableGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opt
     if (selected)
         painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
 
-    // Two pixels each side, as a string grid leaves: a weight such as
-    // "0,2400" then fits the grid's 44-pixel columns in its 11-pixel font.
-    constexpr int margin = 2;
-    const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
+    const QRect textRect = option.rect.adjusted(kMargin, 0, -kMargin, 0);
     const QVariant alignment = index.data(Qt::TextAlignmentRole);
     int flags = alignment.isValid() ? alignment.toInt() : int(Qt::AlignLeft | Qt::AlignVCenter);
     QString text = index.data(Qt::DisplayRole).toString();

@@ -21,5 +21,8 @@ class TableGridDelegate final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
 
+    // The blank each side of a cell's text, as a string grid leaves.
+    static constexpr int kMargin = 2;
+
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };

@@ -3,7 +3,10 @@
 #include <QDockWidget>
 #include <QEvent>
 #include <QHeaderView>
+#include <QLayout>
+#include <QMainWindow>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
 
@@ -20,6 +23,7 @@
 #include "app/TableGridModel.h"
 #include "app/TableGridView.h"
 #include "app/TrainingProgress.h"
+#include "app/WindowPlacement.h"
 #include "commands/BoardCommands.h"
 #include "commands/TableCommands.h"
 #include "learn/LearnedSummary.h"
@@ -32,6 +36,8 @@
 namespace {
 
 constexpr int kGridWidth = 292;
+// "Show" makes room for this many rows of the grid where the screen allows.
+constexpr int kRowsInSight = 12;
 // A slice of a Q-Learn run ends after this long, so the window answers
 // between two slices; the clock is read after every chunk of steps.
 constexpr std::chrono::milliseconds kSlice{15};
@@ -58,6 +64,7 @@ TablesAndTraining::TablesAndTraining(CommandContext& context, OptionsPanel& opti
     view_->setSelectionBehavior(QAbstractItemView::SelectItems);
     view_->setMinimumWidth(80);
     view_->resize(kGridWidth, view_->height());
+
     dock_->setWidget(view_);
     dock_->hide();
 
@@ -107,8 +114,33 @@ void TablesAndTraining::ShowTable()
         dock_->show();
         ::DrawBoard(c.world(), c.canvas());
     });
-    if (shown)
+    if (shown) {
         emit tableShown();
+        GiveDockItsRoom();
+    }
+}
+
+void TablesAndTraining::GiveDockItsRoom()
+{
+    // Docked, the grid takes its whole width and all the height the docks
+    // beside it leave (each keeps its least height); a window not
+    // maximized grows within the screen until some rows are in sight.
+    auto* main = qobject_cast<QMainWindow*>(window_);
+    if (!main || dock_->isFloating() || main->dockWidgetArea(dock_) == Qt::NoDockWidgetArea)
+        return;
+    if (QLayout* layout = main->layout())
+        layout->activate();
+    const int wantedHeight = 2 * view_->frameWidth() + view_->horizontalHeader()->sizeHint().height() +
+                             kRowsInSight * view_->verticalHeader()->defaultSectionSize() +
+                             view_->horizontalScrollBar()->sizeHint().height();
+    if (!main->isMaximized() && !main->isFullScreen() && view_->height() < wantedHeight) {
+        GrowWithinScreen(*main, main->size() + QSize(0, wantedHeight - view_->height()));
+        if (QLayout* layout = main->layout())
+            layout->activate();
+    }
+    const int frame = std::max(dock_->width() - view_->width(), 0);
+    main->resizeDocks({dock_.data()}, {view_->sizeHint().width() + frame}, Qt::Horizontal);
+    main->resizeDocks({dock_.data()}, {main->height()}, Qt::Vertical);
 }
 
 void TablesAndTraining::HideTable()

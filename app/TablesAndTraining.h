@@ -90,6 +90,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The dock's width for the grid's whole columns, and its height.
+    void GiveDockItsRoom();
     // One slice of the run going on, then the next on the event loop, or
     // the run's end.
     void RunSlice();

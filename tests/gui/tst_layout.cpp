@@ -19,6 +19,7 @@
 #include "FormFixture.h"
 #include "app/BoardWidget.h"
 #include "app/LearningCurveWindow.h"
+#include "app/MainMenu.h"
 #include "app/WindowPlacement.h"
 #include "model/MazeRecord.h"
 
@@ -55,6 +56,7 @@ private slots:
     void theTableGridSitsInADockBesideTheBoard();
     void theTableGridShowsEveryWeightColumnWhole_data();
     void theTableGridShowsEveryWeightColumnWhole();
+    void theTableDockTakesItsGridsWidthAndRowsBesideTheLearnerPage();
     void aLargeNewBoardEnlargesTheWindowWithinTheScreen();
     void openingALargeMazeEnlargesTheWindowWithinTheScreen();
     void theLearningCurveOpensBesideTheWindow_data();
@@ -172,6 +174,41 @@ void TestLayout::theTableGridShowsEveryWeightColumnWhole()
                             .arg(grid->viewport()->width())));
     QVERIFY(AvailableArea(f.Form()).contains(f.Form().frameGeometry()));
     QVERIFY(!InWindow(f.Form().tableDock()).intersects(InWindow(Scroll(f))));
+}
+
+// After a lesson most weights are below zero: "Show" beside the learner
+// page gives the dock the grid's whole width (row numbers and five weight
+// columns) and enough height for more than a handful of rows.
+void TestLayout::theTableDockTakesItsGridsWidthAndRowsBesideTheLearnerPage()
+{
+    FormFixture f;
+    f.NewMaze(12, 4, 40);
+    for (auto& row : f.W().Tables.CatTable.W)
+        for (double& weight : row)
+            weight = -114.2345;
+    f.Form().menu().learnerAction()->trigger();
+    f.Trigger("Options");
+    f.Click(f.Form().optionsPanel()->showTableButton());
+    QCoreApplication::processEvents();
+    QTableView* grid = f.Form().tableGrid();
+    QDockWidget* dock = f.Form().tableDock();
+    QVERIFY(grid->isVisible());
+    const QRect free = AvailableArea(f.Form());
+    const QRect frame = f.Form().frameGeometry();
+    QVERIFY2(
+        free.contains(frame),
+        qPrintable(QString("%1x%2 at %3,%4").arg(frame.width()).arg(frame.height()).arg(frame.x()).arg(frame.y())));
+    QVERIFY(!InWindow(dock).intersects(InWindow(Scroll(f))));
+    // A screen of 1280 x 800 or more has room for both beside the board.
+    if (free.width() < 1280 || free.height() < 800)
+        return;
+    QVERIFY2(
+        dock->width() >= grid->sizeHint().width(),
+        qPrintable(
+            QString("the dock is %1 wide, the grid asks for %2").arg(dock->width()).arg(grid->sizeHint().width())));
+    QVERIFY2(grid->width() >= grid->sizeHint().width(), qPrintable(QString::number(grid->width())));
+    const int rows = grid->viewport()->height() / grid->rowHeight(0);
+    QVERIFY2(rows > 10, qPrintable(QString("%1 rows in sight").arg(rows)));
 }
 
 // A 70 x 50 board of 20-pixel cells: the window grows to show as much of it

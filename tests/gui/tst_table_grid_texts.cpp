@@ -11,6 +11,7 @@
 
 #include "FormFixture.h"
 #include "TableHelpers.h"
+#include "app/TableGridDelegate.h"
 #include "model/UserInterface.h"
 
 namespace {
@@ -77,6 +78,7 @@ private slots:
     void typingOnTheCurrentCellReplacesItsText();
     void f2AndADoubleClickEditInPlace_data();
     void f2AndADoubleClickEditInPlace();
+    void shownNegativeWeightsFitTheirColumnsWhole();
 };
 
 void TestTableGridTexts::everyTextKeepsItsSignAndLeftEdgeInSight_data()
@@ -198,6 +200,43 @@ void TestTableGridTexts::f2AndADoubleClickEditInPlace()
     QTest::keyClick(editor, '5');
     Commit(editor);
     QCOMPARE(f.Text(2, 3), QString("0,25005"));
+}
+
+// After a cliff or windy lesson most weights are below zero, some by a
+// hundred: "Show" widens the columns so that every weight's whole text fits
+// between the cell's margins at the grid's font, with no ellipsis.
+void TestTableGridTexts::shownNegativeWeightsFitTheirColumnsWhole()
+{
+    GridFixture f;
+    FillTable(f.W().Tables.CatTable, -21.0);
+    SetRow(f.W().Tables.CatTable, 2, {-114.2345, -21.0, -1.5, -99.9999, -114.2345});
+    SetRow(f.W().Tables.CatTable, 5, {-0.0001, -114.0, -21.0, -114.2345, -3.25});
+    f.Show();
+    QTableView* view = f.View();
+    const QFontMetrics metrics(view->font());
+    // A cell's rectangle is its column less the grid line: the delegate's room.
+    const int rows = view->model()->rowCount();
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < view->model()->columnCount(); ++c) {
+            const QModelIndex index = view->model()->index(r, c);
+            const QString text = index.data().toString();
+            const int room = view->visualRect(index).width() - 2 * TableGridDelegate::kMargin;
+            QVERIFY2(metrics.horizontalAdvance(text) <= room && !text.contains(QChar(0x2026)),
+                     qPrintable(QString("%1 (%2 pixels) in %3 pixels, row %4 column %5")
+                                    .arg(text)
+                                    .arg(metrics.horizontalAdvance(text))
+                                    .arg(room)
+                                    .arg(r)
+                                    .arg(c)));
+        }
+    QCOMPARE(f.Text(2, 1), QString("-114,2345"));
+    // The painted cell is the text whole: it differs from the text with its
+    // last digit changed, and from the text elided.
+    const QImage whole = f.CellShowing(2, 1, "-114,2345");
+    QVERIFY(whole != f.CellShowing(2, 1, "-114,2346"));
+    const int room = view->visualRect(f.Index(2, 1)).width() - 2 * TableGridDelegate::kMargin;
+    const QString elided = metrics.elidedText("-114,2345", Qt::ElideRight, room);
+    QVERIFY2(!elided.contains(QChar(0x2026)), qPrintable(elided));
 }
 
 QTEST_MAIN(TestTableGridTexts)
