@@ -212,7 +212,7 @@ void CompareLearnersWindow::Compare()
     status_->setText(QString("Comparing %1 learners, %2 runs each...").arg(running_.size()).arg(seeds));
     EnableControls(false);
     worker_ = std::thread([this, seeds] {
-        workResult_ = CompareLearners(*snapshot_, running_, seeds, 0, &runsDone_, &cancelWork_);
+        workResult_ = CompareLearners(*snapshot_, running_, seeds, 0, &runsDone_, &cancelWork_, "Compare");
         workDone_.store(true, std::memory_order_release);
     });
     poll_->start();

@@ -64,6 +64,7 @@ WorldPage::WorldPage(const World& world, QWidget* parent) : QWidget(parent), wor
     connect(wind_, &QLineEdit::editingFinished, this, &WorldPage::FieldEdited);
     connect(wind_, &QLineEdit::cursorPositionChanged, this, &WorldPage::ShowWindColumn);
     connect(wind_, &QLineEdit::textChanged, this, &WorldPage::ShowWindColumn);
+    connect(wind_, &QLineEdit::textChanged, this, &WorldPage::CheckWindTyped);
     connect(columnBox_, &QSpinBox::valueChanged, this, &WorldPage::ColumnChosen);
     connect(windBox_, &QSpinBox::valueChanged, this, &WorldPage::ColumnWindChosen);
 
@@ -158,6 +159,22 @@ void WorldPage::FieldEdited()
         emit worldEdited(edited);
     // The fields show the world as it holds the values ("0.50" as 0.5).
     Show(ShownOf());
+}
+
+// A click on the board takes no focus, so the text would otherwise stand
+// wrong beside the board's wind with nothing said until Return.
+void WorldPage::CheckWindTyped()
+{
+    if (showing_ || !shown_.ready)
+        return;
+    LessonWorld probe = world_.Lesson;
+    if (const std::optional<std::string> wrong = ReadWindDigits(wind_->text().toStdString(), shown_.columns, probe)) {
+        windProblem_ = QString::fromStdString(*wrong);
+        problem_->setText(windProblem_);
+    } else if (!windProblem_.isEmpty() && problem_->text() == windProblem_) {
+        problem_->clear();
+        windProblem_.clear();
+    }
 }
 
 namespace {

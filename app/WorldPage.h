@@ -70,6 +70,7 @@ private:
     Shown ShownOf() const;
     void Show(const Shown& shown);
     void FieldEdited();
+    void CheckWindTyped();
     void ShowWindColumn();
     void ColumnChosen(int column);
     void ColumnWindChosen(int wind);
@@ -85,6 +86,8 @@ private:
     QSpinBox* columnBox_ = nullptr;
     QSpinBox* windBox_ = nullptr;
     QLabel* problem_ = nullptr;
+    // The sentence CheckWindTyped showed, which it alone takes back.
+    QString windProblem_;
     QFormLayout* form_ = nullptr;
     bool showing_ = false;
     bool syncing_ = false; // the column boxes and the text's cursor follow each other

@@ -66,7 +66,7 @@ std::optional<std::string> LiveTraining::Begin(const LearnerSettings& settings)
 {
     Stop();
     auto run = std::make_unique<TrainingRun>(world_, random_, settings, true);
-    if (std::optional<std::string> refusal = run->Begin())
+    if (std::optional<std::string> refusal = run->Begin("Train live"))
         return refusal;
     settings_ = settings;
     run_ = std::move(run);

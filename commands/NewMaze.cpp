@@ -34,6 +34,12 @@ std::string TooManyCellsText(std::int32_t width, std::int32_t height)
            std::to_string(height) + " has " + std::to_string(width * height) + ". Enter a smaller height.";
 }
 
+std::string CellSizeRangeText()
+{
+    return "The cell size is a whole number from " + std::to_string(MinCellSize) + " to " +
+           std::to_string(MaxCellSize) + ". Enter it again.";
+}
+
 // All three answers, each refused until it is one the maze can hold.
 std::optional<NewAnswers> AskNewMaze(EditSession& session, UserInterface& ui, Canvas& canvas)
 {
@@ -54,11 +60,15 @@ std::optional<NewAnswers> AskNewMaze(EditSession& session, UserInterface& ui, Ca
         if (!height)
             return std::nullopt;
         std::optional<std::int32_t> cellSize;
-        do {
+        for (;;) {
             cellSize = AskInteger(session, ui, "Enter value > 7", "Cell size", "20");
             if (!cellSize)
                 return std::nullopt;
-        } while (*cellSize < MinCellSize || *cellSize > MaxCellSize);
+            if (*cellSize >= MinCellSize && *cellSize <= MaxCellSize)
+                break;
+            // The box's title asks for more than 7; this says what is taken.
+            ui.ShowMessage(CellSizeRangeText());
+        }
 
         if (*height < 1 || *height > MaxNewSide)
             continue;

@@ -108,7 +108,8 @@ EpisodeMean MeanWithInterval(const std::vector<double>& values)
 }
 
 ComparisonResult CompareLearners(const World& world, const std::vector<LearnerSettings>& learners, int seeds,
-                                 int threads, std::atomic<int>* done, const std::atomic<bool>* cancel)
+                                 int threads, std::atomic<int>* done, const std::atomic<bool>* cancel,
+                                 std::string_view command)
 {
     ComparisonResult result;
     if (seeds < 1 || learners.empty()) {
@@ -133,7 +134,7 @@ ComparisonResult CompareLearners(const World& world, const std::vector<LearnerSe
             check.explore = Exploration::Mixed;
             Trainer trainer(*probe, random, check);
             try {
-                if (const std::optional<std::string> refusal = trainer.Begin()) {
+                if (const std::optional<std::string> refusal = trainer.Begin(command)) {
                     result.error = *refusal;
                     return result;
                 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "learn/LearnerSettings.h"
@@ -50,7 +51,8 @@ std::optional<std::string> ComparisonTooLarge(const std::vector<LearnerSettings>
 // Runs every learner 'seeds' times on 'world' (left unchanged) with
 // 'threads' threads (0: as many as the machine has). Returns the refusal of
 // the trainer when the maze cannot be trained on (or a setting is out of
-// range, or the comparison is too large to keep). 'done' counts finished runs for a progress display; a set
+// range, or the comparison is too large to keep), naming 'command' as the
+// one that asked. 'done' counts finished runs for a progress display; a set
 // 'cancel' stops the work within a few milliseconds, also in the middle of a
 // run (the result is then empty).
 struct ComparisonResult {
@@ -59,4 +61,4 @@ struct ComparisonResult {
 };
 ComparisonResult CompareLearners(const World& world, const std::vector<LearnerSettings>& learners, int seeds,
                                  int threads, std::atomic<int>* done = nullptr,
-                                 const std::atomic<bool>* cancel = nullptr);
+                                 const std::atomic<bool>* cancel = nullptr, std::string_view command = "Q-Learn");

@@ -76,7 +76,7 @@ Trainer::Trainer(World& world, RandomSource& random, const LearnerSettings& sett
 
 Trainer::~Trainer() = default;
 
-std::optional<std::string> Trainer::Begin()
+std::optional<std::string> Trainer::Begin(std::string_view command)
 {
     const TMazeRecord& maze = world_.Maze;
     if (maze.XSize == 0)
@@ -86,10 +86,10 @@ std::optional<std::string> Trainer::Begin()
     if (std::string wrong = CheckLessonWorld(world_.Lesson); !wrong.empty())
         return wrong;
     if (!IsHoldableSize(maze.XSize, maze.YSize))
-        return "Q-Learn needs a maze of 1 to 3500 cells.";
+        return std::string(command) + " needs a maze of 1 to 3500 cells.";
     const RobotCells robots = FindRobots(maze);
     if (!robots.mouse || !robots.cat)
-        return "Q-Learn needs a mouse and a cat on the maze.";
+        return std::string(command) + " needs a mouse and a cat on the maze.";
     // The live maze is what WorkMaze will hold once the run starts.
     const std::optional<int> shortest =
         ShortestPathLength(maze, robots.catX, robots.catY, robots.mouseX, robots.mouseY);

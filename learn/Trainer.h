@@ -19,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "learn/EpisodeLog.h"
@@ -50,10 +51,11 @@ public:
     // no maze (XSize 0) throws EDivByZero; when there is nothing to train on
     // (settings out of their ranges, no mouse or no cat, a maze of more than
     // 3500 cells, a mouse the cat cannot reach) returns the text that says
-    // so. Either way nothing is changed then. With init zero the cat's rows
+    // so, naming the command that asked for the run. Either way nothing is
+    // changed then. With init zero the cat's rows
     // of the board are set to 0 here; Plan writes its values here (and may
     // throw EOverflow).
-    std::optional<std::string> Begin();
+    std::optional<std::string> Begin(std::string_view command = "Q-Learn");
 
     // Runs up to maxSteps steps, fewer when the last episode ends, and
     // returns how many ran. An update that overflows throws EOverflow and

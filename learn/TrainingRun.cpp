@@ -33,11 +33,11 @@ TrainingRun::TrainingRun(World& world, RandomSource& random, const LearnerSettin
 
 TrainingRun::~TrainingRun() = default;
 
-std::optional<std::string> TrainingRun::Begin()
+std::optional<std::string> TrainingRun::Begin(std::string_view command)
 {
     if (began_)
         return std::nullopt;
-    std::optional<std::string> refusal = trainer_->Begin();
+    std::optional<std::string> refusal = trainer_->Begin(command);
     began_ = !refusal;
     return refusal;
 }

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "learn/LearnerSettings.h"
 #include "model/Clock.h"
@@ -65,7 +66,7 @@ public:
 
     // Starts the run (see Trainer::Begin): the refusal when there is nothing
     // to train on, and nothing changed; with no maze throws EDivByZero.
-    std::optional<std::string> Begin();
+    std::optional<std::string> Begin(std::string_view command = "Q-Learn");
 
     // One slice: steps until the budget is spent or the run is done; returns
     // how many ran. Nothing runs once the run is done. An update that

@@ -111,6 +111,7 @@ class TestLearner : public QObject {
 private slots:
     void init();
 
+    void compareRefusesAMazeWithoutACatInItsOwnName();
     void choicesAreRememberedBetweenStarts();
     void eachLearnerKeepsItsOwnSettings();
     void untriedIsOfferedToTheLearnersWithAModelOnly();
@@ -606,6 +607,18 @@ void TestLearner::compareRefusesWhatCannotBeCompared()
     QVERIFY(QString::fromStdString(f.ui.messages[1]).contains("mouse"));
     QVERIFY(!compare.Result().has_value());
     QVERIFY(compare.compareButton()->isEnabled());
+}
+
+void TestLearner::compareRefusesAMazeWithoutACatInItsOwnName()
+{
+    FormFixture f;
+    f.Load({"#####", "#..M#", "#####"});
+    f.Trigger("Compare learners...");
+    CompareLearnersWindow& compare = *f.Form().compareWindow();
+    f.Click(compare.compareButton());
+    WaitForComparison(compare);
+    QCOMPARE(f.ui.messages, std::vector<std::string>{"Compare needs a mouse and a cat on the maze."});
+    QVERIFY(!compare.Result().has_value());
 }
 
 // Every run's episodes are kept until the means are taken: a comparison

@@ -81,6 +81,7 @@ class TestLiveTraining : public QObject {
     Q_OBJECT
 
 private slots:
+    void aMazeWithoutACatIsRefusedInTrainLivesName();
     void liveRunStepsTheCatOnTheBoardAndChangesTheMap();
     void pauseStopsTrainingAndDrawing();
     void stepAdvancesOneStepExplainedByTheTable();
@@ -243,6 +244,17 @@ void TestLiveTraining::stepEpisodeEndsExactlyOneEpisode()
         QCOMPARE(RunOf(f).CurrentState(), RunOf(f).StartState());
         QVERIFY(Live(f).panel()->statusText()->text().contains(QString("Episode %1").arg(e + 1)));
     }
+}
+
+void TestLiveTraining::aMazeWithoutACatIsRefusedInTrainLivesName()
+{
+    FormFixture f;
+    f.Load({"#####", "#..M#", "#####"});
+    f.Trigger("Live training");
+    f.Click(Live(f).panel()->trainLiveButton());
+    QVERIFY(!Live(f).live().Active());
+    QVERIFY(!Live(f).panel()->trainLiveButton()->isChecked());
+    QCOMPARE(f.ui.messages, std::vector<std::string>{"Train live needs a mouse and a cat on the maze."});
 }
 
 void TestLiveTraining::aFinishedRunIsOverAndEachButtonStartsANewOne_data()

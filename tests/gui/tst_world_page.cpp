@@ -103,6 +103,8 @@ private slots:
     void typedSlipAndWindChangeTheWorldAndItsMarks();
     void aWrongValueIsRefusedInRedAndChangesNothing_data();
     void aWrongValueIsRefusedInRedAndChangesNothing();
+    void aWrongWindTypedOverTheDigitsIsRefusedInRed_data();
+    void aWrongWindTypedOverTheDigitsIsRefusedInRed();
     void eachChangeIsOneStepThatUndoTakesBack();
     void theMenusUndoKeysWorkFromTheFields_data();
     void aValueTypedAndNotAppliedCountsBeforeTheMazeGoes_data();
@@ -218,6 +220,57 @@ void TestWorldPage::aWrongValueIsRefusedInRedAndChangesNothing()
     TypeInto(edit, field == "WindEdit" ? "00011" : "0");
     QVERIFY(Page(f).problemLabel()->text().isEmpty());
     QVERIFY(!(f.W().Lesson == before));
+}
+
+void TestWorldPage::aWrongWindTypedOverTheDigitsIsRefusedInRed_data()
+{
+    QTest::addColumn<bool>("overTheDigits");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("a digit too many") << true << "3x001112210"
+                                      << "The wind is 10 digits, one per column, each 0, 1 or 2: '3x001112210' is not.";
+    QTest::newRow("a digit above 2") << false << "0001113210"
+                                     << "The wind is 10 digits, one per column, each 0, 1 or 2: '0001113210' is not.";
+    QTest::newRow("a letter") << false << "00011x2210"
+                              << "The wind is 10 digits, one per column, each 0, 1 or 2: '00011x2210' is not.";
+}
+
+// A click on the board takes no focus: the sentence shows as the text goes
+// wrong, before any Return, and the board keeps its wind until it is right.
+void TestWorldPage::aWrongWindTypedOverTheDigitsIsRefusedInRed()
+{
+    QFETCH(bool, overTheDigits);
+    QFETCH(QString, typed);
+    QFETCH(QString, sentence);
+    FormFixture f;
+    f.Load({"C.........", ".........M"});
+    f.Trigger("Refresh Image");
+    ShowWorldTab(f);
+    QLineEdit* wind = Page(f).windEdit();
+    QCOMPARE(wind->text(), QString("0000000000"));
+    const LessonWorld before = f.W().Lesson;
+    const int steps = Steps(f);
+    wind->setFocus();
+    if (overTheDigits) {
+        QTest::keyClick(wind, Qt::Key_Home);
+    } else {
+        wind->selectAll();
+        QTest::keyClick(wind, Qt::Key_Delete);
+    }
+    QTest::keyClicks(wind, typed);
+    QCOMPARE(wind->text(), typed);
+    QCOMPARE(Page(f).problemLabel()->text(), sentence);
+    QVERIFY(ShowsRed(Page(f).problemLabel()));
+    QVERIFY(f.W().Lesson == before);
+    QTest::keyClick(wind, Qt::Key_Return);
+    QCOMPARE(Page(f).problemLabel()->text(), sentence);
+    QVERIFY(f.W().Lesson == before);
+    QCOMPARE(Steps(f), steps);
+    // Put right, the text applies as one step and the sentence goes.
+    TypeInto(wind, "0001112210");
+    QVERIFY(Page(f).problemLabel()->text().isEmpty());
+    QCOMPARE(int(f.W().Lesson.wind[7]), 2);
+    QCOMPARE(Steps(f), steps + 1);
 }
 
 void TestWorldPage::eachChangeIsOneStepThatUndoTakesBack()

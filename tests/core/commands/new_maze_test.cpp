@@ -233,8 +233,10 @@ const std::vector<std::string> kWidthAgain = {
 const std::vector<std::string> kHeightAgain = {
     "erase",           kStatus, "input:X grid size", "input:Y grid size", "input:Cell size", "input:Y grid size",
     "input:Cell size", "erase"};
+const std::string kCellSizeRange = "message:The cell size is a whole number from 4 to 255. Enter it again.";
 const std::vector<std::string> kCellSizeAgain = {
-    "erase", kStatus, "input:X grid size", "input:Y grid size", "input:Cell size", "input:Cell size", "erase"};
+    "erase",           kStatus,        "input:X grid size", "input:Y grid size",
+    "input:Cell size", kCellSizeRange, "input:Cell size",   "erase"};
 const std::vector<std::string> kNoRefusal = {"erase",           kStatus, "input:X grid size", "input:Y grid size",
                                              "input:Cell size", "erase"};
 
@@ -422,3 +424,13 @@ TEST_F(ClearTest, NoOnlyRedraws)
 }
 
 } // namespace
+
+// The cell-size box asks for more than 7 and takes 4 to 255: a size it
+// refuses is answered with the range it takes, and 5 is taken silently.
+TEST_F(NewMazeTest, ARefusedCellSizeIsToldTheRangeTaken)
+{
+    RunNew({"35", "27", "2", "5"});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{"The cell size is a whole number from 4 to 255. Enter it again."});
+    EXPECT_EQ(w->Maze.CellSize, 5);
+    EXPECT_TRUE(w->MazeReady);
+}

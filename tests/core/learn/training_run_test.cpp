@@ -16,6 +16,7 @@
 #include "FileBytes.h"
 #include "ScriptedRandom.h"
 #include "TableHelpers.h"
+#include "learn/LearnerComparison.h"
 #include "learn/LearnerSettings.h"
 #include "learn/Trainer.h"
 #include "learn/TrainingRun.h"
@@ -222,6 +223,30 @@ TEST(TrainingRun, ARefusedRunRunsNothing)
     EXPECT_FALSE(run.Began());
     EXPECT_FALSE(run.Done());
     EXPECT_EQ(run.RunFor(RunBudget{}), 0);
+}
+
+// Each command that trains refuses a maze without its robots in its own name.
+TEST(TrainingRun, ARefusalNamesTheCommandThatAsked)
+{
+    for (const char* command : {"Train live", "Compare"}) {
+        auto world = std::make_unique<World>();
+        LoadAscii(*world, {"#####", "#..M#", "#####"});
+        Xoshiro256 random(1);
+        TrainingRun run(*world, random, LearnerSettings{});
+        EXPECT_EQ(run.Begin(command), std::string(command) + " needs a mouse and a cat on the maze.");
+        EXPECT_FALSE(run.Began());
+    }
+}
+
+TEST(LearnerComparison, AMazeWithoutACatIsRefusedInTheAskersName)
+{
+    auto world = std::make_unique<World>();
+    LoadAscii(*world, {"#####", "#..M#", "#####"});
+    const std::vector<LearnerSettings> learners{LearnerSettings{}};
+    const ComparisonResult asked = CompareLearners(*world, learners, 2, 1, nullptr, nullptr, "Compare");
+    EXPECT_FALSE(asked.comparison.has_value());
+    EXPECT_EQ(asked.error, "Compare needs a mouse and a cat on the maze.");
+    EXPECT_EQ(CompareLearners(*world, learners, 2, 1).error, "Q-Learn needs a mouse and a cat on the maze.");
 }
 
 // An update that overflows ends the run: the error goes to whoever drives
