@@ -63,7 +63,9 @@ public:
     double Zoom() const { return zoom_; }
     // Shows the image at 'zoom' times its size (kept within MinZoom..MaxZoom).
     void SetZoom(double zoom);
-    static constexpr double MinZoom = 0.1;
+    // Small enough for Fit to show the largest board (100 x 100 cells of 255
+    // pixels) in a visible area of a hundred pixels.
+    static constexpr double MinZoom = 1.0 / 256;
     static constexpr double MaxZoom = 8.0;
     // Repaints the part of the widget that shows 'imageRegion'.
     void ShowImageRegion(const QRegion& imageRegion);

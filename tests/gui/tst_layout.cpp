@@ -63,6 +63,8 @@ private slots:
     void clicksFindTheirCellAtEveryZoom_data();
     void clicksFindTheirCellAtEveryZoom();
     void ctrlWheelAndCtrlPlusMinusZoom();
+    void fitShowsTheWholeBoardAndZoomStepsFromIt_data();
+    void fitShowsTheWholeBoardAndZoomStepsFromIt();
     void theChaseKeepsTheCatInView();
 };
 
@@ -344,6 +346,71 @@ void TestLayout::ctrlWheelAndCtrlPlusMinusZoom()
     QCOMPARE(board->Zoom(), 1.0);
     QTest::keyClick(&f.Form(), Qt::Key_Minus, Qt::ControlModifier);
     QCOMPARE(board->Zoom(), 0.75);
+}
+
+void TestLayout::fitShowsTheWholeBoardAndZoomStepsFromIt_data()
+{
+    QTest::addColumn<int>("xs");
+    QTest::addColumn<int>("ys");
+    QTest::addColumn<int>("cellSize");
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("70 x 50 of 255") << 70 << 50 << 255 << QSize();
+    QTest::newRow("70 x 50 of 255, small window") << 70 << 50 << 255 << QSize(500, 400);
+    QTest::newRow("70 x 1 of 255") << 70 << 1 << 255 << QSize();
+    QTest::newRow("1 x 70 of 255") << 1 << 70 << 255 << QSize();
+    QTest::newRow("35 x 27 of 20") << 35 << 27 << 20 << QSize();
+    QTest::newRow("3 x 2 of 8") << 3 << 2 << 8 << QSize();
+}
+
+// Fit shows the whole board in the visible area with no scroll bar, on the
+// largest boards too; from there Zoom out never enlarges the board and Zoom
+// in never shrinks it.
+void TestLayout::fitShowsTheWholeBoardAndZoomStepsFromIt()
+{
+    QFETCH(int, xs);
+    QFETCH(int, ys);
+    QFETCH(int, cellSize);
+    QFETCH(QSize, window);
+    FormFixture f;
+    f.NewMaze(xs, ys, cellSize);
+    if (window.isValid()) {
+        f.Form().resize(window);
+        QApplication::processEvents();
+    }
+    QCOMPARE(f.W().Maze.CellSize, cellSize);
+    BoardWidget* board = f.Form().board();
+    QScrollArea* scroll = Scroll(f);
+    const QRect extent(0, 0, xs * cellSize + 1, ys * cellSize + 1);
+    auto shown = [&] { return board->WidgetRectOf(extent).size(); };
+
+    f.Trigger("Fit");
+    QApplication::processEvents();
+    const QSize fitted = shown();
+    const QSize visible = scroll->viewport()->size();
+    QVERIFY2(fitted.width() <= visible.width() && fitted.height() <= visible.height(),
+             qPrintable(QString("%1 x %2 in %3 x %4")
+                            .arg(fitted.width())
+                            .arg(fitted.height())
+                            .arg(visible.width())
+                            .arg(visible.height())));
+    // Fitted, not merely shrunk: one side fills the visible area (short of
+    // the largest zoom).
+    QVERIFY(fitted.width() >= visible.width() - 1 || fitted.height() >= visible.height() - 1 ||
+            board->Zoom() == BoardWidget::MaxZoom);
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    QVERIFY(!scroll->verticalScrollBar()->isVisible());
+    const double fitZoom = board->Zoom();
+
+    f.Trigger("Zoom out");
+    const QSize out = shown();
+    QVERIFY(out.width() <= fitted.width() && out.height() <= fitted.height());
+    QVERIFY(board->Zoom() < fitZoom || board->Zoom() == fitZoom);
+
+    f.Trigger("Fit");
+    f.Trigger("Zoom in");
+    const QSize in = shown();
+    QVERIFY(in.width() > fitted.width() || board->Zoom() == BoardWidget::MaxZoom);
+    QVERIFY(in.width() >= fitted.width() && in.height() >= fitted.height());
 }
 
 void TestLayout::theChaseKeepsTheCatInView()
