@@ -64,6 +64,7 @@ QSize BoardExtent(const World& world_)
 
 void BoardView::ShowChanges()
 {
+    board_->SetGridPitch(world_.Maze.CellSize);
     QRegion damage = canvas_->TakeDamageRegion();
     if (damage.isEmpty())
         return;
@@ -110,6 +111,7 @@ void BoardView::ZoomOut() { ZoomSteps(-1); }
 
 void BoardView::FitToView()
 {
+    board_->SetGridPitch(world_.Maze.CellSize);
     const QSize content = board_->Content().expandedTo(Extent());
     // The viewport as large as it is without scroll bars: a fitted board
     // needs none.

@@ -65,6 +65,8 @@ private slots:
     void ctrlWheelAndCtrlPlusMinusZoom();
     void fitShowsTheWholeBoardAndZoomStepsFromIt_data();
     void fitShowsTheWholeBoardAndZoomStepsFromIt();
+    void zoomedOutEveryGridLineShows_data();
+    void zoomedOutEveryGridLineShows();
     void theChaseKeepsTheCatInView();
 };
 
@@ -411,6 +413,38 @@ void TestLayout::fitShowsTheWholeBoardAndZoomStepsFromIt()
     const QSize in = shown();
     QVERIFY(in.width() > fitted.width() || board->Zoom() == BoardWidget::MaxZoom);
     QVERIFY(in.width() >= fitted.width() && in.height() >= fitted.height());
+}
+
+void TestLayout::zoomedOutEveryGridLineShows_data()
+{
+    QTest::addColumn<QStringList>("commands");
+    QTest::newRow("Fit") << QStringList{"Fit"};
+    QTest::newRow("Fit, in") << QStringList{"Fit", "Zoom in"};
+    QTest::newRow("1/4") << QStringList{"Zoom out", "Zoom out", "Zoom out", "Zoom out", "Zoom out"};
+}
+
+// Zoomed out on cells of 255 pixels, the screen shows each one-pixel grid
+// line between the empty cells of a row, and white inside each cell.
+void TestLayout::zoomedOutEveryGridLineShows()
+{
+    QFETCH(QStringList, commands);
+    constexpr int cs = 255;
+    FormFixture f;
+    f.NewMaze(70, 50, cs);
+    for (const QString& command : commands)
+        f.Trigger(command);
+    BoardWidget* board = f.Form().board();
+    QVERIFY(board->Zoom() < 1.0);
+    const int y = board->WidgetRectOf(QRect(0, cs + cs / 2, 1, 1)).y();
+    for (int k = 2; k <= 68; ++k) {
+        const int line = board->WidgetRectOf(QRect(k * cs, 0, 1, 1)).x();
+        const int inside = board->WidgetRectOf(QRect(k * cs + cs / 2, 0, 1, 1)).x();
+        const QImage shown = board->grab(QRect(line, y, inside - line + 1, 1)).toImage();
+        if (shown.isNull())
+            continue; // scrolled out of view at this zoom
+        QCOMPARE(shown.pixelColor(0, 0), QColor(0, 0, 0));
+        QCOMPARE(shown.pixelColor(shown.width() - 1, 0), QColor(255, 255, 255));
+    }
 }
 
 void TestLayout::theChaseKeepsTheCatInView()
