@@ -124,6 +124,10 @@ int BoardWidget::ImageLineAt(int widgetLine, int imageLines) const
          line += gridPitch_)
         if (line < imageLines && int(std::floor(line * zoom_)) == widgetLine)
             return line;
+    // Rounding can put the line at 'first' on the widget line before, which
+    // shows it already: this one shows the pixel after it.
+    if (first % gridPitch_ == 0 && first + 1 < imageLines)
+        return first + 1;
     return first;
 }
 

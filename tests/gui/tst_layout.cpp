@@ -424,7 +424,8 @@ void TestLayout::zoomedOutEveryGridLineShows_data()
 }
 
 // Zoomed out on cells of 255 pixels, the screen shows each one-pixel grid
-// line between the empty cells of a row, and white inside each cell.
+// line between the empty cells of a row, one screen pixel wide, and white
+// inside each cell.
 void TestLayout::zoomedOutEveryGridLineShows()
 {
     QFETCH(QStringList, commands);
@@ -443,6 +444,9 @@ void TestLayout::zoomedOutEveryGridLineShows()
         if (shown.isNull())
             continue; // scrolled out of view at this zoom
         QCOMPARE(shown.pixelColor(0, 0), QColor(0, 0, 0));
+        // One screen pixel wide, as at zoom 1.
+        QCOMPARE(shown.pixelColor(1, 0), QColor(255, 255, 255));
+        QCOMPARE(board->grab(QRect(line - 1, y, 1, 1)).toImage().pixelColor(0, 0), QColor(255, 255, 255));
         QCOMPARE(shown.pixelColor(shown.width() - 1, 0), QColor(255, 255, 255));
     }
 }
