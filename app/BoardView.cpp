@@ -21,7 +21,8 @@ namespace {
 // size, plus the grid line on the far edge.
 constexpr std::int64_t kMaxExtent = std::int64_t(MaxGridIndex) * std::numeric_limits<std::uint8_t>::max() + 1;
 
-constexpr std::array<double, 13> kZoomSteps{0.25, 1.0 / 3, 0.5, 2.0 / 3, 0.75, 1.0, 1.25, 1.5, 2.0, 3.0, 4.0, 6.0, 8.0};
+constexpr std::array<double, 15> kZoomSteps{1.0 / 16, 0.125, 0.25, 1.0 / 3, 0.5, 2.0 / 3, 0.75, 1.0,
+                                            1.25,     1.5,   2.0,  3.0,     4.0, 6.0,     8.0};
 
 } // namespace
 
@@ -63,6 +64,7 @@ QSize BoardExtent(const World& world_)
 
 void BoardView::ShowChanges()
 {
+    board_->SetGridPitch(world_.Maze.CellSize);
     QRegion damage = canvas_->TakeDamageRegion();
     if (damage.isEmpty())
         return;
@@ -76,18 +78,31 @@ double BoardView::Zoom() const { return board_->Zoom(); }
 void BoardView::ZoomSteps(int steps)
 {
     const double now = board_->Zoom();
-    // The step of the list nearest to the factor now, then 'steps' on.
-    int at = 0;
-    for (int i = 0; i < int(kZoomSteps.size()); ++i)
-        if (std::abs(kZoomSteps[i] - now) < std::abs(kZoomSteps[at] - now))
-            at = i;
-    // A factor between two steps (after Fit) goes to the next one either way.
-    if (steps > 0 && kZoomSteps[at] > now + 1e-9)
-        --steps;
-    if (steps < 0 && kZoomSteps[at] < now - 1e-9)
-        ++steps;
-    at = std::clamp(at + steps, 0, int(kZoomSteps.size()) - 1);
-    board_->SetZoom(kZoomSteps[at]);
+    constexpr double kSame = 1e-9;
+    const int last = int(kZoomSteps.size()) - 1;
+    // The first step of the list past the factor now in the direction asked
+    // for, then the rest of 'steps' on; a factor between two steps or beyond
+    // the list (after Fit) counts as lying between them. Past either end of
+    // the list the zoom stays: out never enlarges, in never shrinks.
+    int at = -1;
+    if (steps > 0) {
+        for (int i = last; i >= 0; --i)
+            if (kZoomSteps[std::size_t(i)] > now + kSame)
+                at = i;
+        if (at < 0)
+            return;
+        at += steps - 1;
+    } else if (steps < 0) {
+        for (int i = 0; i <= last; ++i)
+            if (kZoomSteps[std::size_t(i)] < now - kSame)
+                at = i;
+        if (at < 0)
+            return;
+        at += steps + 1;
+    } else {
+        return;
+    }
+    board_->SetZoom(kZoomSteps[std::size_t(std::clamp(at, 0, last))]);
 }
 
 void BoardView::ZoomIn() { ZoomSteps(1); }
@@ -96,12 +111,16 @@ void BoardView::ZoomOut() { ZoomSteps(-1); }
 
 void BoardView::FitToView()
 {
+    board_->SetGridPitch(world_.Maze.CellSize);
     const QSize content = board_->Content().expandedTo(Extent());
-    const QSize visible = scroll_->viewport()->size();
+    // The viewport as large as it is without scroll bars: a fitted board
+    // needs none.
+    const QSize visible = scroll_->maximumViewportSize();
     if (content.width() <= 0 || content.height() <= 0 || visible.isEmpty())
         return;
+    // A hair under the exact ratio, so the zoomed size rounded up still fits.
     const double zoom =
-        std::min(double(visible.width()) / content.width(), double(visible.height()) / content.height());
+        std::min(double(visible.width()) / content.width(), double(visible.height()) / content.height()) * (1.0 - 1e-9);
     board_->SetZoom(std::clamp(zoom, BoardWidget::MinZoom, BoardWidget::MaxZoom));
 }
 

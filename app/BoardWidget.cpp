@@ -106,7 +106,39 @@ QPoint BoardWidget::ImagePixelAt(QPoint p) const
 {
     if (zoom_ == 1.0)
         return p;
-    return QPoint(int(std::floor(p.x() / zoom_)), int(std::floor(p.y() / zoom_)));
+    if (zoom_ > 1.0)
+        return QPoint(int(std::floor(p.x() / zoom_)), int(std::floor(p.y() / zoom_)));
+    return QPoint(ImageLineAt(p.x(), pixels_.Width()), ImageLineAt(p.y(), pixels_.Height()));
+}
+
+int BoardWidget::ImageLineAt(int widgetLine, int imageLines) const
+{
+    const int first = int(std::floor(widgetLine / zoom_));
+    if (gridPitch_ <= 1 || widgetLine < 0)
+        return first;
+    // Sampling only the first pixel of each span would skip most one-pixel
+    // grid lines of large cells, and the board would look like a few huge
+    // cells. The span is the pixels WidgetRectOf puts on this widget line.
+    const int from = std::max(first - 1, 0);
+    for (int line = (from + gridPitch_ - 1) / gridPitch_ * gridPitch_; line <= first + 1 + int(1 / zoom_);
+         line += gridPitch_)
+        if (line < imageLines && int(std::floor(line * zoom_)) == widgetLine)
+            return line;
+    // Rounding can put the line at 'first' on the widget line before, which
+    // shows it already: this one shows the pixel after it.
+    if (first % gridPitch_ == 0 && first + 1 < imageLines)
+        return first + 1;
+    return first;
+}
+
+void BoardWidget::SetGridPitch(int pitch)
+{
+    pitch = std::max(pitch, 0);
+    if (pitch == gridPitch_)
+        return;
+    gridPitch_ = pitch;
+    if (zoom_ < 1.0)
+        update();
 }
 
 void BoardWidget::ShowImageRegion(const QRegion& imageRegion)

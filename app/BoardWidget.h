@@ -63,14 +63,20 @@ public:
     double Zoom() const { return zoom_; }
     // Shows the image at 'zoom' times its size (kept within MinZoom..MaxZoom).
     void SetZoom(double zoom);
-    static constexpr double MinZoom = 0.1;
+    // Small enough for Fit to show the largest board (100 x 100 cells of 255
+    // pixels) in a visible area of a hundred pixels.
+    static constexpr double MinZoom = 1.0 / 256;
     static constexpr double MaxZoom = 8.0;
     // Repaints the part of the widget that shows 'imageRegion'.
     void ShowImageRegion(const QRegion& imageRegion);
     // The widget's rectangle that shows the image rectangle 'r'.
     QRect WidgetRectOf(const QRect& r) const;
-    // The image pixel under the widget position 'p'.
+    // The image pixel under the widget position 'p'. Zoomed out, a widget
+    // pixel covers several image pixels: a grid line among them is the one
+    // (so every grid line shows at every zoom), else the first.
     QPoint ImagePixelAt(QPoint p) const;
+    // The spacing of the board's grid lines in image pixels (0: none).
+    void SetGridPitch(int pitch);
 
 signals:
     // Press, then the moves, then the click (only when released on the
@@ -95,6 +101,7 @@ private:
     QSize Zoomed(QSize size) const;
     void PaintZoomedOut(QPainter& painter, const QRect& wanted) const;
     void FitWidget();
+    int ImageLineAt(int widgetLine, int imageLines) const;
 
     TiledPixels pixels_;
     mutable QImage whole_; // image()'s copy, of the picture after change number wholeOf_
@@ -102,5 +109,6 @@ private:
     QSize content_; // the largest extent asked for since the last Reset
     bool leftPressed_ = false;
     double zoom_ = 1.0;
+    int gridPitch_ = 0;
     int wheelAngle_ = 0; // the part of a notch not yet turned into a step
 };

@@ -328,9 +328,7 @@ void MainWindow::Connect()
             comparePlaced_ = true;
             PlaceBeside(*this, *compare_, *boardView_->scrollArea());
         }
-        compare_->show();
-        compare_->raise();
-        compare_->activateWindow();
+        BringToFront(*compare_);
     });
     unsaved_->UpdateTitle();
 }

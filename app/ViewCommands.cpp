@@ -78,14 +78,18 @@ void ViewCommands::ShowLearningCurve()
     CommandContext& c = context_;
     c.Guard([&] {
         if (!learningCurveAction_->isChecked()) {
-            curve_->hide();
-            return;
+            // The item of a minimized curve brings it back: the user who
+            // cannot see it asks to see it, not to close it.
+            if (!curve_->isVisible() || !curve_->isMinimized()) {
+                curve_->hide();
+                return;
+            }
+            learningCurveAction_->setChecked(true);
         }
         if (!curvePlaced_) {
             curvePlaced_ = true;
             PlaceBeside(*window_, *curve_, *context_.board().scrollArea());
         }
-        curve_->show();
-        curve_->raise();
+        BringToFront(*curve_);
     });
 }

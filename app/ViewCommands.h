@@ -2,9 +2,10 @@
 // The view part of the window: "Show policy" draws the value map (each empty
 // cell coloured by the cat's best weight there, with its learned choice) over
 // the board and shows its colour bar below it; "Learning curve" shows the
-// last Q-Learn run in a window of its own beside the main one. Neither
-// changes the world, and while "Show policy" is off the board is drawn
-// exactly as without it.
+// last Q-Learn run in a window of its own beside the main one (its item,
+// chosen while that window is minimized, brings it back rather than hiding
+// it). Neither changes the world, and while "Show policy" is off the board
+// is drawn exactly as without it.
 
 #include <QObject>
 #include <QRegion>

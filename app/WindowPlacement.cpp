@@ -111,3 +111,13 @@ void PlaceBeside(QWidget& main, QWidget& other, const QWidget& keepClear)
         main.resize(main.width() - narrow, main.height());
     other.move(std::min(clearRight() + kGap, free.right() + 1 - otherFrame.width()), top);
 }
+
+void BringToFront(QWidget& window)
+{
+    // show() alone leaves a minimized window minimized.
+    if (window.isMinimized())
+        window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}

@@ -3,7 +3,8 @@
 // available area (never beyond it), the main window one step down and right
 // of where the last one opened (remembered in the user's settings, so two
 // windows started one after another do not open at the same place), and the
-// learning curve beside the main window.
+// learning curve beside the main window; a tool window its menu item asks
+// for comes to the front, whatever state it was left in.
 
 #include <QPoint>
 #include <QRect>
@@ -37,3 +38,7 @@ QPoint NextCascadePosition(const QRect& available, QSize frame);
 // of the area's width) to make the room. Only a screen too small for all
 // this leaves 'other' over 'keepClear'.
 void PlaceBeside(QWidget& main, QWidget& other, const QWidget& keepClear);
+
+// Shows the top-level 'window' in front of the others and gives it the
+// keyboard: hidden, minimized or covered, its menu item brings it back.
+void BringToFront(QWidget& window);

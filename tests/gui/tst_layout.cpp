@@ -65,6 +65,10 @@ private slots:
     void clicksFindTheirCellAtEveryZoom_data();
     void clicksFindTheirCellAtEveryZoom();
     void ctrlWheelAndCtrlPlusMinusZoom();
+    void fitShowsTheWholeBoardAndZoomStepsFromIt_data();
+    void fitShowsTheWholeBoardAndZoomStepsFromIt();
+    void zoomedOutEveryGridLineShows_data();
+    void zoomedOutEveryGridLineShows();
     void theChaseKeepsTheCatInView();
 };
 
@@ -381,6 +385,107 @@ void TestLayout::ctrlWheelAndCtrlPlusMinusZoom()
     QCOMPARE(board->Zoom(), 1.0);
     QTest::keyClick(&f.Form(), Qt::Key_Minus, Qt::ControlModifier);
     QCOMPARE(board->Zoom(), 0.75);
+}
+
+void TestLayout::fitShowsTheWholeBoardAndZoomStepsFromIt_data()
+{
+    QTest::addColumn<int>("xs");
+    QTest::addColumn<int>("ys");
+    QTest::addColumn<int>("cellSize");
+    QTest::addColumn<QSize>("window");
+    QTest::newRow("70 x 50 of 255") << 70 << 50 << 255 << QSize();
+    QTest::newRow("70 x 50 of 255, small window") << 70 << 50 << 255 << QSize(500, 400);
+    QTest::newRow("70 x 1 of 255") << 70 << 1 << 255 << QSize();
+    QTest::newRow("1 x 70 of 255") << 1 << 70 << 255 << QSize();
+    QTest::newRow("35 x 27 of 20") << 35 << 27 << 20 << QSize();
+    QTest::newRow("3 x 2 of 8") << 3 << 2 << 8 << QSize();
+}
+
+// Fit shows the whole board in the visible area with no scroll bar, on the
+// largest boards too; from there Zoom out never enlarges the board and Zoom
+// in never shrinks it.
+void TestLayout::fitShowsTheWholeBoardAndZoomStepsFromIt()
+{
+    QFETCH(int, xs);
+    QFETCH(int, ys);
+    QFETCH(int, cellSize);
+    QFETCH(QSize, window);
+    FormFixture f;
+    f.NewMaze(xs, ys, cellSize);
+    if (window.isValid()) {
+        f.Form().resize(window);
+        QApplication::processEvents();
+    }
+    QCOMPARE(f.W().Maze.CellSize, cellSize);
+    BoardWidget* board = f.Form().board();
+    QScrollArea* scroll = Scroll(f);
+    const QRect extent(0, 0, xs * cellSize + 1, ys * cellSize + 1);
+    auto shown = [&] { return board->WidgetRectOf(extent).size(); };
+
+    f.Trigger("Fit");
+    QApplication::processEvents();
+    const QSize fitted = shown();
+    const QSize visible = scroll->viewport()->size();
+    QVERIFY2(fitted.width() <= visible.width() && fitted.height() <= visible.height(),
+             qPrintable(QString("%1 x %2 in %3 x %4")
+                            .arg(fitted.width())
+                            .arg(fitted.height())
+                            .arg(visible.width())
+                            .arg(visible.height())));
+    // Fitted, not merely shrunk: one side fills the visible area (short of
+    // the largest zoom).
+    QVERIFY(fitted.width() >= visible.width() - 1 || fitted.height() >= visible.height() - 1 ||
+            board->Zoom() == BoardWidget::MaxZoom);
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    QVERIFY(!scroll->verticalScrollBar()->isVisible());
+    const double fitZoom = board->Zoom();
+
+    f.Trigger("Zoom out");
+    const QSize out = shown();
+    QVERIFY(out.width() <= fitted.width() && out.height() <= fitted.height());
+    QVERIFY(board->Zoom() < fitZoom || board->Zoom() == fitZoom);
+
+    f.Trigger("Fit");
+    f.Trigger("Zoom in");
+    const QSize in = shown();
+    QVERIFY(in.width() > fitted.width() || board->Zoom() == BoardWidget::MaxZoom);
+    QVERIFY(in.width() >= fitted.width() && in.height() >= fitted.height());
+}
+
+void TestLayout::zoomedOutEveryGridLineShows_data()
+{
+    QTest::addColumn<QStringList>("commands");
+    QTest::newRow("Fit") << QStringList{"Fit"};
+    QTest::newRow("Fit, in") << QStringList{"Fit", "Zoom in"};
+    QTest::newRow("1/4") << QStringList{"Zoom out", "Zoom out", "Zoom out", "Zoom out", "Zoom out"};
+}
+
+// Zoomed out on cells of 255 pixels, the screen shows each one-pixel grid
+// line between the empty cells of a row, one screen pixel wide, and white
+// inside each cell.
+void TestLayout::zoomedOutEveryGridLineShows()
+{
+    QFETCH(QStringList, commands);
+    constexpr int cs = 255;
+    FormFixture f;
+    f.NewMaze(70, 50, cs);
+    for (const QString& command : commands)
+        f.Trigger(command);
+    BoardWidget* board = f.Form().board();
+    QVERIFY(board->Zoom() < 1.0);
+    const int y = board->WidgetRectOf(QRect(0, cs + cs / 2, 1, 1)).y();
+    for (int k = 2; k <= 68; ++k) {
+        const int line = board->WidgetRectOf(QRect(k * cs, 0, 1, 1)).x();
+        const int inside = board->WidgetRectOf(QRect(k * cs + cs / 2, 0, 1, 1)).x();
+        const QImage shown = board->grab(QRect(line, y, inside - line + 1, 1)).toImage();
+        if (shown.isNull())
+            continue; // scrolled out of view at this zoom
+        QCOMPARE(shown.pixelColor(0, 0), QColor(0, 0, 0));
+        // One screen pixel wide, as at zoom 1.
+        QCOMPARE(shown.pixelColor(1, 0), QColor(255, 255, 255));
+        QCOMPARE(board->grab(QRect(line - 1, y, 1, 1)).toImage().pixelColor(0, 0), QColor(255, 255, 255));
+        QCOMPARE(shown.pixelColor(shown.width() - 1, 0), QColor(255, 255, 255));
+    }
 }
 
 void TestLayout::theChaseKeepsTheCatInView()

@@ -177,6 +177,8 @@ private slots:
     void learningCurveSavesCsv();
     void escapeClosesTheChartWindows_data();
     void escapeClosesTheChartWindows();
+    void theMenuItemBringsBackAMinimizedChartWindow_data();
+    void theMenuItemBringsBackAMinimizedChartWindow();
     void aChartOutputNamedWithoutAnEndingGetsTheChosenKinds_data();
     void aChartOutputNamedWithoutAnEndingGetsTheChosenKinds();
 
@@ -582,6 +584,38 @@ void TestView::escapeClosesTheChartWindows()
     QVERIFY(f.form->isVisible());
     if (item == "Learning curve")
         QVERIFY(!f.Action("Learning curve")->isChecked());
+}
+
+void TestView::theMenuItemBringsBackAMinimizedChartWindow_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::newRow("learning curve") << "Learning curve";
+    QTest::newRow("compare learners") << "Compare learners...";
+}
+
+// A chart window minimized out of sight comes back, in front, when its menu
+// item is chosen again.
+void TestView::theMenuItemBringsBackAMinimizedChartWindow()
+{
+    QFETCH(QString, item);
+    FormFixture f;
+    f.Load({"#######", "#C...M#", "#######"});
+    f.Trigger(item);
+    QWidget* window = item == "Learning curve" ? static_cast<QWidget*>(f.form->learningCurve())
+                                               : static_cast<QWidget*>(f.form->compareWindow());
+    QVERIFY(window->isVisible());
+    window->showMinimized();
+    QVERIFY(window->isMinimized());
+    f.Trigger(item);
+    QVERIFY(!window->isMinimized());
+    QVERIFY(window->isVisible());
+    if (item == "Learning curve")
+        QVERIFY(f.Action("Learning curve")->isChecked());
+    // Chosen again while in view, the learning curve's item closes it as ever.
+    if (item == "Learning curve") {
+        f.Trigger(item);
+        QVERIFY(!window->isVisible());
+    }
 }
 
 void TestView::aChartOutputNamedWithoutAnEndingGetsTheChosenKinds_data()
