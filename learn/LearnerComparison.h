@@ -40,7 +40,7 @@ EpisodeMean MeanWithInterval(const std::vector<double>& values);
 // A comparison keeps every episode of every run until it takes the means,
 // and then each learner's means (about as much as four runs): at most this
 // many episodes in all, 16 bytes each; with the vectors' spare room and the
-// runs' worlds the tool peaks at about 1.9 GB there.
+// runs' worlds the tool peaks at about 2 GB there.
 inline constexpr std::int64_t kMaxComparedEpisodes = 100'000'000;
 
 // The refusal of a comparison that would keep more episodes than
