@@ -56,19 +56,19 @@ std::unique_ptr<World> Opened(std::span<const std::uint8_t> bytes, const std::st
     return world;
 }
 
-// A maze file keeps every byte of its grid, the cells off the board too; a
-// lesson file holds the board.
+// A maze file keeps every byte of its grid, the cells off the board too,
+// less the lesson cells of the board; a lesson file holds the board.
 void RequireSameBoard(const World& a, const World& b, bool asMazeFile)
 {
-    const bool lessonCellsEmptied = asMazeFile;
     Require(a.Maze.XSize == b.Maze.XSize && a.Maze.YSize == b.Maze.YSize, "the sizes changed");
     Require(a.Maze.CellSize == b.Maze.CellSize, "the cell size changed");
     const int first = asMazeFile ? 0 : 1;
     for (int x = first; x < (asMazeFile ? GridSize : a.Maze.XSize + 1); ++x)
         for (int y = first; y < (asMazeFile ? GridSize : a.Maze.YSize + 1); ++y) {
             const std::uint8_t code = a.Maze.Cells[x][y];
-            Require(b.Maze.Cells[x][y] == (lessonCellsEmptied && IsLessonKind(code) ? cellEmpty : code),
-                    "a cell changed");
+            const bool onBoard = x >= 1 && x <= a.Maze.XSize && y >= 1 && y <= a.Maze.YSize;
+            const bool emptied = asMazeFile && onBoard && IsLessonKind(code);
+            Require(b.Maze.Cells[x][y] == (emptied ? cellEmpty : code), "a cell changed");
         }
     const int rows = TableRowsInUse(a);
     for (int s = 1; s <= rows; ++s) {

@@ -58,16 +58,17 @@ std::unique_ptr<World> Opened(const fs::path& path)
 }
 
 // A maze file keeps every byte of its grid, the cells off the board too,
-// less the lesson cells; a lesson file holds the board.
+// less the lesson cells of the board; a lesson file holds the board.
 bool SameCells(const TMazeRecord& a, const TMazeRecord& b, bool asMazeFile)
 {
-    const bool lessonCellsEmptied = asMazeFile;
     if (a.XSize != b.XSize || a.YSize != b.YSize || a.CellSize != b.CellSize)
         return false;
     const int first = asMazeFile ? 0 : 1;
     for (int x = first; x < (asMazeFile ? GridSize : a.XSize + 1); ++x)
         for (int y = first; y < (asMazeFile ? GridSize : a.YSize + 1); ++y) {
-            const std::uint8_t expected = lessonCellsEmptied && IsLessonKind(a.Cells[x][y]) ? cellEmpty : a.Cells[x][y];
+            const bool onBoard = x >= 1 && x <= a.XSize && y >= 1 && y <= a.YSize;
+            const bool emptied = asMazeFile && onBoard && IsLessonKind(a.Cells[x][y]);
+            const std::uint8_t expected = emptied ? cellEmpty : a.Cells[x][y];
             if (b.Cells[x][y] != expected)
                 return false;
         }
