@@ -150,6 +150,20 @@ void QLearn(FormFixture& f)
     QVERIFY(!f.Form().TrainingRunning());
 }
 
+// The tool windows of the View menu, by their items' captions.
+void ChartWindowItems()
+{
+    QTest::addColumn<QString>("item");
+    QTest::newRow("learning curve") << "Learning curve";
+    QTest::newRow("compare learners") << "Compare learners...";
+}
+
+QWidget* ChartWindow(FormFixture& f, const QString& item)
+{
+    return item == "Learning curve" ? static_cast<QWidget*>(f.form->learningCurve())
+                                    : static_cast<QWidget*>(f.form->compareWindow());
+}
+
 } // namespace
 
 class TestView : public QObject {
@@ -559,12 +573,7 @@ void TestView::learningCurveFollowsEachRunAndItsItemFollowsTheWindow()
     QVERIFY(!curve.isVisible());
 }
 
-void TestView::escapeClosesTheChartWindows_data()
-{
-    QTest::addColumn<QString>("item");
-    QTest::newRow("learning curve") << "Learning curve";
-    QTest::newRow("compare learners") << "Compare learners...";
-}
+void TestView::escapeClosesTheChartWindows_data() { ChartWindowItems(); }
 
 // The learning curve and Compare learners close on Escape, as a dialog does,
 // so the keyboard alone gets back to the board.
@@ -574,8 +583,7 @@ void TestView::escapeClosesTheChartWindows()
     FormFixture f;
     f.Load({"#######", "#C...M#", "#######"});
     f.Trigger(item);
-    QWidget* window = item == "Learning curve" ? static_cast<QWidget*>(f.form->learningCurve())
-                                               : static_cast<QWidget*>(f.form->compareWindow());
+    QWidget* window = ChartWindow(f, item);
     QVERIFY(window->isVisible());
     QApplication::setActiveWindow(window);
     QCOMPARE(QApplication::activeWindow(), window);
@@ -586,12 +594,7 @@ void TestView::escapeClosesTheChartWindows()
         QVERIFY(!f.Action("Learning curve")->isChecked());
 }
 
-void TestView::theMenuItemBringsBackAMinimizedChartWindow_data()
-{
-    QTest::addColumn<QString>("item");
-    QTest::newRow("learning curve") << "Learning curve";
-    QTest::newRow("compare learners") << "Compare learners...";
-}
+void TestView::theMenuItemBringsBackAMinimizedChartWindow_data() { ChartWindowItems(); }
 
 // A chart window minimized out of sight comes back, in front, when its menu
 // item is chosen again.
@@ -601,8 +604,7 @@ void TestView::theMenuItemBringsBackAMinimizedChartWindow()
     FormFixture f;
     f.Load({"#######", "#C...M#", "#######"});
     f.Trigger(item);
-    QWidget* window = item == "Learning curve" ? static_cast<QWidget*>(f.form->learningCurve())
-                                               : static_cast<QWidget*>(f.form->compareWindow());
+    QWidget* window = ChartWindow(f, item);
     QVERIFY(window->isVisible());
     window->showMinimized();
     QVERIFY(window->isMinimized());

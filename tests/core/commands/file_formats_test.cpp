@@ -15,6 +15,7 @@
 #include "AsciiMaze.h"
 #include "CaseNames.h"
 #include "FileBytes.h"
+#include "Refusals.h"
 #include "ScratchFolder.h"
 #include "commands/DocumentFiles.h"
 #include "commands/FileFormats.h"
@@ -297,16 +298,6 @@ TEST(OpenDocument, RefusesATextMazeAndPointsToImport)
         }
         EXPECT_TRUE(SameBytes(world->Maze, before->Maze)) << name;
     }
-}
-
-std::string RefusalOf(const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const ERefused& e) {
-        return e.what();
-    }
-    return "(accepted)";
 }
 
 const std::string kMicromouse2x2 = "o---o---o\n"

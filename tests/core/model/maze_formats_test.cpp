@@ -11,6 +11,7 @@
 
 #include "AsciiMaze.h"
 #include "CaseNames.h"
+#include "Refusals.h"
 #include "model/Errors.h"
 #include "model/MazeCodec.h"
 #include "model/Paths.h"
@@ -37,16 +38,6 @@ std::string FaultPlace(const TextMazeFormat& format, const std::string& text)
         const std::string what = e.what();
         const auto colon = what.find(": ");
         return what.rfind("line ", 0) == 0 && colon != std::string::npos ? what.substr(0, colon) : "(no place) " + what;
-    }
-    return "(accepted)";
-}
-
-std::string RefusalOf(const std::function<void()>& step)
-{
-    try {
-        step();
-    } catch (const ERefused& e) {
-        return e.what();
     }
     return "(accepted)";
 }
