@@ -94,7 +94,8 @@ void LiveTrainingControl::StartLive()
         return;
     }
     emit started();
-    emit episodesGrew({});
+    episodeSteps_.clear();
+    emit episodesGrew();
     DrawFrame();
     Schedule();
 }
@@ -274,7 +275,8 @@ void LiveTrainingControl::DrawFrame()
     ShowState(explain);
     if (live_.EpisodesDone() != episodesShown_) {
         episodesShown_ = live_.EpisodesDone();
-        emit episodesGrew(live_.trainer()->EpisodeSteps());
+        episodeSteps_ = live_.trainer()->EpisodeSteps();
+        emit episodesGrew();
     }
 }
 

@@ -49,6 +49,8 @@ public:
 
     // Frames drawn since the start (for the benchmarks and tests).
     std::int64_t FramesDrawn() const { return frames_; }
+    // The steps of each finished episode of the run, as last told by episodesGrew.
+    const std::vector<std::int64_t>& EpisodeSteps() const { return episodeSteps_; }
     // One round of the timer: a slice of steps, then the frame when one is
     // due. Public so that a benchmark can drive it.
     void Tick();
@@ -72,8 +74,8 @@ signals:
     void aboutToStart();
     // Live training began (the window may show the value map).
     void started();
-    // The run's finished episodes, after each frame that saw one end.
-    void episodesGrew(const std::vector<std::int64_t>& episodeSteps);
+    // The run's finished episodes (EpisodeSteps) grew, after a frame that saw one end.
+    void episodesGrew();
     // Live training paused or ended: the table shown elsewhere may be filled again.
     void catTableLearned();
 
@@ -105,5 +107,6 @@ private:
     bool toEpisodeEnd_ = false; // Step episode is going
     bool explain_ = false;      // the Update panel shows
     int episodesShown_ = 0;
+    std::vector<std::int64_t> episodeSteps_;
     std::int64_t frames_ = 0;
 };

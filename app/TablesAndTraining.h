@@ -58,11 +58,17 @@ public:
     const LearnerSettings& LastTrainingSettings() const { return lastSettings_; }
     const std::vector<std::int64_t>& LastTrainingEpisodeSteps() const { return lastEpisodeSteps_; }
 
+    // The dock's width for the grid's whole columns, and its height; once
+    // the window has made room for the dock that came into view.
+    void GiveDockItsRoom();
+
 public slots:
-    void ShowTable();
+    // True when the table dock came into view.
+    bool ShowTable();
     void HideTable();
     void UpdateTable();
-    void ResetTables();
+    // True when the cat's table was reset.
+    bool ResetTables();
     void WithoutStop();
     void QLearn();
     // A maze was opened: the grid, when "Show" last filled it, takes the
@@ -73,8 +79,6 @@ public slots:
     void CatTableLearned();
 
 signals:
-    // The table dock was shown: the window may make room for it.
-    void tableShown();
     // A Q-Learn run has ended (finished, cancelled or failed); the episode
     // steps of LastTrainingEpisodeSteps() are those of that run.
     void trainingFinished();
@@ -82,16 +86,11 @@ signals:
     // the window, after the close): what it learned is one step of the
     // history from its start to here.
     void runEnded();
-    // "Update", "Without Stop" or "OK" has changed the cat's table: its
-    // policy, where shown, is drawn again.
-    void catTableChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The dock's width for the grid's whole columns, and its height.
-    void GiveDockItsRoom();
     // One slice of the run going on, then the next on the event loop, or
     // the run's end.
     void RunSlice();
