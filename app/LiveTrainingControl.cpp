@@ -256,6 +256,15 @@ void LiveTrainingControl::Tick()
     }
 }
 
+LearningCurve LiveTrainingControl::Curve() const
+{
+    if (const Trainer* trainer = live_.trainer())
+        return LearningCurveOf(trainer->TrainedMaze(), episodeSteps_);
+    LearningCurve curve;
+    curve.steps = episodeSteps_;
+    return curve;
+}
+
 void LiveTrainingControl::DrawFrame()
 {
     if (!live_.Active())

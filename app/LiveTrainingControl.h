@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/LearningCurve.h"
 #include "commands/LiveTraining.h"
 #include "learn/LearnerSettings.h"
 #include "model/Clock.h"
@@ -51,6 +52,8 @@ public:
     std::int64_t FramesDrawn() const { return frames_; }
     // The steps of each finished episode of the run, as last told by episodesGrew.
     const std::vector<std::int64_t>& EpisodeSteps() const { return episodeSteps_; }
+    // Their learning curve over the board the run trains on.
+    LearningCurve Curve() const;
     // One round of the timer: a slice of steps, then the frame when one is
     // due. Public so that a benchmark can drive it.
     void Tick();

@@ -337,11 +337,11 @@ void MainWindow::ShowChanged(MazeDocument::Changes what)
         tables_->GiveDockItsRoom();
     }
     if (what & Change::TrainingEnded)
-        view_->TrainingFinished(tables_->LastTrainingEpisodeSteps(), tables_->LastTrainingSettings());
+        view_->TrainingFinished(tables_->LastTrainingCurve(), tables_->LastTrainingSettings());
     if ((what & Change::LiveStarted) && !menu_->showPolicyAction()->isChecked())
         menu_->showPolicyAction()->trigger();
     if (what & Change::LiveEpisodes)
-        learningCurve()->SetCurve(LearningCurveOf(world_, live_->EpisodeSteps()));
+        learningCurve()->SetCurve(live_->Curve());
     // An edit of the board shows at once with the cat where it trains.
     if ((what & Change::Gesture) && live_->live().Active())
         QTimer::singleShot(0, live_, &LiveTrainingControl::DrawFrame);

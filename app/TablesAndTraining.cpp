@@ -267,6 +267,7 @@ std::unique_ptr<TrainingRun> TablesAndTraining::TakeRun()
     // Whatever ended the run (its end, Cancel, closing, an overflow), the
     // window keeps the episodes that ran.
     lastEpisodeSteps_ = run_->trainer().EpisodeSteps();
+    lastCurve_ = LearningCurveOf(run_->trainer().TrainedMaze(), lastEpisodeSteps_);
     progress_.reset();
     commandsOff_.reset();
     return std::move(run_);

@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/LearningCurve.h"
 #include "learn/LearnerSettings.h"
 #include "learn/TableGrid.h"
 #include "model/Clock.h"
@@ -57,6 +58,8 @@ public:
     // The settings of the last run that began.
     const LearnerSettings& LastTrainingSettings() const { return lastSettings_; }
     const std::vector<std::int64_t>& LastTrainingEpisodeSteps() const { return lastEpisodeSteps_; }
+    // The learning curve of those episodes over the board the run trained on.
+    const LearningCurve& LastTrainingCurve() const { return lastCurve_; }
 
     // The dock's width for the grid's whole columns, and its height; once
     // the window has made room for the dock that came into view.
@@ -127,6 +130,7 @@ private:
     SteadyClock clock_;
     bool closing_ = false;
     std::vector<std::int64_t> lastEpisodeSteps_;
+    LearningCurve lastCurve_;
     std::function<ParsedLearner()> settingsSource_;
     LearnerSettings lastSettings_;
     QList<QPointer<QWidget>> alsoDisabled_;
