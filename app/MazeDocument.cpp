@@ -15,11 +15,11 @@
 #include "app/UnsavedChanges.h"
 #include "app/WorldPage.h"
 #include "commands/BoardCommands.h"
+#include "commands/Placing.h"
 #include "drawing/BoardDrawing.h"
 #include "drawing/Canvas.h"
 #include "learn/LearnerSettings.h"
 #include "model/LessonWorld.h"
-#include "model/MazeRecord.h"
 #include "model/RandomSource.h"
 #include "model/UserInterface.h"
 #include "model/World.h"
@@ -30,16 +30,7 @@ namespace {
 // was a click or a drag stroke.
 QString GestureStepName(int paintCode, bool stroke)
 {
-    const char* kind = "Wall";
-    switch (paintCode) {
-    case cellMouse: kind = "Mouse"; break;
-    case cellCat: kind = "Cat"; break;
-    case cellCliff: kind = "Cliff"; break;
-    case cellHole: kind = "Hole"; break;
-    case cellReward: kind = "Reward cell"; break;
-    default: break;
-    }
-    return QString("%1 %2").arg(kind, stroke ? "stroke" : "click");
+    return QString("%1 %2").arg(PlacedKindName(paintCode), stroke ? "stroke" : "click");
 }
 
 } // namespace
