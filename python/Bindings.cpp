@@ -1,0 +1,56 @@
+// The module _mazora, which the package mazora wraps: the core's failures
+// become Python's exceptions with the core's words (a file step's an
+// OSError, every other refusal a ValueError), never a crash.
+#include "Bindings.h"
+
+#include "WorldAccess.h"
+
+#include "model/Errors.h"
+#include "model/World.h"
+
+namespace py = pybind11;
+
+WorldHandle::WorldHandle(std::unique_ptr<World> world) : world_(std::move(world)) {}
+
+World& WorldHandle::Get() const
+{
+    if (closed_)
+        throw ERefused("the world is closed");
+    return *world_;
+}
+
+World& WorldHandle::Ready() const
+{
+    World& world = Get();
+    if (!HasMaze(world))
+        throw ERefused("the world has no maze");
+    return world;
+}
+
+py::capsule KeepAlive(const std::shared_ptr<World>& world)
+{
+    auto* kept = new std::shared_ptr<World>(world);
+    return py::capsule(kept, [](void* p) { delete static_cast<std::shared_ptr<World>*>(p); });
+}
+
+PYBIND11_MODULE(_mazora, module)
+{
+    module.doc() = "Mazora's core: worlds, training runs, pictures and recordings.";
+    module.attr("__version__") = MAZORA_VERSION;
+    py::register_exception_translator([](std::exception_ptr failure) {
+        try {
+            if (failure)
+                std::rethrow_exception(failure);
+        } catch (const EInOutError& e) {
+            PyErr_SetString(PyExc_OSError, ErrorBoxText(e.what()).c_str());
+        } catch (const MazoraError& e) {
+            PyErr_SetString(PyExc_ValueError, ErrorBoxText(e.what()).c_str());
+        } catch (const std::bad_alloc&) {
+            PyErr_SetString(PyExc_MemoryError, "out of memory");
+        }
+    });
+    BindWorld(module);
+    BindTraining(module);
+    BindPictures(module);
+    BindRecording(module);
+}
