@@ -221,8 +221,7 @@ Recording DecodeRecording(std::span<const std::uint8_t> bytes)
         step.next = state("step");
         step.episode = in.Get<std::int32_t>("step");
         if (step.episode < episode)
-            Wrong("goes back from episode " + std::to_string(episode) + " to " + std::to_string(step.episode),
-                  in.At());
+            Wrong("goes back from episode " + std::to_string(episode) + " to " + std::to_string(step.episode), in.At());
         episode = step.episode;
         const auto flags = in.Get<std::uint8_t>("step");
         if (flags > (kTerminated | kTruncated))

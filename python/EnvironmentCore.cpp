@@ -3,9 +3,9 @@
 #include "WorldAccess.h"
 
 #include "learn/StepRules.h"
-#include "model/World.h"
 #include "learn/Trainer.h"
 #include "model/Errors.h"
+#include "model/World.h"
 
 namespace {
 
@@ -68,9 +68,10 @@ EnvironmentStep EnvironmentCore::Step(int action)
     const auto a = std::uint8_t(action);
     // The trainer's own rules, as its step loop takes them.
     const StepOutcome outcome =
-        board.Plain() ? PlainSteps(board, StepRewards{settings_.goal, settings_.bump, settings_.step}, trainer_->StartState())
-                            .Take(s, a, random_)
-                      : LessonSteps(board, trainer_->StartState()).Take(s, a, random_);
+        board.Plain()
+            ? PlainSteps(board, StepRewards{settings_.goal, settings_.bump, settings_.step}, trainer_->StartState())
+                  .Take(s, a, random_)
+            : LessonSteps(board, trainer_->StartState()).Take(s, a, random_);
     ++steps_;
     EnvironmentStep step;
     step.state = outcome.next - 1;

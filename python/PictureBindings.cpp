@@ -52,10 +52,13 @@ py::array_t<std::uint8_t> Picture(const BoardLook& look, bool policy)
 void TakeTable(World& world, const py::array_t<double, py::array::forcecast>& table)
 {
     const TableView view = CatTableOf(world);
-    if (table.ndim() != 2 || table.shape(0) != view.rows || table.shape(1) != 5)
-        throw ERefused("a table of this world has the shape (" + std::to_string(view.rows) + ", 5), not " +
-                       std::string(py::str(py::tuple(py::cast(std::vector<py::ssize_t>(
-                           table.shape(), table.shape() + table.ndim()))))));
+    if (table.ndim() != 2 || table.shape(0) != view.rows || table.shape(1) != 5) {
+        std::string shape;
+        for (py::ssize_t d = 0; d < table.ndim(); ++d)
+            shape += (d ? ", " : "") + std::to_string(table.shape(d));
+        throw ERefused("a table of this world has the shape (" + std::to_string(view.rows) + ", 5), not (" + shape +
+                       ")");
+    }
     const auto in = table.unchecked<2>();
     for (int s = 0; s < view.rows; ++s)
         for (int a = 0; a < 5; ++a) {

@@ -142,7 +142,8 @@ private:
         const long long a = PyLong_AsLongLong(value.ptr());
         if (a == -1 && PyErr_Occurred()) {
             PyErr_Clear();
-            throw ERefused("action " + std::string(py::repr(action)) + " is not one of 0..4 (Down, Left, Up, Right, Stop)");
+            throw ERefused("action " + std::string(py::repr(action)) +
+                           " is not one of 0..4 (Down, Left, Up, Right, Stop)");
         }
         if (a < 0 || a > 4)
             throw ERefused("action " + std::to_string(a) + " is not one of 0..4 (Down, Left, Up, Right, Stop)");
@@ -212,9 +213,9 @@ py::dict RecordingToPython(const Recording& r)
     py::dict out;
     out["lesson"] = r.lesson;
     out["states"] = r.states;
-    out["table"] = r.table.empty() ? py::object(py::none())
-                                   : py::object(py::array_t<double>({py::ssize_t(r.states), py::ssize_t(5)},
-                                                                    r.table.data()));
+    out["table"] = r.table.empty()
+                       ? py::object(py::none())
+                       : py::object(py::array_t<double>({py::ssize_t(r.states), py::ssize_t(5)}, r.table.data()));
     out["s"] = array(s);
     out["a"] = array(a);
     out["reward"] = array(reward);
@@ -250,7 +251,8 @@ void BindRecording(py::module_& m)
             py::arg("policy") = false, py::arg("table") = py::none())
         .def("world_text", [](const Environment& e) { return LessonTextOf(e.Core().Taken(), true); });
     m.def(
-        "read_recording", [](const std::string& path) { return RecordingToPython(ReadRecordingFile(RealFileSystem(), path)); },
+        "read_recording",
+        [](const std::string& path) { return RecordingToPython(ReadRecordingFile(RealFileSystem(), path)); },
         py::arg("path"));
     m.def("recording_bound", [] { return MaxRecordingBytes; });
 }

@@ -188,6 +188,38 @@ py::tuple ComparedRun(const WorldHandle& handle, const std::string& spec, std::o
     return py::make_tuple(ArrayOf(steps), ArrayOf(rewards));
 }
 
+// The core trainer's own first steps of a run on a copy of the world, as
+// live training records them: what the environment must give for the same
+// actions.
+py::dict TrainerSteps(const WorldHandle& handle, const std::optional<std::string>& learner, std::uint64_t seed,
+                      int steps)
+{
+    const std::unique_ptr<World> copy = CopyOfWorld(handle.Ready());
+    const LearnerSettings settings = TrainingSettings(*copy, learner, std::nullopt, false);
+    Xoshiro256 random(seed);
+    TrainingRun run(*copy, random, settings, true);
+    if (const std::optional<std::string> refusal = run.Begin())
+        throw ERefused(*refusal);
+    std::vector<std::int32_t> s, a, next, ended;
+    std::vector<double> reward;
+    for (int k = 0; k < steps && !run.Done(); ++k) {
+        run.RunFor(RunBudget::Steps(1));
+        const StepReport& last = run.trainer().Recorder()->Last();
+        s.push_back(last.s - 1);
+        a.push_back(last.a);
+        reward.push_back(last.reward);
+        next.push_back(last.next - 1);
+        ended.push_back(last.endedEpisode);
+    }
+    py::dict out;
+    out["s"] = ArrayOf(s);
+    out["a"] = ArrayOf(a);
+    out["reward"] = ArrayOf(reward);
+    out["next"] = ArrayOf(next);
+    out["ended"] = ArrayOf(ended);
+    return out;
+}
+
 py::dict LearnerFields(const std::string& spec)
 {
     const LearnerSettings s = spec.empty() ? LearnerSettings{} : ReadLearner(spec);
@@ -221,5 +253,6 @@ void BindTraining(py::module_& m)
             return py::make_tuple(e.mean, e.low, e.high);
         },
         py::arg("values"));
+    m.def("trainer_steps", &TrainerSteps, py::arg("world"), py::arg("learner"), py::arg("seed"), py::arg("steps"));
     m.def("learner_fields", &LearnerFields, py::arg("spec"));
 }

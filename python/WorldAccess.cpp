@@ -22,10 +22,7 @@ int WorldStates(const World& world) { return TableRowsInUse(world); }
 
 int WorldCellSize(const World& world) { return world.Maze.CellSize; }
 
-int PictureWidth(const World& world)
-{
-    return std::max(world.BoardWidth, world.Maze.XSize * world.Maze.CellSize) + 1;
-}
+int PictureWidth(const World& world) { return std::max(world.BoardWidth, world.Maze.XSize * world.Maze.CellSize) + 1; }
 
 int PictureHeight(const World& world)
 {
@@ -37,7 +34,10 @@ CellsView CellsOf(World& world)
     return CellsView{&world.Maze.Cells[1][1], world.Maze.XSize, world.Maze.YSize, GridSize};
 }
 
-TableView CatTableOf(World& world) { return TableView{&world.Tables.CatTable.W[1][0], WorldStates(world), TableColumnCount}; }
+TableView CatTableOf(World& world)
+{
+    return TableView{&world.Tables.CatTable.W[1][0], WorldStates(world), TableColumnCount};
+}
 
 TableView MouseTableOf(World& world)
 {
@@ -107,12 +107,14 @@ CellPlace CellOfState(const World& world, int state)
 void CheckTablesFinite(const World& world)
 {
     const int rows = WorldStates(world);
-    for (const auto& [owner, table] : {std::pair{"cat's", &world.Tables.CatTable}, {"mouse's", &world.Tables.MouseTable}})
+    for (const auto& [owner, table] :
+         {std::pair{"cat's", &world.Tables.CatTable}, {"mouse's", &world.Tables.MouseTable}})
         for (int s = 1; s <= rows; ++s)
             for (int a = 0; a < ActionCount; ++a)
                 if (!std::isfinite((*table)[s][a]))
-                    throw ERefused(std::string("the ") + owner + " table holds a weight that is not a finite number (state " +
-                                   std::to_string(s - 1) + ", action " + std::to_string(a) + ")");
+                    throw ERefused(std::string("the ") + owner +
+                                   " table holds a weight that is not a finite number (state " + std::to_string(s - 1) +
+                                   ", action " + std::to_string(a) + ")");
 }
 
 std::string LessonTextOf(const World& world, bool withTables) { return EncodeLesson(world, withTables); }

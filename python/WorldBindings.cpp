@@ -131,8 +131,9 @@ void BindWorld(py::module_& m)
             "learner", [](const WorldHandle& w) { return LearnerTextOf(w.Get()); },
             [](const WorldHandle& w, const std::string& spec) { SetLearnerText(w.Get(), spec); })
         .def("table", &TableArray, py::arg("cat"))
-        .def("state_of", [](const WorldHandle& w, int x, int y) { return StateOfCell(w.Ready(), x, y); },
-             py::arg("x"), py::arg("y"))
+        .def(
+            "state_of", [](const WorldHandle& w, int x, int y) { return StateOfCell(w.Ready(), x, y); }, py::arg("x"),
+            py::arg("y"))
         .def(
             "cell_of",
             [](const WorldHandle& w, int state) {
@@ -141,8 +142,9 @@ void BindWorld(py::module_& m)
             },
             py::arg("state"))
         .def("check_tables", [](const WorldHandle& w) { CheckTablesFinite(w.Ready()); })
-        .def("lesson_text", [](const WorldHandle& w, bool tables) { return LessonTextOf(w.Ready(), tables); },
-             py::arg("tables") = true)
+        .def(
+            "lesson_text", [](const WorldHandle& w, bool tables) { return LessonTextOf(w.Ready(), tables); },
+            py::arg("tables") = true)
         .def_static("from_lesson_text",
                     [](const std::string& text) { return std::make_shared<WorldHandle>(WorldOfLessonText(text)); });
 }

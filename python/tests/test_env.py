@@ -1,0 +1,103 @@
+import numpy as np
+import pytest
+
+import mazora
+from mazora import _mazora
+from conftest import EXAMPLES
+
+# Worlds without chance: the environment must walk exactly the trainer's steps.
+EXACT = ["cliff-walking.mzl", "windy-grid-world.mzl", "dyna-maze-lesson.mzl", "dead-ends.mzr", "two-rooms.mzr"]
+
+
+@pytest.mark.parametrize("name", EXACT)
+def test_the_environment_takes_the_trainers_steps(name):
+    world = mazora.open(EXAMPLES / name)
+    core = _mazora.trainer_steps(world._core, None, 11, 4000)
+    env = mazora.Env(world, seed=11)
+    state, info = env.reset()
+    assert info["episode"] == 1
+    for s, a, reward, following, ended in zip(core["s"], core["a"], core["reward"], core["next"], core["ended"]):
+        assert state == s
+        state, r, terminated, truncated, _ = env.step(int(a))
+        assert (state, r) == (following, reward)
+        assert (terminated or truncated) == bool(ended)
+        if terminated or truncated:
+            state, _ = env.reset()
+
+
+def test_the_spaces_and_the_episode_end():
+    world = mazora.World.from_text(["C..M"])
+    env = mazora.Env(world, seed=1)
+    assert env.observation_space.n == 4 and env.action_space.n == 5
+    assert env.reset() == (0, {"episode": 1, "step": 0})
+    assert env.step(3)[:4] == (1, 0.0, False, False)  # Right
+    assert env.step(1)[:4] == (0, 0.0, False, False)  # Left
+    assert env.step(1)[:4] == (0, -0.5, False, False)  # a bump at the edge
+    env.step(3)
+    env.step(3)
+    assert env.step(3)[:4] == (3, 1.0, True, False)
+    with pytest.raises(ValueError, match="the episode is over"):
+        env.step(3)
+
+
+def test_the_step_limit_truncates():
+    world = mazora.World.from_text(["C..M"])
+    world.learner = "q:limit=3"
+    env = mazora.Env(world, seed=1)
+    env.reset()
+    assert [env.step(4)[3] for _ in range(3)] == [False, False, True]
+
+
+def test_a_seed_gives_the_same_episode_on_a_slippery_floor():
+    world = mazora.open(EXAMPLES / "frozen-lake-8x8.mzl")
+    assert world.slip > 0
+
+    def walk(seed):
+        env = mazora.Env(world, seed=seed)
+        env.reset()
+        rng = np.random.default_rng(5)
+        states = []
+        for _ in range(300):
+            state, _, terminated, truncated, _ = env.step(int(rng.integers(4)))
+            states.append(state)
+            if terminated or truncated:
+                env.reset()
+        return states
+
+    assert walk(7) == walk(7)
+    assert walk(7) != walk(8)
+
+
+@pytest.mark.parametrize("action", [7, -1, 2.5, "up", None])
+def test_a_bad_action_is_refused(action):
+    env = mazora.Env(mazora.World.from_text(["C..M"]), seed=1)
+    env.reset()
+    with pytest.raises((ValueError, TypeError)):
+        env.step(action)
+    assert env.step(np.int64(3))[0] == 1
+
+
+def test_a_world_that_cannot_be_trained_on_is_refused():
+    with pytest.raises(ValueError, match="needs a mouse and a cat"):
+        mazora.Env(mazora.World.from_text(["C..."]))
+    with pytest.raises(ValueError, match="cannot reach the mouse"):
+        mazora.Env(mazora.World.from_text(["C#M"]))
+
+
+def test_the_environment_is_a_copy_of_the_world():
+    world = mazora.World.from_text(["C..M"])
+    env = mazora.Env(world, seed=1)
+    world.close()
+    env.reset()
+    assert env.step(3)[0] == 1
+
+
+def test_render_draws_the_cat_where_it_stands():
+    world = mazora.open(EXAMPLES / "cliff-walking.mzl")
+    env = mazora.Env(world, seed=1)
+    env.reset()
+    start = env.render()
+    assert start.shape == mazora.render(world, policy=False).shape
+    assert np.array_equal(start, mazora.render(world, policy=False))
+    env.step(2)
+    assert not np.array_equal(env.render(), start)
