@@ -14,7 +14,20 @@ from .runs import Run, compare, sweep, train
 from .world import World, open, render
 
 ACTIONS = ("Down", "Left", "Up", "Right", "Stop")
-read_recording = _mazora.read_recording
+
+
+def read_recording(path):
+    """Reads a recording (.mzrun) whole and checked: a dict of its world
+    (``world``, a World, and ``lesson``, its text), the watched table as the
+    run began (``table``, or None), the steps as arrays (``s``, ``a``,
+    ``reward``, ``next``, ``episode``, ``terminated``, ``truncated``), each
+    step's ``changes`` (a list of (state, old row, new row)), and whether
+    the bound cut it (``cut``, ``unrecorded``)."""
+    from .world import _path
+
+    recording = _mazora.read_recording(_path(path))
+    recording["world"] = World(_mazora.World.from_lesson_text(recording["lesson"]))
+    return recording
 
 __all__ = [
     "ACTIONS",
