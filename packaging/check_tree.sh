@@ -36,6 +36,9 @@ trap 'rm -rf "$scratch"' EXIT
     done
     echo "lib/python3/dist-packages/mazora/_mazora$(/usr/bin/python3 -c 'import sysconfig; print(sysconfig.get_config_var("EXT_SUFFIX"))')"
   fi
+  for m in index.html policy.png curve.png cliff-walking.png; do
+    echo "share/help/C/mazora/$m"
+  done
 } | sort >"$scratch/expected"
 (cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$scratch/actual"
 diff "$scratch/expected" "$scratch/actual" >&2 || fail "the installed files differ from the expected ones"

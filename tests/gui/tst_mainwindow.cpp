@@ -124,7 +124,7 @@ void TestMainWindow::menuCaptionsAreInOrder_data()
 {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("captions");
-    QTest::newRow("bar") << "" << QStringList{"File", "Edit", "Build", "Refresh Image", "Simulate", "View"};
+    QTest::newRow("bar") << "" << QStringList{"File", "Edit", "Build", "Refresh Image", "Simulate", "View", "Help"};
     QTest::newRow("File") << "File1" << QStringList{"New", "Open",      "Open Recent",       "Examples",        "Save",
                                                     "",    "Import...", "Export maze as...", "Export image...", "",
                                                     "Exit"};
@@ -135,7 +135,7 @@ void TestMainWindow::menuCaptionsAreInOrder_data()
 }
 
 // The menu items and their captions, in the listed order; View, Edit, Random
-// maze and the File items beyond New, Open, Save and Exit are the program's additions.
+// maze, Help and the File items beyond New, Open, Save and Exit are the program's additions.
 void TestMainWindow::menuCaptionsAreInOrder()
 {
     QFETCH(QString, menu);
