@@ -61,7 +61,8 @@ QString ShortcutsHtml(const QMenuBar& bar)
     row(QStringLiteral("Open the menus, then the arrow keys and Return"), QStringLiteral("F10"));
     row(QStringLiteral("Zoom the board"), QStringLiteral("Ctrl + wheel"));
     row(QStringLiteral("Close the learning curve or the comparison"), QStringLiteral("Esc"));
-    return QStringLiteral("<table cellpadding=\"3\"><tr><th align=\"left\">Command</th><th align=\"left\">Keys</th></tr>") +
+    return QStringLiteral(
+               "<table cellpadding=\"3\"><tr><th align=\"left\">Command</th><th align=\"left\">Keys</th></tr>") +
            rows + QStringLiteral("</table>");
 }
 

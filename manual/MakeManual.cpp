@@ -7,15 +7,15 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextFragment>
-#include <QTextImageFormat>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QRegularExpression>
 #include <QString>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFragment>
+#include <QTextImageFormat>
 
 #include <cstdio>
 #include <cstdlib>
@@ -89,8 +89,7 @@ int main(int argc, char** argv)
     html.replace(QRegularExpression(QStringLiteral("<body style=\"[^\"]*\">")), QStringLiteral("<body>"));
 
     QFile out(QString::fromLocal8Bit(argv[1]));
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(html.toUtf8()) < 0 ||
-        !out.flush()) {
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(html.toUtf8()) < 0 || !out.flush()) {
         std::fprintf(stderr, "mazora-make-manual: cannot write %s\n", argv[1]);
         return 1;
     }

@@ -27,6 +27,12 @@ World& WorldHandle::Ready() const
     return world;
 }
 
+WorldHandle::Training::Training(WorldHandle& handle) : handle_(handle)
+{
+    if (handle_.training_.exchange(true))
+        throw ERefused("the world is being trained by another thread");
+}
+
 py::capsule KeepAlive(const std::shared_ptr<World>& world)
 {
     auto* kept = new std::shared_ptr<World>(world);

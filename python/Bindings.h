@@ -4,6 +4,7 @@
 
 #include <pybind11/pybind11.h>
 
+#include <atomic>
 #include <memory>
 
 #include "model/World.h" // complete, for the copies the module owns; its parts are WorldAccess's
@@ -23,9 +24,23 @@ public:
     void Close() { closed_ = true; }
     bool Closed() const { return closed_; }
 
+    // While a run trains the world with Python's lock released, no other
+    // thread may train it too: the world is taken for the run's length.
+    class Training {
+    public:
+        explicit Training(WorldHandle& handle);
+        ~Training() { handle_.training_ = false; }
+        Training(const Training&) = delete;
+        Training& operator=(const Training&) = delete;
+
+    private:
+        WorldHandle& handle_;
+    };
+
 private:
     std::shared_ptr<World> world_;
     bool closed_ = false;
+    std::atomic<bool> training_{false};
 };
 
 // A NumPy array's owner that keeps the world alive.

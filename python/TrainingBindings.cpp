@@ -62,10 +62,11 @@ py::array_t<T> ArrayOf(const std::vector<T>& values)
     return py::array_t<T>(py::ssize_t(values.size()), values.data());
 }
 
-py::dict Train(const WorldHandle& handle, const std::optional<std::string>& learner, std::optional<int> episodes,
+py::dict Train(WorldHandle& handle, const std::optional<std::string>& learner, std::optional<int> episodes,
                std::optional<std::uint64_t> seed, bool untilLearned)
 {
     World& world = handle.Ready();
+    const WorldHandle::Training taken(handle);
     CheckTablesFinite(world);
     const LearnerSettings settings = TrainingSettings(world, learner, episodes, untilLearned);
     const std::uint64_t used = seed ? *seed : ClockSeed();

@@ -67,7 +67,16 @@ std::shared_ptr<WorldHandle> WorldFromText(const std::vector<std::string>& rows,
     nlohmann::json lesson = {{"format", "mazora-lesson"}, {"version", 1}, {"board", rows}};
     if (cellSize > 0)
         lesson["cellSize"] = cellSize;
-    return std::make_shared<WorldHandle>(WorldOfLessonText(lesson.dump()));
+    try {
+        return std::make_shared<WorldHandle>(WorldOfLessonText(lesson.dump()));
+    } catch (const ERefused& e) {
+        // The place in the lesson text made of the rows says nothing to their writer.
+        const std::string what = e.what();
+        const std::size_t colon = what.rfind("column ", 0) == std::string::npos && what.rfind("line ", 0) == 0
+                                      ? what.find(": ")
+                                      : std::string::npos;
+        throw ERefused(colon == std::string::npos ? what : what.substr(colon + 2));
+    }
 }
 
 py::array_t<double> TableArray(const WorldHandle& handle, bool cat)

@@ -36,7 +36,7 @@ def test_state_numbers_run_row_by_row_from_the_top_left():
 def test_from_text_takes_lesson_cells():
     world = mazora.World.from_text(["C.X", ".O+", "..M"])
     assert world.cells.tolist() == [[3, 0, 4], [0, 5, 6], [0, 0, 2]]
-    with pytest.raises(ValueError, match="line"):
+    with pytest.raises(ValueError, match="^row 2 of the board"):
         mazora.World.from_text(["C.", "..M"])
 
 
