@@ -37,6 +37,12 @@ public:
     // Throws ERefused for an action outside 0..4 or after the episode ended.
     EnvironmentStep Step(int action);
 
+    // The next draws of the environment's random source, for a learner
+    // that draws from it too: the run is then the same from one seed, as the
+    // trainer's, whose learner and steps draw from one source.
+    double Uniform() { return random_.Random(); }
+    int Integer(int n) { return random_.Random(n); }
+
     int State() const { return state_; }
     int Episode() const { return episode_; }
     std::int64_t StepsInEpisode() const { return steps_; }

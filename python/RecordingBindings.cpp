@@ -121,6 +121,13 @@ public:
     }
 
     const EnvironmentCore& Core() const { return core_; }
+    double Uniform() { return core_.Uniform(); }
+    int Integer(int n)
+    {
+        if (n < 1)
+            throw ERefused("a draw needs at least one choice, not " + std::to_string(n));
+        return core_.Integer(n);
+    }
     std::int64_t StepLimit() const { return core_.StepLimit(); }
     bool Closed() const { return closed_; }
 
@@ -243,6 +250,8 @@ void BindRecording(py::module_& m)
         .def("reset", &Environment::Reset, py::arg("seed") = py::none())
         .def("step", &Environment::Step, py::arg("action"))
         .def("close", &Environment::Close)
+        .def("uniform", &Environment::Uniform)
+        .def("integer", &Environment::Integer, py::arg("n"))
         .def(
             "render",
             [](const Environment& e, bool policy, const py::object& table) {

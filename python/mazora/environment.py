@@ -94,6 +94,16 @@ class Env(_Base):
         self.state = state
         return state, reward, terminated, truncated, info
 
+    def uniform(self):
+        """The next draw in [0, 1) of the environment's random source, which
+        the slip draws from too: a learner that explores with these draws
+        makes a run the same seed repeats exactly, as the core's trainer does."""
+        return self._core.uniform()
+
+    def integer(self, n):
+        """The next whole number in 0..n-1 from the same source."""
+        return self._core.integer(int(n))
+
     def render(self, policy=False, table=None):
         """The board with the cat where it stands, as an RGB uint8 array."""
         if table is not None:

@@ -101,3 +101,40 @@ def test_render_draws_the_cat_where_it_stands():
     assert np.array_equal(start, mazora.render(world, policy=False))
     env.step(2)
     assert not np.array_equal(env.render(), start)
+
+
+def greedy_any_tie(row, env):
+    best = row.max()
+    ties = int((row == best).sum())
+    pick = 0 if ties == 1 else env.integer(ties)
+    for action in range(5):
+        if row[action] == best:
+            if pick == 0:
+                return action
+            pick -= 1
+
+
+@pytest.mark.parametrize("name", ["frozen-lake-4x4.mzl", "frozen-lake-8x8.mzl", "cliff-walking.mzl"])
+def test_a_learner_drawing_from_the_environment_walks_the_trainers_run(name):
+    # The trainer's Q-learning, epsilon-greedy, written against the
+    # environment and drawing from its source: the same seed, the same run,
+    # slips and all.
+    world = mazora.open(EXAMPLES / name)
+    fields = _mazora.learner_fields(world.learner)
+    world.learner = f"q:explore=epsilon,epsilon=0.2,alpha=0.3,gamma=0.9,init=zero,goal={fields['goal']}," \
+                    f"bump={fields['bump']},step={fields['step']}"
+    core = _mazora.trainer_steps(world._core, None, 21, 3000)
+    env = mazora.Env(world, seed=21)
+    q = np.zeros((world.states, 5))
+    state, _ = env.reset()
+    for s, a, reward, following in zip(core["s"], core["a"], core["reward"], core["next"]):
+        assert state == s
+        action = env.integer(5) if env.uniform() < 0.2 else greedy_any_tie(q[state], env)
+        assert action == a
+        nxt, r, terminated, truncated, _ = env.step(action)
+        assert (nxt, r) == (following, reward)
+        target = r if terminated else r + 0.9 * q[nxt].max()
+        q[state, action] = q[state, action] + 0.3 * (target - q[state, action])
+        state = nxt
+        if terminated or truncated:
+            state, _ = env.reset()
