@@ -138,3 +138,25 @@ def test_a_learner_drawing_from_the_environment_walks_the_trainers_run(name):
         state = nxt
         if terminated or truncated:
             state, _ = env.reset()
+
+
+def test_where_gymnasium_is_importable_the_environment_is_one_of_its_own(tmp_path):
+    # A stand-in for Gymnasium's package: its Env class and Discrete space.
+    import subprocess
+    import sys
+
+    package = tmp_path / "gymnasium"
+    package.mkdir()
+    (package / "__init__.py").write_text("from . import spaces\nclass Env:\n    pass\n")
+    (package / "spaces.py").write_text("class Discrete:\n    def __init__(self, n):\n        self.n = n\n")
+    check = (
+        "import gymnasium, mazora\n"
+        "env = mazora.Env(mazora.World.from_text(['C..M']), seed=1)\n"
+        "assert isinstance(env, gymnasium.Env)\n"
+        "assert isinstance(env.observation_space, gymnasium.spaces.Discrete) and env.action_space.n == 5\n"
+        "assert env.reset()[0] == 0 and env.step(3)[0] == 1\n"
+    )
+    import os
+
+    paths = [str(tmp_path), os.path.dirname(os.path.dirname(os.path.abspath(mazora.__file__)))]
+    subprocess.run([sys.executable, "-c", check], check=True, env=dict(os.environ, PYTHONPATH=os.pathsep.join(paths)))
