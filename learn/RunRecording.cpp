@@ -7,6 +7,7 @@
 #include "model/Errors.h"
 #include "model/FileWriter.h"
 #include "model/MazeFile.h"
+#include "model/World.h"
 
 namespace {
 
@@ -164,6 +165,34 @@ std::vector<std::uint8_t> RecordingWriter::Bytes() const
     out.Put(std::uint8_t(r.cut ? 1 : 0));
     out.Put(std::uint64_t(r.unrecorded));
     return bytes;
+}
+
+void TakeRecordedWorld(World& world, const Recording& recording)
+{
+    const Lesson lesson = DecodeLesson(recording.lesson);
+    if (lesson.maze->XSize * lesson.maze->YSize != recording.states)
+        throw ERefused("the recording's world has " + std::to_string(lesson.maze->XSize * lesson.maze->YSize) +
+                       " cells, not " + std::to_string(recording.states));
+    TakeLesson(world, lesson);
+    if (recording.table.size() == std::size_t(recording.states) * 5)
+        for (int s = 1; s <= recording.states; ++s)
+            for (int a = 0; a < 5; ++a)
+                world.Tables.CatTable[s][a] = recording.table[std::size_t(s - 1) * 5 + std::size_t(a)];
+}
+
+void ApplyChanges(TQTable& table, const RecordedStep& step)
+{
+    for (const RecordedChange& change : step.changes)
+        for (int a = 0; a < 5; ++a)
+            table[change.state][a] = change.after[std::size_t(a)];
+}
+
+void UndoChanges(TQTable& table, const RecordedStep& step)
+{
+    // Backwards, so that a row changed twice in one step gets its first old values.
+    for (auto change = step.changes.rbegin(); change != step.changes.rend(); ++change)
+        for (int a = 0; a < 5; ++a)
+            table[change->state][a] = change->before[std::size_t(a)];
 }
 
 Recording DecodeRecording(std::span<const std::uint8_t> bytes)

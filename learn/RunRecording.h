@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "model/FileSystem.h"
+#include "model/MazeRecord.h"
+
+struct World;
 
 inline constexpr std::uint32_t RecordingVersion = 1;
 inline constexpr const char* RecordingFileEnding = ".mzrun";
@@ -71,6 +74,15 @@ private:
     Recording recording_;
     std::size_t bytes_ = 0; // of the file so far, its end included
 };
+
+// What playing a recording starts from: the world takes the recording's
+// world as File/Open takes a lesson (learn/LessonFile.h), and its cat's table
+// the recorded starting table, when there is one.
+void TakeRecordedWorld(World& world, const Recording& recording);
+// A step's changes put into the cat's table (the new values), or taken back
+// (the old ones), for playing forward and back.
+void ApplyChanges(TQTable& table, const RecordedStep& step);
+void UndoChanges(TQTable& table, const RecordedStep& step);
 
 // Reads and checks a recording's bytes in full; throws ERefused with what is
 // wrong (not a recording, another version, cut off, a value out of range).

@@ -52,6 +52,19 @@ TEST(RunRecording, ReadsBackWhatWasWritten)
     EXPECT_EQ(DecodeRecording(writer.Bytes()).steps.size(), writer.Recorded().steps.size());
 }
 
+TEST(RunRecording, PlaysForwardAndBackOnTheRecordedWorld)
+{
+    const Recording read = DecodeRecording(TwoSteps().Bytes());
+    auto world = std::make_unique<World>();
+    TakeRecordedWorld(*world, read);
+    EXPECT_EQ(world->Maze.XSize, 4);
+    EXPECT_EQ(world->Tables.CatTable[1][3], 0.25);
+    ApplyChanges(world->Tables.CatTable, read.steps[0]);
+    EXPECT_EQ(world->Tables.CatTable[1][3], -0.5);
+    UndoChanges(world->Tables.CatTable, read.steps[0]);
+    EXPECT_EQ(world->Tables.CatTable[1][3], 0.25);
+}
+
 TEST(RunRecording, TheBoundStopsTheStepsAndTheEndCountsTheRest)
 {
     RecordingWriter writer(CorridorLesson(), 4, {});
