@@ -16,6 +16,8 @@ import sys
 import tempfile
 import time
 
+import numpy as np
+
 BOUND = 1.1
 RUNS = [
     ("random-70x50.mzr", ["--episodes", "10000"], {"episodes": 10000}),
@@ -57,6 +59,24 @@ def main():
             label = f"{name} {' '.join(arguments)}"
             print(f"{label:<42} {t * 1e3:>10.1f} ms {p * 1e3:>7.1f} ms {p / t:>7.3f}")
     print(f"worst ratio {worst:.3f} ({'within' if worst <= BOUND else 'over'} the bound {BOUND})")
+    # A learner's loop in Python: the environment's steps, then recorded with a watched table.
+    world = mazora.open(examples / "cliff-walking.mzl")
+    actions = [k % 4 for k in range(200_000)]
+    for label, record in (("Env.step", False), ("Env.step recorded, Q watched", True)):
+        q = np.zeros((world.states, 5))
+        with tempfile.TemporaryDirectory() as scratch:
+            env = mazora.Env(world, seed=1, record=(os.path.join(scratch, "run.mzrun") if record else None),
+                             watch=q if record else None)
+            env.reset()
+            started = time.perf_counter()
+            for a in actions:
+                state, _, terminated, truncated, _ = env.step(a)
+                q[state, a] += 0.1
+                if terminated or truncated:
+                    env.reset()
+            env.close()
+            seconds = time.perf_counter() - started
+        print(f"{label:<42} {len(actions) / seconds / 1e3:>10.0f} k steps/s (cliff walking, 48 states)")
 
 
 if __name__ == "__main__":
