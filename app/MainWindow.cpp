@@ -474,7 +474,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     QWidget* focused = QApplication::focusWidget();
     if (!focused || focused->window() != this)
         focused = focusWidget();
-    const bool controlFocused = focused && focused != this && focused->isVisible();
+    // The board takes the arrow keys, Space and Enter for its cursor; a
+    // letter typed there is still the window's.
+    const bool controlFocused = focused && focused != this && focused != boardView_->board() && focused->isVisible();
     if (controlFocused || event->text().isEmpty()) {
         QMainWindow::keyPressEvent(event);
         return;
