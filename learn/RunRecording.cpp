@@ -1,5 +1,6 @@
 #include "learn/RunRecording.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -290,7 +291,12 @@ Recording DecodeRecording(std::span<const std::uint8_t> bytes)
 
 Recording ReadRecordingFile(FileSystem& files, const std::string& path)
 {
-    const std::vector<std::uint8_t> bytes = ReadFileBytes(files, path, MaxRecordingBytes + 1);
+    // Read into a buffer of the file's size (and a byte more, to see it
+    // grown), not of the largest recording; the reader refuses the rest.
+    std::size_t limit = MaxRecordingBytes + 1;
+    if (FileFacts facts; files.Inspect(path, facts) == 0 && facts.kind == FileKind::Regular)
+        limit = std::size_t(std::min<std::uint64_t>(facts.size + 1, limit));
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(files, path, limit);
     try {
         return DecodeRecording(bytes);
     } catch (const ERefused& e) {

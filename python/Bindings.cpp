@@ -39,6 +39,21 @@ py::capsule KeepAlive(const std::shared_ptr<World>& world)
     return py::capsule(kept, [](void* p) { delete static_cast<std::shared_ptr<World>*>(p); });
 }
 
+namespace {
+
+// The core's words as Python's exception; a message quoting bytes of a file
+// that are not UTF-8 shows them as replacement characters.
+void Raise(PyObject* type, const std::string& text)
+{
+    PyObject* message = PyUnicode_DecodeUTF8(text.data(), py::ssize_t(text.size()), "replace");
+    if (!message)
+        return;
+    PyErr_SetObject(type, message);
+    Py_DECREF(message);
+}
+
+} // namespace
+
 PYBIND11_MODULE(_mazora, module)
 {
     module.doc() = "Mazora's core: worlds, training runs, pictures and recordings.";
@@ -48,9 +63,9 @@ PYBIND11_MODULE(_mazora, module)
             if (failure)
                 std::rethrow_exception(failure);
         } catch (const EInOutError& e) {
-            PyErr_SetString(PyExc_OSError, ErrorBoxText(e.what()).c_str());
+            Raise(PyExc_OSError, ErrorBoxText(e.what()));
         } catch (const MazoraError& e) {
-            PyErr_SetString(PyExc_ValueError, ErrorBoxText(e.what()).c_str());
+            Raise(PyExc_ValueError, ErrorBoxText(e.what()));
         } catch (const std::bad_alloc&) {
             PyErr_SetString(PyExc_MemoryError, "out of memory");
         }

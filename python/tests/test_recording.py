@@ -93,3 +93,24 @@ def test_a_bad_watched_table_or_record_name_is_refused_before_the_run(tmp_path):
     q[1, 1] = 0
     env.close()
     assert [p.name for p in tmp_path.iterdir()] == ["b.mzrun"]
+
+
+def test_a_spoilt_recording_only_raises(tmp_path):
+    world = mazora.open(EXAMPLES / "frozen-lake-4x4.mzl")
+    q = np.zeros((world.states, 5))
+    path = tmp_path / "run.mzrun"
+    with mazora.Env(world, seed=4, record=path, watch=q) as env:
+        q_learning(env, q, 5, np.random.default_rng(2))
+    data = path.read_bytes()
+    rng = np.random.default_rng(9)
+    for _ in range(200):
+        changed = bytearray(data)
+        for at in rng.integers(0, len(data), 3):
+            changed[at] = int(rng.integers(256))
+        path.write_bytes(bytes(changed))
+        try:
+            recording = mazora.read_recording(path)
+        except (ValueError, OSError) as refusal:
+            assert str(refusal)
+        else:
+            assert recording["world"].states == recording["states"]

@@ -143,3 +143,25 @@ def test_a_world_pickles_whole():
     assert np.array_equal(again.tables["cat"], world.tables["cat"])
     assert again.cells.tolist() == world.cells.tolist()
     assert again.learner == world.learner and list(again.wind) == list(world.wind)
+
+
+@pytest.mark.parametrize("path", LESSONS + MAZES[:3], ids=lambda p: p.name)
+def test_spoilt_and_cut_files_only_raise(tmp_path, path):
+    data = path.read_bytes()
+    rng = np.random.default_rng(len(data))
+    spoilt = tmp_path / ("spoilt" + path.suffix)
+    versions = [data[:n] for n in (0, 1, 9, len(data) // 3, len(data) - 1)]
+    for _ in range(30):
+        changed = bytearray(data)
+        for at in rng.integers(0, len(data), 4):
+            changed[at] = int(rng.integers(256))
+        versions.append(bytes(changed))
+    for version in versions:
+        spoilt.write_bytes(version)
+        try:
+            world = mazora.open(spoilt)
+        except (ValueError, OSError) as refusal:
+            assert str(refusal)
+        else:
+            assert world.tables["cat"].shape == (world.states, 5)
+            assert np.isfinite(world.tables["cat"]).all()
