@@ -111,12 +111,8 @@ class World:
             return "<mazora.World closed>"
         return f"<mazora.World {self.width} x {self.height}, cat {self.cat}, mouse {self.mouse}>"
 
-    def __getstate__(self):
-        return self._core.lesson_text(True)
-
-    def __setstate__(self, text):
-        self._core = _mazora.World.from_lesson_text(text)
-
+    # A world pickles as its lesson text, tables included: a sweep's tasks
+    # take it to their workers so.
     def __reduce__(self):
         return (_from_lesson_text, (self._core.lesson_text(True),))
 
