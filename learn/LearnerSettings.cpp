@@ -123,7 +123,8 @@ bool KeepsAModel(LearnerKind kind)
 
 bool UsesSteps(LearnerKind kind)
 {
-    return kind == LearnerKind::NStepSarsa || kind == LearnerKind::NStepExpectedSarsa || kind == LearnerKind::TreeBackup;
+    return kind == LearnerKind::NStepSarsa || kind == LearnerKind::NStepExpectedSarsa ||
+           kind == LearnerKind::TreeBackup;
 }
 
 bool UsesTraces(LearnerKind kind) { return kind == LearnerKind::SarsaLambda || kind == LearnerKind::QLambda; }
@@ -301,8 +302,7 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
                     s.visit = VisitKind::Every;
                 else
                     out.error = "visit must be first or every, not '" + value + "'";
-            }
-            else if (key == "explore") {
+            } else if (key == "explore") {
                 if (value == "mixed")
                     s.explore = Exploration::Mixed;
                 else if (value == "epsilon")
@@ -371,7 +371,9 @@ std::string FormatLearnerSpec(const LearnerSettings& s)
         keys.push_back("n=" + std::to_string(s.n));
     real("lambda", s.lambda, d.lambda);
     if (s.trace != d.trace)
-        keys.push_back(std::string("trace=") + (s.trace == TraceKind::Replacing ? "replacing" : s.trace == TraceKind::Dutch ? "dutch" : "accumulating"));
+        keys.push_back(std::string("trace=") + (s.trace == TraceKind::Replacing ? "replacing"
+                                                : s.trace == TraceKind::Dutch   ? "dutch"
+                                                                                : "accumulating"));
     if (s.visit != d.visit)
         keys.push_back(std::string("visit=") + (s.visit == VisitKind::Every ? "every" : "first"));
     real("kappa", s.kappa, d.kappa);

@@ -56,11 +56,11 @@ struct LearnerSettings {
     // from its cell, at most 'cap' episodes.
     bool untilLearned = false;
     int cap = 100000;
-    int n = 4;                                  // steps before bootstrapping (n-step methods, tree backup)
-    double lambda = 0.9;                        // trace decay (Sarsa(lambda), Q(lambda)), [0, 1]
-    TraceKind trace = TraceKind::Accumulating;  // Sarsa(lambda)
-    VisitKind visit = VisitKind::First;         // Monte Carlo
-    double kappa = 0.001;                       // Dyna-Q+: the bonus kappa * sqrt(steps since a pair was tried)
+    int n = 4;                                 // steps before bootstrapping (n-step methods, tree backup)
+    double lambda = 0.9;                       // trace decay (Sarsa(lambda), Q(lambda)), [0, 1]
+    TraceKind trace = TraceKind::Accumulating; // Sarsa(lambda)
+    VisitKind visit = VisitKind::First;        // Monte Carlo
+    double kappa = 0.0001;                     // Dyna-Q+: the bonus kappa * sqrt(steps since a pair was tried)
 };
 
 // The defaults of a learner: those of the struct, except that SARSA and
@@ -115,10 +115,13 @@ bool UsesSteps(LearnerKind kind);  // n
 bool UsesTraces(LearnerKind kind); // lambda
 // Every learner, in the order the window lists them.
 inline constexpr LearnerKind AllLearnerKinds[] = {
-    LearnerKind::QLearning,   LearnerKind::Sarsa,      LearnerKind::ExpectedSarsa,      LearnerKind::DoubleQ,
-    LearnerKind::DynaQ,       LearnerKind::DynaQPlus,  LearnerKind::Sweep,              LearnerKind::Plan,
-    LearnerKind::NStepSarsa,  LearnerKind::NStepExpectedSarsa, LearnerKind::TreeBackup, LearnerKind::SarsaLambda,
-    LearnerKind::QLambda,     LearnerKind::MonteCarlo,
+    LearnerKind::QLearning,     LearnerKind::Sarsa,
+    LearnerKind::ExpectedSarsa, LearnerKind::DoubleQ,
+    LearnerKind::DynaQ,         LearnerKind::DynaQPlus,
+    LearnerKind::Sweep,         LearnerKind::Plan,
+    LearnerKind::NStepSarsa,    LearnerKind::NStepExpectedSarsa,
+    LearnerKind::TreeBackup,    LearnerKind::SarsaLambda,
+    LearnerKind::QLambda,       LearnerKind::MonteCarlo,
 };
 
 // Empty when every setting is in its range; otherwise the sentence that names

@@ -14,8 +14,7 @@
 class MonteCarlo {
 public:
     MonteCarlo(const LearnContext& c, VisitKind visit)
-        : c_(c), visit_(visit), returns_(std::size_t(c.cells + 1) * ActionCount, 0),
-          first_(returns_.size(), kNone)
+        : c_(c), visit_(visit), returns_(std::size_t(c.cells + 1) * ActionCount, 0), first_(returns_.size(), kNone)
     {
     }
 

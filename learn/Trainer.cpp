@@ -181,9 +181,7 @@ void Trainer::MakeLearner()
     case LearnerKind::Sweep: rule.emplace<PrioritizedSweeping>(c); break;
     case LearnerKind::Plan: rule.emplace<ValueIteration>(c); break;
     case LearnerKind::NStepSarsa: rule.emplace<NStepLearner>(c, NStepTarget::Sarsa, settings_.n); break;
-    case LearnerKind::NStepExpectedSarsa:
-        rule.emplace<NStepLearner>(c, NStepTarget::ExpectedSarsa, settings_.n);
-        break;
+    case LearnerKind::NStepExpectedSarsa: rule.emplace<NStepLearner>(c, NStepTarget::ExpectedSarsa, settings_.n); break;
     case LearnerKind::TreeBackup: rule.emplace<NStepLearner>(c, NStepTarget::TreeBackup, settings_.n); break;
     case LearnerKind::SarsaLambda: rule.emplace<SarsaLambda>(c, settings_.lambda, settings_.trace); break;
     case LearnerKind::QLambda: rule.emplace<QLambda>(c, settings_.lambda); break;

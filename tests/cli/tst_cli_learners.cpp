@@ -145,8 +145,8 @@ void TestCliLearners::badSpecExitsTwoAndWritesNothing_data()
     QTest::addColumn<QString>("error");
     QTest::newRow("unknown name") << "td-lambda"
                                   << "unknown learner 'td-lambda'";
-    QTest::newRow("unknown key") << "q:lambda=1"
-                                 << "unknown key 'lambda'";
+    QTest::newRow("unknown key") << "q:speed=1"
+                                 << "unknown key 'speed'";
     QTest::newRow("out of range") << "q:gamma=2"
                                   << "The discount must be from 0 to 1, not 2.";
     QTest::newRow("not a number") << "q:alpha=fast"

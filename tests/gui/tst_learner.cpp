@@ -417,7 +417,12 @@ void TestLearner::eachLearnerIsSelectableAndTrains()
         TypeInto(Page(f).episodesEdit(), "200");
     const auto before = std::make_unique<World>(f.W());
     QLearn(f);
-    QVERIFY(f.ui.messages.empty());
+    // Monte Carlo walks a whole episode by one policy before it learns, and a
+    // policy that goes round in a loop may walk to the step limit, which the
+    // run then says.
+    const bool loopedToTheLimit = kind == LearnerKind::MonteCarlo && f.ui.messages.size() == 1 &&
+                                  f.ui.messages.front().find("ended at the step limit") != std::string::npos;
+    QVERIFY2(f.ui.messages.empty() || loopedToTheLimit, f.ui.messages.empty() ? "" : f.ui.messages.front().c_str());
     QCOMPARE(f.Form().tables().LastTrainingSettings().kind, kind);
     QVERIFY(!f.Form().LastTrainingEpisodeSteps().empty());
     QVERIFY(!SameBytes(f.W().Tables.CatTable, before->Tables.CatTable));
