@@ -1,4 +1,4 @@
-// mazora-render: the board of a maze file as a PNG picture, drawn by the same
+// mazora-render: the board of a maze file as a PNG or SVG picture, drawn by the same
 // code as "Refresh Image", with the value map and its colour bar (below
 // the board) and the cell numbers on request; or, with --frames, the frames
 // of a seeded live training run, one PNG picture each, as the window's live
@@ -18,10 +18,14 @@
 #include "cli/PngPicture.h"
 #include "cli/ProgressBar.h"
 #include "cli/QImageCanvas.h"
+#include "cli/StandardStreams.h"
 #include "cli/ToolCommandLine.h"
+#include "cli/ToolOutputs.h"
 #include "commands/BoardCommands.h"
+#include "commands/FileFormats.h"
 #include "commands/LiveTraining.h"
 #include "drawing/PolicyOverlay.h"
+#include "drawing/SvgCanvas.h"
 #include "drawing/ValueLegend.h"
 #include "model/Errors.h"
 #include "model/FileWriter.h"
@@ -48,14 +52,21 @@ struct RenderOptions {
     int frameCount = 120;
     int frameSteps = 1;
     std::uint64_t seed = 1;
+    const FileFormat* fromFormat = nullptr; // --from: in place of the maze's ending
+    PictureKind kind = PictureKind::Png;    // --to, or the picture's ending
 };
 
 RenderOptions ParseOptions(int argc, const char* const* argv)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Draws the board of a maze file into a PNG picture, as the window shows it.");
-    parser.addPositionalArgument("MAZE.mzr", "The maze file.");
-    parser.addPositionalArgument("OUT.png", "The picture to write (PNG, whatever the name's ending).");
+    parser.setApplicationDescription(
+        "Draws the board of a maze file into a PNG or SVG picture, as the window shows it.");
+    parser.addPositionalArgument("MAZE.mzr", "The maze file (.mzr) or lesson file (.mzl); - reads standard input.");
+    parser.addPositionalArgument("OUT.png",
+                                 "The picture to write: SVG when its name ends in .svg, PNG otherwise; - writes "
+                                 "standard output.");
+    const QCommandLineOption from("from", "Read MAZE as this format, whatever its ending: mzr or mzl.", "FORMAT");
+    const QCommandLineOption to("to", "Write the picture as png or svg, whatever its name's ending.", "KIND");
     const QCommandLineOption policy("policy",
                                     "Show the value map: every empty cell coloured by its best weight with the cat's "
                                     "learned choice, and the colour bar below the board, as \"Show policy\".");
@@ -74,12 +85,13 @@ RenderOptions ParseOptions(int argc, const char* const* argv)
                                         "1000000 (1).",
                                         "N");
     const QCommandLineOption seed("seed", "With --frames: the seed of the run's draws (1).", "N");
-    parser.addOptions({policy, numbers, cellSize, frames, frameCount, frameSteps, seed});
+    parser.addOptions({from, to, policy, numbers, cellSize, frames, frameCount, frameSteps, seed});
 
     const QStringList positional = ParseCommandLine(parser, {"MAZE.mzr", "OUT.png"});
     RenderOptions options;
     options.mazePath = positional[0];
     options.imagePath = positional[1];
+    options.fromFormat = FormatOption(parser, from);
     options.policy = parser.isSet(policy);
     options.numbers = parser.isSet(numbers);
     if (parser.isSet(cellSize)) {
@@ -103,12 +115,29 @@ RenderOptions ParseOptions(int argc, const char* const* argv)
     if (parser.isSet(seed))
         options.seed = SeedOption(parser, seed);
 
-    const RawArguments raw = SplitRawArguments(
-        argc, argv,
-        {{"cell-size", "cell-size"}, {"frame-count", "frame-count"}, {"frame-steps", "frame-steps"}, {"seed", "seed"}});
+    const RawArguments raw = SplitRawArguments(argc, argv,
+                                               {{"cell-size", "cell-size"},
+                                                {"frame-count", "frame-count"},
+                                                {"frame-steps", "frame-steps"},
+                                                {"seed", "seed"},
+                                                {"from", "from"},
+                                                {"to", "to"}});
     options.mazeFile = raw.positional.at(0);
     options.imageFile = raw.positional.at(1);
-    if (!options.frames && NameTheSameFile(RealFileSystem(), options.imageFile, options.mazeFile))
+    if (parser.isSet(to)) {
+        const std::optional<PictureKind> kind = PictureKindNamed(parser.value(to).toStdString());
+        if (!kind)
+            ExitBadUsage("--to is png or svg, not '" + parser.value(to) + "'");
+        options.kind = *kind;
+    } else {
+        options.kind = PictureKindForPath(options.imageFile).value_or(PictureKind::Png);
+    }
+    if (options.frames && IsStandardStream(options.imageFile))
+        ExitBadUsage("--frames writes its frames into a folder, and '-' is standard output");
+    if (options.frames && parser.isSet(to))
+        ExitBadUsage("--to is for a picture of the board; --frames writes PNG pictures");
+    if (!options.frames && !IsStandardStream(options.imageFile) &&
+        NameTheSameFile(RealFileSystem(), options.imageFile, options.mazeFile))
         ExitBadUsage(options.imagePath + " names the maze file itself");
     return options;
 }
@@ -162,10 +191,9 @@ bool WritePicture(const QImage& image, const QString& shownPath, const std::stri
         return false;
     }
     // A picture that fails half-way leaves no file behind.
-    return StepSucceeds(shownPath, [&] {
-        WriteWholeFile(RealFileSystem(), file,
-                       std::span(reinterpret_cast<const std::uint8_t*>(png->constData()), std::size_t(png->size())));
-    });
+    return WriteToolOutputs(
+        {{shownPath,
+          {file, std::span(reinterpret_cast<const std::uint8_t*>(png->constData()), std::size_t(png->size()))}}});
 }
 
 // --frames: the first frame before any step, then one every frameSteps
@@ -225,6 +253,28 @@ int WriteLiveFrames(World& world, const RenderOptions& options, QSize board, con
     return exitSuccess;
 }
 
+// The picture as SVG: the same drawing, each figure an element.
+int WriteSvg(const World& world, const RenderOptions& options, QSize size, const std::optional<WeightRange>& range,
+             const LegendPlace& legend)
+{
+    if (!OutputCanBeWritten(options.imagePath, options.imageFile))
+        return exitBadInput;
+    SvgCanvas canvas(size.width(), size.height(), clWhite);
+    DrawBoard(world, canvas);
+    if (options.policy) {
+        DrawPolicyOverlay(world, canvas);
+        DrawValueLegend(range, canvas, legend);
+    }
+    if (options.numbers)
+        DrawCellNumbers(world, canvas);
+    const std::string document = canvas.Document();
+    if (!WriteToolOutputs({{options.imagePath,
+                            {options.imageFile,
+                             std::span(reinterpret_cast<const std::uint8_t*>(document.data()), document.size())}}}))
+        return exitBadInput;
+    return FinishStandardOutput(exitSuccess);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -238,7 +288,8 @@ int main(int argc, char* argv[])
     const RenderOptions options = ParseOptions(argc, argv);
 
     std::unique_ptr<World> world;
-    if (!StepSucceeds(options.mazePath, [&] { world = OpenMazeFile(RealFileSystem(), options.mazeFile); }))
+    if (!StepSucceeds(options.mazePath,
+                      [&] { world = OpenMazeFile(ToolFileSystem(), options.mazeFile, options.fromFormat); }))
         return exitBadInput;
 
     if (options.cellSize) {
@@ -263,6 +314,8 @@ int main(int argc, char* argv[])
         return exitBadInput;
     }
     const QSize size = options.policy ? PictureSize(board, range, legend) : board;
+    if (options.kind == PictureKind::Svg)
+        return WriteSvg(*world, options, size, range, legend);
     if (std::int64_t(size.width()) * size.height() > kMaxPixels) {
         PrintErrorLine(options.mazePath + ": a picture of " + QString::number(size.width()) + " x " +
                        QString::number(size.height()) + " pixels is larger than the " + QString::number(kMaxPixels) +
@@ -270,7 +323,7 @@ int main(int argc, char* argv[])
         return exitBadInput;
     }
     // An output that cannot be written stops the tool before the drawing.
-    if (!StepSucceeds(options.imagePath, [&] { CheckOutput(RealFileSystem(), options.imageFile); }))
+    if (!OutputCanBeWritten(options.imagePath, options.imageFile))
         return exitBadInput;
 
     QImageCanvas canvas(size, clWhite);
@@ -289,5 +342,5 @@ int main(int argc, char* argv[])
 
     if (!WritePicture(canvas.Image(), options.imagePath, options.imageFile))
         return exitBadInput;
-    return exitSuccess;
+    return FinishStandardOutput(exitSuccess);
 }

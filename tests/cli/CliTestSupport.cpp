@@ -88,12 +88,16 @@ QProcessEnvironment ToolEnvironment(const QString& folder)
 
 } // namespace
 
-ToolRun RunTool(const QString& program, const QStringList& arguments, const QString& folder)
+ToolRun RunTool(const QString& program, const QStringList& arguments, const QString& folder, const QByteArray& input)
 {
     QProcess process;
     process.setProcessEnvironment(ToolEnvironment(folder));
     process.setWorkingDirectory(folder);
     process.start(program, arguments);
+    if (process.waitForStarted()) {
+        process.write(input);
+        process.closeWriteChannel();
+    }
     ToolRun run;
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
         return run;

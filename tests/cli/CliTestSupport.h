@@ -37,7 +37,9 @@ struct ToolRun {
 
 // Runs the program in 'folder' with no display, no platform chosen and the
 // standard streams as pipes, so never a terminal.
-ToolRun RunTool(const QString& program, const QStringList& arguments, const QString& folder);
+// 'input' is what the tool reads on standard input, then its end.
+ToolRun RunTool(const QString& program, const QStringList& arguments, const QString& folder,
+                const QByteArray& input = QByteArray());
 
 // As RunTool, but with standard error a terminal (a pseudo-terminal whose
 // other end the test reads): 'err' holds what the tool wrote there, line
@@ -55,9 +57,9 @@ public:
     // The file 'name' in the folder.
     QString Path(const QString& name) const { return dir_->filePath(name); }
     // Runs 'program' (see RunTool) with the folder as its working folder.
-    ToolRun Run(const QString& program, const QStringList& arguments) const
+    ToolRun Run(const QString& program, const QStringList& arguments, const QByteArray& input = QByteArray()) const
     {
-        return RunTool(program, arguments, Path());
+        return RunTool(program, arguments, Path(), input);
     }
 
 private:
