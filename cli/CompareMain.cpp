@@ -20,6 +20,7 @@
 #include "cli/OpenedMaze.h"
 #include "cli/ProgressBar.h"
 #include "cli/StandardStreams.h"
+#include "cli/SummaryJson.h"
 #include "cli/ToolCommandLine.h"
 #include "cli/ToolOutputs.h"
 #include "commands/FileFormats.h"
@@ -48,6 +49,7 @@ struct CompareOptions {
     std::string mazeFile, csvFile, pngFile;
     const FileFormat* fromFormat = nullptr; // --from: in place of the maze's ending
     std::vector<NamedOutput> outputs;
+    bool json = false;   // --json: the summary as one JSON object
     bool reward = false; // --metric reward
     int smooth = 1;      // the chart's curves: the mean of this many episodes up to each
 };
@@ -137,12 +139,15 @@ CompareOptions ParseOptions(int argc, const char* const* argv)
                                  "learner,episode,mean_reward,low,high) to OUT.csv (- for standard output).",
                                  "OUT.csv");
     const QCommandLineOption png("png", "Draw the chart into OUT.png (- for standard output).", "OUT.png");
-    parser.addOptions({learner, from, seeds, episodes, jobs, metric, smooth, csv, png});
+    const QCommandLineOption json("json", "Print the summary as one JSON object on one line: each learner's runs, "
+                                          "episodes and the last episode's mean with its interval.");
+    parser.addOptions({learner, from, seeds, episodes, jobs, metric, smooth, csv, png, json});
 
     const QStringList positional = ParseCommandLine(parser, {"MAZE.mzr"});
     CompareOptions options;
     options.mazePath = positional[0];
     options.fromFormat = FormatOption(parser, from);
+    options.json = parser.isSet(json);
     options.specs = parser.values(learner);
     if (parser.isSet(seeds))
         options.seeds = CountOption(parser, seeds, kMaxSeeds);
@@ -284,6 +289,13 @@ int main(int argc, char* argv[])
         return exitBadInput;
 
     std::FILE* report = ReportStream(options.outputs);
+    if (options.json) {
+        std::vector<std::string> specs;
+        for (const QString& spec : options.specs)
+            specs.push_back(spec.toStdString());
+        std::fprintf(report, "%s\n", ComparisonJson(comparison, specs, options.seeds, options.reward).c_str());
+        return FinishStandardOutput(exitSuccess);
+    }
     for (std::size_t l = 0; l < comparison.curves.size(); ++l) {
         if (options.reward) {
             const auto& rewards = comparison.curves[l].rewards;

@@ -13,12 +13,14 @@
 #include "cli/OpenedMaze.h"
 #include "cli/ProgressBar.h"
 #include "cli/StandardStreams.h"
+#include "cli/SummaryJson.h"
 #include "cli/ToolCommandLine.h"
 #include "cli/ToolOutputs.h"
 #include "cli/TrainingSummary.h"
 #include "commands/DocumentFiles.h"
 #include "commands/FileFormats.h"
 #include "commands/LearningCurveCsv.h"
+#include "commands/QTableCsv.h"
 #include "learn/LearnedSummary.h"
 #include "learn/LearnerSettings.h"
 #include "learn/Trainer.h"
@@ -48,6 +50,8 @@ struct TrainOptions {
     int runs = 1;
     std::optional<std::uint64_t> seed;
     QString curvePath;
+    QString tablePath; // --table-csv
+    std::string tableFile;
     LearnerSettings learner;
     QString learnerSpec; // as given; empty without --learner
     bool named = false;  // --learner or --until-learned given, or the lesson file's learner taken
@@ -56,6 +60,7 @@ struct TrainOptions {
     const FileFormat* fromFormat = nullptr; // --from: in place of the maze's ending
     const FileFormat* toFormat = nullptr;   // --to, or the maze's own for standard output
     std::vector<NamedOutput> outputs;       // every file the run writes
+    bool json = false;                      // --json: the summary as one JSON object
 };
 
 TrainOptions ParseOptions(int argc, const char* const* argv)
@@ -95,12 +100,19 @@ TrainOptions ParseOptions(int argc, const char* const* argv)
         "SPEC");
     const QCommandLineOption untilLearned(
         "until-learned", "Train until the greedy cat takes a shortest way (at most the cap of episodes).");
-    parser.addOptions({output, from, to, episodes, runs, seed, curve, learner, untilLearned});
+    const QCommandLineOption tableCsv("table-csv",
+                                      "Write the cat's trained table as CSV: state,x,y,down,left,up,right,stop, one "
+                                      "line per cell (- for standard output).",
+                                      "FILE.csv");
+    const QCommandLineOption json("json", "Print the summary as one JSON object on one line: learner, episodes, steps, "
+                                          "greedy and shortest lengths, learned or why not.");
+    parser.addOptions({output, from, to, episodes, runs, seed, curve, tableCsv, learner, untilLearned, json});
 
     const QStringList positional = ParseCommandLine(parser, {"MAZE.mzr"});
     TrainOptions options;
     options.fromFormat = FormatOption(parser, from);
     options.toFormat = FormatOption(parser, to);
+    options.json = parser.isSet(json);
     options.mazePath = positional[0];
     if (parser.isSet(learner)) {
         options.learnerSpec = parser.value(learner);
@@ -128,6 +140,8 @@ TrainOptions ParseOptions(int argc, const char* const* argv)
         options.seed = SeedOption(parser, seed);
     if (parser.isSet(curve))
         options.curvePath = FileNameOption(parser, curve);
+    if (parser.isSet(tableCsv))
+        options.tablePath = FileNameOption(parser, tableCsv);
 
     const RawArguments raw = SplitRawArguments(argc, argv,
                                                {{"o", "o"},
@@ -136,17 +150,29 @@ TrainOptions ParseOptions(int argc, const char* const* argv)
                                                 {"runs", "runs"},
                                                 {"seed", "seed"},
                                                 {"curve", "curve"},
+                                                {"table-csv", "table-csv"},
                                                 {"from", "from"},
                                                 {"to", "to"}});
     options.mazeFile = raw.positional.at(0);
     options.outputFile = parser.isSet(output) ? PathArgument(raw, "o") : options.mazeFile;
     options.curveFile = PathArgument(raw, "curve");
+    options.tableFile = PathArgument(raw, "table-csv");
     if (!options.toFormat && IsStandardStream(options.outputFile))
         options.toFormat = &DocumentFormatFor(options.mazeFile, options.fromFormat);
     options.outputs.push_back({parser.isSet(output) ? QString("-o") : QString("MAZE"), options.outputFile});
     if (!options.curvePath.isEmpty())
         options.outputs.push_back({"--curve", options.curveFile});
+    if (!options.tablePath.isEmpty())
+        options.outputs.push_back({"--table-csv", options.tableFile});
     ExitWhenStandardOutputTwice(options.outputs);
+    if (!options.tablePath.isEmpty() && !IsStandardStream(options.tableFile)) {
+        if (NameTheSameFile(RealFileSystem(), options.tableFile, options.mazeFile))
+            ExitBadUsage("--table-csv " + options.tablePath + " names the maze file itself");
+        if (NameTheSameFile(RealFileSystem(), options.tableFile, options.outputFile))
+            ExitBadUsage("--table-csv " + options.tablePath + " names the same file as the trained maze");
+        if (!options.curvePath.isEmpty() && NameTheSameFile(RealFileSystem(), options.tableFile, options.curveFile))
+            ExitBadUsage("--table-csv " + options.tablePath + " names the same file as --curve");
+    }
 
     // The trained maze may go back over its input, as it does without -o;
     // anything else that names one file twice would lose one of them.
@@ -225,6 +251,8 @@ int main(int argc, char* argv[])
         return exitBadInput;
     if (!options.curvePath.isEmpty() && !OutputCanBeWritten(options.curvePath, options.curveFile))
         return exitBadInput;
+    if (!options.tablePath.isEmpty() && !OutputCanBeWritten(options.tablePath, options.tableFile))
+        return exitBadInput;
 
     const std::uint64_t seed = options.seed ? *options.seed : ClockSeed();
     Xoshiro256 random(seed);
@@ -298,6 +326,13 @@ int main(int argc, char* argv[])
                            {options.curveFile,
                             std::span(reinterpret_cast<const std::uint8_t*>(curveText.data()), curveText.size())}});
     }
+    std::string tableText;
+    if (!options.tablePath.isEmpty()) {
+        tableText = QTableCsv(world->Maze, world->Tables.CatTable);
+        outputs.push_back({options.tablePath,
+                           {options.tableFile,
+                            std::span(reinterpret_cast<const std::uint8_t*>(tableText.data()), tableText.size())}});
+    }
     if (!WriteToolOutputs(outputs))
         return exitBadInput;
 
@@ -314,13 +349,18 @@ int main(int argc, char* argv[])
         summary.UntilLearnedAsked = options.learner.untilLearned;
     }
     std::FILE* report = ReportStream(options.outputs);
+    const std::string sentence =
+        summary.ShortestPath
+            ? LearnedSummary(summary.GreedyPath, *summary.ShortestPath, options.learner.kind,
+                             SummaryContext{world->Lesson.slip > 0, summary.UntilLearned.has_value(),
+                                            options.learner.untilLearned ? "raise the cap" : "use --until-learned"})
+            : std::string();
+    if (options.json) {
+        std::fprintf(report, "%s\n", TrainingJson(summary, options.learner, options.runs, sentence).c_str());
+        return FinishStandardOutput(exitSuccess);
+    }
     std::fprintf(report, "%s\n", SummaryLine(summary).toLocal8Bit().constData());
     if (options.named && summary.ShortestPath)
-        std::fprintf(
-            report, "%s\n",
-            LearnedSummary(summary.GreedyPath, *summary.ShortestPath, options.learner.kind,
-                           SummaryContext{world->Lesson.slip > 0, summary.UntilLearned.has_value(),
-                                          options.learner.untilLearned ? "raise the cap" : "use --until-learned"})
-                .c_str());
+        std::fprintf(report, "%s\n", sentence.c_str());
     return FinishStandardOutput(exitSuccess);
 }

@@ -63,36 +63,37 @@ void TestCliStreams::standardStreamsCarryTheFileBytes_data()
     QTest::addColumn<QString>("streamOutput"); // the file the streams run writes, or standard output
 
     const QStringList seeded{"--seed", "5", "--episodes", "10"};
-    QTest::newRow("convert to standard output") << kConvert << QStringList{"m.mzr", "f.txt"} << "f.txt"
-                                                << QStringList{"m.mzr", "-", "--to", "txt"} << "" << "";
-    QTest::newRow("convert from standard input")
-        << kConvert << QStringList{"contest.maz", "f.mzr"} << "f.mzr" << QStringList{"-", "s.mzr", "--from", "maz"}
-        << "contest.maz"
-        << "s.mzr";
-    QTest::newRow("convert a contest maze named .txt")
-        << kConvert << QStringList{"contest.maz", "f.mzr"} << "f.mzr"
-        << QStringList{"contest.txt", "s.mzr", "--from", "maz"} << "" << "s.mzr";
+    QTest::newRow("convert to standard output")
+        << kConvert << QStringList{"m.mzr", "f.txt"} << "f.txt" << QStringList{"m.mzr", "-", "--to", "txt"} << ""
+        << "";
+    QTest::newRow("convert from standard input") << kConvert << QStringList{"contest.maz", "f.mzr"} << "f.mzr"
+                                                 << QStringList{"-", "s.mzr", "--from", "maz"} << "contest.maz"
+                                                 << "s.mzr";
+    QTest::newRow("convert a contest maze named .txt") << kConvert << QStringList{"contest.maz", "f.mzr"} << "f.mzr"
+                                                       << QStringList{"contest.txt", "s.mzr", "--from", "maz"} << ""
+                                                       << "s.mzr";
     QTest::newRow("convert with --to in place of the ending")
         << kConvert << QStringList{"m.mzr", "f.maz"} << "f.maz" << QStringList{"m.mzr", "s.out", "--to", "maz"} << ""
         << "s.out";
     QTest::newRow("render to standard output")
-        << kRender << QStringList{"m.mzr", "f.png"} << "f.png" << QStringList{"m.mzr", "-"} << "" << "";
-    QTest::newRow("render from standard input")
-        << kRender << QStringList{"m.mzr", "f.png", "--policy"} << "f.png" << QStringList{"-", "-", "--policy"}
-        << "m.mzr"
+        << kRender << QStringList{"m.mzr", "f.png"} << "f.png" << QStringList{"m.mzr", "-"} << ""
         << "";
+    QTest::newRow("render from standard input") << kRender << QStringList{"m.mzr", "f.png", "--policy"} << "f.png"
+                                                << QStringList{"-", "-", "--policy"} << "m.mzr"
+                                                << "";
     QTest::newRow("render SVG to standard output")
         << kRender << QStringList{"m.mzr", "f.svg"} << "f.svg" << QStringList{"m.mzr", "-", "--to", "svg"} << ""
         << "";
-    QTest::newRow("train to standard output")
-        << kTrain << QStringList{"m.mzr", "-o", "f.mzr"} + seeded << "f.mzr" << QStringList{"m.mzr", "-o", "-"} + seeded
-        << "" << "";
+    QTest::newRow("train to standard output") << kTrain << QStringList{"m.mzr", "-o", "f.mzr"} + seeded << "f.mzr"
+                                              << QStringList{"m.mzr", "-o", "-"} + seeded << ""
+                                              << "";
     QTest::newRow("train from standard input back to standard output")
         << kTrain << QStringList{"m.mzr", "-o", "f.mzr"} + seeded << "f.mzr" << QStringList{"-"} + seeded << "m.mzr"
         << "";
     QTest::newRow("train's curve to standard output")
         << kTrain << QStringList{"m.mzr", "-o", "f.mzr", "--curve", "f.csv"} + seeded << "f.csv"
-        << QStringList{"m.mzr", "-o", "s.mzr", "--curve", "-"} + seeded << "" << "";
+        << QStringList{"m.mzr", "-o", "s.mzr", "--curve", "-"} + seeded << ""
+        << "";
     QTest::newRow("compare's CSV to standard output")
         << kCompare << QStringList{"m.mzr", "--learner", "q", "--seeds", "2", "--episodes", "5", "--csv", "f.csv"}
         << "f.csv" << QStringList{"-", "--learner", "q", "--seeds", "2", "--episodes", "5", "--csv", "-"} << "m.mzr"
@@ -136,18 +137,17 @@ void TestCliStreams::wrongUsesOfTheStreamsAreRefused_data()
     QTest::newRow("train: the maze from standard input back there, and the curve")
         << kTrain << QStringList{"-", "--curve", "-"} << "MAZE and --curve both are";
     QTest::newRow("compare: both outputs to standard output")
-        << kCompare << QStringList{"m.mzr", "--learner", "q", "--csv", "-", "--png", "-"}
-        << "--csv and --png both are";
+        << kCompare << QStringList{"m.mzr", "--learner", "q", "--csv", "-", "--png", "-"} << "--csv and --png both are";
     QTest::newRow("convert: standard input without --from") << kConvert << QStringList{"-", "o.mzr"} << "give --from";
     QTest::newRow("convert: standard output without --to") << kConvert << QStringList{"m.mzr", "-"} << "give --to";
     QTest::newRow("convert: an unknown format")
         << kConvert << QStringList{"m.mzr", "o.mzr", "--from", "gif"} << "--from is one of mzr, maz, txt and mzl";
-    QTest::newRow("convert: a lesson format") << kConvert << QStringList{"m.mzr", "-", "--to", "mzl"}
-                                              << "--to mzl is a lesson file";
-    QTest::newRow("render: an unknown picture kind") << kRender << QStringList{"m.mzr", "-", "--to", "gif"}
-                                                     << "--to is png or svg";
-    QTest::newRow("render: frames to standard output") << kRender << QStringList{"m.mzr", "-", "--frames"}
-                                                       << "--frames writes its frames into a folder";
+    QTest::newRow("convert: a lesson format")
+        << kConvert << QStringList{"m.mzr", "-", "--to", "mzl"} << "--to mzl is a lesson file";
+    QTest::newRow("render: an unknown picture kind")
+        << kRender << QStringList{"m.mzr", "-", "--to", "gif"} << "--to is png or svg";
+    QTest::newRow("render: frames to standard output")
+        << kRender << QStringList{"m.mzr", "-", "--frames"} << "--frames writes its frames into a folder";
 }
 
 void TestCliStreams::wrongUsesOfTheStreamsAreRefused()
