@@ -59,8 +59,7 @@ std::string TrainingJson(const TrainingSummary& s, const LearnerSettings& learne
     return Dumped(object);
 }
 
-std::string ComparisonJson(const Comparison& comparison, const std::vector<std::string>& specs, int seeds,
-                           bool reward)
+std::string ComparisonJson(const Comparison& comparison, const std::vector<std::string>& specs, int seeds, bool reward)
 {
     json runs = json::array();
     for (std::size_t l = 0; l < comparison.curves.size(); ++l) {

@@ -23,5 +23,4 @@ std::string TrainingJson(const TrainingSummary& summary, const LearnerSettings& 
 // "seeds":K,"shortest_length":..,"runs":[{"learner":SPEC,"runs":K,
 // "episodes":N,"last_mean":..,"last_low":..,"last_high":..,"mean":..}, ...]}
 // over the metric compared.
-std::string ComparisonJson(const Comparison& comparison, const std::vector<std::string>& specs, int seeds,
-                           bool reward);
+std::string ComparisonJson(const Comparison& comparison, const std::vector<std::string>& specs, int seeds, bool reward);

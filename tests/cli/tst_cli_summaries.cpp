@@ -57,8 +57,8 @@ void TestCliSummaries::trainJsonSaysWhatTheProseSays_data()
     QTest::addColumn<bool>("untilLearned");
     QTest::newRow("until learned") << QStringList{"--until-learned"} << "q" << true;
     QTest::newRow("one episode") << QStringList{"--episodes", "1"} << "q" << false;
-    QTest::newRow("sarsa, three runs") << QStringList{"--learner", "sarsa", "--episodes", "3", "--runs", "3"}
-                                       << "sarsa" << false;
+    QTest::newRow("sarsa, three runs") << QStringList{"--learner", "sarsa", "--episodes", "3", "--runs", "3"} << "sarsa"
+                                       << false;
     QTest::newRow("plan until learned") << QStringList{"--learner", "plan", "--until-learned"} << "plan" << true;
 }
 
@@ -130,8 +130,8 @@ void TestCliSummaries::compareJsonHasEveryLearnersRuns()
 
 void TestCliSummaries::tableCsvHoldsTheTrainedTable()
 {
-    const ToolRun run = folder_.Run(
-        kTrain, {"m.mzr", "-o", "out.mzr", "--seed", "2", "--episodes", "30", "--table-csv", "table.csv"});
+    const ToolRun run =
+        folder_.Run(kTrain, {"m.mzr", "-o", "out.mzr", "--seed", "2", "--episodes", "30", "--table-csv", "table.csv"});
     QVERIFY2(run.exitCode == 0, run.err.constData());
     const QByteArray file = ReadBytes(folder_.Path("out.mzr"));
     const std::unique_ptr<TMazeRecord> maze =
