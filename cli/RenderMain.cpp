@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -19,6 +20,7 @@
 #include "cli/ProgressBar.h"
 #include "cli/QImageCanvas.h"
 #include "cli/StandardStreams.h"
+#include "cli/TiledImageCanvas.h"
 #include "cli/ToolCommandLine.h"
 #include "cli/ToolOutputs.h"
 #include "commands/BoardCommands.h"
@@ -26,6 +28,7 @@
 #include "commands/LiveTraining.h"
 #include "drawing/PolicyOverlay.h"
 #include "drawing/SvgCanvas.h"
+#include "drawing/TiledPng.h"
 #include "drawing/ValueLegend.h"
 #include "model/Errors.h"
 #include "model/FileWriter.h"
@@ -34,9 +37,6 @@
 #include "model/World.h"
 
 namespace {
-
-// The largest picture drawn: 200 MB of pixels, a 14142-pixel square.
-constexpr std::int64_t kMaxPixels = 50'000'000;
 
 struct RenderOptions {
     // As shown in messages; the files are named by the raw bytes below.
@@ -180,20 +180,73 @@ QSize PictureSize(QSize board, const std::optional<WeightRange>& range, const Le
                  place.top + LegendHeight(place) + kLegendGap);
 }
 
-// Encodes the picture and writes it through the one file writer; false
-// (the failure printed) when either fails.
-bool WritePicture(const QImage& image, const QString& shownPath, const std::string& file)
+// Encodes the picture a band of rows at a time and writes it through the
+// one file writer; false (the failure printed) when either fails.
+bool WritePicture(const TiledPixels& pixels, const QString& shownPath, const std::string& file)
 {
-    QString failure;
-    const std::optional<QByteArray> png = EncodePng(image, kPngFastQuality, &failure);
-    if (!png) {
-        PrintErrorLine(shownPath + ": the PNG picture could not be made: " + failure);
+    std::vector<std::uint8_t> png;
+    const std::string failure = WriteTiledPng(pixels, [&png](std::span<const std::uint8_t> bytes) {
+        png.insert(png.end(), bytes.begin(), bytes.end());
+        return true;
+    });
+    if (!failure.empty()) {
+        PrintErrorLine(shownPath + ": the PNG picture could not be made: " + QString::fromStdString(failure) + ".");
         return false;
     }
     // A picture that fails half-way leaves no file behind.
-    return WriteToolOutputs(
-        {{shownPath,
-          {file, std::span(reinterpret_cast<const std::uint8_t*>(png->constData()), std::size_t(png->size()))}}});
+    return WriteToolOutputs({{shownPath, {file, png}}});
+}
+
+// The rows drawn at a time for a picture of the board: a band of the widest
+// board holds a few megabytes of tiles.
+constexpr int kDrawnRows = 16 * kPngBandRows;
+
+// The picture 'draw' makes, drawn a band of rows at a time (the drawing
+// again for each band, as the encoder asks for them), encoded and written
+// as WritePicture does: no more than a band is ever held.
+bool WriteBandedPicture(QSize size, const std::function<void(Canvas&)>& draw, const QString& shownPath,
+                        const std::string& file)
+{
+    // A new canvas for each band, so that each is drawn from the same start.
+    std::optional<TiledImageCanvas> canvas;
+    int drawnTop = -1;
+    const PngRows rows = [&](int top, int count, std::uint32_t* out) {
+        if (!canvas || top < drawnTop || top + count > drawnTop + canvas->Pixels().Height()) {
+            drawnTop = top - top % kDrawnRows;
+            canvas.reset();
+            canvas.emplace(size, clWhite, drawnTop, std::min(kDrawnRows, size.height() - drawnTop));
+            draw(*canvas);
+        }
+        canvas->Pixels().Read(0, top - drawnTop, size.width(), count, out, size.width(), 0xFF000000u);
+    };
+    std::vector<std::uint8_t> png;
+    const std::string failure =
+        WritePng(size.width(), size.height(), rows, [&png](std::span<const std::uint8_t> bytes) {
+            png.insert(png.end(), bytes.begin(), bytes.end());
+            return true;
+        });
+    if (!failure.empty()) {
+        PrintErrorLine(shownPath + ": the PNG picture could not be made: " + QString::fromStdString(failure) + ".");
+        return false;
+    }
+    return WriteToolOutputs({{shownPath, {file, png}}});
+}
+
+// PNG's own bound, the one a picture of any board is far within.
+bool WithinPngBound(QSize size, const QString& mazePath)
+{
+    if (size.width() <= kPngMaxSide && size.height() <= kPngMaxSide)
+        return true;
+    PrintErrorLine(mazePath + ": a picture of " + QString::number(size.width()) + " x " +
+                   QString::number(size.height()) +
+                   " pixels has more than the 2147483647 rows or columns a PNG picture holds.");
+    return false;
+}
+
+void SayNoMemory(QSize size, const QString& mazePath)
+{
+    PrintErrorLine(mazePath + ": the memory for a picture of " + QString::number(size.width()) + " x " +
+                   QString::number(size.height()) + " pixels cannot be had.");
 }
 
 // --frames: the first frame before any step, then one every frameSteps
@@ -214,12 +267,9 @@ int WriteLiveFrames(World& world, const RenderOptions& options, QSize board, con
     }
     // The colour bar's place is kept for the widest range the run may reach.
     const QSize size = PictureSize(board, WeightRange{-1.23456, 1.23456}, legend);
-    QImageCanvas canvas(size, clWhite);
-    if (canvas.Image().isNull()) {
-        PrintErrorLine(options.mazePath + ": a frame of " + QString::number(size.width()) + " x " +
-                       QString::number(size.height()) + " pixels is too large to make.");
+    if (!WithinPngBound(size, options.mazePath))
         return exitBadInput;
-    }
+    TiledImageCanvas canvas(size, clWhite);
     // On a terminal a progress bar counts the frames written: thousands of
     // them take minutes.
     const bool showProgress = ProgressBar::IsTerminal(stderr);
@@ -241,7 +291,7 @@ int WriteLiveFrames(World& world, const RenderOptions& options, QSize board, con
         DrawValueLegend(BestWeightRange(world), canvas, legend);
         char name[32];
         std::snprintf(name, sizeof name, "/frame-%04d.png", frame);
-        if (!WritePicture(canvas.Image(), options.imagePath + QString::fromLatin1(name), options.imageFile + name)) {
+        if (!WritePicture(canvas.Pixels(), options.imagePath + QString::fromLatin1(name), options.imageFile + name)) {
             finish();
             return exitBadInput;
         }
@@ -303,44 +353,39 @@ int main(int argc, char* argv[])
     if (options.policy)
         range = BestWeightRange(*world);
     if (options.frames) {
-        if (std::int64_t(board.width()) * board.height() > kMaxPixels) {
-            PrintErrorLine(options.mazePath + ": frames of this board are larger than the " +
-                           QString::number(kMaxPixels) + " pixels this tool draws; choose a smaller --cell-size.");
-            return exitBadInput;
-        }
         int code = exitBadInput;
-        if (StepSucceeds(options.mazePath, [&] { code = WriteLiveFrames(*world, options, board, legend); }))
-            return code;
+        try {
+            if (StepSucceeds(options.mazePath, [&] { code = WriteLiveFrames(*world, options, board, legend); }))
+                return code;
+        } catch (const std::bad_alloc&) {
+            SayNoMemory(board, options.mazePath);
+        }
         return exitBadInput;
     }
     const QSize size = options.policy ? PictureSize(board, range, legend) : board;
     if (options.kind == PictureKind::Svg)
         return WriteSvg(*world, options, size, range, legend);
-    if (std::int64_t(size.width()) * size.height() > kMaxPixels) {
-        PrintErrorLine(options.mazePath + ": a picture of " + QString::number(size.width()) + " x " +
-                       QString::number(size.height()) + " pixels is larger than the " + QString::number(kMaxPixels) +
-                       " pixels this tool draws; choose a smaller --cell-size.");
+    if (!WithinPngBound(size, options.mazePath))
         return exitBadInput;
-    }
     // An output that cannot be written stops the tool before the drawing.
     if (!OutputCanBeWritten(options.imagePath, options.imageFile))
         return exitBadInput;
 
-    QImageCanvas canvas(size, clWhite);
-    if (canvas.Image().isNull()) {
-        PrintErrorLine(options.mazePath + ": a picture of " + QString::number(size.width()) + " x " +
-                       QString::number(size.height()) + " pixels is too large to make.");
+    try {
+        const auto draw = [&](Canvas& canvas) {
+            DrawBoard(*world, canvas);
+            if (options.policy) {
+                DrawPolicyOverlay(*world, canvas);
+                DrawValueLegend(range, canvas, legend);
+            }
+            if (options.numbers)
+                DrawCellNumbers(*world, canvas);
+        };
+        if (!WriteBandedPicture(size, draw, options.imagePath, options.imageFile))
+            return exitBadInput;
+    } catch (const std::bad_alloc&) {
+        SayNoMemory(size, options.mazePath);
         return exitBadInput;
     }
-    DrawBoard(*world, canvas);
-    if (options.policy) {
-        DrawPolicyOverlay(*world, canvas);
-        DrawValueLegend(range, canvas, legend);
-    }
-    if (options.numbers)
-        DrawCellNumbers(*world, canvas);
-
-    if (!WritePicture(canvas.Image(), options.imagePath, options.imageFile))
-        return exitBadInput;
     return FinishStandardOutput(exitSuccess);
 }

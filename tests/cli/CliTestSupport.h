@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct World;
@@ -68,3 +70,13 @@ private:
 
 // True when 'text' is one non-empty line ending in a newline that starts with 'prefix'.
 bool IsOneLine(const QByteArray& text, const QByteArray& prefix);
+
+// A PNG file's size and the colours (0xRRGGBB) at a few of its pixels, read
+// a row at a time, so that a picture far larger than memory would hold as
+// a whole can be checked; nothing when the file is no PNG picture of 8-bit
+// palette or RGB rows, or a point lies outside it.
+struct PngSample {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> colours; // one per point, in their order
+};
+std::optional<PngSample> SamplePng(const QString& path, const std::vector<std::pair<int, int>>& points);
