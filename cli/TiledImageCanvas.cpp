@@ -66,8 +66,8 @@ void TiledImageCanvas::TextOut(int x, int y, const std::string& text)
     QImage patch(area.size(), QImage::Format_RGB32);
     if (patch.isNull())
         throw std::bad_alloc();
-    picture_.Read(area.x(), area.y() - top_, area.width(), area.height(), reinterpret_cast<std::uint32_t*>(patch.bits()),
-                 patch.bytesPerLine() / 4, 0xFFFFFFFFu);
+    picture_.Read(area.x(), area.y() - top_, area.width(), area.height(),
+                  reinterpret_cast<std::uint32_t*>(patch.bits()), patch.bytesPerLine() / 4, 0xFFFFFFFFu);
     QPainter painter(&patch);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
@@ -76,5 +76,5 @@ void TiledImageCanvas::TextOut(int x, int y, const std::string& text)
     painter.drawText(QPoint(x, y + metrics.ascent()) - area.topLeft(), qtext);
     painter.end();
     picture_.Write(area.x(), area.y() - top_, area.width(), area.height(),
-                  reinterpret_cast<const std::uint32_t*>(patch.constBits()), patch.bytesPerLine() / 4);
+                   reinterpret_cast<const std::uint32_t*>(patch.constBits()), patch.bytesPerLine() / 4);
 }

@@ -164,10 +164,15 @@ std::string WritePng(int width, int height, const PngRows& source, const PngSink
 
 std::string WriteTiledPng(const TiledPixels& pixels, const PngSink& sink)
 {
+    return WriteTiledPng(pixels, pixels.Width(), pixels.Height(), kOutside, sink);
+}
+
+std::string WriteTiledPng(const TiledPixels& pixels, int width, int height, std::uint32_t outside, const PngSink& sink)
+{
     return WritePng(
-        pixels.Width(), pixels.Height(),
-        [&pixels](int top, int count, std::uint32_t* out) {
-            pixels.Read(0, top, pixels.Width(), count, out, pixels.Width(), kOutside);
+        width, height,
+        [&pixels, width, outside](int top, int count, std::uint32_t* out) {
+            pixels.Read(0, top, width, count, out, width, outside);
         },
         sink);
 }

@@ -35,5 +35,7 @@ inline constexpr int kPngBandRows = 16;
 // is thrown on, the encoder given back first.
 std::string WritePng(int width, int height, const PngRows& rows, const PngSink& sink);
 
-// WritePng of the whole tiled picture.
+// WritePng of the whole tiled picture, or of its width x height pixels at
+// the top left ('outside' beyond its edge) when they are given.
 std::string WriteTiledPng(const TiledPixels& pixels, const PngSink& sink);
+std::string WriteTiledPng(const TiledPixels& pixels, int width, int height, std::uint32_t outside, const PngSink& sink);
