@@ -3,11 +3,13 @@
 // writes standard output. Needs no display.
 #include <QCoreApplication>
 
+#include <cstdio>
 #include <memory>
 #include <tuple>
 #include <vector>
 
 #include "cli/StandardStreams.h"
+#include "cli/SummaryJson.h"
 #include "cli/ToolCommandLine.h"
 #include "cli/ToolOutputs.h"
 #include "commands/FileFormats.h"
@@ -51,7 +53,10 @@ int main(int argc, char* argv[])
                                  "output.");
     const QCommandLineOption from("from", "Read IN as this format, whatever its ending: mzr, maz or txt.", "FORMAT");
     const QCommandLineOption to("to", "Write OUT as this format, whatever its ending: mzr, maz or txt.", "FORMAT");
-    parser.addOptions({from, to});
+    const QCommandLineOption json("json",
+                                  "Print what was converted as one JSON object on one line: the formats read and "
+                                  "written and the board's columns and rows.");
+    parser.addOptions({from, to, json});
     const QStringList positional = ParseCommandLine(parser, {"IN", "OUT"});
     const FileFormat* fromFormat = FormatOption(parser, from);
     const FileFormat* toFormat = FormatOption(parser, to);
@@ -87,5 +92,12 @@ int main(int argc, char* argv[])
         return exitBadInput;
     if (!WriteToolOutputs({{positional[1], {out, bytes}}}))
         return exitBadInput;
+    if (parser.isSet(json)) {
+        const auto ending = [](const std::string& name, const FileFormat* chosen) {
+            return FormatFor(name, chosen)->Extension().substr(1);
+        };
+        std::fprintf(ReportStream({{"OUT", out}}), "%s\n",
+                     ConversionJson(ending(in, fromFormat), ending(out, toFormat), maze->XSize, maze->YSize).c_str());
+    }
     return FinishStandardOutput(exitSuccess);
 }

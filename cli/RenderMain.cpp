@@ -20,6 +20,7 @@
 #include "cli/ProgressBar.h"
 #include "cli/QImageCanvas.h"
 #include "cli/StandardStreams.h"
+#include "cli/SummaryJson.h"
 #include "cli/TiledImageCanvas.h"
 #include "cli/ToolCommandLine.h"
 #include "cli/ToolOutputs.h"
@@ -54,6 +55,7 @@ struct RenderOptions {
     std::uint64_t seed = 1;
     const FileFormat* fromFormat = nullptr; // --from: in place of the maze's ending
     PictureKind kind = PictureKind::Png;    // --to, or the picture's ending
+    bool json = false;                      // --json: what was drawn, as one JSON object
 };
 
 RenderOptions ParseOptions(int argc, const char* const* argv)
@@ -85,13 +87,17 @@ RenderOptions ParseOptions(int argc, const char* const* argv)
                                         "1000000 (1).",
                                         "N");
     const QCommandLineOption seed("seed", "With --frames: the seed of the run's draws (1).", "N");
-    parser.addOptions({from, to, policy, numbers, cellSize, frames, frameCount, frameSteps, seed});
+    const QCommandLineOption json("json",
+                                  "Print what was drawn as one JSON object on one line: the picture's kind, width "
+                                  "and height, the cell size and the frames written.");
+    parser.addOptions({json, from, to, policy, numbers, cellSize, frames, frameCount, frameSteps, seed});
 
     const QStringList positional = ParseCommandLine(parser, {"MAZE.mzr", "OUT.png"});
     RenderOptions options;
     options.mazePath = positional[0];
     options.imagePath = positional[1];
     options.fromFormat = FormatOption(parser, from);
+    options.json = parser.isSet(json);
     options.policy = parser.isSet(policy);
     options.numbers = parser.isSet(numbers);
     if (parser.isSet(cellSize)) {
@@ -249,6 +255,17 @@ void SayNoMemory(QSize size, const QString& mazePath)
                    QString::number(size.height()) + " pixels cannot be had.");
 }
 
+// With --json, what was drawn, on standard output unless the picture went there.
+void ReportPicture(const RenderOptions& options, QSize size, int cellSize, std::optional<int> frames)
+{
+    if (!options.json)
+        return;
+    std::fprintf(
+        ReportStream({{"OUT", options.frames ? std::string() : options.imageFile}}), "%s\n",
+        PictureJson(options.kind == PictureKind::Svg && !options.frames, size.width(), size.height(), cellSize, frames)
+            .c_str());
+}
+
 // --frames: the first frame before any step, then one every frameSteps
 // steps; a run that ends early ends the frames there.
 int WriteLiveFrames(World& world, const RenderOptions& options, QSize board, const LegendPlace& legend)
@@ -300,6 +317,7 @@ int WriteLiveFrames(World& world, const RenderOptions& options, QSize board, con
     if (showProgress)
         progress.Show(written, "frame " + std::to_string(written) + " of " + std::to_string(options.frameCount));
     finish();
+    ReportPicture(options, size, world.Maze.CellSize, written);
     return exitSuccess;
 }
 
@@ -322,6 +340,7 @@ int WriteSvg(const World& world, const RenderOptions& options, QSize size, const
                             {options.imageFile,
                              std::span(reinterpret_cast<const std::uint8_t*>(document.data()), document.size())}}}))
         return exitBadInput;
+    ReportPicture(options, size, world.Maze.CellSize, std::nullopt);
     return FinishStandardOutput(exitSuccess);
 }
 
@@ -356,7 +375,7 @@ int main(int argc, char* argv[])
         int code = exitBadInput;
         try {
             if (StepSucceeds(options.mazePath, [&] { code = WriteLiveFrames(*world, options, board, legend); }))
-                return code;
+                return code == exitSuccess ? FinishStandardOutput(code) : code;
         } catch (const std::bad_alloc&) {
             SayNoMemory(board, options.mazePath);
         }
@@ -387,5 +406,6 @@ int main(int argc, char* argv[])
         SayNoMemory(size, options.mazePath);
         return exitBadInput;
     }
+    ReportPicture(options, size, world->Maze.CellSize, std::nullopt);
     return FinishStandardOutput(exitSuccess);
 }

@@ -91,3 +91,20 @@ std::string ComparisonJson(const Comparison& comparison, const std::vector<std::
     };
     return Dumped(object);
 }
+
+std::string PictureJson(bool svg, int width, int height, int cellSize, std::optional<int> frames)
+{
+    const json object = {
+        {"tool", "mazora-render"}, {"kind", svg ? "svg" : "png"}, {"width", width},
+        {"height", height},        {"cell_size", cellSize},       {"frames", LengthOrNull(frames)},
+    };
+    return Dumped(object);
+}
+
+std::string ConversionJson(const std::string& from, const std::string& to, int columns, int rows)
+{
+    const json object = {
+        {"tool", "mazora-convert"}, {"from", from}, {"to", to}, {"columns", columns}, {"rows", rows},
+    };
+    return Dumped(object);
+}

@@ -24,3 +24,11 @@ std::string TrainingJson(const TrainingSummary& summary, const LearnerSettings& 
 // "episodes":N,"last_mean":..,"last_low":..,"last_high":..,"mean":..}, ...]}
 // over the metric compared.
 std::string ComparisonJson(const Comparison& comparison, const std::vector<std::string>& specs, int seeds, bool reward);
+
+// mazora-render's picture: {"tool":"mazora-render","kind":"png"|"svg",
+// "width":..,"height":..,"cell_size":..,"frames":N|null} (frames with --frames).
+std::string PictureJson(bool svg, int width, int height, int cellSize, std::optional<int> frames);
+
+// mazora-convert's maze: {"tool":"mazora-convert","from":"maz","to":"mzr",
+// "columns":XSize,"rows":YSize}.
+std::string ConversionJson(const std::string& from, const std::string& to, int columns, int rows);

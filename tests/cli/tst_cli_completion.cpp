@@ -18,10 +18,13 @@ QStringList Offered(const QString& program, const QStringList& words, const QStr
 {
     QProcess bash;
     bash.setWorkingDirectory(folder);
-    QStringList arguments{"--norc", "--noprofile", "-c",
+    QStringList arguments{"--norc",
+                          "--noprofile",
+                          "-c",
                           "source \"$0\"; COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - 1)); _mazora \"$1\"; "
                           "printf '%s\\n' \"${COMPREPLY[@]}\"",
-                          QStringLiteral(MAZORA_BASH_COMPLETION), program};
+                          QStringLiteral(MAZORA_BASH_COMPLETION),
+                          program};
     arguments += words;
     bash.start("bash", arguments);
     if (!bash.waitForFinished(30000) || bash.exitCode() != 0)
@@ -97,13 +100,12 @@ void TestCliCompletion::valuesAndFilesAreOffered_data()
                               << QStringList{"double-q", "dyna-q"};
     QTest::newRow("metrics") << "mazora-compare" << QStringList{"mazora-compare", "--metric", ""}
                              << QStringList{"reward", "steps"};
-    QTest::newRow("no word for a number") << "mazora-train" << QStringList{"mazora-train", "--episodes", ""}
-                                          << QStringList{};
-    QTest::newRow("maze and lesson files") << "mazora-train" << QStringList{"mazora-train", ""}
-                                           << QStringList{"Lesson.MZL", "folder", "maze.mzr"};
-    QTest::newRow("convert's three formats")
-        << "mazora-convert" << QStringList{"mazora-convert", ""}
-        << QStringList{"contest.maz", "folder", "grid.txt", "maze.mzr"};
+    QTest::newRow("no word for a number")
+        << "mazora-train" << QStringList{"mazora-train", "--episodes", ""} << QStringList{};
+    QTest::newRow("maze and lesson files")
+        << "mazora-train" << QStringList{"mazora-train", ""} << QStringList{"Lesson.MZL", "folder", "maze.mzr"};
+    QTest::newRow("convert's three formats") << "mazora-convert" << QStringList{"mazora-convert", ""}
+                                             << QStringList{"contest.maz", "folder", "grid.txt", "maze.mzr"};
     QTest::newRow("a CSV file") << "mazora-train" << QStringList{"mazora-train", "maze.mzr", "--table-csv", ""}
                                 << QStringList{"folder", "table.csv"};
 }

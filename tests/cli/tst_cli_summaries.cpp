@@ -1,6 +1,7 @@
 // The tools' summaries for scripts: --json prints one JSON object on one
 // line with the facts of the prose, and mazora-train --table-csv writes the
 // cat's table as the trained file holds it.
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -39,6 +40,8 @@ private slots:
     void trainJsonGoesToStandardErrorBesideAFileOnStandardOutput();
     void compareJsonHasEveryLearnersRuns();
     void tableCsvHoldsTheTrainedTable();
+    void renderAndConvertJsonSayWhatWasMade_data();
+    void renderAndConvertJsonSayWhatWasMade();
 
 private:
     ToolFolder folder_;
@@ -154,6 +157,44 @@ void TestCliSummaries::tableCsvHoldsTheTrainedTable()
             QVERIFY(ok);
         }
     }
+}
+
+void TestCliSummaries::renderAndConvertJsonSayWhatWasMade_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("onStandardError"); // the picture or maze went to standard output
+    QTest::addColumn<QVariantMap>("expected");
+    const QString render = QStringLiteral(MAZORA_RENDER_TOOL);
+    const QString convert = QStringLiteral(MAZORA_CONVERT_TOOL);
+    // kLoop: 7 x 5 cells of 20 pixels.
+    QTest::newRow("render a PNG") << render << QStringList{"m.mzr", "m.png"} << false
+                                  << QVariantMap{{"kind", "png"}, {"width", 141}, {"height", 101}, {"cell_size", 20}};
+    QTest::newRow("render an SVG to standard output")
+        << render << QStringList{"m.mzr", "-", "--to", "svg", "--cell-size", "9"} << true
+        << QVariantMap{{"kind", "svg"}, {"width", 64}, {"height", 46}, {"cell_size", 9}};
+    QTest::newRow("render frames") << render << QStringList{"--frames", "m.mzr", ".", "--frame-count", "2"} << false
+                                   << QVariantMap{{"kind", "png"}, {"frames", 2}, {"cell_size", 20}};
+    QTest::newRow("convert") << convert << QStringList{"m.mzr", "m.txt"} << false
+                             << QVariantMap{{"from", "mzr"}, {"to", "txt"}, {"columns", 7}, {"rows", 5}};
+    QTest::newRow("convert to standard output")
+        << convert << QStringList{"m.mzr", "-", "--to", "maz"} << true
+        << QVariantMap{{"from", "mzr"}, {"to", "maz"}, {"columns", 7}, {"rows", 5}};
+}
+
+void TestCliSummaries::renderAndConvertJsonSayWhatWasMade()
+{
+    QFETCH(QString, tool);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, onStandardError);
+    QFETCH(QVariantMap, expected);
+    const ToolRun run = folder_.Run(tool, arguments + QStringList{"--json"});
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QJsonObject summary = OneObject(onStandardError ? run.err : run.out);
+    QVERIFY2(!summary.isEmpty(), (onStandardError ? run.err : run.out).constData());
+    QCOMPARE(summary["tool"].toString(), QFileInfo(tool).fileName());
+    for (auto it = expected.begin(); it != expected.end(); ++it)
+        QCOMPARE(summary[it.key()].toVariant(), it.value());
 }
 
 QTEST_GUILESS_MAIN(TestCliSummaries)
