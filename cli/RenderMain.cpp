@@ -203,31 +203,16 @@ bool WritePicture(const TiledPixels& pixels, const QString& shownPath, const std
     return WriteToolOutputs({{shownPath, {file, png}}});
 }
 
-// The rows drawn at a time for a picture of the board: a band of the widest
-// board holds a few megabytes of tiles.
-constexpr int kDrawnRows = 16 * kPngBandRows;
-
-// The picture 'draw' makes, drawn a band of rows at a time (the drawing
-// again for each band, as the encoder asks for them), encoded and written
-// as WritePicture does: no more than a band is ever held.
+// The picture 'draw' makes, drawn a band of rows at a time, encoded and
+// written as WritePicture does: no more than a band is ever held.
 bool WriteBandedPicture(QSize size, const std::function<void(Canvas&)>& draw, const QString& shownPath,
                         const std::string& file)
 {
-    // A new canvas for each band, so that each is drawn from the same start.
-    std::optional<TiledImageCanvas> canvas;
-    int drawnTop = -1;
-    const PngRows rows = [&](int top, int count, std::uint32_t* out) {
-        if (!canvas || top < drawnTop || top + count > drawnTop + canvas->Pixels().Height()) {
-            drawnTop = top - top % kDrawnRows;
-            canvas.reset();
-            canvas.emplace(size, clWhite, drawnTop, std::min(kDrawnRows, size.height() - drawnTop));
-            draw(*canvas);
-        }
-        canvas->Pixels().Read(0, top - drawnTop, size.width(), count, out, size.width(), 0xFF000000u);
-    };
     std::vector<std::uint8_t> png;
-    const std::string failure =
-        WritePng(size.width(), size.height(), rows, [&png](std::span<const std::uint8_t> bytes) {
+    const std::string failure = WriteBandedPng(
+        size.width(), size.height(),
+        [size](int top, int count) { return std::make_unique<TiledImageCanvas>(size, clWhite, top, count); }, draw,
+        [&png](std::span<const std::uint8_t> bytes) {
             png.insert(png.end(), bytes.begin(), bytes.end());
             return true;
         });

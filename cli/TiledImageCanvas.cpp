@@ -9,29 +9,13 @@
 
 #include "cli/QImageCanvas.h"
 
-TiledImageCanvas::TiledImageCanvas(QSize size, TColor background)
-    : TiledCanvas(picture_), font_(QImageCanvas::TextFont()), size_(size), background_(background)
+TiledImageCanvas::TiledImageCanvas(QSize size, TColor background) : TiledImageCanvas(size, background, 0, size.height())
 {
-    picture_.Reset(size.width(), size.height(), background.Argb());
-    Sync();
-    SetBackground(background);
 }
 
 TiledImageCanvas::TiledImageCanvas(QSize size, TColor background, int top, int count)
-    : TiledCanvas(picture_), font_(QImageCanvas::TextFont()), size_(size), background_(background), top_(top)
+    : BandCanvas(size.width(), size.height(), background, top, count), font_(QImageCanvas::TextFont())
 {
-    picture_.Reset(size.width(), count, background.Argb());
-    // The canvas keeps the whole picture's size, so that its figures are
-    // clipped as the whole picture clips them.
-    Attach(nullptr, size.width(), size.height(), 0);
-    SetBackground(background);
-}
-
-TColor TiledImageCanvas::PixelAt(int x, int y) const { return TiledCanvas::PixelAt(x, y - top_); }
-
-void TiledImageCanvas::Fill(int x1, int y1, int x2, int y2, TColor color)
-{
-    TiledCanvas::Fill(x1, y1 - top_, x2, y2 - top_, color);
 }
 
 QFont TiledImageCanvas::SizedFont() const
@@ -58,23 +42,21 @@ void TiledImageCanvas::TextOut(int x, int y, const std::string& text)
     // The glyphs' box, with a margin for glyphs that overhang even that.
     const QRect glyphs = metrics.boundingRect(qtext).translated(x, y + metrics.ascent());
     const int margin = metrics.height();
-    const QRect area = glyphs.adjusted(-margin, -margin, margin, margin)
-                           .intersected(QRect(0, top_, picture_.Width(), picture_.Height()));
-    if (area.isEmpty())
+    const QRect wide = glyphs.adjusted(-margin, -margin, margin, margin);
+    const PixelRect area = InBand({wide.left(), wide.top(), wide.right() + 1, wide.bottom() + 1});
+    if (area.Empty())
         return;
     // Drawn over a copy of the pixels under the glyphs, then put back.
-    QImage patch(area.size(), QImage::Format_RGB32);
+    QImage patch(area.Right - area.Left, area.Bottom - area.Top, QImage::Format_RGB32);
     if (patch.isNull())
         throw std::bad_alloc();
-    picture_.Read(area.x(), area.y() - top_, area.width(), area.height(),
-                  reinterpret_cast<std::uint32_t*>(patch.bits()), patch.bytesPerLine() / 4, 0xFFFFFFFFu);
+    ReadArea(area, reinterpret_cast<std::uint32_t*>(patch.bits()), patch.bytesPerLine() / 4);
     QPainter painter(&patch);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QPoint(x, y + metrics.ascent()) - area.topLeft(), qtext);
+    painter.drawText(QPoint(x - area.Left, y + metrics.ascent() - area.Top), qtext);
     painter.end();
-    picture_.Write(area.x(), area.y() - top_, area.width(), area.height(),
-                   reinterpret_cast<const std::uint32_t*>(patch.constBits()), patch.bytesPerLine() / 4);
+    WriteArea(area, reinterpret_cast<const std::uint32_t*>(patch.constBits()), patch.bytesPerLine() / 4);
 }

@@ -2,6 +2,8 @@
 
 #include <png.h>
 
+#include "drawing/BandCanvas.h"
+
 #include <algorithm>
 #include <array>
 #include <csetjmp>
@@ -175,4 +177,20 @@ std::string WriteTiledPng(const TiledPixels& pixels, int width, int height, std:
             pixels.Read(0, top, width, count, out, width, outside);
         },
         sink);
+}
+
+std::string WriteBandedPng(int width, int height, const BandMaker& makeBand, const std::function<void(Canvas&)>& draw,
+                           const PngSink& sink)
+{
+    std::unique_ptr<BandCanvas> canvas;
+    const PngRows rows = [&](int top, int count, std::uint32_t* out) {
+        if (!canvas || top < canvas->BandTop() || top + count > canvas->BandTop() + canvas->Pixels().Height()) {
+            const int bandTop = top - top % kPngDrawnRows;
+            canvas.reset();
+            canvas = makeBand(bandTop, std::min(kPngDrawnRows, height - bandTop));
+            draw(*canvas);
+        }
+        canvas->Pixels().Read(0, top - canvas->BandTop(), width, count, out, width, kOutside);
+    };
+    return WritePng(width, height, rows, sink);
 }

@@ -14,6 +14,11 @@
 
 #include "drawing/TiledPixels.h"
 
+#include <memory>
+
+class BandCanvas;
+class Canvas;
+
 // PNG's own bound on a picture's rows and columns: 2^31 - 1.
 inline constexpr std::int64_t kPngMaxSide = 2147483647;
 
@@ -39,3 +44,16 @@ std::string WritePng(int width, int height, const PngRows& rows, const PngSink& 
 // the top left ('outside' beyond its edge) when they are given.
 std::string WriteTiledPng(const TiledPixels& pixels, const PngSink& sink);
 std::string WriteTiledPng(const TiledPixels& pixels, int width, int height, std::uint32_t outside, const PngSink& sink);
+
+// The rows drawn at a time by WriteBandedPng: a band of the widest board
+// holds a few megabytes of tiles.
+inline constexpr int kPngDrawnRows = 16 * kPngBandRows;
+
+// Makes the canvas of a band: the picture's rows top..top+count-1.
+using BandMaker = std::function<std::unique_ptr<BandCanvas>(int top, int count)>;
+
+// WritePng of the picture 'draw' makes, drawn a band of kPngDrawnRows rows
+// at a time on a new canvas of each band (the whole drawing again for each,
+// as the encoder asks for them): no more than a band's tiles is ever held.
+std::string WriteBandedPng(int width, int height, const BandMaker& makeBand, const std::function<void(Canvas&)>& draw,
+                           const PngSink& sink);
