@@ -1,17 +1,16 @@
 #include "app/ImageExport.h"
 
-#include <QFile>
 #include <QRect>
 
 #include <memory>
 #include <span>
 #include <vector>
 
+#include "app/BoardBandCanvas.h"
 #include "app/BoardView.h"
 #include "app/BoardWidget.h"
 #include "app/CommandContext.h"
 #include "app/CoreColor.h"
-#include "app/ImageCanvas.h"
 #include "app/ViewCommands.h"
 #include "commands/BoardCommands.h"
 #include "commands/PictureExport.h"
@@ -82,16 +81,28 @@ std::vector<std::uint8_t> ImageExport::BoardPng(int cellSize) const
     const std::unique_ptr<World> copy = AtCellSize(world, cellSize);
     const QSize extent = BoardExtent(*copy);
     CheckPictureSize(extent);
-    // A board of its own, never shown, drawn as the window draws its own.
-    BoardWidget board;
-    board.setPalette(shown->palette());
-    board.setFont(shown->font());
-    ImageCanvas canvas(board, [&] { return extent; });
-    canvas.Erase();
-    ::DrawBoard(*copy, canvas);
-    if (view_.PolicyShown())
-        DrawPolicyOverlay(*copy, canvas);
-    return PngOf(board.Pixels(), extent, board.Background());
+    // Drawn as the window draws its own board, a band of rows at a time, so
+    // that only a band is ever held besides the encoded bytes.
+    const bool policy = view_.PolicyShown();
+    const TColor background = ToTColor(shown->Background());
+    std::vector<std::uint8_t> png;
+    const std::string failure = WriteBandedPng(
+        extent.width(), extent.height(),
+        [&](int top, int count) {
+            return std::make_unique<BoardBandCanvas>(*shown, extent.width(), extent.height(), background, top, count);
+        },
+        [&](Canvas& canvas) {
+            ::DrawBoard(*copy, canvas);
+            if (policy)
+                DrawPolicyOverlay(*copy, canvas);
+        },
+        [&png](std::span<const std::uint8_t> bytes) {
+            png.insert(png.end(), bytes.begin(), bytes.end());
+            return true;
+        });
+    if (!failure.empty())
+        throw ERefused("The picture could not be encoded as PNG: " + failure + ".");
+    return png;
 }
 
 std::string ImageExport::BoardSvg(int cellSize) const

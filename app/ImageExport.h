@@ -6,8 +6,8 @@
 // board; otherwise, at another cell size, or as SVG, the board is drawn again
 // by the same drawing code, without cell numbers. The kind follows the
 // name's ending. A PNG is encoded a band of rows at a time from the board's
-// tiles (drawing/TiledPng.h), so no flat copy of the picture is made and any
-// board can be exported.
+// tiles, or, at another cell size, drawn a band at a time (drawing/TiledPng.h):
+// no flat copy of the picture is made and any board can be exported.
 
 #include <QObject>
 

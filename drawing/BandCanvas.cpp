@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-BandCanvas::BandCanvas(int width, int height, TColor background, int top, int count)
-    : TiledCanvas(picture_), top_(top)
+BandCanvas::BandCanvas(int width, int height, TColor background, int top, int count) : TiledCanvas(picture_), top_(top)
 {
     picture_.Reset(width, count, background.Argb());
     // The canvas keeps the whole picture's size, so that its figures are
@@ -32,8 +31,7 @@ PixelRect BandCanvas::InBand(const PixelRect& area) const
 
 void BandCanvas::ReadArea(const PixelRect& area, std::uint32_t* out, std::ptrdiff_t stride) const
 {
-    picture_.Read(area.Left, area.Top - top_, area.Right - area.Left, area.Bottom - area.Top, out, stride,
-                  0xFFFFFFFFu);
+    picture_.Read(area.Left, area.Top - top_, area.Right - area.Left, area.Bottom - area.Top, out, stride, 0xFFFFFFFFu);
 }
 
 void BandCanvas::WriteArea(const PixelRect& area, const std::uint32_t* in, std::ptrdiff_t stride)
