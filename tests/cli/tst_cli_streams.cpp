@@ -49,6 +49,8 @@ void TestCliStreams::init()
     WriteTestMaze(folder_.Path("m.mzr"), kLoop);
     Write("contest.txt", kMicromouse);
     Write("contest.maz", kMicromouse);
+    // A lesson file of the maze, for the rows that read one as --from mzl.
+    QCOMPARE(folder_.Run(kTrain, {"m.mzr", "-o", "l.mzl", "--episodes", "1", "--seed", "1"}).exitCode, 0);
 }
 
 void TestCliStreams::standardStreamsCarryTheFileBytes_data()
@@ -93,6 +95,21 @@ void TestCliStreams::standardStreamsCarryTheFileBytes_data()
     QTest::newRow("train's curve to standard output")
         << kTrain << QStringList{"m.mzr", "-o", "f.mzr", "--curve", "f.csv"} + seeded << "f.csv"
         << QStringList{"m.mzr", "-o", "s.mzr", "--curve", "-"} + seeded << ""
+        << "";
+    QTest::newRow("train a lesson from standard input with --from")
+        << kTrain << QStringList{"l.mzl", "-o", "f.mzl"} + seeded << "f.mzl"
+        << QStringList{"-", "--from", "mzl"} + seeded << "l.mzl"
+        << "";
+    QTest::newRow("train a lesson into a maze file with --to")
+        << kTrain << QStringList{"l.mzl", "-o", "f.mzr"} + seeded << "f.mzr"
+        << QStringList{"-", "--from", "mzl", "--to", "mzr", "-o", "s.out"} + seeded << "l.mzl"
+        << "s.out";
+    QTest::newRow("render a lesson from standard input with --from")
+        << kRender << QStringList{"l.mzl", "f.png"} << "f.png" << QStringList{"-", "-", "--from", "mzl"} << "l.mzl"
+        << "";
+    QTest::newRow("compare a lesson from standard input with --from")
+        << kCompare << QStringList{"l.mzl", "--seeds", "2", "--episodes", "5", "--csv", "f.csv"} << "f.csv"
+        << QStringList{"-", "--from", "mzl", "--seeds", "2", "--episodes", "5", "--csv", "-"} << "l.mzl"
         << "";
     QTest::newRow("compare's CSV to standard output")
         << kCompare << QStringList{"m.mzr", "--learner", "q", "--seeds", "2", "--episodes", "5", "--csv", "f.csv"}
