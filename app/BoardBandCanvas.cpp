@@ -21,19 +21,33 @@ QFont BoardBandCanvas::SizedFont() const
     return font;
 }
 
-int BoardBandCanvas::TextWidth(const std::string& text) const
+const QFontMetrics& BoardBandCanvas::Metrics() const
 {
-    return QFontMetrics(SizedFont()).horizontalAdvance(QString::fromStdString(text));
+    if (!metrics_ || metricsSize_ != Font.Size) {
+        metrics_.emplace(SizedFont());
+        metricsSize_ = Font.Size;
+    }
+    return *metrics_;
 }
 
-int BoardBandCanvas::TextHeight() const { return QFontMetrics(SizedFont()).height(); }
+int BoardBandCanvas::TextWidth(const std::string& text) const
+{
+    return Metrics().horizontalAdvance(QString::fromStdString(text));
+}
+
+int BoardBandCanvas::TextHeight() const { return Metrics().height(); }
 
 void BoardBandCanvas::TextOut(int x, int y, const std::string& text)
 {
+    // A text whose box and glyphs, with their margin, lie beyond the band
+    // leaves it as it is: nothing of it would land there.
+    const QFontMetrics& metrics = Metrics();
+    const int reach = 3 * metrics.height();
+    if (y + reach < BandTop() || y - reach >= BandTop() + Pixels().Height())
+        return;
     // The background box in the brush colour, then the glyphs in black on it.
     PixelCanvas::TextOut(x, y, text);
     const QFont font = SizedFont();
-    const QFontMetrics metrics(font);
     const QString qtext = QString::fromStdString(text);
     // The glyphs' box, with a margin for glyphs that overhang even that.
     const QRect glyphs = metrics.boundingRect(qtext).translated(x, y + metrics.ascent());

@@ -6,6 +6,9 @@
 // a time.
 
 #include <QFont>
+#include <QFontMetrics>
+
+#include <optional>
 
 #include "drawing/BandCanvas.h"
 
@@ -23,6 +26,11 @@ public:
 
 private:
     QFont SizedFont() const;
+    // The metrics of the font at Font.Size, made once for each size: a
+    // board's thousands of texts are drawn again for every band.
+    const QFontMetrics& Metrics() const;
 
     QFont font_;
+    mutable int metricsSize_ = -1;
+    mutable std::optional<QFontMetrics> metrics_;
 };

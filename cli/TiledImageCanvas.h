@@ -6,7 +6,10 @@
 // Needs Qt Gui only; text needs a QGuiApplication for its fonts.
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QSize>
+
+#include <optional>
 
 #include "drawing/BandCanvas.h"
 
@@ -25,6 +28,11 @@ public:
 
 private:
     QFont SizedFont() const;
+    // The metrics of the font at Font.Size, made once for each size: a
+    // board's thousands of texts are drawn again for every band.
+    const QFontMetrics& Metrics() const;
 
     QFont font_;
+    mutable int metricsSize_ = -1;
+    mutable std::optional<QFontMetrics> metrics_;
 };
