@@ -115,7 +115,7 @@ void TestCliCompletion::valuesAndFilesAreOffered()
     QFETCH(QString, program);
     QFETCH(QStringList, words);
     QFETCH(QStringList, offered);
-    for (const QString& name : {"maze.mzr", "Lesson.MZL", "contest.maz", "grid.txt", "table.csv", "picture.gif"}) {
+    for (const char* name : {"maze.mzr", "Lesson.MZL", "contest.maz", "grid.txt", "table.csv", "picture.gif"}) {
         QFile file(folder_.Path(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
