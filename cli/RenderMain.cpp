@@ -90,7 +90,7 @@ RenderOptions ParseOptions(int argc, const char* const* argv)
     const QCommandLineOption json("json",
                                   "Print what was drawn as one JSON object on one line: the picture's kind, width "
                                   "and height, the cell size and the frames written.");
-    parser.addOptions({json, from, to, policy, numbers, cellSize, frames, frameCount, frameSteps, seed});
+    parser.addOptions({from, to, policy, numbers, cellSize, frames, frameCount, frameSteps, seed, json});
 
     const QStringList positional = ParseCommandLine(parser, {"MAZE.mzr", "OUT.png"});
     RenderOptions options;

@@ -10,7 +10,7 @@ _mazora_options()
     mazora) echo "--help --help-all --version" ;;
     mazora-train) echo "--output --from --to --episodes --runs --seed --curve --table-csv --learner" \
         "--until-learned --json --help --help-all --version" ;;
-    mazora-render) echo "--json --from --to --policy --numbers --cell-size --frames --frame-count --frame-steps" \
+    mazora-render) echo "--from --to --policy --numbers --cell-size --frames --frame-count --frame-steps --json" \
         "--seed --help --help-all --version" ;;
     mazora-convert) echo "--from --to --json --help --help-all --version" ;;
     mazora-compare) echo "--learner --from --seeds --episodes --jobs --metric --smooth --csv --png --json" \
