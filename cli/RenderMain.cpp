@@ -186,25 +186,10 @@ QSize PictureSize(QSize board, const std::optional<WeightRange>& range, const Le
                  place.top + LegendHeight(place) + kLegendGap);
 }
 
-// Encodes the picture a band of rows at a time and writes it through the
-// one file writer; false (the failure printed) when either fails.
-bool WritePicture(const TiledPixels& pixels, const QString& shownPath, const std::string& file)
-{
-    std::vector<std::uint8_t> png;
-    const std::string failure = WriteTiledPng(pixels, [&png](std::span<const std::uint8_t> bytes) {
-        png.insert(png.end(), bytes.begin(), bytes.end());
-        return true;
-    });
-    if (!failure.empty()) {
-        PrintErrorLine(shownPath + ": the PNG picture could not be made: " + QString::fromStdString(failure) + ".");
-        return false;
-    }
-    // A picture that fails half-way leaves no file behind.
-    return WriteToolOutputs({{shownPath, {file, png}}});
-}
-
-// The picture 'draw' makes, drawn a band of rows at a time, encoded and
-// written as WritePicture does: no more than a band is ever held.
+// The picture 'draw' makes, drawn a band of rows at a time (the drawing
+// again for each band), encoded and written through the one file writer:
+// no more than a band is ever held, and a picture that fails half-way
+// leaves no file behind. False (the failure printed) when either fails.
 bool WriteBandedPicture(QSize size, const std::function<void(Canvas&)>& draw, const QString& shownPath,
                         const std::string& file)
 {
@@ -271,7 +256,6 @@ int WriteLiveFrames(World& world, const RenderOptions& options, QSize board, con
     const QSize size = PictureSize(board, WeightRange{-1.23456, 1.23456}, legend);
     if (!WithinPngBound(size, options.mazePath))
         return exitBadInput;
-    TiledImageCanvas canvas(size, clWhite);
     // On a terminal a progress bar counts the frames written: thousands of
     // them take minutes.
     const bool showProgress = ProgressBar::IsTerminal(stderr);
@@ -286,14 +270,17 @@ int WriteLiveFrames(World& world, const RenderOptions& options, QSize board, con
             progress.Show(written, "frame " + std::to_string(frame) + " of " + std::to_string(options.frameCount));
         if (frame > 1 && live.Run(options.frameSteps) == 0)
             break;
-        canvas.Pen.Color = clWhite;
-        canvas.Brush.Color = clWhite;
-        canvas.Rectangle(0, 0, size.width(), size.height());
-        live.Draw(canvas, true, false);
-        DrawValueLegend(BestWeightRange(world), canvas, legend);
+        const std::optional<WeightRange> range = BestWeightRange(world);
+        const auto draw = [&](Canvas& canvas) {
+            canvas.Pen.Color = clWhite;
+            canvas.Brush.Color = clWhite;
+            canvas.Rectangle(0, 0, size.width(), size.height());
+            live.Draw(canvas, true, false);
+            DrawValueLegend(range, canvas, legend);
+        };
         char name[32];
         std::snprintf(name, sizeof name, "/frame-%04d.png", frame);
-        if (!WritePicture(canvas.Pixels(), options.imagePath + QString::fromLatin1(name), options.imageFile + name)) {
+        if (!WriteBandedPicture(size, draw, options.imagePath + QString::fromLatin1(name), options.imageFile + name)) {
             finish();
             return exitBadInput;
         }
