@@ -356,7 +356,8 @@ void MainWindow::FillExamplesMenu()
     for (const ExampleMaze& example : examples) {
         QAction* item = menu->addAction(QString::fromStdString(example.title));
         item->setData(QFile::decodeName(QByteArray::fromStdString(example.path)));
-        connect(item, &QAction::triggered, this, [this, path = example.path] { document_->OpenNamed(path); });
+        connect(item, &QAction::triggered, this,
+                [this, path = example.path, title = example.title] { document_->OpenExample(path, title); });
     }
     menu->setEnabled(!examples.empty());
 }

@@ -197,8 +197,12 @@ void MazeDocument::NewMaze()
     const bool made = history_->Record("New", [this] { parts_.build->NewMaze(); });
     // The new maze is no file yet: the title and the next question call it
     // "Untitled", so a Save of it is not taken for the old file's.
-    if (made)
+    if (made) {
         session_.MazeFileName.clear();
+        parts_.unsaved->SetUntitledName({});
+        // New seeds both tables: the grid shows them, so Update writes no old rows over them.
+        parts_.tables->MazeOpened();
+    }
     Changed(made ? Maze() | Change::FileName | Change::SavedState : Changes(Change::BoardSize));
 }
 
@@ -241,6 +245,16 @@ bool MazeDocument::OpenNamed(const std::string& name)
     return parts_.files->OpenNamed(name);
 }
 
+bool MazeDocument::OpenExample(const std::string& path, const std::string& title)
+{
+    EnterMode(Mode::Idle);
+    if (!parts_.files->OpenCopy(path))
+        return false;
+    parts_.unsaved->SetUntitledName(QString::fromStdString(title + " (example)"));
+    Changed(Change::FileName);
+    return true;
+}
+
 void MazeDocument::Save()
 {
     parts_.worldPage->ApplyTyped();
@@ -250,7 +264,10 @@ void MazeDocument::Save()
 void MazeDocument::Import()
 {
     EnterMode(Mode::Idle);
-    Step("Import", Maze() | Change::FileName | Change::Opened, [this] { parts_.files->Import(); });
+    if (Step("Import", Maze() | Change::FileName | Change::Opened, [this] { parts_.files->Import(); })) {
+        parts_.unsaved->SetUntitledName({});
+        Changed(Change::FileName);
+    }
 }
 
 void MazeDocument::MazeOpened()
@@ -258,6 +275,9 @@ void MazeDocument::MazeOpened()
     // Another maze: no step of the old history applies, and it is as saved.
     EnterMode(Mode::Idle);
     history_->StartFresh();
+    parts_.unsaved->SetUntitledName({});
+    // The status spoke of the maze before (a run's sentence, the chase).
+    context_->ui().SetStatusText("");
     Changed(Maze() | Change::Opened | Change::FileName | Change::SavedState);
 }
 

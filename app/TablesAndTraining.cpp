@@ -156,8 +156,9 @@ void TablesAndTraining::UpdateTable()
 {
     CommandContext& c = context_;
     c.Guard([&] {
-        ::UpdateTable(c.world(), grid_,
-                      [this] { return options_.shownCatRadio()->isChecked() ? ShownTable::Cat : ShownTable::Mouse; });
+        ::UpdateEditedRows(c.world(), grid_, [this] {
+            return options_.shownCatRadio()->isChecked() ? ShownTable::Cat : ShownTable::Mouse;
+        });
     });
     // Also after a bad text: what was stored before it is shown.
     emit catTableChanged();
@@ -287,6 +288,8 @@ void TablesAndTraining::Announce(const TrainingRun& run, bool failed)
         QTimer::singleShot(0, this, &TablesAndTraining::runEnded);
         return;
     }
+    // The episodes that ran are in the table, also after a Cancel.
+    RefillGrid(true, false);
     if (!failed) {
         CommandContext& c = context_;
         c.Guard([&] {
