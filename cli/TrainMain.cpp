@@ -293,7 +293,8 @@ int main(int argc, char* argv[])
         std::printf("%s\n", LearnedSummary(
                                 summary.GreedyPath, *summary.ShortestPath, options.learner.kind,
                                 SummaryContext{world->Lesson.slip > 0, summary.UntilLearned.has_value(),
-                                               options.learner.untilLearned ? "raise the cap" : "use --until-learned"})
+                                               options.learner.untilLearned ? "raise the cap" : "use --until-learned",
+                                               summary.Settled, Trainer::SettleWindow})
                                 .c_str());
     return FinishStandardOutput(exitSuccess);
 }

@@ -125,6 +125,7 @@ private slots:
     void eachLearnerIsSelectableAndTrains_data();
     void eachLearnerIsSelectableAndTrains();
     void untilLearnedEndsOnAShortestWay();
+    void untilLearnedOnTheCliffSettlesAndSaysWhatToTry();
     void statusSaysWhatTheCatLearned();
     void learningCurveNamesTheLearner();
     void compareDrawsEachLearnerAndWritesTheToolsCsv();
@@ -440,6 +441,30 @@ void TestLearner::untilLearnedEndsOnAShortestWay()
     QCOMPARE(*greedy, 21);
     QCOMPARE(f.ui.status, std::string("The cat reaches the mouse in 21 steps (shortest 21)"));
     QVERIFY(f.Form().LastTrainingEpisodeSteps().size() < std::size_t(100000));
+}
+
+// The cliff lesson's SARSA (a constant learning rate, exploring) never takes
+// one way many episodes in a row: until learned it settles on the way most
+// of the last episodes took, says so and what to try, and never advises to
+// tick the box that is ticked.
+void TestLearner::untilLearnedOnTheCliffSettlesAndSaysWhatToTry()
+{
+    FormFixture f;
+    QAction* cliff = nullptr;
+    for (QAction* a : f.Form().menu().examplesMenu()->actions())
+        if (a->text() == "Cliff walking")
+            cliff = a;
+    QVERIFY(cliff);
+    cliff->trigger();
+    ShowPage(f);
+    Tick(Page(f).untilLearnedBox());
+    QLearn(f);
+    QVERIFY2(f.ui.status.find("has settled on a longer, safer way; for the shortest way lower epsilon") !=
+                 std::string::npos,
+             f.ui.status.c_str());
+    QVERIFY(f.ui.status.find("of the last 2000 episodes: SARSA learns the way it walks") != std::string::npos);
+    QVERIFY(f.Form().LastTrainingEpisodeSteps().size() < std::size_t(100000));
+    QVERIFY(f.ui.status.find("tick Until learned") == std::string::npos);
 }
 
 // Both sentences: a cat that learned nothing yet (one episode from a table
