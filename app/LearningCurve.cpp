@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "learn/Trainer.h"
+#include "learn/WorldReach.h"
 #include "model/Paths.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
@@ -20,7 +21,9 @@ LearningCurve LearningCurveOf(const World& world, const std::vector<std::int64_t
     board->Maze = trained;
     board->Robots.MouseX = board->Robots.MouseY = board->Robots.CatX = board->Robots.CatY = 0;
     LocateRobots(*board);
-    curve.shortestPath =
-        ShortestPathLength(trained, board->Robots.CatX, board->Robots.CatY, board->Robots.MouseX, board->Robots.MouseY);
+    // By the world's rules, as the status bar and Compare count it: on the
+    // cliff the walls alone would let the cat walk along the cliff's edge.
+    curve.shortestPath = ShortestWayInWorld(trained, world.Lesson, board->Robots.CatX, board->Robots.CatY,
+                                            board->Robots.MouseX, board->Robots.MouseY);
     return curve;
 }

@@ -126,6 +126,7 @@ private slots:
     void eachLearnerIsSelectableAndTrains();
     void untilLearnedEndsOnAShortestWay();
     void untilLearnedOnTheCliffSettlesAndSaysWhatToTry();
+    void theCurveAndTheStatusCountOneShortestWayOnTheCliff();
     void statusSaysWhatTheCatLearned();
     void learningCurveNamesTheLearner();
     void compareDrawsEachLearnerAndWritesTheToolsCsv();
@@ -465,6 +466,21 @@ void TestLearner::untilLearnedOnTheCliffSettlesAndSaysWhatToTry()
     QVERIFY(f.ui.status.find("of the last 2000 episodes: SARSA learns the way it walks") != std::string::npos);
     QVERIFY(f.Form().LastTrainingEpisodeSteps().size() < std::size_t(100000));
     QVERIFY(f.ui.status.find("tick Until learned") == std::string::npos);
+}
+
+// The cliff is no wall, but no way either: the learning curve's dashed line
+// and the status bar both count the way round it, 13 steps, not the walls'
+// 11 along its edge.
+void TestLearner::theCurveAndTheStatusCountOneShortestWayOnTheCliff()
+{
+    FormFixture f;
+    for (QAction* a : f.Form().menu().examplesMenu()->actions())
+        if (a->text() == "Cliff walking")
+            a->trigger();
+    QVERIFY(f.ui.errors.empty());
+    QLearn(f);
+    QVERIFY2(f.ui.status.find("(shortest 13)") != std::string::npos, f.ui.status.c_str());
+    QCOMPARE(f.Form().learningCurve()->Curve().shortestPath, std::optional<int>(13));
 }
 
 // Both sentences: a cat that learned nothing yet (one episode from a table
