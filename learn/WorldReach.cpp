@@ -1,8 +1,6 @@
 #include "learn/WorldReach.h"
 
-#include "model/Grid.h"
 #include "model/MazeRecord.h"
-#include "model/Paths.h"
 
 std::optional<int> FewestLessonSteps(const WorldRules& world)
 {
@@ -53,16 +51,4 @@ bool GoalReachable(const WorldRules& world)
     bool goalReached = false;
     StatesReachable(world, goalReached);
     return goalReached;
-}
-
-std::optional<int> ShortestWayInWorld(const TMazeRecord& maze, const LessonWorld& lesson, int catX, int catY,
-                                      int mouseX, int mouseY)
-{
-    const std::optional<int> walls = ShortestPathLength(maze, catX, catY, mouseX, mouseY);
-    if (!walls || !IsHoldableSize(maze.XSize, maze.YSize))
-        return walls;
-    const WorldRules world(maze, lesson, mouseX, mouseY, catX, catY, StepRewards{});
-    if (world.Plain())
-        return walls;
-    return FewestLessonSteps(world).value_or(*walls);
 }

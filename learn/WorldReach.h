@@ -14,14 +14,6 @@
 // Cliffs and holes are no way on. Empty when no way reaches the goal.
 std::optional<int> FewestLessonSteps(const WorldRules& world);
 
-// The fewest steps from the cat's cell to the mouse's by the world's rules,
-// as the trainer, until learned, the comparison and the learning curve take
-// it: the walls' in the plain world, FewestLessonSteps in a lesson world (the
-// walls' when no way walks there). Empty when the walls leave no way, or the
-// board is none a run could take.
-std::optional<int> ShortestWayInWorld(const TMazeRecord& maze, const LessonWorld& lesson, int catX, int catY,
-                                      int mouseX, int mouseY);
-
 // The states some actions and outcomes (the slip's included) lead to from
 // the start, the start first; a cliff sends the cat back to the start, and a
 // step that ends the episode (the mouse, a hole) leads on to nothing.

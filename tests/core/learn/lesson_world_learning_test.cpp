@@ -15,7 +15,6 @@
 #include "CaseNames.h"
 #include "learn/LearnerSettings.h"
 #include "learn/Trainer.h"
-#include "learn/WorldReach.h"
 #include "model/ActionRules.h"
 #include "model/Paths.h"
 #include "model/StateNumbering.h"
@@ -275,9 +274,9 @@ std::ostream& operator<<(std::ostream& out, const ShortestCase& c) { return out 
 
 class ShortestWayInTheWorld : public testing::TestWithParam<ShortestCase> {};
 
-// One shortest way for every place that shows it: the learning curve asks
-// ShortestWayInWorld, the status bar and the comparison the trainer; a cliff
-// and the wind lengthen the walls' way.
+// One shortest way for every place that shows it: the learning curve, the
+// status bar and the comparison ask the trainer; a cliff and the wind
+// lengthen the walls' way.
 TEST_P(ShortestWayInTheWorld, IsTheTrainersAndNotTheWalls)
 {
     const ShortestCase& c = GetParam();
@@ -288,8 +287,6 @@ TEST_P(ShortestWayInTheWorld, IsTheTrainersAndNotTheWalls)
     LocateRobots(*world);
     const RobotPlaces& r = world->Robots;
     EXPECT_EQ(ShortestPathLength(world->Maze, r.CatX, r.CatY, r.MouseX, r.MouseY), std::optional<int>(c.walls));
-    EXPECT_EQ(ShortestWayInWorld(world->Maze, world->Lesson, r.CatX, r.CatY, r.MouseX, r.MouseY),
-              std::optional<int>(c.world));
     Xoshiro256 random(1);
     Trainer trainer(*world, random, DefaultSettings(LearnerKind::QLearning));
     ASSERT_FALSE(trainer.Begin());
