@@ -2,12 +2,15 @@
 
 #include <QDockWidget>
 #include <QEvent>
+#include <QLayout>
 #include <QMainWindow>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 
 #include <algorithm>
+
+#include "app/WindowPlacement.h"
 
 namespace {
 
@@ -40,11 +43,9 @@ protected:
 private:
     void GiveRoom()
     {
-        auto* main = qobject_cast<QMainWindow*>(dock_.parentWidget());
-        const int shortBy = HeightShort(dock_);
-        if (!main || shortBy <= 0 || main->dockWidgetArea(&dock_) != Qt::BottomDockWidgetArea)
-            return;
-        main->resizeDocks({&dock_}, {dock_.height() + shortBy}, Qt::Vertical);
+        const auto* main = qobject_cast<QMainWindow*>(dock_.parentWidget());
+        if (main && main->dockWidgetArea(&dock_) == Qt::BottomDockWidgetArea)
+            GiveWholeHeight(dock_);
     }
 
     QDockWidget& dock_;
@@ -77,4 +78,26 @@ int HeightShort(const QDockWidget& dock)
     if (!scroll || !scroll->widget() || dock.isHidden() || dock.isFloating())
         return 0;
     return std::max(0, scroll->widget()->sizeHint().height() - scroll->viewport()->height());
+}
+
+void GiveWholeHeight(QDockWidget& dock)
+{
+    auto* main = qobject_cast<QMainWindow*>(dock.parentWidget());
+    if (!main)
+        return;
+    // Measured as laid out now, not as before the last show or resize.
+    if (QLayout* layout = main->layout())
+        layout->activate();
+    int shortBy = HeightShort(dock);
+    if (shortBy <= 0)
+        return;
+    // First from the screen, where it has room, then from the docks beside.
+    if (!main->isMaximized() && !main->isFullScreen()) {
+        GrowWithinScreen(*main, main->size() + QSize(0, shortBy));
+        if (QLayout* layout = main->layout())
+            layout->activate();
+        shortBy = HeightShort(dock);
+    }
+    if (shortBy > 0)
+        main->resizeDocks({&dock}, {dock.height() + shortBy}, Qt::Vertical);
 }

@@ -15,3 +15,7 @@ void ScrollWhenShort(QDockWidget& dock);
 // The height the contents of such a dock, shown and docked, lack to show
 // whole; 0 for any other dock.
 int HeightShort(const QDockWidget& dock);
+
+// Gives such a dock, docked in a QMainWindow, the height it lacks, as far as
+// the docks beside it (or the board, for one below it) can give it.
+void GiveWholeHeight(QDockWidget& dock);

@@ -306,8 +306,10 @@ void MainWindow::Connect()
     // --- The other docks and windows ---
     connect(m.learnerAction(), &QAction::triggered, this, [this](bool on) {
         learnerDock_->setVisible(on);
-        if (on)
+        if (on) {
             FitToBoard();
+            GiveWholeHeight(*learnerDock_);
+        }
     });
     connect(learnerDock_, &QDockWidget::visibilityChanged, this, [this] {
         // Closed by its own button, or tabbed away: the item follows.
@@ -345,6 +347,8 @@ void MainWindow::ShowChanged(MazeDocument::Changes what)
     if (what & Change::TableShown) {
         FitToBoard();
         tables_->GiveDockItsRoom();
+        // The learner page's rows before the grid's: the grid scrolls anyway.
+        GiveWholeHeight(*learnerDock_);
     }
     if (what & Change::TrainingEnded)
         view_->TrainingFinished(tables_->LastTrainingCurve(), tables_->LastTrainingSettings());
