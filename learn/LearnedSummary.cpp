@@ -17,11 +17,11 @@ std::string LearnedSummary(std::optional<int> greedy, int shortest, LearnerKind 
         // What the judge saw, and what gives the learner a chance to settle elsewhere.
         text += ", its way after " + std::to_string(context.settledEpisodes) + " of the last " +
                 std::to_string(context.window) + " episodes: " + LearnerTitle(kind);
+        // Short enough for the status bar of a window 1200 pixels wide.
         if (*greedy > shortest)
-            return text + " learns the way it walks while it explores, and has settled on a longer, safer way; "
-                          "for the shortest way lower epsilon, or train Q-learning";
-        return text + " has settled, but exploring with a constant learning rate it has not learned every "
-                      "cell's best choice; for those lower epsilon or the learning rate";
+            return text + " has settled on a longer, safer way; for the shortest, lower epsilon or train Q-learning";
+        return text + " has settled without learning every cell's best choice; for those, lower epsilon or the "
+                      "learning rate";
     }
     if (*greedy > shortest && IsOnPolicy(kind))
         text += std::string(": ") + LearnerTitle(kind) +

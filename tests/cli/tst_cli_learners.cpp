@@ -135,9 +135,8 @@ void TestCliLearners::aLearnerThatSettlesOnALongerWayIsSaid()
     QVERIFY(settled.captured(1).toInt() >= 2000);
     QVERIFY2(run.out.contains("The cat reaches the mouse in 27 steps (shortest 21), its way after " +
                               settled.captured(2).toUtf8() +
-                              " of the last 2000 episodes: Expected SARSA learns the way it walks while it explores, "
-                              "and has settled on a longer, safer way; for the shortest way lower epsilon, or train "
-                              "Q-learning"),
+                              " of the last 2000 episodes: Expected SARSA has settled on a longer, safer way; for the "
+                              "shortest, lower epsilon or train Q-learning"),
              run.out.constData());
 }
 

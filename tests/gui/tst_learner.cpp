@@ -460,10 +460,9 @@ void TestLearner::untilLearnedOnTheCliffSettlesAndSaysWhatToTry()
     ShowPage(f);
     Tick(Page(f).untilLearnedBox());
     QLearn(f);
-    QVERIFY2(f.ui.status.find("has settled on a longer, safer way; for the shortest way lower epsilon") !=
-                 std::string::npos,
+    QVERIFY2(f.ui.status.find("of the last 2000 episodes: SARSA has settled on a longer, safer way; for the "
+                              "shortest, lower epsilon or train Q-learning") != std::string::npos,
              f.ui.status.c_str());
-    QVERIFY(f.ui.status.find("of the last 2000 episodes: SARSA learns the way it walks") != std::string::npos);
     QVERIFY(f.Form().LastTrainingEpisodeSteps().size() < std::size_t(100000));
     QVERIFY(f.ui.status.find("tick Until learned") == std::string::npos);
 }
