@@ -353,7 +353,8 @@ int main(int argc, char* argv[])
         summary.ShortestPath
             ? LearnedSummary(summary.GreedyPath, *summary.ShortestPath, options.learner.kind,
                              SummaryContext{world->Lesson.slip > 0, summary.UntilLearned.has_value(),
-                                            options.learner.untilLearned ? "raise the cap" : "use --until-learned"})
+                                            options.learner.untilLearned ? "raise the cap" : "use --until-learned",
+                                            summary.Settled, Trainer::SettleWindow})
             : std::string();
     if (options.json) {
         std::fprintf(report, "%s\n", TrainingJson(summary, options.learner, options.runs, sentence).c_str());

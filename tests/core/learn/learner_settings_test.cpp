@@ -178,4 +178,18 @@ TEST(LearnedSummary, OnASlipperyFloorAndFromTheToolsSaysWhatHelps)
               "The cat reaches the mouse in 6 steps (shortest 6)");
 }
 
+// A run until learned that settled says on what, after how much, and what to try.
+TEST(LearnedSummary, ASettledRunSaysWhatHappenedAndWhatToTry)
+{
+    EXPECT_EQ(LearnedSummary(17, 13, LearnerKind::Sarsa, {false, false, "raise the cap", 1302, 2000}),
+              "The cat reaches the mouse in 17 steps (shortest 13), its way after 1302 of the last 2000 episodes: "
+              "SARSA has settled on a longer, safer way; for the shortest, lower epsilon or train Q-learning");
+    EXPECT_EQ(LearnedSummary(15, 15, LearnerKind::ExpectedSarsa, {false, false, "raise the cap", 1500, 2000}),
+              "The cat reaches the mouse in 15 steps (shortest 15), its way after 1500 of the last 2000 episodes: "
+              "Expected SARSA has settled without learning every cell's best choice; for those, lower epsilon or "
+              "the learning rate");
+    EXPECT_EQ(LearnedSummary(std::nullopt, 14, LearnerKind::Sarsa, {false, false, "raise the cap"}),
+              "The cat does not reach the mouse yet (shortest 14): train again or raise the cap");
+}
+
 } // namespace

@@ -557,8 +557,8 @@ TEST(UntilLearned, AnOnPolicyLearnerThatSettlesOnALongerWayEndsAndSaysSo)
     EXPECT_TRUE(trainer.Settled());
     EXPECT_FALSE(trainer.Capped());
     EXPECT_GT(GreedyPathLength(*world), std::optional<int>(21));
-    EXPECT_GE(trainer.SameWayEpisodes(), Trainer::SettledEpisodes);
-    EXPECT_GE(2 * trainer.SameWayEpisodes(), trainer.EpisodesDone());
+    EXPECT_GT(2 * trainer.SameWayEpisodes(), Trainer::SettleWindow);
+    EXPECT_GE(trainer.EpisodesDone(), Trainer::SettleWindow);
     EXPECT_LT(trainer.EpisodesDone(), 100000);
 }
 
