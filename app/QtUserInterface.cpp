@@ -18,13 +18,15 @@
 
 #include "app/MazeSaveDialog.h"
 #include "app/SaveNameDialog.h"
+#include "app/Translations.h"
 #include "commands/FileFormats.h"
 
 namespace {
 
 constexpr int kInputMaxLength = 255;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+// The core's texts, in the user's language where a translation has them.
+QString Q(const std::string& s) { return TranslatedCoreText(s.c_str()); }
 
 QString ApplicationTitle() { return QApplication::applicationDisplayName(); }
 
