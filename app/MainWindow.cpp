@@ -50,6 +50,7 @@
 #include "app/OptionsPanel.h"
 #include "app/QtUserInterface.h"
 #include "app/RecentFiles.h"
+#include "app/StartPage.h"
 #include "app/TablesAndTraining.h"
 #include "app/UndoHistory.h"
 #include "app/UndoKeysToWindow.h"
@@ -189,6 +190,10 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     imageExport_ = new ImageExport(context, *view_, this);
     document_->Attach({build_, chase_, tables_, files_, live_, learnerSettings_, worldPage_, unsaved_});
     FillExamplesMenu();
+    startPage_ = new StartPage(menu_->newAction(), menu_->openAction(), menu_->examplesMenu(), menu_->recentMenu(),
+                               boardView_->scrollArea());
+    startPage_->Follow(world_);
+    connect(recent_, &RecentFiles::changed, startPage_, &StartPage::RefreshRecentFiles);
     setAcceptDrops(true);
 
     Connect();
@@ -336,6 +341,7 @@ void MainWindow::Connect()
 void MainWindow::ShowChanged(MazeDocument::Changes what)
 {
     using Change = MazeDocument::Change;
+    startPage_->Follow(world_);
     if (what & Change::Restored)
         view_->CatTableChanged();
     if (what & (Change::Opened | Change::Restored))

@@ -42,6 +42,7 @@ class LiveTrainingControl;
 class MainMenu;
 class OptionsPanel;
 class RecentFiles;
+class StartPage;
 class UndoHistory;
 class UnsavedChanges;
 class WindowMemory;
@@ -97,6 +98,8 @@ public:
     UnsavedChanges& unsaved() const { return *unsaved_; }
     RecentFiles& recent() const { return *recent_; }
     ImageExport& imageExport() const { return *imageExport_; }
+    // The first screen over the board while no maze is shown.
+    StartPage* startPage() const { return startPage_; }
 
     // The program's own window remembers its size, docks and panel between
     // starts (see WindowMemory); call before the first show.
@@ -186,6 +189,7 @@ private:
     RecentFiles* recent_ = nullptr;
     WindowMemory* memory_ = nullptr;
     ImageExport* imageExport_ = nullptr;
+    StartPage* startPage_ = nullptr;
 
     bool activated_ = false;
     bool placed_ = false;
