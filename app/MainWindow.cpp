@@ -48,6 +48,7 @@
 #include "app/MainMenu.h"
 #include "app/MazeDocument.h"
 #include "app/OptionsPanel.h"
+#include "app/PlacingModeView.h"
 #include "app/QtUserInterface.h"
 #include "app/RecentFiles.h"
 #include "app/StartPage.h"
@@ -64,6 +65,8 @@
 #include "commands/FileFormats.h"
 #include "model/Errors.h"
 #include "model/ExampleMazes.h"
+#include "model/LessonWorld.h"
+#include "model/MazeRecord.h"
 #include "model/RandomSource.h"
 #include "model/World.h"
 
@@ -194,6 +197,14 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
                                boardView_->scrollArea());
     startPage_->Follow(world_);
     connect(recent_, &RecentFiles::changed, startPage_, &StartPage::RefreshRecentFiles);
+    placingMode_ = new PlacingModeView(document_->session(), *statusBar(),
+                                       {{menu_->wallAction(), cellWall},
+                                        {menu_->mouseAction(), cellMouse},
+                                        {menu_->catAction(), cellCat},
+                                        {menu_->cliffAction(), cellCliff},
+                                        {menu_->holeAction(), cellHole},
+                                        {menu_->rewardCellAction(), cellReward}},
+                                       this);
     setAcceptDrops(true);
 
     Connect();
@@ -342,6 +353,7 @@ void MainWindow::ShowChanged(MazeDocument::Changes what)
 {
     using Change = MazeDocument::Change;
     startPage_->Follow(world_);
+    placingMode_->Refresh();
     if (what & Change::Restored)
         view_->CatTableChanged();
     if (what & (Change::Opened | Change::Restored))

@@ -41,6 +41,7 @@ class LearningCurveWindow;
 class LiveTrainingControl;
 class MainMenu;
 class OptionsPanel;
+class PlacingModeView;
 class RecentFiles;
 class StartPage;
 class UndoHistory;
@@ -100,6 +101,8 @@ public:
     ImageExport& imageExport() const { return *imageExport_; }
     // The first screen over the board while no maze is shown.
     StartPage* startPage() const { return startPage_; }
+    // The status bar's text of the placing mode on, and the Build items checked.
+    PlacingModeView& placingMode() const { return *placingMode_; }
 
     // The program's own window remembers its size, docks and panel between
     // starts (see WindowMemory); call before the first show.
@@ -190,6 +193,7 @@ private:
     WindowMemory* memory_ = nullptr;
     ImageExport* imageExport_ = nullptr;
     StartPage* startPage_ = nullptr;
+    PlacingModeView* placingMode_ = nullptr;
 
     bool activated_ = false;
     bool placed_ = false;

@@ -285,43 +285,43 @@ void MazeDocument::MazeReplaced()
 void MazeDocument::PlaceWalls()
 {
     parts_.build->PlaceWalls();
-    Changed({});
+    Changed(Change::Placing);
 }
 
 void MazeDocument::PlaceMouse()
 {
     parts_.build->PlaceMouse();
-    Changed({});
+    Changed(Change::Placing);
 }
 
 void MazeDocument::PlaceCat()
 {
     parts_.build->PlaceCat();
-    Changed({});
+    Changed(Change::Placing);
 }
 
 void MazeDocument::PlaceCliffs()
 {
     parts_.build->PlaceCliffs();
-    Changed({});
+    Changed(Change::Placing);
 }
 
 void MazeDocument::PlaceHoles()
 {
     parts_.build->PlaceHoles();
-    Changed({});
+    Changed(Change::Placing);
 }
 
 void MazeDocument::PlaceRewardCells()
 {
     parts_.build->PlaceRewardCells();
-    Changed({});
+    Changed(Change::Placing);
 }
 
 void MazeDocument::EndPlacing()
 {
     parts_.build->EndPlacing();
-    Changed({});
+    Changed(Change::Placing);
 }
 
 // A gesture on the board (a click, or a drag stroke) is one step, from its

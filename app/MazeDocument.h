@@ -55,6 +55,7 @@ public:
         Learner = 1u << 8,       // the learner a lesson file brought
         Opened = 1u << 9,        // another maze read in (Open, Import): nothing of the views' holds
         Restored = 1u << 10,     // Undo or Redo put an earlier world back, undrawn
+        Placing = 1u << 11,      // placing mode and the kind it places
     };
     Q_DECLARE_FLAGS(Changes, Change)
     // Everything of the maze.
