@@ -59,6 +59,8 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     start_ = AddItem(simulate_, "Start", "Go1");
     stop_ = AddItem(simulate_, "Stop", "Stop1");
     options_ = AddItem(simulate_, "Options", "Options1");
+    simulate_->addSeparator();
+    resetPositions_ = AddItem(simulate_, "Reset positions", "ResetPositions1");
     view_ = AddMenu(bar, "View", "View1");
     showPolicy_ = AddItem(view_, "Show policy", "ShowPolicy1");
     showPolicy_->setCheckable(true);

@@ -41,6 +41,8 @@ public:
     QAction* helpAction() const { return help_; }
     QAction* endAction() const { return end_; }
     QAction* refreshAction() const { return refresh_; } // "Refresh Image", on the bar itself
+    // Both robots back where they stood when Start was pressed.
+    QAction* resetPositionsAction() const { return resetPositions_; }
     QMenu* simulateMenu() const { return simulate_; }
     QAction* startAction() const { return start_; }
     QAction* stopAction() const { return stop_; }
@@ -88,6 +90,7 @@ private:
     QAction* end_ = nullptr;
     QAction* refresh_ = nullptr;
     QMenu* simulate_ = nullptr;
+    QAction* resetPositions_ = nullptr;
     QAction* start_ = nullptr;
     QAction* stop_ = nullptr;
     QAction* liveTraining_ = nullptr;

@@ -258,6 +258,7 @@ void MainWindow::Connect()
     connect(m.endAction(), &QAction::triggered, &d, &MazeDocument::EndPlacing);
     connect(m.startAction(), &QAction::triggered, &d, &MazeDocument::StartChase);
     connect(m.stopAction(), &QAction::triggered, &d, &MazeDocument::StopChase);
+    connect(m.resetPositionsAction(), &QAction::triggered, &d, &MazeDocument::ResetPositions);
     connect(o.goButton(), &QPushButton::clicked, &d, &MazeDocument::StartChase);
     connect(o.updateTableButton(), &QPushButton::clicked, &d, &MazeDocument::UpdateTable);
     connect(o.resetButton(), &QPushButton::clicked, &d, &MazeDocument::ResetTables);

@@ -78,6 +78,7 @@ void MazeDocument::Attach(const Parts& parts)
         Changed(Changes(Change::SavedState) | Change::FileName);
     });
     connect(parts.tables, &TablesAndTraining::runEnded, this, &MazeDocument::QLearnEnded);
+    connect(parts.chase, &ChaseControl::chaseEnded, this, &MazeDocument::ChaseEnded);
     connect(parts.live, &LiveTrainingControl::aboutToStart, this, &MazeDocument::LiveStarting);
     connect(parts.live, &LiveTrainingControl::catTableLearned, this, &MazeDocument::LiveLearned);
     connect(parts.learnerSettings, &LearnerSettingsPart::changed, this,
@@ -89,7 +90,7 @@ void MazeDocument::Attach(const Parts& parts)
 
 void MazeDocument::Detach()
 {
-    for (QObject* part : std::initializer_list<QObject*>{parts_.files, parts_.tables, parts_.live,
+    for (QObject* part : std::initializer_list<QObject*>{parts_.files, parts_.tables, parts_.live, parts_.chase,
                                                          parts_.learnerSettings, parts_.worldPage})
         if (part)
             disconnect(part, nullptr, this, nullptr);
@@ -197,8 +198,10 @@ void MazeDocument::NewMaze()
     const bool made = history_->Record("New", [this] { parts_.build->NewMaze(); });
     // The new maze is no file yet: the title and the next question call it
     // "Untitled", so a Save of it is not taken for the old file's.
-    if (made)
+    if (made) {
         session_.MazeFileName.clear();
+        parts_.chase->ForgetStart();
+    }
     Changed(made ? Maze() | Change::FileName | Change::SavedState : Changes(Change::BoardSize));
 }
 
@@ -258,6 +261,9 @@ void MazeDocument::MazeOpened()
     // Another maze: no step of the old history applies, and it is as saved.
     EnterMode(Mode::Idle);
     history_->StartFresh();
+    // The places of a chase on the old maze mean nothing on this one.
+    parts_.chase->ForgetStart();
+    ChaseGoesOn();
     Changed(Maze() | Change::Opened | Change::FileName | Change::SavedState);
 }
 
@@ -341,19 +347,25 @@ void MazeDocument::BoardReleased()
     const bool stroke = parts_.build->StrokeStarted();
     parts_.build->BoardReleased();
     const bool recorded = history_->End(GestureStepName(session_.PaintCode, stroke));
-    // Live training goes on learning after the gesture: its own step starts
-    // again.
+    // Live training goes on learning after the gesture, and a chase goes on
+    // moving: its own step starts again.
     if (mode() == Mode::TrainingLive)
         history_->Begin();
+    else
+        ChaseGoesOn();
     Changed(recorded ? Changes(Change::Cells) | Change::Robots | Change::SavedState : Changes());
 }
 
 // --- The chase and the tables ---
 
+// The whole chase, from Start to its end, is one undo step "Chase".
 void MazeDocument::StartChase()
 {
     EnterMode(Mode::Chasing);
+    const bool chasing = parts_.chase->Chasing();
     parts_.chase->Start();
+    if (!chasing && parts_.chase->Chasing())
+        history_->Begin();
     Changed({});
 }
 
@@ -361,6 +373,25 @@ void MazeDocument::StopChase()
 {
     parts_.chase->Stop();
     Changed({});
+}
+
+void MazeDocument::ChaseEnded()
+{
+    const bool recorded = history_->End("Chase");
+    Changed(recorded ? Changes(Change::Cells) | Change::Robots | Change::SavedState : Changes());
+}
+
+void MazeDocument::ChaseGoesOn()
+{
+    if (parts_.chase->Chasing())
+        history_->Begin();
+}
+
+void MazeDocument::ResetPositions()
+{
+    EnterMode(Mode::Idle);
+    parts_.chase->Stop();
+    Step("Reset positions", Changes(Change::Cells) | Change::Robots, [this] { parts_.chase->ResetPositions(); });
 }
 
 void MazeDocument::UpdateTable()
@@ -397,6 +428,7 @@ void MazeDocument::QLearn()
 void MazeDocument::QLearnEnded()
 {
     const bool recorded = history_->End("Q-Learn");
+    ChaseGoesOn();
     Changed(recorded ? Changes(Change::Tables) | Change::SavedState : Changes());
 }
 

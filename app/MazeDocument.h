@@ -139,6 +139,9 @@ public slots:
     // --- The chase and the tables ---
     void StartChase();
     void StopChase();
+    // Both robots back where they stood at the last Start (the chase
+    // stopped first), one undo step.
+    void ResetPositions();
     void UpdateTable();
     void ResetTables();
     void WithoutStop();
@@ -161,6 +164,11 @@ private:
     void LiveStarting();
     // A Q-Learn run has ended: its undo step ends here.
     void QLearnEnded();
+    // A chase has ended: its undo step, begun at Start, ends here.
+    void ChaseEnded();
+    // A gesture or command during a chase ends the chase's step so far; the
+    // rest of the chase is a step again.
+    void ChaseGoesOn();
 
     World& world_;
     EditSession session_;

@@ -8,8 +8,7 @@
 #include "model/LessonWorld.h"
 #include "model/MazeRecord.h"
 
-PlacingModeView::PlacingModeView(const EditSession& session, QStatusBar& bar, std::vector<Item> items,
-                                 QObject* parent)
+PlacingModeView::PlacingModeView(const EditSession& session, QStatusBar& bar, std::vector<Item> items, QObject* parent)
     : QObject(parent), session_(session), label_(new QLabel), items_(std::move(items))
 {
     label_->setObjectName("PlacingMode");

@@ -131,11 +131,12 @@ void TestMainWindow::menuCaptionsAreInOrder_data()
     QTest::newRow("Edit") << "EditMenu" << QStringList{"Undo", "Redo"};
     QTest::newRow("Build") << "Build1" << QStringList{"Wall",  "Robot1", "Robot2",      "Cliff", "Hole", "Reward cell",
                                                       "World", "Clear",  "Random maze", "Help",  "End"};
-    QTest::newRow("Simulate") << "Simulate1" << QStringList{"Start", "Stop", "Options"};
+    QTest::newRow("Simulate") << "Simulate1" << QStringList{"Start", "Stop", "Options", "", "Reset positions"};
 }
 
 // The menu items and their captions, in the listed order; View, Edit, Random
-// maze and the File items beyond New, Open, Save and Exit are the program's additions.
+// maze, Reset positions and the File items beyond New, Open, Save and Exit
+// are the program's additions.
 void TestMainWindow::menuCaptionsAreInOrder()
 {
     QFETCH(QString, menu);

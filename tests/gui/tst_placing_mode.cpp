@@ -65,11 +65,16 @@ void TestPlacingMode::theStatusBarNamesWhatIsPlaced_data()
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QColor>("placed");
-    QTest::newRow("wall") << "Wall" << "Placing walls (Wall)" << QColor(0, 0, 0);
-    QTest::newRow("mouse") << "Robot1" << "Placing the mouse (Robot1)" << QColor(0, 128, 0);
-    QTest::newRow("cat") << "Robot2" << "Placing the cat (Robot2)" << QColor(0, 0, 255);
-    QTest::newRow("cliff") << "Cliff" << "Placing cliffs (Cliff)" << ToQColor(clCliff);
-    QTest::newRow("hole") << "Hole" << "Placing holes (Hole)" << ToQColor(clHole);
+    QTest::newRow("wall") << "Wall"
+                          << "Placing walls (Wall)" << QColor(0, 0, 0);
+    QTest::newRow("mouse") << "Robot1"
+                           << "Placing the mouse (Robot1)" << QColor(0, 128, 0);
+    QTest::newRow("cat") << "Robot2"
+                         << "Placing the cat (Robot2)" << QColor(0, 0, 255);
+    QTest::newRow("cliff") << "Cliff"
+                           << "Placing cliffs (Cliff)" << ToQColor(clCliff);
+    QTest::newRow("hole") << "Hole"
+                          << "Placing holes (Hole)" << ToQColor(clHole);
 }
 
 void TestPlacingMode::theStatusBarNamesWhatIsPlaced()
