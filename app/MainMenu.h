@@ -19,6 +19,7 @@ public:
     QAction* newAction() const { return new_; }
     QAction* openAction() const { return open_; }
     QAction* saveAction() const { return save_; }
+    QAction* saveAsAction() const { return saveAs_; }
     QMenu* recentMenu() const { return recent_; }     // "Open Recent", filled by the recent files
     QMenu* examplesMenu() const { return examples_; } // "Examples", filled from the example folder
     QAction* importAction() const { return import_; }
@@ -91,6 +92,7 @@ private:
     QAction* refresh_ = nullptr;
     QMenu* simulate_ = nullptr;
     QAction* resetPositions_ = nullptr;
+    QAction* saveAs_ = nullptr;
     QAction* start_ = nullptr;
     QAction* stop_ = nullptr;
     QAction* liveTraining_ = nullptr;

@@ -245,6 +245,7 @@ void MainWindow::Connect()
     connect(m.newAction(), &QAction::triggered, &d, &MazeDocument::NewMaze);
     connect(m.openAction(), &QAction::triggered, &d, &MazeDocument::Open);
     connect(m.saveAction(), &QAction::triggered, &d, &MazeDocument::Save);
+    connect(m.saveAsAction(), &QAction::triggered, &d, &MazeDocument::SaveAs);
     connect(m.importAction(), &QAction::triggered, &d, &MazeDocument::Import);
     connect(m.clearAction(), &QAction::triggered, &d, &MazeDocument::Clear);
     connect(m.randomMazeAction(), &QAction::triggered, &d, &MazeDocument::RandomMaze);

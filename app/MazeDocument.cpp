@@ -250,6 +250,12 @@ void MazeDocument::Save()
     parts_.files->Save();
 }
 
+void MazeDocument::SaveAs()
+{
+    parts_.worldPage->ApplyTyped();
+    parts_.files->SaveAs();
+}
+
 void MazeDocument::Import()
 {
     EnterMode(Mode::Idle);

@@ -121,6 +121,7 @@ public slots:
     // Examples, a drop); true when it was opened.
     bool OpenNamed(const std::string& name);
     void Save();
+    void SaveAs();
     void Import();
 
     // --- Placing and the board's gesture ---

@@ -78,9 +78,9 @@ void PutRobotsBack(World& world, const ChaseStart& start, Canvas& canvas)
 
     maze.Cells[start.MouseX][start.MouseY] = cellMouse;
     maze.Cells[start.CatX][start.CatY] = cellCat;
-    world.Lesson.beneathCat = start.beneathCat == cellEmpty
-                                  ? CellBeneathCat{}
-                                  : CellBeneathCat{start.beneathCat, std::uint8_t(start.CatX), std::uint8_t(start.CatY)};
+    world.Lesson.beneathCat = start.beneathCat == cellEmpty ? CellBeneathCat{}
+                                                            : CellBeneathCat{start.beneathCat, std::uint8_t(start.CatX),
+                                                                             std::uint8_t(start.CatY)};
     world.Robots.MouseX = start.MouseX;
     world.Robots.MouseY = start.MouseY;
     world.Robots.CatX = start.CatX;

@@ -147,7 +147,8 @@ void TestResetPositions::aStartCellDrawnOverIsRefusedWithNothingChanged()
     f.Trigger("Reset positions");
     QCOMPARE(f.ui.errors.size(), std::size_t(1));
     QVERIFY(QString::fromStdString(f.ui.errors[0])
-                .startsWith(onTheMouse ? "The mouse's start cell (6, 2) is taken" : "The cat's start cell (2, 2) is taken"));
+                .startsWith(onTheMouse ? "The mouse's start cell (6, 2) is taken"
+                                       : "The cat's start cell (2, 2) is taken"));
     QVERIFY(SameAsSnapshot(f.W(), *before));
 }
 

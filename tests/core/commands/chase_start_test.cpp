@@ -109,7 +109,8 @@ TEST(ChaseStart, AStartCellDrawnOverRefusesAndChangesNothing)
             PutRobotsBack(*w, start, canvas);
             FAIL() << "no refusal";
         } catch (const ERefused& refusal) {
-            const std::string expected = mouseCell ? "The mouse's start cell (6, 2) is taken" : "The cat's start cell (2, 2) is taken";
+            const std::string expected =
+                mouseCell ? "The mouse's start cell (6, 2) is taken" : "The cat's start cell (2, 2) is taken";
             EXPECT_EQ(std::string(refusal.what()).rfind(expected, 0), 0u) << refusal.what();
         }
         EXPECT_EQ(AsciiOf(*w), before);
