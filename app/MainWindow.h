@@ -34,6 +34,7 @@ class ChaseControl;
 class ChaseTimer;
 class CompareLearnersWindow;
 class FileCommands;
+class HelpWindows;
 class ImageExport;
 class LearnerPage;
 class LearnerSettingsPart;
@@ -194,6 +195,7 @@ private:
     ImageExport* imageExport_ = nullptr;
     StartPage* startPage_ = nullptr;
     PlacingModeView* placingMode_ = nullptr;
+    HelpWindows* help_ = nullptr;
 
     bool activated_ = false;
     bool placed_ = false;
