@@ -57,7 +57,8 @@ BoardKeyboard::BoardKeyboard(BoardWidget& board, std::function<BoardCells()> cel
 QPoint BoardKeyboard::Cursor() const
 {
     const BoardCells cells = cells_();
-    return {std::clamp(cursor_.x(), 1, std::max(cells.columns, 1)), std::clamp(cursor_.y(), 1, std::max(cells.rows, 1))};
+    return {std::clamp(cursor_.x(), 1, std::max(cells.columns, 1)),
+            std::clamp(cursor_.y(), 1, std::max(cells.rows, 1))};
 }
 
 QRect BoardKeyboard::CellRect(int x, int y) const

@@ -161,8 +161,8 @@ void TestKeyboardAccess::theBoardAndItsCellsSayWhatTheyShow()
     QCOMPARE(board->childCount(), 15);
     const auto cellText = [&](int x, int y) { return board->child((y - 1) * 5 + (x - 1))->text(QAccessible::Name); };
     QCOMPARE(cellText(1, 1), QString("Cell (1, 1): wall"));
-    QCOMPARE(cellText(2, 2), "Cell (2, 2): the cat, state " + QString::number(StateOf(f.W().Maze, 2, 2)) +
-                                 ", greedy choice Right");
+    QCOMPARE(cellText(2, 2),
+             "Cell (2, 2): the cat, state " + QString::number(StateOf(f.W().Maze, 2, 2)) + ", greedy choice Right");
     QVERIFY(cellText(3, 2).startsWith("Cell (3, 2): empty, state "));
     QVERIFY(cellText(4, 2).startsWith("Cell (4, 2): the mouse"));
     QCOMPARE(board->child(2)->role(), QAccessible::Cell);

@@ -1,8 +1,8 @@
 // File/Save As (Ctrl+Shift+S) beside Save: its dialog starts at the maze's
 // own file; both say in the status bar what they wrote.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
