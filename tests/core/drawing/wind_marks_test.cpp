@@ -12,9 +12,11 @@
 #include "AsciiMaze.h"
 #include "RecordingCanvas.h"
 #include "drawing/BoardDrawing.h"
+#include "drawing/MovePainting.h"
 #include "drawing/PolicyOverlay.h"
 #include "drawing/ValueRamp.h"
 #include "model/Grid.h"
+#include "model/MoveReport.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
 
@@ -24,8 +26,7 @@ namespace {
 std::unique_ptr<World> WindyBoard(int columns, int cs, int wind)
 {
     auto w = std::make_unique<World>();
-    LoadAscii(*w, {std::string(std::size_t(columns), '.'), std::string(std::size_t(columns), '.')},
-              std::uint8_t(cs));
+    LoadAscii(*w, {std::string(std::size_t(columns), '.'), std::string(std::size_t(columns), '.')}, std::uint8_t(cs));
     for (int x = 1; x <= columns; ++x)
         w->Lesson.wind[std::size_t(x)] = std::uint8_t(wind);
     return w;
@@ -163,4 +164,37 @@ TEST(WindMarks, TheValueMapPaintsTheArrowsWithTheirRim)
     EXPECT_EQ(image.At(20 + 10, 4), clWind);
     EXPECT_EQ(image.At(20 + 10 - 3, 4), clWhite) << "the rim beside the head";
     EXPECT_EQ(image.At(20 + 10 + 3, 4), clWhite);
+}
+
+// A robot walking along the top row repaints the cells it leaves and enters
+// with their arrows, as the full redraw draws them: the board after the
+// walk is the full redraw of where it ended.
+TEST(WindMarks, AMoveAlongTheTopRowKeepsTheArrows)
+{
+    auto w = std::make_unique<World>();
+    LoadAscii(*w, {"C...", "...M"});
+    w->Lesson.wind[1] = 1;
+    w->Lesson.wind[2] = 2;
+    w->Lesson.wind[3] = 1;
+    TestImage walked(81, 41, clWhite);
+    PaintBoard(*w, walked.canvas());
+    for (int x = 1; x <= 3; ++x) {
+        w->Maze.Cells[x][1] = cellEmpty;
+        w->Maze.Cells[x + 1][1] = cellCat;
+        MoveReport move;
+        move.OnGrid = true;
+        move.Code = cellCat;
+        move.Moved = true;
+        move.FromX = x;
+        move.FromY = 1;
+        move.ToX = x + 1;
+        move.ToY = 1;
+        PaintMove(*w, walked.canvas(), move);
+    }
+    TestImage redrawn(81, 41, clWhite);
+    PaintBoard(*w, redrawn.canvas());
+    for (int x = 0; x < 81; ++x)
+        for (int y = 0; y < 41; ++y)
+            ASSERT_EQ(walked.At(x, y), redrawn.At(x, y)) << x << "," << y;
+    EXPECT_EQ(walked.At(20 + 6, 4), clWind);
 }
