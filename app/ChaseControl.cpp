@@ -59,6 +59,7 @@ void ChaseControl::ResetPositions()
             throw ERefused("Reset positions puts the mouse and the cat back where they stood when Start was "
                            "pressed: start a chase first (Simulate/Start)");
         ::PutRobotsBack(c.world(), *start_, c.canvas());
+        c.ui().SetStatusText("The mouse and the cat are back where they stood when Start was pressed");
     });
 }
 

@@ -81,6 +81,7 @@ void TestResetPositions::afterACaptureBothRobotsComeBack()
     for (int x = 3; x <= 5; ++x)
         QVERIFY(f.AllPixels(SquareOfCell(x, 2, 20), QColor(255, 255, 255)));
     QCOMPARE(TopStep(f), QString("Reset positions"));
+    QCOMPARE(f.ui.status, std::string("The mouse and the cat are back where they stood when Start was pressed"));
 }
 
 void TestResetPositions::theWholeChaseIsOneUndoStep()
