@@ -15,12 +15,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/ExamplePicture.h"
 #include "model/World.h"
 
 namespace {
 
-constexpr int kExampleColumns = 4;
+// An example's button: the picture and its title below, with room around.
+constexpr int kExampleWidth = StartPage::kPictureSide + 40;
 
 QLabel* Heading(const QString& text)
 {
@@ -152,12 +155,35 @@ void StartPage::FillExamples()
             button->setIcon(QIcon(QPixmap::fromImage(picture)));
             button->setIconSize(QSize(kPictureSide + 1, kPictureSide + 1));
         }
-        button->setMinimumWidth(kPictureSide + 24);
-        exampleGrid_->addWidget(button, index / kExampleColumns, index % kExampleColumns);
+        button->setMinimumWidth(kExampleWidth - 16);
+        exampleButtons_ << button;
         ++index;
     }
     if (index == 0)
         exampleGrid_->addWidget(Line("No example mazes were found."), 0, 0);
+    LayOutExamples();
+}
+
+void StartPage::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    LayOutExamples();
+}
+
+void StartPage::LayOutExamples()
+{
+    const int columns = std::max(2, (viewport()->width() - 48) / kExampleWidth);
+    if (exampleButtons_.isEmpty() || columns == exampleColumns_)
+        return;
+    const int before = exampleColumns_;
+    exampleColumns_ = columns;
+    for (QWidget* button : exampleButtons_)
+        exampleGrid_->removeWidget(button);
+    for (int i = 0; i < exampleButtons_.size(); ++i)
+        exampleGrid_->addWidget(exampleButtons_[i], i / columns, i % columns);
+    // The columns keep to the left; the rest of the width stays free.
+    for (int c = 0; c <= std::max(before, columns) + 1; ++c)
+        exampleGrid_->setColumnStretch(c, c == columns ? 1 : 0);
 }
 
 void StartPage::RefreshRecentFiles()

@@ -34,14 +34,19 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void FillExamples();
+    // The examples in as many columns as the page's width holds.
+    void LayOutExamples();
 
     QWidget* over_;
     QPointer<QMenu> examples_;
     QPointer<QMenu> recent_;
     QGridLayout* exampleGrid_ = nullptr;
     QVBoxLayout* recentList_ = nullptr;
+    QList<QWidget*> exampleButtons_;
+    int exampleColumns_ = 0;
     bool examplesFilled_ = false;
 };

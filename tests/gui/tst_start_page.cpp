@@ -3,6 +3,7 @@
 // lessons); it goes as soon as a maze is shown and never covers one.
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
@@ -70,6 +71,7 @@ private slots:
     void openClickedAsksForAFile();
     void recentFilesAreListedAndOpenWhenClicked();
     void thePageSaysWhatTheThreeLessonsDo();
+    void aWiderPageShowsMoreExamplesInARow();
 };
 
 void TestStartPage::withoutAMazeThePageCoversTheEmptyBoard()
@@ -230,6 +232,29 @@ void TestStartPage::thePageSaysWhatTheThreeLessonsDo()
     QVERIFY(all.contains("Q-learning on a drawn maze"));
     QVERIFY(all.contains("SARSA against Q-learning on the cliff"));
     QVERIFY(all.contains("Dyna in a changing world"));
+}
+
+// The examples fill the rows the page's width holds, each row from the left.
+void TestStartPage::aWiderPageShowsMoreExamplesInARow()
+{
+    FormFixture f;
+    const QList<QAction*> items = ExampleItems(f.Form());
+    QVERIFY(items.size() >= 6);
+    const auto inFirstRow = [&] {
+        QWidget* first = PageButton(f.Form(), "StartExample " + items.front()->text());
+        int count = 0;
+        for (QAction* item : items)
+            if (PageButton(f.Form(), "StartExample " + item->text())->y() == first->y())
+                ++count;
+        return count;
+    };
+    f.Form().resize(700, 600);
+    QTest::qWait(0);
+    QApplication::processEvents();
+    const int narrow = inFirstRow();
+    f.Form().resize(1400, 600);
+    QTRY_VERIFY(inFirstRow() > narrow);
+    QVERIFY(narrow >= 2);
 }
 
 QTEST_MAIN(TestStartPage)
