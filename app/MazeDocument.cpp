@@ -209,6 +209,9 @@ void MazeDocument::NewMaze()
     if (made) {
         session_.MazeFileName.clear();
         parts_.chase->ForgetStart();
+        parts_.unsaved->SetUntitledName({});
+        // New seeds both tables: the grid shows them, so Update writes no old rows over them.
+        parts_.tables->MazeOpened();
     }
     Changed(made ? Maze() | Change::FileName | Change::SavedState : Changes(Change::BoardSize));
 }
@@ -252,6 +255,16 @@ bool MazeDocument::OpenNamed(const std::string& name)
     return parts_.files->OpenNamed(name);
 }
 
+bool MazeDocument::OpenExample(const std::string& path, const std::string& title)
+{
+    EnterMode(Mode::Idle);
+    if (!parts_.files->OpenCopy(path))
+        return false;
+    parts_.unsaved->SetUntitledName(QString::fromStdString(title + " (example)"));
+    Changed(Change::FileName);
+    return true;
+}
+
 void MazeDocument::Save()
 {
     parts_.worldPage->ApplyTyped();
@@ -267,7 +280,10 @@ void MazeDocument::SaveAs()
 void MazeDocument::Import()
 {
     EnterMode(Mode::Idle);
-    Step("Import", Maze() | Change::FileName | Change::Opened, [this] { parts_.files->Import(); });
+    if (Step("Import", Maze() | Change::FileName | Change::Opened, [this] { parts_.files->Import(); })) {
+        parts_.unsaved->SetUntitledName({});
+        Changed(Change::FileName);
+    }
 }
 
 void MazeDocument::MazeOpened()
@@ -278,7 +294,12 @@ void MazeDocument::MazeOpened()
     // The places of a chase on the old maze mean nothing on this one.
     parts_.chase->ForgetStart();
     ChaseGoesOn();
-    Changed(Maze() | Change::Opened | Change::FileName | Change::SavedState | Change::FileUsed);
+    parts_.unsaved->SetUntitledName({});
+    // The status spoke of the maze before (a run's sentence, the chase).
+    context_->ui().SetStatusText("");
+    // An example opens without a name: no recent file.
+    const Changes used = session_.MazeFileName.empty() ? Changes() : Changes(Change::FileUsed);
+    Changed(Maze() | Change::Opened | Change::FileName | Change::SavedState | used);
 }
 
 void MazeDocument::MazeReplaced()
