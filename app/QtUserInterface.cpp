@@ -179,6 +179,18 @@ std::optional<std::string> QtUserInterface::SaveFileName()
     return RunFileDialog(parent_, QFileDialog::AcceptSave, lastSaveName_);
 }
 
+std::optional<std::string> QtUserInterface::SaveFileNameFrom(const std::string& start)
+{
+    if (start.empty())
+        return SaveFileName();
+    // The dialog's last name becomes the one chosen here, as with Save.
+    QString from = QFile::decodeName(QByteArray::fromStdString(start));
+    std::optional<std::string> chosen = RunFileDialog(parent_, QFileDialog::AcceptSave, from);
+    if (chosen)
+        lastSaveName_ = from;
+    return chosen;
+}
+
 SaveAnswer QtUserInterface::AskToSave(const std::string& text)
 {
     switch (RunMessageBox(parent_, QMessageBox::Warning, ApplicationTitle(), text,
