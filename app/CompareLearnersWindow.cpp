@@ -9,6 +9,7 @@
 #include <QCursor>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
@@ -54,7 +55,7 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
 {
     setObjectName("CompareLearners");
     setWindowTitle("Compare learners");
-    resize(640, 640);
+    resize(660, 600);
     // Escape closes the window, as it closes a dialog.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
@@ -77,9 +78,9 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
     settingsText_->setWordWrap(true);
     layout->addWidget(settingsText_);
 
-    // One row per learner: its box, and beside it the keys that are its own.
+    // Two learners a row: each box, and beside it the keys that are its own.
     auto* choice = new QGridLayout;
-    int rowOfBox = 0;
+    int place = 0;
     for (const LearnerKind kind : LearnerSettingsPart::Kinds) {
         auto* box = new QCheckBox(LearnerTitle(kind), this);
         box->setObjectName(QString("Compare_") + LearnerName(kind));
@@ -88,13 +89,14 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
         own->setObjectName(QString("CompareOwn_") + LearnerName(kind));
         own->setTextFormat(Qt::PlainText);
         own->setEnabled(false); // drawn as the quieter text beside the box
-        choice->addWidget(box, rowOfBox, 0);
-        choice->addWidget(own, rowOfBox, 1);
+        choice->addWidget(box, place / 2, 2 * (place % 2));
+        choice->addWidget(own, place / 2, 2 * (place % 2) + 1);
         boxes_.push_back(box);
         ownKeys_.push_back(own);
-        ++rowOfBox;
+        ++place;
     }
     choice->setColumnStretch(1, 1);
+    choice->setColumnStretch(3, 1);
     layout->addLayout(choice);
 
     auto* row = new QHBoxLayout;
@@ -140,12 +142,11 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
     metric_->addItem("Steps per episode");
     metric_->addItem("Reward per episode");
     shown->addWidget(metric_);
-    shown->addWidget(new QLabel("Smoothing: mean of the last", this));
+    shown->addWidget(new QLabel("Smoothing window (episodes)", this));
     smooth_ = new QSpinBox(this);
     smooth_->setObjectName("CompareSmooth");
     smooth_->setRange(1, kMaxSmooth);
     smooth_->setValue(1);
-    smooth_->setSuffix(" episodes");
     shown->addWidget(smooth_);
     shown->addStretch(1);
     layout->addLayout(shown);
@@ -168,6 +169,9 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
         saves->addWidget(button);
     layout->addLayout(saves);
 
+    // The view's scene answers a tooltip event by hiding every tooltip its
+    // items do not have; the legend entry under the pointer has one.
+    view_->viewport()->installEventFilter(this);
     connect(settingsChoice_, &QComboBox::currentIndexChanged, this, &CompareLearnersWindow::ShowSettings);
     connect(&learners_, &LearnerSettingsPart::changed, this, &CompareLearnersWindow::ShowSettings);
     connect(metric_, &QComboBox::currentIndexChanged, this, &CompareLearnersWindow::ShowChart);
@@ -376,15 +380,23 @@ void CompareLearnersWindow::ShowChart()
     // A legend entry is the learner's short name; its full settings show
     // while the pointer is on it.
     for (QLegendMarker* marker : chart->legend()->markers()) {
-        const QString tip = LegendTip(marker->label());
-        if (!tip.isEmpty())
-            connect(marker, &QLegendMarker::hovered, this, [tip](bool on) {
+        const QString spec = LegendTip(marker->label());
+        // The learner text a few keys a line, so the tooltip stays on the screen.
+        QStringList lines;
+        const QStringList keys = spec.split(',');
+        for (qsizetype k = 0; k < keys.size(); k += 4)
+            lines << keys.mid(k, 4).join(',');
+        const QString tip = marker->label() + ":\n" + lines.join(",\n");
+        if (!spec.isEmpty())
+            connect(marker, &QLegendMarker::hovered, this, [this, tip](bool on) {
+                hoveredTip_ = on ? tip : QString();
                 if (on)
-                    QToolTip::showText(QCursor::pos(), tip);
+                    QToolTip::showText(QCursor::pos(), tip, view_);
                 else
                     QToolTip::hideText();
             });
     }
+    hoveredTip_.clear();
     QChart* old = view_->chart();
     view_->setChart(chart);
     delete old;
@@ -438,6 +450,15 @@ void CompareLearnersWindow::AskAndSave(const QString& filter, const QString& nam
         return;
     if (const std::optional<QString> failure = (this->*save)(path))
         QMessageBox::warning(this, "Compare learners", *failure);
+}
+
+bool CompareLearnersWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == view_->viewport() && event->type() == QEvent::ToolTip && !hoveredTip_.isEmpty()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), hoveredTip_, view_);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CompareLearnersWindow::closeEvent(QCloseEvent* event)

@@ -84,6 +84,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void ShowProgress();
@@ -137,6 +138,7 @@ private:
     QStringList legend_;
     QStringList fullSpecs_;
     QString resultSettings_;
+    QString hoveredTip_; // the full settings of the legend entry under the pointer
     int resultSeeds_ = 0;
     std::unique_ptr<CompareChart> exportChart_;
 };

@@ -20,14 +20,10 @@ std::string Text(double v)
 std::string ExplorationText(const LearnerSettings& s)
 {
     switch (s.explore) {
-    case Exploration::Epsilon:
-        return "epsilon-greedy " + Text(s.epsilon);
-    case Exploration::Softmax:
-        return "softmax " + Text(s.temperature);
-    case Exploration::Untried:
-        return "untried first";
-    case Exploration::Mixed:
-        break;
+    case Exploration::Epsilon: return "epsilon-greedy " + Text(s.epsilon);
+    case Exploration::Softmax: return "softmax " + Text(s.temperature);
+    case Exploration::Untried: return "untried first";
+    case Exploration::Mixed: break;
     }
     return "mixed";
 }
@@ -63,8 +59,8 @@ std::string SharedSettingsText(const LearnerSettings& s)
         out += ", table from zero";
     out += ", rewards goal " + Text(s.goal) + ", bump " + Text(s.bump) + ", step " + Text(s.step);
     out += ", exploration " + ExplorationText(s);
-    out += s.stepLimit == 0 ? std::string(", step limit 10000 per cell")
-                            : ", step limit " + std::to_string(s.stepLimit);
+    out +=
+        s.stepLimit == 0 ? std::string(", step limit 10000 per cell") : ", step limit " + std::to_string(s.stepLimit);
     return out;
 }
 

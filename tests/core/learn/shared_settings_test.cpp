@@ -70,8 +70,8 @@ TEST(FullLearnerSpec, WritesEveryKeyAndReadsBack)
                              "sweep:explore=softmax,temperature=0.25,limit=9,cap=11"}) {
         const LearnerSettings s = Spec(text);
         const std::string full = FullLearnerSpec(s);
-        for (const char* key : {"alpha=", "gamma=", "explore=", "epsilon=", "temperature=", "goal=", "bump=",
-                                "step=", "episodes=", "planning=", "limit=", "cap=", "init="})
+        for (const char* key : {"alpha=", "gamma=", "explore=", "epsilon=", "temperature=", "goal=", "bump=", "step=",
+                                "episodes=", "planning=", "limit=", "cap=", "init="})
             EXPECT_NE(full.find(key), std::string::npos) << full << " lacks " << key;
         EXPECT_EQ(FormatLearnerSpec(Spec(full)), FormatLearnerSpec(s)) << full;
     }
