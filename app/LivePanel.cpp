@@ -68,7 +68,7 @@ LivePanel::LivePanel(QWidget* parent) : QWidget(parent)
     keep.setRetainSizeWhenHidden(true);
     updateBox_->setSizePolicy(keep);
     updateBox_->setMinimumWidth(update_->fontMetrics().horizontalAdvance(
-                                    "    = 0.123456 + 0.123456\xc2\xb7(0.123456 \xe2\x88\x92 0.123456) = 0.123456") +
+                                    "    = -0.123456 + 0.123456\xc2\xb7(-0.123456 \xe2\x88\x92 0.123456) = -0.123456") +
                                 24);
     updateBox_->hide();
     row->addWidget(updateBox_, 1);

@@ -167,4 +167,7 @@ std::string LiveTraining::StatusText() const
     return text;
 }
 
-std::string LiveTraining::Explanation() const { return ExplainStep(LastStep(), world_.WorkMaze, settings_); }
+std::string LiveTraining::Explanation(char separator) const
+{
+    return ExplainStep(LastStep(), world_.WorkMaze, settings_, separator);
+}

@@ -21,5 +21,6 @@ struct World;
 std::optional<std::int32_t> BoardCellState(const World& world, int x, int y);
 
 // The text for cell (x, y); none off the board. A cell past the tables' last
-// row says that it has none.
-std::optional<std::string> PolicyCellReport(const World& world, int x, int y);
+// row says that it has none. The weights carry 'separator' before their
+// decimals: the window gives the table grid's.
+std::optional<std::string> PolicyCellReport(const World& world, int x, int y, char separator = '.');
