@@ -26,6 +26,7 @@ W* Named(W* widget, const char* name)
 LivePanel::LivePanel(QWidget* parent) : QWidget(parent)
 {
     auto* row = new QHBoxLayout(this);
+    row_ = row;
     row->setContentsMargins(4, 4, 4, 4);
 
     auto* controls = new QGridLayout;
@@ -73,4 +74,9 @@ LivePanel::LivePanel(QWidget* parent) : QWidget(parent)
     updateBox_->hide();
     row->addWidget(updateBox_, 1);
     row->addStretch();
+}
+
+void LivePanel::SetStacked(bool stacked)
+{
+    row_->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
 }

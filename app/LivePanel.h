@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class QBoxLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -26,8 +27,12 @@ public:
     QLabel* statusText() const { return status_; }
     QGroupBox* updateBox() const { return updateBox_; }
     QLabel* updateText() const { return update_; }
+    // The Update box below the buttons instead of beside them, for a narrow
+    // side panel (the presentation layout).
+    void SetStacked(bool stacked);
 
 private:
+    QBoxLayout* row_ = nullptr;
     QPushButton* trainLive_ = nullptr;
     QPushButton* pause_ = nullptr;
     QPushButton* step_ = nullptr;

@@ -76,6 +76,10 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     view_->addSeparator();
     liveTraining_ = AddItem(view_, "Live training", "LiveTraining1");
     liveTraining_->setCheckable(true);
+    view_->addSeparator();
+    presentation_ = AddItem(view_, "Presentation", "Presentation1");
+    presentation_->setCheckable(true);
+    presentation_->setShortcut(QKeySequence(Qt::Key_F11));
 
     // The desktop's usual keys. None is a plain letter: the hot key f must
     // reach the window.

@@ -48,6 +48,7 @@
 #include "app/MainMenu.h"
 #include "app/MazeDocument.h"
 #include "app/OptionsPanel.h"
+#include "app/PresentationLayout.h"
 #include "app/QtUserInterface.h"
 #include "app/RecentFiles.h"
 #include "app/TablesAndTraining.h"
@@ -201,6 +202,9 @@ MainWindow::~MainWindow()
     // document runs no more commands through the parts going now, and the
     // views going with them follow it no more.
     tickTimer()->stop();
+    // The learning curve goes back to its own window before the docks go.
+    presentation_->Leave();
+    delete presentation_;
     disconnect(document_, nullptr, this, nullptr);
     document_->Detach();
     delete compare_;
@@ -330,6 +334,13 @@ void MainWindow::Connect()
         }
         BringToFront(*compare_);
     });
+    // --- The presentation layout ---
+    presentation_ = new PresentationLayout(*this,
+                                           {boardView_, learnerDock_, live_->dock(), live_->panel(),
+                                            tables_->tableDock(), view_->learningCurve(), options_},
+                                           this);
+    connect(m.presentationAction(), &QAction::triggered, presentation_, &PresentationLayout::SetActive);
+    connect(presentation_, &PresentationLayout::activeChanged, m.presentationAction(), &QAction::setChecked);
     unsaved_->UpdateTitle();
 }
 

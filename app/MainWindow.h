@@ -41,6 +41,7 @@ class LearningCurveWindow;
 class LiveTrainingControl;
 class MainMenu;
 class OptionsPanel;
+class PresentationLayout;
 class RecentFiles;
 class UndoHistory;
 class UnsavedChanges;
@@ -97,6 +98,8 @@ public:
     UnsavedChanges& unsaved() const { return *unsaved_; }
     RecentFiles& recent() const { return *recent_; }
     ImageExport& imageExport() const { return *imageExport_; }
+    // View/Presentation (F11): the layout a teacher projects.
+    PresentationLayout& presentation() const { return *presentation_; }
 
     // The program's own window remembers its size, docks and panel between
     // starts (see WindowMemory); call before the first show.
@@ -186,6 +189,7 @@ private:
     RecentFiles* recent_ = nullptr;
     WindowMemory* memory_ = nullptr;
     ImageExport* imageExport_ = nullptr;
+    PresentationLayout* presentation_ = nullptr;
 
     bool activated_ = false;
     bool placed_ = false;
