@@ -80,6 +80,13 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     presentation_ = AddItem(view_, "Presentation", "Presentation1");
     presentation_->setCheckable(true);
     presentation_->setShortcut(QKeySequence(Qt::Key_F11));
+    // Build/Help is the board's colour legend; this menu is the program's help.
+    helpMenu_ = AddMenu(bar, "Help", "HelpMenu");
+    contents_ = AddItem(helpMenu_, "Contents", "Contents1");
+    shortcuts_ = AddItem(helpMenu_, "Keyboard shortcuts", "KeyboardShortcuts1");
+    helpMenu_->addSeparator();
+    about_ = AddItem(helpMenu_, "About Mazora", "AboutMazora1");
+    aboutQt_ = AddItem(helpMenu_, "About Qt", "AboutQt1");
 
     // The desktop's usual keys. None is a plain letter: the hot key f must
     // reach the window.
@@ -94,6 +101,7 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     zoomIn_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     zoomOut_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     fit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    contents_->setShortcut(QKeySequence(Qt::Key_F1));
 
     // The captions carry no mnemonics and the style gives Alt no use, so F10
     // (as on the usual desktops) opens the File menu; the arrow keys then walk

@@ -38,6 +38,7 @@
 #include "app/CommandContext.h"
 #include "app/CompareLearnersWindow.h"
 #include "app/FileCommands.h"
+#include "app/HelpWindows.h"
 #include "app/ImageExport.h"
 #include "app/LearnerPage.h"
 #include "app/LearnerSettingsPart.h"
@@ -188,6 +189,7 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
         *this, world_, document_->session(), *ui_, document_->history(), [this] { return files_->Save(); }, this);
     recent_ = new RecentFiles(menu_->recentMenu(), this);
     imageExport_ = new ImageExport(context, *view_, this);
+    help_ = new HelpWindows(*this, *menuBar(), *ui_, HelpWindows::InstalledManualFile(), this);
     document_->Attach({build_, chase_, tables_, files_, live_, learnerSettings_, worldPage_, unsaved_});
     FillExamplesMenu();
     setAcceptDrops(true);
@@ -272,6 +274,10 @@ void MainWindow::Connect()
     connect(m.exportImageAction(), &QAction::triggered, imageExport_, &ImageExport::Export);
     connect(m.exitAction(), &QAction::triggered, this, &MainWindow::Exit);
     connect(m.helpAction(), &QAction::triggered, this, &MainWindow::ShowHelp);
+    connect(m.contentsAction(), &QAction::triggered, help_, &HelpWindows::ShowManual);
+    connect(m.shortcutsAction(), &QAction::triggered, help_, &HelpWindows::ShowShortcuts);
+    connect(m.aboutAction(), &QAction::triggered, help_, &HelpWindows::ShowAbout);
+    connect(m.aboutQtAction(), &QAction::triggered, help_, &HelpWindows::ShowAboutQt);
     connect(m.refreshAction(), &QAction::triggered, this, &MainWindow::RefreshImage);
     connect(m.optionsAction(), &QAction::triggered, this, &MainWindow::ShowOptions);
     connect(m.showPolicyAction(), &QAction::triggered, view_, &ViewCommands::ShowPolicy);
@@ -479,7 +485,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     QWidget* focused = QApplication::focusWidget();
     if (!focused || focused->window() != this)
         focused = focusWidget();
-    const bool controlFocused = focused && focused != this && focused->isVisible();
+    // The board takes the arrow keys, Space and Enter for its cursor; a
+    // letter typed there is still the window's.
+    const bool controlFocused = focused && focused != this && focused != boardView_->board() && focused->isVisible();
     if (controlFocused || event->text().isEmpty()) {
         QMainWindow::keyPressEvent(event);
         return;

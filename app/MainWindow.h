@@ -34,6 +34,7 @@ class ChaseControl;
 class ChaseTimer;
 class CompareLearnersWindow;
 class FileCommands;
+class HelpWindows;
 class ImageExport;
 class LearnerPage;
 class LearnerSettingsPart;
@@ -190,6 +191,7 @@ private:
     WindowMemory* memory_ = nullptr;
     ImageExport* imageExport_ = nullptr;
     PresentationLayout* presentation_ = nullptr;
+    HelpWindows* help_ = nullptr;
 
     bool activated_ = false;
     bool placed_ = false;

@@ -29,6 +29,9 @@ trap 'rm -rf "$scratch"' EXIT
   for e in "$source"/examples/*.mzr "$source"/examples/*.mzl; do
     echo "share/mazora/examples/$(basename "$e")"
   done
+  for m in index.html policy.png curve.png cliff-walking.png; do
+    echo "share/help/C/mazora/$m"
+  done
 } | sort >"$scratch/expected"
 (cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$scratch/actual"
 diff "$scratch/expected" "$scratch/actual" >&2 || fail "the installed files differ from the expected ones"

@@ -45,10 +45,7 @@ struct Layout {
     bool operator==(const Layout&) const = default;
 };
 
-QRect InWindow(const QWidget& widget)
-{
-    return QRect(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size());
-}
+QRect InWindow(const QWidget& widget) { return QRect(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size()); }
 
 } // namespace
 
