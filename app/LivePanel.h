@@ -31,7 +31,13 @@ public:
     // side panel (the presentation layout).
     void SetStacked(bool stacked);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The Update box wide enough for its longest line in the panel's font.
+    void KeepUpdateWide();
+
     QBoxLayout* row_ = nullptr;
     QPushButton* trainLive_ = nullptr;
     QPushButton* pause_ = nullptr;

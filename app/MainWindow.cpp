@@ -341,10 +341,11 @@ void MainWindow::Connect()
         BringToFront(*compare_);
     });
     // --- The presentation layout ---
-    presentation_ = new PresentationLayout(*this,
-                                           {boardView_, learnerDock_, live_->dock(), live_->panel(),
-                                            tables_->tableDock(), view_->learningCurve(), options_},
-                                           this);
+    presentation_ =
+        new PresentationLayout(*this,
+                               {boardView_, learnerDock_, live_->dock(), live_->panel(), tables_->tableDock(),
+                                view_->learningCurve(), options_, view_->valueLegend()},
+                               this);
     connect(m.presentationAction(), &QAction::triggered, presentation_, &PresentationLayout::SetActive);
     connect(presentation_, &PresentationLayout::activeChanged, m.presentationAction(), &QAction::setChecked);
     unsaved_->UpdateTitle();

@@ -53,6 +53,7 @@ struct PresentationLayout::Saved {
     Qt::WindowFlags curveFlags;
     QRect curveGeometry;
     bool curveShown = false;
+    QFont legendFont;
     bool curveOwnFont = false;
     QFont curveFont;
     std::vector<QShortcut*> curveShortcuts; // those it had enabled
@@ -111,6 +112,10 @@ void PresentationLayout::Enter()
     // The fonts first, so that the docks take their sizes from them.
     const QFont desktop = QApplication::font();
     window_.setFont(Larger(desktop));
+    if (parts_.valueLegend) {
+        s.legendFont = parts_.valueLegend->font();
+        parts_.valueLegend->setFont(Larger(s.legendFont));
+    }
     curve.setFont(Larger(desktop));
     if (auto* view = curve.findChild<QChartView*>()) {
         QChart* chart = view->chart();
@@ -172,9 +177,19 @@ void PresentationLayout::Enter()
         if (!active_)
             return;
         const QRect area = window_.geometry();
-        window_.resizeDocks({curveDock_.data()}, {area.height() * 2 / 5}, Qt::Vertical);
-        window_.resizeDocks({parts_.learnerDock}, {std::max(parts_.learnerDock->sizeHint().width(), area.width() / 3)},
-                            Qt::Horizontal);
+        const int side =
+            std::max({parts_.learnerDock->sizeHint().width(), parts_.liveDock->sizeHint().width(), area.width() / 3});
+        window_.resizeDocks({parts_.learnerDock}, {side}, Qt::Horizontal);
+        // The curve takes what a board as wide as the room left leaves of
+        // the height, and at least two fifths of it.
+        const QSize board = parts_.board->Extent();
+        const int column = parts_.board->scrollArea()->height() + curveDock_->height();
+        int curveHeight = column * 2 / 5;
+        if (board.width() > 0 && board.height() > 0) {
+            const int boardHeight = int(double(board.height()) * (area.width() - side) / board.width()) + 8;
+            curveHeight = std::max(curveHeight, column - boardHeight);
+        }
+        window_.resizeDocks({curveDock_.data()}, {std::min(curveHeight, column * 7 / 10)}, Qt::Vertical);
         FitBoard();
     });
     FitBoard();
@@ -207,6 +222,8 @@ void PresentationLayout::Leave()
         parts_.livePanel->SetStacked(false);
     window_.setFont(s.ownFont ? s.font : QFont());
     window_.setAttribute(Qt::WA_SetFont, s.ownFont);
+    if (parts_.valueLegend)
+        parts_.valueLegend->setFont(s.legendFont);
     window_.setCorner(Qt::BottomRightCorner, s.bottomRight);
     window_.setCorner(Qt::BottomLeftCorner, s.bottomLeft);
     window_.setWindowState(s.state);

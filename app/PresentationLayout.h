@@ -37,6 +37,7 @@ struct PresentationParts {
     QDockWidget* tableDock = nullptr;
     QWidget* curve = nullptr;        // the learning curve's top-level window
     QWidget* optionsPanel = nullptr; // floats over the board
+    QWidget* valueLegend = nullptr;  // the colour bar, in the board's own font
 };
 
 // How much larger the texts are while presenting.

@@ -77,8 +77,7 @@ std::string ExplainStep(const StepReport& step, const TMazeRecord& maze, const L
     text += "r = " + number(step.reward) + "\n";
     text += "s' = " + StateText(maze, step.next) + (step.atGoal ? ", the mouse" : "") + "\n";
     if (step.targetAction >= 0 && step.targetAction < ActionCount)
-        text += "a' = " + std::string(ActionName(std::uint8_t(step.targetAction))) +
-                ", the next action the exploration chose\n";
+        text += "a' = " + std::string(ActionName(std::uint8_t(step.targetAction))) + ", chosen for the next step\n";
     if (!step.updated)
         return text + "No update: " + LearnerTitle(settings.kind) + " learns nothing from its steps.";
     const std::string q = settings.kind == LearnerKind::DoubleQ ? "Q\xe2\x82\x81" : "Q";

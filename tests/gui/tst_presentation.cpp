@@ -19,6 +19,8 @@
 #include "app/LiveTrainingControl.h"
 #include "app/MainMenu.h"
 #include "app/PresentationLayout.h"
+#include "app/ValueLegendView.h"
+#include "app/ViewCommands.h"
 #include "commands/LiveTraining.h"
 
 namespace {
@@ -66,6 +68,7 @@ void TestPresentation::f11ShowsTheBoardTheSidePanelAndTheCurveLarger()
     f.Trigger("Refresh Image");
     QCOMPARE(f.Pixel(30, 30), QColor(0, 0, 255));
     MainWindow& w = f.Form();
+    const QFont legendBefore = w.view().valueLegend()->font();
     QApplication::setActiveWindow(&w);
     QTest::keyClick(&w, Qt::Key_F11);
     QVERIFY(w.presentation().Active());
@@ -93,6 +96,8 @@ void TestPresentation::f11ShowsTheBoardTheSidePanelAndTheCurveLarger()
     QVERIFY(QFontInfo(live->widget()->font()).pointSizeF() >= 1.5 * desktop - 0.01);
     QVERIFY(QFontInfo(w.live().panel()->statusText()->font()).pointSizeF() >= 1.5 * desktop - 0.01);
     QVERIFY(QFontInfo(curve->font()).pointSizeF() >= 1.5 * desktop - 0.01);
+    // The colour bar writes in the board's own font, larger too.
+    QVERIFY(QFontInfo(w.view().valueLegend()->font()).pixelSize() >= 1.5 * QFontInfo(legendBefore).pixelSize() - 0.5);
 
     // The board fills the room it has in one direction, and shows the cat
     // scaled: the middle of its cell is the cat's blue.
@@ -117,6 +122,7 @@ void TestPresentation::f11ShowsTheBoardTheSidePanelAndTheCurveLarger()
     QCOMPARE(shown.pixelColor(cat.center() * shown.devicePixelRatioF()), QColor(0, 0, 255));
     QTest::keyClick(&w, Qt::Key_F11);
     QVERIFY(!w.presentation().Active());
+    QCOMPARE(w.view().valueLegend()->font(), legendBefore);
 }
 
 // Tab reaches the side panel's buttons; Space on Step runs a step.
