@@ -298,6 +298,10 @@ void MainWindow::Connect()
 
     // --- Live training's dock and what it shows ---
     connect(m.liveTrainingAction(), &QAction::triggered, this, [this](bool on) {
+        if (presentation_->Active()) {
+            presentation_->Bring(live_->dock(), menu_->liveTrainingAction());
+            return;
+        }
         live_->dock()->setVisible(on);
         if (on)
             FitToBoard();
@@ -323,6 +327,10 @@ void MainWindow::Connect()
 
     // --- The other docks and windows ---
     connect(m.learnerAction(), &QAction::triggered, this, [this](bool on) {
+        if (presentation_->Active()) {
+            presentation_->Bring(learnerDock_, menu_->learnerAction());
+            return;
+        }
         learnerDock_->setVisible(on);
         if (on)
             FitToBoard();

@@ -1,6 +1,7 @@
 #include "app/PresentationLayout.h"
 
 #include <QAbstractAxis>
+#include <QAction>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -242,6 +243,15 @@ void PresentationLayout::Leave()
     parts_.board->board()->SetZoom(s.zoom);
     saved_.reset();
     emit activeChanged(false);
+}
+
+void PresentationLayout::Bring(QDockWidget* dock, QAction* item)
+{
+    dock->show();
+    dock->raise();
+    item->setChecked(true);
+    if (QWidget* inside = dock->widget())
+        inside->setFocus(Qt::TabFocusReason);
 }
 
 void PresentationLayout::PutGeometryBack()

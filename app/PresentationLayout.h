@@ -20,6 +20,7 @@
 #include <vector>
 
 class QAbstractAxis;
+class QAction;
 class QChart;
 class QDockWidget;
 class QMainWindow;
@@ -53,6 +54,11 @@ public:
     bool Active() const { return active_; }
     // The dock the learning curve sits in while presenting; none otherwise.
     QDockWidget* curveDock() const { return curveDock_; }
+
+    // The side panel's tab 'dock' in front, its menu item 'item' checked:
+    // while presenting, View/Learner and View/Live training bring their tab
+    // (the keyboard's way to it) instead of hiding it.
+    void Bring(QDockWidget* dock, QAction* item);
 
 public slots:
     void SetActive(bool on);

@@ -14,6 +14,7 @@
 #include "FormFixture.h"
 #include "app/BoardView.h"
 #include "app/BoardWidget.h"
+#include "app/LearnerPage.h"
 #include "app/LearningCurveWindow.h"
 #include "app/LivePanel.h"
 #include "app/LiveTrainingControl.h"
@@ -141,9 +142,23 @@ void TestPresentation::everyControlIsReachedByTheKeyboard()
     QTest::keyClick(step, Qt::Key_Space);
     QVERIFY(w.live().live().Active());
     QCOMPARE(w.live().live().LastStep().stepInEpisode, std::int64_t(1));
+    // View/Learner brings the side panel's other tab, where Tab goes on.
+    f.Trigger("Learner");
+    QVERIFY(w.presentation().Active());
+    QVERIFY(w.learnerDock()->isVisible());
+    QVERIFY(w.menu().learnerAction()->isChecked());
+    QVERIFY(w.live().dock()->visibleRegion().isEmpty()); // behind its tab
+    QWidget* episodes = w.learnerPage()->episodesEdit();
+    for (int k = 0; k < 80 && QApplication::focusWidget() != episodes; ++k)
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), episodes);
+    f.Trigger("Live training");
+    QVERIFY(!w.live().dock()->visibleRegion().isEmpty());
+    QVERIFY(w.learnerDock()->visibleRegion().isEmpty());
+    QVERIFY(w.menu().liveTrainingAction()->isChecked());
     // The View menu's item says how to leave.
     QCOMPARE(w.menu().presentationAction()->shortcut(), QKeySequence(Qt::Key_F11));
-    QTest::keyClick(step, Qt::Key_Escape);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QVERIFY(!w.presentation().Active());
 }
 
