@@ -800,6 +800,9 @@ void TestLearner::compareIsFairByDefault()
     compare.seedsBox()->setValue(3);
     f.Click(compare.compareButton());
     QVERIFY(compare.Running());
+    // The worker tells the window of its runs; no timer looks at them.
+    for (const QTimer* timer : compare.findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+        QVERIFY(!timer->isActive());
     WaitForComparison(compare);
     QVERIFY(f.ui.messages.empty());
     QVERIFY(compare.Result().has_value());
