@@ -253,6 +253,7 @@ void MainWindow::Connect()
     connect(o.resetButton(), &QPushButton::clicked, &d, &MazeDocument::ResetTables);
     connect(o.withoutStopButton(), &QPushButton::clicked, &d, &MazeDocument::WithoutStop);
     connect(o.qLearnButton(), &QPushButton::clicked, &d, &MazeDocument::QLearn);
+    connect(o.showTableButton(), &QPushButton::clicked, &d, &MazeDocument::ShowTable);
     BoardWidget* board = boardView_->board();
     connect(board, &BoardWidget::pressed, &d, &MazeDocument::BoardPressed);
     connect(board, &BoardWidget::dragged, &d, &MazeDocument::BoardDragged);
@@ -288,13 +289,7 @@ void MainWindow::Connect()
     connect(o.titleLabel(), &ClickableLabel::clicked, this, &MainWindow::ShowCellNumbers);
     connect(options_, &OptionsPanel::endDrag, this, &MainWindow::RefreshImage);
     connect(o.closeButton(), &QPushButton::clicked, this, &MainWindow::CloseOptions);
-    connect(o.showTableButton(), &QPushButton::clicked, tables_, &TablesAndTraining::ShowTable);
     connect(o.hideTableButton(), &QPushButton::clicked, tables_, &TablesAndTraining::HideTable);
-    connect(files_, &FileCommands::fileUsed, recent_, &RecentFiles::Add);
-    connect(tables_, &TablesAndTraining::catTableChanged, view_, &ViewCommands::CatTableChanged);
-    connect(tables_, &TablesAndTraining::tableShown, this, &MainWindow::FitToBoard);
-    connect(tables_, &TablesAndTraining::trainingFinished, this,
-            [this] { view_->TrainingFinished(tables_->LastTrainingEpisodeSteps(), tables_->LastTrainingSettings()); });
 
     // --- Live training's dock and what it shows ---
     connect(m.liveTrainingAction(), &QAction::triggered, this, [this](bool on) {
@@ -311,19 +306,6 @@ void MainWindow::Connect()
     QDockWidget* liveDock = live_->dock();
     connect(liveDock, &QDockWidget::visibilityChanged, this,
             [this, liveDock] { menu_->liveTrainingAction()->setChecked(!liveDock->isHidden()); });
-    connect(live_, &LiveTrainingControl::started, this, [this] {
-        if (!menu_->showPolicyAction()->isChecked())
-            menu_->showPolicyAction()->trigger();
-    });
-    connect(live_, &LiveTrainingControl::episodesGrew, this, [this](const std::vector<std::int64_t>& steps) {
-        learningCurve()->SetCurve(LearningCurveOf(world_, steps));
-    });
-    connect(live_, &LiveTrainingControl::catTableLearned, tables_, &TablesAndTraining::CatTableLearned);
-    // An edit of the board shows at once with the cat where it trains.
-    connect(board, &BoardWidget::released, live_, [this] {
-        if (live_->live().Active())
-            QTimer::singleShot(0, live_, &LiveTrainingControl::DrawFrame);
-    });
 
     // --- The other docks and windows ---
     connect(m.learnerAction(), &QAction::triggered, this, [this](bool on) {
@@ -362,16 +344,33 @@ void MainWindow::Connect()
 void MainWindow::ShowChanged(MazeDocument::Changes what)
 {
     using Change = MazeDocument::Change;
-    if (what & Change::Restored)
+    if (what & (Change::Restored | Change::CatTable))
         view_->CatTableChanged();
     if (what & (Change::Opened | Change::Restored))
         tables_->MazeOpened();
+    if (what & Change::LiveLearned)
+        tables_->CatTableLearned();
     if (what & (Change::WorldSettings | Change::Cells))
         worldPage_->Refresh();
     if (what & (Change::FileName | Change::SavedState))
         unsaved_->UpdateTitle();
+    if (what & Change::FileUsed)
+        recent_->Add(QFile::decodeName(QByteArray::fromStdString(document_->session().MazeFileName)));
     if (what & Change::BoardSize)
         FitToBoard();
+    if (what & Change::TableShown) {
+        FitToBoard();
+        tables_->GiveDockItsRoom();
+    }
+    if (what & Change::TrainingEnded)
+        view_->TrainingFinished(tables_->LastTrainingCurve(), tables_->LastTrainingSettings());
+    if ((what & Change::LiveStarted) && !menu_->showPolicyAction()->isChecked())
+        menu_->showPolicyAction()->trigger();
+    if (what & Change::LiveEpisodes)
+        learningCurve()->SetCurve(live_->Curve());
+    // An edit of the board shows at once with the cat where it trains.
+    if ((what & Change::Gesture) && live_->live().Active())
+        QTimer::singleShot(0, live_, &LiveTrainingControl::DrawFrame);
 }
 
 void MainWindow::FillExamplesMenu()

@@ -177,7 +177,7 @@ TEST(StepReport, SaysWhenSweepingPutsItsPlanningOff)
         ASSERT_FALSE(trainer.Begin());
         ASSERT_EQ(trainer.Run(1), 1);
         const StepReport& step = trainer.Recorder()->Last();
-        const std::string text = ExplainStep(step, world->WorkMaze, trainer.Settings());
+        const std::string text = ExplainStep(step, trainer.TrainedMaze(), trainer.Settings());
         const bool untried = explore == Exploration::Untried;
         EXPECT_EQ(step.planningPutOff, untried);
         EXPECT_EQ(text.find("put off") != std::string::npos, untried) << text;
@@ -189,11 +189,11 @@ TEST(StepReport, ExplainsTheNumbers)
 {
     Corridor c(LearnerKind::QLearning);
     const StepReport& step = c.Step(actRight);
-    const std::string text = ExplainStep(step, c.world->WorkMaze, c.trainer->Settings());
+    const std::string text = ExplainStep(step, c.trainer->TrainedMaze(), c.trainer->Settings());
     for (const char* part : {"s = 1 (1, 1)", "a = Right, greedy", "r = 0", "s' = 2 (2, 1)", "old Q(s, a) = 0", "= 0.36",
                              "= 0.18", "max Q(s'"})
         EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
-    EXPECT_EQ(ExplainStep(StepReport{}, c.world->WorkMaze, c.trainer->Settings()), "No step yet.");
+    EXPECT_EQ(ExplainStep(StepReport{}, c.trainer->TrainedMaze(), c.trainer->Settings()), "No step yet.");
 }
 
 // SARSA's target uses the next action, chosen with this step: the panel
@@ -208,7 +208,7 @@ TEST(StepReport, NamesTheNextActionWhereTheTargetUsesIt)
     const StepReport& step = sarsa.trainer->Recorder()->Last();
     ASSERT_EQ(step.a, actRight);
     ASSERT_EQ(step.targetAction, int(actLeft));
-    const std::string text = ExplainStep(step, sarsa.world->WorkMaze, sarsa.trainer->Settings());
+    const std::string text = ExplainStep(step, sarsa.trainer->TrainedMaze(), sarsa.trainer->Settings());
     EXPECT_NE(text.find("a' = Left"), std::string::npos) << text;
     // Row 2's Left is 0: the target is 0 + 0.9·0.
     EXPECT_NE(text.find("= 0 + 0.9\xc2\xb7"
@@ -218,7 +218,7 @@ TEST(StepReport, NamesTheNextActionWhereTheTargetUsesIt)
     Corridor q(LearnerKind::QLearning);
     const StepReport& greedy = q.Step(actRight);
     EXPECT_EQ(greedy.targetAction, -1);
-    const std::string qText = ExplainStep(greedy, q.world->WorkMaze, q.trainer->Settings());
+    const std::string qText = ExplainStep(greedy, q.trainer->TrainedMaze(), q.trainer->Settings());
     EXPECT_EQ(qText.find("a' ="), std::string::npos) << qText;
     EXPECT_NE(qText.find("= 0 + 0.9\xc2\xb7"
                          "0.4 = 0.36\n"),
@@ -248,7 +248,7 @@ TEST(StepReport, WritesTheUpdateWithItsNumbersAndNoDoubleMinus)
     step.targetAction = actDown;
     step.episode = 1;
     step.stepInEpisode = 4;
-    const std::string text = ExplainStep(step, world->WorkMaze, settings, ',');
+    const std::string text = ExplainStep(step, world->Maze, settings, ',');
     for (const char* part :
          {"a' = Down", "target = r + \xce\xb3\xc2\xb7Q(s', a'), \xce\xb3 = 1\n",
           "    = -1 + 1\xc2\xb7(-3,06) = -4,06\n", "old + \xce\xb1\xc2\xb7(target \xe2\x88\x92 old), \xce\xb1 = 0,5\n",
@@ -258,7 +258,7 @@ TEST(StepReport, WritesTheUpdateWithItsNumbersAndNoDoubleMinus)
     EXPECT_EQ(text.find('.'), std::string::npos) << text;
     // A positive old weight is subtracted as it stands.
     step.oldQ = 0.25;
-    EXPECT_NE(ExplainStep(step, world->WorkMaze, settings).find("(-4.06 \xe2\x88\x92 0.25)"), std::string::npos);
+    EXPECT_NE(ExplainStep(step, world->Maze, settings).find("(-4.06 \xe2\x88\x92 0.25)"), std::string::npos);
 }
 
 TEST(StepTrail, HoldsTheEpisodesCellsOnceEach)
@@ -323,7 +323,7 @@ TEST(FollowMaze, TakesWallsMouseAndCatAsEdited)
     world->Maze.Cells[3][2] = cellWall;
     ASSERT_TRUE(trainer.FollowMaze());
     EXPECT_EQ(trainer.Board().Next(start, actRight), start);
-    EXPECT_EQ(world->WorkMaze.Cells[3][2], cellWall);
+    EXPECT_EQ(trainer.TrainedMaze().Cells[3][2], cellWall);
 
     // The mouse moved: a new goal and the episode again from the start.
     world->Maze.Cells[6][4] = cellEmpty;
