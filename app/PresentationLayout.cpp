@@ -48,6 +48,7 @@ struct PresentationLayout::Saved {
     QFont font;
     double zoom = 1;
     bool optionsShown = false;
+    QPointer<QWidget> focus; // the window's own focus, put back with the rest
     bool learnerHidden = true, liveHidden = true, tableHidden = true;
     // The learning curve's window: its parent, its kind, its place, whether shown.
     QWidget* curveParent = nullptr;
@@ -98,6 +99,7 @@ void PresentationLayout::Enter()
     s.font = window_.font();
     s.zoom = parts_.board->Zoom();
     s.optionsShown = parts_.optionsPanel && !parts_.optionsPanel->isHidden();
+    s.focus = window_.focusWidget();
     s.learnerHidden = parts_.learnerDock->isHidden();
     s.liveHidden = parts_.liveDock->isHidden();
     s.tableHidden = parts_.tableDock->isHidden();
@@ -241,6 +243,10 @@ void PresentationLayout::Leave()
     if (parts_.optionsPanel)
         parts_.optionsPanel->setVisible(s.optionsShown);
     parts_.board->board()->SetZoom(s.zoom);
+    if (s.focus && s.focus->isVisible())
+        s.focus->setFocus(Qt::OtherFocusReason);
+    else if (QWidget* now = window_.focusWidget())
+        now->clearFocus();
     saved_.reset();
     emit activeChanged(false);
 }

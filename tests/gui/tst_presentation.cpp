@@ -186,6 +186,7 @@ void TestPresentation::leavingPutsBackTheLayoutBeforeExactly()
     }
     QApplication::processEvents();
     const Layout before(w);
+    QWidget* const focusBefore = w.focusWidget();
     QApplication::setActiveWindow(&w);
     QTest::keyClick(&w, Qt::Key_F11);
     QVERIFY(w.presentation().Active());
@@ -209,6 +210,7 @@ void TestPresentation::leavingPutsBackTheLayoutBeforeExactly()
     QCOMPARE(after.curveHidden, before.curveHidden);
     QCOMPARE(after.curveGeometry, before.curveGeometry);
     QCOMPARE(after.curveFont, before.curveFont);
+    QCOMPARE(w.focusWidget(), focusBefore);
     QVERIFY(w.testAttribute(Qt::WA_SetFont) == false);
     // The curve's own Escape closes it again, once it is its own window.
     if (docksShown) {
