@@ -12,6 +12,7 @@ public:
     BoardShowingUi(UserInterface& ui, std::function<void()> showBoard);
 
     void SetStatusText(const std::string& text) override;
+    std::string StatusText() const override;
     std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,
                                         const std::string& defaultText) override;
     void ShowMessage(const std::string& text) override;

@@ -43,6 +43,24 @@ bool FileCommands::OpenNamed(const std::string& name)
     return opened;
 }
 
+bool FileCommands::OpenCopy(const std::string& name)
+{
+    if (!MayReplace())
+        return false;
+    CommandContext& c = context_;
+    bool opened = false;
+    c.Guard([&] {
+        ::OpenNamedMaze(c.world(), c.session(), c.canvas(), files_, name);
+        opened = true;
+    });
+    if (opened) {
+        c.session().MazeFileName.clear();
+        emit mazeOpened();
+    }
+    emit mazeReplaced();
+    return opened;
+}
+
 bool FileCommands::Save()
 {
     CommandContext& c = context_;

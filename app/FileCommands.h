@@ -28,6 +28,9 @@ public:
     // What Open does with a name already chosen: the replace check, then the
     // same reading, checks, error box and signals. True when it was opened.
     bool OpenNamed(const std::string& name);
+    // OpenNamed of a file that is never written (an example): the maze
+    // opened has no file name, and the file is no recent file.
+    bool OpenCopy(const std::string& name);
 
 public slots:
     void Open();

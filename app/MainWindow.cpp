@@ -37,6 +37,7 @@
 #include "app/ClickableLabel.h"
 #include "app/CommandContext.h"
 #include "app/CompareLearnersWindow.h"
+#include "app/DockScrolling.h"
 #include "app/FileCommands.h"
 #include "app/HelpWindows.h"
 #include "app/ImageExport.h"
@@ -176,6 +177,9 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     learnerTabs_->addTab(learnerPage_, "Learner");
     learnerTabs_->addTab(worldPage_, "World");
     learnerDock_->setWidget(learnerTabs_);
+    // Docks of fixed rows scroll rather than push the window past the screen.
+    ScrollWhenShort(*learnerDock_);
+    ScrollWhenShort(*live_->dock());
     learnerDock_->hide();
     addDockWidget(Qt::RightDockWidgetArea, learnerDock_);
     tables_->SetSettingsSource([this] { return learnerPage_->ReadSettings(); });
@@ -314,8 +318,10 @@ void MainWindow::Connect()
             return;
         }
         learnerDock_->setVisible(on);
-        if (on)
+        if (on) {
             FitToBoard();
+            GiveWholeHeight(*learnerDock_);
+        }
     });
     connect(learnerDock_, &QDockWidget::visibilityChanged, this, [this] {
         // Closed by its own button, or tabbed away: the item follows.
@@ -361,6 +367,8 @@ void MainWindow::ShowChanged(MazeDocument::Changes what)
     if (what & Change::TableShown) {
         FitToBoard();
         tables_->GiveDockItsRoom();
+        // The learner page's rows before the grid's: the grid scrolls anyway.
+        GiveWholeHeight(*learnerDock_);
     }
     if (what & Change::TrainingEnded)
         view_->TrainingFinished(tables_->LastTrainingCurve(), tables_->LastTrainingSettings());
@@ -381,7 +389,8 @@ void MainWindow::FillExamplesMenu()
     for (const ExampleMaze& example : examples) {
         QAction* item = menu->addAction(QString::fromStdString(example.title));
         item->setData(QFile::decodeName(QByteArray::fromStdString(example.path)));
-        connect(item, &QAction::triggered, this, [this, path = example.path] { document_->OpenNamed(path); });
+        connect(item, &QAction::triggered, this,
+                [this, path = example.path, title = example.title] { document_->OpenExample(path, title); });
     }
     menu->setEnabled(!examples.empty());
 }
@@ -482,6 +491,17 @@ bool MainWindow::event(QEvent* event)
         // Menu hovering would replace the status text; it stays as the
         // commands set it.
         return true;
+    case QEvent::Move:
+    case QEvent::Resize:
+        // A window manager frames the window some time after it is shown,
+        // and the docks may grow it: either way the frame goes back inside
+        // the available area. A move by the user alone is left as it is.
+        if (placed_ && isVisible() && !isMaximized() && !isFullScreen() &&
+            (event->type() == QEvent::Resize || (!framed_ && !FrameExtra(*this).isNull()))) {
+            framed_ = framed_ || !FrameExtra(*this).isNull();
+            QTimer::singleShot(0, this, [this] { KeepOnScreen(*this); });
+        }
+        break;
     default: break;
     }
     return QMainWindow::event(event);
@@ -565,7 +585,9 @@ void MainWindow::FitToBoard()
         wantedArea =
             QSize(wantedArea.width() + optionsSpace_->width(), std::max(wantedArea.height(), options_->height()));
     const QSize around = size() - boardArea_->size();
-    GrowWithinScreen(*this, wantedArea + around);
+    // The docks that scroll get their whole height where the screen has it.
+    const int docksShort = HeightShort(*learnerDock_) + HeightShort(*live_->dock());
+    GrowWithinScreen(*this, (wantedArea + around).expandedTo(size() + QSize(0, docksShort)));
 }
 
 // --- Commands ---

@@ -195,5 +195,7 @@ private:
 
     bool activated_ = false;
     bool placed_ = false;
+    // Whether the window system's frame was seen round the placed window.
+    bool framed_ = false;
     bool comparePlaced_ = false;
 };

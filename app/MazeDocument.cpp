@@ -205,8 +205,12 @@ void MazeDocument::NewMaze()
     const bool made = history_->Record("New", [this] { parts_.build->NewMaze(); });
     // The new maze is no file yet: the title and the next question call it
     // "Untitled", so a Save of it is not taken for the old file's.
-    if (made)
+    if (made) {
         session_.MazeFileName.clear();
+        parts_.unsaved->SetUntitledName({});
+        // New seeds both tables: the grid shows them, so Update writes no old rows over them.
+        parts_.tables->MazeOpened();
+    }
     Changed(made ? Maze() | Change::FileName | Change::SavedState : Changes(Change::BoardSize));
 }
 
@@ -249,6 +253,16 @@ bool MazeDocument::OpenNamed(const std::string& name)
     return parts_.files->OpenNamed(name);
 }
 
+bool MazeDocument::OpenExample(const std::string& path, const std::string& title)
+{
+    EnterMode(Mode::Idle);
+    if (!parts_.files->OpenCopy(path))
+        return false;
+    parts_.unsaved->SetUntitledName(QString::fromStdString(title + " (example)"));
+    Changed(Change::FileName);
+    return true;
+}
+
 void MazeDocument::Save()
 {
     parts_.worldPage->ApplyTyped();
@@ -258,7 +272,10 @@ void MazeDocument::Save()
 void MazeDocument::Import()
 {
     EnterMode(Mode::Idle);
-    Step("Import", Maze() | Change::FileName | Change::Opened, [this] { parts_.files->Import(); });
+    if (Step("Import", Maze() | Change::FileName | Change::Opened, [this] { parts_.files->Import(); })) {
+        parts_.unsaved->SetUntitledName({});
+        Changed(Change::FileName);
+    }
 }
 
 void MazeDocument::MazeOpened()
@@ -266,7 +283,12 @@ void MazeDocument::MazeOpened()
     // Another maze: no step of the old history applies, and it is as saved.
     EnterMode(Mode::Idle);
     history_->StartFresh();
-    Changed(Maze() | Change::Opened | Change::FileName | Change::SavedState | Change::FileUsed);
+    parts_.unsaved->SetUntitledName({});
+    // The status spoke of the maze before (a run's sentence, the chase).
+    context_->ui().SetStatusText("");
+    // An example opens without a name: no recent file.
+    const Changes used = session_.MazeFileName.empty() ? Changes() : Changes(Change::FileUsed);
+    Changed(Maze() | Change::Opened | Change::FileName | Change::SavedState | used);
 }
 
 void MazeDocument::MazeReplaced()

@@ -129,6 +129,9 @@ public slots:
     // Open of a name already chosen (the command line, Open Recent,
     // Examples, a drop); true when it was opened.
     bool OpenNamed(const std::string& name);
+    // An example opened as an untitled copy named 'title' + " (example)":
+    // Save asks for a name, and the example file is never written.
+    bool OpenExample(const std::string& path, const std::string& title);
     void Save();
     void Import();
 

@@ -128,6 +128,8 @@ void QtUserInterface::SetStatusText(const std::string& text)
         status_->setText(Q(text));
 }
 
+std::string QtUserInterface::StatusText() const { return status_ ? status_->text().toStdString() : std::string(); }
+
 std::optional<std::string> QtUserInterface::InputBox(const std::string& title, const std::string& prompt,
                                                      const std::string& defaultText)
 {

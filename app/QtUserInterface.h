@@ -16,6 +16,7 @@ public:
     QtUserInterface(QWidget* parent, QLabel* statusText);
 
     void SetStatusText(const std::string& text) override;
+    std::string StatusText() const override;
     std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,
                                         const std::string& defaultText) override;
     void ShowMessage(const std::string& text) override;

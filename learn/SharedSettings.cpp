@@ -17,6 +17,11 @@ std::string Text(double v)
     return buffer;
 }
 
+const char* TraceWord(TraceKind trace)
+{
+    return trace == TraceKind::Replacing ? "replacing" : trace == TraceKind::Dutch ? "dutch" : "accumulating";
+}
+
 std::string ExplorationText(const LearnerSettings& s)
 {
     switch (s.explore) {
@@ -66,7 +71,23 @@ std::string SharedSettingsText(const LearnerSettings& s)
 
 std::string OwnSettingsText(const LearnerSettings& s)
 {
-    return KeepsAModel(s.kind) ? "planning " + std::to_string(s.planning) : std::string();
+    std::vector<std::string> keys;
+    if (KeepsAModel(s.kind))
+        keys.push_back("planning " + std::to_string(s.planning));
+    if (s.kind == LearnerKind::DynaQPlus)
+        keys.push_back("kappa " + Text(s.kappa));
+    if (UsesSteps(s.kind))
+        keys.push_back("n " + std::to_string(s.n));
+    if (UsesTraces(s.kind))
+        keys.push_back("lambda " + Text(s.lambda));
+    if (s.kind == LearnerKind::SarsaLambda)
+        keys.push_back(std::string("trace ") + TraceWord(s.trace));
+    if (s.kind == LearnerKind::MonteCarlo)
+        keys.push_back(std::string("visit ") + (s.visit == VisitKind::Every ? "every" : "first"));
+    std::string out;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        out += (i == 0 ? "" : ", ") + keys[i];
+    return out;
 }
 
 std::string FullLearnerSpec(const LearnerSettings& s)
@@ -76,7 +97,9 @@ std::string FullLearnerSpec(const LearnerSettings& s)
                       ",temperature=" + Text(s.temperature) + ",goal=" + Text(s.goal) + ",bump=" + Text(s.bump) +
                       ",step=" + Text(s.step) + ",episodes=" + std::to_string(s.episodes) +
                       ",planning=" + std::to_string(s.planning) + ",limit=" + std::to_string(s.stepLimit) +
-                      ",cap=" + std::to_string(s.cap) + ",init=" + (s.init == TableStart::Zero ? "zero" : "table");
+                      ",cap=" + std::to_string(s.cap) + ",init=" + (s.init == TableStart::Zero ? "zero" : "table") +
+                      ",n=" + std::to_string(s.n) + ",lambda=" + Text(s.lambda) + ",trace=" + TraceWord(s.trace) +
+                      ",visit=" + (s.visit == VisitKind::Every ? "every" : "first") + ",kappa=" + Text(s.kappa);
     return out;
 }
 

@@ -4,7 +4,8 @@
 // exploration, the step limit, the learning rate, the discount and the start
 // of the table), taken from one learner (the chosen one on the Learner page,
 // or a lesson's), and keeps only the keys of its own method: the planning
-// updates of Dyna-Q and prioritized sweeping. A textbook figure compares its
+// updates of Dyna-Q and prioritized sweeping, Dyna-Q+'s kappa, the n of the
+// n-step methods, the traces' lambda, Monte Carlo's visits. A textbook figure compares its
 // learners at one learning rate and discount, and a table started
 // otherwise would be a head start.
 
@@ -22,8 +23,8 @@ LearnerSettings UnderSharedSettings(LearnerSettings own, const LearnerSettings& 
 // exploration mixed, step limit 10000 per cell".
 std::string SharedSettingsText(const LearnerSettings& shared);
 
-// The learner's own keys as a reader sees them, e.g. "planning 10"; empty
-// for a learner that has none.
+// The learner's own keys as a reader sees them, e.g. "planning 10" or
+// "lambda 0.9, trace accumulating"; empty for a learner that has none.
 std::string OwnSettingsText(const LearnerSettings& settings);
 
 // The learner text with every key written, also those at their defaults

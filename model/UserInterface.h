@@ -15,6 +15,8 @@ public:
 
     // The status bar's one text; it stays until the next call.
     virtual void SetStatusText(const std::string& text) = 0;
+    // The text last set, so a command given up can put it back.
+    virtual std::string StatusText() const = 0;
 
     // An input box with one edit field of at most 255 characters that starts
     // with defaultText. The edited text on OK, nullopt on Cancel.

@@ -46,6 +46,7 @@ public:
     std::vector<std::string> events;        // every call, in order: "status:..", "input:..", ...
 
     void SetStatusText(const std::string& text) override;
+    std::string StatusText() const override { return status; }
     std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,
                                         const std::string& defaultText) override;
     void ShowMessage(const std::string& text) override;

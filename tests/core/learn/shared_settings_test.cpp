@@ -61,13 +61,23 @@ TEST(SharedSettings, SayWhatTheyAre)
               "step limit 10000 per cell");
     EXPECT_EQ(OwnSettingsText(Spec("dyna-q:planning=5")), "planning 5");
     EXPECT_EQ(OwnSettingsText(Spec("sarsa")), "");
+    EXPECT_EQ(OwnSettingsText(Spec("sarsa-lambda:lambda=0.8")), "lambda 0.8, trace accumulating");
+    // The keys of its own method stay the learner's under shared settings.
+    const LearnerSettings traces =
+        UnderSharedSettings(Spec("sarsa-lambda:lambda=0.8,trace=dutch"), Spec("q:episodes=9,alpha=0.2"));
+    EXPECT_EQ(traces.lambda, 0.8);
+    EXPECT_EQ(traces.trace, TraceKind::Dutch);
+    EXPECT_EQ(traces.episodes, 9);
+    EXPECT_EQ(traces.alpha, 0.2);
 }
 
 // Every key written, and it reads back as the same settings.
 TEST(FullLearnerSpec, WritesEveryKeyAndReadsBack)
 {
-    for (const char* text : {"q", "sarsa:alpha=0.5,gamma=1", "dyna-q:planning=50,init=zero,explore=untried",
-                             "sweep:explore=softmax,temperature=0.25,limit=9,cap=11"}) {
+    for (const char* text :
+         {"q", "sarsa:alpha=0.5,gamma=1", "dyna-q:planning=50,init=zero,explore=untried",
+          "sweep:explore=softmax,temperature=0.25,limit=9,cap=11", "nstep-sarsa:n=7",
+          "sarsa-lambda:lambda=0.5,trace=replacing", "monte-carlo:visit=every", "dyna-q-plus:kappa=0.01"}) {
         const LearnerSettings s = Spec(text);
         const std::string full = FullLearnerSpec(s);
         for (const char* key : {"alpha=", "gamma=", "explore=", "epsilon=", "temperature=", "goal=", "bump=", "step=",

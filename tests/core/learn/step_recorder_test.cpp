@@ -242,6 +242,8 @@ TEST(StepReport, WritesTheUpdateWithItsNumbersAndNoDoubleMinus)
     step.next = 1;
     step.reward = -1;
     step.updated = true;
+    step.updatedS = 1;
+    step.updatedA = actUp;
     step.oldQ = -3.06;
     step.target = -4.06;
     step.newQ = -3.56;
