@@ -11,11 +11,14 @@
 #include <QMainWindow>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
+#include <utility>
 
 #include "app/BoardView.h"
 #include "app/BoardWidget.h"
@@ -35,6 +38,17 @@ QFont Larger(QFont font)
     return font;
 }
 
+// The width a dock's contents ask for, also where the dock scrolls them (its
+// own hint is then the scroll area's, which any width will do for).
+int ContentsWidth(const QDockWidget& dock)
+{
+    const auto* scroll = qobject_cast<const QScrollArea*>(dock.widget());
+    if (!scroll || !scroll->widget())
+        return dock.sizeHint().width();
+    return scroll->widget()->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() +
+           dock.sizeHint().width() - scroll->sizeHint().width();
+}
+
 } // namespace
 
 // Everything Leave puts back, as Enter found it.
@@ -49,6 +63,8 @@ struct PresentationLayout::Saved {
     double zoom = 1;
     bool optionsShown = false;
     QPointer<QWidget> focus; // the window's own focus, put back with the rest
+    // The least widths of the docks' scroll areas, made for the desktop's font.
+    std::vector<std::pair<QPointer<QScrollArea>, int>> scrollWidths;
     bool learnerHidden = true, liveHidden = true, tableHidden = true;
     // The learning curve's window: its parent, its kind, its place, whether shown.
     QWidget* curveParent = nullptr;
@@ -157,6 +173,13 @@ void PresentationLayout::Enter()
     parts_.liveDock->raise();
     if (parts_.livePanel)
         parts_.livePanel->SetStacked(true);
+    // A dock that scrolls keeps its contents' least width, now at the larger font.
+    for (QDockWidget* dock : {parts_.learnerDock, parts_.liveDock})
+        if (auto* scroll = qobject_cast<QScrollArea*>(dock->widget()); scroll && scroll->widget()) {
+            s.scrollWidths.emplace_back(scroll, scroll->minimumWidth());
+            scroll->setMinimumWidth(scroll->widget()->minimumSizeHint().width() +
+                                    scroll->verticalScrollBar()->sizeHint().width());
+        }
 
     // The curve's own Escape would close it inside the window.
     for (QShortcut* key : curve.findChildren<QShortcut*>())
@@ -223,6 +246,9 @@ void PresentationLayout::Leave()
 
     if (parts_.livePanel)
         parts_.livePanel->SetStacked(false);
+    for (const auto& [scroll, width] : s.scrollWidths)
+        if (scroll)
+            scroll->setMinimumWidth(width);
     window_.setFont(s.ownFont ? s.font : QFont());
     window_.setAttribute(Qt::WA_SetFont, s.ownFont);
     if (parts_.valueLegend)
