@@ -61,11 +61,18 @@ bool FileCommands::OpenCopy(const std::string& name)
     return opened;
 }
 
-bool FileCommands::Save()
+bool FileCommands::Save() { return Save(false); }
+
+bool FileCommands::SaveAs() { return Save(true); }
+
+bool FileCommands::Save(bool as)
 {
     CommandContext& c = context_;
     bool written = false;
-    c.Guard([&] { written = ::SaveMaze(c.world(), c.session(), c.ui(), c.canvas(), files_); });
+    c.Guard([&] {
+        written = as ? ::SaveMazeAs(c.world(), c.session(), c.ui(), c.canvas(), files_)
+                     : ::SaveMaze(c.world(), c.session(), c.ui(), c.canvas(), files_);
+    });
     if (written)
         emit saved();
     return written;

@@ -50,9 +50,11 @@
 #include "app/MainMenu.h"
 #include "app/MazeDocument.h"
 #include "app/OptionsPanel.h"
+#include "app/PlacingModeView.h"
 #include "app/PresentationLayout.h"
 #include "app/QtUserInterface.h"
 #include "app/RecentFiles.h"
+#include "app/StartPage.h"
 #include "app/TablesAndTraining.h"
 #include "app/UndoHistory.h"
 #include "app/UndoKeysToWindow.h"
@@ -66,6 +68,8 @@
 #include "commands/FileFormats.h"
 #include "model/Errors.h"
 #include "model/ExampleMazes.h"
+#include "model/LessonWorld.h"
+#include "model/MazeRecord.h"
 #include "model/RandomSource.h"
 #include "model/World.h"
 
@@ -196,6 +200,18 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     help_ = new HelpWindows(*this, *menuBar(), *ui_, HelpWindows::InstalledManualFile(), this);
     document_->Attach({build_, chase_, tables_, files_, live_, learnerSettings_, worldPage_, unsaved_});
     FillExamplesMenu();
+    startPage_ = new StartPage(menu_->newAction(), menu_->openAction(), menu_->examplesMenu(), menu_->recentMenu(),
+                               boardView_->scrollArea());
+    startPage_->Follow(world_);
+    connect(recent_, &RecentFiles::changed, startPage_, &StartPage::RefreshRecentFiles);
+    placingMode_ = new PlacingModeView(document_->session(), *statusBar(),
+                                       {{menu_->wallAction(), cellWall},
+                                        {menu_->mouseAction(), cellMouse},
+                                        {menu_->catAction(), cellCat},
+                                        {menu_->cliffAction(), cellCliff},
+                                        {menu_->holeAction(), cellHole},
+                                        {menu_->rewardCellAction(), cellReward}},
+                                       this);
     setAcceptDrops(true);
 
     Connect();
@@ -239,6 +255,7 @@ void MainWindow::Connect()
     connect(m.newAction(), &QAction::triggered, &d, &MazeDocument::NewMaze);
     connect(m.openAction(), &QAction::triggered, &d, &MazeDocument::Open);
     connect(m.saveAction(), &QAction::triggered, &d, &MazeDocument::Save);
+    connect(m.saveAsAction(), &QAction::triggered, &d, &MazeDocument::SaveAs);
     connect(m.importAction(), &QAction::triggered, &d, &MazeDocument::Import);
     connect(m.clearAction(), &QAction::triggered, &d, &MazeDocument::Clear);
     connect(m.randomMazeAction(), &QAction::triggered, &d, &MazeDocument::RandomMaze);
@@ -252,6 +269,7 @@ void MainWindow::Connect()
     connect(m.endAction(), &QAction::triggered, &d, &MazeDocument::EndPlacing);
     connect(m.startAction(), &QAction::triggered, &d, &MazeDocument::StartChase);
     connect(m.stopAction(), &QAction::triggered, &d, &MazeDocument::StopChase);
+    connect(m.resetPositionsAction(), &QAction::triggered, &d, &MazeDocument::ResetPositions);
     connect(o.goButton(), &QPushButton::clicked, &d, &MazeDocument::StartChase);
     connect(o.updateTableButton(), &QPushButton::clicked, &d, &MazeDocument::UpdateTable);
     connect(o.resetButton(), &QPushButton::clicked, &d, &MazeDocument::ResetTables);
@@ -350,6 +368,8 @@ void MainWindow::Connect()
 void MainWindow::ShowChanged(MazeDocument::Changes what)
 {
     using Change = MazeDocument::Change;
+    startPage_->Follow(world_);
+    placingMode_->Refresh();
     if (what & (Change::Restored | Change::CatTable))
         view_->CatTableChanged();
     if (what & (Change::Opened | Change::Restored))
