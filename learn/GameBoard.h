@@ -27,10 +27,7 @@ public:
     std::int64_t JointStates() const { return std::int64_t(Cells()) * Cells(); }
     // Where a robot standing on free cell 'from' gets to by action a.
     std::int32_t CatNext(std::int32_t from, int a) const { return catNext_[std::size_t(from) * ActionCount + a]; }
-    std::int32_t MouseNext(std::int32_t from, int a) const
-    {
-        return mouseNext_[std::size_t(from) * ActionCount + a];
-    }
+    std::int32_t MouseNext(std::int32_t from, int a) const { return mouseNext_[std::size_t(from) * ActionCount + a]; }
     // The free cell of grid cell (x, y), or -1.
     std::int32_t CellAt(int x, int y) const;
     int X(std::int32_t cell) const { return cellX_[std::size_t(cell)]; }
