@@ -77,6 +77,9 @@ QPoint NextCascadePosition(const QRect& available, QSize frame)
 void PlaceBeside(QWidget& main, QWidget& other, const QWidget& keepClear)
 {
     const QRect free = AvailableArea(main);
+    // Its layout holds a window at least at its contents' least size once it
+    // is shown: placed at a smaller size, it would grow past the screen.
+    other.resize(other.size().expandedTo(other.minimumSizeHint()));
     // A window not yet shown has no frame: it will get one like the main
     // window's.
     const QSize otherExtra = FrameExtra(other).expandedTo(FrameExtra(main));

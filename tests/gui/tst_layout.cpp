@@ -21,6 +21,7 @@
 
 #include "FormFixture.h"
 #include "app/BoardWidget.h"
+#include "app/CompareLearnersWindow.h"
 #include "app/LearningCurveWindow.h"
 #include "app/LivePanel.h"
 #include "app/LiveTrainingControl.h"
@@ -69,6 +70,7 @@ private slots:
     void theLearningCurveOpensBesideTheWindow_data();
     void theLearningCurveOpensBesideTheWindow();
     void twoWindowsOneAfterAnotherOpenApart();
+    void compareLearnersOpensWithinTheScreen();
     void clicksFindTheirCellAtEveryZoom_data();
     void clicksFindTheirCellAtEveryZoom();
     void ctrlWheelAndCtrlPlusMinusZoom();
@@ -390,6 +392,28 @@ void TestLayout::twoWindowsOneAfterAnotherOpenApart()
     FormFixture g;
     QVERIFY(g.Form().pos() != first);
     QVERIFY(AvailableArea(g.Form()).contains(g.Form().frameGeometry()));
+}
+
+// Compare learners' contents need more than the size it starts with: placed
+// beside the window, it still lies whole on the screen once it is shown at
+// its contents' least width.
+void TestLayout::compareLearnersOpensWithinTheScreen()
+{
+    FormFixture f;
+    f.NewMaze(70, 50, 10);
+    f.Trigger("Compare learners...");
+    QWidget* compare = f.Form().compareWindow();
+    QVERIFY(compare->isVisible());
+    QVERIFY(compare->width() >= compare->minimumSizeHint().width());
+    const QRect free = AvailableArea(f.Form());
+    QVERIFY2(free.contains(compare->frameGeometry()), qPrintable(QString("%1,%2 %3x%4 outside %5x%6")
+                                                                     .arg(compare->frameGeometry().x())
+                                                                     .arg(compare->frameGeometry().y())
+                                                                     .arg(compare->frameGeometry().width())
+                                                                     .arg(compare->frameGeometry().height())
+                                                                     .arg(free.width())
+                                                                     .arg(free.height())));
+    QVERIFY(free.contains(f.Form().frameGeometry()));
 }
 
 void TestLayout::clicksFindTheirCellAtEveryZoom_data()
