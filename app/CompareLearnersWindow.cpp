@@ -55,7 +55,10 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
 {
     setObjectName("CompareLearners");
     setWindowTitle("Compare learners");
-    resize(660, 600);
+    // Tall enough that after a comparison, its status three lines long, the
+    // chart keeps the room for its axes' titles and labels (with less it
+    // cuts them short to "...").
+    resize(660, 700);
     // Escape closes the window, as it closes a dialog.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 

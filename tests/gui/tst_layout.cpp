@@ -4,13 +4,21 @@
 // zoom. Run on the offscreen screen of the environment (the test suite runs
 // it on 1280 x 800 and 1920 x 1080 screens as well), so every check reads
 // the screen's own available area.
+#include <QChartView>
+#include <QCheckBox>
 #include <QDockWidget>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -22,6 +30,7 @@
 #include "FormFixture.h"
 #include "app/BoardWidget.h"
 #include "app/CompareLearnersWindow.h"
+#include "app/LearnerSettingsPart.h"
 #include "app/LearningCurveWindow.h"
 #include "app/LivePanel.h"
 #include "app/LiveTrainingControl.h"
@@ -71,6 +80,7 @@ private slots:
     void theLearningCurveOpensBesideTheWindow();
     void twoWindowsOneAfterAnotherOpenApart();
     void compareLearnersOpensWithinTheScreen();
+    void theComparisonsChartShowsItsTextsWhole();
     void clicksFindTheirCellAtEveryZoom_data();
     void clicksFindTheirCellAtEveryZoom();
     void ctrlWheelAndCtrlPlusMinusZoom();
@@ -414,6 +424,44 @@ void TestLayout::compareLearnersOpensWithinTheScreen()
                                                                      .arg(free.width())
                                                                      .arg(free.height())));
     QVERIFY(free.contains(f.Form().frameGeometry()));
+}
+
+// After a comparison on the cliff lesson (its settings text three lines
+// long), the chart has the room for its title, axis titles and labels:
+// none is cut short with "...".
+void TestLayout::theComparisonsChartShowsItsTextsWhole()
+{
+    FormFixture f;
+    QAction* cliff = nullptr;
+    for (QAction* a : f.Form().menu().examplesMenu()->actions())
+        if (a->text() == "Cliff walking")
+            cliff = a;
+    QVERIFY(cliff);
+    cliff->trigger();
+    f.Trigger("Compare learners...");
+    CompareLearnersWindow& compare = *f.Form().compareWindow();
+    for (const LearnerKind kind : LearnerSettingsPart::Kinds)
+        if (compare.learnerBox(kind)->isChecked() != (kind == LearnerKind::QLearning || kind == LearnerKind::Sarsa))
+            compare.learnerBox(kind)->click();
+    compare.seedsBox()->setValue(2);
+    f.Click(compare.compareButton());
+    QTRY_VERIFY_WITH_TIMEOUT(!compare.Running(), 300000);
+    QVERIFY(compare.Result().has_value());
+    QVERIFY(compare.statusLabel()->text().startsWith("2 runs of each learner"));
+    QCoreApplication::processEvents();
+    QStringList texts;
+    for (QGraphicsItem* item : compare.chartView()->scene()->items()) {
+        if (!item->isVisible())
+            continue;
+        if (const auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+            texts << text->toPlainText();
+        else if (const auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            texts << simple->text();
+    }
+    QVERIFY2(texts.contains("Episode"), qPrintable(texts.join(" / ")));
+    for (const QString& text : texts)
+        QVERIFY2(!text.endsWith("..."),
+                 qPrintable(QString("cut short: \"%1\" (chart %2 high)").arg(text).arg(compare.chartView()->height())));
 }
 
 void TestLayout::clicksFindTheirCellAtEveryZoom_data()
