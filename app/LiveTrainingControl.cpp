@@ -259,7 +259,7 @@ void LiveTrainingControl::Tick()
 LearningCurve LiveTrainingControl::Curve() const
 {
     if (const Trainer* trainer = live_.trainer())
-        return LearningCurveOf(trainer->TrainedMaze(), episodeSteps_);
+        return LearningCurveOf(*trainer, episodeSteps_);
     LearningCurve curve;
     curve.steps = episodeSteps_;
     return curve;
