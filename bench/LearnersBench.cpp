@@ -15,9 +15,12 @@
 #include <vector>
 
 #include "BenchMazes.h"
+#include "learn/LearnContext.h"
 #include "learn/LearnerComparison.h"
 #include "learn/LearnerSettings.h"
 #include "learn/Trainer.h"
+#include "learn/TrainingBoard.h"
+#include "learn/ValueIteration.h"
 #include "model/MazeGenerator.h"
 #include "model/Paths.h"
 #include "model/StateNumbering.h"
@@ -215,6 +218,54 @@ void BM_AgainstSearch(benchmark::State& state, const char* spec, MazeMaker make)
     state.counters["steps_per_cell"] = double(run.steps) / double(reachable > 0 ? reachable : 1);
 }
 
+// Plan's planning alone (the board taken, as the trainer takes it at the
+// start of every run, is not timed) beside the search from the mouse, each
+// the mean of 16, in turn in the same process.
+void BM_PlanningAgainstSearch(benchmark::State& state, MazeMaker make)
+{
+    const std::unique_ptr<World> world = make();
+    LocateRobots(*world);
+    const LearnerSettings settings = Learner("plan");
+    const TrainingBoard board(world->Maze, world->Lesson, world->Robots.MouseX, world->Robots.MouseY,
+                              world->Robots.CatX, world->Robots.CatY,
+                              StepRewards{settings.goal, settings.bump, settings.step});
+    auto table = std::make_unique<TQTable>(world->Tables.CatTable);
+    LearnContext c;
+    c.table = table->W;
+    c.next = board.NextStates();
+    c.goal = board.Goal();
+    c.ends = board.EndStates();
+    c.world = &board;
+    c.cells = board.CellCount();
+    c.gamma = settings.gamma;
+    c.goalReward = settings.goal;
+    c.bumpReward = settings.bump;
+    c.stepReward = settings.step;
+    constexpr int times = 16;
+    double searchSeconds = 0, planSeconds = 0;
+    int sweeps = 0;
+    for (auto _ : state) {
+        const auto searched = std::chrono::steady_clock::now();
+        for (int i = 0; i < times; ++i) {
+            const DistanceMap map(world->Maze, world->Robots.MouseX, world->Robots.MouseY);
+            benchmark::DoNotOptimize(map.At(world->Robots.CatX, world->Robots.CatY));
+        }
+        const auto planned = std::chrono::steady_clock::now();
+        for (int i = 0; i < times; ++i) {
+            const ValueIteration plan(c);
+            sweeps = plan.Sweeps();
+            benchmark::DoNotOptimize(table->W[1][0]);
+        }
+        const auto ended = std::chrono::steady_clock::now();
+        searchSeconds += std::chrono::duration<double>(planned - searched).count();
+        planSeconds += std::chrono::duration<double>(ended - planned).count();
+        state.SetIterationTime(std::chrono::duration<double>(ended - planned).count() / times);
+    }
+    state.counters["ratio"] = planSeconds / searchSeconds;
+    state.counters["search_us"] = 1e6 * searchSeconds / times / double(state.iterations());
+    state.counters["sweeps"] = double(sweeps);
+}
+
 // mazora-compare's work: q and dyna-q, 8 seeds of 200 episodes each.
 void BM_Compare(benchmark::State& state)
 {
@@ -302,6 +353,7 @@ std::unique_ptr<World> Contest33Perfect() { return Contest(kTableSeed, 0); }
 std::unique_ptr<World> Contest33Loops() { return Contest(kTableSeed + 1, 40); }
 
 #define MAZORA_AGAINST(maze)                                                                                           \
+    BENCHMARK_CAPTURE(BM_PlanningAgainstSearch, maze, &(maze))->Unit(benchmark::kMicrosecond)->UseManualTime();        \
     BENCHMARK_CAPTURE(BM_AgainstSearch, plan_##maze, "plan", &(maze))->Unit(benchmark::kMillisecond)->UseManualTime(); \
     BENCHMARK_CAPTURE(BM_AgainstSearch, sweep_##maze, "sweep", &(maze))                                                \
         ->Unit(benchmark::kMillisecond)                                                                                \
