@@ -21,3 +21,6 @@ cmake --build "$MAZORA_ROOT/build" --target mazora_bench -j "$(mazora_jobs)"
   "$@"
 python3 "$MAZORA_ROOT/bench/bench_table.py" "$MAZORA_ROOT/build/bench.json"
 echo "Raw results: $MAZORA_ROOT/build/bench.json"
+# train() from Python against mazora-train, with Debian's interpreter.
+cmake --build "$MAZORA_ROOT/build" --target mazora_python mazora-train -j "$(mazora_jobs)"
+/usr/bin/python3 "$MAZORA_ROOT/bench/python_train.py" "$MAZORA_ROOT/build"

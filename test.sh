@@ -11,7 +11,8 @@
 #     with the sanitizers and the fuzz targets only;
 #  6. every fuzz target for a short fixed time, all at once (fuzz/run_fuzz.sh);
 #  7. the whole suite on the sanitizer build;
-#  8. the whole suite on the Release build.
+#  8. the whole suite on the Release build;
+#  9. the Python module's tests (pytest with Debian's python3, python/tests).
 # A failed phase does not stop the ones after it (those that need what it
 # did fail too); the script fails when any phase did, naming them.
 # Then the wall and CPU time (user + system, of every process the phase ran)
@@ -78,6 +79,8 @@ phase "Fuzz build" fuzz_build
 phase "Fuzzing" "$MAZORA_ROOT/fuzz/run_fuzz.sh" "$MAZORA_ROOT/build-fuzz" 20
 phase "Tests with sanitizers" ctest --preset asan -j "$JOBS"
 phase "Tests" release_tests
+phase "Python tests" env PYTHONPATH="$MAZORA_ROOT/build/python" MAZORA_BUILD="$MAZORA_ROOT/build" \
+  /usr/bin/python3 -m pytest -q -p no:cacheprovider "$MAZORA_ROOT/python/tests"
 
 echo "== Times (wall, CPU = user + system, on $JOBS jobs)"
 printf '%-28s %9s %11s\n' "" wall CPU

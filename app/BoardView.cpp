@@ -10,8 +10,11 @@
 #include <cstdint>
 #include <limits>
 
+#include "app/BoardAccessible.h"
+#include "app/BoardKeyboard.h"
 #include "app/BoardWidget.h"
 #include "app/ImageCanvas.h"
+#include "drawing/PolicyCellReport.h"
 #include "model/MazeRecord.h"
 #include "model/World.h"
 
@@ -43,6 +46,16 @@ BoardView::BoardView(World& world, QWidget* area, QObject* parent) : QObject(par
     scroll_->viewport()->installEventFilter(board_);
     canvas_ = std::make_unique<ImageCanvas>(*board_, [this] { return Extent(); });
     connect(board_, &BoardWidget::zoomStepsRequested, this, &BoardView::ZoomSteps);
+
+    InstallBoardAccessibility();
+    keyboard_ = new BoardKeyboard(
+        *board_,
+        [this] {
+            return BoardCells{std::clamp<int>(world_.Maze.XSize, 0, MaxGridIndex),
+                              std::clamp<int>(world_.Maze.YSize, 0, MaxGridIndex), world_.Maze.CellSize};
+        },
+        [this](int x, int y) { return QString::fromStdString(CellSpokenText(world_, x, y).value_or(std::string())); });
+    connect(keyboard_, &BoardKeyboard::cursorMoved, this, &BoardView::KeepCellInView);
 }
 
 BoardView::~BoardView() = default;

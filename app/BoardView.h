@@ -14,6 +14,7 @@
 class QScrollArea;
 class QWidget;
 
+class BoardKeyboard;
 class BoardWidget;
 class Canvas;
 class ImageCanvas;
@@ -32,6 +33,7 @@ public:
     ~BoardView() override;
 
     BoardWidget* board() const { return board_; }
+    BoardKeyboard* keyboard() const { return keyboard_; }
     QScrollArea* scrollArea() const { return scroll_; }
     Canvas& canvas();
     ImageCanvas& imageCanvas() { return *canvas_; }
@@ -58,6 +60,7 @@ private:
     World& world_;
     QScrollArea* scroll_ = nullptr;
     BoardWidget* board_ = nullptr;
+    BoardKeyboard* keyboard_ = nullptr;
     std::unique_ptr<ImageCanvas> canvas_;
     std::function<QRegion(const QRegion&)> overlay_;
 };

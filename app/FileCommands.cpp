@@ -1,19 +1,11 @@
 #include "app/FileCommands.h"
 
-#include <QFile>
-
 #include "app/CommandContext.h"
 #include "commands/FileCommands.h"
 #include "commands/MazeExchange.h"
 #include "model/EditSession.h"
 #include "model/MazeFile.h"
 #include "model/World.h"
-
-namespace {
-
-QString Decoded(const std::string& name) { return QFile::decodeName(QByteArray::fromStdString(name)); }
-
-} // namespace
 
 FileCommands::FileCommands(CommandContext& context, QObject* parent)
     : QObject(parent), context_(context), files_(RealFileSystem())
@@ -22,10 +14,8 @@ FileCommands::FileCommands(CommandContext& context, QObject* parent)
 
 void FileCommands::Opened(bool opened)
 {
-    if (opened) {
+    if (opened)
         emit mazeOpened();
-        emit fileUsed(Decoded(context_.session().MazeFileName));
-    }
     emit mazeReplaced();
 }
 
@@ -58,10 +48,8 @@ bool FileCommands::Save()
     CommandContext& c = context_;
     bool written = false;
     c.Guard([&] { written = ::SaveMaze(c.world(), c.session(), c.ui(), c.canvas(), files_); });
-    if (written) {
+    if (written)
         emit saved();
-        emit fileUsed(Decoded(c.session().MazeFileName));
-    }
     return written;
 }
 

@@ -39,11 +39,8 @@ public slots:
 signals:
     // Open has run: the board may have a new size.
     void mazeReplaced();
-    // Open has read a maze and the world holds it.
+    // Open has read a maze and the world holds it (the session names its file).
     void mazeOpened();
-    // The maze file 'path' (the name as the platform encodes it, decoded)
-    // was opened or saved.
-    void fileUsed(const QString& path);
     // Save has written the maze.
     void saved();
     // Import has read a maze into the world (which has no file name then).

@@ -7,11 +7,10 @@
 #include "model/StateNumbering.h"
 #include "model/World.h"
 
-LearningCurve LearningCurveOf(const World& world, const std::vector<std::int64_t>& steps)
+LearningCurve LearningCurveOf(const TMazeRecord& trained, const std::vector<std::int64_t>& steps)
 {
     LearningCurve curve;
     curve.steps = steps;
-    const TMazeRecord& trained = world.WorkMaze;
     if (steps.empty() || trained.XSize < 1 || trained.YSize < 1)
         return curve;
     curve.stepLimit = Trainer::StepLimitPerCell * std::int64_t(trained.XSize) * trained.YSize;

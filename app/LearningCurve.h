@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-struct World;
+struct TMazeRecord;
 
 struct LearningCurve {
     std::vector<std::int64_t> steps; // episode i+1 took steps[i]
@@ -27,6 +27,6 @@ struct LearningCurve {
 };
 
 // The curve of a run whose episodes took 'steps', over the board the run
-// trained on: WorkMaze, which the run copied from the live maze at its start
-// (robots and all), whatever the chase has done since.
-LearningCurve LearningCurveOf(const World& world, const std::vector<std::int64_t>& steps);
+// trained on: its copy of the live maze (Trainer::TrainedMaze, robots and
+// all), whatever the chase has done since.
+LearningCurve LearningCurveOf(const TMazeRecord& trained, const std::vector<std::int64_t>& steps);

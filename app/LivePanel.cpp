@@ -47,7 +47,9 @@ LivePanel::LivePanel(QWidget* parent) : QWidget(parent)
     speedText_ = Named(new QLabel(QString::fromStdString(LiveSpeedText(kStartSpeed))), "LiveSpeedText");
     speedText_->setTextFormat(Qt::PlainText);
     speedText_->setMinimumWidth(speedText_->fontMetrics().horizontalAdvance("as fast as it can  "));
-    controls->addWidget(new QLabel("Speed"), 1, 0);
+    auto* speedLabel = new QLabel("Speed");
+    speedLabel->setBuddy(speed_); // the slider's name for a screen reader
+    controls->addWidget(speedLabel, 1, 0);
     controls->addWidget(speed_, 1, 1, 1, 2);
     controls->addWidget(speedText_, 1, 3);
 

@@ -94,7 +94,8 @@ void LiveTrainingControl::StartLive()
         return;
     }
     emit started();
-    emit episodesGrew({});
+    episodeSteps_.clear();
+    emit episodesGrew();
     DrawFrame();
     Schedule();
 }
@@ -255,6 +256,15 @@ void LiveTrainingControl::Tick()
     }
 }
 
+LearningCurve LiveTrainingControl::Curve() const
+{
+    if (const Trainer* trainer = live_.trainer())
+        return LearningCurveOf(trainer->TrainedMaze(), episodeSteps_);
+    LearningCurve curve;
+    curve.steps = episodeSteps_;
+    return curve;
+}
+
 void LiveTrainingControl::DrawFrame()
 {
     if (!live_.Active())
@@ -274,7 +284,8 @@ void LiveTrainingControl::DrawFrame()
     ShowState(explain);
     if (live_.EpisodesDone() != episodesShown_) {
         episodesShown_ = live_.EpisodesDone();
-        emit episodesGrew(live_.trainer()->EpisodeSteps());
+        episodeSteps_ = live_.trainer()->EpisodeSteps();
+        emit episodesGrew();
     }
 }
 

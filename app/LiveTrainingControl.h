@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/LearningCurve.h"
 #include "commands/LiveTraining.h"
 #include "learn/LearnerSettings.h"
 #include "model/Clock.h"
@@ -49,6 +50,10 @@ public:
 
     // Frames drawn since the start (for the benchmarks and tests).
     std::int64_t FramesDrawn() const { return frames_; }
+    // The steps of each finished episode of the run, as last told by episodesGrew.
+    const std::vector<std::int64_t>& EpisodeSteps() const { return episodeSteps_; }
+    // Their learning curve over the board the run trains on.
+    LearningCurve Curve() const;
     // One round of the timer: a slice of steps, then the frame when one is
     // due. Public so that a benchmark can drive it.
     void Tick();
@@ -72,8 +77,8 @@ signals:
     void aboutToStart();
     // Live training began (the window may show the value map).
     void started();
-    // The run's finished episodes, after each frame that saw one end.
-    void episodesGrew(const std::vector<std::int64_t>& episodeSteps);
+    // The run's finished episodes (EpisodeSteps) grew, after a frame that saw one end.
+    void episodesGrew();
     // Live training paused or ended: the table shown elsewhere may be filled again.
     void catTableLearned();
 
@@ -105,5 +110,6 @@ private:
     bool toEpisodeEnd_ = false; // Step episode is going
     bool explain_ = false;      // the Update panel shows
     int episodesShown_ = 0;
+    std::vector<std::int64_t> episodeSteps_;
     std::int64_t frames_ = 0;
 };

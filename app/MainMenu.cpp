@@ -76,6 +76,13 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     view_->addSeparator();
     liveTraining_ = AddItem(view_, "Live training", "LiveTraining1");
     liveTraining_->setCheckable(true);
+    // Build/Help is the board's colour legend; this menu is the program's help.
+    helpMenu_ = AddMenu(bar, "Help", "HelpMenu");
+    contents_ = AddItem(helpMenu_, "Contents", "Contents1");
+    shortcuts_ = AddItem(helpMenu_, "Keyboard shortcuts", "KeyboardShortcuts1");
+    helpMenu_->addSeparator();
+    about_ = AddItem(helpMenu_, "About Mazora", "AboutMazora1");
+    aboutQt_ = AddItem(helpMenu_, "About Qt", "AboutQt1");
 
     // The desktop's usual keys. None is a plain letter: the hot key f must
     // reach the window.
@@ -90,6 +97,7 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     zoomIn_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     zoomOut_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     fit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    contents_->setShortcut(QKeySequence(Qt::Key_F1));
 
     // The captions carry no mnemonics and the style gives Alt no use, so F10
     // (as on the usual desktops) opens the File menu; the arrow keys then walk

@@ -55,6 +55,11 @@ public:
     QAction* fitAction() const { return fit_; }
     QAction* learnerAction() const { return learner_; } // checkable: the learner page's dock
     QAction* compareAction() const { return compare_; }
+    QMenu* helpMenu() const { return helpMenu_; }
+    QAction* contentsAction() const { return contents_; } // Help/Contents, F1: the manual
+    QAction* shortcutsAction() const { return shortcuts_; }
+    QAction* aboutAction() const { return about_; }
+    QAction* aboutQtAction() const { return aboutQt_; }
 
     // Undo and Redo come from the undo history, which names them after the
     // step they would undo or redo; they go into the Edit menu with their keys.
@@ -100,4 +105,9 @@ private:
     QAction* fit_ = nullptr;
     QAction* learner_ = nullptr;
     QAction* compare_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    QAction* contents_ = nullptr;
+    QAction* shortcuts_ = nullptr;
+    QAction* about_ = nullptr;
+    QAction* aboutQt_ = nullptr;
 };

@@ -38,6 +38,7 @@
 #include "app/CommandContext.h"
 #include "app/CompareLearnersWindow.h"
 #include "app/FileCommands.h"
+#include "app/HelpWindows.h"
 #include "app/ImageExport.h"
 #include "app/LearnerPage.h"
 #include "app/LearnerSettingsPart.h"
@@ -187,6 +188,7 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
         *this, world_, document_->session(), *ui_, document_->history(), [this] { return files_->Save(); }, this);
     recent_ = new RecentFiles(menu_->recentMenu(), this);
     imageExport_ = new ImageExport(context, *view_, this);
+    help_ = new HelpWindows(*this, *menuBar(), *ui_, HelpWindows::InstalledManualFile(), this);
     document_->Attach({build_, chase_, tables_, files_, live_, learnerSettings_, worldPage_, unsaved_});
     FillExamplesMenu();
     setAcceptDrops(true);
@@ -247,6 +249,7 @@ void MainWindow::Connect()
     connect(o.resetButton(), &QPushButton::clicked, &d, &MazeDocument::ResetTables);
     connect(o.withoutStopButton(), &QPushButton::clicked, &d, &MazeDocument::WithoutStop);
     connect(o.qLearnButton(), &QPushButton::clicked, &d, &MazeDocument::QLearn);
+    connect(o.showTableButton(), &QPushButton::clicked, &d, &MazeDocument::ShowTable);
     BoardWidget* board = boardView_->board();
     connect(board, &BoardWidget::pressed, &d, &MazeDocument::BoardPressed);
     connect(board, &BoardWidget::dragged, &d, &MazeDocument::BoardDragged);
@@ -268,6 +271,10 @@ void MainWindow::Connect()
     connect(m.exportImageAction(), &QAction::triggered, imageExport_, &ImageExport::Export);
     connect(m.exitAction(), &QAction::triggered, this, &MainWindow::Exit);
     connect(m.helpAction(), &QAction::triggered, this, &MainWindow::ShowHelp);
+    connect(m.contentsAction(), &QAction::triggered, help_, &HelpWindows::ShowManual);
+    connect(m.shortcutsAction(), &QAction::triggered, help_, &HelpWindows::ShowShortcuts);
+    connect(m.aboutAction(), &QAction::triggered, help_, &HelpWindows::ShowAbout);
+    connect(m.aboutQtAction(), &QAction::triggered, help_, &HelpWindows::ShowAboutQt);
     connect(m.refreshAction(), &QAction::triggered, this, &MainWindow::RefreshImage);
     connect(m.optionsAction(), &QAction::triggered, this, &MainWindow::ShowOptions);
     connect(m.showPolicyAction(), &QAction::triggered, view_, &ViewCommands::ShowPolicy);
@@ -278,13 +285,7 @@ void MainWindow::Connect()
     connect(o.titleLabel(), &ClickableLabel::clicked, this, &MainWindow::ShowCellNumbers);
     connect(options_, &OptionsPanel::endDrag, this, &MainWindow::RefreshImage);
     connect(o.closeButton(), &QPushButton::clicked, this, &MainWindow::CloseOptions);
-    connect(o.showTableButton(), &QPushButton::clicked, tables_, &TablesAndTraining::ShowTable);
     connect(o.hideTableButton(), &QPushButton::clicked, tables_, &TablesAndTraining::HideTable);
-    connect(files_, &FileCommands::fileUsed, recent_, &RecentFiles::Add);
-    connect(tables_, &TablesAndTraining::catTableChanged, view_, &ViewCommands::CatTableChanged);
-    connect(tables_, &TablesAndTraining::tableShown, this, &MainWindow::FitToBoard);
-    connect(tables_, &TablesAndTraining::trainingFinished, this,
-            [this] { view_->TrainingFinished(tables_->LastTrainingEpisodeSteps(), tables_->LastTrainingSettings()); });
 
     // --- Live training's dock and what it shows ---
     connect(m.liveTrainingAction(), &QAction::triggered, this, [this](bool on) {
@@ -297,19 +298,6 @@ void MainWindow::Connect()
     QDockWidget* liveDock = live_->dock();
     connect(liveDock, &QDockWidget::visibilityChanged, this,
             [this, liveDock] { menu_->liveTrainingAction()->setChecked(!liveDock->isHidden()); });
-    connect(live_, &LiveTrainingControl::started, this, [this] {
-        if (!menu_->showPolicyAction()->isChecked())
-            menu_->showPolicyAction()->trigger();
-    });
-    connect(live_, &LiveTrainingControl::episodesGrew, this, [this](const std::vector<std::int64_t>& steps) {
-        learningCurve()->SetCurve(LearningCurveOf(world_, steps));
-    });
-    connect(live_, &LiveTrainingControl::catTableLearned, tables_, &TablesAndTraining::CatTableLearned);
-    // An edit of the board shows at once with the cat where it trains.
-    connect(board, &BoardWidget::released, live_, [this] {
-        if (live_->live().Active())
-            QTimer::singleShot(0, live_, &LiveTrainingControl::DrawFrame);
-    });
 
     // --- The other docks and windows ---
     connect(m.learnerAction(), &QAction::triggered, this, [this](bool on) {
@@ -336,16 +324,33 @@ void MainWindow::Connect()
 void MainWindow::ShowChanged(MazeDocument::Changes what)
 {
     using Change = MazeDocument::Change;
-    if (what & Change::Restored)
+    if (what & (Change::Restored | Change::CatTable))
         view_->CatTableChanged();
     if (what & (Change::Opened | Change::Restored))
         tables_->MazeOpened();
+    if (what & Change::LiveLearned)
+        tables_->CatTableLearned();
     if (what & (Change::WorldSettings | Change::Cells))
         worldPage_->Refresh();
     if (what & (Change::FileName | Change::SavedState))
         unsaved_->UpdateTitle();
+    if (what & Change::FileUsed)
+        recent_->Add(QFile::decodeName(QByteArray::fromStdString(document_->session().MazeFileName)));
     if (what & Change::BoardSize)
         FitToBoard();
+    if (what & Change::TableShown) {
+        FitToBoard();
+        tables_->GiveDockItsRoom();
+    }
+    if (what & Change::TrainingEnded)
+        view_->TrainingFinished(tables_->LastTrainingCurve(), tables_->LastTrainingSettings());
+    if ((what & Change::LiveStarted) && !menu_->showPolicyAction()->isChecked())
+        menu_->showPolicyAction()->trigger();
+    if (what & Change::LiveEpisodes)
+        learningCurve()->SetCurve(live_->Curve());
+    // An edit of the board shows at once with the cat where it trains.
+    if ((what & Change::Gesture) && live_->live().Active())
+        QTimer::singleShot(0, live_, &LiveTrainingControl::DrawFrame);
 }
 
 void MainWindow::FillExamplesMenu()
@@ -468,7 +473,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     QWidget* focused = QApplication::focusWidget();
     if (!focused || focused->window() != this)
         focused = focusWidget();
-    const bool controlFocused = focused && focused != this && focused->isVisible();
+    // The board takes the arrow keys, Space and Enter for its cursor; a
+    // letter typed there is still the window's.
+    const bool controlFocused = focused && focused != this && focused != boardView_->board() && focused->isVisible();
     if (controlFocused || event->text().isEmpty()) {
         QMainWindow::keyPressEvent(event);
         return;

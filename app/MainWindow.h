@@ -34,6 +34,7 @@ class ChaseControl;
 class ChaseTimer;
 class CompareLearnersWindow;
 class FileCommands;
+class HelpWindows;
 class ImageExport;
 class LearnerPage;
 class LearnerSettingsPart;
@@ -186,6 +187,7 @@ private:
     RecentFiles* recent_ = nullptr;
     WindowMemory* memory_ = nullptr;
     ImageExport* imageExport_ = nullptr;
+    HelpWindows* help_ = nullptr;
 
     bool activated_ = false;
     bool placed_ = false;

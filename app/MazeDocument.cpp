@@ -1,5 +1,7 @@
 #include "app/MazeDocument.h"
 
+#include <QUndoStack>
+
 #include <initializer_list>
 
 #include "app/BuildCommands.h"
@@ -13,11 +15,11 @@
 #include "app/UnsavedChanges.h"
 #include "app/WorldPage.h"
 #include "commands/BoardCommands.h"
+#include "commands/Placing.h"
 #include "drawing/BoardDrawing.h"
 #include "drawing/Canvas.h"
 #include "learn/LearnerSettings.h"
 #include "model/LessonWorld.h"
-#include "model/MazeRecord.h"
 #include "model/RandomSource.h"
 #include "model/UserInterface.h"
 #include "model/World.h"
@@ -28,16 +30,7 @@ namespace {
 // was a click or a drag stroke.
 QString GestureStepName(int paintCode, bool stroke)
 {
-    const char* kind = "Wall";
-    switch (paintCode) {
-    case cellMouse: kind = "Mouse"; break;
-    case cellCat: kind = "Cat"; break;
-    case cellCliff: kind = "Cliff"; break;
-    case cellHole: kind = "Hole"; break;
-    case cellReward: kind = "Reward cell"; break;
-    default: break;
-    }
-    return QString("%1 %2").arg(kind, stroke ? "stroke" : "click");
+    return QString("%1 %2").arg(PlacedKindName(paintCode), stroke ? "stroke" : "click");
 }
 
 } // namespace
@@ -57,6 +50,12 @@ MazeDocument::MazeDocument(World& world, UserInterface& ui, RandomSource& random
         });
         Changed(Maze() | Change::Restored | Change::SavedState);
     });
+    // The stack moves its index after an undone step has put its world
+    // back, and its clean state when a save marks it: the saved state is
+    // said once the stack stands.
+    QUndoStack* stack = &history_->stack();
+    connect(stack, &QUndoStack::indexChanged, this, [this] { Changed(Change::SavedState); });
+    connect(stack, &QUndoStack::cleanChanged, this, [this] { Changed(Change::SavedState); });
 }
 
 MazeDocument::~MazeDocument()
@@ -64,6 +63,7 @@ MazeDocument::~MazeDocument()
     // The history is a child, which QObject deletes after the members; its
     // stack's last signals (the clean state) reach views that read the
     // session, so it goes while the session still lives.
+    disconnect(&history_->stack(), nullptr, this, nullptr);
     delete history_;
     history_ = nullptr;
 }
@@ -75,10 +75,13 @@ void MazeDocument::Attach(const Parts& parts)
     connect(parts.files, &FileCommands::mazeReplaced, this, &MazeDocument::MazeReplaced);
     connect(parts.files, &FileCommands::saved, this, [this] {
         history_->MarkSaved();
-        Changed(Changes(Change::SavedState) | Change::FileName);
+        Changed(Changes(Change::SavedState) | Change::FileName | Change::FileUsed);
     });
+    connect(parts.tables, &TablesAndTraining::trainingFinished, this, [this] { Changed(Change::TrainingEnded); });
     connect(parts.tables, &TablesAndTraining::runEnded, this, &MazeDocument::QLearnEnded);
     connect(parts.live, &LiveTrainingControl::aboutToStart, this, &MazeDocument::LiveStarting);
+    connect(parts.live, &LiveTrainingControl::started, this, [this] { Changed(Change::LiveStarted); });
+    connect(parts.live, &LiveTrainingControl::episodesGrew, this, [this] { Changed(Change::LiveEpisodes); });
     connect(parts.live, &LiveTrainingControl::catTableLearned, this, &MazeDocument::LiveLearned);
     connect(parts.learnerSettings, &LearnerSettingsPart::changed, this,
             [this] { world_.LearnerSpec = FormatLearnerSpec(parts_.learnerSettings->Current()); });
@@ -130,10 +133,15 @@ void MazeDocument::Changed(Changes what)
         emit changed(what);
 }
 
+MazeDocument::Changes MazeDocument::IfRecorded(bool recorded, Changes what)
+{
+    return recorded ? what | Change::SavedState : Changes();
+}
+
 bool MazeDocument::Step(const char* name, Changes what, const std::function<void()>& command)
 {
     const bool recorded = history_->Record(name, command);
-    Changed(recorded ? what | Change::SavedState : Changes());
+    Changed(IfRecorded(recorded, what));
     return recorded;
 }
 
@@ -258,7 +266,7 @@ void MazeDocument::MazeOpened()
     // Another maze: no step of the old history applies, and it is as saved.
     EnterMode(Mode::Idle);
     history_->StartFresh();
-    Changed(Maze() | Change::Opened | Change::FileName | Change::SavedState);
+    Changed(Maze() | Change::Opened | Change::FileName | Change::SavedState | Change::FileUsed);
 }
 
 void MazeDocument::MazeReplaced()
@@ -345,7 +353,7 @@ void MazeDocument::BoardReleased()
     // again.
     if (mode() == Mode::TrainingLive)
         history_->Begin();
-    Changed(recorded ? Changes(Change::Cells) | Change::Robots | Change::SavedState : Changes());
+    Changed(IfRecorded(recorded, Changes(Change::Cells) | Change::Robots) | Change::Gesture);
 }
 
 // --- The chase and the tables ---
@@ -363,19 +371,31 @@ void MazeDocument::StopChase()
     Changed({});
 }
 
+// Update and Without Stop say the cat's table was written also when the
+// text or a row was refused: the value map shows what the table holds.
 void MazeDocument::UpdateTable()
 {
-    Step("Update", Change::Tables, [this] { parts_.tables->UpdateTable(); });
+    const bool recorded = history_->Record("Update", [this] { parts_.tables->UpdateTable(); });
+    Changed(IfRecorded(recorded, Change::Tables) | Change::CatTable);
 }
 
 void MazeDocument::ResetTables()
 {
-    Step("Reset", Change::Tables, [this] { parts_.tables->ResetTables(); });
+    bool cat = false;
+    const bool recorded = history_->Record("Reset", [&] { cat = parts_.tables->ResetTables(); });
+    Changed(IfRecorded(recorded, Change::Tables) | (cat ? Changes(Change::CatTable) : Changes()));
 }
 
 void MazeDocument::WithoutStop()
 {
-    Step("Without Stop", Change::Tables, [this] { parts_.tables->WithoutStop(); });
+    const bool recorded = history_->Record("Without Stop", [this] { parts_.tables->WithoutStop(); });
+    Changed(IfRecorded(recorded, Change::Tables) | Change::CatTable);
+}
+
+void MazeDocument::ShowTable()
+{
+    if (parts_.tables->ShowTable())
+        Changed(Change::TableShown);
 }
 
 void MazeDocument::QLearn()
@@ -397,7 +417,7 @@ void MazeDocument::QLearn()
 void MazeDocument::QLearnEnded()
 {
     const bool recorded = history_->End("Q-Learn");
-    Changed(recorded ? Changes(Change::Tables) | Change::SavedState : Changes());
+    Changed(IfRecorded(recorded, Change::Tables));
 }
 
 // What live training learns is one step from its start to each pause or its
@@ -413,5 +433,5 @@ void MazeDocument::LiveLearned()
     const bool recorded = history_->End("Live training");
     if (mode() == Mode::TrainingLive)
         history_->Begin();
-    Changed(recorded ? Changes(Change::Tables) | Change::SavedState : Changes());
+    Changed(IfRecorded(recorded, Change::Tables) | Change::LiveLearned);
 }

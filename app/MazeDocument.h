@@ -55,6 +55,15 @@ public:
         Learner = 1u << 8,       // the learner a lesson file brought
         Opened = 1u << 9,        // another maze read in (Open, Import): nothing of the views' holds
         Restored = 1u << 10,     // Undo or Redo put an earlier world back, undrawn
+        // What the views show beyond the world itself.
+        CatTable = 1u << 11,      // a table command (Update, Reset, Without Stop) wrote the cat's table
+        LiveLearned = 1u << 12,   // live training paused or ended, having learned into the cat's table
+        LiveStarted = 1u << 13,   // live training began
+        LiveEpisodes = 1u << 14,  // live training's finished episodes grew (LiveTrainingControl::EpisodeSteps)
+        TrainingEnded = 1u << 15, // a Q-Learn run ended and was told (TablesAndTraining::LastTrainingEpisodeSteps)
+        TableShown = 1u << 16,    // the table dock came into view
+        Gesture = 1u << 17,       // a gesture on the board ended, whether or not it changed a cell
+        FileUsed = 1u << 18,      // the maze file of the session's name was opened or saved
     };
     Q_DECLARE_FLAGS(Changes, Change)
     // Everything of the maze.
@@ -78,7 +87,8 @@ public:
 
     // The parts the document runs its commands through, made by the window
     // over context(); the document follows their own signals (a file
-    // opened, a live run's table learned).
+    // opened, a live run's table learned, a run's end) and says them as
+    // changes: no view follows a part.
     struct Parts {
         BuildCommands* build = nullptr;
         ChaseControl* chase = nullptr;
@@ -142,6 +152,7 @@ public slots:
     void ResetTables();
     void WithoutStop();
     void QLearn();
+    void ShowTable();
 
 signals:
     void changed(MazeDocument::Changes what);
@@ -152,6 +163,8 @@ private:
     void EnterMode(Mode next);
     // Runs 'command' as one undo step 'name'; says what changed when it did.
     bool Step(const char* name, Changes what, const std::function<void()>& command);
+    // What a step said when it was recorded ('recorded'), and nothing when not.
+    static Changes IfRecorded(bool recorded, Changes what);
     // Says 'what' changed, and the mode when it differs from the last said.
     void Changed(Changes what);
     void MazeOpened();

@@ -51,6 +51,7 @@ OptionsPanel::OptionsPanel(QWidget* parent) : QFrame(parent)
     speedLabel_->adjustSize();
     speedLabel_->move(std::min(240, width() - 4 - speedLabel_->width()), 62);
     speedEdit_ = Named(new QLineEdit("50", this), "Edit1", 240, 80, 81, 22);
+    speedLabel_->setBuddy(speedEdit_); // the field's name for a screen reader
     go_ = Named(new QPushButton("Go", this), "Button4", 328, 80, 37, 22);
     smartCat_ = Named(new QCheckBox("Smart cat", this), "CheckBox2", 200, 104, 80, 17);
     smartMouse_ = Named(new QCheckBox("Smart mouse", this), "CheckBox1", 280, 104, 92, 17);

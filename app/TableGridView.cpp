@@ -1,5 +1,7 @@
 #include "app/TableGridView.h"
 
+#include <QAbstractButton>
+
 #include "app/TableGridDelegate.h"
 
 #include <QHeaderView>
@@ -12,6 +14,9 @@ TableGridView::TableGridView(QWidget* parent) : QTableView(parent)
 {
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                     QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
+    // The corner button selects the whole table; a screen reader says so.
+    if (auto* corner = findChild<QAbstractButton*>())
+        corner->setAccessibleName("Select all");
 }
 
 QSize TableGridView::sizeHint() const

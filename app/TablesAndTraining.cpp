@@ -101,7 +101,7 @@ bool TablesAndTraining::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-void TablesAndTraining::ShowTable()
+bool TablesAndTraining::ShowTable()
 {
     CommandContext& c = context_;
     bool shown = false;
@@ -114,10 +114,7 @@ void TablesAndTraining::ShowTable()
         dock_->show();
         ::DrawBoard(c.world(), c.canvas());
     });
-    if (shown) {
-        emit tableShown();
-        GiveDockItsRoom();
-    }
+    return shown;
 }
 
 void TablesAndTraining::GiveDockItsRoom()
@@ -159,11 +156,9 @@ void TablesAndTraining::UpdateTable()
         ::UpdateTable(c.world(), grid_,
                       [this] { return options_.shownCatRadio()->isChecked() ? ShownTable::Cat : ShownTable::Mouse; });
     });
-    // Also after a bad text: what was stored before it is shown.
-    emit catTableChanged();
 }
 
-void TablesAndTraining::ResetTables()
+bool TablesAndTraining::ResetTables()
 {
     CommandContext& c = context_;
     bool cat = false, mouse = false;
@@ -178,8 +173,7 @@ void TablesAndTraining::ResetTables()
         ::ResetTables(c.world(), c.random(), choice);
     });
     RefillGrid(cat, mouse);
-    if (cat)
-        emit catTableChanged();
+    return cat;
 }
 
 void TablesAndTraining::WithoutStop()
@@ -188,7 +182,6 @@ void TablesAndTraining::WithoutStop()
     c.Guard([&] { ::RemoveStop(c.world()); });
     // Also after a zero sum: the rows done before it are shown.
     RefillGrid(true, false);
-    emit catTableChanged();
 }
 
 void TablesAndTraining::MazeOpened() { RefillGrid(true, true); }
@@ -274,6 +267,7 @@ std::unique_ptr<TrainingRun> TablesAndTraining::TakeRun()
     // Whatever ended the run (its end, Cancel, closing, an overflow), the
     // window keeps the episodes that ran.
     lastEpisodeSteps_ = run_->trainer().EpisodeSteps();
+    lastCurve_ = LearningCurveOf(run_->trainer().TrainedMaze(), lastEpisodeSteps_);
     progress_.reset();
     commandsOff_.reset();
     return std::move(run_);

@@ -15,6 +15,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/LearningCurve.h"
 #include "learn/LearnerSettings.h"
 #include "learn/TableGrid.h"
 #include "model/Clock.h"
@@ -57,12 +58,20 @@ public:
     // The settings of the last run that began.
     const LearnerSettings& LastTrainingSettings() const { return lastSettings_; }
     const std::vector<std::int64_t>& LastTrainingEpisodeSteps() const { return lastEpisodeSteps_; }
+    // The learning curve of those episodes over the board the run trained on.
+    const LearningCurve& LastTrainingCurve() const { return lastCurve_; }
+
+    // The dock's width for the grid's whole columns, and its height; once
+    // the window has made room for the dock that came into view.
+    void GiveDockItsRoom();
 
 public slots:
-    void ShowTable();
+    // True when the table dock came into view.
+    bool ShowTable();
     void HideTable();
     void UpdateTable();
-    void ResetTables();
+    // True when the cat's table was reset.
+    bool ResetTables();
     void WithoutStop();
     void QLearn();
     // A maze was opened: the grid, when "Show" last filled it, takes the
@@ -73,8 +82,6 @@ public slots:
     void CatTableLearned();
 
 signals:
-    // The table dock was shown: the window may make room for it.
-    void tableShown();
     // A Q-Learn run has ended (finished, cancelled or failed); the episode
     // steps of LastTrainingEpisodeSteps() are those of that run.
     void trainingFinished();
@@ -82,16 +89,11 @@ signals:
     // the window, after the close): what it learned is one step of the
     // history from its start to here.
     void runEnded();
-    // "Update", "Without Stop" or "OK" has changed the cat's table: its
-    // policy, where shown, is drawn again.
-    void catTableChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The dock's width for the grid's whole columns, and its height.
-    void GiveDockItsRoom();
     // One slice of the run going on, then the next on the event loop, or
     // the run's end.
     void RunSlice();
@@ -128,6 +130,7 @@ private:
     SteadyClock clock_;
     bool closing_ = false;
     std::vector<std::int64_t> lastEpisodeSteps_;
+    LearningCurve lastCurve_;
     std::function<ParsedLearner()> settingsSource_;
     LearnerSettings lastSettings_;
     QList<QPointer<QWidget>> alsoDisabled_;

@@ -22,8 +22,6 @@ UnsavedChanges::UnsavedChanges(QWidget& window, const World& world, const EditSe
     : QObject(parent), window_(window), world_(world), session_(session), ui_(ui), history_(history),
       save_(std::move(save))
 {
-    connect(&history_.stack(), &QUndoStack::cleanChanged, this, &UnsavedChanges::UpdateTitle);
-    connect(&history_.stack(), &QUndoStack::indexChanged, this, &UnsavedChanges::UpdateTitle);
 }
 
 QString UnsavedChanges::MazeName() const

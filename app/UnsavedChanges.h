@@ -34,6 +34,8 @@ public:
     bool MayDiscard();
 
 public slots:
+    // The title as the maze and the history stand: the window calls it when
+    // the document says the file's name or the saved state changed.
     void UpdateTitle();
 
 private:

@@ -41,11 +41,11 @@ QRegion ViewCommands::ShowPolicyOver(const QRegion& damage)
     return board.imageCanvas().TakeDamageRegion();
 }
 
-void ViewCommands::TrainingFinished(const std::vector<std::int64_t>& episodeSteps, const LearnerSettings& learner)
+void ViewCommands::TrainingFinished(const LearningCurve& trained, const LearnerSettings& learner)
 {
     // The curve follows every run, shown or not, so it is current when it
     // is; the policy on the board, while shown, shows what the run learned.
-    LearningCurve curve = LearningCurveOf(context_.world(), episodeSteps);
+    LearningCurve curve = trained;
     curve.learner = std::string(LearnerTitle(learner.kind)) + " (" + FormatLearnerSpec(learner) +
                     (learner.untilLearned ? ", until learned)" : ")");
     curve_->SetCurve(curve);

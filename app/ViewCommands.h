@@ -20,6 +20,7 @@ class QWidget;
 
 class CommandContext;
 class LearningCurveWindow;
+struct LearningCurve;
 class ValueLegendView;
 
 class ViewCommands : public QObject {
@@ -43,8 +44,8 @@ public:
 public slots:
     void ShowPolicy();
     void ShowLearningCurve();
-    // A Q-Learn run has ended with these episode steps.
-    void TrainingFinished(const std::vector<std::int64_t>& episodeSteps, const LearnerSettings& learner);
+    // A Q-Learn run with these settings has ended with this curve.
+    void TrainingFinished(const LearningCurve& trained, const LearnerSettings& learner);
     // A table command changed the cat's table: the policy, while shown, is
     // drawn again with the board.
     void CatTableChanged();

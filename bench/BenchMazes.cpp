@@ -45,24 +45,18 @@ std::unique_ptr<World> NewMaze(int width, int height)
 
 std::unique_ptr<World> BlankMaze(int width, int height) { return NewMaze(width, height); }
 
-void Put(World& world, int x, int y, std::uint8_t code)
-{
-    world.Maze.Cells[x][y] = code;
-    world.WorkMaze = world.Maze;
-}
+void Put(World& world, int x, int y, std::uint8_t code) { world.Maze.Cells[x][y] = code; }
 
 void WallRow(World& world, int y, int x1, int x2)
 {
     for (int x = x1; x <= x2; ++x)
         world.Maze.Cells[x][y] = cellWall;
-    world.WorkMaze = world.Maze;
 }
 
 void WallColumn(World& world, int x, int y1, int y2)
 {
     for (int y = y1; y <= y2; ++y)
         world.Maze.Cells[x][y] = cellWall;
-    world.WorkMaze = world.Maze;
 }
 
 std::unique_ptr<World> DefaultMaze()

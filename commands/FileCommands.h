@@ -17,7 +17,7 @@ struct World;
 void OpenNamedMaze(World& world, EditSession& session, Canvas& canvas, FileSystem& files, const std::string& name);
 
 // Open: asks for a file; Cancel does nothing. The file is read and checked
-// before anything changes; then Maze, WorkMaze, the board size, MazeReady and
+// before anything changes; then Maze, the board size, MazeReady and
 // the session's MazeFileName take it, the board is wiped and redrawn, and rows 1..N,
 // entries 0..4, of the stored tables go into the live tables. Robot
 // positions, placing mode, timer, panel and grid are left alone. True when a
@@ -34,7 +34,7 @@ bool OpenMaze(World& world, EditSession& session, UserInterface& ui, Canvas& can
 // Save: asks for a name; Cancel does nothing. Rows 1..N, entries 0..4, of the
 // live tables go into the stored tables, then Maze is written (see
 // WriteMazeFile), the session's MazeFileName takes the name and the board is redrawn.
-// WorkMaze, the board size and MazeReady are left alone.
+// The board size and MazeReady are left alone.
 // Without a maze (nothing created or opened yet) Save refuses with ERefused
 // before it asks for a name. True when the file was written and holds the
 // whole world (a .mzr file written without the lesson cells does not).

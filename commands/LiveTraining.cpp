@@ -17,10 +17,8 @@ const StepReport kNoStep{};
 
 // Whether the board's cells of the live maze differ from the copy the run
 // trains on.
-bool MazeEdited(const World& world)
+bool MazeEdited(const TMazeRecord& a, const TMazeRecord& b)
 {
-    const TMazeRecord& a = world.Maze;
-    const TMazeRecord& b = world.WorkMaze;
     if (a.XSize != b.XSize || a.YSize != b.YSize)
         return true;
     const int columns = ClampSide(a.XSize), rows = ClampSide(a.YSize);
@@ -107,7 +105,7 @@ bool LiveTraining::MazeReplaced() const
 
 bool LiveTraining::FollowEdits()
 {
-    if (!run_ || !MazeEdited(world_))
+    if (!run_ || !MazeEdited(world_.Maze, run_->trainer().TrainedMaze()))
         return false;
     return run_->FollowMaze();
 }
@@ -167,4 +165,8 @@ std::string LiveTraining::StatusText() const
     return text;
 }
 
-std::string LiveTraining::Explanation() const { return ExplainStep(LastStep(), world_.WorkMaze, settings_); }
+std::string LiveTraining::Explanation() const
+{
+    // Without a run there is no step, and no maze to name its cells in.
+    return ExplainStep(LastStep(), run_ ? run_->trainer().TrainedMaze() : world_.Maze, settings_);
+}

@@ -124,7 +124,6 @@ void NewMaze(World& world, EditSession& session, UserInterface& ui, RandomSource
 
     world.BoardWidth = maze.CellSize * maze.XSize;
     world.BoardHeight = maze.CellSize * maze.YSize;
-    world.WorkMaze = maze;
     // A running chase goes on painting the previous board while the boxes are
     // open; the new board, which may be smaller, goes onto a clean one.
     canvas.Erase();

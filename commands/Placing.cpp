@@ -99,6 +99,18 @@ void StartPlacing(World& world, EditSession& session, UserInterface& ui, Canvas&
     }
 }
 
+const char* PlacedKindName(std::int32_t paintCode)
+{
+    switch (paintCode) {
+    case cellMouse: return "Mouse";
+    case cellCat: return "Cat";
+    case cellCliff: return "Cliff";
+    case cellHole: return "Hole";
+    case cellReward: return "Reward cell";
+    default: return "Wall";
+    }
+}
+
 void EndPlacing(World& world, EditSession& session, Canvas& canvas)
 {
     DrawBoard(world, canvas);

@@ -24,6 +24,11 @@ enum class PaintKind {
     Reward, // Build/Reward cell: asks the value first (the last one offered)
 };
 
+// What placing mode places as the undo history names it ("Wall", "Mouse",
+// "Cat", "Cliff", "Hole", "Reward cell"), for the session's code; "Wall"
+// for any other.
+const char* PlacedKindName(std::int32_t paintCode);
+
 // Redraws the board and enters placing mode for 'kind', with the status text
 // that says so. Before any New or Open nothing is placed: Wall says
 // "Select New in menu File" (and draws nothing), the robots only redraw.

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "drawing/BoardLook.h"
 #include "model/ActionRules.h"
 #include "model/Conversions.h"
+#include "model/LessonWorld.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
 
@@ -16,6 +18,20 @@ bool OnBoard(const World& world, int x, int y)
 }
 
 std::string Position(int x, int y) { return "Cell (" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+
+const char* KindName(std::uint8_t code)
+{
+    switch (code) {
+    case cellEmpty: return "empty";
+    case cellWall: return "wall";
+    case cellMouse: return "the mouse";
+    case cellCat: return "the cat";
+    case cellCliff: return "cliff";
+    case cellHole: return "hole";
+    case cellReward: return "reward cell";
+    default: return "unknown";
+    }
+}
 
 } // namespace
 
@@ -45,5 +61,19 @@ std::optional<std::string> PolicyCellReport(const World& world, int x, int y)
         text += FloatToStr(row[a]);
     }
     text += "\nGreedy choice: " + std::string(ActionName(GreedyAction(row)));
+    return text;
+}
+
+std::optional<std::string> CellSpokenText(const World& world, int x, int y)
+{
+    if (!OnBoard(world, x, y))
+        return std::nullopt;
+    const std::uint8_t code = BoardLook(world).Code(x, y);
+    std::string text = Position(x, y) + ": " + KindName(code);
+    const auto s = BoardCellState(world, x, y);
+    if (code == cellWall || !s)
+        return text;
+    text += ", state " + std::to_string(*s);
+    text += ", greedy choice " + std::string(ActionName(GreedyAction(world.Tables.CatTable[*s])));
     return text;
 }

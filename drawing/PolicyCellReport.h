@@ -23,3 +23,9 @@ std::optional<std::int32_t> BoardCellState(const World& world, int x, int y);
 // The text for cell (x, y); none off the board. A cell past the tables' last
 // row says that it has none.
 std::optional<std::string> PolicyCellReport(const World& world, int x, int y);
+
+// One line on cell (x, y) for a screen reader: its position, what it shows,
+// and for a cell the cat can stand on its state number and the greedy
+// choice there: "Cell (4, 2): empty, state 16, greedy choice Right",
+// "Cell (1, 1): wall". None off the board.
+std::optional<std::string> CellSpokenText(const World& world, int x, int y);

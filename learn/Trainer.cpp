@@ -73,7 +73,8 @@ Trainer::Trainer(World& world, RandomSource& random, int episodes) : Trainer(wor
 
 Trainer::Trainer(World& world, RandomSource& random, const LearnerSettings& settings)
     : world_(world), random_(random), settings_(settings),
-      episodes_(settings.untilLearned ? settings.cap : settings.episodes), learner_(std::make_unique<Learners>())
+      episodes_(settings.untilLearned ? settings.cap : settings.episodes), learner_(std::make_unique<Learners>()),
+      trained_(std::make_unique<TMazeRecord>())
 {
 }
 
@@ -93,7 +94,7 @@ std::optional<std::string> Trainer::Begin(std::string_view command)
     const RobotCells robots = FindRobots(maze);
     if (!robots.mouse || !robots.cat)
         return std::string(command) + " needs a mouse and a cat on the maze.";
-    // The live maze is what WorkMaze will hold once the run starts.
+    // The live maze is what the run's copy will hold once it starts.
     const std::optional<int> shortest =
         ShortestPathLength(maze, robots.catX, robots.catY, robots.mouseX, robots.mouseY);
     if (!shortest)
@@ -157,14 +158,14 @@ std::optional<std::string> Trainer::Begin(std::string_view command)
 void Trainer::TakeLiveMaze(bool fresh)
 {
     LocateRobots(world_);
-    world_.WorkMaze = world_.Maze;
+    *trained_ = world_.Maze;
     if (fresh)
-        board_ = TrainingBoard(world_.WorkMaze, world_.Lesson, world_.Robots.MouseX, world_.Robots.MouseY,
-                               world_.Robots.CatX, world_.Robots.CatY, Rewards());
+        board_ = TrainingBoard(*trained_, world_.Lesson, world_.Robots.MouseX, world_.Robots.MouseY, world_.Robots.CatX,
+                               world_.Robots.CatY, Rewards());
     else
-        board_.Retake(world_.WorkMaze, world_.Lesson, world_.Robots.MouseX, world_.Robots.MouseY, world_.Robots.CatX,
+        board_.Retake(*trained_, world_.Lesson, world_.Robots.MouseX, world_.Robots.MouseY, world_.Robots.CatX,
                       world_.Robots.CatY);
-    start_ = StateOf(world_.WorkMaze, std::uint8_t(world_.Robots.CatX), std::uint8_t(world_.Robots.CatY));
+    start_ = StateOf(*trained_, std::uint8_t(world_.Robots.CatX), std::uint8_t(world_.Robots.CatY));
 }
 
 void Trainer::MakeLearner()
@@ -187,7 +188,7 @@ bool Trainer::FollowMaze()
     if (!started_)
         return false;
     const TMazeRecord& maze = world_.Maze;
-    if (maze.XSize != world_.WorkMaze.XSize || maze.YSize != world_.WorkMaze.YSize)
+    if (maze.XSize != trained_->XSize || maze.YSize != trained_->YSize)
         return false;
     const RobotCells robots = FindRobots(maze);
     if (!robots.mouse || !robots.cat)

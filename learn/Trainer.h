@@ -47,7 +47,7 @@ public:
     ~Trainer();
 
     // Checks the live maze and starts a run: locates the robots, copies the
-    // whole live Maze into WorkMaze and takes the board from that copy. With
+    // live Maze (TrainedMaze) and takes the board from that copy. With
     // no maze (XSize 0) throws EDivByZero; when there is nothing to train on
     // (settings out of their ranges, no mouse or no cat, a maze of more than
     // 3500 cells, a mouse the cat cannot reach) returns the text that says
@@ -122,6 +122,9 @@ public:
     std::int32_t StartState() const { return start_; }
     std::int32_t CurrentState() const { return going_.state; }
     const TrainingBoard& Board() const { return board_; }
+    // The run's own copy of the live maze, taken at its start and at each
+    // edit it follows; no record (XSize 0) before the run starts.
+    const TMazeRecord& TrainedMaze() const { return *trained_; }
 
     // After the run: the message counting the episodes cut at the step
     // limit, when there were any.
@@ -148,7 +151,7 @@ private:
     void EndEpisodeOf(Learner& learner);
     // The learner the settings name, over context_.
     void MakeLearner();
-    // The live maze into WorkMaze, the robots located, and the board and the
+    // The live maze into trained_, the robots located, and the board and the
     // start taken from that copy: the one place a run reads the live maze.
     // 'fresh': a new board; otherwise the board's tables stay where they are.
     void TakeLiveMaze(bool fresh);
@@ -163,6 +166,7 @@ private:
     bool recording_ = false;
     std::unique_ptr<StepRecorder> recorder_;
 
+    std::unique_ptr<TMazeRecord> trained_; // about 340 kB: the heap's
     TrainingBoard board_;
     std::int32_t start_ = 0;
     std::int64_t stepLimit_ = 0;

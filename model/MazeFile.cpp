@@ -71,7 +71,6 @@ void TakeMazeRecord(World& world, const TMazeRecord& maze)
     world.Lesson.beneathCat = CellBeneathCat{}; // the new board's cat stands on what it shows
     world.BoardWidth = world.Maze.CellSize * world.Maze.XSize;
     world.BoardHeight = world.Maze.CellSize * world.Maze.YSize;
-    world.WorkMaze = world.Maze;
     world.MazeReady = true;
 
     const int rows = TableRowsInUse(world);

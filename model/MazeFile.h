@@ -37,8 +37,8 @@ void WriteMazeFile(FileSystem& files, const std::string& path, const TMazeRecord
 // DocumentSaveName keeps a lesson file's name as it is).
 std::string MazeSaveName(const std::string& chosen);
 
-// What Open does with a record that was read and checked: Maze and WorkMaze
-// take it, the board size follows its cell size, MazeReady is set, and rows
+// What Open does with a record that was read and checked: Maze takes it,
+// the board size follows its cell size, MazeReady is set, and rows
 // 1..N, entries 0..4, of both stored tables go into the live tables (row 0,
 // entry 5 and the rows above N keep theirs); the lesson cell under the cat
 // is forgotten (the record's cat stands on nothing). No drawing; the file's

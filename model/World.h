@@ -1,9 +1,10 @@
 #pragma once
 // All world state of the program in one value, in parts of their own types:
-// the board, the trainer's copy, the robots' places, the lesson world, the
-// live tables and the chase's memory. The program holds one World, each test
+// the board, the robots' places, the lesson world, the live tables and the
+// chase's memory (a training run keeps its own copy of the board,
+// Trainer::TrainedMaze). The program holds one World, each test
 // builds its own; the window's editing state sits beside it
-// (model/EditSession.h). About 1 MB: allocate it on the heap
+// (model/EditSession.h). About 750 kB: allocate it on the heap
 // (std::make_unique<World>()).
 
 #include <cstdint>
@@ -16,8 +17,7 @@
 #include "model/RobotPlaces.h"
 
 struct World {
-    TMazeRecord Maze{};     // the live maze: drawn, edited, simulated and saved
-    TMazeRecord WorkMaze{}; // the trainer's copy, taken by New, Open and each training run
+    TMazeRecord Maze{}; // the live maze: drawn, edited, simulated and saved
 
     RobotPlaces Robots{}; // set by LocateRobots and the move step; the cat's start by Simulate/Start
 

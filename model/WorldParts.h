@@ -9,16 +9,15 @@ template <typename A, typename B, typename F>
 void ForEachWorldPart(A& a, B& b, F&& part)
 {
     part(0, a.Maze, b.Maze);
-    part(1, a.WorkMaze, b.WorkMaze);
-    part(2, a.Tables.MouseTable, b.Tables.MouseTable);
-    part(3, a.Tables.CatTable, b.Tables.CatTable);
-    part(4, a.Robots.MouseX, b.Robots.MouseX);
-    part(5, a.Robots.MouseY, b.Robots.MouseY);
-    part(6, a.Robots.CatX, b.Robots.CatX);
-    part(7, a.Robots.CatY, b.Robots.CatY);
-    part(8, a.BoardWidth, b.BoardWidth);
-    part(9, a.BoardHeight, b.BoardHeight);
-    part(10, a.MazeReady, b.MazeReady);
-    part(11, a.Lesson, b.Lesson);
-    part(12, a.LearnerSpec, b.LearnerSpec);
+    part(1, a.Tables.MouseTable, b.Tables.MouseTable);
+    part(2, a.Tables.CatTable, b.Tables.CatTable);
+    part(3, a.Robots.MouseX, b.Robots.MouseX);
+    part(4, a.Robots.MouseY, b.Robots.MouseY);
+    part(5, a.Robots.CatX, b.Robots.CatX);
+    part(6, a.Robots.CatY, b.Robots.CatY);
+    part(7, a.BoardWidth, b.BoardWidth);
+    part(8, a.BoardHeight, b.BoardHeight);
+    part(9, a.MazeReady, b.MazeReady);
+    part(10, a.Lesson, b.Lesson);
+    part(11, a.LearnerSpec, b.LearnerSpec);
 }

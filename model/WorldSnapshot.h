@@ -1,8 +1,8 @@
 #pragma once
 // A copy of everything of the world that an undoable step may change: the
-// live maze, the trainer's copy, both live tables, the robots' places, the
+// live maze, both live tables, the robots' places, the
 // board's size and whether a maze exists. The file name, placing mode and
-// the chase's directions are not the maze's and are left out. About 1 MB:
+// the chase's directions are not the maze's and are left out. About 700 kB:
 // held by pointer.
 
 #include <cstdint>
@@ -19,7 +19,6 @@ struct World;
 
 struct WorldSnapshot {
     TMazeRecord Maze{};
-    TMazeRecord WorkMaze{};
     LiveTables Tables{};
     RobotPlaces Robots{}; // the four positions; the cat's start is the chase's and stays out
     std::int32_t BoardWidth = 0, BoardHeight = 0;

@@ -1,6 +1,6 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# check_deb.sh CPACK BUILD WORK "PROGRAMS"
+# check_deb.sh CPACK BUILD WORK "PROGRAMS" [python]
 # Builds the Debian package of BUILD, unpacks it into a scratch root and
 # checks what it holds, its dependencies, and that the installed tools run:
 # their --version and a picture of an installed example.
@@ -9,6 +9,7 @@ cpack=$1
 build=$2
 work=$3
 programs=$4
+python=${5:-} # "python": the build has the Python module
 here=$(cd "$(dirname "$0")" && pwd)
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -29,7 +30,7 @@ done
 [ "$(dpkg-deb -f "$deb" Homepage)" = https://mazora.org ] || fail "the homepage is $(dpkg-deb -f "$deb" Homepage)"
 
 dpkg-deb -x "$deb" "$work/root"
-sh "$here/check_tree.sh" "$work/root/usr" "$here/.." "$programs"
+sh "$here/check_tree.sh" "$work/root/usr" "$here/.." "$programs" "$python"
 
 example="$work/root/usr/share/mazora/examples/dyna-maze.mzr"
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \

@@ -1,6 +1,6 @@
 #!/bin/sh
 # SPDX-License-Identifier: GPL-3.0-or-later
-# check_tree.sh PREFIX SOURCE "PROGRAMS"
+# check_tree.sh PREFIX SOURCE "PROGRAMS" [python]
 # Checks an installed tree (a prefix such as /usr, or where one was unpacked):
 # exactly the expected files, the validators' verdicts, each program's
 # --version answered without a display, and a desktop built from the tree
@@ -9,6 +9,7 @@ set -eu
 prefix=$1
 source=$2
 programs=$3
+python=${4:-}  # "python": the build has the Python module
 id=org.mazora.Mazora
 fail() { echo "FAIL: $*" >&2; exit 1; }
 scratch=$(mktemp -d)
@@ -28,6 +29,15 @@ trap 'rm -rf "$scratch"' EXIT
   done
   for e in "$source"/examples/*.mzr "$source"/examples/*.mzl; do
     echo "share/mazora/examples/$(basename "$e")"
+  done
+  if [ "$python" = python ]; then
+    for f in "$source"/python/mazora/*.py; do
+      echo "lib/python3/dist-packages/mazora/$(basename "$f")"
+    done
+    echo "lib/python3/dist-packages/mazora/_mazora$(/usr/bin/python3 -c 'import sysconfig; print(sysconfig.get_config_var("EXT_SUFFIX"))')"
+  fi
+  for m in index.html policy.png curve.png cliff-walking.png; do
+    echo "share/help/C/mazora/$m"
   done
 } | sort >"$scratch/expected"
 (cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort) >"$scratch/actual"
@@ -54,6 +64,14 @@ for p in $programs; do
   # Made by gzip -9n: no name, no time stamp (flags and time 0), best compression (2).
   [ "$(od -An -tx1 -j3 -N7 "$page" | tr -d ' ')" = 00000000000203 ] || fail "man page of $p is not gzipped -9n"
 done
+# Debian's python3 imports the module from the tree and trains on an installed example.
+if [ "$python" = python ]; then
+  PYTHONPATH="$prefix/lib/python3/dist-packages" /usr/bin/python3 -c "
+import mazora
+world = mazora.open('$prefix/share/mazora/examples/dyna-maze.mzr')
+assert mazora.train(world, episodes=5, seed=1).episodes == 5
+" || fail "python3 does not import mazora from the tree"
+fi
 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$prefix/bin/mazora" --help | grep -q 'FILE.mzr' ||
   fail "mazora --help does not name FILE.mzr"
 

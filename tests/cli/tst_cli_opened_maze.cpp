@@ -42,7 +42,7 @@ void TestCliOpenedMaze::init()
     WriteTestMaze(Path("board.mzr"), kBoard, 17);
 }
 
-// Maze, WorkMaze, board size, MazeReady and the live tables (rows 1..N,
+// Maze, board size, MazeReady and the live tables (rows 1..N,
 // entries 0..4 from the file, the rest as a fresh world holds them); Open
 // names the file the tool was given.
 void TestCliOpenedMaze::openingTakesWhatOpenTakes()
@@ -57,7 +57,6 @@ void TestCliOpenedMaze::openingTakesWhatOpenTakes()
 
     const std::unique_ptr<World> tool = OpenMazeFile(RealFileSystem(), path);
     QVERIFY(SameBytes(tool->Maze, opened->Maze));
-    QVERIFY(SameBytes(tool->WorkMaze, opened->WorkMaze));
     QVERIFY(SameBytes(tool->Tables.MouseTable, opened->Tables.MouseTable));
     QVERIFY(SameBytes(tool->Tables.CatTable, opened->Tables.CatTable));
     QCOMPARE(tool->BoardWidth, opened->BoardWidth);

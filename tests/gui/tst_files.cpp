@@ -95,7 +95,6 @@ void TestFiles::saveThenOpenBringsTheMazeBackOnTheBoard()
 
     QVERIFY(f.ui.errors.empty());
     QVERIFY(SameBytes(f.W().Maze, saved->Maze));
-    QVERIFY(SameBytes(f.W().WorkMaze, saved->Maze));
     QCOMPARE(f.W().BoardWidth, 6 * 16);
     QCOMPARE(f.W().BoardHeight, 4 * 16);
     QCOMPARE(f.S().MazeFileName, PathOf("chase.mzr"));
@@ -247,7 +246,6 @@ void TestFiles::failedOpenChangesNothingAndSaysWhy()
     QCOMPARE(f.ui.errors, std::vector<std::string>{error.toStdString()});
     QVERIFY(f.Image() == image);
     QVERIFY(SameBytes(f.W().Maze, before->Maze));
-    QVERIFY(SameBytes(f.W().WorkMaze, before->WorkMaze));
     QVERIFY(SameBytes(f.W().Tables.MouseTable, before->Tables.MouseTable));
     QVERIFY(SameBytes(f.W().Tables.CatTable, before->Tables.CatTable));
     QCOMPARE(f.W().BoardWidth, before->BoardWidth);

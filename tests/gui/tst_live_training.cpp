@@ -86,6 +86,7 @@ private slots:
     void pauseStopsTrainingAndDrawing();
     void stepAdvancesOneStepExplainedByTheTable();
     void aWallPlacedWhilePausedIsMetByTheNextStep();
+    void aWallUndoneWhilePausedIsGoneForTheNextStep();
     void stepEpisodeEndsExactlyOneEpisode();
     void aFinishedRunIsOverAndEachButtonStartsANewOne_data();
     void aFinishedRunIsOverAndEachButtonStartsANewOne();
@@ -225,6 +226,34 @@ void TestLiveTraining::aWallPlacedWhilePausedIsMetByTheNextStep()
     // The wall is drawn, the cat still on its cell.
     QVERIFY(f.AllPixels(SquareOfCell(3, 2, 20), QColor(0, 0, 0)));
     QVERIFY(f.AnyPixel(SquareOfCell(2, 2, 20), QColor(0, 0, 255)));
+}
+
+// The run has met a wall placed while paused; Undo of the step it learned
+// and of the wall click puts the maze back, and the next greedy step to
+// the right passes where the wall was.
+void TestLiveTraining::aWallUndoneWhilePausedIsGoneForTheNextStep()
+{
+    FormFixture f;
+    LoadRoom(f);
+    StartLive(f, 0);
+    f.Click(Live(f).panel()->pauseButton());
+    const std::int32_t start = StateOf(f.W().Maze, 2, 2);
+    f.Trigger("Wall");
+    f.ClickBoard(2 * 20 + 10, 1 * 20 + 10);
+    f.random.reals = {0.1};
+    f.Click(Live(f).panel()->stepButton());
+    QCOMPARE(Live(f).live().LastStep().next, start);
+    QCOMPARE(f.Form().history().stack().count(), 2);
+    f.Trigger(f.Form().menu().undoAction()); // what the step learned
+    f.Trigger(f.Form().menu().undoAction()); // the wall click
+    QCOMPARE(f.W().Maze.Cells[3][2], cellEmpty);
+
+    f.random.reals = {0.1};
+    f.Click(Live(f).panel()->stepButton());
+    const StepReport& step = Live(f).live().LastStep();
+    QCOMPARE(step.s, start);
+    QCOMPARE(int(step.a), int(actRight));
+    QCOMPARE(step.next, StateOf(f.W().Maze, 3, 2));
 }
 
 void TestLiveTraining::stepEpisodeEndsExactlyOneEpisode()

@@ -124,7 +124,7 @@ void TestMainWindow::menuCaptionsAreInOrder_data()
 {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("captions");
-    QTest::newRow("bar") << "" << QStringList{"File", "Edit", "Build", "Refresh Image", "Simulate", "View"};
+    QTest::newRow("bar") << "" << QStringList{"File", "Edit", "Build", "Refresh Image", "Simulate", "View", "Help"};
     QTest::newRow("File") << "File1" << QStringList{"New", "Open",      "Open Recent",       "Examples",        "Save",
                                                     "",    "Import...", "Export maze as...", "Export image...", "",
                                                     "Exit"};
@@ -135,7 +135,7 @@ void TestMainWindow::menuCaptionsAreInOrder_data()
 }
 
 // The menu items and their captions, in the listed order; View, Edit, Random
-// maze and the File items beyond New, Open, Save and Exit are the program's additions.
+// maze, Help and the File items beyond New, Open, Save and Exit are the program's additions.
 void TestMainWindow::menuCaptionsAreInOrder()
 {
     QFETCH(QString, menu);
@@ -666,7 +666,7 @@ void TestMainWindow::boardReportsLeftClicksInImagePixels_data()
     QTest::newRow("middle") << int(Qt::MiddleButton) << false;
 }
 
-// Only a left click on the board is a board click, at its image pixel; the board takes no focus.
+// Only a left click on the board is a board click, at its image pixel; a click takes no focus.
 void TestMainWindow::boardReportsLeftClicksInImagePixels()
 {
     QFETCH(int, button);
@@ -677,7 +677,9 @@ void TestMainWindow::boardReportsLeftClicksInImagePixels()
     QCOMPARE(spy.count(), reported ? 1 : 0);
     if (reported)
         QCOMPARE(spy.front(), (QList<QVariant>{33, 44}));
-    QCOMPARE(f.Form().board()->focusPolicy(), Qt::NoFocus);
+    // Only Tab brings the keyboard to the board: a click takes no focus.
+    QVERIFY(!(f.Form().board()->focusPolicy() & Qt::ClickFocus));
+    QVERIFY(!f.Form().board()->hasFocus());
 }
 
 void TestMainWindow::guardShowsErrorsAndTheProgramGoesOn_data()

@@ -409,8 +409,7 @@ private:
         ++failedOpens_;
         const World& before = *pendingOpen_->before;
         const World& now = W();
-        if (!SameBytes(now.Maze, before.Maze) || !SameBytes(now.WorkMaze, before.WorkMaze) ||
-            !SameBytes(now.Tables.MouseTable, before.Tables.MouseTable) ||
+        if (!SameBytes(now.Maze, before.Maze) || !SameBytes(now.Tables.MouseTable, before.Tables.MouseTable) ||
             !SameBytes(now.Tables.CatTable, before.Tables.CatTable) || now.MazeReady != before.MazeReady ||
             now.BoardWidth != before.BoardWidth || now.BoardHeight != before.BoardHeight ||
             f_.S().MazeFileName != pendingOpen_->beforeName)
@@ -429,9 +428,9 @@ private:
                                EncodeMaze(w.Maze).begin())) {
             Fail(QStringLiteral("after Open of %1 the maze in memory is not the file's")
                      .arg(QString::fromStdString(pendingOpen_->path)));
-        } else if (!SameBytes(w.WorkMaze, w.Maze) || w.BoardWidth != w.Maze.CellSize * w.Maze.XSize ||
-                   w.BoardHeight != w.Maze.CellSize * w.Maze.YSize || !w.MazeReady) {
-            Fail(QStringLiteral("after Open the working copy or the board size disagrees with the maze"));
+        } else if (w.BoardWidth != w.Maze.CellSize * w.Maze.XSize || w.BoardHeight != w.Maze.CellSize * w.Maze.YSize ||
+                   !w.MazeReady) {
+            Fail(QStringLiteral("after Open the board size disagrees with the maze"));
         } else {
             for (int s = 1; s <= TableRowsInUse(w); ++s)
                 for (int a = 0; a < ActionCount; ++a)

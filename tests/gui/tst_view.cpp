@@ -208,7 +208,7 @@ void TestView::viewMenuFollowsSimulateWithBothItemsOff()
     QStringList menus;
     for (QAction* action : f.form->menuBar()->actions())
         menus << action->text();
-    QCOMPARE(menus, (QStringList{"File", "Edit", "Build", "Refresh Image", "Simulate", "View"}));
+    QCOMPARE(menus, (QStringList{"File", "Edit", "Build", "Refresh Image", "Simulate", "View", "Help"}));
     QStringList items;
     for (QAction* action : f.form->menu().viewMenu()->actions()) {
         if (action->isSeparator())

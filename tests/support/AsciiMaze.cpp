@@ -38,7 +38,6 @@ void LoadAscii(World& world, const std::vector<std::string>& rows, std::uint8_t 
     }
     world.BoardWidth = m.CellSize * m.XSize;
     world.BoardHeight = m.CellSize * m.YSize;
-    world.WorkMaze = world.Maze;
     world.MazeReady = true;
     LocateRobots(world);
 }

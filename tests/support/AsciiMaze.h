@@ -7,7 +7,7 @@
 //                      "#####"});
 //
 // sets XSize/YSize from the picture, CellSize (20 unless given), the board
-// size, the cells (everything else empty), copies Maze into WorkMaze and
+// size, the cells (everything else empty) and
 // locates the robots. Tables are left as they are.
 
 #include <cstdint>

@@ -146,7 +146,6 @@ protected:
     static void ExpectSameWorld(const EditedWorld& now, const EditedWorld& expected)
     {
         EXPECT_TRUE(SameBytes(now.Maze, expected.Maze)) << "the maze in memory changed";
-        EXPECT_TRUE(SameBytes(now.WorkMaze, expected.WorkMaze));
         EXPECT_TRUE(SameBytes(now.Tables.MouseTable, expected.Tables.MouseTable));
         EXPECT_TRUE(SameBytes(now.Tables.CatTable, expected.Tables.CatTable));
         EXPECT_EQ(now.MazeReady, expected.MazeReady);

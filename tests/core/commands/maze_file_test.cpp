@@ -247,7 +247,6 @@ TEST_F(MazeFileTest, SaveThenOpenRestoresTheMaze)
     EXPECT_EQ(other->Maze.XSize, 7);
     EXPECT_EQ(other->Maze.YSize, 4);
     EXPECT_EQ(other->Maze.CellSize, 17);
-    EXPECT_TRUE(SameBytes(other->WorkMaze, other->Maze));
     EXPECT_EQ(other->BoardWidth, 7 * 17);
     EXPECT_EQ(other->BoardHeight, 4 * 17);
     EXPECT_TRUE(other->MazeReady);
@@ -376,7 +375,6 @@ TEST_P(FailedOpen, ChangesNothingAndSaysWhy)
             EXPECT_EQ(ErrorBoxText(e.what()), c.text + ".");
         }
         EXPECT_TRUE(SameBytes(world->Maze, before->Maze));
-        EXPECT_TRUE(SameBytes(world->WorkMaze, before->WorkMaze));
         EXPECT_TRUE(SameBytes(world->Tables.MouseTable, before->Tables.MouseTable));
         EXPECT_TRUE(SameBytes(world->Tables.CatTable, before->Tables.CatTable));
         EXPECT_EQ(world->MazeReady, before->MazeReady);
@@ -492,10 +490,9 @@ TEST_F(MazeFileTest, OpenReadsThroughAReadOnlyHandle)
 }
 
 // Save refreshes the stored board rows from the live tables and writes the
-// record; WorkMaze, the board size and MazeReady are not Save's business.
+// record; the board size and MazeReady are not Save's business.
 TEST_F(MazeFileTest, SaveTouchesOnlyTheStoredTablesAndTheName)
 {
-    w->WorkMaze.Cells[3][3] = cellWall; // differs from Maze, and must keep differing
     w->BoardWidth = 1234;
     w->MazeReady = false;
     w->Maze.StoredMouseTable[0][0] = 9.5; // unused parts of the record are written as held
@@ -505,7 +502,6 @@ TEST_F(MazeFileTest, SaveTouchesOnlyTheStoredTablesAndTheName)
     Save(PathOf("plain.mzr"), disk);
 
     EXPECT_EQ(ReadBytes(folder / "plain.mzr"), ImageOfFixture());
-    EXPECT_TRUE(SameBytes(w->WorkMaze, before->WorkMaze));
     EXPECT_TRUE(SameBytes(w->Tables.MouseTable, before->Tables.MouseTable));
     EXPECT_TRUE(SameBytes(w->Tables.CatTable, before->Tables.CatTable));
     EXPECT_EQ(w->BoardWidth, 1234);
@@ -618,7 +614,6 @@ TEST_P(FailedSave, KeepsTheOldFile)
     EXPECT_EQ(ReadBytes(folder / "maze.mzr"), old);
     EXPECT_EQ(FolderListing(folder), std::vector<std::string>{"maze.mzr"});
     EXPECT_EQ(w->MazeFileName, "before.mzr");
-    EXPECT_TRUE(SameBytes(w->WorkMaze, before->WorkMaze));
     EXPECT_TRUE(canvas.calls.empty()) << "no redraw after a failure";
     // The stored tables are refreshed before the write, failed or not.
     EXPECT_EQ(w->Maze.StoredCatTable[5][2], w->Tables.CatTable[5][2]);

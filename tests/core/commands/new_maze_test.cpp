@@ -133,7 +133,6 @@ TEST_F(NewMazeTest, DefaultsBuildTheBorderedBoardAndSeedBothTables)
                 expected = cellWall;
             ASSERT_EQ(m.Cells[x][y], expected) << x << "," << y;
         }
-    EXPECT_TRUE(SameBytes(w->WorkMaze, w->Maze));
     EXPECT_TRUE(w->MazeReady);
     EXPECT_EQ(CallsAfterLastErase(canvas), RedrawCalls(*w));
 
@@ -298,7 +297,6 @@ TEST_P(NewMazeAbandonTest, CancelOrBadAnswerLeavesTheMazeAsItWas)
     EXPECT_EQ(error, c.error);
     EXPECT_TRUE(ui.inputAnswers.empty());
     EXPECT_TRUE(SameBytes(w->Maze, before->Maze));
-    EXPECT_TRUE(SameBytes(w->WorkMaze, before->WorkMaze));
     EXPECT_TRUE(SameBytes(w->Tables.MouseTable, before->Tables.MouseTable));
     EXPECT_TRUE(SameBytes(w->Tables.CatTable, before->Tables.CatTable));
     EXPECT_EQ(w->BoardWidth, before->BoardWidth);
@@ -400,7 +398,6 @@ TEST_F(ClearTest, YesSaysSoThenEmptiesTheGridAndRedraws)
     TMazeRecord cellsRestored = w->Maze;
     std::memcpy(cellsRestored.Cells, before->Maze.Cells, sizeof cellsRestored.Cells);
     EXPECT_TRUE(SameBytes(cellsRestored, before->Maze));
-    EXPECT_TRUE(SameBytes(w->WorkMaze, before->WorkMaze));
     EXPECT_TRUE(SameBytes(w->Tables.CatTable, before->Tables.CatTable));
     EXPECT_TRUE(SameBytes(w->Tables.MouseTable, before->Tables.MouseTable));
     EXPECT_EQ(w->Robots.MouseX, before->Robots.MouseX);

@@ -255,7 +255,7 @@ void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 class TrainerRefusalTest : public testing::TestWithParam<RefusalCase> {};
 
 // Nothing to hunt, or nothing that can reach it: a message, and not a weight,
-// a position, a working-copy cell or a random draw changes.
+// a position or a random draw changes.
 TEST_P(TrainerRefusalTest, SaysSoAndChangesNothing)
 {
     const RefusalCase c = GetParam();
@@ -263,7 +263,6 @@ TEST_P(TrainerRefusalTest, SaysSoAndChangesNothing)
     LoadAscii(*world, c.maze);
     FillTable(world->Tables.CatTable, 0.2);
     world->Robots.MouseX = world->Robots.MouseY = world->Robots.CatX = world->Robots.CatY = 9;
-    world->WorkMaze.Cells[2][2] = 7;
     auto before = std::make_unique<World>(*world);
     ScriptedRandom random;
     ScriptedUi ui;
@@ -271,7 +270,7 @@ TEST_P(TrainerRefusalTest, SaysSoAndChangesNothing)
     EXPECT_EQ(ui.messages, std::vector<std::string>{c.message});
     EXPECT_TRUE(random.draws.empty());
     EXPECT_TRUE(SameBytes(before->Tables.CatTable, world->Tables.CatTable));
-    EXPECT_TRUE(SameBytes(before->WorkMaze, world->WorkMaze));
+    EXPECT_TRUE(SameBytes(before->Maze, world->Maze));
     EXPECT_EQ(world->Robots.CatX, 9);
     EXPECT_EQ(world->Robots.MouseY, 9);
 }
@@ -321,20 +320,19 @@ TEST(Trainer, TakesTheLiveMazeIntoTheWorkingCopyAndKeepsItsSnapshot)
 {
     auto world = std::make_unique<World>();
     LoadAscii(*world, {"#####", "#C..#", "#..M#", "#####"});
-    world->WorkMaze.Cells[3][2] = cellWall; // a stale working copy
     world->Maze.Cells[2][3] = cellWall;
     world->Robots.CatX = world->Robots.CatY = 0;
     Xoshiro256 random{1};
     Trainer trainer(*world, random);
     ASSERT_FALSE(trainer.Begin());
-    EXPECT_TRUE(SameBytes(world->WorkMaze, world->Maze));
+    EXPECT_TRUE(SameBytes(trainer.TrainedMaze(), world->Maze));
     EXPECT_EQ(world->Robots.CatX, 2);
     EXPECT_EQ(world->Robots.CatY, 2);
     const std::int32_t cat = trainer.StartState();
     EXPECT_EQ(trainer.Board().Next(cat, actRight), cat + 1);
     EXPECT_EQ(trainer.Board().Next(cat, actDown), cat);
 
-    world->Maze.Cells[3][2] = world->WorkMaze.Cells[3][2] = cellWall;
+    world->Maze.Cells[3][2] = cellWall;
     EXPECT_EQ(trainer.Board().Next(cat, actRight), cat + 1);
 }
 
@@ -447,7 +445,6 @@ TEST(Trainer, WallsDrawnAfterTheMazeWasMadeAreLearned)
     ScriptedUi ui;
     RunTraining(*world, random, ui);
     EXPECT_TRUE(ui.messages.empty());
-    EXPECT_EQ(world->WorkMaze.Cells[10][5], cellWall);
     const int shortest = 17 + 4 + 4; // down to the gap below the wall and back up
     ASSERT_EQ(ShortestPathLength(world->Maze, 2, 6, 19, 6), shortest);
     const int ticks = GreedyChaseTicks(*world, 3 * shortest);

@@ -197,7 +197,6 @@ std::unique_ptr<World> MakeMaze(const GeneratedMaze& m)
     LoadAscii(*world, BorderedBoard(m.xs, m.ys, 2, 2, m.xs - 1, m.ys - 1));
     Xoshiro256 random(m.seed);
     GenerateMaze(world->Maze, random, m.loopPercent);
-    world->WorkMaze = world->Maze;
     LocateRobots(*world);
     Xoshiro256 tables(m.seed + 1);
     for (int s = 0; s < TableRowCount; ++s)
@@ -290,7 +289,6 @@ TEST_P(UntilLearnedTest, EndsOnAShortestWay)
     std::unique_ptr<World> world = MakeMaze(c.maze);
     if (c.serpentine) {
         LoadAscii(*world, Serpentine(c.serpentine == 1));
-        world->WorkMaze = world->Maze;
     }
     const std::optional<int> shortest = ShortestPathLength(world->Maze, world->Robots.CatX, world->Robots.CatY,
                                                            world->Robots.MouseX, world->Robots.MouseY);

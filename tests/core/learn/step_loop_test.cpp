@@ -63,7 +63,6 @@ RunResult RunOnce(const LoopCase& c, bool forwarded, bool record, std::int64_t s
         out.world->Lesson.wind[std::size_t(c.windColumn)] = 1;
     if (c.cliffX != 0) {
         out.world->Maze.Cells[c.cliffX][4] = cellCliff;
-        out.world->WorkMaze = out.world->Maze;
     }
     LearnerSettings settings = DefaultSettings(c.kind);
     settings.episodes = 40;

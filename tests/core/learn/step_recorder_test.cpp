@@ -177,7 +177,7 @@ TEST(StepReport, SaysWhenSweepingPutsItsPlanningOff)
         ASSERT_FALSE(trainer.Begin());
         ASSERT_EQ(trainer.Run(1), 1);
         const StepReport& step = trainer.Recorder()->Last();
-        const std::string text = ExplainStep(step, world->WorkMaze, trainer.Settings());
+        const std::string text = ExplainStep(step, trainer.TrainedMaze(), trainer.Settings());
         const bool untried = explore == Exploration::Untried;
         EXPECT_EQ(step.planningPutOff, untried);
         EXPECT_EQ(text.find("put off") != std::string::npos, untried) << text;
@@ -189,11 +189,11 @@ TEST(StepReport, ExplainsTheNumbers)
 {
     Corridor c(LearnerKind::QLearning);
     const StepReport& step = c.Step(actRight);
-    const std::string text = ExplainStep(step, c.world->WorkMaze, c.trainer->Settings());
+    const std::string text = ExplainStep(step, c.trainer->TrainedMaze(), c.trainer->Settings());
     for (const char* part : {"s = 1 (1, 1)", "a = Right, greedy", "r = 0", "s' = 2 (2, 1)", "old Q(s, a) = 0", "= 0.36",
                              "= 0.18", "max Q(s'"})
         EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
-    EXPECT_EQ(ExplainStep(StepReport{}, c.world->WorkMaze, c.trainer->Settings()), "No step yet.");
+    EXPECT_EQ(ExplainStep(StepReport{}, c.trainer->TrainedMaze(), c.trainer->Settings()), "No step yet.");
 }
 
 TEST(StepTrail, HoldsTheEpisodesCellsOnceEach)
@@ -258,7 +258,7 @@ TEST(FollowMaze, TakesWallsMouseAndCatAsEdited)
     world->Maze.Cells[3][2] = cellWall;
     ASSERT_TRUE(trainer.FollowMaze());
     EXPECT_EQ(trainer.Board().Next(start, actRight), start);
-    EXPECT_EQ(world->WorkMaze.Cells[3][2], cellWall);
+    EXPECT_EQ(trainer.TrainedMaze().Cells[3][2], cellWall);
 
     // The mouse moved: a new goal and the episode again from the start.
     world->Maze.Cells[6][4] = cellEmpty;

@@ -50,7 +50,6 @@ TEST_P(SnapshotChange, IsSeenAndPutBack)
     RestoreSnapshot(*w, *snapshot);
     EXPECT_TRUE(SameAsSnapshot(*w, *snapshot));
     EXPECT_TRUE(SameBytes(w->Maze, original->Maze));
-    EXPECT_TRUE(SameBytes(w->WorkMaze, original->WorkMaze));
     EXPECT_TRUE(SameBytes(w->Tables.MouseTable, original->Tables.MouseTable));
     EXPECT_TRUE(SameBytes(w->Tables.CatTable, original->Tables.CatTable));
     EXPECT_EQ(w->Robots.CatX, original->Robots.CatX);
@@ -64,7 +63,6 @@ INSTANTIATE_TEST_SUITE_P(Parts, SnapshotChange,
                                          Change{"Size", [](World& w) { w.Maze.XSize = 9; }},
                                          Change{"CellSize", [](World& w) { w.Maze.CellSize = 30; }},
                                          Change{"StoredTable", [](World& w) { w.Maze.StoredCatTable[2][1] = 1; }},
-                                         Change{"WorkMaze", [](World& w) { w.WorkMaze.Cells[3][2] = cellWall; }},
                                          Change{"CatWeight", [](World& w) { w.Tables.CatTable[5][3] += 1e-12; }},
                                          Change{"SignOfZero", [](World& w) { w.Tables.MouseTable[0][0] = -0.0; }},
                                          Change{"MouseRow", [](World& w) { w.Tables.MouseTable[3500][4] = NAN; }},
