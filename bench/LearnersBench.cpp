@@ -345,7 +345,6 @@ std::unique_ptr<World> Contest(std::uint64_t seed, int openings)
             ++taken;
         }
     }
-    world->WorkMaze = world->Maze;
     return world;
 }
 std::unique_ptr<World> Contest33Perfect() { return Contest(kTableSeed, 0); }
