@@ -184,24 +184,30 @@ ValueIteration::ValueIteration(const LearnContext& c, Way way) : c_(c)
         // The sweeps below check them: the first finds no value to change
         // and ends the planning, with the table's rows written from them.
     }
+    // Each action's value as Reward and the next cell's value give it, with
+    // the reward picked from a list and the best kept without a branch:
+    // whether a move bumps is as hard to guess here as in a step.
+    const double rewards[3] = {c.stepReward, c.bumpReward, c.goalReward};
     for (sweeps_ = 1; sweeps_ <= MaxSweeps; ++sweeps_) {
         bool changed = false;
         for (const std::int32_t s : order) {
-            double best = 0;
+            double* const row = &q[std::size_t(s) * ActionCount];
+            bool finite = true;
             for (int a = 0; a < ActionCount; ++a) {
                 const std::int32_t n = c.Next(s, a);
-                const double r = c.Reward(s, a, n);
-                const double v = n == c.goal ? r : r + c.gamma * value[std::size_t(n)];
-                if (!std::isfinite(v))
-                    throw EOverflow();
-                q[std::size_t(s) * ActionCount + a] = v;
-                if (a == 0 || v > best)
-                    best = v;
+                const bool atGoal = n == c.goal;
+                const double r = rewards[atGoal ? 2 : int((n == s) & (a != actStop))];
+                const double v = atGoal ? r : r + c.gamma * value[std::size_t(n)];
+                finite &= std::isfinite(v);
+                row[a] = v;
             }
-            if (best != value[std::size_t(s)]) {
-                value[std::size_t(s)] = best;
-                changed = true;
-            }
+            if (!finite)
+                throw EOverflow();
+            double best = row[0];
+            for (int a = 1; a < ActionCount; ++a)
+                best = row[a] > best ? row[a] : best;
+            changed |= best != value[std::size_t(s)];
+            value[std::size_t(s)] = best;
         }
         if (!changed)
             break;

@@ -113,7 +113,8 @@ void PrintTo(const GeneratedCase& c, std::ostream* os)
 // from fixed seeds; the cat at the top left, the mouse at the bottom right.
 std::vector<GeneratedCase> GeneratedCases()
 {
-    const int sizes[][2] = {{5, 5}, {7, 9}, {11, 8}, {15, 11}, {21, 21}, {33, 33}, {35, 27}, {51, 41}, {69, 49}, {70, 50}};
+    const int sizes[][2] = {{5, 5},   {7, 9},   {11, 8},  {15, 11}, {21, 21},
+                            {33, 33}, {35, 27}, {51, 41}, {69, 49}, {70, 50}};
     std::vector<GeneratedCase> cases;
     std::uint64_t seed = 101;
     for (const auto& size : sizes)
