@@ -10,7 +10,13 @@ namespace {
 // The values of the lesson world: each action's value is the expectation
 // over its outcomes (slip to either side, the wind), so the policy greedy on
 // them is the exact optimum. Every state the cat can stand on is swept
-// until no value moves by more than a hair; the walls keep their rows.
+// until no value moves by more than a hair; the walls keep their rows. With
+// a discount below 1 a sweep is a contraction by the discount, so once the
+// largest change of a sweep is d, no value is further than d * gamma /
+// (1 - gamma) from the exact one: the sweeps also go on until that bound,
+// taken relative to the values as the changes are, is below kErrorBound, or
+// the changes are down to the last digits a double holds (a smaller bound
+// could not be met).
 int PlanLessonWorld(const LearnContext& c, int maxSweeps)
 {
     const WorldRules& world = *c.world;
@@ -21,6 +27,7 @@ int PlanLessonWorld(const LearnContext& c, int maxSweeps)
     std::vector<double> q(std::size_t(c.cells + 1) * ActionCount, 0.0);
     std::vector<double> value(std::size_t(c.cells + 1), 0.0);
     constexpr double kTolerance = 1e-12;
+    constexpr double kErrorBound = 1e-10;
     int sweeps = 1;
     for (; sweeps <= maxSweeps; ++sweeps) {
         double moved = 0;
@@ -43,7 +50,9 @@ int PlanLessonWorld(const LearnContext& c, int maxSweeps)
             moved = std::max(moved, std::fabs(best - value[std::size_t(s)]) / (1.0 + std::fabs(best)));
             value[std::size_t(s)] = best;
         }
-        if (moved <= kTolerance)
+        constexpr double kLastDigits = 1e-15;
+        const bool bounded = c.gamma >= 1 || moved <= kLastDigits || moved * c.gamma <= kErrorBound * (1 - c.gamma);
+        if (moved <= kTolerance && bounded)
             break;
     }
     for (const std::int32_t s : states)

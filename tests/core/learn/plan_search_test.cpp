@@ -1,9 +1,11 @@
 // Plan in a world without chance: the values by the search from the mouse
 // are those the sweeps alone find, on every plain example and on 100
 // generated mazes, for rewards that make the best way a shortest one; and
-// the one sweep after the search changes nothing.
+// the one sweep after the search changes nothing. On a floor that slips the
+// sweeps stop within their bound of the exact values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -13,6 +15,7 @@
 #include "learn/LearnContext.h"
 #include "learn/TrainingBoard.h"
 #include "learn/ValueIteration.h"
+#include "model/LessonWorld.h"
 #include "model/MazeFile.h"
 #include "model/MazeGenerator.h"
 #include "model/PosixFileSystem.h"
@@ -139,5 +142,62 @@ TEST_P(PlanSearchGeneratedTest, TheSearchFindsTheSweepsValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(Mazes, PlanSearchGeneratedTest, testing::ValuesIn(GeneratedCases()));
+
+// One more sweep of the planned values moves none by more than d; the
+// exact values are then within d / (1 - gamma), which must be below 1e-10
+// of the values' size (the sweeps' bound), for discounts up to 0.9999.
+TEST(PlanSweepsTest, StopWithinTheirBoundOnAFloorThatSlips)
+{
+    for (const double gamma : {0.9, 0.99, 0.999, 0.9999}) {
+        SCOPED_TRACE(gamma);
+        World world;
+        LoadAscii(world, BorderedBoard(15, 11, 2, 2, 14, 10));
+        Xoshiro256 random(7);
+        GenerateMaze(world.Maze, random, 20);
+        Cell cat, mouse;
+        FindRobots(world.Maze, cat, mouse);
+        LessonWorld lesson;
+        lesson.slip = 0.2;
+        const TrainingBoard board(world.Maze, lesson, mouse.x, mouse.y, cat.x, cat.y, StepRewards{1.0, -0.5, -0.01});
+        auto table = std::make_unique<TQTable>();
+        LearnContext c;
+        c.table = table->W;
+        c.next = board.NextStates();
+        c.goal = board.Goal();
+        c.ends = board.EndStates();
+        c.world = &board;
+        c.cells = board.CellCount();
+        c.gamma = gamma;
+        c.goalReward = 1.0;
+        c.bumpReward = -0.5;
+        c.stepReward = -0.01;
+        ValueIteration plan(c);
+        const auto value = [&](std::int32_t s) {
+            double best = table->W[s][0];
+            for (int a = 1; a < ActionCount; ++a)
+                best = std::max(best, table->W[s][a]);
+            return best;
+        };
+        double moved = 0, size = 0;
+        for (std::int32_t s = 1; s <= board.CellCount(); ++s) {
+            if (board.KindOf(s) == cellWall || board.Ends(s))
+                continue;
+            double best = 0;
+            for (int a = 0; a < ActionCount; ++a) {
+                WorldRules::Weighted outcomes[3];
+                const int count = board.Outcomes(s, a, outcomes);
+                double v = 0;
+                for (int k = 0; k < count; ++k) {
+                    const StepOutcome& o = outcomes[k].outcome;
+                    v += outcomes[k].chance * (o.ends ? o.reward : o.reward + gamma * value(o.next));
+                }
+                best = a == 0 ? v : std::max(best, v);
+            }
+            moved = std::max(moved, std::fabs(best - value(s)));
+            size = std::max(size, std::fabs(value(s)));
+        }
+        EXPECT_LE(moved / (1 - gamma), 1e-10 * (1 + size));
+    }
+}
 
 } // namespace
