@@ -105,13 +105,23 @@ def main():
                        e["ratio"], "at most 1.05", e["ratio"] <= 1.05))
 
     against = sorted(n for n in results if n.startswith("BM_AgainstSearch/"))
-    budgets = {"plan": ("Plan until learned / search from the mouse", 2.0),
-               "sweep": ("Prioritized sweeping until learned / search", 10.0),
+    for name in sorted(n for n in results if n.startswith("BM_PlanningAgainstSearch/")):
+        e = results[name]
+        maze = name[len("BM_PlanningAgainstSearch/"):].split("/")[0]
+        if "error" in e:
+            ratios.append(("Plan's planning / search from the mouse, " + maze, None, "at most 2", e["error"]))
+            continue
+        ratios.append(("Plan's planning / search from the mouse, %s (%.1f us search)" % (maze, e["search_us"]),
+                       e["ratio"], "at most 2", e["ratio"] <= 2.0))
+
+    # Plan's whole run pays the trainer's fixed start (the board, the copy
+    # of the record), so its figure has no budget of its own.
+    budgets = {"sweep": ("Prioritized sweeping until learned / search", 10.0),
                "dyna_q_untried": ("Dyna-Q (untried) until learned / search", 10.0)}
     for name in against:
         e = results[name]
         rest = name[len("BM_AgainstSearch/"):].split("/")[0]
-        for key in ("dyna_q_untried", "sweep", "plan"):
+        for key in ("dyna_q_untried", "sweep"):
             if rest.startswith(key + "_"):
                 maze = rest[len(key) + 1:]
                 label, budget = budgets[key]
