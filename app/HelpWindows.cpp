@@ -16,14 +16,21 @@
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QVariant>
 
+#include "app/MainMenu.h"
 #include "app/WindowPlacement.h"
 #include "model/UserInterface.h"
 
 namespace {
 
-// "&Open Recent" and "Zoom in" read as the menu shows them.
-QString ItemCaption(const QAction& action) { return QString(action.text()).remove(QLatin1Char('&')); }
+// "&Open Recent" and "Zoom in" read as the menu shows them; Undo and Redo
+// without the step they name.
+QString ItemCaption(const QAction& action)
+{
+    const QVariant plain = action.property(kPlainCaption);
+    return QString(plain.isValid() ? plain.toString() : action.text()).remove(QLatin1Char('&'));
+}
 
 void AddMenuKeys(const QMenu& menu, const QString& path, QString& rows)
 {

@@ -121,6 +121,8 @@ void MainMenu::AddUndoActions(QAction* undo, QAction* redo)
     redo_ = redo;
     undo_->setObjectName("Undo1");
     redo_->setObjectName("Redo1");
+    undo_->setProperty(kPlainCaption, undo_->text());
+    redo_->setProperty(kPlainCaption, redo_->text());
     undo_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     edit_->addAction(undo_);

@@ -9,6 +9,10 @@ class QAction;
 class QMenu;
 class QMenuBar;
 
+// The property of a menu item whose caption changes (Undo and Redo name
+// their step) that holds its caption as a command.
+inline constexpr char kPlainCaption[] = "plainCaption";
+
 class MainMenu : public QObject {
     Q_OBJECT
 
@@ -67,6 +71,9 @@ public:
 
     // Undo and Redo come from the undo history, which names them after the
     // step they would undo or redo; they go into the Edit menu with their keys.
+    // Takes the history's undo and redo items, which name the step they take
+    // back; the list of keys names them by the captions they have with
+    // nothing to undo (the property kPlainCaption).
     void AddUndoActions(QAction* undo, QAction* redo);
 
 private:

@@ -90,6 +90,7 @@ private slots:
     void f1OpensTheManualAndItDescribesEveryMenuItem();
     void theManualNamesEveryLearnerAndEveryKey();
     void theShortcutsListHoldsEveryKeyOfTheMenus();
+    void theShortcutsListNamesUndoAndRedoWithoutTheirStep();
     void aboutMazoraSaysVersionAndLicenceWithoutBlocking();
     void aboutQtIsQtsOwnBox();
     void aManualNotThereIsSaidAndNothingOpens();
@@ -154,6 +155,39 @@ void TestHelp::theShortcutsListHoldsEveryKeyOfTheMenus()
     QVERIFY(shown.contains("File / New"));
     QVERIFY(shown.contains("F1"));
     QVERIFY(shown.contains("F10"));
+}
+
+// With a step to undo and one to redo, the menu names them ("Undo Wall
+// stroke"), but the list of keys names the commands.
+void TestHelp::theShortcutsListNamesUndoAndRedoWithoutTheirStep()
+{
+    FormFixture f;
+    f.Load({"C...", "...M"});
+    f.Trigger("Wall");
+    f.ClickBoard(30, 10);
+    f.ClickBoard(50, 10);
+    f.Trigger("End");
+    f.Form().menu().undoAction()->trigger();
+    QVERIFY(f.Form().menu().undoAction()->text().startsWith("Undo "));
+    QVERIFY(f.Form().menu().redoAction()->text().startsWith("Redo "));
+    QMenuBar* bar = f.Form().menuBar();
+    QMenu* help = nullptr;
+    for (QAction* a : bar->actions())
+        if (Caption(*a) == "Help")
+            help = a->menu();
+    QVERIFY(help);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(help->menuAction()).center());
+    QTRY_VERIFY(help->isVisible());
+    QTest::mouseClick(help, Qt::LeftButton, {}, help->actionGeometry(f.Form().menu().shortcutsAction()).center());
+    QTRY_VERIFY(!help->isVisible());
+    auto* text = f.Form().findChild<QTextBrowser*>("ShortcutsText");
+    QVERIFY(text);
+    QTRY_VERIFY(text->window()->isVisible());
+    QStringList edit;
+    for (const QString& line : text->document()->toPlainText().split('\n'))
+        if (line.startsWith("Edit / "))
+            edit << line.trimmed();
+    QCOMPARE(edit, (QStringList{"Edit / Undo", "Edit / Redo"}));
 }
 
 void TestHelp::aboutMazoraSaysVersionAndLicenceWithoutBlocking()
