@@ -66,4 +66,4 @@ std::optional<int> CellNumberSize(Canvas& canvas, int cellSize, const std::strin
 // Build/Help's lines on the lesson world's cells, after the robots' colours.
 inline constexpr const char* LessonCellsHelp =
     "\n|Cliff - Brown, white hatching|  |Hole - Grey, black pit|  |Reward cell - Gold, black plus|"
-    "\n|Wind - teal ticks on a column's top edge, one per cell of push|";
+    "\n|Wind - teal arrows pointing up in a column's top cell, one per cell of push|";
