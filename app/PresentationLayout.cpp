@@ -7,6 +7,7 @@
 #include <QChartView>
 #include <QDockWidget>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLegend>
 #include <QMainWindow>
 #include <QScreen>
@@ -28,6 +29,9 @@ namespace {
 
 // Time for the window system to have left full screen.
 constexpr int kSettleMs = 250;
+// The height of the learning curve below the board, in lines of its font:
+// the chart's title, legend, axes' labels and titles, and the plot between.
+constexpr int kCurveLines = 17;
 
 QFont Larger(QFont font)
 {
@@ -207,10 +211,12 @@ void PresentationLayout::Enter()
             std::max({parts_.learnerDock->sizeHint().width(), parts_.liveDock->sizeHint().width(), area.width() / 3});
         window_.resizeDocks({parts_.learnerDock}, {side}, Qt::Horizontal);
         // The curve takes what a board as wide as the room left leaves of
-        // the height, and at least two fifths of it.
+        // the height, at least two fifths of it, and at least the lines of
+        // its font its chart needs not to cut its axes' texts short to "..."
+        // (a board as large as 70 x 50 on a 1280 x 800 screen).
         const QSize board = parts_.board->Extent();
         const int column = parts_.board->scrollArea()->height() + curveDock_->height();
-        int curveHeight = column * 2 / 5;
+        int curveHeight = std::max(column * 2 / 5, kCurveLines * QFontMetrics(parts_.curve->font()).lineSpacing());
         if (board.width() > 0 && board.height() > 0) {
             const int boardHeight = int(double(board.height()) * (area.width() - side) / board.width()) + 8;
             curveHeight = std::max(curveHeight, column - boardHeight);

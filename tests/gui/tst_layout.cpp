@@ -4,6 +4,7 @@
 // zoom. Run on the offscreen screen of the environment (the test suite runs
 // it on 1280 x 800 and 1920 x 1080 screens as well), so every check reads
 // the screen's own available area.
+#include <QApplication>
 #include <QChartView>
 #include <QCheckBox>
 #include <QDockWidget>
@@ -35,6 +36,7 @@
 #include "app/LivePanel.h"
 #include "app/LiveTrainingControl.h"
 #include "app/MainMenu.h"
+#include "app/PresentationLayout.h"
 #include "app/WindowPlacement.h"
 #include "model/MazeRecord.h"
 
@@ -58,6 +60,22 @@ QPoint FreePoint(const QWidget* panel, const QRect& region)
 QScrollArea* Scroll(FormFixture& f) { return f.Control<QScrollArea>("BoardScroll"); }
 
 // A New maze of xs x ys cells of size cs, through the scripted dialogs.
+// The visible texts of a chart: its title, legend, axis titles and labels
+// (Qt Charts cuts a text that has no room short to "...").
+QStringList ChartTexts(QChartView& view)
+{
+    QStringList texts;
+    for (QGraphicsItem* item : view.scene()->items()) {
+        if (!item->isVisible())
+            continue;
+        if (const auto* text = dynamic_cast<QGraphicsTextItem*>(item))
+            texts << text->toPlainText();
+        else if (const auto* simple = dynamic_cast<QGraphicsSimpleTextItem*>(item))
+            texts << simple->text();
+    }
+    return texts;
+}
+
 } // namespace
 
 class TestLayout : public QObject {
@@ -81,6 +99,7 @@ private slots:
     void twoWindowsOneAfterAnotherOpenApart();
     void compareLearnersOpensWithinTheScreen();
     void theComparisonsChartShowsItsTextsWhole();
+    void thePresentationsCurveShowsItsTextsWholeBelowALargeBoard();
     void clicksFindTheirCellAtEveryZoom_data();
     void clicksFindTheirCellAtEveryZoom();
     void ctrlWheelAndCtrlPlusMinusZoom();
@@ -462,6 +481,30 @@ void TestLayout::theComparisonsChartShowsItsTextsWhole()
     for (const QString& text : texts)
         QVERIFY2(!text.endsWith("..."),
                  qPrintable(QString("cut short: \"%1\" (chart %2 high)").arg(text).arg(compare.chartView()->height())));
+}
+
+// View/Presentation with the 70 x 50 board: the learning curve below the
+// board keeps the room for its texts at the larger font.
+void TestLayout::thePresentationsCurveShowsItsTextsWholeBelowALargeBoard()
+{
+    FormFixture f;
+    f.NewMaze(70, 50, 20);
+    MainWindow& w = f.Form();
+    QApplication::setActiveWindow(&w);
+    QTest::keyClick(&w, Qt::Key_F11);
+    QVERIFY(w.presentation().Active());
+    QChartView* view = w.learningCurve()->findChild<QChartView*>();
+    QVERIFY(view);
+    QTRY_VERIFY(view->isVisible());
+    QTest::qWait(50); // the docks' shares, given once the window has its size
+    QCoreApplication::processEvents();
+    const QStringList texts = ChartTexts(*view);
+    QVERIFY2(texts.contains("Episode"), qPrintable(texts.join(" / ")));
+    for (const QString& text : texts)
+        QVERIFY2(!text.endsWith("..."),
+                 qPrintable(QString("cut short: \"%1\" (chart %2 high)").arg(text).arg(view->height())));
+    QTest::keyClick(&w, Qt::Key_F11);
+    QVERIFY(!w.presentation().Active());
 }
 
 void TestLayout::clicksFindTheirCellAtEveryZoom_data()
