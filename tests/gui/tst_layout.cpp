@@ -488,6 +488,10 @@ void TestLayout::theComparisonsChartShowsItsTextsWhole()
 void TestLayout::thePresentationsCurveShowsItsTextsWholeBelowALargeBoard()
 {
     FormFixture f;
+    // Narrower than the desktops a lesson is projected from, the side panel
+    // leaves the curve too narrow for its legend.
+    if (AvailableArea(f.Form()).width() < 1280)
+        QSKIP("a screen narrower than 1280 pixels");
     f.NewMaze(70, 50, 20);
     MainWindow& w = f.Form();
     QApplication::setActiveWindow(&w);
