@@ -52,7 +52,11 @@ Button* ButtonFor(QAction* action, const QString& caption, const QString& name)
     button->setText(caption);
     button->setObjectName(name);
     button->setFocusPolicy(Qt::ClickFocus);
-    QObject::connect(button, &QAbstractButton::clicked, action, [action = QPointer<QAction>(action)] {
+    QObject::connect(button, &QAbstractButton::clicked, action, [button, action = QPointer<QAction>(action)] {
+        // The page hides once a maze is shown, and a hidden button's focus
+        // would pass on to the board as if Tab had brought it there, its
+        // keyboard cursor with it.
+        button->clearFocus();
         if (action)
             action->trigger();
     });

@@ -72,6 +72,7 @@ private slots:
     void recentFilesAreListedAndOpenWhenClicked();
     void thePageSaysWhatTheThreeLessonsDo();
     void aWiderPageShowsMoreExamplesInARow();
+    void anExampleClickedLeavesNoKeyboardCursorOnTheBoard();
 };
 
 void TestStartPage::withoutAMazeThePageCoversTheEmptyBoard()
@@ -258,4 +259,26 @@ void TestStartPage::aWiderPageShowsMoreExamplesInARow()
 }
 
 QTEST_MAIN(TestStartPage)
+// A click on an example is the mouse's: the board that replaces the page
+// shows no keyboard cursor (the framed cell appears for Tab only), and the
+// keyboard stays with the window.
+void TestStartPage::anExampleClickedLeavesNoKeyboardCursorOnTheBoard()
+{
+    FormFixture f;
+    QApplication::setActiveWindow(&f.Form());
+    QAction* cliff = nullptr;
+    for (QAction* item : ExampleItems(f.Form()))
+        if (item->data().toString().endsWith("cliff-walking.mzl"))
+            cliff = item;
+    QVERIFY(cliff);
+    ClickButton(PageButton(f.Form(), "StartExample " + cliff->text()));
+    QVERIFY(f.W().MazeReady);
+    QVERIFY(!f.Form().startPage()->isVisible());
+    QCoreApplication::processEvents();
+    auto* cursor = f.Form().findChild<QWidget*>("BoardCursor");
+    QVERIFY(cursor);
+    QVERIFY(!cursor->isVisible());
+    QVERIFY(!f.Form().board()->hasFocus());
+}
+
 #include "tst_start_page.moc"
