@@ -1,5 +1,7 @@
 #include "app/MazeDocument.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QUndoStack>
 
 #include <initializer_list>
@@ -16,6 +18,7 @@
 #include "app/WorldPage.h"
 #include "commands/BoardCommands.h"
 #include "commands/Placing.h"
+#include "commands/RecordingPlayback.h"
 #include "drawing/BoardDrawing.h"
 #include "drawing/Canvas.h"
 #include "learn/LearnerSettings.h"
@@ -101,7 +104,7 @@ void MazeDocument::Detach()
 
 MazeDocument::Mode MazeDocument::mode() const
 {
-    if (parts_.live && parts_.live->live().Active())
+    if (parts_.live && (parts_.live->live().Active() || parts_.live->Replaying()))
         return Mode::TrainingLive;
     if (parts_.tables && parts_.tables->TrainingRunning())
         return Mode::Training;
@@ -245,8 +248,37 @@ void MazeDocument::Open()
 
 bool MazeDocument::OpenNamed(const std::string& name)
 {
+    if (IsRecordingName(name))
+        return OpenRecordingNamed(name);
     EnterMode(Mode::Idle);
     return parts_.files->OpenNamed(name);
+}
+
+void MazeDocument::OpenRecording()
+{
+    EnterMode(Mode::Idle);
+    std::string chosen;
+    std::optional<Recording> recording = parts_.files->OpenRecording(chosen);
+    PlayOpened(std::move(recording), chosen);
+}
+
+bool MazeDocument::OpenRecordingNamed(const std::string& name)
+{
+    EnterMode(Mode::Idle);
+    return PlayOpened(parts_.files->OpenRecordingNamed(name), name);
+}
+
+bool MazeDocument::PlayOpened(std::optional<Recording> recording, const std::string& name)
+{
+    if (!recording)
+        return false;
+    // Another world, no file's: no step of the old history applies, and it is as saved.
+    history_->StartFresh();
+    Changed(Maze() | Change::Opened | Change::FileName | Change::SavedState);
+    MazeReplaced();
+    const QString title = QFileInfo(QFile::decodeName(QByteArray::fromStdString(name))).fileName();
+    parts_.live->PlayRecording(std::move(*recording), title.toStdString());
+    return true;
 }
 
 void MazeDocument::Save()
@@ -430,7 +462,7 @@ void MazeDocument::LiveStarting()
 
 void MazeDocument::LiveLearned()
 {
-    const bool recorded = history_->End("Live training");
+    const bool recorded = history_->End(parts_.live->LastBegunWasRecording() ? "Play recording" : "Live training");
     if (mode() == Mode::TrainingLive)
         history_->Begin();
     Changed(IfRecorded(recorded, Change::Tables) | Change::LiveLearned);
