@@ -57,7 +57,7 @@ public:
     // What runs on the panel: the recording playing, else live training.
     const LiveRun& Current() const;
     bool Running() const; // a run going and not paused
-    bool Paused() const { return live_.Active() && paused_; }
+    bool Paused() const { return Current().Active() && paused_; }
 
     // Frames drawn since the start (for the benchmarks and tests).
     std::int64_t FramesDrawn() const { return frames_; }
