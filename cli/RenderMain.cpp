@@ -1,8 +1,8 @@
 // mazora-render: the board of a maze file as a PNG picture, drawn by the same
 // code as "Refresh Image", with the value map and its colour bar (below
 // the board) and the cell numbers on request; or, with --frames, the frames
-// of a seeded live training run, one PNG picture each, as the window's live
-// training draws them. Needs no display.
+// of a seeded live training run, or of a recorded run (a .mzrun file), one
+// PNG picture each, as the window's live training draws them. Needs no display.
 #include <QFontMetrics>
 #include <QGuiApplication>
 
@@ -21,6 +21,7 @@
 #include "cli/ToolCommandLine.h"
 #include "commands/BoardCommands.h"
 #include "commands/LiveTraining.h"
+#include "commands/RecordingPlayback.h"
 #include "drawing/PolicyOverlay.h"
 #include "drawing/ValueLegend.h"
 #include "model/Errors.h"
@@ -48,6 +49,7 @@ struct RenderOptions {
     int frameCount = 120;
     int frameSteps = 1;
     std::uint64_t seed = 1;
+    bool seedGiven = false;
 };
 
 RenderOptions ParseOptions(int argc, const char* const* argv)
@@ -100,7 +102,8 @@ RenderOptions ParseOptions(int argc, const char* const* argv)
         options.frameCount = CountOption(parser, frameCount, 100000);
     if (parser.isSet(frameSteps))
         options.frameSteps = CountOption(parser, frameSteps, 1000000);
-    if (parser.isSet(seed))
+    options.seedGiven = parser.isSet(seed);
+    if (options.seedGiven)
         options.seed = SeedOption(parser, seed);
 
     const RawArguments raw = SplitRawArguments(
@@ -169,8 +172,10 @@ bool WritePicture(const QImage& image, const QString& shownPath, const std::stri
 }
 
 // --frames: the first frame before any step, then one every frameSteps
-// steps; a run that ends early ends the frames there.
-int WriteLiveFrames(World& world, const RenderOptions& options, QSize board, const LegendPlace& legend)
+// steps; a run that ends early ends the frames there. 'recording', when
+// given, is played instead of a live run.
+int WriteLiveFrames(World& world, const RenderOptions& options, QSize board, const LegendPlace& legend,
+                    std::optional<Recording> recording)
 {
     // Said before the run: a file or a missing name there would otherwise
     // fail at the first frame as "FOLDER/frame-0001.png: Invalid filename."
@@ -179,11 +184,17 @@ int WriteLiveFrames(World& world, const RenderOptions& options, QSize board, con
         return exitBadInput;
     }
     Xoshiro256 random(options.seed);
-    LiveTraining live(world, random);
-    if (const std::optional<std::string> refusal = live.Begin(LearnerSettings{})) {
+    LiveTraining training(world, random);
+    RecordingPlayback playback(world);
+    LiveRun* run = &training;
+    if (recording) {
+        playback.Begin(std::move(*recording), "");
+        run = &playback;
+    } else if (const std::optional<std::string> refusal = training.Begin(LearnerSettings{})) {
         PrintErrorLine(options.mazePath + ": " + QString::fromStdString(*refusal));
         return exitBadInput;
     }
+    LiveRun& live = *run;
     // The colour bar's place is kept for the widest range the run may reach.
     const QSize size = PictureSize(board, WeightRange{-1.23456, 1.23456}, legend);
     QImageCanvas canvas(size, clWhite);
@@ -238,8 +249,20 @@ int main(int argc, char* argv[])
     const RenderOptions options = ParseOptions(argc, argv);
 
     std::unique_ptr<World> world;
-    if (!StepSucceeds(options.mazePath, [&] { world = OpenMazeFile(RealFileSystem(), options.mazeFile); }))
+    // A recording brings its world, with the table as its run began.
+    std::optional<Recording> recording;
+    if (!StepSucceeds(options.mazePath, [&] {
+            if (IsRecordingName(options.mazeFile)) {
+                recording = ReadRecordingFile(RealFileSystem(), options.mazeFile);
+                world = std::make_unique<World>();
+                TakeRecordedWorld(*world, *recording);
+            } else {
+                world = OpenMazeFile(RealFileSystem(), options.mazeFile);
+            }
+        }))
         return exitBadInput;
+    if (recording && options.seedGiven)
+        ExitBadUsage("--seed is for a live run; a recording's steps are played as they were recorded");
 
     if (options.cellSize) {
         world->Maze.CellSize = std::uint8_t(*options.cellSize);
@@ -258,7 +281,8 @@ int main(int argc, char* argv[])
             return exitBadInput;
         }
         int code = exitBadInput;
-        if (StepSucceeds(options.mazePath, [&] { code = WriteLiveFrames(*world, options, board, legend); }))
+        if (StepSucceeds(options.mazePath,
+                         [&] { code = WriteLiveFrames(*world, options, board, legend, std::move(recording)); }))
             return code;
         return exitBadInput;
     }

@@ -152,7 +152,7 @@ void TestReplay::stepPlaysOneRecordedStepDrawnAndExplained()
     f.Click(Live(f).panel()->stepButton());
     QCOMPARE(Live(f).playback().Played(), played + 1);
     // The cat where the step took it, its own cell empty, the step's cells framed.
-    // (the label "s'" covers the cat's top left corner)
+    // (its frame runs round the cell's edge, the label "s'" over its top left corner)
     const QRect cat = SquareOfCell(3, 2, 20);
     QVERIFY(f.AllPixels(QRect(cat.center(), QSize(4, 4)), QColor(0, 0, 255)));
     QVERIFY(!f.AnyPixel(SquareOfCell(2, 2, 20), QColor(0, 0, 255)));
