@@ -70,7 +70,7 @@ LiveTrainingControl::~LiveTrainingControl()
 
 bool LiveTrainingControl::Running() const { return Current().Active() && !paused_ && !Current().Finished(); }
 
-LiveRun& LiveTrainingControl::Current()
+LiveRun& LiveTrainingControl::Driven()
 {
     if (playback_.Active())
         return playback_;
@@ -150,7 +150,7 @@ void LiveTrainingControl::End(bool finished)
 {
     timer_->stop();
     if (!finished)
-        Current().Stop();
+        Driven().Stop();
     paused_ = false;
     toEpisodeEnd_ = false;
     explain_ = false;
@@ -198,7 +198,7 @@ void LiveTrainingControl::StepOnce()
 {
     if (!PauseToStep(false))
         return;
-    context_.Guard([&] { Current().Step(); });
+    context_.Guard([&] { Driven().Step(); });
     explain_ = true;
     DrawFrame();
     emit catTableLearned();
@@ -257,7 +257,7 @@ void LiveTrainingControl::Tick()
     bool failed = true;
     context_.Guard([&] {
         if (rate && *rate * kFrameMs <= 1000) {
-            Current().Step();
+            Driven().Step();
         } else {
             // Steps owed since the last tick at this rate (all that fit in
             // a slice as fast as it can), run in chunks between looks at
@@ -269,7 +269,7 @@ void LiveTrainingControl::Tick()
                 budget.steps = std::int64_t(owedSteps_);
                 owedSteps_ -= double(budget.steps);
             }
-            Current().RunFor(budget);
+            Driven().RunFor(budget);
         }
         failed = false;
     });
@@ -317,7 +317,7 @@ void LiveTrainingControl::DrawFrame()
     CommandContext& c = context_;
     const bool explain = explain_ && paused_;
     c.Guard([&] {
-        Current().FollowEdits();
+        Driven().FollowEdits();
         Current().Draw(c.canvas(), valueMap_(), explain);
     });
     ShowState(explain);

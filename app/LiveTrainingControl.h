@@ -100,7 +100,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    LiveRun& Current();
+    // Current(), to drive.
+    LiveRun& Driven();
     void Schedule();
     // Pauses (starting live training first when it is not going) for a
     // Step or, with 'toEpisodeEnd', a Step episode; false when there is no

@@ -351,7 +351,7 @@ void MainWindow::ShowChanged(MazeDocument::Changes what)
     if (what & Change::LiveEpisodes)
         learningCurve()->SetCurve(live_->Curve());
     // An edit of the board shows at once with the cat where it trains.
-    if ((what & Change::Gesture) && live_->live().Active())
+    if ((what & Change::Gesture) && live_->Current().Active())
         QTimer::singleShot(0, live_, &LiveTrainingControl::DrawFrame);
 }
 

@@ -104,7 +104,7 @@ void MazeDocument::Detach()
 
 MazeDocument::Mode MazeDocument::mode() const
 {
-    if (parts_.live && (parts_.live->live().Active() || parts_.live->Replaying()))
+    if (parts_.live && parts_.live->Current().Active())
         return Mode::TrainingLive;
     if (parts_.tables && parts_.tables->TrainingRunning())
         return Mode::Training;

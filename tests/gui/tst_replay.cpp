@@ -105,6 +105,8 @@ private slots:
     void stepPlaysOneRecordedStepDrawnAndExplained();
     void stepEpisodePlaysToTheEpisodesEndAndTheCurveGrows();
     void whatWasPlayedIsUndoneAndAChaseEndsThePlayback();
+    void whatEndsThePlaybackKeepsWhatWasPlayed_data();
+    void whatEndsThePlaybackKeepsWhatWasPlayed();
     void fileOpenRecordingAndADropPlayToo();
     void aBadRecordingIsRefusedAndChangesNothing_data();
     void aBadRecordingIsRefusedAndChangesNothing();
@@ -208,6 +210,54 @@ void TestReplay::whatWasPlayedIsUndoneAndAChaseEndsThePlayback()
     while (stack.canUndo())
         stack.undo();
     QVERIFY(SameBytes(before, f.W().Tables.CatTable));
+}
+
+void TestReplay::whatEndsThePlaybackKeepsWhatWasPlayed_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("New") << "New";
+    QTest::newRow("Open") << "Open";
+    QTest::newRow("Train live") << "Train live";
+    QTest::newRow("a wall drawn") << "Wall";
+    QTest::newRow("another recording") << "recording";
+}
+
+// Each ends the playback (New and Open before their first question, here
+// cancelled); the table keeps the two steps played. Another recording starts
+// afresh from its own first step and table.
+void TestReplay::whatEndsThePlaybackKeepsWhatWasPlayed()
+{
+    QFETCH(QString, command);
+    FormFixture f;
+    Live(f).panel()->speedSlider()->setValue(0);
+    QVERIFY(f.Form().document().OpenNamed(QFile::encodeName(recording_).toStdString()));
+    f.Click(Live(f).panel()->stepButton());
+    f.Click(Live(f).panel()->stepButton());
+    QCOMPARE(Live(f).playback().Played(), std::int64_t(2));
+    if (command == "Train live") {
+        f.Click(Live(f).panel()->trainLiveButton());
+        QVERIFY(Live(f).live().Active());
+        QVERIFY(Live(f).panel()->trainLiveButton()->isChecked());
+    } else if (command == "Wall") {
+        f.Trigger("Wall");
+        f.ClickBoard(30, 50); // cell (2, 3)
+        QCOMPARE(f.W().Maze.Cells[2][3], cellWall);
+    } else if (command == "recording") {
+        QVERIFY(f.Form().document().OpenNamed(QFile::encodeName(recording_).toStdString()));
+        QVERIFY(Live(f).Replaying());
+        QCOMPARE(Live(f).playback().Played(), std::int64_t(0));
+        QCOMPARE(f.W().Tables.CatTable[StateAt(f, 2, 2)][actRight], 0.0);
+        return;
+    } else {
+        f.Trigger(command);
+    }
+    QTRY_VERIFY(!Live(f).Replaying());
+    if (command != "Train live")
+        QVERIFY(!Live(f).timer()->isActive());
+    QCOMPARE(f.W().Tables.CatTable[StateAt(f, 2, 2)][actRight], -1.0);
+    QCOMPARE(f.W().Tables.CatTable[StateAt(f, 3, 2)][actRight], -1.0);
+    QCOMPARE(f.W().Tables.CatTable[StateAt(f, 4, 2)][actRight], 0.0);
+    QCOMPARE(f.W().Maze.XSize, 7);
 }
 
 void TestReplay::fileOpenRecordingAndADropPlayToo()
