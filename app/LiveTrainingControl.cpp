@@ -297,8 +297,8 @@ void LiveTrainingControl::Tick()
 
 LearningCurve LiveTrainingControl::Curve() const
 {
-    if (Current().Active())
-        return LearningCurveOf(Current().RunMaze(), episodeSteps_);
+    if (const Trainer* trainer = Current().trainer())
+        return LearningCurveOf(*trainer, episodeSteps_);
     LearningCurve curve;
     curve.steps = episodeSteps_;
     return curve;

@@ -20,6 +20,7 @@ public:
     QAction* openAction() const { return open_; }
     QAction* openRecordingAction() const { return openRecording_; }
     QAction* saveAction() const { return save_; }
+    QAction* saveAsAction() const { return saveAs_; }
     QMenu* recentMenu() const { return recent_; }     // "Open Recent", filled by the recent files
     QMenu* examplesMenu() const { return examples_; } // "Examples", filled from the example folder
     QAction* importAction() const { return import_; }
@@ -42,6 +43,8 @@ public:
     QAction* helpAction() const { return help_; }
     QAction* endAction() const { return end_; }
     QAction* refreshAction() const { return refresh_; } // "Refresh Image", on the bar itself
+    // Both robots back where they stood when Start was pressed.
+    QAction* resetPositionsAction() const { return resetPositions_; }
     QMenu* simulateMenu() const { return simulate_; }
     QAction* startAction() const { return start_; }
     QAction* stopAction() const { return stop_; }
@@ -95,6 +98,8 @@ private:
     QAction* end_ = nullptr;
     QAction* refresh_ = nullptr;
     QMenu* simulate_ = nullptr;
+    QAction* resetPositions_ = nullptr;
+    QAction* saveAs_ = nullptr;
     QAction* start_ = nullptr;
     QAction* stop_ = nullptr;
     QAction* liveTraining_ = nullptr;

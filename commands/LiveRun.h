@@ -11,7 +11,8 @@
 #include "drawing/Canvas.h"
 #include "learn/StepReport.h"
 #include "learn/TrainingRun.h"
-#include "model/MazeRecord.h"
+
+class Trainer;
 
 class LiveRun {
 public:
@@ -40,8 +41,9 @@ public:
     virtual int EpisodesDone() const = 0;
     // The steps of each finished episode.
     virtual const std::vector<std::int64_t>& EpisodeSteps() const = 0;
-    // The maze the run runs on (its learning curve's board).
-    virtual const TMazeRecord& RunMaze() const = 0;
+    // The run's trainer: its copy of the maze and its shortest way, the
+    // learning curve's board; nullptr when there is none.
+    virtual const Trainer* trainer() const = 0;
 
     // Draws the board as the run sees it now; with 'explain', the last
     // step's s and s'.

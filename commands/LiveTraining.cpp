@@ -118,8 +118,6 @@ const std::vector<std::int64_t>& LiveTraining::EpisodeSteps() const
     return run_ ? run_->trainer().EpisodeSteps() : none;
 }
 
-const TMazeRecord& LiveTraining::RunMaze() const { return run_ ? run_->trainer().TrainedMaze() : world_.Maze; }
-
 LiveMarks LiveTraining::Marks(bool explain) const
 {
     LiveMarks marks;

@@ -63,14 +63,13 @@ public:
     // was put in its place): the run cannot follow it and should end.
     bool MazeReplaced() const override;
 
-    const Trainer* trainer() const;
+    const Trainer* trainer() const override;
     const LearnerSettings& Settings() const { return settings_; }
     const StepReport& LastStep() const override;
     int Episode() const;
     std::int64_t StepsInEpisode() const;
     int EpisodesDone() const override;
     const std::vector<std::int64_t>& EpisodeSteps() const override;
-    const TMazeRecord& RunMaze() const override;
 
     // What the board shows now; with 'explain', the last step's s and s'.
     LiveMarks Marks(bool explain) const;

@@ -94,6 +94,7 @@ void EmptyGrid(TMazeRecord& maze)
 
 void NewMaze(World& world, EditSession& session, UserInterface& ui, RandomSource& random, Canvas& canvas)
 {
+    const std::string statusBefore = ui.StatusText();
     std::optional<NewAnswers> answers;
     try {
         answers = AskNewMaze(session, ui, canvas);
@@ -103,7 +104,9 @@ void NewMaze(World& world, EditSession& session, UserInterface& ui, RandomSource
         throw;
     }
     if (!answers) {
+        // "Creating an Mazora" would stay beside the maze that was kept.
         DrawBoard(world, canvas);
+        ui.SetStatusText(statusBefore);
         return;
     }
 

@@ -78,6 +78,13 @@ void RecordingPlayback::Begin(Recording recording, std::string title)
     mouse_ = board->Robots.MouseX > 0
                  ? StateOf(board->Maze, std::uint8_t(board->Robots.MouseX), std::uint8_t(board->Robots.MouseY))
                  : 0;
+    // The learning curve's board and shortest way, by the world's rules, as
+    // a live run of this world would measure them.
+    board_ = std::make_unique<World>(world_);
+    random_ = std::make_unique<Xoshiro256>(1);
+    measure_ = std::make_unique<Trainer>(*board_, *random_);
+    if (measure_->Begin("Play recording"))
+        measure_.reset();
     const std::int32_t start = recording_->steps.empty() ? 0 : recording_->steps.front().s;
     trail_ = std::make_unique<StepRecorder>(TableRowsInUse(world_), start);
 }
@@ -88,6 +95,8 @@ void RecordingPlayback::Stop()
 {
     recording_.reset();
     trail_.reset();
+    measure_.reset();
+    board_.reset();
     maze_.reset();
     last_ = StepReport{};
     played_ = 0;
@@ -151,7 +160,7 @@ bool RecordingPlayback::MazeReplaced() const { return maze_ && CellsDiffer(world
 
 const StepReport& RecordingPlayback::LastStep() const { return recording_ ? last_ : kNoStep; }
 
-const TMazeRecord& RecordingPlayback::RunMaze() const { return maze_ ? *maze_ : world_.Maze; }
+const TMazeRecord& RecordingPlayback::Maze() const { return maze_ ? *maze_ : world_.Maze; }
 
 LiveMarks RecordingPlayback::Marks(bool explain) const
 {
@@ -213,7 +222,7 @@ std::string RecordingPlayback::Explanation() const
     const RecordedStep* step = LastPlayed();
     if (!step)
         return "No step yet.";
-    const TMazeRecord& maze = RunMaze();
+    const TMazeRecord& maze = Maze();
     std::string text = "Episode " + std::to_string(last_.episode) + ", step " + std::to_string(last_.stepInEpisode) +
                        (last_.endedEpisode ? " (the episode's last)" : "") + "\n";
     text += "s = " + StateText(maze, step->s) + "\n";

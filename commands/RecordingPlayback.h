@@ -18,7 +18,9 @@
 #include "learn/RunRecording.h"
 #include "learn/StepRecorder.h"
 #include "model/FileSystem.h"
+#include "model/RandomSource.h"
 
+class Trainer;
 struct EditSession;
 struct World;
 
@@ -49,7 +51,8 @@ public:
     const StepReport& LastStep() const override;
     int EpisodesDone() const override { return int(episodeSteps_.size()); }
     const std::vector<std::int64_t>& EpisodeSteps() const override { return episodeSteps_; }
-    const TMazeRecord& RunMaze() const override;
+    // A run on a copy of the recorded world, begun and never stepped.
+    const Trainer* trainer() const override { return measure_.get(); }
     void Draw(Canvas& canvas, bool valueMap, bool explain) const override;
     std::string StatusText() const override;
     std::string Explanation() const override;
@@ -64,6 +67,8 @@ public:
 
 private:
     void PlayNext();
+    // The recorded world's maze, as it was opened.
+    const TMazeRecord& Maze() const;
 
     World& world_;
     std::unique_ptr<Recording> recording_;
@@ -71,6 +76,9 @@ private:
     std::unique_ptr<TMazeRecord> maze_; // the recorded world's maze, as it was opened
     std::int32_t mouse_ = 0;            // the mouse's state there
     std::unique_ptr<StepRecorder> trail_;
+    std::unique_ptr<World> board_; // the copy measure_ runs on
+    std::unique_ptr<RandomSource> random_;
+    std::unique_ptr<Trainer> measure_;
     StepReport last_;
     std::int64_t played_ = 0;
     std::int64_t inEpisode_ = 0; // the steps of the episode going on

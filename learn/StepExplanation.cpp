@@ -22,8 +22,23 @@ std::string TargetFormula(LearnerKind kind, bool atGoal)
     case LearnerKind::Sarsa: return "r + \xce\xb3\xc2\xb7Q(s', a')";
     case LearnerKind::ExpectedSarsa: return "r + \xce\xb3\xc2\xb7\xce\xa3 \xcf\x80(a'|s')\xc2\xb7Q(s', a')";
     case LearnerKind::DoubleQ: return "r + \xce\xb3\xc2\xb7Q\xe2\x82\x82(s', argmax Q\xe2\x82\x81(s', \xc2\xb7))";
+    case LearnerKind::NStepSarsa:
+        return "r + \xce\xb3\xc2\xb7r\xe2\x82\x82 + \xe2\x80\xa6 + \xce\xb3\xe2\x81\xbf\xc2\xb7Q(s\xe2\x82\x99, "
+               "a\xe2\x82\x99)";
+    case LearnerKind::NStepExpectedSarsa:
+        return "r + \xce\xb3\xc2\xb7r\xe2\x82\x82 + \xe2\x80\xa6 + \xce\xb3\xe2\x81\xbf\xc2\xb7\xce\xa3 "
+               "\xcf\x80(a|s\xe2\x82\x99)\xc2\xb7Q(s\xe2\x82\x99, a)";
+    case LearnerKind::TreeBackup: return "r + \xce\xb3\xc2\xb7(the greedy tree backup of the next n steps)";
+    case LearnerKind::SarsaLambda:
+        return "Q(s, a) + \xce\xb4\xc2\xb7"
+               "e(s, a), \xce\xb4 = r + \xce\xb3\xc2\xb7Q(s', a') \xe2\x88\x92 Q(s, a)";
+    case LearnerKind::QLambda:
+        return "Q(s, a) + \xce\xb4\xc2\xb7"
+               "e(s, a), \xce\xb4 = r + \xce\xb3\xc2\xb7max Q(s', \xc2\xb7) \xe2\x88\x92 Q(s, a)";
+    case LearnerKind::MonteCarlo: return "G, the return after the pair (averaged: \xce\xb1 = 1/N)";
     case LearnerKind::QLearning:
     case LearnerKind::DynaQ:
+    case LearnerKind::DynaQPlus:
     case LearnerKind::Sweep:
     case LearnerKind::Plan: break;
     }
@@ -55,6 +70,10 @@ std::string ExplainStep(const StepReport& step, const TMazeRecord& maze, const L
     if (!step.updated)
         return text + "No update: " + LearnerTitle(settings.kind) + " learns nothing from its steps.";
     const std::string q = settings.kind == LearnerKind::DoubleQ ? "Q\xe2\x82\x81" : "Q";
+    // The n-step methods update a pair n steps back, Monte Carlo every pair
+    // of the episode at its end, the trace learners every pair of the trail.
+    if (step.updatedS != step.s || step.updatedA != step.a)
+        text += "updated: " + q + "(" + StateText(maze, step.updatedS) + ", " + ActionName(step.updatedA) + ")\n";
     text += "old " + q + "(s, a) = " + PanelNumber(step.oldQ) + "\n";
     text += "target = " + TargetFormula(settings.kind, step.atGoal) + " = " + PanelNumber(step.target) + "\n";
     text += "new " + q + "(s, a) = old + \xce\xb1\xc2\xb7(target \xe2\x88\x92 old)\n    = " + PanelNumber(step.oldQ) +
@@ -64,7 +83,10 @@ std::string ExplainStep(const StepReport& step, const TMazeRecord& maze, const L
         text += "\n(the table holds the mean of the two tables)";
     if (step.planningPutOff)
         text += "\nplanning: put off while the cat tries new moves\n(reaching the mouse works the values out at once)";
-    else if (settings.kind == LearnerKind::DynaQ || settings.kind == LearnerKind::Sweep)
+    else if (settings.kind == LearnerKind::DynaQ || settings.kind == LearnerKind::DynaQPlus ||
+             settings.kind == LearnerKind::Sweep)
         text += "\nplanning updates: " + std::to_string(step.planningUpdates);
+    else if (step.planningUpdates > 0)
+        text += "\nand " + std::to_string(step.planningUpdates) + " more pairs moved in this step";
     return text;
 }

@@ -75,6 +75,23 @@ void FillTableGrid(const World& world, TableGrid& grid, ShownTable table)
     }
 }
 
+void ReadEditedTableRows(World& world, const TableGrid& grid, const std::function<ShownTable()>& chosen)
+{
+    const int n = TableRowsInUse(world);
+    for (int k = 1; k <= n; ++k) {
+        const double* row = TableOf(world, chosen())[k];
+        bool shownAsIs = true;
+        for (int j = 0; j < ActionCount && shownAsIs; ++j)
+            shownAsIs = grid.Cell(j + 1, k) == FormatTableValue(4, row[j]);
+        if (shownAsIs)
+            continue;
+        for (int j = 0; j < ActionCount; ++j) {
+            const double value = StrToFloat(grid.Cell(j + 1, k));
+            TableOf(world, chosen())[k][j] = value;
+        }
+    }
+}
+
 void ReadTableGrid(World& world, const TableGrid& grid, const std::function<ShownTable()>& chosen)
 {
     const int n = TableRowsInUse(world);

@@ -54,3 +54,9 @@ void FillTableGrid(const World& world, TableGrid& grid, ShownTable table);
 // finite number throws EConvertError; what was stored before it stays.
 // Rows beyond the grid's row count read as empty texts and so fail.
 void ReadTableGrid(World& world, const TableGrid& grid, const std::function<ShownTable()>& chosen);
+
+// "Update" of the rows the user edited: as ReadTableGrid, but a row whose
+// five texts are what "Show" writes for the row of the table 'chosen' names
+// is left as it is, so a trained table keeps every digit where nothing was
+// typed, and a grid the table has moved away from writes none of it back.
+void ReadEditedTableRows(World& world, const TableGrid& grid, const std::function<ShownTable()>& chosen);

@@ -126,16 +126,17 @@ void TestCliLearners::aLearnerThatSettlesOnALongerWayIsSaid()
                                      "expected-sarsa:bump=-50", "--until-learned"});
     QCOMPARE(run.exitCode, 0);
     const QRegularExpressionMatch settled =
-        QRegularExpression(
-            R"(: (\d+) episodes, .*; greedy path 27 steps, shortest 21; not learned: settled on a longer )"
-            R"(way, the same for the last (\d+) of \1 episodes; seed 5\n)")
+        QRegularExpression(R"(: (\d+) episodes, .*; greedy path 27 steps, shortest 21; not learned: settled on one )"
+                           R"(way, taken after (\d+) of the last 2000 of \1 episodes; seed 5\n)")
             .match(QString::fromUtf8(run.out));
     QVERIFY2(settled.hasMatch(), run.out.constData());
-    // Ten thousand episodes in a row at least, and the later half of the run.
-    QVERIFY(settled.captured(2).toInt() >= 10000);
-    QVERIFY(2 * settled.captured(2).toInt() >= settled.captured(1).toInt());
-    QVERIFY2(run.out.contains("The cat reaches the mouse in 27 steps (shortest 21): Expected SARSA learns the way it "
-                              "walks while it explores, and may settle on a longer, safer way"),
+    // More than half of a whole window.
+    QVERIFY(2 * settled.captured(2).toInt() > 2000);
+    QVERIFY(settled.captured(1).toInt() >= 2000);
+    QVERIFY2(run.out.contains("The cat reaches the mouse in 27 steps (shortest 21), its way after " +
+                              settled.captured(2).toUtf8() +
+                              " of the last 2000 episodes: Expected SARSA has settled on a longer, safer way; for the "
+                              "shortest, lower epsilon or train Q-learning"),
              run.out.constData());
 }
 
@@ -145,8 +146,8 @@ void TestCliLearners::badSpecExitsTwoAndWritesNothing_data()
     QTest::addColumn<QString>("error");
     QTest::newRow("unknown name") << "td-lambda"
                                   << "unknown learner 'td-lambda'";
-    QTest::newRow("unknown key") << "q:lambda=1"
-                                 << "unknown key 'lambda'";
+    QTest::newRow("unknown key") << "q:speed=1"
+                                 << "unknown key 'speed'";
     QTest::newRow("out of range") << "q:gamma=2"
                                   << "The discount must be from 0 to 1, not 2.";
     QTest::newRow("not a number") << "q:alpha=fast"

@@ -125,6 +125,8 @@ private slots:
     void eachLearnerIsSelectableAndTrains_data();
     void eachLearnerIsSelectableAndTrains();
     void untilLearnedEndsOnAShortestWay();
+    void untilLearnedOnTheCliffSettlesAndSaysWhatToTry();
+    void theCurveAndTheStatusCountOneShortestWayOnTheCliff();
     void statusSaysWhatTheCatLearned();
     void learningCurveNamesTheLearner();
     void compareDrawsEachLearnerAndWritesTheToolsCsv();
@@ -417,7 +419,12 @@ void TestLearner::eachLearnerIsSelectableAndTrains()
         TypeInto(Page(f).episodesEdit(), "200");
     const auto before = std::make_unique<World>(f.W());
     QLearn(f);
-    QVERIFY(f.ui.messages.empty());
+    // Monte Carlo walks a whole episode by one policy before it learns, and a
+    // policy that goes round in a loop may walk to the step limit, which the
+    // run then says.
+    const bool loopedToTheLimit = kind == LearnerKind::MonteCarlo && f.ui.messages.size() == 1 &&
+                                  f.ui.messages.front().find("ended at the step limit") != std::string::npos;
+    QVERIFY2(f.ui.messages.empty() || loopedToTheLimit, f.ui.messages.empty() ? "" : f.ui.messages.front().c_str());
     QCOMPARE(f.Form().tables().LastTrainingSettings().kind, kind);
     QVERIFY(!f.Form().LastTrainingEpisodeSteps().empty());
     QVERIFY(!SameBytes(f.W().Tables.CatTable, before->Tables.CatTable));
@@ -440,6 +447,44 @@ void TestLearner::untilLearnedEndsOnAShortestWay()
     QCOMPARE(*greedy, 21);
     QCOMPARE(f.ui.status, std::string("The cat reaches the mouse in 21 steps (shortest 21)"));
     QVERIFY(f.Form().LastTrainingEpisodeSteps().size() < std::size_t(100000));
+}
+
+// The cliff lesson's SARSA (a constant learning rate, exploring) never takes
+// one way many episodes in a row: until learned it settles on the way most
+// of the last episodes took, says so and what to try, and never advises to
+// tick the box that is ticked.
+void TestLearner::untilLearnedOnTheCliffSettlesAndSaysWhatToTry()
+{
+    FormFixture f;
+    QAction* cliff = nullptr;
+    for (QAction* a : f.Form().menu().examplesMenu()->actions())
+        if (a->text() == "Cliff walking")
+            cliff = a;
+    QVERIFY(cliff);
+    cliff->trigger();
+    ShowPage(f);
+    Tick(Page(f).untilLearnedBox());
+    QLearn(f);
+    QVERIFY2(f.ui.status.find("of the last 2000 episodes: SARSA has settled on a longer, safer way; for the "
+                              "shortest, lower epsilon or train Q-learning") != std::string::npos,
+             f.ui.status.c_str());
+    QVERIFY(f.Form().LastTrainingEpisodeSteps().size() < std::size_t(100000));
+    QVERIFY(f.ui.status.find("tick Until learned") == std::string::npos);
+}
+
+// The cliff is no wall, but no way either: the learning curve's dashed line
+// and the status bar both count the way round it, 13 steps, not the walls'
+// 11 along its edge.
+void TestLearner::theCurveAndTheStatusCountOneShortestWayOnTheCliff()
+{
+    FormFixture f;
+    for (QAction* a : f.Form().menu().examplesMenu()->actions())
+        if (a->text() == "Cliff walking")
+            a->trigger();
+    QVERIFY(f.ui.errors.empty());
+    QLearn(f);
+    QVERIFY2(f.ui.status.find("(shortest 13)") != std::string::npos, f.ui.status.c_str());
+    QCOMPARE(f.Form().learningCurve()->Curve().shortestPath, std::optional<int>(13));
 }
 
 // Both sentences: a cat that learned nothing yet (one episode from a table

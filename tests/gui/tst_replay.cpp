@@ -138,6 +138,7 @@ void TestReplay::aRecordingPlaysToItsEndLeavingTheFileAndTheRecordedTable()
     QCOMPARE(f.W().Tables.CatTable[StateAt(f, 2, 2)][actRight], -2.0);
     QCOMPARE(f.W().Tables.CatTable[StateAt(f, 6, 3)][actDown], 10.0);
     QCOMPARE(f.Form().learningCurve()->Curve().steps, (std::vector<std::int64_t>{6, 6}));
+    QCOMPARE(f.Form().learningCurve()->Curve().shortestPath, 6);
     QCOMPARE(*ReadFileBytes(recording_.toStdString()), RecordingBytes());
     QVERIFY(f.ui.errors.empty());
 }
