@@ -65,7 +65,8 @@ RenderOptions ParseOptions(int argc, const char* const* argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Draws the board of a maze file into a PNG or SVG picture, as the window shows it.");
-    parser.addPositionalArgument("MAZE.mzr", "The maze file (.mzr) or lesson file (.mzl); - reads standard input.");
+    parser.addPositionalArgument(
+        "MAZE.mzr", "The maze file (.mzr), lesson file (.mzl) or recording (.mzrun); - reads standard input.");
     parser.addPositionalArgument("OUT.png",
                                  "The picture to write: SVG when its name ends in .svg, PNG otherwise; - writes "
                                  "standard output.");
@@ -80,7 +81,8 @@ RenderOptions ParseOptions(int argc, const char* const* argv)
                                       "cell size.",
                                       "N");
     const QCommandLineOption frames(
-        "frames", "Write the frames of a live training run into the folder OUT (which must exist) instead: "
+        "frames", "Write the frames of a live training run (or a recording's run) into the folder OUT (which must "
+                  "exist) instead: "
                   "frame-0001.png, ..., each the board as live training shows it, with the value map, "
                   "the cat, its trail and the colour bar.");
     const QCommandLineOption frameCount("frame-count", "With --frames: this many frames, 1 to 100000 (120).", "N");
