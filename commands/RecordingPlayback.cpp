@@ -18,8 +18,9 @@ namespace {
 
 const StepReport kNoStep{};
 
-// The Update panel names at most this many of a step's changed values.
-constexpr int kShownChanges = 6;
+// The Update panel names at most this many of a step's other changed values
+// (a planning learner changes many), so the panel stays a few lines high.
+constexpr int kShownChanges = 3;
 
 std::string StateText(const TMazeRecord& maze, std::int32_t s)
 {
@@ -257,10 +258,8 @@ std::string RecordingPlayback::Explanation() const
             const bool isOwn = own == &change && a == step->a;
             if (isOwn || change.before[std::size_t(a)] == change.after[std::size_t(a)])
                 continue;
-            if (shown++ == kShownChanges) {
-                text += "\n  ...";
-                return text;
-            }
+            if (shown++ == kShownChanges)
+                return text + "\n  ... (" + std::to_string(others - kShownChanges) + " more)";
             text += "\n  Q(" + StateText(maze, change.state) + ", " + ActionName(std::uint8_t(a)) +
                     "): " + PanelNumber(change.before[std::size_t(a)]) + " \xe2\x86\x92 " +
                     PanelNumber(change.after[std::size_t(a)]);

@@ -86,8 +86,10 @@ TEST(RecordingPlayback, EachStepPutsItsChangesIntoTheCatTableAndMovesTheCat)
     EXPECT_EQ(marks.trail.size(), 3u);
     EXPECT_EQ(marks.stepFrom, kSecond);
     EXPECT_EQ(marks.stepTo, kThird);
-    // The maze itself keeps the cat on its own cell.
-    EXPECT_EQ(p.world->Maze.Cells[2][2], cellCat);
+    // Playing changes the table alone.
+    auto opened = std::make_unique<World>();
+    TakeRecordedWorld(*opened, DecodeRecording(Walks().Bytes()));
+    EXPECT_TRUE(SameBytes(p.world->Maze, opened->Maze));
 }
 
 TEST(RecordingPlayback, EpisodesEndAtTheMouseAtAResetAndAtTheStepLimit)
@@ -127,6 +129,43 @@ TEST(RecordingPlayback, TheUpdatePanelGivesTheRecordedOldAndNewValues)
     EXPECT_EQ(p.playback.StatusText(), "Playing walks.mzrun: episode 1, step 2 (2 of 5), last step greedy");
     p.playback.Run(2);
     EXPECT_NE(p.playback.Explanation().find("The learner changed no value after this step."), std::string::npos);
+}
+
+TEST(RecordingPlayback, TheUpdatePanelNamesAFewOfManyChanges)
+{
+    auto world = std::make_unique<World>();
+    LoadAscii(*world, kCorridor);
+    RecordingWriter writer(EncodeLesson(*world, false), 18, std::vector<double>(18 * 5, 0.0));
+    writer.Add(RecordedStep{kStart, actRight, -1.0, kSecond, 1, false, false, {}});
+    for (std::int32_t s = 1; s <= 5; ++s)
+        writer.AddChange(Change(s, actUp, 0.0, 1.0));
+    const Recording recording = DecodeRecording(writer.Bytes());
+    TakeRecordedWorld(*world, recording);
+    RecordingPlayback playback(*world);
+    playback.Begin(recording, "many.mzrun");
+    playback.Step();
+    const std::string text = playback.Explanation();
+    EXPECT_NE(text.find("Q(s, a) unchanged = 0\nother values changed: 5\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("  Q(3 (3, 1), Up): 0 \xe2\x86\x92 1\n  ... (2 more)"), std::string::npos) << text;
+    EXPECT_EQ(world->Tables.CatTable[5][actUp], 1.0);
+}
+
+TEST(RecordingPlayback, ARecordingWithoutATableHasNoValuesToShow)
+{
+    auto world = std::make_unique<World>();
+    LoadAscii(*world, kCorridor);
+    world->Tables.CatTable[kStart][actRight] = 0.75;
+    RecordingWriter writer(EncodeLesson(*world, false), 18, {});
+    writer.Add(RecordedStep{kStart, actRight, -1.0, kSecond, 1, false, false, {}});
+    const Recording recording = DecodeRecording(writer.Bytes());
+    TakeRecordedWorld(*world, recording);
+    const double before = world->Tables.CatTable[kStart][actRight];
+    RecordingPlayback playback(*world);
+    playback.Begin(recording, "plain.mzrun");
+    EXPECT_EQ(playback.Step(), 1);
+    EXPECT_EQ(world->Tables.CatTable[kStart][actRight], before);
+    const std::string text = playback.Explanation();
+    EXPECT_NE(text.find("\nNo table was watched: the recording holds no values."), std::string::npos) << text;
 }
 
 TEST(RecordingPlayback, AnEditOfTheBoardEndsWhatCanBePlayed)
