@@ -278,12 +278,15 @@ bool MazeDocument::PlayOpened(std::optional<Recording> recording, const std::str
 {
     if (!recording)
         return false;
-    // Another world, no file's: no step of the old history applies, and it is as saved.
-    history_->StartFresh();
-    Changed(Maze() | Change::Opened | Change::FileName | Change::SavedState);
+    // The run plays on the board: a chase cannot go on beside it.
+    parts_.chase->Stop();
+    // Another world, no file's, named for the recording as an example is.
+    MazeOpened();
+    const QFileInfo file(QFile::decodeName(QByteArray::fromStdString(name)));
+    parts_.unsaved->SetUntitledName(file.completeBaseName() + " (recording)");
+    Changed(Change::FileName);
     MazeReplaced();
-    const QString title = QFileInfo(QFile::decodeName(QByteArray::fromStdString(name))).fileName();
-    parts_.live->PlayRecording(std::move(*recording), title.toStdString());
+    parts_.live->PlayRecording(std::move(*recording), file.fileName().toStdString());
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUndoStack>
 #include <QUrl>
 
@@ -107,6 +108,7 @@ private slots:
     void whatWasPlayedIsUndoneAndAChaseEndsThePlayback();
     void whatEndsThePlaybackKeepsWhatWasPlayed_data();
     void whatEndsThePlaybackKeepsWhatWasPlayed();
+    void aRecordingOpenedDuringAChaseEndsIt();
     void fileOpenRecordingAndADropPlayToo();
     void aBadRecordingIsRefusedAndChangesNothing_data();
     void aBadRecordingIsRefusedAndChangesNothing();
@@ -133,6 +135,7 @@ void TestReplay::aRecordingPlaysToItsEndLeavingTheFileAndTheRecordedTable()
     QVERIFY(f.Action("Show policy")->isChecked());
     // The recording is no file of the world: Save asks for a name.
     QVERIFY(f.S().MazeFileName.empty());
+    QVERIFY2(f.Form().windowTitle().startsWith("room (recording)"), qPrintable(f.Form().windowTitle()));
     QTRY_VERIFY_WITH_TIMEOUT(Live(f).playback().Finished(), 10000);
     QCOMPARE(Live(f).panel()->statusText()->text(), QString("Played room.mzrun: 12 steps, 2 episodes finished"));
     QCOMPARE(f.W().Tables.CatTable[StateAt(f, 2, 2)][actRight], -2.0);
@@ -259,6 +262,18 @@ void TestReplay::whatEndsThePlaybackKeepsWhatWasPlayed()
     QCOMPARE(f.W().Tables.CatTable[StateAt(f, 3, 2)][actRight], -1.0);
     QCOMPARE(f.W().Tables.CatTable[StateAt(f, 4, 2)][actRight], 0.0);
     QCOMPARE(f.W().Maze.XSize, 7);
+}
+
+void TestReplay::aRecordingOpenedDuringAChaseEndsIt()
+{
+    FormFixture f;
+    f.Load({"#####", "#C.M#", "#####"});
+    f.Trigger("Start");
+    QVERIFY(f.Form().tickTimer()->isActive());
+    QVERIFY(f.Form().document().OpenNamed(QFile::encodeName(recording_).toStdString()));
+    QVERIFY(!f.Form().tickTimer()->isActive());
+    QVERIFY(Live(f).Replaying());
+    QCOMPARE(f.Form().history().stack().count(), 0);
 }
 
 void TestReplay::fileOpenRecordingAndADropPlayToo()
