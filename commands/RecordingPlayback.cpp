@@ -30,6 +30,12 @@ std::string StateText(const TMazeRecord& maze, std::int32_t s)
     return text;
 }
 
+// "1 step", "2 steps".
+std::string Counted(std::int64_t count, const char* thing)
+{
+    return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
+}
+
 bool CellsDiffer(const TMazeRecord& a, const TMazeRecord& b)
 {
     if (a.XSize != b.XSize || a.YSize != b.YSize)
@@ -202,11 +208,11 @@ std::string RecordingPlayback::StatusText() const
         return "Live training stopped";
     const std::string steps = std::to_string(StepCount());
     if (Finished()) {
-        std::string text =
-            "Played " + title_ + ": " + steps + " steps, " + std::to_string(EpisodesDone()) + " episodes finished";
+        std::string text = "Played " + title_ + ": " + Counted(StepCount(), "step") + ", " +
+                           Counted(EpisodesDone(), "episode") + " finished";
         if (recording_->cut)
-            text += "; the recording was cut at its bound, " + std::to_string(recording_->unrecorded) +
-                    " steps after it are not in it";
+            text += "; the recording was cut at its bound, " + Counted(recording_->unrecorded, "step") +
+                    (recording_->unrecorded == 1 ? " after it is" : " after it are") + " not in it";
         return text;
     }
     const std::int64_t at = played_ < StepCount() ? played_ : played_ - 1;

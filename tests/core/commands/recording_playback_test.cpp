@@ -112,6 +112,21 @@ TEST(RecordingPlayback, EpisodesEndAtTheMouseAtAResetAndAtTheStepLimit)
     EXPECT_EQ(p.playback.StatusText(), "Played walks.mzrun: 5 steps, 3 episodes finished");
 }
 
+TEST(RecordingPlayback, ARecordingCutAtItsBoundSaysSoAtItsEnd)
+{
+    std::vector<std::uint8_t> bytes = Walks().Bytes();
+    bytes[bytes.size() - 9] = 1; // cut by the bound
+    bytes[bytes.size() - 8] = 1; // one step after it
+    auto world = std::make_unique<World>();
+    const Recording recording = DecodeRecording(bytes);
+    TakeRecordedWorld(*world, recording);
+    RecordingPlayback playback(*world);
+    playback.Begin(recording, "cut.mzrun");
+    playback.Run(100);
+    EXPECT_EQ(playback.StatusText(), "Played cut.mzrun: 5 steps, 3 episodes finished; the recording was cut at "
+                                     "its bound, 1 step after it is not in it");
+}
+
 TEST(RecordingPlayback, TheUpdatePanelGivesTheRecordedOldAndNewValues)
 {
     Played p;
