@@ -36,6 +36,7 @@
 #include "drawing/LiveBoard.h"
 #include "learn/LessonFile.h"
 #include "learn/RunRecording.h"
+#include "learn/Trainer.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
 
@@ -144,6 +145,11 @@ void TestReplay::aRecordingPlaysToItsEndLeavingTheFileAndTheRecordedTable()
     QCOMPARE(f.Form().learningCurve()->Curve().shortestPath, 6);
     QCOMPARE(*ReadFileBytes(recording_.toStdString()), RecordingBytes());
     QVERIFY(f.ui.errors.empty());
+    // Played out, Step trains live from the table reached, as after a live run's end.
+    f.Click(Live(f).panel()->stepButton());
+    QVERIFY(!Live(f).Replaying());
+    QVERIFY(Live(f).live().Active());
+    QCOMPARE(Live(f).live().trainer()->TotalSteps(), std::int64_t(1));
 }
 
 void TestReplay::stepPlaysOneRecordedStepDrawnAndExplained()
