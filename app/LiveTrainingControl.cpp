@@ -18,6 +18,7 @@
 #include "app/LivePanel.h"
 #include "commands/BoardCommands.h"
 #include "commands/Placing.h"
+#include "learn/TableGrid.h"
 #include "learn/Trainer.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
@@ -280,8 +281,11 @@ void LiveTrainingControl::Tick()
         return;
     }
     const bool episodeEnded = toEpisodeEnd_ && Current().EpisodesDone() != episodeBefore;
-    if (episodeEnded)
+    if (episodeEnded) {
         toEpisodeEnd_ = false;
+        // Paused at the episode's end: the panel explains its last step.
+        explain_ = true;
+    }
     const bool slow = rate && *rate * kFrameMs <= 1000;
     if (slow || episodeEnded || Current().Finished() || sinceFrame_.elapsed() >= kFrameMs)
         DrawFrame();
@@ -333,7 +337,7 @@ void LiveTrainingControl::ShowState(bool explain)
     panel_->statusText()->setText(QString::fromStdString(Current().StatusText()));
     panel_->updateBox()->setVisible(explain);
     if (explain)
-        panel_->updateText()->setText(QString::fromStdString(Current().Explanation()));
+        panel_->updateText()->setText(QString::fromStdString(Current().Explanation(kGridDecimalSeparator)));
     const bool active = Current().Active();
     panel_->pauseButton()->setEnabled(active && !Current().Finished());
 }

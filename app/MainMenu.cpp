@@ -80,6 +80,10 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     view_->addSeparator();
     liveTraining_ = AddItem(view_, "Live training", "LiveTraining1");
     liveTraining_->setCheckable(true);
+    view_->addSeparator();
+    presentation_ = AddItem(view_, "Presentation", "Presentation1");
+    presentation_->setCheckable(true);
+    presentation_->setShortcut(QKeySequence(Qt::Key_F11));
     // Build/Help is the board's colour legend; this menu is the program's help.
     helpMenu_ = AddMenu(bar, "Help", "HelpMenu");
     contents_ = AddItem(helpMenu_, "Contents", "Contents1");

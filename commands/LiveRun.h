@@ -48,7 +48,8 @@ public:
     // Draws the board as the run sees it now; with 'explain', the last
     // step's s and s'.
     virtual void Draw(Canvas& canvas, bool valueMap, bool explain) const = 0;
-    // The status line, and the Update panel's text of the last step.
+    // The status line, and the Update panel's text of the last step, its
+    // numbers with 'separator' before their decimals.
     virtual std::string StatusText() const = 0;
-    virtual std::string Explanation() const = 0;
+    virtual std::string Explanation(char separator) const = 0;
 };

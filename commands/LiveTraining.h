@@ -79,7 +79,7 @@ public:
     // The status line: episode, steps so far, the last step's choice.
     std::string StatusText() const override;
     // The Update panel's text of the last step.
-    std::string Explanation() const override;
+    std::string Explanation(char separator = '.') const override;
 
 private:
     World& world_;

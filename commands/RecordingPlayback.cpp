@@ -224,7 +224,7 @@ std::string RecordingPlayback::StatusText() const
     return text;
 }
 
-std::string RecordingPlayback::Explanation() const
+std::string RecordingPlayback::Explanation(char separator) const
 {
     const RecordedStep* step = LastPlayed();
     if (!step)
@@ -234,7 +234,7 @@ std::string RecordingPlayback::Explanation() const
                        (last_.endedEpisode ? " (the episode's last)" : "") + "\n";
     text += "s = " + StateText(maze, step->s) + "\n";
     text += "a = " + std::string(ActionName(step->a)) + ", " + ChoiceWord(last_.greedy) + "\n";
-    text += "r = " + PanelNumber(step->reward) + "\n";
+    text += "r = " + PanelNumber(step->reward, separator) + "\n";
     text += "s' = " + StateText(maze, step->next) + (last_.atGoal ? ", the mouse" : "");
     if (recording_->table.empty())
         return text + "\nNo table was watched: the recording holds no values.";
@@ -250,10 +250,10 @@ std::string RecordingPlayback::Explanation() const
                     ++others;
             }
     if (own) {
-        text += "\nold Q(s, a) = " + PanelNumber(own->before[step->a]) + " (recorded)";
-        text += "\nnew Q(s, a) = " + PanelNumber(own->after[step->a]) + " (recorded)";
+        text += "\nold Q(s, a) = " + PanelNumber(own->before[step->a], separator) + " (recorded)";
+        text += "\nnew Q(s, a) = " + PanelNumber(own->after[step->a], separator) + " (recorded)";
     } else {
-        text += "\nQ(s, a) unchanged = " + PanelNumber(world_.Tables.CatTable[step->s][step->a]);
+        text += "\nQ(s, a) unchanged = " + PanelNumber(world_.Tables.CatTable[step->s][step->a], separator);
     }
     if (others == 0)
         return text + (own ? "" : "\nThe learner changed no value after this step.");
@@ -267,8 +267,8 @@ std::string RecordingPlayback::Explanation() const
             if (shown++ == kShownChanges)
                 return text + "\n  ... (" + std::to_string(others - kShownChanges) + " more)";
             text += "\n  Q(" + StateText(maze, change.state) + ", " + ActionName(std::uint8_t(a)) +
-                    "): " + PanelNumber(change.before[std::size_t(a)]) + " \xe2\x86\x92 " +
-                    PanelNumber(change.after[std::size_t(a)]);
+                    "): " + PanelNumber(change.before[std::size_t(a)], separator) + " \xe2\x86\x92 " +
+                    PanelNumber(change.after[std::size_t(a)], separator);
         }
     return text;
 }

@@ -55,7 +55,7 @@ public:
     const Trainer* trainer() const override { return measure_.get(); }
     void Draw(Canvas& canvas, bool valueMap, bool explain) const override;
     std::string StatusText() const override;
-    std::string Explanation() const override;
+    std::string Explanation(char separator = '.') const override;
 
     // The steps played so far, and all the recording holds.
     std::int64_t Played() const { return played_; }
