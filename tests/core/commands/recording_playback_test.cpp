@@ -183,6 +183,25 @@ TEST(RecordingPlayback, ARecordingWithoutATableHasNoValuesToShow)
     EXPECT_NE(text.find("\nNo table was watched: the recording holds no values."), std::string::npos) << text;
 }
 
+TEST(RecordingPlayback, ARecordingOfNoStepsIsPlayedAtOnce)
+{
+    auto world = std::make_unique<World>();
+    LoadAscii(*world, kCorridor);
+    const RecordingWriter writer(EncodeLesson(*world, false), 18, {});
+    const Recording recording = DecodeRecording(writer.Bytes());
+    TakeRecordedWorld(*world, recording);
+    RecordingPlayback playback(*world);
+    playback.Begin(recording, "empty.mzrun");
+    EXPECT_TRUE(playback.Finished());
+    EXPECT_EQ(playback.Run(10), 0);
+    EXPECT_EQ(playback.Marks(true).cat, 0);
+    RecordingCanvas canvas;
+    playback.Draw(canvas, true, true);
+    EXPECT_FALSE(canvas.calls.empty());
+    EXPECT_EQ(playback.StatusText(), "Played empty.mzrun: 0 steps, 0 episodes finished");
+    EXPECT_EQ(playback.Explanation(), "No step yet.");
+}
+
 TEST(RecordingPlayback, AnEditOfTheBoardEndsWhatCanBePlayed)
 {
     Played p;
