@@ -4,6 +4,7 @@
 
 #include "learn/Trainer.h"
 #include "model/Paths.h"
+#include "model/RecordCells.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
 
@@ -16,7 +17,7 @@ LearningCurve LearningCurveOf(const TMazeRecord& trained, const std::vector<std:
     curve.stepLimit = Trainer::StepLimitPerCell * std::int64_t(trained.XSize) * trained.YSize;
     // The robots of the trained board, found as the run found them.
     auto board = std::make_unique<World>();
-    board->Maze = trained;
+    TakeRecordCells(*board, trained);
     board->Robots.MouseX = board->Robots.MouseY = board->Robots.CatX = board->Robots.CatY = 0;
     LocateRobots(*board);
     curve.shortestPath =

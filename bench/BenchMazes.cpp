@@ -5,6 +5,7 @@
 #include "commands/NewMaze.h"
 #include "model/EditSession.h"
 #include "model/RandomSource.h"
+#include "model/RecordCells.h"
 
 QuietUi::QuietUi(std::vector<std::string> answers) : answers_(answers.begin(), answers.end()) {}
 
@@ -45,7 +46,7 @@ std::unique_ptr<World> NewMaze(int width, int height)
 
 std::unique_ptr<World> BlankMaze(int width, int height) { return NewMaze(width, height); }
 
-void Put(World& world, int x, int y, std::uint8_t code) { world.Maze.Cells[x][y] = code; }
+void Put(World& world, int x, int y, std::uint8_t code) { PutRecordCode(world, x, y, code); }
 
 void WallRow(World& world, int y, int x1, int x2)
 {

@@ -50,7 +50,7 @@ std::unique_ptr<World> Perfect(int xs, int ys)
     Put(*world, 2, 2, cellCat);
     Put(*world, xs - 1 - (xs % 2 == 0), ys - 1 - (ys % 2 == 0), cellMouse);
     Xoshiro256 random(kTableSeed);
-    GenerateMaze(world->Maze, random, 0);
+    GenerateMaze(*world, random, 0);
     return world;
 }
 std::unique_ptr<World> Perfect15x11() { return Perfect(15, 11); }

@@ -106,7 +106,7 @@ void DrawPolicyCell(const BoardLook& look, Canvas& canvas, int x, int y, const s
     const World& world = look.world();
     if (x < 1 || y < 1 || x > BoardColumns(world) || y > BoardRows(world))
         return;
-    if (look.Code(x, y) != cellEmpty)
+    if (!look.Empty(x, y))
         return;
     const double* row = RowOf(world, x, y);
     if (!row)
