@@ -26,8 +26,8 @@ using MazeMaker = std::unique_ptr<World> (*)();
 
 std::unique_ptr<World> WithRobots(std::unique_ptr<World> world, int catX, int catY, int mouseX, int mouseY)
 {
-    Put(*world, catX, catY, cellCat);
-    Put(*world, mouseX, mouseY, cellMouse);
+    Put(*world, catX, catY, Robot::Cat);
+    Put(*world, mouseX, mouseY, Robot::Mouse);
     return world;
 }
 
@@ -47,8 +47,8 @@ std::unique_ptr<World> SlipperyOpen70x50()
 std::unique_ptr<World> Perfect(int xs, int ys)
 {
     auto world = BlankMaze(xs, ys);
-    Put(*world, 2, 2, cellCat);
-    Put(*world, xs - 1 - (xs % 2 == 0), ys - 1 - (ys % 2 == 0), cellMouse);
+    Put(*world, 2, 2, Robot::Cat);
+    Put(*world, xs - 1 - (xs % 2 == 0), ys - 1 - (ys % 2 == 0), Robot::Mouse);
     Xoshiro256 random(kTableSeed);
     GenerateMaze(*world, random, 0);
     return world;
@@ -71,8 +71,8 @@ std::unique_ptr<World> SerpentineAcross()
         else
             WallRow(*world, y, 3, 49);
     }
-    Put(*world, 2, 2, cellCat);
-    Put(*world, 2, 68, cellMouse);
+    Put(*world, 2, 2, Robot::Cat);
+    Put(*world, 2, 68, Robot::Mouse);
     return world;
 }
 

@@ -19,8 +19,8 @@
 
 struct World {
     // The live maze: drawn, edited, simulated and saved. Its Cells hold the
-    // terrain only (never cellMouse or cellCat): the robots stand in
-    // RobotCells, and the record a file holds is MazeRecordOf(world).
+    // terrain only, never a robot's code: the robots stand in RobotCells,
+    // and the record a file holds is MazeRecordOf(world).
     TMazeRecord Maze{};
 
     RobotGrid RobotCells{}; // the robots on the cells, every mouse and cat placed

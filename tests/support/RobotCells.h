@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
+#include "RobotCells.h"
 #include "model/LessonWorld.h"
 #include "model/RecordCells.h"
 #include "model/World.h"
-#include "RobotCells.h"
 
 // The code cell (x, y) shows: the robot's on it, else the terrain's.
 inline std::uint8_t CodeAt(const World& world, int x, int y) { return RecordCode(world, x, y); }
