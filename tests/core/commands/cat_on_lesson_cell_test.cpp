@@ -58,6 +58,24 @@ TEST(CatOnARewardCell, TheStepOffItPutsTheCellBack)
     EXPECT_EQ(KindBeneathCat(*w, 4, 2), cellEmpty); // nothing else is kept beneath the cat
 }
 
+// Two cats, each stepped onto a lesson cell: each keeps its own beneath it,
+// and each cell shows again when its cat leaves.
+TEST(CatOnARewardCell, EveryCatKeepsItsOwnLessonCell)
+{
+    auto w = std::make_unique<EditedWorld>();
+    LoadAscii(*w, {"#######", "#C6.54#", "#...C.#", "#M....#", "#######"});
+    EXPECT_TRUE(MoveRobot(*w, 2, 2, actRight).Moved);
+    EXPECT_TRUE(MoveRobot(*w, 5, 3, actUp).Moved);
+    EXPECT_EQ(AsciiOf(*w)[1], "#.C.C?#");
+    EXPECT_EQ(KindBeneathCat(*w, 3, 2), cellReward);
+    EXPECT_EQ(KindBeneathCat(*w, 5, 2), cellHole);
+    EXPECT_EQ(MoveRobot(*w, 5, 2, actDown).Left, cellHole);
+    EXPECT_EQ(MoveRobot(*w, 3, 2, actDown).Left, cellReward);
+    EXPECT_EQ(AsciiOf(*w), (std::vector<std::string>{"#######", "#.?.??#", "#.C.C.#", "#M....#", "#######"}));
+    EXPECT_EQ(CodeAt(*w, 3, 2), cellReward);
+    EXPECT_EQ(CodeAt(*w, 5, 2), cellHole);
+}
+
 TEST(CatOnARewardCell, ALessonFileKeepsTheCellBeneathTheCat)
 {
     const auto w = CatOnRewardCell();
