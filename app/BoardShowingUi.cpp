@@ -7,6 +7,8 @@ BoardShowingUi::BoardShowingUi(UserInterface& ui, std::function<void()> showBoar
 
 void BoardShowingUi::SetStatusText(const std::string& text) { ui_.SetStatusText(text); }
 
+std::string BoardShowingUi::StatusText() const { return ui_.StatusText(); }
+
 std::optional<std::string> BoardShowingUi::InputBox(const std::string& title, const std::string& prompt,
                                                     const std::string& defaultText)
 {
@@ -48,6 +50,12 @@ std::optional<std::string> BoardShowingUi::SaveFileName()
 {
     showBoard_();
     return ui_.SaveFileName();
+}
+
+std::optional<std::string> BoardShowingUi::SaveFileNameFrom(const std::string& start)
+{
+    showBoard_();
+    return ui_.SaveFileNameFrom(start);
 }
 
 SaveAnswer BoardShowingUi::AskToSave(const std::string& text)

@@ -43,11 +43,36 @@ bool FileCommands::OpenNamed(const std::string& name)
     return opened;
 }
 
-bool FileCommands::Save()
+bool FileCommands::OpenCopy(const std::string& name)
+{
+    if (!MayReplace())
+        return false;
+    CommandContext& c = context_;
+    bool opened = false;
+    c.Guard([&] {
+        ::OpenNamedMaze(c.world(), c.session(), c.canvas(), files_, name);
+        opened = true;
+    });
+    if (opened) {
+        c.session().MazeFileName.clear();
+        emit mazeOpened();
+    }
+    emit mazeReplaced();
+    return opened;
+}
+
+bool FileCommands::Save() { return Save(false); }
+
+bool FileCommands::SaveAs() { return Save(true); }
+
+bool FileCommands::Save(bool as)
 {
     CommandContext& c = context_;
     bool written = false;
-    c.Guard([&] { written = ::SaveMaze(c.world(), c.session(), c.ui(), c.canvas(), files_); });
+    c.Guard([&] {
+        written = as ? ::SaveMazeAs(c.world(), c.session(), c.ui(), c.canvas(), files_)
+                     : ::SaveMaze(c.world(), c.session(), c.ui(), c.canvas(), files_);
+    });
     if (written)
         emit saved();
     return written;

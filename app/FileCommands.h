@@ -28,11 +28,16 @@ public:
     // What Open does with a name already chosen: the replace check, then the
     // same reading, checks, error box and signals. True when it was opened.
     bool OpenNamed(const std::string& name);
+    // OpenNamed of a file that is never written (an example): the maze
+    // opened has no file name, and the file is no recent file.
+    bool OpenCopy(const std::string& name);
 
 public slots:
     void Open();
     // True when the maze was written (not on Cancel or a failure).
     bool Save();
+    // File/Save As: the same, the dialog starting at the maze's own file.
+    bool SaveAs();
     void Import();
     void ExportMaze();
 
@@ -47,6 +52,7 @@ signals:
     void mazeImported();
 
 private:
+    bool Save(bool as);
     bool MayReplace() const { return !mayReplace_ || mayReplace_(); }
     void Opened(bool opened);
 

@@ -1,23 +1,22 @@
 #include "app/ImageExport.h"
 
-#include <QBuffer>
-#include <QFile>
 #include <QRect>
 
 #include <memory>
 #include <span>
 #include <vector>
 
+#include "app/BoardBandCanvas.h"
 #include "app/BoardView.h"
 #include "app/BoardWidget.h"
 #include "app/CommandContext.h"
 #include "app/CoreColor.h"
-#include "app/ImageCanvas.h"
 #include "app/ViewCommands.h"
 #include "commands/BoardCommands.h"
 #include "commands/PictureExport.h"
 #include "drawing/PolicyOverlay.h"
 #include "drawing/SvgCanvas.h"
+#include "drawing/TiledPng.h"
 #include "model/Errors.h"
 #include "model/FileWriter.h"
 #include "model/MazeFile.h"
@@ -35,11 +34,26 @@ std::unique_ptr<World> AtCellSize(const World& world, int cellSize)
     return copy;
 }
 
+// PNG's own bound, far beyond any board's picture.
 void CheckPictureSize(QSize size)
 {
-    if (size.isEmpty() || std::int64_t(size.width()) * size.height() > ImageExport::kMaxPixels)
+    if (size.isEmpty() || size.width() > kPngMaxSide || size.height() > kPngMaxSide)
         throw ERefused("A picture of " + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
-                       " pixels is too large to export: choose a smaller cell size.");
+                       " pixels has more than the 2147483647 rows or columns a PNG picture holds.");
+}
+
+// The first width x height pixels of 'pixels' as a PNG file's bytes.
+std::vector<std::uint8_t> PngOf(const TiledPixels& pixels, QSize size, QColor outside)
+{
+    std::vector<std::uint8_t> png;
+    const std::string failure =
+        WriteTiledPng(pixels, size.width(), size.height(), outside.rgb(), [&png](std::span<const std::uint8_t> bytes) {
+            png.insert(png.end(), bytes.begin(), bytes.end());
+            return true;
+        });
+    if (!failure.empty())
+        throw ERefused("The picture could not be encoded as PNG: " + failure + ".");
+    return png;
 }
 
 std::span<const std::uint8_t> Bytes(const QByteArray& data)
@@ -54,7 +68,7 @@ ImageExport::ImageExport(CommandContext& context, ViewCommands& view, QObject* p
 {
 }
 
-QImage ImageExport::BoardPicture(int cellSize) const
+std::vector<std::uint8_t> ImageExport::BoardPng(int cellSize) const
 {
     const World& world = context_.world();
     BoardWidget* shown = context_.board().board();
@@ -62,21 +76,33 @@ QImage ImageExport::BoardPicture(int cellSize) const
     const QRect own(QPoint(0, 0), BoardExtent(world));
     if (cellSize == world.Maze.CellSize && QRect(QPoint(0, 0), shown->ImageSize()).contains(own)) {
         CheckPictureSize(own.size());
-        return shown->ImageOf(own).convertToFormat(QImage::Format_RGB32);
+        return PngOf(shown->Pixels(), own.size(), shown->Background());
     }
     const std::unique_ptr<World> copy = AtCellSize(world, cellSize);
     const QSize extent = BoardExtent(*copy);
     CheckPictureSize(extent);
-    // A board of its own, never shown, drawn as the window draws its own.
-    BoardWidget board;
-    board.setPalette(shown->palette());
-    board.setFont(shown->font());
-    ImageCanvas canvas(board, [&] { return extent; });
-    canvas.Erase();
-    ::DrawBoard(*copy, canvas);
-    if (view_.PolicyShown())
-        DrawPolicyOverlay(*copy, canvas);
-    return board.ImageOf(QRect(QPoint(0, 0), extent)).convertToFormat(QImage::Format_RGB32);
+    // Drawn as the window draws its own board, a band of rows at a time, so
+    // that only a band is ever held besides the encoded bytes.
+    const bool policy = view_.PolicyShown();
+    const TColor background = ToTColor(shown->Background());
+    std::vector<std::uint8_t> png;
+    const std::string failure = WriteBandedPng(
+        extent.width(), extent.height(),
+        [&](int top, int count) {
+            return std::make_unique<BoardBandCanvas>(*shown, extent.width(), extent.height(), background, top, count);
+        },
+        [&](Canvas& canvas) {
+            ::DrawBoard(*copy, canvas);
+            if (policy)
+                DrawPolicyOverlay(*copy, canvas);
+        },
+        [&png](std::span<const std::uint8_t> bytes) {
+            png.insert(png.end(), bytes.begin(), bytes.end());
+            return true;
+        });
+    if (!failure.empty())
+        throw ERefused("The picture could not be encoded as PNG: " + failure + ".");
+    return png;
 }
 
 std::string ImageExport::BoardSvg(int cellSize) const
@@ -98,15 +124,11 @@ void ImageExport::Export()
         const std::optional<PictureRequest> request = AskForPicture(c.world(), c.ui());
         if (!request)
             return;
-        QByteArray data;
         if (request->svg) {
-            data = QByteArray::fromStdString(BoardSvg(request->cellSize));
+            const QByteArray data = QByteArray::fromStdString(BoardSvg(request->cellSize));
+            WriteWholeFile(files_, request->path, Bytes(data));
         } else {
-            QBuffer buffer(&data);
-            buffer.open(QIODevice::WriteOnly);
-            if (!BoardPicture(request->cellSize).save(&buffer, "PNG"))
-                throw ERefused("The picture could not be encoded as PNG.");
+            WriteWholeFile(files_, request->path, BoardPng(request->cellSize));
         }
-        WriteWholeFile(files_, request->path, Bytes(data));
     });
 }

@@ -5,12 +5,15 @@
 // (cell numbers included while shown) whenever that image holds the whole
 // board; otherwise, at another cell size, or as SVG, the board is drawn again
 // by the same drawing code, without cell numbers. The kind follows the
-// name's ending.
+// name's ending. A PNG is encoded a band of rows at a time from the board's
+// tiles, or, at another cell size, drawn a band at a time (drawing/TiledPng.h):
+// no flat copy of the picture is made and any board can be exported.
 
-#include <QImage>
 #include <QObject>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 class CommandContext;
 class FileSystem;
@@ -21,13 +24,11 @@ class ImageExport : public QObject {
     Q_OBJECT
 
 public:
-    // The largest picture written, as mazora-render's: 50 million pixels.
-    static constexpr long long kMaxPixels = 50'000'000;
-
     ImageExport(CommandContext& context, ViewCommands& view, QObject* parent = nullptr);
 
-    // The board at 'cellSize' pixels a cell, as a picture (see above).
-    QImage BoardPicture(int cellSize) const;
+    // The board at 'cellSize' pixels a cell as the bytes of a PNG file (see
+    // above), made from the tiles.
+    std::vector<std::uint8_t> BoardPng(int cellSize) const;
     // The same as an SVG document.
     std::string BoardSvg(int cellSize) const;
 

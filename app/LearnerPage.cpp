@@ -90,6 +90,20 @@ LearnerPage::LearnerPage(LearnerSettingsPart& part, QWidget* parent) : QWidget(p
     init_->addItem("The cat's table", int(TableStart::Table));
     init_->addItem("All weights 0", int(TableStart::Zero));
     form_->addRow("Start from", init_);
+    steps_ = AddField("Steps before bootstrapping (n)", "NStepsEdit");
+    lambda_ = AddField("Trace decay (lambda)", "LambdaEdit");
+    trace_ = new QComboBox(this);
+    trace_->setObjectName("TraceBox");
+    trace_->addItem("Accumulating", int(TraceKind::Accumulating));
+    trace_->addItem("Replacing", int(TraceKind::Replacing));
+    trace_->addItem("Dutch (true online)", int(TraceKind::Dutch));
+    form_->addRow("Traces", trace_);
+    visit_ = new QComboBox(this);
+    visit_->setObjectName("VisitBox");
+    visit_->addItem("First visit", int(VisitKind::First));
+    visit_->addItem("Every visit", int(VisitKind::Every));
+    form_->addRow("Returns of", visit_);
+    kappa_ = AddField("Exploration bonus (kappa)", "KappaEdit");
     untilLearned_ = new QCheckBox("Until learned", this);
     untilLearned_->setObjectName("UntilLearnedBox");
     form_->addRow(untilLearned_);
@@ -109,6 +123,8 @@ LearnerPage::LearnerPage(LearnerSettingsPart& part, QWidget* parent) : QWidget(p
     connect(learner_, &QComboBox::activated, this, &LearnerPage::LearnerChosen);
     connect(explore_, &QComboBox::activated, this, &LearnerPage::FieldEdited);
     connect(init_, &QComboBox::activated, this, &LearnerPage::FieldEdited);
+    connect(trace_, &QComboBox::activated, this, &LearnerPage::FieldEdited);
+    connect(visit_, &QComboBox::activated, this, &LearnerPage::FieldEdited);
     connect(untilLearned_, &QCheckBox::toggled, this, [this](bool on) {
         if (!showing_)
             part_.SetUntilLearned(on);
@@ -152,10 +168,23 @@ void LearnerPage::ShowSettings()
     planning_->setText(QString::number(s.planning));
     limit_->setText(QString::number(s.stepLimit));
     init_->setCurrentIndex(init_->findData(int(s.init)));
+    steps_->setText(QString::number(s.n));
+    lambda_->setText(NumberText(s.lambda));
+    trace_->setCurrentIndex(trace_->findData(int(s.trace)));
+    visit_->setCurrentIndex(visit_->findData(int(s.visit)));
+    kappa_->setText(NumberText(s.kappa));
     untilLearned_->setChecked(s.untilLearned);
     cap_->setText(QString::number(s.cap));
     // Only the settings the learner and its exploration use can be edited.
-    const bool plans = s.kind == LearnerKind::DynaQ || s.kind == LearnerKind::Sweep;
+    const bool plans = KeepsAModel(s.kind);
+    // A learner's own keys show only with it, so the page stays short.
+    form_->setRowVisible(steps_, UsesSteps(s.kind));
+    form_->setRowVisible(lambda_, UsesTraces(s.kind));
+    form_->setRowVisible(trace_, s.kind == LearnerKind::SarsaLambda);
+    form_->setRowVisible(visit_, s.kind == LearnerKind::MonteCarlo);
+    form_->setRowVisible(kappa_, s.kind == LearnerKind::DynaQPlus);
+    // Monte Carlo averages its returns: no learning rate.
+    alpha_->setEnabled(s.kind != LearnerKind::Plan && s.kind != LearnerKind::MonteCarlo);
     const bool explores = s.kind != LearnerKind::Plan;
     planning_->setEnabled(plans);
     explore_->setEnabled(explores);
@@ -165,7 +194,6 @@ void LearnerPage::ShowSettings()
     epsilon_->setEnabled(explores && s.explore == Exploration::Epsilon);
     temperature_->setEnabled(explores && s.explore == Exploration::Softmax);
     cap_->setEnabled(s.untilLearned);
-    alpha_->setEnabled(explores);
     episodes_->setEnabled(explores);
     problem_->clear();
     showing_ = false;
@@ -188,6 +216,11 @@ ParsedLearner LearnerPage::ReadSettings()
         s.planning = ToInt(ReadWhole(planning_, "planning steps"));
         s.stepLimit = ReadWhole(limit_, "step limit");
         s.init = TableStart(init_->currentData().toInt());
+        s.n = ToInt(ReadWhole(steps_, "steps before bootstrapping"));
+        s.lambda = ReadReal(lambda_, "trace decay");
+        s.trace = TraceKind(trace_->currentData().toInt());
+        s.visit = VisitKind(visit_->currentData().toInt());
+        s.kappa = ReadReal(kappa_, "exploration bonus");
         s.untilLearned = untilLearned_->isChecked();
         s.cap = ToInt(ReadWhole(cap_, "cap on episodes"));
     } catch (const FieldError& e) {
@@ -198,7 +231,7 @@ ParsedLearner LearnerPage::ReadSettings()
             out.error = *wrong;
             // A number too large for its setting was read as the largest
             // one there is; the sentence names it as typed.
-            for (const QLineEdit* edit : {episodes_, planning_, limit_, cap_}) {
+            for (const QLineEdit* edit : {episodes_, planning_, limit_, cap_, steps_}) {
                 const std::string typed = edit->text().trimmed().toStdString();
                 for (const std::int64_t read :
                      {std::int64_t(std::numeric_limits<int>::max()), std::numeric_limits<std::int64_t>::max()}) {

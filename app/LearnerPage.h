@@ -71,6 +71,11 @@ private:
     QLineEdit* planning_ = nullptr;
     QLineEdit* limit_ = nullptr;
     QLineEdit* cap_ = nullptr;
+    QLineEdit* steps_ = nullptr; // n
+    QLineEdit* lambda_ = nullptr;
+    QComboBox* trace_ = nullptr;
+    QComboBox* visit_ = nullptr;
+    QLineEdit* kappa_ = nullptr;
     QCheckBox* untilLearned_ = nullptr;
     QPushButton* defaults_ = nullptr;
     QLabel* problem_ = nullptr;

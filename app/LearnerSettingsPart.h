@@ -49,9 +49,12 @@ public:
     // the lesson's world; nothing when no lesson's learner is shown.
     void ShowOwnLearner();
 
-    static constexpr std::array<LearnerKind, 7> Kinds{
-        LearnerKind::QLearning, LearnerKind::Sarsa, LearnerKind::ExpectedSarsa, LearnerKind::DoubleQ,
-        LearnerKind::DynaQ,     LearnerKind::Sweep, LearnerKind::Plan};
+    static constexpr std::array<LearnerKind, std::size(AllLearnerKinds)> Kinds = [] {
+        std::array<LearnerKind, std::size(AllLearnerKinds)> kinds{};
+        for (std::size_t i = 0; i < kinds.size(); ++i)
+            kinds[i] = AllLearnerKinds[i];
+        return kinds;
+    }();
 
 signals:
     // Any of the above changed the choice or a setting.

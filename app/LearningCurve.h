@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-struct TMazeRecord;
+class Trainer;
 
 struct LearningCurve {
     std::vector<std::int64_t> steps; // episode i+1 took steps[i]
@@ -26,7 +26,7 @@ struct LearningCurve {
     friend bool operator==(const LearningCurve&, const LearningCurve&) = default;
 };
 
-// The curve of a run whose episodes took 'steps', over the board the run
-// trained on: its copy of the live maze (Trainer::TrainedMaze, robots and
-// all), whatever the chase has done since.
-LearningCurve LearningCurveOf(const TMazeRecord& trained, const std::vector<std::int64_t>& steps);
+// The curve of 'trainer's run, whose episodes took 'steps', over the board
+// the run trained on: its copy of the live maze (Trainer::TrainedMaze,
+// robots and all), whatever the chase has done since, and its shortest way.
+LearningCurve LearningCurveOf(const Trainer& trainer, const std::vector<std::int64_t>& steps);

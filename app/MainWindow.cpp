@@ -37,6 +37,7 @@
 #include "app/ClickableLabel.h"
 #include "app/CommandContext.h"
 #include "app/CompareLearnersWindow.h"
+#include "app/DockScrolling.h"
 #include "app/FileCommands.h"
 #include "app/HelpWindows.h"
 #include "app/ImageExport.h"
@@ -49,8 +50,11 @@
 #include "app/MainMenu.h"
 #include "app/MazeDocument.h"
 #include "app/OptionsPanel.h"
+#include "app/PlacingModeView.h"
+#include "app/PresentationLayout.h"
 #include "app/QtUserInterface.h"
 #include "app/RecentFiles.h"
+#include "app/StartPage.h"
 #include "app/TablesAndTraining.h"
 #include "app/UndoHistory.h"
 #include "app/UndoKeysToWindow.h"
@@ -64,7 +68,10 @@
 #include "commands/FileFormats.h"
 #include "model/Errors.h"
 #include "model/ExampleMazes.h"
+#include "model/LessonWorld.h"
+#include "model/MazeRecord.h"
 #include "model/RandomSource.h"
+#include "model/RecordCells.h"
 #include "model/World.h"
 
 namespace {
@@ -175,6 +182,9 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     learnerTabs_->addTab(learnerPage_, "Learner");
     learnerTabs_->addTab(worldPage_, "World");
     learnerDock_->setWidget(learnerTabs_);
+    // Docks of fixed rows scroll rather than push the window past the screen.
+    ScrollWhenShort(*learnerDock_);
+    ScrollWhenShort(*live_->dock());
     learnerDock_->hide();
     addDockWidget(Qt::RightDockWidgetArea, learnerDock_);
     tables_->SetSettingsSource([this] { return learnerPage_->ReadSettings(); });
@@ -191,6 +201,18 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     help_ = new HelpWindows(*this, *menuBar(), *ui_, HelpWindows::InstalledManualFile(), this);
     document_->Attach({build_, chase_, tables_, files_, live_, learnerSettings_, worldPage_, unsaved_});
     FillExamplesMenu();
+    startPage_ = new StartPage(menu_->newAction(), menu_->openAction(), menu_->examplesMenu(), menu_->recentMenu(),
+                               boardView_->scrollArea());
+    startPage_->Follow(world_);
+    connect(recent_, &RecentFiles::changed, startPage_, &StartPage::RefreshRecentFiles);
+    placingMode_ = new PlacingModeView(document_->session(), *statusBar(),
+                                       {{menu_->wallAction(), cellWall},
+                                        {menu_->mouseAction(), CodeOfRobot(Robot::Mouse)},
+                                        {menu_->catAction(), CodeOfRobot(Robot::Cat)},
+                                        {menu_->cliffAction(), cellCliff},
+                                        {menu_->holeAction(), cellHole},
+                                        {menu_->rewardCellAction(), cellReward}},
+                                       this);
     setAcceptDrops(true);
 
     Connect();
@@ -203,6 +225,9 @@ MainWindow::~MainWindow()
     // document runs no more commands through the parts going now, and the
     // views going with them follow it no more.
     tickTimer()->stop();
+    // The learning curve goes back to its own window before the docks go.
+    presentation_->Leave();
+    delete presentation_;
     disconnect(document_, nullptr, this, nullptr);
     document_->Detach();
     delete compare_;
@@ -231,6 +256,7 @@ void MainWindow::Connect()
     connect(m.newAction(), &QAction::triggered, &d, &MazeDocument::NewMaze);
     connect(m.openAction(), &QAction::triggered, &d, &MazeDocument::Open);
     connect(m.saveAction(), &QAction::triggered, &d, &MazeDocument::Save);
+    connect(m.saveAsAction(), &QAction::triggered, &d, &MazeDocument::SaveAs);
     connect(m.importAction(), &QAction::triggered, &d, &MazeDocument::Import);
     connect(m.clearAction(), &QAction::triggered, &d, &MazeDocument::Clear);
     connect(m.randomMazeAction(), &QAction::triggered, &d, &MazeDocument::RandomMaze);
@@ -244,6 +270,7 @@ void MainWindow::Connect()
     connect(m.endAction(), &QAction::triggered, &d, &MazeDocument::EndPlacing);
     connect(m.startAction(), &QAction::triggered, &d, &MazeDocument::StartChase);
     connect(m.stopAction(), &QAction::triggered, &d, &MazeDocument::StopChase);
+    connect(m.resetPositionsAction(), &QAction::triggered, &d, &MazeDocument::ResetPositions);
     connect(o.goButton(), &QPushButton::clicked, &d, &MazeDocument::StartChase);
     connect(o.updateTableButton(), &QPushButton::clicked, &d, &MazeDocument::UpdateTable);
     connect(o.resetButton(), &QPushButton::clicked, &d, &MazeDocument::ResetTables);
@@ -289,6 +316,10 @@ void MainWindow::Connect()
 
     // --- Live training's dock and what it shows ---
     connect(m.liveTrainingAction(), &QAction::triggered, this, [this](bool on) {
+        if (presentation_->Active()) {
+            presentation_->Bring(live_->dock(), menu_->liveTrainingAction());
+            return;
+        }
         live_->dock()->setVisible(on);
         if (on)
             FitToBoard();
@@ -301,9 +332,15 @@ void MainWindow::Connect()
 
     // --- The other docks and windows ---
     connect(m.learnerAction(), &QAction::triggered, this, [this](bool on) {
+        if (presentation_->Active()) {
+            presentation_->Bring(learnerDock_, menu_->learnerAction());
+            return;
+        }
         learnerDock_->setVisible(on);
-        if (on)
+        if (on) {
             FitToBoard();
+            GiveWholeHeight(*learnerDock_);
+        }
     });
     connect(learnerDock_, &QDockWidget::visibilityChanged, this, [this] {
         // Closed by its own button, or tabbed away: the item follows.
@@ -318,12 +355,22 @@ void MainWindow::Connect()
         }
         BringToFront(*compare_);
     });
+    // --- The presentation layout ---
+    presentation_ =
+        new PresentationLayout(*this,
+                               {boardView_, learnerDock_, live_->dock(), live_->panel(), tables_->tableDock(),
+                                view_->learningCurve(), options_, view_->valueLegend()},
+                               this);
+    connect(m.presentationAction(), &QAction::triggered, presentation_, &PresentationLayout::SetActive);
+    connect(presentation_, &PresentationLayout::activeChanged, m.presentationAction(), &QAction::setChecked);
     unsaved_->UpdateTitle();
 }
 
 void MainWindow::ShowChanged(MazeDocument::Changes what)
 {
     using Change = MazeDocument::Change;
+    startPage_->Follow(world_);
+    placingMode_->Refresh();
     if (what & (Change::Restored | Change::CatTable))
         view_->CatTableChanged();
     if (what & (Change::Opened | Change::Restored))
@@ -341,6 +388,8 @@ void MainWindow::ShowChanged(MazeDocument::Changes what)
     if (what & Change::TableShown) {
         FitToBoard();
         tables_->GiveDockItsRoom();
+        // The learner page's rows before the grid's: the grid scrolls anyway.
+        GiveWholeHeight(*learnerDock_);
     }
     if (what & Change::TrainingEnded)
         view_->TrainingFinished(tables_->LastTrainingCurve(), tables_->LastTrainingSettings());
@@ -361,7 +410,8 @@ void MainWindow::FillExamplesMenu()
     for (const ExampleMaze& example : examples) {
         QAction* item = menu->addAction(QString::fromStdString(example.title));
         item->setData(QFile::decodeName(QByteArray::fromStdString(example.path)));
-        connect(item, &QAction::triggered, this, [this, path = example.path] { document_->OpenNamed(path); });
+        connect(item, &QAction::triggered, this,
+                [this, path = example.path, title = example.title] { document_->OpenExample(path, title); });
     }
     menu->setEnabled(!examples.empty());
 }
@@ -462,6 +512,17 @@ bool MainWindow::event(QEvent* event)
         // Menu hovering would replace the status text; it stays as the
         // commands set it.
         return true;
+    case QEvent::Move:
+    case QEvent::Resize:
+        // A window manager frames the window some time after it is shown,
+        // and the docks may grow it: either way the frame goes back inside
+        // the available area. A move by the user alone is left as it is.
+        if (placed_ && isVisible() && !isMaximized() && !isFullScreen() &&
+            (event->type() == QEvent::Resize || (!framed_ && !FrameExtra(*this).isNull()))) {
+            framed_ = framed_ || !FrameExtra(*this).isNull();
+            QTimer::singleShot(0, this, [this] { KeepOnScreen(*this); });
+        }
+        break;
     default: break;
     }
     return QMainWindow::event(event);
@@ -545,7 +606,9 @@ void MainWindow::FitToBoard()
         wantedArea =
             QSize(wantedArea.width() + optionsSpace_->width(), std::max(wantedArea.height(), options_->height()));
     const QSize around = size() - boardArea_->size();
-    GrowWithinScreen(*this, wantedArea + around);
+    // The docks that scroll get their whole height where the screen has it.
+    const int docksShort = HeightShort(*learnerDock_) + HeightShort(*live_->dock());
+    GrowWithinScreen(*this, (wantedArea + around).expandedTo(size() + QSize(0, docksShort)));
 }
 
 // --- Commands ---

@@ -16,6 +16,7 @@ public:
     QtUserInterface(QWidget* parent, QLabel* statusText);
 
     void SetStatusText(const std::string& text) override;
+    std::string StatusText() const override;
     std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,
                                         const std::string& defaultText) override;
     void ShowMessage(const std::string& text) override;
@@ -24,6 +25,7 @@ public:
     void ShowError(const std::string& text) override;
     std::optional<std::string> OpenFileName() override;
     std::optional<std::string> SaveFileName() override;
+    std::optional<std::string> SaveFileNameFrom(const std::string& start) override;
     SaveAnswer AskToSave(const std::string& text) override;
     std::optional<std::string> ChooseFileToRead(const std::string& title, const std::string& filter) override;
     std::optional<std::string> ChooseFileToWrite(const std::string& title, const std::string& filter) override;

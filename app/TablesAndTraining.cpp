@@ -153,8 +153,9 @@ void TablesAndTraining::UpdateTable()
 {
     CommandContext& c = context_;
     c.Guard([&] {
-        ::UpdateTable(c.world(), grid_,
-                      [this] { return options_.shownCatRadio()->isChecked() ? ShownTable::Cat : ShownTable::Mouse; });
+        ::UpdateEditedRows(c.world(), grid_, [this] {
+            return options_.shownCatRadio()->isChecked() ? ShownTable::Cat : ShownTable::Mouse;
+        });
     });
 }
 
@@ -267,7 +268,7 @@ std::unique_ptr<TrainingRun> TablesAndTraining::TakeRun()
     // Whatever ended the run (its end, Cancel, closing, an overflow), the
     // window keeps the episodes that ran.
     lastEpisodeSteps_ = run_->trainer().EpisodeSteps();
-    lastCurve_ = LearningCurveOf(run_->trainer().TrainedMaze(), lastEpisodeSteps_);
+    lastCurve_ = LearningCurveOf(run_->trainer(), lastEpisodeSteps_);
     progress_.reset();
     commandsOff_.reset();
     return std::move(run_);
@@ -281,6 +282,8 @@ void TablesAndTraining::Announce(const TrainingRun& run, bool failed)
         QTimer::singleShot(0, this, &TablesAndTraining::runEnded);
         return;
     }
+    // The episodes that ran are in the table, also after a Cancel.
+    RefillGrid(true, false);
     if (!failed) {
         CommandContext& c = context_;
         c.Guard([&] {

@@ -27,7 +27,7 @@ UnsavedChanges::UnsavedChanges(QWidget& window, const World& world, const EditSe
 QString UnsavedChanges::MazeName() const
 {
     if (session_.MazeFileName.empty())
-        return "Untitled";
+        return untitledName_.isEmpty() ? QString("Untitled") : untitledName_;
     return QFileInfo(QFile::decodeName(QByteArray::fromStdString(session_.MazeFileName))).fileName();
 }
 

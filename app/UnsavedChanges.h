@@ -27,6 +27,9 @@ public:
     // The name the title and the question use: the maze file's name without
     // its folder, "Untitled" before the maze has one.
     QString MazeName() const;
+    // The name a maze without a file goes by ("Cliff walking (example)");
+    // empty for "Untitled".
+    void SetUntitledName(const QString& name) { untitledName_ = name; }
 
     // True when the caller may replace the maze: nothing unsaved, Discard, or
     // Save that wrote the file. Cancel, or a Save cancelled in its dialog or
@@ -45,4 +48,5 @@ private:
     UserInterface& ui_;
     UndoHistory& history_;
     std::function<bool()> save_;
+    QString untitledName_;
 };

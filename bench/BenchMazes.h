@@ -24,6 +24,7 @@ public:
     explicit QuietUi(std::vector<std::string> answers = {});
 
     void SetStatusText(const std::string& text) override { status_ = text; }
+    std::string StatusText() const override { return status_; }
     std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override;
     void ShowMessage(const std::string&) override { ++messages_; }
     bool Confirm(const std::string&) override { return true; }

@@ -19,11 +19,14 @@
 #include "charts/ComparisonCsv.h"
 #include "cli/OpenedMaze.h"
 #include "cli/ProgressBar.h"
+#include "cli/StandardStreams.h"
+#include "cli/SummaryJson.h"
 #include "cli/ToolCommandLine.h"
 #include "cli/ToolOutputs.h"
 #include "commands/FileFormats.h"
 #include "learn/LearnerComparison.h"
 #include "learn/LearnerSettings.h"
+#include "learn/SharedSettings.h"
 #include "model/Errors.h"
 #include "model/FileWriter.h"
 #include "model/MazeFile.h"
@@ -45,39 +48,12 @@ struct CompareOptions {
     QString csvPath, pngPath;
     // The file names byte for byte, as the system gave them.
     std::string mazeFile, csvFile, pngFile;
+    const FileFormat* fromFormat = nullptr; // --from: in place of the maze's ending
+    std::vector<NamedOutput> outputs;
+    bool json = false;   // --json: the summary as one JSON object
     bool reward = false; // --metric reward
     int smooth = 1;      // the chart's curves: the mean of this many episodes up to each
 };
-
-// The curves of the chart as the mean of the last 'window' episodes up to
-// each one (fewer at the start), as the textbook draws its figures.
-Comparison Smoothed(const Comparison& comparison, int window)
-{
-    Comparison out = comparison;
-    const auto smooth = [window](std::vector<EpisodeMean>& series) {
-        const std::vector<EpisodeMean> raw = series;
-        EpisodeMean sum;
-        for (std::size_t e = 0; e < raw.size(); ++e) {
-            sum.mean += raw[e].mean;
-            sum.low += raw[e].low;
-            sum.high += raw[e].high;
-            if (e >= std::size_t(window)) {
-                sum.mean -= raw[e - std::size_t(window)].mean;
-                sum.low -= raw[e - std::size_t(window)].low;
-                sum.high -= raw[e - std::size_t(window)].high;
-            }
-            const double n = double(std::min(e + 1, std::size_t(window)));
-            series[e].mean = sum.mean / n;
-            series[e].low = sum.low / n;
-            series[e].high = sum.high / n;
-        }
-    };
-    for (LearnerCurve& curve : out.curves) {
-        smooth(curve.episodes);
-        smooth(curve.rewards);
-    }
-    return out;
-}
 
 // One learner to compare, under --episodes as given; 'named' adds its learner text
 // to those the CSV and the chart name.
@@ -110,7 +86,9 @@ CompareOptions ParseOptions(int argc, const char* const* argv)
     QCommandLineParser parser;
     parser.setApplicationDescription("Compares learners on one maze: K seeded runs of each, the mean steps per "
                                      "episode with its 95 % interval, as CSV and as a chart.");
-    parser.addPositionalArgument("MAZE.mzr", "The maze file (.mzr) or lesson file (.mzl); it is only read.");
+    parser.addPositionalArgument("MAZE.mzr", "The maze file (.mzr) or lesson file (.mzl); it is only read; - reads "
+                                             "it from standard input.");
+    const QCommandLineOption from("from", "Read MAZE as this format, whatever its ending: mzr or mzl.", "FORMAT");
     const QCommandLineOption learner("learner",
                                      "A learner to compare, NAME[:KEY=VALUE,...] as for mazora-train; give it once "
                                      "per learner. Without it a lesson file (.mzl) compares its own learner; a .mzr "
@@ -129,14 +107,18 @@ CompareOptions ParseOptions(int argc, const char* const* argv)
                                     "N");
     const QCommandLineOption csv("csv",
                                  "Write learner,episode,mean_steps,low,high (with --metric reward: "
-                                 "learner,episode,mean_reward,low,high) to OUT.csv.",
+                                 "learner,episode,mean_reward,low,high) to OUT.csv (- for standard output).",
                                  "OUT.csv");
-    const QCommandLineOption png("png", "Draw the chart into OUT.png.", "OUT.png");
-    parser.addOptions({learner, seeds, episodes, jobs, metric, smooth, csv, png});
+    const QCommandLineOption png("png", "Draw the chart into OUT.png (- for standard output).", "OUT.png");
+    const QCommandLineOption json("json", "Print the summary as one JSON object on one line: each learner's runs, "
+                                          "episodes and the last episode's mean with its interval.");
+    parser.addOptions({learner, from, seeds, episodes, jobs, metric, smooth, csv, png, json});
 
     const QStringList positional = ParseCommandLine(parser, {"MAZE.mzr"});
     CompareOptions options;
     options.mazePath = positional[0];
+    options.fromFormat = FormatOption(parser, from);
+    options.json = parser.isSet(json);
     options.specs = parser.values(learner);
     if (parser.isSet(seeds))
         options.seeds = CountOption(parser, seeds, kMaxSeeds);
@@ -169,19 +151,25 @@ CompareOptions ParseOptions(int argc, const char* const* argv)
                                                 {"episodes", "episodes"},
                                                 {"jobs", "jobs"},
                                                 {"csv", "csv"},
-                                                {"png", "png"}});
+                                                {"png", "png"},
+                                                {"from", "from"}});
     options.mazeFile = raw.positional.at(0);
     // A lesson file holds a learner of its own; a .mzr file does not.
-    if (options.specs.isEmpty() && !DocumentFormatFor(options.mazeFile).Holds().learner)
+    if (options.specs.isEmpty() && !DocumentFormatFor(options.mazeFile, options.fromFormat).Holds().learner)
         ExitBadUsage("--learner is needed at least once");
     ExitWhenTooLarge(options);
     options.csvFile = PathArgument(raw, "csv");
     options.pngFile = PathArgument(raw, "png");
+    if (!options.csvPath.isEmpty())
+        options.outputs.push_back({"--csv", options.csvFile});
+    if (!options.pngPath.isEmpty())
+        options.outputs.push_back({"--png", options.pngFile});
+    ExitWhenStandardOutputTwice(options.outputs);
     // Writing over the maze, or both outputs into one file, would lose one.
     for (const auto& [path, file] : {std::pair{options.csvPath, options.csvFile}, {options.pngPath, options.pngFile}})
-        if (!path.isEmpty() && NameTheSameFile(RealFileSystem(), file, options.mazeFile))
+        if (!path.isEmpty() && !IsStandardStream(file) && NameTheSameFile(RealFileSystem(), file, options.mazeFile))
             ExitBadUsage(path + " names the maze file itself");
-    if (!options.csvPath.isEmpty() && !options.pngPath.isEmpty() &&
+    if (!options.csvPath.isEmpty() && !options.pngPath.isEmpty() && !IsStandardStream(options.csvFile) &&
         NameTheSameFile(RealFileSystem(), options.csvFile, options.pngFile))
         ExitBadUsage("--csv and --png name the same file");
     return options;
@@ -231,7 +219,7 @@ int main(int argc, char* argv[])
 
     std::unique_ptr<World> world;
     if (!StepSucceeds(options.mazePath, [&] {
-            world = OpenMazeFile(RealFileSystem(), options.mazeFile);
+            world = OpenMazeFile(ToolFileSystem(), options.mazeFile, options.fromFormat);
             if (options.specs.isEmpty())
                 TakeStoredLearner(options, *world);
         }))
@@ -241,8 +229,7 @@ int main(int argc, char* argv[])
     // Checked before the work, so that a file that cannot be written stops
     // the tool first; nothing shows on disk until every output is complete.
     for (const auto& output : {std::pair{options.csvPath, options.csvFile}, {options.pngPath, options.pngFile}})
-        if (!output.first.isEmpty() &&
-            !StepSucceeds(output.first, [&] { CheckOutput(RealFileSystem(), output.second); }))
+        if (!output.first.isEmpty() && !OutputCanBeWritten(output.first, output.second))
             return exitBadInput;
 
     const ComparisonResult result = CompareWithProgress(*world, options);
@@ -259,7 +246,15 @@ int main(int argc, char* argv[])
         outputs.push_back({options.csvPath, {options.csvFile, Bytes(csvText)}});
     }
     if (!options.pngPath.isEmpty()) {
-        const CompareChart chart(options.smooth > 1 ? Smoothed(comparison, options.smooth) : comparison, options.specs,
+        // The legend names each curve by its learner's title; the CSV
+        // keeps the full settings.
+        std::vector<std::string> specs;
+        for (const QString& spec : options.specs)
+            specs.push_back(spec.toStdString());
+        QStringList legend;
+        for (const std::string& name : ShortLearnerNames(options.learners, specs))
+            legend << QString::fromStdString(name);
+        const CompareChart chart(SmoothedComparison(comparison, options.smooth), legend,
                                  options.reward ? ChartMetric::Reward : ChartMetric::Steps);
         QBuffer buffer(&pngBytes);
         buffer.open(QIODevice::WriteOnly);
@@ -272,18 +267,26 @@ int main(int argc, char* argv[])
     if (!WriteToolOutputs(outputs))
         return exitBadInput;
 
+    std::FILE* report = ReportStream(options.outputs);
+    if (options.json) {
+        std::vector<std::string> specs;
+        for (const QString& spec : options.specs)
+            specs.push_back(spec.toStdString());
+        std::fprintf(report, "%s\n", ComparisonJson(comparison, specs, options.seeds, options.reward).c_str());
+        return FinishStandardOutput(exitSuccess);
+    }
     for (std::size_t l = 0; l < comparison.curves.size(); ++l) {
         if (options.reward) {
             const auto& rewards = comparison.curves[l].rewards;
-            std::printf("%s: %d runs, %zu episodes, last episode %.2f reward\n",
-                        options.specs[int(l)].toLocal8Bit().constData(), options.seeds, rewards.size(),
-                        rewards.empty() ? 0.0 : rewards.back().mean);
+            std::fprintf(report, "%s: %d runs, %zu episodes, last episode %.2f reward\n",
+                         options.specs[int(l)].toLocal8Bit().constData(), options.seeds, rewards.size(),
+                         rewards.empty() ? 0.0 : rewards.back().mean);
             continue;
         }
         const auto& episodes = comparison.curves[l].episodes;
-        std::printf("%s: %d runs, %zu episodes, last episode %.1f steps (shortest %d)\n",
-                    options.specs[int(l)].toLocal8Bit().constData(), options.seeds, episodes.size(),
-                    episodes.empty() ? 0.0 : episodes.back().mean, comparison.shortest);
+        std::fprintf(report, "%s: %d runs, %zu episodes, last episode %.1f steps (shortest %d)\n",
+                     options.specs[int(l)].toLocal8Bit().constData(), options.seeds, episodes.size(),
+                     episodes.empty() ? 0.0 : episodes.back().mean, comparison.shortest);
     }
     return FinishStandardOutput(exitSuccess);
 }

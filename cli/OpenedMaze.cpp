@@ -5,11 +5,11 @@
 #include "model/Errors.h"
 #include "model/World.h"
 
-std::unique_ptr<World> OpenMazeFile(FileSystem& files, const std::string& path)
+std::unique_ptr<World> OpenMazeFile(FileSystem& files, const std::string& path, const FileFormat* chosen)
 {
     auto world = std::make_unique<World>();
     // The tool's line names the file once.
-    OpenDocument(*world, files, path, FaultNaming::ByCaller);
+    OpenDocument(*world, files, path, FaultNaming::ByCaller, chosen);
     return world;
 }
 

@@ -12,6 +12,7 @@
 #include "model/FileSystem.h"
 #include "model/MazeFile.h" // RealFileSystem
 
+class FileFormat;
 struct World;
 
 // A new world that has opened 'path' as File/Open does (OpenDocument; its
@@ -21,7 +22,8 @@ struct World;
 // tables. The rest of the live tables stays zero. A lesson file (.mzl) gives
 // its world and its learner (World::LearnerSpec) too; its faults are thrown
 // as "line L, column C: ...", the tool naming the file.
-std::unique_ptr<World> OpenMazeFile(FileSystem& files, const std::string& path);
+// 'chosen' (a tool's --from) stands in for the name's ending.
+std::unique_ptr<World> OpenMazeFile(FileSystem& files, const std::string& path, const FileFormat* chosen = nullptr);
 
 // The learner and settings a lesson file holds, as the world took them
 // (World::LearnerSpec); nothing for a .mzr file, which holds none. A stored

@@ -1,4 +1,4 @@
-// mazora-render: the board of a maze file as a PNG picture, drawn by the same
+// mazora-render: the board of a maze file as a PNG or SVG picture, drawn by the same
 // code as "Refresh Image", with the value map and its colour bar (below
 // the board) and the cell numbers on request; or, with --frames, the frames
 // of a seeded live training run, one PNG picture each, as the window's live
@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -18,10 +19,17 @@
 #include "cli/PngPicture.h"
 #include "cli/ProgressBar.h"
 #include "cli/QImageCanvas.h"
+#include "cli/StandardStreams.h"
+#include "cli/SummaryJson.h"
+#include "cli/TiledImageCanvas.h"
 #include "cli/ToolCommandLine.h"
+#include "cli/ToolOutputs.h"
 #include "commands/BoardCommands.h"
+#include "commands/FileFormats.h"
 #include "commands/LiveTraining.h"
 #include "drawing/PolicyOverlay.h"
+#include "drawing/SvgCanvas.h"
+#include "drawing/TiledPng.h"
 #include "drawing/ValueLegend.h"
 #include "model/Errors.h"
 #include "model/FileWriter.h"
@@ -30,9 +38,6 @@
 #include "model/World.h"
 
 namespace {
-
-// The largest picture drawn: 200 MB of pixels, a 14142-pixel square.
-constexpr std::int64_t kMaxPixels = 50'000'000;
 
 struct RenderOptions {
     // As shown in messages; the files are named by the raw bytes below.
@@ -48,14 +53,22 @@ struct RenderOptions {
     int frameCount = 120;
     int frameSteps = 1;
     std::uint64_t seed = 1;
+    const FileFormat* fromFormat = nullptr; // --from: in place of the maze's ending
+    PictureKind kind = PictureKind::Png;    // --to, or the picture's ending
+    bool json = false;                      // --json: what was drawn, as one JSON object
 };
 
 RenderOptions ParseOptions(int argc, const char* const* argv)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Draws the board of a maze file into a PNG picture, as the window shows it.");
-    parser.addPositionalArgument("MAZE.mzr", "The maze file.");
-    parser.addPositionalArgument("OUT.png", "The picture to write (PNG, whatever the name's ending).");
+    parser.setApplicationDescription(
+        "Draws the board of a maze file into a PNG or SVG picture, as the window shows it.");
+    parser.addPositionalArgument("MAZE.mzr", "The maze file (.mzr) or lesson file (.mzl); - reads standard input.");
+    parser.addPositionalArgument("OUT.png",
+                                 "The picture to write: SVG when its name ends in .svg, PNG otherwise; - writes "
+                                 "standard output.");
+    const QCommandLineOption from("from", "Read MAZE as this format, whatever its ending: mzr or mzl.", "FORMAT");
+    const QCommandLineOption to("to", "Write the picture as png or svg, whatever its name's ending.", "KIND");
     const QCommandLineOption policy("policy",
                                     "Show the value map: every empty cell coloured by its best weight with the cat's "
                                     "learned choice, and the colour bar below the board, as \"Show policy\".");
@@ -74,12 +87,17 @@ RenderOptions ParseOptions(int argc, const char* const* argv)
                                         "1000000 (1).",
                                         "N");
     const QCommandLineOption seed("seed", "With --frames: the seed of the run's draws (1).", "N");
-    parser.addOptions({policy, numbers, cellSize, frames, frameCount, frameSteps, seed});
+    const QCommandLineOption json("json",
+                                  "Print what was drawn as one JSON object on one line: the picture's kind, width "
+                                  "and height, the cell size and the frames written.");
+    parser.addOptions({from, to, policy, numbers, cellSize, frames, frameCount, frameSteps, seed, json});
 
     const QStringList positional = ParseCommandLine(parser, {"MAZE.mzr", "OUT.png"});
     RenderOptions options;
     options.mazePath = positional[0];
     options.imagePath = positional[1];
+    options.fromFormat = FormatOption(parser, from);
+    options.json = parser.isSet(json);
     options.policy = parser.isSet(policy);
     options.numbers = parser.isSet(numbers);
     if (parser.isSet(cellSize)) {
@@ -103,12 +121,29 @@ RenderOptions ParseOptions(int argc, const char* const* argv)
     if (parser.isSet(seed))
         options.seed = SeedOption(parser, seed);
 
-    const RawArguments raw = SplitRawArguments(
-        argc, argv,
-        {{"cell-size", "cell-size"}, {"frame-count", "frame-count"}, {"frame-steps", "frame-steps"}, {"seed", "seed"}});
+    const RawArguments raw = SplitRawArguments(argc, argv,
+                                               {{"cell-size", "cell-size"},
+                                                {"frame-count", "frame-count"},
+                                                {"frame-steps", "frame-steps"},
+                                                {"seed", "seed"},
+                                                {"from", "from"},
+                                                {"to", "to"}});
     options.mazeFile = raw.positional.at(0);
     options.imageFile = raw.positional.at(1);
-    if (!options.frames && NameTheSameFile(RealFileSystem(), options.imageFile, options.mazeFile))
+    if (parser.isSet(to)) {
+        const std::optional<PictureKind> kind = PictureKindNamed(parser.value(to).toStdString());
+        if (!kind)
+            ExitBadUsage("--to is png or svg, not '" + parser.value(to) + "'");
+        options.kind = *kind;
+    } else {
+        options.kind = PictureKindForPath(options.imageFile).value_or(PictureKind::Png);
+    }
+    if (options.frames && IsStandardStream(options.imageFile))
+        ExitBadUsage("--frames writes its frames into a folder, and '-' is standard output");
+    if (options.frames && parser.isSet(to))
+        ExitBadUsage("--to is for a picture of the board; --frames writes PNG pictures");
+    if (!options.frames && !IsStandardStream(options.imageFile) &&
+        NameTheSameFile(RealFileSystem(), options.imageFile, options.mazeFile))
         ExitBadUsage(options.imagePath + " names the maze file itself");
     return options;
 }
@@ -151,21 +186,54 @@ QSize PictureSize(QSize board, const std::optional<WeightRange>& range, const Le
                  place.top + LegendHeight(place) + kLegendGap);
 }
 
-// Encodes the picture and writes it through the one file writer; false
-// (the failure printed) when either fails.
-bool WritePicture(const QImage& image, const QString& shownPath, const std::string& file)
+// The picture 'draw' makes, drawn a band of rows at a time (the drawing
+// again for each band), encoded and written through the one file writer:
+// no more than a band is ever held, and a picture that fails half-way
+// leaves no file behind. False (the failure printed) when either fails.
+bool WriteBandedPicture(QSize size, const std::function<void(Canvas&)>& draw, const QString& shownPath,
+                        const std::string& file)
 {
-    QString failure;
-    const std::optional<QByteArray> png = EncodePng(image, kPngFastQuality, &failure);
-    if (!png) {
-        PrintErrorLine(shownPath + ": the PNG picture could not be made: " + failure);
+    std::vector<std::uint8_t> png;
+    const std::string failure = WriteBandedPng(
+        size.width(), size.height(),
+        [size](int top, int count) { return std::make_unique<TiledImageCanvas>(size, clWhite, top, count); }, draw,
+        [&png](std::span<const std::uint8_t> bytes) {
+            png.insert(png.end(), bytes.begin(), bytes.end());
+            return true;
+        });
+    if (!failure.empty()) {
+        PrintErrorLine(shownPath + ": the PNG picture could not be made: " + QString::fromStdString(failure) + ".");
         return false;
     }
-    // A picture that fails half-way leaves no file behind.
-    return StepSucceeds(shownPath, [&] {
-        WriteWholeFile(RealFileSystem(), file,
-                       std::span(reinterpret_cast<const std::uint8_t*>(png->constData()), std::size_t(png->size())));
-    });
+    return WriteToolOutputs({{shownPath, {file, png}}});
+}
+
+// PNG's own bound, the one a picture of any board is far within.
+bool WithinPngBound(QSize size, const QString& mazePath)
+{
+    if (size.width() <= kPngMaxSide && size.height() <= kPngMaxSide)
+        return true;
+    PrintErrorLine(mazePath + ": a picture of " + QString::number(size.width()) + " x " +
+                   QString::number(size.height()) +
+                   " pixels has more than the 2147483647 rows or columns a PNG picture holds.");
+    return false;
+}
+
+void SayNoMemory(QSize size, const QString& mazePath)
+{
+    PrintErrorLine(mazePath + ": the memory for a picture of " + QString::number(size.width()) + " x " +
+                   QString::number(size.height()) + " pixels cannot be had.");
+}
+
+// With --json, what was drawn, on standard output unless the picture went there.
+void ReportPicture(const RenderOptions& options, QSize size, int cellSize, std::optional<int> frames)
+{
+    if (!options.json)
+        return;
+    std::fprintf(
+        ReportStream({{"OUT", options.frames ? std::string() : options.imageFile}}), "%s\n",
+        PictureJson(options.kind == PictureKind::Svg && !options.frames, size.width(), size.height(), cellSize, frames)
+            .c_str());
 }
 
 // --frames: the first frame before any step, then one every frameSteps
@@ -186,12 +254,8 @@ int WriteLiveFrames(World& world, const RenderOptions& options, QSize board, con
     }
     // The colour bar's place is kept for the widest range the run may reach.
     const QSize size = PictureSize(board, WeightRange{-1.23456, 1.23456}, legend);
-    QImageCanvas canvas(size, clWhite);
-    if (canvas.Image().isNull()) {
-        PrintErrorLine(options.mazePath + ": a frame of " + QString::number(size.width()) + " x " +
-                       QString::number(size.height()) + " pixels is too large to make.");
+    if (!WithinPngBound(size, options.mazePath))
         return exitBadInput;
-    }
     // On a terminal a progress bar counts the frames written: thousands of
     // them take minutes.
     const bool showProgress = ProgressBar::IsTerminal(stderr);
@@ -206,14 +270,17 @@ int WriteLiveFrames(World& world, const RenderOptions& options, QSize board, con
             progress.Show(written, "frame " + std::to_string(frame) + " of " + std::to_string(options.frameCount));
         if (frame > 1 && live.Run(options.frameSteps) == 0)
             break;
-        canvas.Pen.Color = clWhite;
-        canvas.Brush.Color = clWhite;
-        canvas.Rectangle(0, 0, size.width(), size.height());
-        live.Draw(canvas, true, false);
-        DrawValueLegend(BestWeightRange(world), canvas, legend);
+        const std::optional<WeightRange> range = BestWeightRange(world);
+        const auto draw = [&](Canvas& canvas) {
+            canvas.Pen.Color = clWhite;
+            canvas.Brush.Color = clWhite;
+            canvas.Rectangle(0, 0, size.width(), size.height());
+            live.Draw(canvas, true, false);
+            DrawValueLegend(range, canvas, legend);
+        };
         char name[32];
         std::snprintf(name, sizeof name, "/frame-%04d.png", frame);
-        if (!WritePicture(canvas.Image(), options.imagePath + QString::fromLatin1(name), options.imageFile + name)) {
+        if (!WriteBandedPicture(size, draw, options.imagePath + QString::fromLatin1(name), options.imageFile + name)) {
             finish();
             return exitBadInput;
         }
@@ -222,7 +289,31 @@ int WriteLiveFrames(World& world, const RenderOptions& options, QSize board, con
     if (showProgress)
         progress.Show(written, "frame " + std::to_string(written) + " of " + std::to_string(options.frameCount));
     finish();
+    ReportPicture(options, size, world.Maze.CellSize, written);
     return exitSuccess;
+}
+
+// The picture as SVG: the same drawing, each figure an element.
+int WriteSvg(const World& world, const RenderOptions& options, QSize size, const std::optional<WeightRange>& range,
+             const LegendPlace& legend)
+{
+    if (!OutputCanBeWritten(options.imagePath, options.imageFile))
+        return exitBadInput;
+    SvgCanvas canvas(size.width(), size.height(), clWhite);
+    DrawBoard(world, canvas);
+    if (options.policy) {
+        DrawPolicyOverlay(world, canvas);
+        DrawValueLegend(range, canvas, legend);
+    }
+    if (options.numbers)
+        DrawCellNumbers(world, canvas);
+    const std::string document = canvas.Document();
+    if (!WriteToolOutputs({{options.imagePath,
+                            {options.imageFile,
+                             std::span(reinterpret_cast<const std::uint8_t*>(document.data()), document.size())}}}))
+        return exitBadInput;
+    ReportPicture(options, size, world.Maze.CellSize, std::nullopt);
+    return FinishStandardOutput(exitSuccess);
 }
 
 } // namespace
@@ -238,7 +329,8 @@ int main(int argc, char* argv[])
     const RenderOptions options = ParseOptions(argc, argv);
 
     std::unique_ptr<World> world;
-    if (!StepSucceeds(options.mazePath, [&] { world = OpenMazeFile(RealFileSystem(), options.mazeFile); }))
+    if (!StepSucceeds(options.mazePath,
+                      [&] { world = OpenMazeFile(ToolFileSystem(), options.mazeFile, options.fromFormat); }))
         return exitBadInput;
 
     if (options.cellSize) {
@@ -252,42 +344,40 @@ int main(int argc, char* argv[])
     if (options.policy)
         range = BestWeightRange(*world);
     if (options.frames) {
-        if (std::int64_t(board.width()) * board.height() > kMaxPixels) {
-            PrintErrorLine(options.mazePath + ": frames of this board are larger than the " +
-                           QString::number(kMaxPixels) + " pixels this tool draws; choose a smaller --cell-size.");
-            return exitBadInput;
-        }
         int code = exitBadInput;
-        if (StepSucceeds(options.mazePath, [&] { code = WriteLiveFrames(*world, options, board, legend); }))
-            return code;
+        try {
+            if (StepSucceeds(options.mazePath, [&] { code = WriteLiveFrames(*world, options, board, legend); }))
+                return code == exitSuccess ? FinishStandardOutput(code) : code;
+        } catch (const std::bad_alloc&) {
+            SayNoMemory(board, options.mazePath);
+        }
         return exitBadInput;
     }
     const QSize size = options.policy ? PictureSize(board, range, legend) : board;
-    if (std::int64_t(size.width()) * size.height() > kMaxPixels) {
-        PrintErrorLine(options.mazePath + ": a picture of " + QString::number(size.width()) + " x " +
-                       QString::number(size.height()) + " pixels is larger than the " + QString::number(kMaxPixels) +
-                       " pixels this tool draws; choose a smaller --cell-size.");
+    if (options.kind == PictureKind::Svg)
+        return WriteSvg(*world, options, size, range, legend);
+    if (!WithinPngBound(size, options.mazePath))
         return exitBadInput;
-    }
     // An output that cannot be written stops the tool before the drawing.
-    if (!StepSucceeds(options.imagePath, [&] { CheckOutput(RealFileSystem(), options.imageFile); }))
+    if (!OutputCanBeWritten(options.imagePath, options.imageFile))
         return exitBadInput;
 
-    QImageCanvas canvas(size, clWhite);
-    if (canvas.Image().isNull()) {
-        PrintErrorLine(options.mazePath + ": a picture of " + QString::number(size.width()) + " x " +
-                       QString::number(size.height()) + " pixels is too large to make.");
+    try {
+        const auto draw = [&](Canvas& canvas) {
+            DrawBoard(*world, canvas);
+            if (options.policy) {
+                DrawPolicyOverlay(*world, canvas);
+                DrawValueLegend(range, canvas, legend);
+            }
+            if (options.numbers)
+                DrawCellNumbers(*world, canvas);
+        };
+        if (!WriteBandedPicture(size, draw, options.imagePath, options.imageFile))
+            return exitBadInput;
+    } catch (const std::bad_alloc&) {
+        SayNoMemory(size, options.mazePath);
         return exitBadInput;
     }
-    DrawBoard(*world, canvas);
-    if (options.policy) {
-        DrawPolicyOverlay(*world, canvas);
-        DrawValueLegend(range, canvas, legend);
-    }
-    if (options.numbers)
-        DrawCellNumbers(*world, canvas);
-
-    if (!WritePicture(canvas.Image(), options.imagePath, options.imageFile))
-        return exitBadInput;
-    return exitSuccess;
+    ReportPicture(options, size, world->Maze.CellSize, std::nullopt);
+    return FinishStandardOutput(exitSuccess);
 }

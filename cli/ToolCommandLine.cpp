@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
+#include "commands/FileFormats.h"
 #include "model/Errors.h"
 
 #include <cerrno>
@@ -200,4 +201,16 @@ int CountOption(const QCommandLineParser& parser, const QCommandLineOption& opti
         ExitBadUsage("--" + option.names().constLast() + " needs a whole number from 1 to " + QString::number(max) +
                      ", not '" + text + "'");
     return *n;
+}
+
+const FileFormat* FormatOption(const QCommandLineParser& parser, const QCommandLineOption& option)
+{
+    if (!parser.isSet(option))
+        return nullptr;
+    const QString text = parser.value(option);
+    const FileFormat* format = FormatNamed(text.toStdString());
+    if (!format)
+        ExitBadUsage("--" + option.names().constLast() + " is one of " + QString::fromStdString(FormatNames()) +
+                     ", not '" + text + "'");
+    return format;
 }

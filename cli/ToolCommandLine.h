@@ -50,6 +50,13 @@ void UseOffscreenPlatformUnlessChosen();
 // output asked for, or as the root folder).
 QString FileNameOption(const QCommandLineParser& parser, const QCommandLineOption& option);
 
+class FileFormat;
+
+// The format a --from or --to option names (FormatNamed); nullptr when the
+// option is not given. A name FormatNamed does not know ends the tool with
+// "--NAME is one of mzr, maz, txt and mzl, not 'TEXT'" and exitBadUsage.
+const FileFormat* FormatOption(const QCommandLineParser& parser, const QCommandLineOption& option);
+
 // A whole number from 1 to 'max' in decimal digits, nothing else (no sign,
 // no blanks); empty otherwise.
 std::optional<int> ParseCount(const QString& text, int max);

@@ -15,5 +15,10 @@ struct ToolOutput {
 };
 
 // Writes every output (see WriteFiles); a failure is reported as "name:
-// text" on standard error and answers false.
+// text" on standard error and answers false. An output named "-" goes to
+// standard output once every file is in place.
 bool WriteToolOutputs(const std::vector<ToolOutput>& outputs);
+
+// CheckOutput for 'file' ("-" always passes); a failure is reported as
+// "shownName: text" and answers false.
+bool OutputCanBeWritten(const QString& shownName, const std::string& file);

@@ -1,6 +1,7 @@
 // mazora-train: "Q-Learn" from the command line. Loads a maze file as File/Open
 // does, trains the cat's table with the window's trainer, and writes the file
-// back as File/Save does, through the same safe save.
+// back as File/Save does, through the same safe save. "-" reads the maze from
+// standard input or writes a file to standard output.
 #include <QCoreApplication>
 
 #include <chrono>
@@ -11,11 +12,15 @@
 
 #include "cli/OpenedMaze.h"
 #include "cli/ProgressBar.h"
+#include "cli/StandardStreams.h"
+#include "cli/SummaryJson.h"
 #include "cli/ToolCommandLine.h"
 #include "cli/ToolOutputs.h"
 #include "cli/TrainingSummary.h"
 #include "commands/DocumentFiles.h"
+#include "commands/FileFormats.h"
 #include "commands/LearningCurveCsv.h"
+#include "commands/QTableCsv.h"
 #include "learn/LearnedSummary.h"
 #include "learn/LearnerSettings.h"
 #include "learn/Trainer.h"
@@ -45,11 +50,17 @@ struct TrainOptions {
     int runs = 1;
     std::optional<std::uint64_t> seed;
     QString curvePath;
+    QString tablePath; // --table-csv
+    std::string tableFile;
     LearnerSettings learner;
     QString learnerSpec; // as given; empty without --learner
     bool named = false;  // --learner or --until-learned given, or the lesson file's learner taken
     bool learnerGiven = false;
     std::optional<int> episodesGiven;
+    const FileFormat* fromFormat = nullptr; // --from: in place of the maze's ending
+    const FileFormat* toFormat = nullptr;   // --to, or the maze's own for standard output
+    std::vector<NamedOutput> outputs;       // every file the run writes
+    bool json = false;                      // --json: the summary as one JSON object
 };
 
 TrainOptions ParseOptions(int argc, const char* const* argv)
@@ -58,16 +69,27 @@ TrainOptions ParseOptions(int argc, const char* const* argv)
     parser.setApplicationDescription(
         "Trains the cat's Q table of a maze file as the \"Q-Learn\" button does and writes the file back.");
     parser.addPositionalArgument("MAZE.mzr", "The maze file (.mzr) or lesson file (.mzl); it is written back in "
-                                             "place unless -o is given.");
-    const QCommandLineOption output({"o", "output"}, "Write the trained maze to OUT.mzr; MAZE.mzr stays as it is.",
+                                             "place unless -o is given. - reads it from standard input and writes "
+                                             "the trained maze to standard output unless -o is given.");
+    const QCommandLineOption output({"o", "output"},
+                                    "Write the trained maze to OUT.mzr; MAZE.mzr stays as it is. - writes it to "
+                                    "standard output, and the summary goes to standard error.",
                                     "OUT.mzr");
+    const QCommandLineOption from("from", "Read MAZE as this format, whatever its ending: mzr or mzl.", "FORMAT");
+    const QCommandLineOption to("to",
+                                "Write the trained maze as this format, whatever its ending: mzr or mzl "
+                                "(for standard output, the maze's own).",
+                                "FORMAT");
     const QCommandLineOption episodes("episodes", "Episodes per run (default 2000).", "N");
     const QCommandLineOption runs("runs", "Runs one after the other, as many clicks of \"Q-Learn\" (default 1).", "K");
     const QCommandLineOption seed("seed",
                                   "Seed of the random source, 0 to 18446744073709551615; the same seed and maze "
                                   "give the same file. Without it the clock seeds it.",
                                   "S");
-    const QCommandLineOption curve("curve", "Write the steps of every episode of the last run as CSV.", "FILE.csv");
+    const QCommandLineOption curve("curve",
+                                   "Write the steps of every episode of the last run as CSV (- for standard "
+                                   "output).",
+                                   "FILE.csv");
     const QCommandLineOption learner(
         "learner",
         "The learner and its settings: NAME[:KEY=VALUE,...]. Names q (default), sarsa, expected-sarsa, double-q, "
@@ -78,10 +100,19 @@ TrainOptions ParseOptions(int argc, const char* const* argv)
         "SPEC");
     const QCommandLineOption untilLearned(
         "until-learned", "Train until the greedy cat takes a shortest way (at most the cap of episodes).");
-    parser.addOptions({output, episodes, runs, seed, curve, learner, untilLearned});
+    const QCommandLineOption tableCsv("table-csv",
+                                      "Write the cat's trained table as CSV: state,x,y,down,left,up,right,stop, one "
+                                      "line per cell (- for standard output).",
+                                      "FILE.csv");
+    const QCommandLineOption json("json", "Print the summary as one JSON object on one line: learner, episodes, steps, "
+                                          "greedy and shortest lengths, learned or why not.");
+    parser.addOptions({output, from, to, episodes, runs, seed, curve, tableCsv, learner, untilLearned, json});
 
     const QStringList positional = ParseCommandLine(parser, {"MAZE.mzr"});
     TrainOptions options;
+    options.fromFormat = FormatOption(parser, from);
+    options.toFormat = FormatOption(parser, to);
+    options.json = parser.isSet(json);
     options.mazePath = positional[0];
     if (parser.isSet(learner)) {
         options.learnerSpec = parser.value(learner);
@@ -109,6 +140,8 @@ TrainOptions ParseOptions(int argc, const char* const* argv)
         options.seed = SeedOption(parser, seed);
     if (parser.isSet(curve))
         options.curvePath = FileNameOption(parser, curve);
+    if (parser.isSet(tableCsv))
+        options.tablePath = FileNameOption(parser, tableCsv);
 
     const RawArguments raw = SplitRawArguments(argc, argv,
                                                {{"o", "o"},
@@ -116,14 +149,34 @@ TrainOptions ParseOptions(int argc, const char* const* argv)
                                                 {"episodes", "episodes"},
                                                 {"runs", "runs"},
                                                 {"seed", "seed"},
-                                                {"curve", "curve"}});
+                                                {"curve", "curve"},
+                                                {"table-csv", "table-csv"},
+                                                {"from", "from"},
+                                                {"to", "to"}});
     options.mazeFile = raw.positional.at(0);
     options.outputFile = parser.isSet(output) ? PathArgument(raw, "o") : options.mazeFile;
     options.curveFile = PathArgument(raw, "curve");
+    options.tableFile = PathArgument(raw, "table-csv");
+    if (!options.toFormat && IsStandardStream(options.outputFile))
+        options.toFormat = &DocumentFormatFor(options.mazeFile, options.fromFormat);
+    options.outputs.push_back({parser.isSet(output) ? QString("-o") : QString("MAZE"), options.outputFile});
+    if (!options.curvePath.isEmpty())
+        options.outputs.push_back({"--curve", options.curveFile});
+    if (!options.tablePath.isEmpty())
+        options.outputs.push_back({"--table-csv", options.tableFile});
+    ExitWhenStandardOutputTwice(options.outputs);
+    if (!options.tablePath.isEmpty() && !IsStandardStream(options.tableFile)) {
+        if (NameTheSameFile(RealFileSystem(), options.tableFile, options.mazeFile))
+            ExitBadUsage("--table-csv " + options.tablePath + " names the maze file itself");
+        if (NameTheSameFile(RealFileSystem(), options.tableFile, options.outputFile))
+            ExitBadUsage("--table-csv " + options.tablePath + " names the same file as the trained maze");
+        if (!options.curvePath.isEmpty() && NameTheSameFile(RealFileSystem(), options.tableFile, options.curveFile))
+            ExitBadUsage("--table-csv " + options.tablePath + " names the same file as --curve");
+    }
 
     // The trained maze may go back over its input, as it does without -o;
     // anything else that names one file twice would lose one of them.
-    if (!options.curvePath.isEmpty()) {
+    if (!options.curvePath.isEmpty() && !IsStandardStream(options.curveFile)) {
         if (NameTheSameFile(RealFileSystem(), options.curveFile, options.mazeFile))
             ExitBadUsage("--curve " + options.curvePath + " names the maze file itself");
         if (NameTheSameFile(RealFileSystem(), options.curveFile, options.outputFile))
@@ -186,7 +239,7 @@ int main(int argc, char* argv[])
 
     std::unique_ptr<World> world;
     if (!StepSucceeds(options.mazePath, [&] {
-            world = OpenMazeFile(RealFileSystem(), options.mazeFile);
+            world = OpenMazeFile(ToolFileSystem(), options.mazeFile, options.fromFormat);
             TakeStoredLearner(options, *world);
         }))
         return exitBadInput;
@@ -194,12 +247,12 @@ int main(int argc, char* argv[])
     // Checked before the training, so that an output that cannot be
     // written stops the tool before the work is done; nothing shows on disk
     // until every output is complete.
-    if (!StepSucceeds(options.outputPath, [&] { CheckOutput(RealFileSystem(), options.outputFile); }))
+    if (!OutputCanBeWritten(options.outputPath, options.outputFile))
         return exitBadInput;
-    if (!options.curvePath.isEmpty()) {
-        if (!StepSucceeds(options.curvePath, [&] { CheckOutput(RealFileSystem(), options.curveFile); }))
-            return exitBadInput;
-    }
+    if (!options.curvePath.isEmpty() && !OutputCanBeWritten(options.curvePath, options.curveFile))
+        return exitBadInput;
+    if (!options.tablePath.isEmpty() && !OutputCanBeWritten(options.tablePath, options.tableFile))
+        return exitBadInput;
 
     const std::uint64_t seed = options.seed ? *options.seed : ClockSeed();
     Xoshiro256 random(seed);
@@ -262,7 +315,7 @@ int main(int argc, char* argv[])
     // A lesson file keeps its world and gets both tables; a .mzr file cannot
     // hold a lesson world, and a tool does not ask whether to lose it.
     ToolSaveQuestions questions(options.outputPath);
-    const std::optional<DocumentBytes> document = SaveDocument(*world, options.outputFile, questions);
+    const std::optional<DocumentBytes> document = SaveDocument(*world, options.outputFile, questions, options.toFormat);
     if (!document)
         return exitBadInput;
     std::string curveText;
@@ -272,6 +325,13 @@ int main(int argc, char* argv[])
         outputs.push_back({options.curvePath,
                            {options.curveFile,
                             std::span(reinterpret_cast<const std::uint8_t*>(curveText.data()), curveText.size())}});
+    }
+    std::string tableText;
+    if (!options.tablePath.isEmpty()) {
+        tableText = QTableCsv(world->Maze, world->Tables.CatTable);
+        outputs.push_back({options.tablePath,
+                           {options.tableFile,
+                            std::span(reinterpret_cast<const std::uint8_t*>(tableText.data()), tableText.size())}});
     }
     if (!WriteToolOutputs(outputs))
         return exitBadInput;
@@ -288,12 +348,20 @@ int main(int argc, char* argv[])
         summary.Named = true;
         summary.UntilLearnedAsked = options.learner.untilLearned;
     }
-    std::printf("%s\n", SummaryLine(summary).toLocal8Bit().constData());
+    std::FILE* report = ReportStream(options.outputs);
+    const std::string sentence =
+        summary.ShortestPath
+            ? LearnedSummary(summary.GreedyPath, *summary.ShortestPath, options.learner.kind,
+                             SummaryContext{world->Lesson.slip > 0, summary.UntilLearned.has_value(),
+                                            options.learner.untilLearned ? "raise the cap" : "use --until-learned",
+                                            summary.Settled, Trainer::SettleWindow})
+            : std::string();
+    if (options.json) {
+        std::fprintf(report, "%s\n", TrainingJson(summary, options.learner, options.runs, sentence).c_str());
+        return FinishStandardOutput(exitSuccess);
+    }
+    std::fprintf(report, "%s\n", SummaryLine(summary).toLocal8Bit().constData());
     if (options.named && summary.ShortestPath)
-        std::printf("%s\n", LearnedSummary(
-                                summary.GreedyPath, *summary.ShortestPath, options.learner.kind,
-                                SummaryContext{world->Lesson.slip > 0, summary.UntilLearned.has_value(),
-                                               options.learner.untilLearned ? "raise the cap" : "use --until-learned"})
-                                .c_str());
+        std::fprintf(report, "%s\n", sentence.c_str());
     return FinishStandardOutput(exitSuccess);
 }

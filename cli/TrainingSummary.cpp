@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "learn/Trainer.h"
+
 namespace {
 
 QString Count(std::int64_t n, const char* one, const char* many)
@@ -38,8 +40,8 @@ QString SummaryLine(const TrainingSummary& s)
     if (s.UntilLearnedAsked && s.UntilLearned)
         line += "; learned after " + Count(*s.UntilLearned, "episode", "episodes");
     else if (s.UntilLearnedAsked && s.Settled > 0)
-        line += "; not learned: settled on a longer way, the same for the last " + QString::number(s.Settled) + " of " +
-                Count(s.Episodes, "episode", "episodes");
+        line += "; not learned: settled on one way, taken after " + QString::number(s.Settled) + " of the last " +
+                QString::number(Trainer::SettleWindow) + " of " + Count(s.Episodes, "episode", "episodes");
     else if (s.UntilLearnedAsked)
         line += "; not learned: the cap ended the run after " + Count(s.Episodes, "episode", "episodes");
     line += "; seed " + QString::number(s.Seed);

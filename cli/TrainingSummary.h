@@ -23,7 +23,8 @@ struct TrainingSummary {
     bool UntilLearnedAsked = false;
     std::optional<int> UntilLearned; // empty: the cap came first, or the learner settled
     // When an on-policy learner's greedy cat kept a longer way
-    // (Trainer::Settled): the episodes in a row it kept it; otherwise 0.
+    // (Trainer::Settled): the episodes of the last Trainer::SettleWindow it
+    // took that way after; otherwise 0.
     int Settled = 0;
 };
 

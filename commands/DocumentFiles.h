@@ -14,10 +14,11 @@
 
 struct World;
 
-// Reads and checks 'name' in the format DocumentFormatFor picks, then the
-// world takes it (see FileFormat::Open). A failure throws before anything
-// changes. No drawing.
-void OpenDocument(World& world, FileSystem& files, const std::string& name, FaultNaming naming);
+// Reads and checks 'name' in the format DocumentFormatFor(name, chosen)
+// picks, then the world takes it (see FileFormat::Open). A failure throws
+// before anything changes. No drawing.
+void OpenDocument(World& world, FileSystem& files, const std::string& name, FaultNaming naming,
+                  const FileFormat* chosen = nullptr);
 
 // What saving asks: the window asks the user, a tool decides without asking.
 class SaveQuestions {
@@ -34,9 +35,10 @@ struct DocumentBytes {
     bool whole = true; // the file holds the whole world (no lesson cell lost)
 };
 
-// The bytes of 'world' as a file 'name' in the format DocumentFormatFor
-// picks, after the questions: the tables when the format holds them (both
+// The bytes of 'world' as a file 'name' in the format DocumentFormatFor(name,
+// chosen) picks, after the questions: the tables when the format holds them (both
 // live tables stored into Maze first for a record's format, as Save does),
 // lesson cells the format cannot hold as empty. Nothing when an answer stops
 // it; the world is then as it was. Writes nothing.
-std::optional<DocumentBytes> SaveDocument(World& world, const std::string& name, SaveQuestions& questions);
+std::optional<DocumentBytes> SaveDocument(World& world, const std::string& name, SaveQuestions& questions,
+                                          const FileFormat* chosen = nullptr);

@@ -22,18 +22,21 @@ bool EndsWithNoCase(const std::string& text, const std::string& lowerEnding)
                       [](char e, char c) { return e == std::tolower(static_cast<unsigned char>(c)); });
 }
 
-const MazeFormat* MazeFormatForPath(const std::string& path)
+const MazeFormat& MazeFormatOrRefuse(const std::string& path, const FileFormat* chosen)
 {
-    const FileFormat* format = FormatForPath(path);
-    return format ? format->RecordFormat() : nullptr;
+    const FileFormat* format = FormatFor(path, chosen);
+    if (chosen && !chosen->RecordFormat())
+        throw ERefused("'" + chosen->Extension().substr(1) + "' is no maze format: " + KnownMazeEndings());
+    if (!format || !format->RecordFormat())
+        throw ERefused("'" + path + "' has no maze file ending: " + KnownMazeEndings());
+    return *format->RecordFormat();
 }
 
-const MazeFormat& MazeFormatOrRefuse(const std::string& path)
+std::string Lowered(std::string text)
 {
-    const MazeFormat* format = MazeFormatForPath(path);
-    if (!format)
-        throw ERefused("'" + path + "' has no maze file ending: " + KnownMazeEndings());
-    return *format;
+    for (char& c : text)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
 }
 
 } // namespace
@@ -59,6 +62,43 @@ const FileFormat* FormatForPath(const std::string& path)
     return nullptr;
 }
 
+const FileFormat* FormatNamed(const std::string& name)
+{
+    const std::string lowered = Lowered(name);
+    for (const FileFormat* format : FileFormats())
+        if (format->Extension() == "." + lowered)
+            return format;
+    return nullptr;
+}
+
+std::string FormatNames()
+{
+    std::string text;
+    const auto& formats = FileFormats();
+    for (std::size_t k = 0; k < formats.size(); ++k) {
+        if (k > 0)
+            text += k + 1 == formats.size() ? " and " : ", ";
+        text += formats[k]->Extension().substr(1);
+    }
+    return text;
+}
+
+const FileFormat* FormatFor(const std::string& path, const FileFormat* chosen)
+{
+    return chosen ? chosen : FormatForPath(path);
+}
+
+std::optional<PictureKind> PictureKindForPath(const std::string& path)
+{
+    if (EndsWithNoCase(path, ".png"))
+        return PictureKind::Png;
+    if (EndsWithNoCase(path, ".svg"))
+        return PictureKind::Svg;
+    return std::nullopt;
+}
+
+std::optional<PictureKind> PictureKindNamed(const std::string& name) { return PictureKindForPath("." + name); }
+
 const std::vector<const MazeFormat*>& MazeFormats()
 {
     static const std::vector<const MazeFormat*> formats = [] {
@@ -71,9 +111,9 @@ const std::vector<const MazeFormat*>& MazeFormats()
     return formats;
 }
 
-const FileFormat& DocumentFormatFor(const std::string& name)
+const FileFormat& DocumentFormatFor(const std::string& name, const FileFormat* chosen)
 {
-    if (const FileFormat* format = FormatForPath(name); format && format->IsOwnFile())
+    if (const FileFormat* format = FormatFor(name, chosen); format && format->IsOwnFile())
         return *format;
     return *FileFormats().front();
 }
@@ -134,18 +174,24 @@ std::string KnownMazeEndings()
     return text + ".";
 }
 
-std::unique_ptr<TMazeRecord> ImportMaze(FileSystem& files, const std::string& path)
+std::unique_ptr<TMazeRecord> ImportMaze(FileSystem& files, const std::string& path, const FileFormat* chosen)
 {
-    return MazeFormatOrRefuse(path).Read(files, path);
+    return MazeFormatOrRefuse(path, chosen).Read(files, path);
 }
 
-void ExportMaze(FileSystem& files, const std::string& path, const TMazeRecord& maze)
+std::vector<std::uint8_t> ExportedMazeBytes(const std::string& path, const TMazeRecord& maze, const FileFormat* chosen)
 {
-    const MazeFormat& format = MazeFormatOrRefuse(path);
+    const MazeFormat& format = MazeFormatOrRefuse(path, chosen);
     // Lesson cells go into a maze file as Save and mazora-train have them go:
     // not without a question, and an export asks none. The text formats
     // refuse every code they have no letter for themselves.
-    if (const std::string loss = LessonLoss(maze, LessonWorld{}); !loss.empty() && IsDocumentName(path))
+    const FileFormat* file = FormatFor(path, chosen);
+    if (const std::string loss = LessonLoss(maze, LessonWorld{}); !loss.empty() && file && file->IsOwnFile())
         throw ERefused(loss);
-    format.Write(files, path, maze);
+    return format.Bytes(maze);
+}
+
+void ExportMaze(FileSystem& files, const std::string& path, const TMazeRecord& maze, const FileFormat* chosen)
+{
+    WriteWholeFile(files, path, ExportedMazeBytes(path, maze, chosen));
 }

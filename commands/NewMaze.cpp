@@ -96,6 +96,7 @@ void EmptyGrid(World& world)
 
 void NewMaze(World& world, EditSession& session, UserInterface& ui, RandomSource& random, Canvas& canvas)
 {
+    const std::string statusBefore = ui.StatusText();
     std::optional<NewAnswers> answers;
     try {
         answers = AskNewMaze(session, ui, canvas);
@@ -105,7 +106,9 @@ void NewMaze(World& world, EditSession& session, UserInterface& ui, RandomSource
         throw;
     }
     if (!answers) {
+        // "Creating an Mazora" would stay beside the maze that was kept.
         DrawBoard(world, canvas);
+        ui.SetStatusText(statusBefore);
         return;
     }
 

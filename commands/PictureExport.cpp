@@ -1,25 +1,10 @@
 #include "commands/PictureExport.h"
 
-#include <algorithm>
-#include <cctype>
-
+#include "commands/FileFormats.h"
 #include "model/Conversions.h"
 #include "model/Errors.h"
 #include "model/Grid.h"
 #include "model/World.h"
-
-namespace {
-
-bool EndsWithNoCase(const std::string& name, const std::string& ending)
-{
-    if (name.size() < ending.size())
-        return false;
-    return std::equal(ending.begin(), ending.end(), name.end() - std::ptrdiff_t(ending.size()), [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
-}
-
-} // namespace
 
 std::optional<PictureRequest> AskForPicture(const World& world, UserInterface& ui)
 {
@@ -41,8 +26,9 @@ std::optional<PictureRequest> AskForPicture(const World& world, UserInterface& u
     const auto name = ui.ChooseFileToWrite("Export image", "PNG picture (*.png *.PNG);;SVG picture (*.svg *.SVG)");
     if (!name)
         return std::nullopt;
-    PictureRequest request{size, *name, EndsWithNoCase(*name, ".svg")};
-    if (!request.svg && !EndsWithNoCase(*name, ".png"))
+    const std::optional<PictureKind> kind = PictureKindForPath(*name);
+    PictureRequest request{size, *name, kind == PictureKind::Svg};
+    if (!kind)
         throw ERefused("A picture's name ends in .png or .svg: '" + *name + "' does not.");
     return request;
 }

@@ -126,7 +126,9 @@ void ClickBoard(World& world, EditSession& session, UserInterface& ui, Canvas& c
     session.ClickY = clickY;
     if (!session.PlacingActive)
         return;
-    ui.SetStatusText("Wall at X= " + std::to_string(clickX) + "; Y= " + std::to_string(clickY));
+    // The pixel text names a wall; a robot or lesson cell keeps the text of its mode.
+    if (session.PaintCode == cellWall)
+        ui.SetStatusText("Wall at X= " + std::to_string(clickX) + "; Y= " + std::to_string(clickY));
 
     const TMazeRecord& maze = world.Maze;
     const int cs = maze.CellSize;

@@ -11,6 +11,11 @@ void UpdateTable(World& world, const TableGrid& grid, const std::function<ShownT
     ReadTableGrid(world, grid, chosen);
 }
 
+void UpdateEditedRows(World& world, const TableGrid& grid, const std::function<ShownTable()>& chosen)
+{
+    ReadEditedTableRows(world, grid, chosen);
+}
+
 void ResetTables(World& world, RandomSource& random, ResetChoice choice) { SeedTables(world, random, choice); }
 
 void RemoveStop(World& world) { WithoutStop(world); }

@@ -20,6 +20,8 @@ void ShowTable(const World& world, TableGrid& grid, ShownTable table);
 // "Update": the grid's texts go back into the table 'chosen' names at each
 // store (see ReadTableGrid).
 void UpdateTable(World& world, const TableGrid& grid, const std::function<ShownTable()>& chosen);
+// The window's "Update": only the rows edited in the grid (see ReadEditedTableRows).
+void UpdateEditedRows(World& world, const TableGrid& grid, const std::function<ShownTable()>& chosen);
 
 // "Reset": new random starting weights for the tables 'choice' names.
 void ResetTables(World& world, RandomSource& random, ResetChoice choice);

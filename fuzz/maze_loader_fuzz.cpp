@@ -30,6 +30,7 @@ namespace {
 class OpenAnswer : public UserInterface {
 public:
     void SetStatusText(const std::string&) override {}
+    std::string StatusText() const override { return {}; }
     std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override
     {
         return std::nullopt;

@@ -3,6 +3,14 @@
 // model of the maze; after it, 'planning' more Q-learning updates, each on a
 // pair drawn at random from the pairs tried so far, as the model remembers
 // them. Nothing is read from the maze itself that the cat has not tried.
+//
+// Dyna-Q+ (kappa above 0): a planning update adds the bonus
+// kappa * sqrt(tau) to the remembered reward, tau the real steps since the
+// pair was last tried, so that pairs left alone for long look worth trying
+// again: in a world that changes, the cat goes back to see.
+
+#include <cmath>
+#include <vector>
 
 #include "learn/LearnContext.h"
 #include "learn/LearnedModel.h"
@@ -10,7 +18,11 @@
 
 class DynaQ {
 public:
-    explicit DynaQ(const LearnContext& c) : c_(c), model_(c.cells), untried_(c.cells) {}
+    explicit DynaQ(const LearnContext& c, double kappa = 0)
+        : c_(c), model_(c.cells), untried_(c.cells), kappa_(kappa),
+          lastTried_(kappa > 0 ? std::size_t(c.cells + 1) * ActionCount : 0, 0)
+    {
+    }
 
     template <class Random>
     std::uint8_t Act(std::int32_t s, Random& random)
@@ -26,6 +38,17 @@ public:
         Update(s, a, r, n);
         model_.See(s, a, r, n);
         const std::vector<std::int32_t>& pairs = model_.Pairs();
+        if (kappa_ > 0) {
+            ++now_;
+            lastTried_[std::size_t(s) * ActionCount + a] = now_;
+            for (int k = 0; k < c_.planning; ++k) {
+                const std::int32_t pair = pairs[std::size_t(random.Random(std::int32_t(pairs.size())))];
+                const double bonus = kappa_ * std::sqrt(double(now_ - lastTried_[std::size_t(pair)]));
+                Update(pair / ActionCount, std::uint8_t(pair % ActionCount), model_.RewardOf(pair) + bonus,
+                       model_.NextOf(pair));
+            }
+            return;
+        }
         for (int k = 0; k < c_.planning; ++k) {
             const std::int32_t pair = pairs[std::size_t(random.Random(std::int32_t(pairs.size())))];
             Update(pair / ActionCount, std::uint8_t(pair % ActionCount), model_.RewardOf(pair), model_.NextOf(pair));
@@ -46,4 +69,7 @@ private:
     LearnContext c_;
     LearnedModel model_;
     UntriedFirst untried_;
+    double kappa_;
+    std::uint64_t now_ = 0;                // real steps taken (Dyna-Q+)
+    std::vector<std::uint64_t> lastTried_; // the real step each pair was last tried at (Dyna-Q+)
 };

@@ -13,6 +13,16 @@ std::string LearnedSummary(std::optional<int> greedy, int shortest, LearnerKind 
         return "The cat does not reach the mouse yet " + shortestText + ": train again or " + context.untilLearnedHint;
     std::string text = "The cat reaches the mouse in " + std::to_string(*greedy) +
                        (*greedy == 1 ? " step " : " steps ") + shortestText;
+    if (context.settledEpisodes > 0) {
+        // What the judge saw, and what gives the learner a chance to settle elsewhere.
+        text += ", its way after " + std::to_string(context.settledEpisodes) + " of the last " +
+                std::to_string(context.window) + " episodes: " + LearnerTitle(kind);
+        // Short enough for the status bar of a window 1200 pixels wide.
+        if (*greedy > shortest)
+            return text + " has settled on a longer, safer way; for the shortest, lower epsilon or train Q-learning";
+        return text + " has settled without learning every cell's best choice; for those, lower epsilon or the "
+                      "learning rate";
+    }
     if (*greedy > shortest && IsOnPolicy(kind))
         text += std::string(": ") + LearnerTitle(kind) +
                 " learns the way it walks while it explores, and may settle on a longer, safer way";

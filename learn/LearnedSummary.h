@@ -19,6 +19,10 @@ struct SummaryContext {
     // How the reader asks for a run until learned: the window's check box,
     // or the tools' option.
     const char* untilLearnedHint = "tick Until learned";
+    // The run until learned settled (UntilLearned::Settled): the episodes of
+    // the last 'window' after which the greedy cat took the way it takes now.
+    int settledEpisodes = 0;
+    int window = 0;
 };
 
 // 'greedy': the greedy cat's steps to the mouse, empty when it never

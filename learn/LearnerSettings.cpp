@@ -26,7 +26,16 @@ constexpr NamedKind kKinds[] = {
     {LearnerKind::DynaQ, "dyna-q", "Dyna-Q"},
     {LearnerKind::Sweep, "sweep", "Prioritized sweeping"},
     {LearnerKind::Plan, "plan", "Plan"},
+    {LearnerKind::NStepSarsa, "nstep-sarsa", "n-step SARSA"},
+    {LearnerKind::NStepExpectedSarsa, "nstep-expected-sarsa", "n-step Expected SARSA"},
+    {LearnerKind::TreeBackup, "tree-backup", "Tree backup"},
+    {LearnerKind::SarsaLambda, "sarsa-lambda", "SARSA(\xce\xbb)"},
+    {LearnerKind::QLambda, "q-lambda", "Q(\xce\xbb)"},
+    {LearnerKind::MonteCarlo, "monte-carlo", "Monte Carlo"},
+    {LearnerKind::DynaQPlus, "dyna-q-plus", "Dyna-Q+"},
 };
+constexpr int kMaxSteps = 1000;
+constexpr double kMaxKappa = 1e6;
 
 // Rewards beyond this size could only overflow the table.
 constexpr double kMaxReward = 1e6;
@@ -89,11 +98,16 @@ LearnerSettings DefaultSettings(LearnerKind kind)
         s.explore = Exploration::Epsilon;
     if (KeepsAModel(kind))
         s.explore = Exploration::Untried;
-    if (kind == LearnerKind::DynaQ || kind == LearnerKind::ExpectedSarsa)
+    if (kind == LearnerKind::DynaQ || kind == LearnerKind::DynaQPlus || kind == LearnerKind::ExpectedSarsa)
         s.alpha = 1;
     if (kind == LearnerKind::ExpectedSarsa || kind == LearnerKind::Sarsa)
         s.gamma = 1;
-    if (kind == LearnerKind::Sarsa) {
+    // The n-step and trace forms of SARSA and Monte Carlo walk as SARSA
+    // does, and for its reasons: few random moves, a cost per step that
+    // stands out of the noise, no discount.
+    if (kind == LearnerKind::Sarsa || kind == LearnerKind::NStepSarsa || kind == LearnerKind::NStepExpectedSarsa ||
+        kind == LearnerKind::SarsaLambda || kind == LearnerKind::MonteCarlo) {
+        s.gamma = 1;
         s.epsilon = 0.05;
         s.step = -0.05;
     }
@@ -102,7 +116,18 @@ LearnerSettings DefaultSettings(LearnerKind kind)
     return s;
 }
 
-bool KeepsAModel(LearnerKind kind) { return kind == LearnerKind::DynaQ || kind == LearnerKind::Sweep; }
+bool KeepsAModel(LearnerKind kind)
+{
+    return kind == LearnerKind::DynaQ || kind == LearnerKind::DynaQPlus || kind == LearnerKind::Sweep;
+}
+
+bool UsesSteps(LearnerKind kind)
+{
+    return kind == LearnerKind::NStepSarsa || kind == LearnerKind::NStepExpectedSarsa ||
+           kind == LearnerKind::TreeBackup;
+}
+
+bool UsesTraces(LearnerKind kind) { return kind == LearnerKind::SarsaLambda || kind == LearnerKind::QLambda; }
 
 const char* ExplorationName(Exploration explore)
 {
@@ -131,7 +156,18 @@ const char* LearnerTitle(LearnerKind kind)
     return "Q-learning";
 }
 
-bool IsOnPolicy(LearnerKind kind) { return kind == LearnerKind::Sarsa || kind == LearnerKind::ExpectedSarsa; }
+bool IsOnPolicy(LearnerKind kind)
+{
+    switch (kind) {
+    case LearnerKind::Sarsa:
+    case LearnerKind::ExpectedSarsa:
+    case LearnerKind::NStepSarsa:
+    case LearnerKind::NStepExpectedSarsa:
+    case LearnerKind::SarsaLambda:
+    case LearnerKind::MonteCarlo: return true;
+    default: return false;
+    }
+}
 
 std::optional<std::string> CheckSettings(const LearnerSettings& s)
 {
@@ -160,9 +196,15 @@ std::optional<std::string> CheckSettings(const LearnerSettings& s)
     if (s.cap < 1 || s.cap > kMaxEpisodes)
         return "The cap on episodes until learned must be from 1 to 10000000, not " + std::to_string(s.cap) + ".";
     if (s.explore == Exploration::Untried && !KeepsAModel(s.kind))
-        return std::string("The exploration untried walks by a learned model of the maze, which only Dyna-Q and "
-                           "prioritized sweeping keep, not ") +
+        return std::string("The exploration untried walks by a learned model of the maze, which only Dyna-Q, "
+                           "Dyna-Q+ and prioritized sweeping keep, not ") +
                LearnerTitle(s.kind) + ".";
+    if (s.n < 1 || s.n > kMaxSteps)
+        return "The steps before bootstrapping must be from 1 to 1000, not " + std::to_string(s.n) + ".";
+    if (!(s.lambda >= 0 && s.lambda <= 1))
+        return RealRange("trace decay lambda", "from 0 to 1", s.lambda);
+    if (!(s.kappa >= 0 && s.kappa <= kMaxKappa))
+        return RealRange("exploration bonus kappa", "from 0 to 1000000", s.kappa);
     return std::nullopt;
 }
 
@@ -179,7 +221,9 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
             known = true;
         }
     if (!known) {
-        out.error = "unknown learner '" + name + "': use q, sarsa, expected-sarsa, double-q, dyna-q, sweep or plan";
+        out.error = "unknown learner '" + name +
+                    "': use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, plan, nstep-sarsa, "
+                    "nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda or monte-carlo";
         return out;
     }
     std::set<std::string> seen;
@@ -236,7 +280,29 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
                 whole(s.stepLimit);
             else if (key == "cap")
                 whole(s.cap);
-            else if (key == "explore") {
+            else if (key == "n")
+                whole(s.n);
+            else if (key == "lambda")
+                real(s.lambda);
+            else if (key == "kappa")
+                real(s.kappa);
+            else if (key == "trace") {
+                if (value == "accumulating")
+                    s.trace = TraceKind::Accumulating;
+                else if (value == "replacing")
+                    s.trace = TraceKind::Replacing;
+                else if (value == "dutch")
+                    s.trace = TraceKind::Dutch;
+                else
+                    out.error = "trace must be accumulating, replacing or dutch, not '" + value + "'";
+            } else if (key == "visit") {
+                if (value == "first")
+                    s.visit = VisitKind::First;
+                else if (value == "every")
+                    s.visit = VisitKind::Every;
+                else
+                    out.error = "visit must be first or every, not '" + value + "'";
+            } else if (key == "explore") {
                 if (value == "mixed")
                     s.explore = Exploration::Mixed;
                 else if (value == "epsilon")
@@ -257,7 +323,7 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
             } else {
                 out.error = "unknown key '" + key +
                             "': use alpha, gamma, epsilon, temperature, explore, planning, goal, bump, step, "
-                            "episodes, limit, cap or init";
+                            "episodes, limit, cap, init, n, lambda, trace, visit or kappa";
             }
             if (!out.error.empty())
                 return out;
@@ -301,6 +367,16 @@ std::string FormatLearnerSpec(const LearnerSettings& s)
         keys.push_back("cap=" + std::to_string(s.cap));
     if (s.init != d.init)
         keys.push_back("init=zero");
+    if (s.n != d.n)
+        keys.push_back("n=" + std::to_string(s.n));
+    real("lambda", s.lambda, d.lambda);
+    if (s.trace != d.trace)
+        keys.push_back(std::string("trace=") + (s.trace == TraceKind::Replacing ? "replacing"
+                                                : s.trace == TraceKind::Dutch   ? "dutch"
+                                                                                : "accumulating"));
+    if (s.visit != d.visit)
+        keys.push_back(std::string("visit=") + (s.visit == VisitKind::Every ? "every" : "first"));
+    real("kappa", s.kappa, d.kappa);
     std::string out = LearnerName(s.kind);
     for (std::size_t i = 0; i < keys.size(); ++i)
         out += (i == 0 ? ":" : ",") + keys[i];

@@ -8,12 +8,32 @@
 #include <optional>
 #include <string>
 
-enum class LearnerKind { QLearning, Sarsa, ExpectedSarsa, DoubleQ, DynaQ, Sweep, Plan };
+enum class LearnerKind {
+    QLearning,
+    Sarsa,
+    ExpectedSarsa,
+    DoubleQ,
+    DynaQ,
+    Sweep,
+    Plan,
+    NStepSarsa,
+    NStepExpectedSarsa,
+    TreeBackup,
+    SarsaLambda,
+    QLambda,
+    MonteCarlo,
+    DynaQPlus,
+};
 // Untried: the learned model's way to the nearest pair the cat has not
 // tried yet, then the mixed rule once every pair it can reach is tried; only
 // the learners that keep a model (Dyna-Q, prioritized sweeping) have one.
 enum class Exploration { Mixed, Epsilon, Softmax, Untried };
 enum class TableStart { Table, Zero };
+// How Sarsa(lambda) keeps its traces: each visit adds 1, a visit sets it to
+// 1, or the dutch trace of true online Sarsa(lambda).
+enum class TraceKind { Accumulating, Replacing, Dutch };
+// Which visits of a pair in an episode Monte Carlo averages the return of.
+enum class VisitKind { First, Every };
 
 struct LearnerSettings {
     LearnerKind kind = LearnerKind::QLearning;
@@ -36,6 +56,11 @@ struct LearnerSettings {
     // from its cell, at most 'cap' episodes.
     bool untilLearned = false;
     int cap = 100000;
+    int n = 4;                                 // steps before bootstrapping (n-step methods, tree backup)
+    double lambda = 0.9;                       // trace decay (Sarsa(lambda), Q(lambda)), [0, 1]
+    TraceKind trace = TraceKind::Accumulating; // Sarsa(lambda)
+    VisitKind visit = VisitKind::First;        // Monte Carlo
+    double kappa = 0.0001;                     // Dyna-Q+: the bonus kappa * sqrt(steps since a pair was tried)
 };
 
 // The defaults of a learner: those of the struct, except that SARSA and
@@ -68,21 +93,36 @@ struct LearnerSettings {
 // table, not to what the cat has found.
 LearnerSettings DefaultSettings(LearnerKind kind);
 
-// Whether the learner keeps a learned model of the maze (Dyna-Q, prioritized
-// sweeping), which the Untried exploration walks by.
+// Whether the learner keeps a learned model of the maze (Dyna-Q, Dyna-Q+,
+// prioritized sweeping), which the Untried exploration walks by.
 bool KeepsAModel(LearnerKind kind);
 
 // The SPEC word of an exploration: "mixed", "epsilon", "softmax", "untried".
 const char* ExplorationName(Exploration explore);
 
 // The SPEC name: "q", "sarsa", "expected-sarsa", "double-q", "dyna-q",
-// "sweep", "plan".
+// "sweep", "plan", "nstep-sarsa", "nstep-expected-sarsa", "tree-backup",
+// "sarsa-lambda", "q-lambda", "monte-carlo", "dyna-q-plus".
 const char* LearnerName(LearnerKind kind);
 // The name a reader sees: "Q-learning", "SARSA", ..., "Plan".
 const char* LearnerTitle(LearnerKind kind);
 // Whether the learner learns the values of the way it walks while it
-// explores (SARSA, Expected SARSA), so it may settle on a longer, safer way.
+// explores (SARSA, Expected SARSA and their n-step and trace forms, Monte
+// Carlo), so it may settle on a longer, safer way.
 bool IsOnPolicy(LearnerKind kind);
+// Whether the learner's own keys include these.
+bool UsesSteps(LearnerKind kind);  // n
+bool UsesTraces(LearnerKind kind); // lambda
+// Every learner, in the order the window lists them.
+inline constexpr LearnerKind AllLearnerKinds[] = {
+    LearnerKind::QLearning,     LearnerKind::Sarsa,
+    LearnerKind::ExpectedSarsa, LearnerKind::DoubleQ,
+    LearnerKind::DynaQ,         LearnerKind::DynaQPlus,
+    LearnerKind::Sweep,         LearnerKind::Plan,
+    LearnerKind::NStepSarsa,    LearnerKind::NStepExpectedSarsa,
+    LearnerKind::TreeBackup,    LearnerKind::SarsaLambda,
+    LearnerKind::QLambda,       LearnerKind::MonteCarlo,
+};
 
 // Empty when every setting is in its range; otherwise the sentence that names
 // the first one that is not, e.g. "The learning rate must be above 0 and at

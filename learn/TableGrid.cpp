@@ -57,7 +57,7 @@ std::string FormatTableValue(int decimals, double value)
     if (ec != std::errc())
         return {};
     std::string text(buffer, end);
-    std::replace(text.begin(), text.end(), '.', ',');
+    std::replace(text.begin(), text.end(), '.', kGridDecimalSeparator);
     return text;
 }
 
@@ -72,6 +72,23 @@ void FillTableGrid(const World& world, TableGrid& grid, ShownTable table)
         grid.SetCell(0, k, std::to_string(k));
         for (int j = 0; j < ActionCount; ++j)
             grid.SetCell(j + 1, k, FormatTableValue(4, source[k][j]));
+    }
+}
+
+void ReadEditedTableRows(World& world, const TableGrid& grid, const std::function<ShownTable()>& chosen)
+{
+    const int n = TableRowsInUse(world);
+    for (int k = 1; k <= n; ++k) {
+        const double* row = TableOf(world, chosen())[k];
+        bool shownAsIs = true;
+        for (int j = 0; j < ActionCount && shownAsIs; ++j)
+            shownAsIs = grid.Cell(j + 1, k) == FormatTableValue(4, row[j]);
+        if (shownAsIs)
+            continue;
+        for (int j = 0; j < ActionCount; ++j) {
+            const double value = StrToFloat(grid.Cell(j + 1, k));
+            TableOf(world, chosen())[k][j] = value;
+        }
     }
 }
 

@@ -43,6 +43,10 @@ enum class ShownTable { Cat, Mouse };
 // reads "0,0000".
 std::string FormatTableValue(int decimals, double value);
 
+// The grid's decimal separator, which every number the window shows beside
+// it (the tooltips, the colour bar, the Update panel) writes too.
+inline constexpr char kGridDecimalSeparator = ',';
+
 // "Show": N + 1 rows (2 for a maze without cells, whose row 1 keeps its old
 // texts), the header texts, the row numbers 1..N and the five weights of each
 // of the table's rows 1..N. N is clamped to the table's rows, 0..3500.
@@ -54,3 +58,9 @@ void FillTableGrid(const World& world, TableGrid& grid, ShownTable table);
 // finite number throws EConvertError; what was stored before it stays.
 // Rows beyond the grid's row count read as empty texts and so fail.
 void ReadTableGrid(World& world, const TableGrid& grid, const std::function<ShownTable()>& chosen);
+
+// "Update" of the rows the user edited: as ReadTableGrid, but a row whose
+// five texts are what "Show" writes for the row of the table 'chosen' names
+// is left as it is, so a trained table keeps every digit where nothing was
+// typed, and a grid the table has moved away from writes none of it back.
+void ReadEditedTableRows(World& world, const TableGrid& grid, const std::function<ShownTable()>& chosen);

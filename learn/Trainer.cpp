@@ -7,10 +7,13 @@
 #include "learn/DoubleQLearning.h"
 #include "learn/DynaQ.h"
 #include "learn/ExpectedSarsa.h"
+#include "learn/MonteCarlo.h"
+#include "learn/NStepSarsa.h"
 #include "learn/PrioritizedSweeping.h"
 #include "learn/QLearning.h"
 #include "learn/Sarsa.h"
 #include "learn/StepRules.h"
+#include "learn/TraceLearners.h"
 #include "learn/ValueIteration.h"
 #include "learn/WorldReach.h"
 #include "model/Errors.h"
@@ -49,7 +52,7 @@ FoundRobots FindRobots(const World& world)
 
 struct Trainer::Learners {
     std::variant<std::monostate, QLearning, Sarsa, ExpectedSarsa, DoubleQLearning, DynaQ, PrioritizedSweeping,
-                 ValueIteration>
+                 ValueIteration, NStepLearner, SarsaLambda, QLambda, MonteCarlo>
         rule;
 };
 
@@ -176,6 +179,13 @@ void Trainer::MakeLearner()
     case LearnerKind::DynaQ: rule.emplace<DynaQ>(c); break;
     case LearnerKind::Sweep: rule.emplace<PrioritizedSweeping>(c); break;
     case LearnerKind::Plan: rule.emplace<ValueIteration>(c); break;
+    case LearnerKind::NStepSarsa: rule.emplace<NStepLearner>(c, NStepTarget::Sarsa, settings_.n); break;
+    case LearnerKind::NStepExpectedSarsa: rule.emplace<NStepLearner>(c, NStepTarget::ExpectedSarsa, settings_.n); break;
+    case LearnerKind::TreeBackup: rule.emplace<NStepLearner>(c, NStepTarget::TreeBackup, settings_.n); break;
+    case LearnerKind::SarsaLambda: rule.emplace<SarsaLambda>(c, settings_.lambda, settings_.trace); break;
+    case LearnerKind::QLambda: rule.emplace<QLambda>(c, settings_.lambda); break;
+    case LearnerKind::MonteCarlo: rule.emplace<MonteCarlo>(c, settings_.visit); break;
+    case LearnerKind::DynaQPlus: rule.emplace<DynaQ>(c, settings_.kappa); break;
     }
 }
 

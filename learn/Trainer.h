@@ -96,14 +96,14 @@ public:
     // Until learned: whether the cap on episodes or steps ended the run.
     bool Capped() const;
     // Until learned with an on-policy learner (SARSA, Expected SARSA):
-    // whether the run ended because the greedy cat reached the mouse by a
-    // longer way of the same length after SettledEpisodes episodes in a row
-    // (see UntilLearned::SettledEpisodes).
+    // whether the run ended because the greedy cat reached the mouse by one
+    // way, as long after most of the last SettleWindow episodes (see
+    // UntilLearned::SettleWindow).
     bool Settled() const { return judge_.Settled(); }
-    // The episodes in a row, up to the last, after which the greedy cat
-    // reached the mouse in the same number of steps.
+    // The episodes of the last SettleWindow after which the greedy cat
+    // reached the mouse in as many steps as after the last.
     int SameWayEpisodes() const { return judge_.SameWayEpisodes(); }
-    static constexpr int SettledEpisodes = UntilLearned::SettledEpisodes;
+    static constexpr int SettleWindow = UntilLearned::SettleWindow;
     std::int64_t TotalSteps() const { return totalSteps_; }
     // The fewest steps from the cat's cell to the mouse's on the board.
     int ShortestPath() const { return judge_.ShortestPath(); }

@@ -89,8 +89,15 @@ std::string TrainingRun::Summary() const
     if (trainer_->Cancelled())
         return "Training cancelled after " + std::to_string(trainer_->EpisodesDone()) + " of " +
                std::to_string(trainer_->Episodes()) + " episodes";
-    return LearnedSummary(GreedyPathLength(world_), trainer_->ShortestPath(), trainer_->Settings().kind,
-                          SummaryContext{world_.Lesson.slip > 0, trainer_->Learned()});
+    SummaryContext context{world_.Lesson.slip > 0, trainer_->Learned()};
+    // Ticked already: what is left to try is a higher cap.
+    if (trainer_->Settings().untilLearned)
+        context.untilLearnedHint = "raise the cap";
+    if (trainer_->Settled()) {
+        context.settledEpisodes = trainer_->SameWayEpisodes();
+        context.window = Trainer::SettleWindow;
+    }
+    return LearnedSummary(GreedyPathLength(world_), trainer_->ShortestPath(), trainer_->Settings().kind, context);
 }
 
 std::optional<std::string> TrainingRun::LimitMessage() const { return trainer_->LimitMessage(); }

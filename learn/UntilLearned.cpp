@@ -19,8 +19,10 @@ void UntilLearned::Begin(const WorldRules& board, const double (*table)[TableCol
     shortest_ = shortest;
     learned_ = false;
     settled_ = false;
-    lastWay_.reset();
     sameWayEpisodes_ = 0;
+    ways_.clear();
+    ringNext_ = 0;
+    wayCounts_.assign(std::size_t(board.CellCount()) + 2, 0);
     optimalActions_.clear();
 }
 
@@ -33,14 +35,14 @@ void UntilLearned::MeasureWorld()
         FindOptimalActions();
 }
 
-void UntilLearned::EpisodeEnded(int episodesDone)
+void UntilLearned::EpisodeEnded(int /*episodesDone*/)
 {
     if (!active_)
         return;
     if (board_->Plain() ? GreedyTakesAShortestWay() : GreedyIsOptimal())
         learned_ = true;
     else if (onPolicy_)
-        NoteGreedyWay(episodesDone);
+        NoteGreedyWay();
 }
 
 // Learned when the greedy cat stands on the mouse after exactly the shortest
@@ -78,12 +80,23 @@ std::optional<int> UntilLearned::GreedyWayLength() const
     return std::nullopt;
 }
 
-void UntilLearned::NoteGreedyWay(int episodesDone)
+void UntilLearned::NoteGreedyWay()
 {
-    const std::optional<int> way = GreedyWayLength();
-    sameWayEpisodes_ = way && way == lastWay_ ? sameWayEpisodes_ + 1 : 1;
-    lastWay_ = way;
-    if (way && sameWayEpisodes_ >= SettledEpisodes && 2 * sameWayEpisodes_ >= episodesDone)
+    const int way = GreedyWayLength().value_or(0);
+    // The board may have grown under the run.
+    if (std::size_t(way) >= wayCounts_.size())
+        wayCounts_.resize(std::size_t(way) + 1, 0);
+    if (ways_.size() < std::size_t(SettleWindow)) {
+        ways_.push_back(way);
+    } else {
+        --wayCounts_[std::size_t(ways_[ringNext_])];
+        ways_[ringNext_] = way;
+        ringNext_ = (ringNext_ + 1) % ways_.size();
+    }
+    ++wayCounts_[std::size_t(way)];
+    sameWayEpisodes_ = way == 0 ? 0 : wayCounts_[std::size_t(way)];
+    // Ending only on an episode that took the way leaves the table with it.
+    if (ways_.size() == std::size_t(SettleWindow) && 2 * sameWayEpisodes_ > SettleWindow)
         settled_ = true;
 }
 

@@ -4,7 +4,8 @@
 // cat has learned. In the plain world that is a shortest way from the cat's
 // cell to the mouse; in a lesson world, Plan's optimal action on every cell
 // the cat can reach. An on-policy learner (SARSA, Expected SARSA) may
-// instead settle on a longer way of the same length. A cap on the episodes
+// instead settle on one way, the same length in most of the last episodes.
+// A cap on the episodes
 // and one on the steps end a run that does neither. A run that is not until
 // learned is never judged and has no cap on its steps.
 
@@ -21,14 +22,17 @@ class UntilLearned {
 public:
     // A run that has taken this many steps in all ends there.
     static constexpr std::int64_t StepCap = 4'000'000'000;
-    // The episodes in a row of the same greedy way after which an on-policy
-    // learner has settled, in the later half of the run's episodes at least
-    // (the way itself may change among ways as long). A pair off the way is
-    // tried only by exploring, so its value may stay behind for thousands of
-    // episodes: a shorter streak ended runs that found the shortest way soon
-    // after. Such a learner learns the values of the way it walks while it
-    // explores, and that way may be longer and safer than the shortest.
-    static constexpr int SettledEpisodes = 10000;
+    // The last episodes an on-policy learner is judged over: it has settled
+    // when, after more than half of them, the greedy cat reached the mouse
+    // in as many steps as after the last. Such a learner learns the values
+    // of the way it walks while it explores, and with a constant learning
+    // rate those values never stop moving: on the cliff the greedy way
+    // changes every few dozen episodes (a fifth of them it does not even
+    // arrive), so no run of the same way in a row ever grows long, though
+    // one way is the greedy cat's in two of three episodes from the first
+    // thousand on. A window this long is over the first wandering episodes
+    // of every example that a run learns.
+    static constexpr int SettleWindow = 2000;
 
     // A new run on 'board' (which stays where it is for the run) over the
     // cat's 'table', with the fewest steps the walls leave from the cat to
@@ -50,8 +54,9 @@ public:
     bool Settled() const { return settled_; }
     // Either: the run is over.
     bool Decided() const { return learned_ || settled_; }
-    // The episodes in a row, up to the last, after which the greedy cat
-    // reached the mouse in the same number of steps.
+    // The episodes of the last SettleWindow after which the greedy cat
+    // reached the mouse in as many steps as after the last; 0 when it did
+    // not arrive after the last.
     int SameWayEpisodes() const { return sameWayEpisodes_; }
     // The fewest steps from the cat's cell to the mouse's.
     int ShortestPath() const { return shortest_; }
@@ -77,8 +82,8 @@ private:
     bool GreedyIsOptimal() const;
     void FindOptimalActions();
     // After an episode that did not learn: counts the episodes of an
-    // on-policy learner's same way and decides when it has settled.
-    void NoteGreedyWay(int episodesDone);
+    // on-policy learner's ways and decides when it has settled.
+    void NoteGreedyWay();
 
     const WorldRules* board_ = nullptr;
     const double (*table_)[TableColumnCount] = nullptr;
@@ -88,8 +93,13 @@ private:
     int shortest_ = 0;
     bool learned_ = false;
     bool settled_ = false;
-    std::optional<int> lastWay_;
     int sameWayEpisodes_ = 0;
+    // The greedy way's steps after each of the last SettleWindow episodes
+    // (0: it did not arrive), a ring from 'ringNext_', and how many of them
+    // have each number of steps.
+    std::vector<int> ways_;
+    std::size_t ringNext_ = 0;
+    std::vector<int> wayCounts_;
     // In a lesson world: per reachable state, a bit per action whose optimal
     // value is the best (0: not reachable).
     std::vector<std::uint8_t> optimalActions_;

@@ -15,6 +15,8 @@ public:
 
     // The status bar's one text; it stays until the next call.
     virtual void SetStatusText(const std::string& text) = 0;
+    // The text last set, so a command given up can put it back.
+    virtual std::string StatusText() const = 0;
 
     // An input box with one edit field of at most 255 characters that starts
     // with defaultText. The edited text on OK, nullopt on Cancel.
@@ -44,6 +46,14 @@ public:
     // replaced; a "No" there and then Cancel is a Cancel.
     virtual std::optional<std::string> OpenFileName() = 0;
     virtual std::optional<std::string> SaveFileName() = 0;
+    // File/Save As: the save dialog starting at 'start' (the maze's own
+    // file) rather than at the dialog's last name; the dialog's last name
+    // when 'start' is empty.
+    virtual std::optional<std::string> SaveFileNameFrom(const std::string& start)
+    {
+        (void)start;
+        return SaveFileName();
+    }
 
     // File dialogs for the other files (text mazes, pictures, tables):
     // 'title' heads the dialog, 'filter' is Qt's ("Pictures (*.png *.svg)").

@@ -23,9 +23,11 @@ trap 'rm -rf "$scratch"' EXIT
   echo "share/mime/packages/$id.xml"
   echo "share/doc/mazora/copyright"
   echo "share/doc/mazora/changelog.gz"
+  echo "share/zsh/vendor-completions/_mazora"
   for p in $programs; do
     echo "bin/$p"
     echo "share/man/man1/$p.1.gz"
+    echo "share/bash-completion/completions/$p"
   done
   for e in "$source"/examples/*.mzr "$source"/examples/*.mzl; do
     echo "share/mazora/examples/$(basename "$e")"
@@ -64,6 +66,15 @@ for p in $programs; do
   # Made by gzip -9n: no name, no time stamp (flags and time 0), best compression (2).
   [ "$(od -An -tx1 -j3 -N7 "$page" | tr -d ' ')" = 00000000000203 ] || fail "man page of $p is not gzipped -9n"
 done
+# Each program's completion, found by its name as bash-completion finds it,
+# offers its options.
+for p in $programs; do
+  offered=$(bash -c '. "$1"; COMP_WORDS=("$2" --); COMP_CWORD=1; _mazora "$2"; printf "%s\n" "${COMPREPLY[@]}"' \
+    _ "$prefix/share/bash-completion/completions/$p" "$p") || fail "the bash completion of $p does not load"
+  echo "$offered" | grep -qx -- --version || fail "the bash completion of $p does not offer --version"
+done
+grep -q '^#compdef .*mazora-train' "$prefix/share/zsh/vendor-completions/_mazora" ||
+  fail "the zsh completion does not name the tools"
 # Debian's python3 imports the module from the tree and trains on an installed example.
 if [ "$python" = python ]; then
   PYTHONPATH="$prefix/lib/python3/dist-packages" /usr/bin/python3 -c "

@@ -5,8 +5,9 @@
 MAZORA_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  nlohmann-json3-dev
+  nlohmann-json3-dev libpng-dev
   clang libclang-rt-14-dev clang-tidy clang-format lld
   desktop-file-utils appstream dpkg-dev file libxml2-utils shared-mime-info groff-base
   mandoc lintian xdg-utils libglib2.0-bin

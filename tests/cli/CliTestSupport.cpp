@@ -11,6 +11,9 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <png.h>
+
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -89,12 +92,16 @@ QProcessEnvironment ToolEnvironment(const QString& folder)
 
 } // namespace
 
-ToolRun RunTool(const QString& program, const QStringList& arguments, const QString& folder)
+ToolRun RunTool(const QString& program, const QStringList& arguments, const QString& folder, const QByteArray& input)
 {
     QProcess process;
     process.setProcessEnvironment(ToolEnvironment(folder));
     process.setWorkingDirectory(folder);
     process.start(program, arguments);
+    if (process.waitForStarted()) {
+        process.write(input);
+        process.closeWriteChannel();
+    }
     ToolRun run;
     if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
         return run;
@@ -152,4 +159,72 @@ bool ToolFolder::Renew()
 bool IsOneLine(const QByteArray& text, const QByteArray& prefix)
 {
     return text.size() > prefix.size() + 1 && text.startsWith(prefix) && text.endsWith('\n') && text.count('\n') == 1;
+}
+
+namespace {
+
+// Reads the rows of an open PNG; false on any fault. No object with a
+// destructor lives between setjmp and libpng's longjmp.
+bool SampleRows(png_structp png, png_infop info, const std::vector<std::pair<int, int>>& points, PngSample& sample,
+                std::vector<png_byte>& row)
+{
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    png_read_info(png, info);
+    const int type = png_get_color_type(png, info);
+    if (png_get_bit_depth(png, info) != 8 || (type != PNG_COLOR_TYPE_PALETTE && type != PNG_COLOR_TYPE_RGB) ||
+        png_get_interlace_type(png, info) != PNG_INTERLACE_NONE)
+        return false;
+    sample.width = int(png_get_image_width(png, info));
+    sample.height = int(png_get_image_height(png, info));
+    png_colorp palette = nullptr;
+    int colours = 0;
+    if (type == PNG_COLOR_TYPE_PALETTE && png_get_PLTE(png, info, &palette, &colours) == 0)
+        return false;
+    for (const auto& [x, y] : points)
+        if (x < 0 || y < 0 || x >= sample.width || y >= sample.height)
+            return false;
+    row.resize(png_get_rowbytes(png, info));
+    sample.colours.assign(points.size(), 0);
+    for (int y = 0; y < sample.height; ++y) {
+        png_read_row(png, row.data(), nullptr);
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            if (points[k].second != y)
+                continue;
+            const int x = points[k].first;
+            if (type == PNG_COLOR_TYPE_PALETTE) {
+                if (row[std::size_t(x)] >= colours)
+                    return false;
+                const png_color c = palette[row[std::size_t(x)]];
+                sample.colours[k] = std::uint32_t(c.red) << 16 | std::uint32_t(c.green) << 8 | c.blue;
+            } else {
+                const png_byte* p = row.data() + 3 * std::size_t(x);
+                sample.colours[k] = std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2];
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<PngSample> SamplePng(const QString& path, const std::vector<std::pair<int, int>>& points)
+{
+    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "rb");
+    if (!file)
+        return std::nullopt;
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    PngSample sample;
+    std::vector<png_byte> row;
+    bool read = false;
+    if (png && info) {
+        png_init_io(png, file);
+        read = SampleRows(png, info, points, sample, row);
+    }
+    png_destroy_read_struct(png ? &png : nullptr, info ? &info : nullptr, nullptr);
+    std::fclose(file);
+    if (!read)
+        return std::nullopt;
+    return sample;
 }

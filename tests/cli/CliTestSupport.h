@@ -9,7 +9,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct World;
@@ -37,7 +39,9 @@ struct ToolRun {
 
 // Runs the program in 'folder' with no display, no platform chosen and the
 // standard streams as pipes, so never a terminal.
-ToolRun RunTool(const QString& program, const QStringList& arguments, const QString& folder);
+// 'input' is what the tool reads on standard input, then its end.
+ToolRun RunTool(const QString& program, const QStringList& arguments, const QString& folder,
+                const QByteArray& input = QByteArray());
 
 // As RunTool, but with standard error a terminal (a pseudo-terminal whose
 // other end the test reads): 'err' holds what the tool wrote there, line
@@ -55,9 +59,9 @@ public:
     // The file 'name' in the folder.
     QString Path(const QString& name) const { return dir_->filePath(name); }
     // Runs 'program' (see RunTool) with the folder as its working folder.
-    ToolRun Run(const QString& program, const QStringList& arguments) const
+    ToolRun Run(const QString& program, const QStringList& arguments, const QByteArray& input = QByteArray()) const
     {
-        return RunTool(program, arguments, Path());
+        return RunTool(program, arguments, Path(), input);
     }
 
 private:
@@ -66,3 +70,13 @@ private:
 
 // True when 'text' is one non-empty line ending in a newline that starts with 'prefix'.
 bool IsOneLine(const QByteArray& text, const QByteArray& prefix);
+
+// A PNG file's size and the colours (0xRRGGBB) at a few of its pixels, read
+// a row at a time, so that a picture far larger than memory would hold as
+// a whole can be checked; nothing when the file is no PNG picture of 8-bit
+// palette or RGB rows, or a point lies outside it.
+struct PngSample {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> colours; // one per point, in their order
+};
+std::optional<PngSample> SamplePng(const QString& path, const std::vector<std::pair<int, int>>& points);

@@ -184,7 +184,7 @@ private slots:
     void namesThatAreNotUtf8AreKeptByteForByte();
     void aFailingStandardOutputExitsOne();
     void renderDrawsAtTheCellSizeAsked();
-    void renderRefusesAnOversizedPicture();
+    void renderDrawsTheLargestBoard();
     void rawArgumentsAreSplitAsTheParserSplitsThem_data();
     void rawArgumentsAreSplitAsTheParserSplitsThem();
     void fastPngHasTheSamePixels_data();
@@ -569,22 +569,26 @@ void TestCliFiles::renderDrawsAtTheCellSizeAsked()
 
 // A 70 x 50 board at 255 pixels a cell is refused before it is drawn, with
 // the option that helps.
-void TestCliFiles::renderRefusesAnOversizedPicture()
+// The largest board at the largest cell size, 227 million pixels, renders:
+// its size and its cells' colours, read a row at a time.
+void TestCliFiles::renderDrawsTheLargestBoard()
 {
     std::vector<std::string> rows(50, std::string(70, '.'));
     rows[1][1] = 'C';
     rows[48][68] = 'M';
+    rows[0][69] = '#';
     WriteTestMaze(Path("huge.mzr"), rows, 255);
     const Run run = RunIn(folder_.Path(), kRender, {"huge.mzr", "huge.png"});
-    QCOMPARE(run.exitCode, 1);
-    QVERIFY2(IsOneLine(run.err, "mazora-render: huge.mzr: a picture of 17851 x 12751 pixels is larger than"),
-             run.err.constData());
-    QVERIFY(run.err.contains("--cell-size"));
-    QVERIFY(!QFile::exists(Path("huge.png")));
-
-    const Run smaller = RunIn(folder_.Path(), kRender, {"huge.mzr", "huge.png", "--cell-size", "10"});
-    QVERIFY2(smaller.exitCode == 0, smaller.err.constData());
-    QCOMPARE(QImage(Path("huge.png")).size(), QSize(701, 501));
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QVERIFY(run.err.isEmpty());
+    const auto centre = [](int x, int y) { return std::pair{(x - 1) * 255 + 128, (y - 1) * 255 + 128}; };
+    const std::optional<PngSample> sample =
+        SamplePng(Path("huge.png"), {centre(1, 1), centre(2, 2), centre(69, 49), centre(70, 1), centre(70, 50)});
+    QVERIFY(sample);
+    QCOMPARE(sample->width, 17851);
+    QCOMPARE(sample->height, 12751);
+    const std::vector<std::uint32_t> expected{0xFFFFFF, 0x0000FF, 0x008000, 0x000000, 0xFFFFFF};
+    QCOMPARE(sample->colours, expected);
 }
 
 void TestCliFiles::rawArgumentsAreSplitAsTheParserSplitsThem_data()

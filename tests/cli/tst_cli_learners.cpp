@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "CliTestSupport.h"
+#include "learn/LearnerSettings.h"
 
 namespace {
 
@@ -126,16 +127,17 @@ void TestCliLearners::aLearnerThatSettlesOnALongerWayIsSaid()
                                      "expected-sarsa:bump=-50", "--until-learned"});
     QCOMPARE(run.exitCode, 0);
     const QRegularExpressionMatch settled =
-        QRegularExpression(
-            R"(: (\d+) episodes, .*; greedy path 27 steps, shortest 21; not learned: settled on a longer )"
-            R"(way, the same for the last (\d+) of \1 episodes; seed 5\n)")
+        QRegularExpression(R"(: (\d+) episodes, .*; greedy path 27 steps, shortest 21; not learned: settled on one )"
+                           R"(way, taken after (\d+) of the last 2000 of \1 episodes; seed 5\n)")
             .match(QString::fromUtf8(run.out));
     QVERIFY2(settled.hasMatch(), run.out.constData());
-    // Ten thousand episodes in a row at least, and the later half of the run.
-    QVERIFY(settled.captured(2).toInt() >= 10000);
-    QVERIFY(2 * settled.captured(2).toInt() >= settled.captured(1).toInt());
-    QVERIFY2(run.out.contains("The cat reaches the mouse in 27 steps (shortest 21): Expected SARSA learns the way it "
-                              "walks while it explores, and may settle on a longer, safer way"),
+    // More than half of a whole window.
+    QVERIFY(2 * settled.captured(2).toInt() > 2000);
+    QVERIFY(settled.captured(1).toInt() >= 2000);
+    QVERIFY2(run.out.contains("The cat reaches the mouse in 27 steps (shortest 21), its way after " +
+                              settled.captured(2).toUtf8() +
+                              " of the last 2000 episodes: Expected SARSA has settled on a longer, safer way; for the "
+                              "shortest, lower epsilon or train Q-learning"),
              run.out.constData());
 }
 
@@ -145,8 +147,8 @@ void TestCliLearners::badSpecExitsTwoAndWritesNothing_data()
     QTest::addColumn<QString>("error");
     QTest::newRow("unknown name") << "td-lambda"
                                   << "unknown learner 'td-lambda'";
-    QTest::newRow("unknown key") << "q:lambda=1"
-                                 << "unknown key 'lambda'";
+    QTest::newRow("unknown key") << "q:speed=1"
+                                 << "unknown key 'speed'";
     QTest::newRow("out of range") << "q:gamma=2"
                                   << "The discount must be from 0 to 1, not 2.";
     QTest::newRow("not a number") << "q:alpha=fast"
@@ -172,12 +174,22 @@ void TestCliLearners::compareWritesOneRowPerLearnerPerEpisode()
     QCOMPARE(run.exitCode, 0);
     const QStringList lines = QString::fromUtf8(ReadBytes(Path("out.csv"))).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1 + 2 * 7);
-    QCOMPARE(lines[0], QString("learner,episode,mean_steps,low,high"));
+    QCOMPARE(lines[0], QString("learner,episode,mean_steps,low,high,settings"));
     QVERIFY2(lines[1].startsWith("\"q\",1,"), qPrintable(lines[1]));
     QVERIFY2(lines[8].startsWith("\"dyna-q:planning=5,alpha=0.5\",1,"), qPrintable(lines[8]));
     QVERIFY2(lines[14].startsWith("\"dyna-q:planning=5,alpha=0.5\",7,"), qPrintable(lines[14]));
+    // Each row ends with the learner's full settings, every key written.
+    const QString full = lines[14].mid(lines[14].lastIndexOf(",\"") + 2).chopped(1);
+    QVERIFY2(full.contains("gamma=") && full.contains("limit=") && full.contains("init=table"), qPrintable(full));
+    const ParsedLearner back = ParseLearnerSpec(full.toStdString());
+    QVERIFY2(back.settings, back.error.c_str());
+    QCOMPARE(QString::fromStdString(FormatLearnerSpec(*back.settings)),
+             QString::fromStdString(
+                 FormatLearnerSpec(*ParseLearnerSpec("dyna-q:planning=5,alpha=0.5,episodes=7").settings)));
     for (int i = 1; i < lines.size(); ++i) {
-        const QStringList f = lines[i].split(',').mid(lines[i].count(',') - 3);
+        // The last field, the full settings in quotes, holds commas.
+        const QString numbers = lines[i].left(lines[i].lastIndexOf(",\""));
+        const QStringList f = numbers.split(',').mid(numbers.count(',') - 3);
         const double mean = f[1].toDouble(), low = f[2].toDouble(), high = f[3].toDouble();
         QVERIFY2(mean >= kWindingShortest && low <= mean && mean <= high, qPrintable(lines[i]));
     }
@@ -360,9 +372,11 @@ void TestCliLearners::compareOfRewardsInALessonWorld()
     QCOMPARE(run.exitCode, 0);
     const QStringList lines = QString::fromUtf8(ReadBytes(Path("out.csv"))).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1 + 60);
-    QCOMPARE(lines[0], QString("learner,episode,mean_reward,low,high"));
+    QCOMPARE(lines[0], QString("learner,episode,mean_reward,low,high,settings"));
     for (int i = 1; i < lines.size(); ++i) {
-        const QStringList f = lines[i].split(',').mid(lines[i].count(',') - 3);
+        // The last field, the full settings in quotes, holds commas.
+        const QString numbers = lines[i].left(lines[i].lastIndexOf(",\""));
+        const QStringList f = numbers.split(',').mid(numbers.count(',') - 3);
         const double mean = f[1].toDouble(), low = f[2].toDouble(), high = f[3].toDouble();
         // The best way is up, three right and down: -5; no episode pays more.
         QVERIFY2(mean <= -5 && low <= mean && mean <= high, qPrintable(lines[i]));

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTest>
 
 #include <cmath>
@@ -88,6 +90,8 @@ private slots:
     void policyMarksOnlyEmptyCells();
     void policyColoursFollowTheTableWithTheBarBeside();
     void numbersGoIntoEmptyCellsOnly();
+    void svgDrawsTheBoardThePngShows_data();
+    void svgDrawsTheBoardThePngShows();
     void badInputOrUsageWritesNoPicture_data();
     void badInputOrUsageWritesNoPicture();
     void framesPlayASeededLiveRun();
@@ -259,6 +263,44 @@ void TestCliRender::numbersGoIntoEmptyCellsOnly()
         }
 }
 
+void TestCliRender::svgDrawsTheBoardThePngShows_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("svgName");
+    QTest::newRow("by the name's ending") << QStringList{} << "out.SVG";
+    QTest::newRow("with the value map") << QStringList{"--policy"} << "out.svg";
+    QTest::newRow("by --to, whatever the name") << QStringList{"--to", "svg"} << "out.picture";
+}
+
+// An SVG picture is the same drawing as the PNG: its size, and every cell's
+// colour where the renderer paints it.
+void TestCliRender::svgDrawsTheBoardThePngShows()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QString, svgName);
+    const QStringList pictureOptions = options.contains("--to") ? QStringList{} : options;
+    const QImage png = Picture(pictureOptions, "out.png");
+    QVERIFY(!png.isNull());
+    const ToolRun run = Render(QStringList{"board.mzr", svgName} + options);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    const QByteArray svg = ReadBytes(Path(svgName));
+    QVERIFY(svg.startsWith("<?xml"));
+    QSvgRenderer renderer(svg);
+    QVERIFY(renderer.isValid());
+    QCOMPARE(renderer.defaultSize(), png.size());
+    QImage drawn(png.size(), QImage::Format_RGB32);
+    drawn.fill(Qt::magenta);
+    QPainter painter(&drawn);
+    renderer.render(&painter);
+    painter.end();
+    const int cs = 20;
+    for (int y = 1; y <= int(kBoard.size()); ++y)
+        for (int x = 1; x <= int(kBoard[0].size()); ++x) {
+            const QPoint centre((x - 1) * cs + cs / 2, (y - 1) * cs + cs / 2);
+            QCOMPARE(drawn.pixelColor(centre), png.pixelColor(centre));
+        }
+}
+
 void TestCliRender::badInputOrUsageWritesNoPicture_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -400,5 +442,6 @@ void TestCliRender::framesNeedAMazeToTrainOn()
     QVERIFY(QDir(Path("f")).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestCliRender)
+// A QGuiApplication: the SVG pictures read back draw their text with its fonts.
+QTEST_MAIN(TestCliRender)
 #include "tst_cli_render.moc"

@@ -263,12 +263,13 @@ void TestBuild::placingSession()
     QVERIFY(f.AllPixels(SquareOfCell(3, 3, 20), kGreen));
     QVERIFY(f.AllPixels(SquareOfCell(7, 6, 20), kBlue));
 
-    f.ClickBoard(70, 50, Qt::RightButton); // only left clicks place
-    QCOMPARE(f.ui.status, std::string("Wall at X= 130; Y= 110"));
+    QCOMPARE(f.ui.status, kPress + "Robot 2."); // a robot placed names no wall
+    f.ClickBoard(70, 50, Qt::RightButton);      // only left clicks place
+    QCOMPARE(f.ui.status, kPress + "Robot 2.");
     QCOMPARE(CodeAt(f.W(), 4, 3), cellEmpty);
 
     f.Trigger("End");
-    QCOMPARE(f.ui.status, std::string("Wall at X= 130; Y= 110")); // End keeps the text
+    QCOMPARE(f.ui.status, kPress + "Robot 2."); // End keeps the text
     f.ClickBoard(70, 50);
     QCOMPARE(CodeAt(f.W(), 4, 3), cellEmpty);
     QVERIFY(f.AllPixels(SquareOfCell(4, 3, 20), kWhite));

@@ -84,6 +84,7 @@ private slots:
     void aRecentFileOpensAndClearEmptiesTheList();
     void aMissingRecentFileSaysWhyAndLeavesTheList();
     void anExampleOpensWithBothRobots();
+    void anExampleIsAnUntitledCopyNeverWritten();
     void importAndExportThroughTheMenu_data();
     void importAndExportThroughTheMenu();
     void aBrokenImportChangesNothing();
@@ -251,6 +252,52 @@ void TestDesktopFiles::aMissingRecentFileSaysWhyAndLeavesTheList()
     QCOMPARE(f.Form().recent().Paths(), QStringList{PathOf("here.mzr")});
 }
 
+// Switching between unchanged examples asks nothing; an example changed is
+// saved under a name asked for, and its file is neither written nor recent.
+void TestDesktopFiles::anExampleIsAnUntitledCopyNeverWritten()
+{
+    FormFixture f;
+    QAction* twoRooms = nullptr;
+    QAction* openRoom = nullptr;
+    for (QAction* a : f.Form().menu().examplesMenu()->actions()) {
+        if (a->text() == "Two rooms")
+            twoRooms = a;
+        if (a->text() == "Open room")
+            openRoom = a;
+    }
+    QVERIFY(twoRooms && openRoom);
+    const QString examplePath = twoRooms->data().toString();
+    QFile example(examplePath);
+    QVERIFY(example.open(QIODevice::ReadOnly));
+    const QByteArray exampleBytes = example.readAll();
+    example.close();
+
+    twoRooms->trigger();
+    openRoom->trigger();
+    twoRooms->trigger();
+    QVERIFY(f.ui.saveQuestions.empty());
+    QCOMPARE(f.Form().windowTitle(), QString("Two rooms (example)[*] - Mazora builder"));
+
+    f.Trigger("Wall");
+    f.ClickBoard(45, 30);
+    QTemporaryDir folder;
+    f.ui.saveQuestionAnswers.push_back(SaveAnswer::Save);
+    f.ui.saveAnswers.push_back(folder.filePath("mine.mzr").toStdString());
+    openRoom->trigger();
+    QCOMPARE(f.ui.saveQuestions, std::vector<std::string>{"Save changes to Two rooms (example)?"});
+    QVERIFY(f.ui.errors.empty());
+    QVERIFY(QFile::exists(folder.filePath("mine.mzr")));
+    QVERIFY(example.open(QIODevice::ReadOnly));
+    QCOMPARE(example.readAll(), exampleBytes);
+    QVERIFY(!f.Form().recent().Paths().contains(examplePath));
+    QCOMPARE(f.Form().windowTitle(), QString("Open room (example)[*] - Mazora builder"));
+
+    // The sentence of a run on the maze before says nothing of this one.
+    f.ui.SetStatusText("The cat reaches the mouse in 17 steps (shortest 13): SARSA learns the way it walks");
+    twoRooms->trigger();
+    QCOMPARE(f.ui.status, std::string());
+}
+
 void TestDesktopFiles::anExampleOpensWithBothRobots()
 {
     FormFixture f;
@@ -264,7 +311,7 @@ void TestDesktopFiles::anExampleOpensWithBothRobots()
     twoRooms->trigger();
     QVERIFY(f.ui.errors.empty());
     QVERIFY(f.W().MazeReady);
-    QVERIFY(QString::fromStdString(f.S().MazeFileName).endsWith("two-rooms.mzr"));
+    QVERIFY(f.S().MazeFileName.empty()); // an untitled copy
     int mice = 0, cats = 0;
     for (const std::string& row : AsciiOf(f.W())) {
         mice += int(std::count(row.begin(), row.end(), 'M'));
@@ -272,7 +319,7 @@ void TestDesktopFiles::anExampleOpensWithBothRobots()
     }
     QCOMPARE(mice, 1);
     QCOMPARE(cats, 1);
-    QCOMPARE(f.Form().windowTitle(), QString("two-rooms.mzr[*] - Mazora builder"));
+    QCOMPARE(f.Form().windowTitle(), QString("Two rooms (example)[*] - Mazora builder"));
 }
 
 void TestDesktopFiles::importAndExportThroughTheMenu_data()

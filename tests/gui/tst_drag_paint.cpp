@@ -94,6 +94,7 @@ void TestDragPaint::strokeGivesEveryCellWhatThePressedCellGot()
     FormFixture f;
     f.Load(before);
     StartPlacing(f, mode);
+    const std::string modeText = f.ui.status;
 
     Press(f, Middle(path.front()));
     for (std::size_t i = 1; i < path.size(); ++i)
@@ -103,9 +104,10 @@ void TestDragPaint::strokeGivesEveryCellWhatThePressedCellGot()
 
     QCOMPARE(AsciiOf(f.W()), after);
     QVERIFY(ShowsTheWorld(f));
-    // The status text is the pressed cell's click.
+    // The status text is the pressed cell's click of a wall; a robot's mode keeps its own.
     const QPoint p = Middle(path.front());
-    QCOMPARE(f.ui.status, "Wall at X= " + std::to_string(p.x()) + "; Y= " + std::to_string(p.y()));
+    QCOMPARE(f.ui.status,
+             mode == "Wall" ? "Wall at X= " + std::to_string(p.x()) + "; Y= " + std::to_string(p.y()) : modeText);
 }
 
 void TestDragPaint::pressAndReleaseOnOneCellIsFormClick_data()

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -74,6 +75,7 @@ class TestExportImage : public QObject {
     Q_OBJECT
 
 private slots:
+    void theLargestBoardExportsAsPng();
     void init();
 
     void aPngAtItsOwnSizeIsTheBoardImage_data();
@@ -150,6 +152,24 @@ void TestExportImage::aPngAtAChosenCellSizeIsTheBoardDrawnAtIt()
     // The window's own board and maze are as they were.
     QCOMPARE(f.W().Maze.CellSize, std::uint8_t(20));
     QVERIFY(SameBytes(f.W().Maze, before->Maze));
+}
+
+// The largest board at the largest cell size, 227 million pixels, is
+// exported from its tiles: the file says its size in its header.
+void TestExportImage::theLargestBoardExportsAsPng()
+{
+    std::vector<std::string> rows(50, std::string(70, '.'));
+    rows[1][1] = 'C';
+    rows[48][68] = 'M';
+    FormFixture f;
+    f.Load(rows);
+    f.ui.inputAnswers.push_back(std::string("255"));
+    f.ui.writeFileAnswers.push_back(PathOf("large.png").toStdString());
+    f.Trigger("Export image...");
+    QVERIFY2(f.ui.errors.empty(), f.ui.errors.empty() ? "" : f.ui.errors.front().c_str());
+    QImageReader reader(PathOf("large.png"));
+    QCOMPARE(reader.format(), QByteArray("png"));
+    QCOMPARE(reader.size(), QSize(17851, 12751));
 }
 
 void TestExportImage::anSvgParsesAndShowsTheBoard_data()

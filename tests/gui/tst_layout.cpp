@@ -10,16 +10,21 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 #include "FormFixture.h"
 #include "RobotCells.h"
 #include "app/BoardWidget.h"
 #include "app/LearningCurveWindow.h"
+#include "app/LivePanel.h"
+#include "app/LiveTrainingControl.h"
 #include "app/MainMenu.h"
 #include "app/WindowPlacement.h"
 #include "model/MazeRecord.h"
@@ -55,6 +60,8 @@ private slots:
     void aPanelDraggedOutIsKeptInsideTheWindow_data();
     void aPanelDraggedOutIsKeptInsideTheWindow();
     void theTableGridSitsInADockBesideTheBoard();
+    void everyDockOpenKeepsTheWindowWithinTheScreen();
+    void aRememberedSizeTooBigIsPulledBackOnStart();
     void theTableGridShowsEveryWeightColumnWhole_data();
     void theTableGridShowsEveryWeightColumnWhole();
     void theTableDockTakesItsGridsWidthAndRowsBesideTheLearnerPage();
@@ -127,6 +134,80 @@ void TestLayout::aPanelDraggedOutIsKeptInsideTheWindow()
     QVERIFY(!area.contains(panel->geometry()));
     SendMouse(panel, QEvent::MouseButtonRelease, grip, Qt::LeftButton, Qt::NoButton);
     QVERIFY(area.contains(panel->geometry()));
+}
+
+namespace {
+
+// A lesson rehearsed with every dock open: the cliff example, the options
+// panel, the table grid, the learner page, live training and a step (its
+// Update panel).
+void OpenEveryDock(FormFixture& f)
+{
+    for (QAction* a : f.Form().menu().examplesMenu()->actions())
+        if (a->text() == "Cliff walking")
+            a->trigger();
+    QVERIFY(f.ui.errors.empty());
+    f.Trigger("Options");
+    f.Click(f.Form().optionsPanel()->showTableButton());
+    f.Form().menu().learnerAction()->trigger();
+    f.Form().menu().liveTrainingAction()->trigger();
+    f.Click(f.Form().live().panel()->stepButton());
+    QTest::qWait(50);
+}
+
+// The whole frame and the status bar in the screen's available area. The
+// options panel, the colour bar below the board and the right-hand docks
+// side by side need about 1170 pixels: a screen narrower than the desktops
+// a lesson is given on (the offscreen default of 800) is checked in height
+// only.
+void CheckWithinTheScreen(FormFixture& f)
+{
+    QRect free = AvailableArea(f.Form());
+    if (free.width() < 1280)
+        free.setWidth(std::max(free.width(), f.Form().frameGeometry().right() + 1 - free.left()));
+    const QRect frame = f.Form().frameGeometry();
+    QVERIFY2(free.contains(frame),
+             qPrintable(QString("%1,%2 %3x%4").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())));
+    QVERIFY(free.contains(OnScreen(f.Form().statusBar())));
+    // Nor can the docks' contents hold the window taller than the screen
+    // leaves room for with a window manager's title bar (the offscreen
+    // screen has none).
+    constexpr int kTitleBarRoom = 40;
+    QVERIFY2(f.Form().minimumSizeHint().height() + kTitleBarRoom <= free.height(),
+             qPrintable(QString::number(f.Form().minimumSizeHint().height())));
+}
+
+} // namespace
+
+// The window stays within the available area with its status bar; the docks
+// that do not fit scroll or shrink.
+void TestLayout::everyDockOpenKeepsTheWindowWithinTheScreen()
+{
+    FormFixture f;
+    OpenEveryDock(f);
+    CheckWithinTheScreen(f);
+    QVERIFY(f.Form().learnerDock()->isVisible());
+    QVERIFY(f.Form().live().dock()->isVisible());
+}
+
+// The docks and a size remembered with them that no longer fit (another
+// screen, or a window that grew) open within the available area.
+void TestLayout::aRememberedSizeTooBigIsPulledBackOnStart()
+{
+    const auto remembering = [](FormFixture& g) { g.Form().RememberBetweenStarts(); };
+    {
+        FormFixture f(remembering);
+        OpenEveryDock(f);
+        f.Form().close();
+    }
+    QSettings().setValue("window/size", QSize(1186, 1400));
+    {
+        FormFixture g(remembering);
+        QTest::qWait(50);
+        CheckWithinTheScreen(g);
+        QVERIFY(g.Form().learnerDock()->isVisible());
+    }
+    QSettings().clear();
 }
 
 void TestLayout::theTableGridSitsInADockBesideTheBoard()

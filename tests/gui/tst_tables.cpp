@@ -147,7 +147,7 @@ private slots:
 
     void qLearnTrainsTheCatThroughTheButton();
     void qLearnRefusesWithAMessage();
-    void qLearnDrawsNothingAndLeavesTheGridAsItWas();
+    void qLearnDrawsNothingAndRefillsTheGrid();
     void qLearnShowsProgressAfterHalfASecondAndCancelKeepsWhatRan();
     void closingTheWindowEndsARun();
     void aClickDuringARunIsIgnored();
@@ -427,9 +427,8 @@ void TestTables::qLearnRefusesWithAMessage()
     QCOMPARE(f.ui.errors, (std::vector<std::string>{"Division by zero."}));
 }
 
-// A run draws nothing and does not refresh the grid, which shows the old
-// weights until the next "Show".
-void TestTables::qLearnDrawsNothingAndLeavesTheGridAsItWas()
+// A run draws nothing; the grid shows what it learned.
+void TestTables::qLearnDrawsNothingAndRefillsTheGrid()
 {
     TablesFixture f;
     FillTable(f.W().Tables.CatTable, 0.2);
@@ -439,7 +438,7 @@ void TestTables::qLearnDrawsNothingAndLeavesTheGridAsItWas()
     QVERIFY(f.ui.messages.empty());
     QCOMPARE(f.Form().LastTrainingEpisodeSteps().size(), std::size_t(2000));
     QCOMPARE(f.Image(), before);
-    QCOMPARE(f.Text(3, 4), QString("0,2000"));
+    QCOMPARE(f.Text(3, 4), QString::fromStdString(FormatTableValue(4, f.W().Tables.CatTable[3][3])));
     QVERIFY(f.W().Tables.CatTable[3][3] != 0.2 || f.W().Tables.CatTable[3][0] != 0.2);
 }
 

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "FileBytes.h"
 #include "FormFixture.h"
 #include "TableHelpers.h"
 #include "drawing/BoardDrawing.h"
@@ -78,6 +79,8 @@ private slots:
     void resetRedrawsWhatItChanged_data();
     void resetRedrawsWhatItChanged();
     void openGivesTheGridTheOpenedMazesRows();
+    void qLearnRefillsTheGridAndUpdateKeepsWhatItLearned();
+    void updateWritesOnlyTheRowsEdited();
 };
 
 // A weight typed and stored turns the arrow of its cell at once.
@@ -170,6 +173,38 @@ void TestTablesShown::openGivesTheGridTheOpenedMazesRows()
     f.ui.openAnswers.push_back(std::nullopt);
     f.Trigger("Open");
     QCOMPARE(f.Text(1, 1), QString("7"));
+}
+
+// Show, Q-Learn, Update: the grid shows the trained table, and Update with
+// nothing typed keeps every digit of it.
+void TestTablesShown::qLearnRefillsTheGridAndUpdateKeepsWhatItLearned()
+{
+    ShownFixture f;
+    f.Click(f.Form().optionsPanel()->showTableButton());
+    f.Click(f.Form().optionsPanel()->qLearnButton());
+    QTRY_VERIFY(!f.Form().tables().TrainingRunning());
+    QVERIFY(f.GridShows(f.W().Tables.CatTable));
+    const auto trained = std::make_unique<TQTable>();
+    *trained = f.W().Tables.CatTable;
+    f.Click(f.Form().optionsPanel()->updateTableButton());
+    QVERIFY(f.ui.errors.empty());
+    QVERIFY(SameBytes(f.W().Tables.CatTable, *trained));
+}
+
+// A row typed into is written whole; the others keep their digits, even
+// where the grid rounds them.
+void TestTablesShown::updateWritesOnlyTheRowsEdited()
+{
+    ShownFixture f;
+    f.W().Tables.CatTable[4][1] = 0.123456;
+    f.W().Tables.CatTable[6][2] = 0.654321;
+    f.Click(f.Form().optionsPanel()->showTableButton());
+    f.Grid()->setData(f.Grid()->index(5, 0), "0,5");
+    f.Click(f.Form().optionsPanel()->updateTableButton());
+    QVERIFY(f.ui.errors.empty());
+    QCOMPARE(f.W().Tables.CatTable[4][1], 0.123456);
+    QCOMPARE(f.W().Tables.CatTable[6][0], 0.5);
+    QCOMPARE(f.W().Tables.CatTable[6][2], 0.6543);
 }
 
 QTEST_MAIN(TestTablesShown)

@@ -387,3 +387,37 @@ TEST(MazeFormats, RefusesWhatIsNoMazeText)
 }
 
 } // namespace
+
+// The tools' --from and --to name a format by its ending without the dot.
+TEST(FormatNamed, NamesEachFormatByItsEndingInAnyCase)
+{
+    for (const FileFormat* format : FileFormats()) {
+        const std::string name = format->Extension().substr(1);
+        EXPECT_EQ(FormatNamed(name), format) << name;
+        std::string upper = name;
+        for (char& c : upper)
+            c = char(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_EQ(FormatNamed(upper), format) << upper;
+    }
+    for (const std::string wrong : {"", ".mzr", "mz", "png", "mzrx"})
+        EXPECT_EQ(FormatNamed(wrong), nullptr) << wrong;
+    EXPECT_EQ(FormatNames(), "mzr, maz, txt and mzl");
+    // A chosen format stands in for the ending, whatever the name.
+    EXPECT_EQ(FormatFor("maze.txt", FormatNamed("maz"))->Extension(), ".maz");
+    EXPECT_EQ(FormatFor("maze.txt", nullptr)->Extension(), ".txt");
+    EXPECT_EQ(FormatFor("-", nullptr), nullptr);
+    EXPECT_EQ(DocumentFormatFor("-", FormatNamed("mzl")).Extension(), ".mzl");
+    // A chosen format that is no own file leaves the default, as an unknown ending does.
+    EXPECT_EQ(DocumentFormatFor("x.mzl", FormatNamed("maz")).Extension(), ".mzr");
+}
+
+TEST(PictureKind, ChosenByTheEndingOrByName)
+{
+    EXPECT_EQ(PictureKindForPath("a.PNG"), PictureKind::Png);
+    EXPECT_EQ(PictureKindForPath("a.svg"), PictureKind::Svg);
+    EXPECT_EQ(PictureKindForPath("a.svgz"), std::nullopt);
+    EXPECT_EQ(PictureKindForPath("svg"), std::nullopt);
+    EXPECT_EQ(PictureKindNamed("SVG"), PictureKind::Svg);
+    EXPECT_EQ(PictureKindNamed("png"), PictureKind::Png);
+    EXPECT_EQ(PictureKindNamed("gif"), std::nullopt);
+}

@@ -323,6 +323,21 @@ INSTANTIATE_TEST_SUITE_P(
                     AbandonCase{"WidthBeyond32Bits", {"4294967297"}, "'4294967297' is not a valid integer value"}),
     NameOfCase{});
 
+// Cancel on any box puts back the status the maze had; a bad answer keeps
+// "Creating an Mazora" beside its error.
+TEST_P(NewMazeAbandonTest, CancelPutsBackTheStatusText)
+{
+    const AbandonCase& c = GetParam();
+    LoadAscii(*w, {"#####", "#M.C#", "#####"});
+    ui.status = "Distance=3";
+    ui.inputAnswers.assign(c.answers.begin(), c.answers.end());
+    try {
+        NewMaze(*w, *w, ui, random, canvas);
+    } catch (const EConvertError&) {
+    }
+    EXPECT_EQ(ui.status, c.error ? "Creating an Mazora" : "Distance=3");
+}
+
 // New keeps the latest answer, a bad one included.
 TEST_F(NewMazeTest, InputTextHoldsTheLatestAnswer)
 {

@@ -277,6 +277,23 @@ INSTANTIATE_TEST_SUITE_P(
                     ToggleCase{"Robot2OnWall", cellCat, 5, 4, kToggleUnchanged}),
     NameOfCase{});
 
+class ClickStatusTest : public PlacingTest, public testing::WithParamInterface<PaintKind> {};
+
+// Only a wall click says where it was in pixels; a robot or lesson cell
+// placed keeps the status its mode set.
+TEST_P(ClickStatusTest, OnlyAWallClickSaysWallAt)
+{
+    LoadAscii(*w, kEmpty10);
+    StartPlacing(*w, *w, ui, canvas, GetParam());
+    const std::string modeText = ui.status;
+    ClickBoard(*w, *w, ui, canvas, 45, 30);
+    EXPECT_EQ(ui.status, GetParam() == PaintKind::Wall ? "Wall at X= 45; Y= 30" : modeText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ClickStatusTest,
+                         testing::Values(PaintKind::Wall, PaintKind::Mouse, PaintKind::Cat, PaintKind::Cliff,
+                                         PaintKind::Hole));
+
 // Outside placing mode a click only records where it was.
 TEST_F(PlacingTest, ClickOutsidePlacingModeOnlyRecordsThePosition)
 {

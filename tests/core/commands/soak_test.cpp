@@ -64,6 +64,7 @@ std::size_t HeapInUse()
 class QuietUi final : public UserInterface {
 public:
     void SetStatusText(const std::string& text) override { status = text; }
+    std::string StatusText() const override { return status; }
     std::optional<std::string> InputBox(const std::string&, const std::string&, const std::string&) override
     {
         return std::nullopt;

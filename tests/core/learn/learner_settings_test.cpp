@@ -96,15 +96,17 @@ TEST_P(BadSpecTest, IsRefusedWithAClearMessage)
 INSTANTIATE_TEST_SUITE_P(
     Specs, BadSpecTest,
     testing::Values(
-        BadSpec{"", "unknown learner '': use q, sarsa, expected-sarsa, double-q, dyna-q, sweep or plan"},
-        BadSpec{"monte-carlo",
-                "unknown learner 'monte-carlo': use q, sarsa, expected-sarsa, double-q, dyna-q, sweep or plan"},
+        BadSpec{"", "unknown learner '': use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, plan, "
+                    "nstep-sarsa, nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda or monte-carlo"},
+        BadSpec{"reinforce",
+                "unknown learner 'reinforce': use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, "
+                "plan, nstep-sarsa, nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda or monte-carlo"},
         BadSpec{"q:", "'' is not KEY=VALUE"}, BadSpec{"q:alpha", "'alpha' is not KEY=VALUE"},
         BadSpec{"q:alpha=0.2,", "'' is not KEY=VALUE"},
         BadSpec{"q:alpha=0.2,alpha=0.3", "the key 'alpha' is given twice"},
         BadSpec{"q:speed=3",
                 "unknown key 'speed': use alpha, gamma, epsilon, temperature, explore, planning, goal, bump, step, "
-                "episodes, limit, cap or init"},
+                "episodes, limit, cap, init, n, lambda, trace, visit or kappa"},
         BadSpec{"q:alpha=abc", "the value of 'alpha' must be a number, not 'abc'"},
         BadSpec{"q:alpha=nan", "the value of 'alpha' must be a number, not 'nan'"},
         BadSpec{"q:goal=1e400", "the value of 'goal' must be a number, not '1e400'"},
@@ -124,10 +126,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadSpec{"q:explore=greedy", "explore must be mixed, epsilon, softmax or untried, not 'greedy'"},
         BadSpec{"q:init=random", "init must be table or zero, not 'random'"},
         BadSpec{"q:explore=untried", "The exploration untried walks by a learned model of the maze, which only "
-                                     "Dyna-Q and prioritized sweeping keep, not Q-learning."},
+                                     "Dyna-Q, Dyna-Q+ and prioritized sweeping keep, not Q-learning."},
+        BadSpec{"nstep-sarsa:n=0", "The steps before bootstrapping must be from 1 to 1000, not 0."},
+        BadSpec{"tree-backup:n=1001", "The steps before bootstrapping must be from 1 to 1000, not 1001."},
+        BadSpec{"sarsa-lambda:lambda=1.5", "The trace decay lambda must be from 0 to 1, not 1.5."},
+        BadSpec{"sarsa-lambda:trace=dutchy", "trace must be accumulating, replacing or dutch, not 'dutchy'"},
+        BadSpec{"monte-carlo:visit=last", "visit must be first or every, not 'last'"},
+        BadSpec{"dyna-q-plus:kappa=-1", "The exploration bonus kappa must be from 0 to 1000000, not -1."},
         BadSpec{"expected-sarsa:explore=untried",
                 "The exploration untried walks by a learned model of the maze, "
-                "which only Dyna-Q and prioritized sweeping keep, not Expected SARSA."}),
+                "which only Dyna-Q, Dyna-Q+ and prioritized sweeping keep, not Expected SARSA."}),
     [](const auto& info) { return "Case" + std::to_string(info.index); });
 
 // A setting out of range trains nothing and changes nothing.
@@ -168,6 +176,20 @@ TEST(LearnedSummary, OnASlipperyFloorAndFromTheToolsSaysWhatHelps)
               "The cat has learned each cell's best choice; on a slippery floor its way may not arrive (shortest 6)");
     EXPECT_EQ(LearnedSummary(6, 6, LearnerKind::QLearning, {true, true}),
               "The cat reaches the mouse in 6 steps (shortest 6)");
+}
+
+// A run until learned that settled says on what, after how much, and what to try.
+TEST(LearnedSummary, ASettledRunSaysWhatHappenedAndWhatToTry)
+{
+    EXPECT_EQ(LearnedSummary(17, 13, LearnerKind::Sarsa, {false, false, "raise the cap", 1302, 2000}),
+              "The cat reaches the mouse in 17 steps (shortest 13), its way after 1302 of the last 2000 episodes: "
+              "SARSA has settled on a longer, safer way; for the shortest, lower epsilon or train Q-learning");
+    EXPECT_EQ(LearnedSummary(15, 15, LearnerKind::ExpectedSarsa, {false, false, "raise the cap", 1500, 2000}),
+              "The cat reaches the mouse in 15 steps (shortest 15), its way after 1500 of the last 2000 episodes: "
+              "Expected SARSA has settled without learning every cell's best choice; for those, lower epsilon or "
+              "the learning rate");
+    EXPECT_EQ(LearnedSummary(std::nullopt, 14, LearnerKind::Sarsa, {false, false, "raise the cap"}),
+              "The cat does not reach the mouse yet (shortest 14): train again or raise the cap");
 }
 
 } // namespace

@@ -46,6 +46,11 @@ struct CorridorCase {
     std::vector<std::int32_t> integers;    // scripted
     std::vector<std::vector<double>> rows; // expected rows 1..4, entries 0..4
     Exploration explore = Exploration::Epsilon;
+    int n = 2;
+    double lambda = 0.5;
+    TraceKind trace = TraceKind::Accumulating;
+    VisitKind visit = VisitKind::First;
+    double kappa = 0;
 };
 
 void PrintTo(const CorridorCase& c, std::ostream* os) { *os << c.name; }
@@ -67,6 +72,11 @@ TEST_P(CorridorTest, LearnsTheWorkedTable)
     settings.init = TableStart::Zero;
     settings.episodes = c.episodes;
     settings.planning = c.planning;
+    settings.n = c.n;
+    settings.lambda = c.lambda;
+    settings.trace = c.trace;
+    settings.visit = c.visit;
+    settings.kappa = c.kappa;
     ScriptedRandom random;
     random.reals.assign(c.reals.begin(), c.reals.end());
     random.integers.assign(c.integers.begin(), c.integers.end());
@@ -173,7 +183,134 @@ INSTANTIATE_TEST_SUITE_P(Learners, CorridorTest,
                                           {{0.229, 0.229, 0.229, 0.81, 0.729},
                                            {-0.5 + 0.81, 0.729, -0.5 + 0.81, 0.9, 0.81},
                                            {-0.5 + 0.9, 0.81, -0.5 + 0.9, 1, 0.9},
-                                           {1, 0.9, 1, 1, 1}}}),
+                                           {1, 0.9, 1, 1, 1}}},
+                             // n = 2: a pair waits for two rewards and the weight of the next
+                             // action two steps on. Episode 1: (1, Right) from Q(3, Right) = 0;
+                             // at the mouse (2, Right) takes 0.9 and (3, Right) 1, halfway.
+                             // Episode 2: (1, Right) moves toward 0.81 * 0.5, (2, Right) to
+                             // 0.45 + 0.5 * (0.9 - 0.45).
+                             CorridorCase{"NStepSarsa",
+                                          LearnerKind::NStepSarsa,
+                                          2,
+                                          0,
+                                          std::vector<double>(6, 0.0),
+                                          std::vector<std::int32_t>(6, actRight),
+                                          {Right(0.2025), Right(0.675), Right(0.75), kZeroRow}},
+                             // The same with the row's mean two steps on (chances 1/5) and no
+                             // draw of the next action: (1, Right) moves toward 0.81 * 0.5 / 5.
+                             CorridorCase{"NStepExpectedSarsa",
+                                          LearnerKind::NStepExpectedSarsa,
+                                          2,
+                                          0,
+                                          std::vector<double>(6, 0.0),
+                                          std::vector<std::int32_t>(6, actRight),
+                                          {Right(0.0405), Right(0.675), Right(0.75), kZeroRow}},
+                             // A step counts on only where its action is the greedy one: on rows
+                             // of zeros the greedy action is Stop, so Right there is valued by
+                             // the row's best, 0. Episode 2: (2, Right) is followed by Right at
+                             // row 3, now greedy (0.5), and carries 0.9 * 1.
+                             CorridorCase{"TreeBackup",
+                                          LearnerKind::TreeBackup,
+                                          2,
+                                          0,
+                                          std::vector<double>(6, 0.0),
+                                          std::vector<std::int32_t>(6, actRight),
+                                          {kZeroRow, Right(0.45), Right(0.75), kZeroRow}},
+                             // Lambda 0.5: the traces at the mouse are 1, 0.45, 0.2025, so the
+                             // first episode's error 1 moves all three pairs at once; episode 2's
+                             // errors 0.10125, 0.225, 0.5 spread back the same way.
+                             CorridorCase{"SarsaLambdaAccumulating",
+                                          LearnerKind::SarsaLambda,
+                                          2,
+                                          0,
+                                          std::vector<double>(6, 0.0),
+                                          std::vector<std::int32_t>(6, actRight),
+                                          {Right(0.253125), Right(0.45), Right(0.75), kZeroRow}},
+                             // No pair is visited twice, so replacing and dutch traces give the
+                             // same numbers (true online: +alpha (delta + Q - Q_old) z, then
+                             // -alpha (Q - Q_old) at the pair, Q_old the last step's Q').
+                             CorridorCase{"SarsaLambdaReplacing",
+                                          LearnerKind::SarsaLambda,
+                                          2,
+                                          0,
+                                          std::vector<double>(6, 0.0),
+                                          std::vector<std::int32_t>(6, actRight),
+                                          {Right(0.253125), Right(0.45), Right(0.75), kZeroRow},
+                                          Exploration::Epsilon,
+                                          2,
+                                          0.5,
+                                          TraceKind::Replacing},
+                             CorridorCase{"SarsaLambdaDutch",
+                                          LearnerKind::SarsaLambda,
+                                          2,
+                                          0,
+                                          std::vector<double>(6, 0.0),
+                                          std::vector<std::int32_t>(6, actRight),
+                                          {Right(0.253125), Right(0.45), Right(0.75), kZeroRow},
+                                          Exploration::Epsilon,
+                                          2,
+                                          0.5,
+                                          TraceKind::Dutch},
+                             // Every next action Right is greedy (a tie with the best counts), so
+                             // Watkins's traces are never cut: the numbers of SARSA(lambda).
+                             CorridorCase{"QLambda",
+                                          LearnerKind::QLambda,
+                                          2,
+                                          0,
+                                          std::vector<double>(6, 0.0),
+                                          std::vector<std::int32_t>(6, actRight),
+                                          {Right(0.253125), Right(0.45), Right(0.75), kZeroRow}},
+                             // Episode 2 goes Right, Left (explored: row 2's best is Right),
+                             // Right, Right, Right. The explored Left cuts the trace of
+                             // (1, Right): its update from the second step is lost, and (2, Left)
+                             // starts a trace of its own that the mouse's error reaches.
+                             CorridorCase{
+                                 "QLambdaCutOnExploring",
+                                 LearnerKind::QLambda,
+                                 2,
+                                 0,
+                                 std::vector<double>(8, 0.0),
+                                 {actRight, actRight, actRight, actRight, actLeft, actRight, actRight, actRight},
+                                 {Right(0.2784375), {0, 0.125296875, 0, 0.45, 0}, Right(0.75), kZeroRow}},
+                             // One episode Right, Left, Right, Right, Right; the returns 0.9^4 ..
+                             // 1. First visit: (1, Right) gets the return of its first time,
+                             // 0.6561.
+                             CorridorCase{"MonteCarloFirstVisit",
+                                          LearnerKind::MonteCarlo,
+                                          1,
+                                          0,
+                                          std::vector<double>(5, 0.0),
+                                          {actRight, actLeft, actRight, actRight, actRight},
+                                          {Right(0.6561), {0, 0.729, 0, 0.9, 0}, Right(1.0), kZeroRow}},
+                             // Every visit: the mean of 0.81 and 0.6561.
+                             CorridorCase{"MonteCarloEveryVisit",
+                                          LearnerKind::MonteCarlo,
+                                          1,
+                                          0,
+                                          std::vector<double>(5, 0.0),
+                                          {actRight, actLeft, actRight, actRight, actRight},
+                                          {Right(0.73305), {0, 0.729, 0, 0.9, 0}, Right(1.0), kZeroRow},
+                                          Exploration::Epsilon,
+                                          2,
+                                          0.5,
+                                          TraceKind::Accumulating,
+                                          VisitKind::Every},
+                             // Dyna-Q's walk and draws with the bonus 0.01 * sqrt(tau): the last
+                             // planning update draws (2, Right), last tried one step before,
+                             // and moves it toward 0.01 + 0.9 * 0.5.
+                             CorridorCase{"DynaQPlus",
+                                          LearnerKind::DynaQPlus,
+                                          1,
+                                          1,
+                                          std::vector<double>(3, 0.0),
+                                          {actRight, 0, actRight, 1, actRight, 1},
+                                          {kZeroRow, Right(0.23), Right(0.5), kZeroRow},
+                                          Exploration::Epsilon,
+                                          2,
+                                          0.5,
+                                          TraceKind::Accumulating,
+                                          VisitKind::First,
+                                          0.01}),
                          NameOfCase{});
 
 // --- Generated mazes ---
@@ -420,8 +557,8 @@ TEST(UntilLearned, AnOnPolicyLearnerThatSettlesOnALongerWayEndsAndSaysSo)
     EXPECT_TRUE(trainer.Settled());
     EXPECT_FALSE(trainer.Capped());
     EXPECT_GT(GreedyPathLength(*world), std::optional<int>(21));
-    EXPECT_GE(trainer.SameWayEpisodes(), Trainer::SettledEpisodes);
-    EXPECT_GE(2 * trainer.SameWayEpisodes(), trainer.EpisodesDone());
+    EXPECT_GT(2 * trainer.SameWayEpisodes(), Trainer::SettleWindow);
+    EXPECT_GE(trainer.EpisodesDone(), Trainer::SettleWindow);
     EXPECT_LT(trainer.EpisodesDone(), 100000);
 }
 
@@ -482,3 +619,102 @@ TEST(DynaMaze, PlanningLearnsInAFewEpisodesWhatQLearningNeedsTensFor)
 }
 
 } // namespace
+
+// --- SARSA(lambda) on a walk that comes back to a pair ---
+//
+// The corridor again, episode 2 walking Right, Left, Right, Right, Right, so
+// (1, Right) is taken twice: there the three traces part. Each is checked
+// against the textbook's loop over dense tables, run on the same walk.
+
+namespace {
+
+struct Transition {
+    int s, a;
+    double r;
+    int n, next; // next: the action taken at n, -1 at the mouse
+};
+
+using DenseTable = std::vector<std::vector<double>>;
+
+DenseTable TextbookSarsaLambda(TraceKind kind, const std::vector<std::vector<Transition>>& episodes, double alpha,
+                               double gamma, double lambda)
+{
+    DenseTable q(5, std::vector<double>(5, 0.0));
+    for (const auto& episode : episodes) {
+        DenseTable z(5, std::vector<double>(5, 0.0));
+        double qOld = 0;
+        for (const Transition& t : episode) {
+            const double qNow = q[t.s][t.a];
+            const double qNext = t.next < 0 ? 0.0 : q[t.n][t.next];
+            const double delta = t.r + gamma * qNext - qNow;
+            if (kind == TraceKind::Dutch) {
+                const double zx = z[t.s][t.a];
+                for (auto& row : z)
+                    for (double& e : row)
+                        e *= gamma * lambda;
+                z[t.s][t.a] += 1 - alpha * gamma * lambda * zx;
+                for (int s = 0; s < 5; ++s)
+                    for (int a = 0; a < 5; ++a)
+                        q[s][a] += alpha * (delta + qNow - qOld) * z[s][a];
+                q[t.s][t.a] -= alpha * (qNow - qOld);
+                qOld = qNext;
+                continue;
+            }
+            z[t.s][t.a] = kind == TraceKind::Replacing ? 1.0 : z[t.s][t.a] + 1.0;
+            for (int s = 0; s < 5; ++s)
+                for (int a = 0; a < 5; ++a)
+                    q[s][a] += alpha * delta * z[s][a];
+            for (auto& row : z)
+                for (double& e : row)
+                    e *= gamma * lambda;
+        }
+    }
+    return q;
+}
+
+class SarsaLambdaRevisitTest : public testing::TestWithParam<TraceKind> {};
+
+} // namespace
+
+TEST_P(SarsaLambdaRevisitTest, FollowsTheTextbookLoop)
+{
+    const std::vector<std::vector<Transition>> walk = {
+        {{1, actRight, 0, 2, actRight}, {2, actRight, 0, 3, actRight}, {3, actRight, 1, 4, -1}},
+        {{1, actRight, 0, 2, actLeft},
+         {2, actLeft, 0, 1, actRight},
+         {1, actRight, 0, 2, actRight},
+         {2, actRight, 0, 3, actRight},
+         {3, actRight, 1, 4, -1}}};
+    auto world = std::make_unique<World>();
+    LoadAscii(*world, {"C..M"});
+    LearnerSettings settings = DefaultSettings(LearnerKind::SarsaLambda);
+    settings.alpha = 0.5;
+    settings.gamma = 0.9;
+    settings.lambda = 0.5;
+    settings.trace = GetParam();
+    settings.explore = Exploration::Epsilon;
+    settings.epsilon = 1;
+    settings.step = 0;
+    settings.init = TableStart::Zero;
+    settings.episodes = 2;
+    ScriptedRandom random;
+    random.reals.assign(8, 0.0);
+    random.integers = {actRight, actRight, actRight, actRight, actLeft, actRight, actRight, actRight};
+    Trainer trainer(*world, random, settings);
+    RunToTheEnd(trainer);
+    EXPECT_TRUE(random.integers.empty());
+    const DenseTable expected = TextbookSarsaLambda(GetParam(), walk, 0.5, 0.9, 0.5);
+    for (int s = 1; s <= 4; ++s)
+        for (int a = 0; a < 5; ++a)
+            EXPECT_NEAR(world->Tables.CatTable[s][a], expected[std::size_t(s)][std::size_t(a)], 1e-12)
+                << "row " << s << ", entry " << a;
+    // The walk tells the traces apart: the accumulating trace of (1, Right)
+    // is 1.45 at its second visit, the others 1 or near it.
+    if (GetParam() != TraceKind::Accumulating) {
+        const DenseTable accumulating = TextbookSarsaLambda(TraceKind::Accumulating, walk, 0.5, 0.9, 0.5);
+        EXPECT_GT(std::abs(accumulating[1][actRight] - expected[1][actRight]), 1e-4);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Traces, SarsaLambdaRevisitTest,
+                         testing::Values(TraceKind::Accumulating, TraceKind::Replacing, TraceKind::Dutch));

@@ -17,6 +17,8 @@
 #include "learn/LearnerSettings.h"
 #include "learn/Trainer.h"
 #include "model/ActionRules.h"
+#include "model/Paths.h"
+#include "model/StateNumbering.h"
 #include "model/World.h"
 
 namespace {
@@ -259,3 +261,43 @@ INSTANTIATE_TEST_SUITE_P(Worlds, ModelLearnersInLessonWorlds,
                                          LessonCase{"DynaQSlip", LearnerKind::DynaQ, kHoles, 0, 0.1},
                                          LessonCase{"SweepSlip", LearnerKind::Sweep, kHoles, 0, 0.1}),
                          NameOfCase{});
+
+namespace {
+
+struct ShortestCase {
+    const char* name;
+    std::vector<std::string> maze;
+    int windColumn; // 0: no wind
+    int walls, world;
+};
+
+std::ostream& operator<<(std::ostream& out, const ShortestCase& c) { return out << c.name; }
+
+class ShortestWayInTheWorld : public testing::TestWithParam<ShortestCase> {};
+
+// One shortest way for every place that shows it: the learning curve, the
+// status bar and the comparison ask the trainer; a cliff and the wind
+// lengthen the walls' way.
+TEST_P(ShortestWayInTheWorld, IsTheTrainersAndNotTheWalls)
+{
+    const ShortestCase& c = GetParam();
+    auto world = std::make_unique<World>();
+    LoadAscii(*world, c.maze);
+    if (c.windColumn > 0)
+        world->Lesson.wind[std::size_t(c.windColumn)] = 1;
+    LocateRobots(*world);
+    const RobotPlaces& r = world->Robots;
+    EXPECT_EQ(ShortestPathLength(world->Maze, r.CatX, r.CatY, r.MouseX, r.MouseY), std::optional<int>(c.walls));
+    Xoshiro256 random(1);
+    Trainer trainer(*world, random, DefaultSettings(LearnerKind::QLearning));
+    ASSERT_FALSE(trainer.Begin());
+    EXPECT_EQ(trainer.ShortestPath(), c.world);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ShortestWayInTheWorld,
+                         testing::Values(ShortestCase{"Plain", {"C..M"}, 0, 3, 3},
+                                         ShortestCase{"RoundTheCliff", {"....", "C44M"}, 0, 3, 5},
+                                         ShortestCase{"AgainstTheWind", {"...", "C.M"}, 2, 2, 3}),
+                         NameOfCase{});
+
+} // namespace

@@ -272,3 +272,24 @@ TEST(TrainingRun, AnOverflowLeavesTheRunFailed)
 }
 
 } // namespace
+
+namespace {
+
+// A run until learned that its cap ended before the cat learned: the
+// sentence advises a higher cap, not the box already ticked.
+TEST(TrainingRun, ACappedRunUntilLearnedAdvisesAHigherCap)
+{
+    RunWorld w;
+    LearnerSettings settings = DefaultSettings(LearnerKind::QLearning);
+    settings.untilLearned = true;
+    settings.cap = 1;
+    settings.init = TableStart::Zero;
+    settings.stepLimit = 3;
+    TrainingRun run(*w.world, w.random, settings);
+    ASSERT_FALSE(run.Begin());
+    while (!run.Done())
+        run.RunFor(RunBudget::Steps(1000));
+    EXPECT_EQ(run.Summary(), "The cat does not reach the mouse yet (shortest 10): train again or raise the cap");
+}
+
+} // namespace

@@ -140,8 +140,8 @@ std::ostream& operator<<(std::ostream& out, const SettleCase& c) { return out <<
 class UntilLearnedSettleTest : public testing::TestWithParam<SettleCase> {};
 
 // The greedy cat goes round by the longer way, five steps, after every
-// episode from 'firstEpisode' on.
-TEST_P(UntilLearnedSettleTest, AnOnPolicyLearnerSettlesInTheLaterHalfOfTheRun)
+// episode from 'firstEpisode' on: the window of episodes judged fills.
+TEST_P(UntilLearnedSettleTest, AnOnPolicyLearnerSettlesWhenTheWindowHoldsOneWay)
 {
     const SettleCase& c = GetParam();
     auto world = std::make_unique<World>();
@@ -159,19 +159,61 @@ TEST_P(UntilLearnedSettleTest, AnOnPolicyLearnerSettlesInTheLaterHalfOfTheRun)
     EXPECT_EQ(settledAt, c.settledAt);
     EXPECT_FALSE(judge.Learned());
     if (settledAt != 0) {
-        EXPECT_EQ(judge.SameWayEpisodes(), settledAt - c.firstEpisode + 1);
+        EXPECT_EQ(judge.SameWayEpisodes(), UntilLearned::SettleWindow);
         EXPECT_TRUE(judge.Decided());
     }
 }
 
 const SettleCase kSettleCases[] = {
-    {"SarsaFromTheFirstEpisode", LearnerKind::Sarsa, 1, UntilLearned::SettledEpisodes},
-    {"ExpectedSarsaFromTheFirstEpisode", LearnerKind::ExpectedSarsa, 1, UntilLearned::SettledEpisodes},
-    // Same way from episode 20001 on: 2 * (e - 20000) >= e first at 40000.
-    {"SarsaLateInTheRun", LearnerKind::Sarsa, 20001, 40000},
+    {"SarsaFromTheFirstEpisode", LearnerKind::Sarsa, 1, UntilLearned::SettleWindow},
+    {"ExpectedSarsaFromTheFirstEpisode", LearnerKind::ExpectedSarsa, 1, UntilLearned::SettleWindow},
+    // The judge counts the episodes it was told of.
+    {"SarsaLateInTheRun", LearnerKind::Sarsa, 20001, 20000 + UntilLearned::SettleWindow},
     {"QLearningNever", LearnerKind::QLearning, 1, 0},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, UntilLearnedSettleTest, testing::ValuesIn(kSettleCases), NameOfCase{});
+
+struct MixCase {
+    const char* name;
+    int period, longWay; // of each 'period' episodes, the first 'longWay' go round by the longer way
+    int settledAt;       // 0: never
+    int sameWay;
+};
+
+std::ostream& operator<<(std::ostream& out, const MixCase& c) { return out << c.name; }
+
+class UntilLearnedMixTest : public testing::TestWithParam<MixCase> {};
+
+// A learner that cannot settle in a row: the greedy way changes from episode
+// to episode (here: round by five steps, or a loop that never arrives). It
+// has settled once more than half of the last episodes took one way, and
+// only after an episode that took it.
+TEST_P(UntilLearnedMixTest, OneWayInMostOfTheWindowSettles)
+{
+    const MixCase& c = GetParam();
+    auto world = std::make_unique<World>();
+    LoadAscii(*world, {"C..M", "...."});
+    const TrainingBoard board = BoardOf(*world);
+    UntilLearned judge;
+    judge.Begin(board, world->Tables.CatTable.W, UntilLearnedBy(LearnerKind::Sarsa), 3);
+    int settledAt = 0;
+    for (int episode = 1; episode <= 20000 && settledAt == 0; ++episode) {
+        SetGreedy(*world, (episode - 1) % c.period < c.longWay ? std::vector<std::string>{"v...", ">>>^"}
+                                                               : std::vector<std::string>{"v...", "^..."});
+        judge.EpisodeEnded(episode);
+        if (judge.Settled())
+            settledAt = episode;
+    }
+    EXPECT_EQ(settledAt, c.settledAt);
+    EXPECT_EQ(judge.SameWayEpisodes(), c.sameWay);
+}
+
+const MixCase kMixCases[] = {
+    // Episodes 2..2001 hold 1200 of the long way, and 2001 took it.
+    {"ThreeInFive", 5, 3, 2001, 1200},
+    {"HalfIsNotMost", 2, 1, 0, 0},
+};
+INSTANTIATE_TEST_SUITE_P(Cases, UntilLearnedMixTest, testing::ValuesIn(kMixCases), NameOfCase{});
 
 struct CapCase {
     const char* name;
