@@ -29,16 +29,22 @@ void FileCommands::Open()
     Opened(opened);
 }
 
-bool FileCommands::OpenNamed(const std::string& name)
+bool FileCommands::ReadNamed(const std::string& name)
 {
-    if (!MayReplace())
-        return false;
     CommandContext& c = context_;
     bool opened = false;
     c.Guard([&] {
         ::OpenNamedMaze(c.world(), c.session(), c.canvas(), files_, name);
         opened = true;
     });
+    return opened;
+}
+
+bool FileCommands::OpenNamed(const std::string& name)
+{
+    if (!MayReplace())
+        return false;
+    const bool opened = ReadNamed(name);
     Opened(opened);
     return opened;
 }
@@ -47,12 +53,8 @@ bool FileCommands::OpenCopy(const std::string& name)
 {
     if (!MayReplace())
         return false;
+    const bool opened = ReadNamed(name);
     CommandContext& c = context_;
-    bool opened = false;
-    c.Guard([&] {
-        ::OpenNamedMaze(c.world(), c.session(), c.canvas(), files_, name);
-        opened = true;
-    });
     if (opened) {
         c.session().MazeFileName.clear();
         emit mazeOpened();

@@ -53,6 +53,8 @@ signals:
 
 private:
     bool Save(bool as);
+    // The named file read in through the error box; whether it was.
+    bool ReadNamed(const std::string& name);
     bool MayReplace() const { return !mayReplace_ || mayReplace_(); }
     void Opened(bool opened);
 
