@@ -329,10 +329,10 @@ MAZORA_UNTIL(SerpentineAcross);
 std::unique_ptr<World> Contest(std::uint64_t seed, int openings)
 {
     auto world = BlankMaze(33, 33);
-    Put(*world, 2, 2, cellCat);
-    Put(*world, 17, 17, cellMouse);
+    Put(*world, 2, 2, Robot::Cat);
+    Put(*world, 17, 17, Robot::Mouse);
     Xoshiro256 random(seed);
-    GenerateMaze(world->Maze, random, 0);
+    GenerateMaze(*world, random, 0);
     // Loops: inner walls between two open cells, taken out at random.
     for (int taken = 0, tries = 0; taken < openings && tries < 100000; ++tries) {
         const int x = 2 + random.Random(31), y = 2 + random.Random(31);
