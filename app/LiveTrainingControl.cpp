@@ -39,7 +39,7 @@ LiveTrainingControl::LiveTrainingControl(CommandContext& context, QWidget* windo
     : QObject(window), context_(context), window_(window), settings_(std::move(settings)),
       valueMap_(std::move(valueMap)), live_(context.world(), context.random())
 {
-    dock_ = new QDockWidget("Live training", window);
+    dock_ = new QDockWidget(tr("Live training"), window);
     dock_->setObjectName("LiveDock");
     panel_ = new LivePanel(dock_);
     dock_->setWidget(panel_);

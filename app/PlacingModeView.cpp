@@ -13,7 +13,7 @@ PlacingModeView::PlacingModeView(const EditSession& session, QStatusBar& bar, st
 {
     label_->setObjectName("PlacingMode");
     label_->setTextFormat(Qt::PlainText);
-    label_->setToolTip("Each click on a cell places or clears it; Build/End stops placing.");
+    label_->setToolTip(tr("Each click on a cell places or clears it; Build/End stops placing."));
     bar.addPermanentWidget(label_);
     for (const Item& item : items_)
         item.action->setCheckable(true);
@@ -23,12 +23,12 @@ PlacingModeView::PlacingModeView(const EditSession& session, QStatusBar& bar, st
 QString PlacingModeView::Text(int paintCode)
 {
     switch (paintCode) {
-    case cellWall: return "Placing walls (Wall)";
-    case cellMouse: return "Placing the mouse (Robot1)";
-    case cellCat: return "Placing the cat (Robot2)";
-    case cellCliff: return "Placing cliffs (Cliff)";
-    case cellHole: return "Placing holes (Hole)";
-    case cellReward: return "Placing reward cells (Reward cell)";
+    case cellWall: return tr("Placing walls (Wall)");
+    case cellMouse: return tr("Placing the mouse (Robot1)");
+    case cellCat: return tr("Placing the cat (Robot2)");
+    case cellCliff: return tr("Placing cliffs (Cliff)");
+    case cellHole: return tr("Placing holes (Hole)");
+    case cellReward: return tr("Placing reward cells (Reward cell)");
     default: return {};
     }
 }
