@@ -17,6 +17,7 @@
 
 #include "app/FieldReading.h"
 #include "app/LearnerSettingsPart.h"
+#include "app/Translations.h"
 #include "model/Conversions.h"
 
 namespace {
@@ -60,7 +61,7 @@ LearnerPage::LearnerPage(LearnerSettingsPart& part, QWidget* parent) : QWidget(p
     learner_ = new QComboBox(this);
     learner_->setObjectName("LearnerBox");
     for (const LearnerKind kind : LearnerSettingsPart::Kinds)
-        learner_->addItem(LearnerTitle(kind), int(kind));
+        learner_->addItem(TranslatedCoreText(LearnerTitle(kind)), int(kind));
     form_->addRow(tr("Learner"), learner_);
 
     alpha_ = AddField(tr("Learning rate"), "AlphaEdit");

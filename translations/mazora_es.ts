@@ -5,676 +5,877 @@
     <name>BoardKeyboard</name>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero</translation>
     </message>
 </context>
 <context>
     <name>Core</name>
     <message>
         <source>Select New in menu File</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija Nuevo en el menú Archivo</translation>
     </message>
     <message>
         <source>Reset positions puts the mouse and the cat back where they stood when Start was pressed: start a chase first (Simulate/Start)</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer posiciones devuelve el ratón y el gato adonde estaban al pulsar Iniciar: empiece antes una persecución (Simulación/Iniciar)</translation>
     </message>
     <message>
         <source>The mouse and the cat are back where they stood when Start was pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>El ratón y el gato han vuelto adonde estaban al pulsar Iniciar</translation>
     </message>
     <message>
         <source>Unknown error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido</translation>
     </message>
     <message>
         <source>use menu</source>
-        <translation type="unfinished"></translation>
+        <translation>use el menú</translation>
     </message>
     <message>
         <source>Mouse is Dead</source>
-        <translation type="unfinished"></translation>
+        <translation>El ratón ha muerto</translation>
     </message>
     <message>
         <source>Place the mouse (Build/Robot1) and the cat (Build/Robot2) on the maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque el ratón (Construir/Robot1) y el gato (Construir/Robot2) en el laberinto</translation>
     </message>
     <message>
         <source>Place the mouse on the maze with Build/Robot1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque el ratón en el laberinto con Construir/Robot1</translation>
     </message>
     <message>
         <source>Place the cat on the maze with Build/Robot2</source>
-        <translation type="unfinished"></translation>
+        <translation>Coloque el gato en el laberinto con Construir/Robot2</translation>
     </message>
     <message>
         <source>Movement speed must be between 1 and 10000</source>
-        <translation type="unfinished"></translation>
+        <translation>La velocidad debe estar entre 1 y 10000</translation>
     </message>
     <message>
         <source>The robots&apos; places at Start are off this board</source>
-        <translation type="unfinished"></translation>
+        <translation>Las posiciones iniciales de los robots están fuera de este tablero</translation>
     </message>
     <message>
         <source>Creating an Mazora</source>
-        <translation type="unfinished"></translation>
+        <translation>Creando un laberinto</translation>
     </message>
     <message>
         <source>Enter value &lt;= 70 </source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un valor &lt;= 70 </translation>
     </message>
     <message>
         <source>Enter value &lt;= 70</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un valor &lt;= 70</translation>
     </message>
     <message>
         <source>Enter value &gt; 7</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca un valor &gt; 7</translation>
     </message>
     <message>
         <source>X grid size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de la cuadrícula en X</translation>
     </message>
     <message>
         <source>Y grid size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de la cuadrícula en Y</translation>
     </message>
     <message>
         <source>Cell size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de celda</translation>
     </message>
     <message>
         <source>Are you sure what to erase mazora?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que quiere borrar todo el laberinto?</translation>
     </message>
     <message>
         <source>Mazora is clear</source>
-        <translation type="unfinished"></translation>
+        <translation>El laberinto está vacío</translation>
     </message>
     <message>
         <source>Fill the board with a random maze?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Llenar el tablero con un laberinto aleatorio?</translation>
     </message>
     <message>
         <source>There is no board to fill: create or open a maze first.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay tablero que llenar: cree o abra antes un laberinto.</translation>
     </message>
     <message>
         <source>Now press left mouse button over that place where should create wall.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse ahora el botón izquierdo sobre el lugar donde debe ir un muro.</translation>
     </message>
     <message>
         <source>Now press left mouse button over that place where should create Robot 1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse ahora el botón izquierdo sobre el lugar donde debe ir el robot 1.</translation>
     </message>
     <message>
         <source>Now press left mouse button over that place where should create Robot 2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse ahora el botón izquierdo sobre el lugar donde debe ir el robot 2.</translation>
     </message>
     <message>
         <source>Now press left mouse button over that place where should create cliff.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse ahora el botón izquierdo sobre el lugar donde debe ir un acantilado.</translation>
     </message>
     <message>
         <source>Now press left mouse button over that place where should create hole.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse ahora el botón izquierdo sobre el lugar donde debe ir un agujero.</translation>
     </message>
     <message>
         <source>Now press left mouse button over that place where should create reward cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulse ahora el botón izquierdo sobre el lugar donde debe ir una celda de recompensa.</translation>
     </message>
     <message>
         <source>Reward cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Celda de recompensa</translation>
     </message>
     <message>
         <source>Reward for entering the cell:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recompensa al entrar en la celda:</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratón</translation>
     </message>
     <message>
         <source>Cat</source>
-        <translation type="unfinished"></translation>
+        <translation>Gato</translation>
     </message>
     <message>
         <source>Cliff</source>
-        <translation type="unfinished"></translation>
+        <translation>Acantilado</translation>
     </message>
     <message>
         <source>Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Agujero</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Muro</translation>
     </message>
     <message>
         <source>|Cat - Blue|  |Mouse - Green|</source>
-        <translation type="unfinished"></translation>
+        <translation>|Gato - Azul|  |Ratón - Verde|</translation>
     </message>
     <message>
         <source>
 |Cliff - Brown, white hatching|  |Hole - Grey, black pit|  |Reward cell - Gold, black plus|
 |Wind - teal ticks on a column&apos;s top edge, one per cell of push|</source>
-        <translation type="unfinished"></translation>
+        <translation>
+|Acantilado - Marrón, rayado blanco|  |Agujero - Gris, pozo negro|  |Celda de recompensa - Oro, cruz negra|
+|Viento - marcas verdeazuladas en el borde superior de una columna, una por celda de empuje|</translation>
     </message>
     <message>
         <source>World</source>
-        <translation type="unfinished"></translation>
+        <translation>Mundo</translation>
     </message>
     <message>
         <source>Slip probability (0 to 1; the frozen lake&apos;s is 0.6667):</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilidad de resbalar (de 0 a 1; la del lago helado es 0.6667):</translation>
     </message>
     <message>
         <source>Reward for stepping into a cliff:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recompensa por pisar un acantilado:</translation>
     </message>
     <message>
         <source>Reward for falling into a hole:</source>
-        <translation type="unfinished"></translation>
+        <translation>Recompensa por caer en un agujero:</translation>
     </message>
     <message>
         <source>Save both Q tables in the lesson file too?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar también las dos tablas Q en el archivo de lección?</translation>
     </message>
     <message>
         <source>There is no maze to save: create one with File/New or open one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay laberinto que guardar: cree uno con Archivo/Nuevo o abra uno antes.</translation>
     </message>
     <message>
         <source>Import maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar laberinto</translation>
     </message>
     <message>
         <source>Export maze as</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar laberinto como</translation>
     </message>
     <message>
         <source>There is no maze to export: create one with File/New or open one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay laberinto que exportar: cree uno con Archivo/Nuevo o abra uno antes.</translation>
     </message>
     <message>
         <source>There is no board to export: create a maze with File/New or open one first.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay tablero que exportar: cree un laberinto con Archivo/Nuevo o abra uno antes.</translation>
     </message>
     <message>
         <source>Export image</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar imagen</translation>
     </message>
     <message>
         <source>Cell size in pixels (1 to 255):</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de celda en píxeles (de 1 a 255):</translation>
     </message>
     <message>
         <source>PNG picture (*.png *.PNG);;SVG picture (*.svg *.SVG)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png *.PNG);;Imagen SVG (*.svg *.SVG)</translation>
     </message>
     <message>
         <source>File not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo no encontrado</translation>
     </message>
     <message>
         <source>Invalid filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo no válido</translation>
     </message>
     <message>
         <source>Too many open files</source>
-        <translation type="unfinished"></translation>
+        <translation>Demasiados archivos abiertos</translation>
     </message>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Acceso al archivo denegado</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Disco lleno</translation>
     </message>
     <message>
         <source>Read beyond end of file</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura más allá del final del archivo</translation>
     </message>
     <message>
         <source>Live training stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrenamiento en directo detenido</translation>
     </message>
     <message>
         <source>as fast as it can</source>
-        <translation type="unfinished"></translation>
+        <translation>lo más rápido posible</translation>
     </message>
     <message>
         <source>Division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>División por cero</translation>
     </message>
     <message>
         <source>Invalid floating point operation</source>
-        <translation type="unfinished"></translation>
+        <translation>Operación de coma flotante no válida</translation>
     </message>
     <message>
         <source>Floating point division by zero</source>
-        <translation type="unfinished"></translation>
+        <translation>División de coma flotante por cero</translation>
     </message>
     <message>
         <source>Floating point overflow</source>
-        <translation type="unfinished"></translation>
+        <translation>Desbordamiento de coma flotante</translation>
+    </message>
+    <message>
+        <source>Q-learning</source>
+        <translation>Q-learning</translation>
+    </message>
+    <message>
+        <source>SARSA</source>
+        <translation>SARSA</translation>
+    </message>
+    <message>
+        <source>Expected SARSA</source>
+        <translation>SARSA esperado</translation>
+    </message>
+    <message>
+        <source>Double Q-learning</source>
+        <translation>Doble Q-learning</translation>
+    </message>
+    <message>
+        <source>Dyna-Q</source>
+        <translation>Dyna-Q</translation>
+    </message>
+    <message>
+        <source>Prioritized sweeping</source>
+        <translation>Barrido priorizado</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Planificación</translation>
+    </message>
+    <message>
+        <source>n-step SARSA</source>
+        <translation>SARSA de n pasos</translation>
+    </message>
+    <message>
+        <source>n-step Expected SARSA</source>
+        <translation>SARSA esperado de n pasos</translation>
+    </message>
+    <message>
+        <source>Tree backup</source>
+        <translation>Tree backup</translation>
+    </message>
+    <message>
+        <source>SARSA(λ)</source>
+        <translation>SARSA(λ)</translation>
+    </message>
+    <message>
+        <source>Q(λ)</source>
+        <translation>Q(λ)</translation>
+    </message>
+    <message>
+        <source>Monte Carlo</source>
+        <translation>Monte Carlo</translation>
+    </message>
+    <message>
+        <source>Dyna-Q+</source>
+        <translation>Dyna-Q+</translation>
     </message>
 </context>
 <context>
     <name>HelpWindows</name>
     <message>
         <source>Open the menus, then the arrow keys and Return</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir los menús, luego las flechas e Intro</translation>
     </message>
     <message>
         <source>Zoom the board</source>
-        <translation type="unfinished"></translation>
+        <translation>Ampliar el tablero</translation>
     </message>
     <message>
         <source>Ctrl + wheel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl + rueda</translation>
     </message>
     <message>
         <source>Close the learning curve or the comparison</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar la curva de aprendizaje o la comparación</translation>
     </message>
     <message>
         <source>Command</source>
-        <translation type="unfinished"></translation>
+        <translation>Orden</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>The manual is not installed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El manual no está instalado: %1</translation>
     </message>
     <message>
         <source>Mazora manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual de Mazora</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de teclado</translation>
     </message>
     <message>
         <source>About Mazora</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Mazora</translation>
     </message>
     <message>
         <source>&lt;h3&gt;Mazora %1&lt;/h3&gt;&lt;p&gt;Draw a maze, place a mouse and a cat, and watch the cat learn to catch the mouse: reinforcement learning on a maze you drew.&lt;/p&gt;&lt;p&gt;Licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://mazora.org&quot;&gt;https://mazora.org&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;h3&gt;Mazora %1&lt;/h3&gt;&lt;p&gt;Dibuje un laberinto, coloque un ratón y un gato, y vea cómo el gato aprende a atrapar al ratón: aprendizaje por refuerzo en un laberinto dibujado por usted.&lt;/p&gt;&lt;p&gt;Con licencia GNU General Public License, versión 3 o posterior (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://mazora.org&quot;&gt;https://mazora.org&lt;/a&gt;&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Qt</translation>
     </message>
 </context>
 <context>
     <name>ImageCanvas</name>
     <message>
         <source>There is not enough memory to draw the board of %1 x %2 pixels</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay memoria suficiente para dibujar el tablero de %1 x %2 píxeles</translation>
     </message>
 </context>
 <context>
     <name>ImageExport</name>
     <message>
         <source>A picture of %1 x %2 pixels has more than the %3 rows or columns a PNG picture holds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una imagen de %1 x %2 píxeles tiene más de las %3 filas o columnas que admite una imagen PNG.</translation>
     </message>
     <message>
         <source>The picture could not be encoded as PNG: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo codificar la imagen como PNG: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LearnerPage</name>
+    <message>
+        <source>Learner</source>
+        <translation>Aprendiz</translation>
+    </message>
+    <message>
+        <source>Learning rate</source>
+        <translation>Tasa de aprendizaje</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Mixed</source>
+        <translation>Mixta</translation>
+    </message>
+    <message>
+        <source>Half greedy, half weighted by the row: the cat&apos;s own rules</source>
+        <translation>Mitad codiciosa, mitad ponderada por la fila: las reglas propias del gato</translation>
+    </message>
+    <message>
+        <source>Epsilon-greedy</source>
+        <translation>Epsilon-codiciosa</translation>
+    </message>
+    <message>
+        <source>Softmax</source>
+        <translation>Softmax</translation>
+    </message>
+    <message>
+        <source>Untried first</source>
+        <translation>Lo no probado primero</translation>
+    </message>
+    <message>
+        <source>The learned model&apos;s way to the nearest action not tried yet (Dyna-Q, prioritized sweeping)</source>
+        <translation>El camino del modelo aprendido hacia la acción no probada más cercana (Dyna-Q, barrido priorizado)</translation>
+    </message>
+    <message>
+        <source>Exploration</source>
+        <translation>Exploración</translation>
+    </message>
+    <message>
+        <source>Epsilon</source>
+        <translation>Épsilon</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Reward at the mouse</source>
+        <translation>Recompensa en el ratón</translation>
+    </message>
+    <message>
+        <source>Reward per bump</source>
+        <translation>Recompensa por choque</translation>
+    </message>
+    <message>
+        <source>Reward per step</source>
+        <translation>Recompensa por paso</translation>
+    </message>
+    <message>
+        <source>Episodes per run</source>
+        <translation>Episodios por ejecución</translation>
+    </message>
+    <message>
+        <source>Planning steps</source>
+        <translation>Pasos de planificación</translation>
+    </message>
+    <message>
+        <source>Step limit</source>
+        <translation>Límite de pasos</translation>
+    </message>
+    <message>
+        <source>Steps after which an episode ends short of the mouse; 0: 10000 per cell of the board</source>
+        <translation>Pasos tras los que un episodio termina sin llegar al ratón; 0: 10000 por celda del tablero</translation>
+    </message>
+    <message>
+        <source>The cat&apos;s table</source>
+        <translation>La tabla del gato</translation>
+    </message>
+    <message>
+        <source>All weights 0</source>
+        <translation>Todos los pesos a 0</translation>
+    </message>
+    <message>
+        <source>Start from</source>
+        <translation>Empezar desde</translation>
+    </message>
+    <message>
+        <source>Steps before bootstrapping (n)</source>
+        <translation>Pasos antes del bootstrapping (n)</translation>
+    </message>
+    <message>
+        <source>Trace decay (lambda)</source>
+        <translation>Decaimiento de trazas (lambda)</translation>
+    </message>
+    <message>
+        <source>Accumulating</source>
+        <translation>Acumulativas</translation>
+    </message>
+    <message>
+        <source>Replacing</source>
+        <translation>De reemplazo</translation>
+    </message>
+    <message>
+        <source>Dutch (true online)</source>
+        <translation>Holandesas (true online)</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>Trazas</translation>
+    </message>
+    <message>
+        <source>First visit</source>
+        <translation>Primera visita</translation>
+    </message>
+    <message>
+        <source>Every visit</source>
+        <translation>Cada visita</translation>
+    </message>
+    <message>
+        <source>Returns of</source>
+        <translation>Retornos de</translation>
+    </message>
+    <message>
+        <source>Exploration bonus (kappa)</source>
+        <translation>Bonificación de exploración (kappa)</translation>
+    </message>
+    <message>
+        <source>Until learned</source>
+        <translation>Hasta aprender</translation>
+    </message>
+    <message>
+        <source>Cap on episodes</source>
+        <translation>Tope de episodios</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Valores por defecto</translation>
     </message>
 </context>
 <context>
     <name>LearningCurveWindow</name>
     <message>
         <source>Learning curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva de aprendizaje</translation>
     </message>
     <message>
         <source>Steps of each episode of the last Q-Learn run</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos de cada episodio del último aprendizaje Q</translation>
     </message>
     <message>
         <source>Steps</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos</translation>
     </message>
     <message>
         <source>Shortest path</source>
-        <translation type="unfinished"></translation>
+        <translation>Camino más corto</translation>
     </message>
     <message>
         <source>Stopped at the step limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Detenido en el límite de pasos</translation>
     </message>
     <message>
         <source>Episode</source>
-        <translation type="unfinished"></translation>
+        <translation>Episodio</translation>
     </message>
     <message>
         <source>Save CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar CSV...</translation>
     </message>
     <message>
         <source>Save image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen...</translation>
     </message>
     <message>
         <source>No Q-Learn run yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todavía no hay aprendizaje Q.</translation>
     </message>
     <message>
         <source>%1 episodes</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 episodios</translation>
     </message>
     <message>
         <source>; shortest path %1 steps</source>
-        <translation type="unfinished"></translation>
+        <translation>; camino más corto %1 pasos</translation>
     </message>
     <message>
         <source>; %1 stopped at the step limit of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 detenidos en el límite de %2 pasos</translation>
     </message>
     <message>
         <source>Steps, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasos, %1</translation>
     </message>
     <message>
         <source>Save CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Could not encode the chart as PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo codificar el gráfico como PNG.</translation>
     </message>
     <message>
         <source>A chart&apos;s picture is named .png or .svg, not %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen de un gráfico se llama .png o .svg, no %1.</translation>
     </message>
     <message>
         <source>Save image</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar imagen</translation>
     </message>
     <message>
         <source>PNG picture (*.png);;SVG picture (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png);;Imagen SVG (*.svg)</translation>
     </message>
 </context>
 <context>
     <name>LiveTrainingControl</name>
     <message>
         <source>Live training</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrenamiento en directo</translation>
     </message>
 </context>
 <context>
     <name>MainMenu</name>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Open Recent</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir reciente</translation>
     </message>
     <message>
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplos</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como...</translation>
     </message>
     <message>
         <source>Import...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar...</translation>
     </message>
     <message>
         <source>Export maze as...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar laberinto como...</translation>
     </message>
     <message>
         <source>Export image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportar imagen...</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Build</source>
-        <translation type="unfinished"></translation>
+        <translation>Construir</translation>
     </message>
     <message>
         <source>Wall</source>
-        <translation type="unfinished"></translation>
+        <translation>Muro</translation>
     </message>
     <message>
         <source>Robot1</source>
-        <translation type="unfinished"></translation>
+        <translation>Robot1</translation>
     </message>
     <message>
         <source>Robot2</source>
-        <translation type="unfinished"></translation>
+        <translation>Robot2</translation>
     </message>
     <message>
         <source>Cliff</source>
-        <translation type="unfinished"></translation>
+        <translation>Acantilado</translation>
     </message>
     <message>
         <source>Hole</source>
-        <translation type="unfinished"></translation>
+        <translation>Agujero</translation>
     </message>
     <message>
         <source>Reward cell</source>
-        <translation type="unfinished"></translation>
+        <translation>Celda de recompensa</translation>
     </message>
     <message>
         <source>World</source>
-        <translation type="unfinished"></translation>
+        <translation>Mundo</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar</translation>
     </message>
     <message>
         <source>Random maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Laberinto aleatorio</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Terminar</translation>
     </message>
     <message>
         <source>Refresh Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Refrescar imagen</translation>
     </message>
     <message>
         <source>Simulate</source>
-        <translation type="unfinished"></translation>
+        <translation>Simulación</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Iniciar</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Detener</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Reset positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer posiciones</translation>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Show policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar política</translation>
     </message>
     <message>
         <source>Learning curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva de aprendizaje</translation>
     </message>
     <message>
         <source>Zoom in</source>
-        <translation type="unfinished"></translation>
+        <translation>Acercar</translation>
     </message>
     <message>
         <source>Zoom out</source>
-        <translation type="unfinished"></translation>
+        <translation>Alejar</translation>
     </message>
     <message>
         <source>Fit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar</translation>
     </message>
     <message>
         <source>Learner</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprendiz</translation>
     </message>
     <message>
         <source>Compare learners...</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar aprendices...</translation>
     </message>
     <message>
         <source>Live training</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrenamiento en directo</translation>
     </message>
     <message>
         <source>Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido</translation>
     </message>
     <message>
         <source>Keyboard shortcuts</source>
-        <translation type="unfinished"></translation>
+        <translation>Atajos de teclado</translation>
     </message>
     <message>
         <source>About Mazora</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Mazora</translation>
     </message>
     <message>
         <source>About Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Qt</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Mazora builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Constructor Mazora</translation>
     </message>
     <message>
         <source>Learner</source>
-        <translation type="unfinished"></translation>
+        <translation>Aprendiz</translation>
     </message>
     <message>
         <source>World</source>
-        <translation type="unfinished"></translation>
+        <translation>Mundo</translation>
     </message>
     <message>
         <source>Drop one maze file (.mzr) or lesson file (.mzl) on the window to open it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suelte un archivo de laberinto (.mzr) o de lección (.mzl) en la ventana para abrirlo.</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is not a maze file (.mzr) or lesson file (.mzl): use File/Import... for other mazes.</source>
-        <translation type="unfinished"></translation>
+        <translation>«%1» no es un archivo de laberinto (.mzr) ni de lección (.mzl): use Archivo/Importar... para otros laberintos.</translation>
     </message>
 </context>
 <context>
     <name>MazeDocument</name>
     <message>
         <source>%1 stroke</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (trazo)</translation>
     </message>
     <message>
         <source>%1 click</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (clic)</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo laberinto</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrado</translation>
     </message>
     <message>
         <source>Random maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Laberinto aleatorio</translation>
     </message>
     <message>
         <source>World</source>
-        <translation type="unfinished"></translation>
+        <translation>Mundo</translation>
     </message>
     <message>
         <source>%1 (example)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ejemplo)</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importación</translation>
     </message>
     <message>
         <source>Chase</source>
-        <translation type="unfinished"></translation>
+        <translation>Persecución</translation>
     </message>
     <message>
         <source>Reset positions</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer posiciones</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Without Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin parada</translation>
     </message>
     <message>
         <source>Q-Learn</source>
-        <translation type="unfinished"></translation>
+        <translation>Q-Aprender</translation>
     </message>
     <message>
         <source>Live training</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrenamiento en directo</translation>
     </message>
 </context>
 <context>
@@ -682,233 +883,277 @@
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
     </message>
 </context>
 <context>
     <name>OptionsPanel</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Movement speed&lt;10000</source>
-        <translation type="unfinished"></translation>
+        <translation>Velocidad&lt;10000</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Ir</translation>
     </message>
     <message>
         <source>Smart cat</source>
-        <translation type="unfinished"></translation>
+        <translation>Gato listo</translation>
     </message>
     <message>
         <source>Smart mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratón listo</translation>
     </message>
     <message>
         <source>Greed cat</source>
-        <translation type="unfinished"></translation>
+        <translation>Gato codicioso</translation>
     </message>
     <message>
         <source>Greed Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratón codicioso</translation>
     </message>
     <message>
         <source>Q tables</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablas Q</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocultar</translation>
     </message>
     <message>
         <source>Cat</source>
-        <translation type="unfinished"></translation>
+        <translation>Gato</translation>
     </message>
     <message>
         <source>Mouse</source>
-        <translation type="unfinished"></translation>
+        <translation>Ratón</translation>
     </message>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Q-Learn</source>
-        <translation type="unfinished"></translation>
+        <translation>Q-Aprender</translation>
     </message>
     <message>
         <source>Without Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin parada</translation>
     </message>
     <message>
         <source>Reset Q table</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer tabla Q</translation>
     </message>
     <message>
         <source>Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambas</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Close options panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar opciones</translation>
     </message>
 </context>
 <context>
     <name>PlacingModeView</name>
     <message>
         <source>Each click on a cell places or clears it; Build/End stops placing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada clic en una celda la coloca o la borra; Construir/Terminar deja de colocar.</translation>
     </message>
     <message>
         <source>Placing walls (Wall)</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocando muros (Muro)</translation>
     </message>
     <message>
         <source>Placing the mouse (Robot1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocando el ratón (Robot1)</translation>
     </message>
     <message>
         <source>Placing the cat (Robot2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocando el gato (Robot2)</translation>
     </message>
     <message>
         <source>Placing cliffs (Cliff)</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocando acantilados (Acantilado)</translation>
     </message>
     <message>
         <source>Placing holes (Hole)</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocando agujeros (Agujero)</translation>
     </message>
     <message>
         <source>Placing reward cells (Reward cell)</source>
-        <translation type="unfinished"></translation>
+        <translation>Colocando celdas de recompensa (Celda de recompensa)</translation>
     </message>
 </context>
 <context>
     <name>QtUserInterface</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Información</translation>
     </message>
 </context>
 <context>
     <name>RecentFiles</name>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaciar la lista</translation>
     </message>
 </context>
 <context>
     <name>SavedFile</name>
     <message>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir %1: %2</translation>
     </message>
 </context>
 <context>
     <name>StartPage</name>
     <message>
         <source>Draw a maze, place a mouse and a cat, and watch the cat learn to catch the mouse.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibuje un laberinto, coloque un ratón y un gato, y vea cómo el gato aprende a atrapar al ratón.</translation>
     </message>
     <message>
         <source>New maze</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo laberinto</translation>
     </message>
     <message>
         <source>Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir...</translation>
     </message>
     <message>
         <source>Three lessons</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres lecciones</translation>
     </message>
     <message>
         <source>Q-learning on a drawn maze: New maze, draw walls with Build/Wall, place the mouse (Build/Robot1) and the cat (Build/Robot2), press Q-Learn in Simulate/Options, then Start: the cat takes the way it learned.</source>
-        <translation type="unfinished"></translation>
+        <translation>Q-learning en un laberinto dibujado: Nuevo laberinto, dibuje muros con Construir/Muro, coloque el ratón (Construir/Robot1) y el gato (Construir/Robot2), pulse Q-Aprender en Simulación/Opciones y luego Iniciar: el gato toma el camino que aprendió.</translation>
     </message>
     <message>
         <source>SARSA against Q-learning on the cliff: open Cliff walking and compare the two in View/Compare learners: SARSA learns the safe way along the top, Q-learning the way along the edge, and falls in while it explores.</source>
-        <translation type="unfinished"></translation>
+        <translation>SARSA frente a Q-learning en el acantilado: abra Cliff walking y compare los dos en Ver/Comparar aprendices: SARSA aprende el camino seguro por arriba, Q-learning el camino junto al borde, y cae mientras explora.</translation>
     </message>
     <message>
         <source>Dyna in a changing world: open Blocking maze, choose Dyna-Q in View/Learner and train it live (View/Live training); move the wall while it trains and watch how soon the cat finds the new way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dyna en un mundo cambiante: abra Blocking maze, elija Dyna-Q en Ver/Aprendiz y entrénelo en directo (Ver/Entrenamiento en directo); mueva el muro mientras entrena y vea lo pronto que el gato encuentra el nuevo camino.</translation>
     </message>
     <message>
         <source>Recent files</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos recientes</translation>
     </message>
     <message>
         <source>Examples</source>
-        <translation type="unfinished"></translation>
+        <translation>Ejemplos</translation>
     </message>
     <message>
         <source>No example mazes were found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron laberintos de ejemplo.</translation>
     </message>
     <message>
         <source>None yet: the files you open or save are listed here.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguno todavía: aquí se muestran los archivos que abra o guarde.</translation>
     </message>
 </context>
 <context>
     <name>TableGridView</name>
     <message>
         <source>Select all</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar todo</translation>
     </message>
 </context>
 <context>
     <name>TablesAndTraining</name>
     <message>
         <source>Q table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla Q</translation>
     </message>
 </context>
 <context>
     <name>TrainingProgress</name>
     <message>
         <source>Training the cat: episode %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrenando al gato: episodio %1 de %2</translation>
     </message>
     <message>
         <source>Q-Learn</source>
-        <translation type="unfinished"></translation>
+        <translation>Q-Aprender</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>UnsavedChanges</name>
     <message>
         <source>Mazora builder</source>
-        <translation type="unfinished"></translation>
+        <translation>Constructor Mazora</translation>
     </message>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin título</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios en %1?</translation>
+    </message>
+</context>
+<context>
+    <name>WorldPage</name>
+    <message>
+        <source>Slip probability</source>
+        <translation>Probabilidad de resbalar</translation>
+    </message>
+    <message>
+        <source>With this chance a move goes to one of the two directions at right angles (0 to 1; the frozen lake&apos;s is 0.6667)</source>
+        <translation>Con esta probabilidad un movimiento va a una de las dos direcciones en ángulo recto (de 0 a 1; la del lago helado es 0.6667)</translation>
+    </message>
+    <message>
+        <source>Cliff reward</source>
+        <translation>Recompensa del acantilado</translation>
+    </message>
+    <message>
+        <source>Reward for stepping into a cliff</source>
+        <translation>Recompensa por pisar un acantilado</translation>
+    </message>
+    <message>
+        <source>Hole reward</source>
+        <translation>Recompensa del agujero</translation>
+    </message>
+    <message>
+        <source>Reward for falling into a hole</source>
+        <translation>Recompensa por caer en un agujero</translation>
+    </message>
+    <message>
+        <source>Wind of each column, left to right (0, 1 or 2):</source>
+        <translation>Viento de cada columna, de izquierda a derecha (0, 1 o 2):</translation>
+    </message>
+    <message>
+        <source>One digit per column: after a move the cat is pushed up that many cells by the wind of the column it moved from. A digit typed replaces the one after the cursor.</source>
+        <translation>Una cifra por columna: tras un movimiento, el viento de la columna de la que salió el gato lo empuja hacia arriba tantas celdas. Una cifra tecleada reemplaza la que sigue al cursor.</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Columna</translation>
+    </message>
+    <message>
+        <source>of %1: wind</source>
+        <translation>de %1: viento</translation>
     </message>
 </context>
 </TS>

@@ -41,7 +41,7 @@ TsFile ReadTs(const QString& path)
     QXmlStreamReader xml(&file);
     QString source;
     while (!xml.atEnd()) {
-        if (!xml.readNextStartElement())
+        if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == u"TS") {
             ts.language = xml.attributes().value("language").toString();
@@ -79,6 +79,16 @@ QList<QRegularExpression> Patterns(const QSet<QString>& sources)
     return patterns;
 }
 
+// The tooltip an action shows when it was given none: its text without
+// the mnemonic's '&' and a trailing "...".
+QString DefaultToolTip(const QAction& action)
+{
+    QString text = QString(action.text()).remove(QLatin1Char('&')).trimmed();
+    if (text.endsWith(QStringLiteral("...")))
+        text.chop(3);
+    return text;
+}
+
 bool IsNumeric(const QString& text)
 {
     static const QRegularExpression numeric(QStringLiteral("\\A[-+0-9.,:;/ x%()e\\s]*\\z"));
@@ -89,10 +99,14 @@ bool IsNumeric(const QString& text)
 // examples, recent files), the undo items Qt names and Qt's standard buttons.
 bool IsQtsOrData(const QObject* object)
 {
+    // Qt's own parts of a widget (a scroll area's viewport, a dock's buttons)
+    // are Qt's, though what they hold is the window's.
+    if (object->objectName().startsWith("qt_"))
+        return true;
     for (const QObject* o = object; o; o = o->parent()) {
         const QString name = o->objectName();
         if (name == "Examples1" || name == "OpenRecent1" || name == "Undo1" || name == "Redo1" ||
-            name.startsWith("StartExample") || name.startsWith("StartRecent") || name.startsWith("qt_"))
+            name.startsWith("StartExample") || name.startsWith("StartRecent"))
             return true;
         if (qobject_cast<const QDialogButtonBox*>(o))
             return true;
@@ -176,8 +190,7 @@ void TranslationsTest::EveryTextOfTheWindowIsASourceText()
             continue;
         if (const auto* action = qobject_cast<const QAction*>(object)) {
             check(action, "action", action->text());
-            check(action, "tooltip", action->toolTip() == QString(action->text()).remove('&') ? QString()
-                                                                                               : action->toolTip());
+            check(action, "tooltip", action->toolTip() == DefaultToolTip(*action) ? QString() : action->toolTip());
             ++texts;
             continue;
         }
@@ -189,7 +202,7 @@ void TranslationsTest::EveryTextOfTheWindowIsASourceText()
             check(widget, "title", widget->windowTitle());
         if (const auto* label = qobject_cast<const QLabel*>(widget)) {
             // A message box's text stands in its label; the box is checked.
-            if (!qobject_cast<const QMessageBox*>(label->window()) || label->objectName() == "qt_msgbox_label")
+            if (!qobject_cast<const QMessageBox*>(label->window()))
                 check(label, "label", label->text());
         } else if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
             check(button, "button", button->text());
