@@ -620,176 +620,176 @@
 <context>
     <name>MainMenu</name>
     <message>
-        <source>File</source>
-        <translation>Datei</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
-        <source>New</source>
-        <translation>Neu</translation>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Öffnen</translation>
+        <source>&amp;Open</source>
+        <translation>&amp;Öffnen</translation>
     </message>
     <message>
-        <source>Open Recent</source>
-        <translation>Zuletzt geöffnet</translation>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
-        <source>Examples</source>
-        <translation>Beispiele</translation>
+        <source>Exa&amp;mples</source>
+        <translation>&amp;Beispiele</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
-        <source>Save As...</source>
-        <translation>Speichern unter...</translation>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
-        <source>Import...</source>
-        <translation>Importieren...</translation>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
     </message>
     <message>
-        <source>Export maze as...</source>
-        <translation>Labyrinth exportieren als...</translation>
+        <source>&amp;Export maze as...</source>
+        <translation>Labyrinth &amp;exportieren als...</translation>
     </message>
     <message>
-        <source>Export image...</source>
-        <translation>Bild exportieren...</translation>
+        <source>Export ima&amp;ge...</source>
+        <translation>Bi&amp;ld exportieren...</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
+        <source>E&amp;xit</source>
+        <translation>Been&amp;den</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Bearbeiten</translation>
+        <source>&amp;Edit</source>
+        <translation>B&amp;earbeiten</translation>
     </message>
     <message>
-        <source>Build</source>
-        <translation>Bauen</translation>
+        <source>&amp;Build</source>
+        <translation>&amp;Bauen</translation>
     </message>
     <message>
-        <source>Wall</source>
-        <translation>Wand</translation>
+        <source>&amp;Wall</source>
+        <translation>&amp;Wand</translation>
     </message>
     <message>
-        <source>Robot1</source>
-        <translation>Roboter1</translation>
+        <source>Robot&amp;1</source>
+        <translation>Roboter&amp;1</translation>
     </message>
     <message>
-        <source>Robot2</source>
-        <translation>Roboter2</translation>
+        <source>Robot&amp;2</source>
+        <translation>Roboter&amp;2</translation>
     </message>
     <message>
-        <source>Cliff</source>
-        <translation>Klippe</translation>
+        <source>&amp;Cliff</source>
+        <translation>&amp;Klippe</translation>
     </message>
     <message>
-        <source>Hole</source>
-        <translation>Loch</translation>
+        <source>&amp;Hole</source>
+        <translation>&amp;Loch</translation>
     </message>
     <message>
-        <source>Reward cell</source>
-        <translation>Belohnungsfeld</translation>
+        <source>&amp;Reward cell</source>
+        <translation>&amp;Belohnungsfeld</translation>
     </message>
     <message>
-        <source>World</source>
-        <translation>Welt</translation>
+        <source>W&amp;orld</source>
+        <translation>W&amp;elt</translation>
     </message>
     <message>
-        <source>Clear</source>
-        <translation>Leeren</translation>
+        <source>Cl&amp;ear</source>
+        <translation>Lee&amp;ren</translation>
     </message>
     <message>
-        <source>Random maze</source>
-        <translation>Zufallslabyrinth</translation>
+        <source>Ran&amp;dom maze</source>
+        <translation>&amp;Zufallslabyrinth</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>Ende</translation>
+        <source>E&amp;nd</source>
+        <translation>E&amp;nde</translation>
     </message>
     <message>
-        <source>Refresh Image</source>
-        <translation>Bild auffrischen</translation>
+        <source>&amp;Refresh Image</source>
+        <translation>Bild auff&amp;rischen</translation>
     </message>
     <message>
-        <source>Simulate</source>
-        <translation>Simulation</translation>
+        <source>&amp;Simulate</source>
+        <translation>&amp;Simulation</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Start</translation>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Stopp</translation>
+        <source>S&amp;top</source>
+        <translation>S&amp;topp</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Optionen</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
-        <source>Reset positions</source>
-        <translation>Positionen zurücksetzen</translation>
+        <source>&amp;Reset positions</source>
+        <translation>Positionen zu&amp;rücksetzen</translation>
     </message>
     <message>
-        <source>View</source>
-        <translation>Ansicht</translation>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
-        <source>Show policy</source>
-        <translation>Strategie zeigen</translation>
+        <source>Show &amp;policy</source>
+        <translation>&amp;Strategie zeigen</translation>
     </message>
     <message>
-        <source>Learning curve</source>
-        <translation>Lernkurve</translation>
+        <source>&amp;Learning curve</source>
+        <translation>&amp;Lernkurve</translation>
     </message>
     <message>
-        <source>Zoom in</source>
-        <translation>Vergrößern</translation>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Vergrößern</translation>
     </message>
     <message>
-        <source>Zoom out</source>
-        <translation>Verkleinern</translation>
+        <source>Zoom &amp;out</source>
+        <translation>V&amp;erkleinern</translation>
     </message>
     <message>
-        <source>Fit</source>
-        <translation>Einpassen</translation>
+        <source>&amp;Fit</source>
+        <translation>E&amp;inpassen</translation>
     </message>
     <message>
-        <source>Learner</source>
-        <translation>Lernverfahren</translation>
+        <source>L&amp;earner</source>
+        <translation>Le&amp;rnverfahren</translation>
     </message>
     <message>
-        <source>Compare learners...</source>
-        <translation>Lernverfahren vergleichen...</translation>
+        <source>&amp;Compare learners...</source>
+        <translation>Lernverfahren verglei&amp;chen...</translation>
     </message>
     <message>
-        <source>Live training</source>
-        <translation>Live-Training</translation>
+        <source>Li&amp;ve training</source>
+        <translation>Live-&amp;Training</translation>
     </message>
     <message>
-        <source>Contents</source>
-        <translation>Inhalt</translation>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
-        <source>Keyboard shortcuts</source>
-        <translation>Tastenkürzel</translation>
+        <source>&amp;Keyboard shortcuts</source>
+        <translation>Tasten&amp;kürzel</translation>
     </message>
     <message>
-        <source>About Mazora</source>
-        <translation>Über Mazora</translation>
+        <source>&amp;About Mazora</source>
+        <translation>Über M&amp;azora</translation>
     </message>
     <message>
-        <source>About Qt</source>
-        <translation>Über Qt</translation>
+        <source>About &amp;Qt</source>
+        <translation>Über &amp;Qt</translation>
     </message>
 </context>
 <context>

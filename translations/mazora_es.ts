@@ -620,176 +620,176 @@
 <context>
     <name>MainMenu</name>
     <message>
-        <source>File</source>
-        <translation>Archivo</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
-        <source>New</source>
-        <translation>Nuevo</translation>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Abrir</translation>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
     </message>
     <message>
-        <source>Open Recent</source>
-        <translation>Abrir reciente</translation>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;reciente</translation>
     </message>
     <message>
-        <source>Examples</source>
-        <translation>Ejemplos</translation>
+        <source>Exa&amp;mples</source>
+        <translation>Eje&amp;mplos</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
-        <source>Save As...</source>
-        <translation>Guardar como...</translation>
+        <source>Save &amp;As...</source>
+        <translation>Guardar &amp;como...</translation>
     </message>
     <message>
-        <source>Import...</source>
-        <translation>Importar...</translation>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importar...</translation>
     </message>
     <message>
-        <source>Export maze as...</source>
-        <translation>Exportar laberinto como...</translation>
+        <source>&amp;Export maze as...</source>
+        <translation>&amp;Exportar laberinto como...</translation>
     </message>
     <message>
-        <source>Export image...</source>
-        <translation>Exportar imagen...</translation>
+        <source>Export ima&amp;ge...</source>
+        <translation>E&amp;xportar imagen...</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Editar</translation>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
     </message>
     <message>
-        <source>Build</source>
-        <translation>Construir</translation>
+        <source>&amp;Build</source>
+        <translation>&amp;Construir</translation>
     </message>
     <message>
-        <source>Wall</source>
-        <translation>Muro</translation>
+        <source>&amp;Wall</source>
+        <translation>&amp;Muro</translation>
     </message>
     <message>
-        <source>Robot1</source>
-        <translation>Robot1</translation>
+        <source>Robot&amp;1</source>
+        <translation>Robot&amp;1</translation>
     </message>
     <message>
-        <source>Robot2</source>
-        <translation>Robot2</translation>
+        <source>Robot&amp;2</source>
+        <translation>Robot&amp;2</translation>
     </message>
     <message>
-        <source>Cliff</source>
-        <translation>Acantilado</translation>
+        <source>&amp;Cliff</source>
+        <translation>A&amp;cantilado</translation>
     </message>
     <message>
-        <source>Hole</source>
-        <translation>Agujero</translation>
+        <source>&amp;Hole</source>
+        <translation>&amp;Agujero</translation>
     </message>
     <message>
-        <source>Reward cell</source>
-        <translation>Celda de recompensa</translation>
+        <source>&amp;Reward cell</source>
+        <translation>Celda de &amp;recompensa</translation>
     </message>
     <message>
-        <source>World</source>
-        <translation>Mundo</translation>
+        <source>W&amp;orld</source>
+        <translation>Mund&amp;o</translation>
     </message>
     <message>
-        <source>Clear</source>
-        <translation>Borrar</translation>
+        <source>Cl&amp;ear</source>
+        <translation>&amp;Borrar</translation>
     </message>
     <message>
-        <source>Random maze</source>
-        <translation>Laberinto aleatorio</translation>
+        <source>Ran&amp;dom maze</source>
+        <translation>&amp;Laberinto aleatorio</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>Terminar</translation>
+        <source>E&amp;nd</source>
+        <translation>Termi&amp;nar</translation>
     </message>
     <message>
-        <source>Refresh Image</source>
-        <translation>Refrescar imagen</translation>
+        <source>&amp;Refresh Image</source>
+        <translation>&amp;Refrescar imagen</translation>
     </message>
     <message>
-        <source>Simulate</source>
-        <translation>Simulación</translation>
+        <source>&amp;Simulate</source>
+        <translation>&amp;Simulación</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Iniciar</translation>
+        <source>&amp;Start</source>
+        <translation>&amp;Iniciar</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Detener</translation>
+        <source>S&amp;top</source>
+        <translation>De&amp;tener</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Opciones</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
     </message>
     <message>
-        <source>Reset positions</source>
-        <translation>Restablecer posiciones</translation>
+        <source>&amp;Reset positions</source>
+        <translation>&amp;Restablecer posiciones</translation>
     </message>
     <message>
-        <source>View</source>
-        <translation>Ver</translation>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
-        <source>Show policy</source>
-        <translation>Mostrar política</translation>
+        <source>Show &amp;policy</source>
+        <translation>Mostrar &amp;política</translation>
     </message>
     <message>
-        <source>Learning curve</source>
-        <translation>Curva de aprendizaje</translation>
+        <source>&amp;Learning curve</source>
+        <translation>&amp;Curva de aprendizaje</translation>
     </message>
     <message>
-        <source>Zoom in</source>
-        <translation>Acercar</translation>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Acercar</translation>
     </message>
     <message>
-        <source>Zoom out</source>
-        <translation>Alejar</translation>
+        <source>Zoom &amp;out</source>
+        <translation>A&amp;lejar</translation>
     </message>
     <message>
-        <source>Fit</source>
-        <translation>Ajustar</translation>
+        <source>&amp;Fit</source>
+        <translation>A&amp;justar</translation>
     </message>
     <message>
-        <source>Learner</source>
-        <translation>Aprendiz</translation>
+        <source>L&amp;earner</source>
+        <translation>Apr&amp;endiz</translation>
     </message>
     <message>
-        <source>Compare learners...</source>
-        <translation>Comparar aprendices...</translation>
+        <source>&amp;Compare learners...</source>
+        <translation>C&amp;omparar aprendices...</translation>
     </message>
     <message>
-        <source>Live training</source>
-        <translation>Entrenamiento en directo</translation>
+        <source>Li&amp;ve training</source>
+        <translation>Entrenamiento en &amp;directo</translation>
     </message>
     <message>
-        <source>Contents</source>
-        <translation>Contenido</translation>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
-        <source>Keyboard shortcuts</source>
-        <translation>Atajos de teclado</translation>
+        <source>&amp;Keyboard shortcuts</source>
+        <translation>&amp;Atajos de teclado</translation>
     </message>
     <message>
-        <source>About Mazora</source>
-        <translation>Acerca de Mazora</translation>
+        <source>&amp;About Mazora</source>
+        <translation>Acerca &amp;de Mazora</translation>
     </message>
     <message>
-        <source>About Qt</source>
-        <translation>Acerca de Qt</translation>
+        <source>About &amp;Qt</source>
+        <translation>Acerca de &amp;Qt</translation>
     </message>
 </context>
 <context>

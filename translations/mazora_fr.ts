@@ -620,176 +620,176 @@
 <context>
     <name>MainMenu</name>
     <message>
-        <source>File</source>
-        <translation>Fichier</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
-        <source>New</source>
-        <translation>Nouveau</translation>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
-        <source>Open</source>
-        <translation>Ouvrir</translation>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
-        <source>Open Recent</source>
-        <translation>Ouvrir un fichier récent</translation>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir un fichier &amp;récent</translation>
     </message>
     <message>
-        <source>Examples</source>
-        <translation>Exemples</translation>
+        <source>Exa&amp;mples</source>
+        <translation>Exe&amp;mples</translation>
     </message>
     <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
+        <source>&amp;Save</source>
+        <translation>Enregi&amp;strer</translation>
     </message>
     <message>
-        <source>Save As...</source>
-        <translation>Enregistrer sous...</translation>
+        <source>Save &amp;As...</source>
+        <translation>&amp;Enregistrer sous...</translation>
     </message>
     <message>
-        <source>Import...</source>
-        <translation>Importer...</translation>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importer...</translation>
     </message>
     <message>
-        <source>Export maze as...</source>
-        <translation>Exporter le labyrinthe sous...</translation>
+        <source>&amp;Export maze as...</source>
+        <translation>Exporter &amp;le labyrinthe sous...</translation>
     </message>
     <message>
-        <source>Export image...</source>
-        <translation>Exporter l&apos;image...</translation>
+        <source>Export ima&amp;ge...</source>
+        <translation>Exporter l&apos;ima&amp;ge...</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
-        <source>Edit</source>
-        <translation>Édition</translation>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
     </message>
     <message>
-        <source>Build</source>
-        <translation>Construire</translation>
+        <source>&amp;Build</source>
+        <translation>&amp;Construire</translation>
     </message>
     <message>
-        <source>Wall</source>
-        <translation>Mur</translation>
+        <source>&amp;Wall</source>
+        <translation>&amp;Mur</translation>
     </message>
     <message>
-        <source>Robot1</source>
-        <translation>Robot1</translation>
+        <source>Robot&amp;1</source>
+        <translation>Robot&amp;1</translation>
     </message>
     <message>
-        <source>Robot2</source>
-        <translation>Robot2</translation>
+        <source>Robot&amp;2</source>
+        <translation>Robot&amp;2</translation>
     </message>
     <message>
-        <source>Cliff</source>
-        <translation>Falaise</translation>
+        <source>&amp;Cliff</source>
+        <translation>&amp;Falaise</translation>
     </message>
     <message>
-        <source>Hole</source>
-        <translation>Trou</translation>
+        <source>&amp;Hole</source>
+        <translation>&amp;Trou</translation>
     </message>
     <message>
-        <source>Reward cell</source>
-        <translation>Case de récompense</translation>
+        <source>&amp;Reward cell</source>
+        <translation>Case de &amp;récompense</translation>
     </message>
     <message>
-        <source>World</source>
-        <translation>Monde</translation>
+        <source>W&amp;orld</source>
+        <translation>M&amp;onde</translation>
     </message>
     <message>
-        <source>Clear</source>
-        <translation>Effacer</translation>
+        <source>Cl&amp;ear</source>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
-        <source>Random maze</source>
-        <translation>Labyrinthe aléatoire</translation>
+        <source>Ran&amp;dom maze</source>
+        <translation>&amp;Labyrinthe aléatoire</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Aide</translation>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
-        <source>End</source>
-        <translation>Terminer</translation>
+        <source>E&amp;nd</source>
+        <translation>Termi&amp;ner</translation>
     </message>
     <message>
-        <source>Refresh Image</source>
-        <translation>Rafraîchir l&apos;image</translation>
+        <source>&amp;Refresh Image</source>
+        <translation>&amp;Rafraîchir l&apos;image</translation>
     </message>
     <message>
-        <source>Simulate</source>
-        <translation>Simulation</translation>
+        <source>&amp;Simulate</source>
+        <translation>&amp;Simulation</translation>
     </message>
     <message>
-        <source>Start</source>
-        <translation>Démarrer</translation>
+        <source>&amp;Start</source>
+        <translation>&amp;Démarrer</translation>
     </message>
     <message>
-        <source>Stop</source>
-        <translation>Arrêter</translation>
+        <source>S&amp;top</source>
+        <translation>Arrê&amp;ter</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Options</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
     </message>
     <message>
-        <source>Reset positions</source>
-        <translation>Réinitialiser les positions</translation>
+        <source>&amp;Reset positions</source>
+        <translation>&amp;Réinitialiser les positions</translation>
     </message>
     <message>
-        <source>View</source>
-        <translation>Affichage</translation>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
-        <source>Show policy</source>
-        <translation>Afficher la politique</translation>
+        <source>Show &amp;policy</source>
+        <translation>Afficher la &amp;politique</translation>
     </message>
     <message>
-        <source>Learning curve</source>
-        <translation>Courbe d&apos;apprentissage</translation>
+        <source>&amp;Learning curve</source>
+        <translation>&amp;Courbe d&apos;apprentissage</translation>
     </message>
     <message>
-        <source>Zoom in</source>
-        <translation>Zoom avant</translation>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Zoom avant</translation>
     </message>
     <message>
-        <source>Zoom out</source>
-        <translation>Zoom arrière</translation>
+        <source>Zoom &amp;out</source>
+        <translation>Z&amp;oom arrière</translation>
     </message>
     <message>
-        <source>Fit</source>
-        <translation>Ajuster</translation>
+        <source>&amp;Fit</source>
+        <translation>&amp;Ajuster</translation>
     </message>
     <message>
-        <source>Learner</source>
-        <translation>Apprenant</translation>
+        <source>L&amp;earner</source>
+        <translation>Appr&amp;enant</translation>
     </message>
     <message>
-        <source>Compare learners...</source>
-        <translation>Comparer les apprenants...</translation>
+        <source>&amp;Compare learners...</source>
+        <translation>Comparer &amp;les apprenants...</translation>
     </message>
     <message>
-        <source>Live training</source>
-        <translation>Entraînement en direct</translation>
+        <source>Li&amp;ve training</source>
+        <translation>Entraînement en &amp;direct</translation>
     </message>
     <message>
-        <source>Contents</source>
-        <translation>Sommaire</translation>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
-        <source>Keyboard shortcuts</source>
-        <translation>Raccourcis clavier</translation>
+        <source>&amp;Keyboard shortcuts</source>
+        <translation>&amp;Raccourcis clavier</translation>
     </message>
     <message>
-        <source>About Mazora</source>
-        <translation>À propos de Mazora</translation>
+        <source>&amp;About Mazora</source>
+        <translation>À propos de M&amp;azora</translation>
     </message>
     <message>
-        <source>About Qt</source>
-        <translation>À propos de Qt</translation>
+        <source>About &amp;Qt</source>
+        <translation>À propos de &amp;Qt</translation>
     </message>
 </context>
 <context>

@@ -225,13 +225,14 @@ void TranslationsTest::UnderGermanTheMenusReadGerman()
 {
     {
         FormFixture english;
-        QCOMPARE(english.Form().menu().fileMenu()->title(), QStringLiteral("File"));
+        QCOMPARE(MenuCaption(*english.Form().menu().fileMenu()->menuAction()), QStringLiteral("File"));
     }
     QCOMPARE(InstallTranslations(*QCoreApplication::instance(), QLocale(QLocale::German, QLocale::Germany)),
              QStringLiteral("de"));
     FormFixture f;
-    QCOMPARE(f.Form().menu().fileMenu()->title(), QStringLiteral("Datei"));
-    QCOMPARE(f.Form().menu().newAction()->text(), QStringLiteral("Neu"));
+    QCOMPARE(MenuCaption(*f.Form().menu().fileMenu()->menuAction()), QStringLiteral("Datei"));
+    QCOMPARE(MenuCaption(*f.Form().menu().newAction()), QStringLiteral("Neu"));
+    QCOMPARE(MenuCaption(*f.Form().menu().viewMenu()->menuAction()), QStringLiteral("Ansicht"));
     QCOMPARE(f.Form().optionsPanel()->qLearnButton()->text(), QStringLiteral("Q-Lernen"));
     QCOMPARE(TranslatedCoreText("Mouse is Dead"), QStringLiteral("Die Maus ist tot"));
 }
