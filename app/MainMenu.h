@@ -49,6 +49,7 @@ public:
     QAction* stopAction() const { return stop_; }
     // View/Live training: shows and hides the live training panel.
     QAction* liveTrainingAction() const { return liveTraining_; }
+    QAction* presentationAction() const { return presentation_; }
     QAction* optionsAction() const { return options_; }
     QMenu* viewMenu() const { return view_; }
     QAction* showPolicyAction() const { return showPolicy_; }       // checkable
@@ -101,6 +102,7 @@ private:
     QAction* start_ = nullptr;
     QAction* stop_ = nullptr;
     QAction* liveTraining_ = nullptr;
+    QAction* presentation_ = nullptr;
     QAction* options_ = nullptr;
     QMenu* view_ = nullptr;
     QAction* showPolicy_ = nullptr;

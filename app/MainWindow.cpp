@@ -51,6 +51,7 @@
 #include "app/MazeDocument.h"
 #include "app/OptionsPanel.h"
 #include "app/PlacingModeView.h"
+#include "app/PresentationLayout.h"
 #include "app/QtUserInterface.h"
 #include "app/RecentFiles.h"
 #include "app/StartPage.h"
@@ -223,6 +224,9 @@ MainWindow::~MainWindow()
     // document runs no more commands through the parts going now, and the
     // views going with them follow it no more.
     tickTimer()->stop();
+    // The learning curve goes back to its own window before the docks go.
+    presentation_->Leave();
+    delete presentation_;
     disconnect(document_, nullptr, this, nullptr);
     document_->Detach();
     delete compare_;
@@ -311,6 +315,10 @@ void MainWindow::Connect()
 
     // --- Live training's dock and what it shows ---
     connect(m.liveTrainingAction(), &QAction::triggered, this, [this](bool on) {
+        if (presentation_->Active()) {
+            presentation_->Bring(live_->dock(), menu_->liveTrainingAction());
+            return;
+        }
         live_->dock()->setVisible(on);
         if (on)
             FitToBoard();
@@ -323,6 +331,10 @@ void MainWindow::Connect()
 
     // --- The other docks and windows ---
     connect(m.learnerAction(), &QAction::triggered, this, [this](bool on) {
+        if (presentation_->Active()) {
+            presentation_->Bring(learnerDock_, menu_->learnerAction());
+            return;
+        }
         learnerDock_->setVisible(on);
         if (on) {
             FitToBoard();
@@ -342,6 +354,14 @@ void MainWindow::Connect()
         }
         BringToFront(*compare_);
     });
+    // --- The presentation layout ---
+    presentation_ =
+        new PresentationLayout(*this,
+                               {boardView_, learnerDock_, live_->dock(), live_->panel(), tables_->tableDock(),
+                                view_->learningCurve(), options_, view_->valueLegend()},
+                               this);
+    connect(m.presentationAction(), &QAction::triggered, presentation_, &PresentationLayout::SetActive);
+    connect(presentation_, &PresentationLayout::activeChanged, m.presentationAction(), &QAction::setChecked);
     unsaved_->UpdateTitle();
 }
 

@@ -26,6 +26,8 @@ public:
             next_ = c_.explorer.Choose(c_.table[n], random);
             hasNext_ = true;
             target = r + c_.gamma * c_.table[n][next_];
+            if (c_.log) [[unlikely]]
+                c_.log->targetAction = next_;
         }
         c_.Move(s, a, c_.table[s][a], target);
     }
