@@ -16,6 +16,7 @@
 #include "app/BoardWidget.h"
 #include "app/CommandContext.h"
 #include "app/LivePanel.h"
+#include "app/Translations.h"
 #include "commands/BoardCommands.h"
 #include "commands/Placing.h"
 #include "learn/TableGrid.h"
@@ -174,7 +175,7 @@ void LiveTrainingControl::StepEpisode()
 
 void LiveTrainingControl::SpeedChanged(int position)
 {
-    panel_->speedText()->setText(QString::fromStdString(LiveSpeedText(position)));
+    panel_->speedText()->setText(LivePanel::SpeedText(position));
     owedSteps_ = 0;
     Schedule();
 }
@@ -295,7 +296,7 @@ void LiveTrainingControl::DrawFrame()
 
 void LiveTrainingControl::ShowState(bool explain)
 {
-    panel_->statusText()->setText(QString::fromStdString(live_.StatusText()));
+    panel_->statusText()->setText(TranslatedCoreText(live_.StatusText().c_str()));
     panel_->updateBox()->setVisible(explain);
     if (explain)
         panel_->updateText()->setText(QString::fromStdString(live_.Explanation(kGridDecimalSeparator)));

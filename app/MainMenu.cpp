@@ -80,7 +80,7 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     liveTraining_ = AddItem(view_, tr("Li&ve training"), "LiveTraining1");
     liveTraining_->setCheckable(true);
     view_->addSeparator();
-    presentation_ = AddItem(view_, "Presentation", "Presentation1");
+    presentation_ = AddItem(view_, tr("P&resentation"), "Presentation1");
     presentation_->setCheckable(true);
     presentation_->setShortcut(QKeySequence(Qt::Key_F11));
     // Build/Help is the board's colour legend; this menu is the program's help.

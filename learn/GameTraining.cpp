@@ -32,10 +32,7 @@ void Move(double& w, double alpha, double target) { w += alpha * (target - w); }
 
 // The turns to the capture an answer leads to, for choosing by the
 // solution: none (never) counts as the longest.
-std::int64_t Turns(const std::optional<int>& t)
-{
-    return t ? *t : std::numeric_limits<std::int64_t>::max();
-}
+std::int64_t Turns(const std::optional<int>& t) { return t ? *t : std::numeric_limits<std::int64_t>::max(); }
 
 } // namespace
 

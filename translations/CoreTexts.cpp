@@ -79,7 +79,6 @@ static const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Core", "Monte Carlo"),
     QT_TRANSLATE_NOOP("Core", "Dyna-Q+"),
     QT_TRANSLATE_NOOP("Core", "Live training stopped"),
-    QT_TRANSLATE_NOOP("Core", "as fast as it can"),
     // Arithmetic the core refuses.
     QT_TRANSLATE_NOOP("Core", "Division by zero"),
     QT_TRANSLATE_NOOP("Core", "Invalid floating point operation"),

@@ -9,6 +9,168 @@
     </message>
 </context>
 <context>
+    <name>CompareChart</name>
+    <message>
+        <source>Reward per episode: mean of the runs, with its 95 % interval</source>
+        <translation>Belohnung je Episode: Mittel der Läufe, mit 95-%-Intervall</translation>
+    </message>
+    <message>
+        <source>Episode</source>
+        <translation>Episode</translation>
+    </message>
+    <message>
+        <source>Sum of rewards during the episode</source>
+        <translation>Summe der Belohnungen in der Episode</translation>
+    </message>
+    <message>
+        <source>Steps per episode: mean of the runs, with its 95 % interval</source>
+        <translation>Schritte je Episode: Mittel der Läufe, mit 95-%-Intervall</translation>
+    </message>
+    <message>
+        <source>Steps (logarithmic)</source>
+        <translation>Schritte (logarithmisch)</translation>
+    </message>
+    <message>
+        <source> (one episode, drawn across)</source>
+        <translation> (eine Episode, quer gezeichnet)</translation>
+    </message>
+    <message>
+        <source>shortest way (%1 steps)</source>
+        <translation>kürzester Weg (%1 Schritte)</translation>
+    </message>
+</context>
+<context>
+    <name>CompareLearnersWindow</name>
+    <message>
+        <source>Compare learners</source>
+        <translation>Lernverfahren vergleichen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Shared settings of the Learner page</source>
+        <translation>Gemeinsame Einstellungen der Seite Lernverfahren</translation>
+    </message>
+    <message>
+        <source>Each learner&apos;s remembered settings</source>
+        <translation>Die gemerkten Einstellungen jedes Lernverfahrens</translation>
+    </message>
+    <message>
+        <source>Runs of each (seeds 1..K)</source>
+        <translation>Läufe je Verfahren (Startwerte 1..K)</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Choose the learners and press Compare. Each learner trains from the maze&apos;s cat and mouse under the settings above; the cat&apos;s table is not changed.</source>
+        <translation>Wählen Sie die Lernverfahren und drücken Sie Vergleichen. Jedes Lernverfahren trainiert von Katze und Maus des Labyrinths aus mit den Einstellungen oben; die Tabelle der Katze bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Steps per episode</source>
+        <translation>Schritte je Episode</translation>
+    </message>
+    <message>
+        <source>Reward per episode</source>
+        <translation>Belohnung je Episode</translation>
+    </message>
+    <message>
+        <source>Smoothing window (episodes)</source>
+        <translation>Glättungsfenster (Episoden)</translation>
+    </message>
+    <message>
+        <source>Mean steps per episode</source>
+        <translation>Mittlere Schritte je Episode</translation>
+    </message>
+    <message>
+        <source>Save PNG...</source>
+        <translation>PNG speichern...</translation>
+    </message>
+    <message>
+        <source>Save SVG...</source>
+        <translation>SVG speichern...</translation>
+    </message>
+    <message>
+        <source>Save CSV...</source>
+        <translation>CSV speichern...</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <translation>SVG-Bilder (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>its own: %1</source>
+        <translation>eigene: %1</translation>
+    </message>
+    <message>
+        <source>Every learner: %1 (from the Learner page, %2).</source>
+        <translation>Jedes Lernverfahren: %1 (von der Seite Lernverfahren, %2).</translation>
+    </message>
+    <message>
+        <source>Each learner with its own settings on the Learner page.</source>
+        <translation>Jedes Lernverfahren mit seinen eigenen Einstellungen auf der Seite Lernverfahren.</translation>
+    </message>
+    <message>
+        <source>Choose at least one learner to compare.</source>
+        <translation>Wählen Sie mindestens ein Lernverfahren zum Vergleichen.</translation>
+    </message>
+    <message>
+        <source>Comparing %1 learners, %2 runs each...</source>
+        <translation>%1 Lernverfahren werden verglichen, je %2 Läufe...</translation>
+    </message>
+    <message>
+        <source>Comparison cancelled; the last chart stays.</source>
+        <translation>Vergleich abgebrochen; das letzte Diagramm bleibt.</translation>
+    </message>
+    <message>
+        <source>Nothing compared.</source>
+        <translation>Nichts verglichen.</translation>
+    </message>
+    <message>
+        <source>, each point the mean of the last %1 episodes</source>
+        <translation>, jeder Punkt das Mittel der letzten %1 Episoden</translation>
+    </message>
+    <message>
+        <source>%1 runs of each learner; shortest way %2 steps%3. %4</source>
+        <translation>%1 Läufe je Lernverfahren; kürzester Weg %2 Schritte%3. %4</translation>
+    </message>
+    <message>
+        <source>There is no comparison to save yet.</source>
+        <translation>Es gibt noch keinen Vergleich zum Speichern.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: the chart could not be drawn.</source>
+        <translation>%1 konnte nicht geschrieben werden: das Diagramm ließ sich nicht zeichnen.</translation>
+    </message>
+    <message>
+        <source>Save comparison</source>
+        <translation>Vergleich speichern</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
     <name>Core</name>
     <message>
         <source>Select New in menu File</source>
@@ -241,10 +403,6 @@
     <message>
         <source>Live training stopped</source>
         <translation>Live-Training angehalten</translation>
-    </message>
-    <message>
-        <source>as fast as it can</source>
-        <translation>so schnell es geht</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -611,6 +769,45 @@
     </message>
 </context>
 <context>
+    <name>LivePanel</name>
+    <message>
+        <source>Train live</source>
+        <translation>Live trainieren</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Step episode</source>
+        <translation>Ganze Episode</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>as fast as it can</source>
+        <translation>so schnell es geht</translation>
+    </message>
+    <message>
+        <source>1 step/s</source>
+        <translation>1 Schritt/s</translation>
+    </message>
+    <message>
+        <source>%1 steps/s</source>
+        <translation>%1 Schritte/s</translation>
+    </message>
+</context>
+<context>
     <name>LiveTrainingControl</name>
     <message>
         <source>Live training</source>
@@ -790,6 +987,10 @@
     <message>
         <source>About &amp;Qt</source>
         <translation>Über &amp;Qt</translation>
+    </message>
+    <message>
+        <source>P&amp;resentation</source>
+        <translation>&amp;Präsentation</translation>
     </message>
 </context>
 <context>
@@ -995,6 +1196,13 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Placing reward cells (Reward cell)</source>
         <translation>Belohnungsfelder setzen (Belohnungsfeld)</translation>
+    </message>
+</context>
+<context>
+    <name>PresentationLayout</name>
+    <message>
+        <source>Learning curve</source>
+        <translation>Lernkurve</translation>
     </message>
 </context>
 <context>

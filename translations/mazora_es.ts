@@ -9,6 +9,168 @@
     </message>
 </context>
 <context>
+    <name>CompareChart</name>
+    <message>
+        <source>Reward per episode: mean of the runs, with its 95 % interval</source>
+        <translation>Recompensa por episodio: media de las ejecuciones, con su intervalo del 95 %</translation>
+    </message>
+    <message>
+        <source>Episode</source>
+        <translation>Episodio</translation>
+    </message>
+    <message>
+        <source>Sum of rewards during the episode</source>
+        <translation>Suma de recompensas durante el episodio</translation>
+    </message>
+    <message>
+        <source>Steps per episode: mean of the runs, with its 95 % interval</source>
+        <translation>Pasos por episodio: media de las ejecuciones, con su intervalo del 95 %</translation>
+    </message>
+    <message>
+        <source>Steps (logarithmic)</source>
+        <translation>Pasos (logarítmico)</translation>
+    </message>
+    <message>
+        <source> (one episode, drawn across)</source>
+        <translation> (un episodio, trazado a lo ancho)</translation>
+    </message>
+    <message>
+        <source>shortest way (%1 steps)</source>
+        <translation>camino más corto (%1 pasos)</translation>
+    </message>
+</context>
+<context>
+    <name>CompareLearnersWindow</name>
+    <message>
+        <source>Compare learners</source>
+        <translation>Comparar aprendices</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Shared settings of the Learner page</source>
+        <translation>Ajustes comunes de la página Aprendiz</translation>
+    </message>
+    <message>
+        <source>Each learner&apos;s remembered settings</source>
+        <translation>Los ajustes recordados de cada aprendiz</translation>
+    </message>
+    <message>
+        <source>Runs of each (seeds 1..K)</source>
+        <translation>Ejecuciones de cada uno (semillas 1..K)</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Choose the learners and press Compare. Each learner trains from the maze&apos;s cat and mouse under the settings above; the cat&apos;s table is not changed.</source>
+        <translation>Elija los aprendices y pulse Comparar. Cada aprendiz entrena desde el gato y el ratón del laberinto con los ajustes de arriba; la tabla del gato no cambia.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Steps per episode</source>
+        <translation>Pasos por episodio</translation>
+    </message>
+    <message>
+        <source>Reward per episode</source>
+        <translation>Recompensa por episodio</translation>
+    </message>
+    <message>
+        <source>Smoothing window (episodes)</source>
+        <translation>Ventana de suavizado (episodios)</translation>
+    </message>
+    <message>
+        <source>Mean steps per episode</source>
+        <translation>Pasos medios por episodio</translation>
+    </message>
+    <message>
+        <source>Save PNG...</source>
+        <translation>Guardar PNG...</translation>
+    </message>
+    <message>
+        <source>Save SVG...</source>
+        <translation>Guardar SVG...</translation>
+    </message>
+    <message>
+        <source>Save CSV...</source>
+        <translation>Guardar CSV...</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <translation>Imágenes SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>its own: %1</source>
+        <translation>propios: %1</translation>
+    </message>
+    <message>
+        <source>Every learner: %1 (from the Learner page, %2).</source>
+        <translation>Cada aprendiz: %1 (de la página Aprendiz, %2).</translation>
+    </message>
+    <message>
+        <source>Each learner with its own settings on the Learner page.</source>
+        <translation>Cada aprendiz con sus propios ajustes de la página Aprendiz.</translation>
+    </message>
+    <message>
+        <source>Choose at least one learner to compare.</source>
+        <translation>Elija al menos un aprendiz para comparar.</translation>
+    </message>
+    <message>
+        <source>Comparing %1 learners, %2 runs each...</source>
+        <translation>Comparando %1 aprendices, %2 ejecuciones cada uno...</translation>
+    </message>
+    <message>
+        <source>Comparison cancelled; the last chart stays.</source>
+        <translation>Comparación cancelada; el último gráfico se mantiene.</translation>
+    </message>
+    <message>
+        <source>Nothing compared.</source>
+        <translation>No se comparó nada.</translation>
+    </message>
+    <message>
+        <source>, each point the mean of the last %1 episodes</source>
+        <translation>, cada punto la media de los últimos %1 episodios</translation>
+    </message>
+    <message>
+        <source>%1 runs of each learner; shortest way %2 steps%3. %4</source>
+        <translation>%1 ejecuciones de cada aprendiz; camino más corto %2 pasos%3. %4</translation>
+    </message>
+    <message>
+        <source>There is no comparison to save yet.</source>
+        <translation>Todavía no hay ninguna comparación que guardar.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: the chart could not be drawn.</source>
+        <translation>No se pudo escribir %1: no se pudo dibujar el gráfico.</translation>
+    </message>
+    <message>
+        <source>Save comparison</source>
+        <translation>Guardar comparación</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
     <name>Core</name>
     <message>
         <source>Select New in menu File</source>
@@ -241,10 +403,6 @@
     <message>
         <source>Live training stopped</source>
         <translation>Entrenamiento en directo detenido</translation>
-    </message>
-    <message>
-        <source>as fast as it can</source>
-        <translation>lo más rápido posible</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -611,6 +769,45 @@
     </message>
 </context>
 <context>
+    <name>LivePanel</name>
+    <message>
+        <source>Train live</source>
+        <translation>Entrenar en directo</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Step episode</source>
+        <translation>Episodio completo</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>as fast as it can</source>
+        <translation>lo más rápido posible</translation>
+    </message>
+    <message>
+        <source>1 step/s</source>
+        <translation>1 paso/s</translation>
+    </message>
+    <message>
+        <source>%1 steps/s</source>
+        <translation>%1 pasos/s</translation>
+    </message>
+</context>
+<context>
     <name>LiveTrainingControl</name>
     <message>
         <source>Live training</source>
@@ -790,6 +987,10 @@
     <message>
         <source>About &amp;Qt</source>
         <translation>Acerca de &amp;Qt</translation>
+    </message>
+    <message>
+        <source>P&amp;resentation</source>
+        <translation>P&amp;resentación</translation>
     </message>
 </context>
 <context>
@@ -995,6 +1196,13 @@ Do you want to replace it?</source>
     <message>
         <source>Placing reward cells (Reward cell)</source>
         <translation>Colocando celdas de recompensa (Celda de recompensa)</translation>
+    </message>
+</context>
+<context>
+    <name>PresentationLayout</name>
+    <message>
+        <source>Learning curve</source>
+        <translation>Curva de aprendizaje</translation>
     </message>
 </context>
 <context>

@@ -9,6 +9,168 @@
     </message>
 </context>
 <context>
+    <name>CompareChart</name>
+    <message>
+        <source>Reward per episode: mean of the runs, with its 95 % interval</source>
+        <translation>Récompense par épisode : moyenne des séries, avec son intervalle à 95 %</translation>
+    </message>
+    <message>
+        <source>Episode</source>
+        <translation>Épisode</translation>
+    </message>
+    <message>
+        <source>Sum of rewards during the episode</source>
+        <translation>Somme des récompenses pendant l&apos;épisode</translation>
+    </message>
+    <message>
+        <source>Steps per episode: mean of the runs, with its 95 % interval</source>
+        <translation>Pas par épisode : moyenne des séries, avec son intervalle à 95 %</translation>
+    </message>
+    <message>
+        <source>Steps (logarithmic)</source>
+        <translation>Pas (échelle logarithmique)</translation>
+    </message>
+    <message>
+        <source> (one episode, drawn across)</source>
+        <translation> (un épisode, tracé en travers)</translation>
+    </message>
+    <message>
+        <source>shortest way (%1 steps)</source>
+        <translation>chemin le plus court (%1 pas)</translation>
+    </message>
+</context>
+<context>
+    <name>CompareLearnersWindow</name>
+    <message>
+        <source>Compare learners</source>
+        <translation>Comparer les apprenants</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Shared settings of the Learner page</source>
+        <translation>Réglages communs de la page Apprenant</translation>
+    </message>
+    <message>
+        <source>Each learner&apos;s remembered settings</source>
+        <translation>Les réglages mémorisés de chaque apprenant</translation>
+    </message>
+    <message>
+        <source>Runs of each (seeds 1..K)</source>
+        <translation>Séries de chacun (graines 1..K)</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Choose the learners and press Compare. Each learner trains from the maze&apos;s cat and mouse under the settings above; the cat&apos;s table is not changed.</source>
+        <translation>Choisissez les apprenants et pressez Comparer. Chaque apprenant s&apos;entraîne à partir du chat et de la souris du labyrinthe avec les réglages ci-dessus ; la table du chat n&apos;est pas modifiée.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Steps per episode</source>
+        <translation>Pas par épisode</translation>
+    </message>
+    <message>
+        <source>Reward per episode</source>
+        <translation>Récompense par épisode</translation>
+    </message>
+    <message>
+        <source>Smoothing window (episodes)</source>
+        <translation>Fenêtre de lissage (épisodes)</translation>
+    </message>
+    <message>
+        <source>Mean steps per episode</source>
+        <translation>Pas moyens par épisode</translation>
+    </message>
+    <message>
+        <source>Save PNG...</source>
+        <translation>Enregistrer en PNG...</translation>
+    </message>
+    <message>
+        <source>Save SVG...</source>
+        <translation>Enregistrer en SVG...</translation>
+    </message>
+    <message>
+        <source>Save CSV...</source>
+        <translation>Enregistrer en CSV...</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <translation>Images SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>its own: %1</source>
+        <translation>les siens : %1</translation>
+    </message>
+    <message>
+        <source>Every learner: %1 (from the Learner page, %2).</source>
+        <translation>Chaque apprenant : %1 (de la page Apprenant, %2).</translation>
+    </message>
+    <message>
+        <source>Each learner with its own settings on the Learner page.</source>
+        <translation>Chaque apprenant avec ses propres réglages de la page Apprenant.</translation>
+    </message>
+    <message>
+        <source>Choose at least one learner to compare.</source>
+        <translation>Choisissez au moins un apprenant à comparer.</translation>
+    </message>
+    <message>
+        <source>Comparing %1 learners, %2 runs each...</source>
+        <translation>Comparaison de %1 apprenants, %2 séries chacun...</translation>
+    </message>
+    <message>
+        <source>Comparison cancelled; the last chart stays.</source>
+        <translation>Comparaison annulée ; le dernier graphique reste.</translation>
+    </message>
+    <message>
+        <source>Nothing compared.</source>
+        <translation>Rien n&apos;a été comparé.</translation>
+    </message>
+    <message>
+        <source>, each point the mean of the last %1 episodes</source>
+        <translation>, chaque point la moyenne des %1 derniers épisodes</translation>
+    </message>
+    <message>
+        <source>%1 runs of each learner; shortest way %2 steps%3. %4</source>
+        <translation>%1 séries par apprenant ; chemin le plus court %2 pas%3. %4</translation>
+    </message>
+    <message>
+        <source>There is no comparison to save yet.</source>
+        <translation>Il n&apos;y a pas encore de comparaison à enregistrer.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: the chart could not be drawn.</source>
+        <translation>Impossible d&apos;écrire %1 : le graphique n&apos;a pas pu être dessiné.</translation>
+    </message>
+    <message>
+        <source>Save comparison</source>
+        <translation>Enregistrer la comparaison</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
     <name>Core</name>
     <message>
         <source>Select New in menu File</source>
@@ -241,10 +403,6 @@
     <message>
         <source>Live training stopped</source>
         <translation>Entraînement en direct arrêté</translation>
-    </message>
-    <message>
-        <source>as fast as it can</source>
-        <translation>aussi vite que possible</translation>
     </message>
     <message>
         <source>Division by zero</source>
@@ -611,6 +769,45 @@
     </message>
 </context>
 <context>
+    <name>LivePanel</name>
+    <message>
+        <source>Train live</source>
+        <translation>Entraîner en direct</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Step episode</source>
+        <translation>Épisode entier</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>as fast as it can</source>
+        <translation>aussi vite que possible</translation>
+    </message>
+    <message>
+        <source>1 step/s</source>
+        <translation>1 pas/s</translation>
+    </message>
+    <message>
+        <source>%1 steps/s</source>
+        <translation>%1 pas/s</translation>
+    </message>
+</context>
+<context>
     <name>LiveTrainingControl</name>
     <message>
         <source>Live training</source>
@@ -790,6 +987,10 @@
     <message>
         <source>About &amp;Qt</source>
         <translation>À propos de &amp;Qt</translation>
+    </message>
+    <message>
+        <source>P&amp;resentation</source>
+        <translation>P&amp;résentation</translation>
     </message>
 </context>
 <context>
@@ -995,6 +1196,13 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Placing reward cells (Reward cell)</source>
         <translation>Placement de cases de récompense (Case de récompense)</translation>
+    </message>
+</context>
+<context>
+    <name>PresentationLayout</name>
+    <message>
+        <source>Learning curve</source>
+        <translation>Courbe d&apos;apprentissage</translation>
     </message>
 </context>
 <context>

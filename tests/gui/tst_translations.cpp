@@ -95,6 +95,14 @@ bool IsNumeric(const QString& text)
     return numeric.match(text).hasMatch();
 }
 
+// A learner's settings as the tools' SPEC writes them ("q:alpha=0.1,...")
+// are the program's data, the same in every language.
+bool IsLearnerSpec(const QString& text)
+{
+    static const QRegularExpression spec(QStringLiteral("\\A[a-z-]+(:[a-z]+=[^,]*(,[a-z]+=[^,]*)*)?\\z"));
+    return text.contains(QLatin1Char('=')) && spec.match(text).hasMatch();
+}
+
 // The window's texts are its own but for the lists it fills from files (the
 // examples, recent files), the undo items Qt names and Qt's standard buttons.
 bool IsQtsOrData(const QObject* object)
@@ -151,7 +159,7 @@ void TranslationsTest::EveryTextOfTheWindowIsASourceText()
     QVERIFY(!ts.sources.isEmpty());
     const QList<QRegularExpression> patterns = Patterns(ts.sources);
     const auto known = [&](const QString& text) {
-        if (text.trimmed().isEmpty() || IsNumeric(text) || ts.sources.contains(text))
+        if (text.trimmed().isEmpty() || IsNumeric(text) || IsLearnerSpec(text) || ts.sources.contains(text))
             return true;
         for (const QRegularExpression& pattern : patterns)
             if (pattern.match(text).hasMatch())
