@@ -1104,19 +1104,19 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Smart cat</source>
-        <translation>Kluge Katze</translation>
+        <translation>KI-Katze</translation>
     </message>
     <message>
         <source>Smart mouse</source>
-        <translation>Kluge Maus</translation>
+        <translation>KI-Maus</translation>
     </message>
     <message>
         <source>Greed cat</source>
-        <translation>Gierige Katze</translation>
+        <translation>Gier-Katze</translation>
     </message>
     <message>
         <source>Greed Mouse</source>
-        <translation>Gierige Maus</translation>
+        <translation>Gier-Maus</translation>
     </message>
     <message>
         <source>Q tables</source>
@@ -1128,7 +1128,7 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation>Verbergen</translation>
+        <translation>Aus</translation>
     </message>
     <message>
         <source>Cat</source>

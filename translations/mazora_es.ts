@@ -1104,19 +1104,19 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Smart cat</source>
-        <translation>Gato listo</translation>
+        <translation>Gato IA</translation>
     </message>
     <message>
         <source>Smart mouse</source>
-        <translation>Ratón listo</translation>
+        <translation>Ratón IA</translation>
     </message>
     <message>
         <source>Greed cat</source>
-        <translation>Gato codicioso</translation>
+        <translation>Gato ávido</translation>
     </message>
     <message>
         <source>Greed Mouse</source>
-        <translation>Ratón codicioso</translation>
+        <translation>Ratón ávido</translation>
     </message>
     <message>
         <source>Q tables</source>
@@ -1124,7 +1124,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Show</source>
-        <translation>Mostrar</translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>Hide</source>

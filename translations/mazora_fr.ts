@@ -1104,19 +1104,19 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Smart cat</source>
-        <translation>Chat malin</translation>
+        <translation>Chat IA</translation>
     </message>
     <message>
         <source>Smart mouse</source>
-        <translation>Souris maline</translation>
+        <translation>Souris IA</translation>
     </message>
     <message>
         <source>Greed cat</source>
-        <translation>Chat glouton</translation>
+        <translation>Chat avide</translation>
     </message>
     <message>
         <source>Greed Mouse</source>
-        <translation>Souris gloutonne</translation>
+        <translation>Souris avide</translation>
     </message>
     <message>
         <source>Q tables</source>
@@ -1124,11 +1124,11 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Show</source>
-        <translation>Afficher</translation>
+        <translation>Voir</translation>
     </message>
     <message>
         <source>Hide</source>
-        <translation>Masquer</translation>
+        <translation>Cacher</translation>
     </message>
     <message>
         <source>Cat</source>

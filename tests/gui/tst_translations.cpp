@@ -19,9 +19,11 @@
 #include <QSet>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include "FormFixture.h"
+#include "app/QtUserInterface.h"
 #include "app/Translations.h"
 
 namespace {
@@ -243,6 +245,19 @@ void TranslationsTest::UnderGermanTheMenusReadGerman()
     QCOMPARE(MenuCaption(*f.Form().menu().viewMenu()->menuAction()), QStringLiteral("Ansicht"));
     QCOMPARE(f.Form().optionsPanel()->qLearnButton()->text(), QStringLiteral("Q-Lernen"));
     QCOMPARE(TranslatedCoreText("Mouse is Dead"), QStringLiteral("Die Maus ist tot"));
+
+    // An error box adds a full stop to the core's text; the translation of
+    // the text without it is still found.
+    QtUserInterface ui(&f.Form(), nullptr);
+    QString shown;
+    QTimer::singleShot(0, qApp, [&shown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    ui.ShowError("Select New in menu File.");
+    QCOMPARE(shown, QStringLiteral("Wählen Sie im Menü Datei den Punkt Neu."));
 }
 
 QTEST_MAIN(TranslationsTest)
