@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,8 +32,11 @@ std::int64_t ReadWhole(const QLineEdit* edit, const char* what)
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || text.front() == '-' || end != text.data() + text.size()) {
         if (error != std::errc::result_out_of_range || end != text.data() + text.size())
-            throw FieldError{QuotedTyped(edit->text().toStdString()) + " is not a whole number: enter the " + what +
-                             " as a whole number."};
+            throw FieldError{
+                QCoreApplication::translate("FieldReading", "%1 is not a whole number: enter the %2 as a whole number.")
+                    .arg(QString::fromStdString(QuotedTyped(edit->text().toStdString())),
+                         QCoreApplication::translate("FieldReading", what))
+                    .toStdString()};
     }
     if (error == std::errc::result_out_of_range)
         return std::numeric_limits<std::int64_t>::max();
@@ -205,25 +209,25 @@ ParsedLearner LearnerPage::ReadSettings()
     ParsedLearner out;
     LearnerSettings s = part_.Current();
     try {
-        s.alpha = ReadReal(alpha_, "learning rate");
-        s.gamma = ReadReal(gamma_, "discount");
+        s.alpha = ReadReal(alpha_, QT_TRANSLATE_NOOP("FieldReading", "learning rate"));
+        s.gamma = ReadReal(gamma_, QT_TRANSLATE_NOOP("FieldReading", "discount"));
         s.explore = Exploration(explore_->currentData().toInt());
-        s.epsilon = ReadReal(epsilon_, "epsilon");
-        s.temperature = ReadReal(temperature_, "temperature");
-        s.goal = ReadReal(goal_, "reward at the mouse");
-        s.bump = ReadReal(bump_, "reward per bump");
-        s.step = ReadReal(step_, "reward per step");
-        s.episodes = ToInt(ReadWhole(episodes_, "episodes per run"));
-        s.planning = ToInt(ReadWhole(planning_, "planning steps"));
-        s.stepLimit = ReadWhole(limit_, "step limit");
+        s.epsilon = ReadReal(epsilon_, QT_TRANSLATE_NOOP("FieldReading", "epsilon"));
+        s.temperature = ReadReal(temperature_, QT_TRANSLATE_NOOP("FieldReading", "temperature"));
+        s.goal = ReadReal(goal_, QT_TRANSLATE_NOOP("FieldReading", "reward at the mouse"));
+        s.bump = ReadReal(bump_, QT_TRANSLATE_NOOP("FieldReading", "reward per bump"));
+        s.step = ReadReal(step_, QT_TRANSLATE_NOOP("FieldReading", "reward per step"));
+        s.episodes = ToInt(ReadWhole(episodes_, QT_TRANSLATE_NOOP("FieldReading", "episodes per run")));
+        s.planning = ToInt(ReadWhole(planning_, QT_TRANSLATE_NOOP("FieldReading", "planning steps")));
+        s.stepLimit = ReadWhole(limit_, QT_TRANSLATE_NOOP("FieldReading", "step limit"));
         s.init = TableStart(init_->currentData().toInt());
-        s.n = ToInt(ReadWhole(steps_, "steps before bootstrapping"));
-        s.lambda = ReadReal(lambda_, "trace decay");
+        s.n = ToInt(ReadWhole(steps_, QT_TRANSLATE_NOOP("FieldReading", "steps before bootstrapping")));
+        s.lambda = ReadReal(lambda_, QT_TRANSLATE_NOOP("FieldReading", "trace decay"));
         s.trace = TraceKind(trace_->currentData().toInt());
         s.visit = VisitKind(visit_->currentData().toInt());
-        s.kappa = ReadReal(kappa_, "exploration bonus");
+        s.kappa = ReadReal(kappa_, QT_TRANSLATE_NOOP("FieldReading", "exploration bonus"));
         s.untilLearned = untilLearned_->isChecked();
-        s.cap = ToInt(ReadWhole(cap_, "cap on episodes"));
+        s.cap = ToInt(ReadWhole(cap_, QT_TRANSLATE_NOOP("FieldReading", "cap on episodes")));
     } catch (const FieldError& e) {
         out.error = e.text;
     }

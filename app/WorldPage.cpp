@@ -140,11 +140,11 @@ void WorldPage::FieldEdited()
     LessonWorld edited = world_.Lesson;
     std::optional<std::string> wrong;
     try {
-        edited.slip = ReadReal(slip_, "slip probability");
+        edited.slip = ReadReal(slip_, QT_TRANSLATE_NOOP("FieldReading", "slip probability"));
         if (!(edited.slip >= 0 && edited.slip <= 1))
-            wrong = "The slip probability must be from 0 to 1, not " + slip_->text().trimmed().toStdString() + ".";
-        edited.cliffReward = ReadReal(cliff_, "cliff reward");
-        edited.holeReward = ReadReal(hole_, "hole reward");
+            wrong = tr("The slip probability must be from 0 to 1, not %1.").arg(slip_->text().trimmed()).toStdString();
+        edited.cliffReward = ReadReal(cliff_, QT_TRANSLATE_NOOP("FieldReading", "cliff reward"));
+        edited.holeReward = ReadReal(hole_, QT_TRANSLATE_NOOP("FieldReading", "hole reward"));
     } catch (const FieldError& e) {
         wrong = e.text;
     }

@@ -63,6 +63,12 @@ static const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Core", "File access denied"),
     QT_TRANSLATE_NOOP("Core", "Disk full"),
     QT_TRANSLATE_NOOP("Core", "Read beyond end of file"),
+    // The table grid's columns.
+    QT_TRANSLATE_NOOP("Core", "Down"),
+    QT_TRANSLATE_NOOP("Core", "Left"),
+    QT_TRANSLATE_NOOP("Core", "Up"),
+    QT_TRANSLATE_NOOP("Core", "Right"),
+    QT_TRANSLATE_NOOP("Core", "Stop"),
     // Training.
     QT_TRANSLATE_NOOP("Core", "Q-learning"),
     QT_TRANSLATE_NOOP("Core", "SARSA"),

@@ -476,6 +476,105 @@
         <source>Dyna-Q+</source>
         <translation>Dyna-Q+</translation>
     </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+</context>
+<context>
+    <name>FieldReading</name>
+    <message>
+        <source>%1 is not a number: enter the %2 as a number.</source>
+        <translation>%1 ist keine Zahl: geben Sie %2 als Zahl ein.</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number: enter the %2 as a whole number.</source>
+        <translation>%1 ist keine ganze Zahl: geben Sie %2 als ganze Zahl ein.</translation>
+    </message>
+    <message>
+        <source>learning rate</source>
+        <translation>die Lernrate</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>die Diskontierung</translation>
+    </message>
+    <message>
+        <source>epsilon</source>
+        <translation>das Epsilon</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>die Temperatur</translation>
+    </message>
+    <message>
+        <source>reward at the mouse</source>
+        <translation>die Belohnung bei der Maus</translation>
+    </message>
+    <message>
+        <source>reward per bump</source>
+        <translation>die Belohnung je Anstoßen</translation>
+    </message>
+    <message>
+        <source>reward per step</source>
+        <translation>die Belohnung je Schritt</translation>
+    </message>
+    <message>
+        <source>episodes per run</source>
+        <translation>die Episoden je Lauf</translation>
+    </message>
+    <message>
+        <source>planning steps</source>
+        <translation>die Planungsschritte</translation>
+    </message>
+    <message>
+        <source>step limit</source>
+        <translation>das Schrittlimit</translation>
+    </message>
+    <message>
+        <source>steps before bootstrapping</source>
+        <translation>die Schritte vor dem Bootstrapping</translation>
+    </message>
+    <message>
+        <source>trace decay</source>
+        <translation>das Spurabklingen</translation>
+    </message>
+    <message>
+        <source>exploration bonus</source>
+        <translation>den Erkundungsbonus</translation>
+    </message>
+    <message>
+        <source>cap on episodes</source>
+        <translation>die Höchstzahl an Episoden</translation>
+    </message>
+    <message>
+        <source>slip probability</source>
+        <translation>die Rutschwahrscheinlichkeit</translation>
+    </message>
+    <message>
+        <source>cliff reward</source>
+        <translation>die Belohnung an der Klippe</translation>
+    </message>
+    <message>
+        <source>hole reward</source>
+        <translation>die Belohnung im Loch</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindows</name>
@@ -1362,6 +1461,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>of %1: wind</source>
         <translation>von %1: Wind</translation>
+    </message>
+    <message>
+        <source>The slip probability must be from 0 to 1, not %1.</source>
+        <translation>Die Rutschwahrscheinlichkeit muss zwischen 0 und 1 liegen, nicht %1.</translation>
     </message>
 </context>
 </TS>

@@ -476,6 +476,105 @@
         <source>Dyna-Q+</source>
         <translation>Dyna-Q+</translation>
     </message>
+    <message>
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parada</translation>
+    </message>
+</context>
+<context>
+    <name>FieldReading</name>
+    <message>
+        <source>%1 is not a number: enter the %2 as a number.</source>
+        <translation>%1 no es un número: introduzca %2 como número.</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number: enter the %2 as a whole number.</source>
+        <translation>%1 no es un número entero: introduzca %2 como número entero.</translation>
+    </message>
+    <message>
+        <source>learning rate</source>
+        <translation>la tasa de aprendizaje</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>el descuento</translation>
+    </message>
+    <message>
+        <source>epsilon</source>
+        <translation>el épsilon</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>la temperatura</translation>
+    </message>
+    <message>
+        <source>reward at the mouse</source>
+        <translation>la recompensa en el ratón</translation>
+    </message>
+    <message>
+        <source>reward per bump</source>
+        <translation>la recompensa por choque</translation>
+    </message>
+    <message>
+        <source>reward per step</source>
+        <translation>la recompensa por paso</translation>
+    </message>
+    <message>
+        <source>episodes per run</source>
+        <translation>los episodios por ejecución</translation>
+    </message>
+    <message>
+        <source>planning steps</source>
+        <translation>los pasos de planificación</translation>
+    </message>
+    <message>
+        <source>step limit</source>
+        <translation>el límite de pasos</translation>
+    </message>
+    <message>
+        <source>steps before bootstrapping</source>
+        <translation>los pasos antes del bootstrapping</translation>
+    </message>
+    <message>
+        <source>trace decay</source>
+        <translation>el decaimiento de trazas</translation>
+    </message>
+    <message>
+        <source>exploration bonus</source>
+        <translation>la bonificación de exploración</translation>
+    </message>
+    <message>
+        <source>cap on episodes</source>
+        <translation>el tope de episodios</translation>
+    </message>
+    <message>
+        <source>slip probability</source>
+        <translation>la probabilidad de resbalar</translation>
+    </message>
+    <message>
+        <source>cliff reward</source>
+        <translation>la recompensa del acantilado</translation>
+    </message>
+    <message>
+        <source>hole reward</source>
+        <translation>la recompensa del agujero</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindows</name>
@@ -1362,6 +1461,10 @@ Do you want to replace it?</source>
     <message>
         <source>of %1: wind</source>
         <translation>de %1: viento</translation>
+    </message>
+    <message>
+        <source>The slip probability must be from 0 to 1, not %1.</source>
+        <translation>La probabilidad de resbalar debe estar entre 0 y 1, no %1.</translation>
     </message>
 </context>
 </TS>

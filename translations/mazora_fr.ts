@@ -476,6 +476,105 @@
         <source>Dyna-Q+</source>
         <translation>Dyna-Q+</translation>
     </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+</context>
+<context>
+    <name>FieldReading</name>
+    <message>
+        <source>%1 is not a number: enter the %2 as a number.</source>
+        <translation>%1 n&apos;est pas un nombre : saisissez %2 sous forme de nombre.</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number: enter the %2 as a whole number.</source>
+        <translation>%1 n&apos;est pas un nombre entier : saisissez %2 sous forme de nombre entier.</translation>
+    </message>
+    <message>
+        <source>learning rate</source>
+        <translation>le taux d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>l&apos;actualisation</translation>
+    </message>
+    <message>
+        <source>epsilon</source>
+        <translation>l&apos;epsilon</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>la température</translation>
+    </message>
+    <message>
+        <source>reward at the mouse</source>
+        <translation>la récompense à la souris</translation>
+    </message>
+    <message>
+        <source>reward per bump</source>
+        <translation>la récompense par choc</translation>
+    </message>
+    <message>
+        <source>reward per step</source>
+        <translation>la récompense par pas</translation>
+    </message>
+    <message>
+        <source>episodes per run</source>
+        <translation>les épisodes par série</translation>
+    </message>
+    <message>
+        <source>planning steps</source>
+        <translation>les pas de planification</translation>
+    </message>
+    <message>
+        <source>step limit</source>
+        <translation>la limite de pas</translation>
+    </message>
+    <message>
+        <source>steps before bootstrapping</source>
+        <translation>les pas avant l&apos;amorçage</translation>
+    </message>
+    <message>
+        <source>trace decay</source>
+        <translation>la décroissance des traces</translation>
+    </message>
+    <message>
+        <source>exploration bonus</source>
+        <translation>le bonus d&apos;exploration</translation>
+    </message>
+    <message>
+        <source>cap on episodes</source>
+        <translation>le plafond d&apos;épisodes</translation>
+    </message>
+    <message>
+        <source>slip probability</source>
+        <translation>la probabilité de glisser</translation>
+    </message>
+    <message>
+        <source>cliff reward</source>
+        <translation>la récompense de falaise</translation>
+    </message>
+    <message>
+        <source>hole reward</source>
+        <translation>la récompense de trou</translation>
+    </message>
 </context>
 <context>
     <name>HelpWindows</name>
@@ -1362,6 +1461,10 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>of %1: wind</source>
         <translation>sur %1 : vent</translation>
+    </message>
+    <message>
+        <source>The slip probability must be from 0 to 1, not %1.</source>
+        <translation>La probabilité de glisser doit être comprise entre 0 et 1, pas %1.</translation>
     </message>
 </context>
 </TS>
