@@ -29,6 +29,7 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     file_ = AddMenu(bar, tr("&File"), "File1");
     new_ = AddItem(file_, tr("&New"), "New1");
     open_ = AddItem(file_, tr("&Open"), "Open1");
+    openRecording_ = AddItem(file_, tr("Open re&cording..."), "OpenRecording1");
     recent_ = file_->addMenu(tr("Open &Recent"));
     recent_->setObjectName("OpenRecent1");
     examples_ = file_->addMenu(tr("Exa&mples"));

@@ -5,22 +5,7 @@
 
 namespace {
 
-// The shortest text that reads back as the same double.
-std::string Text(double v)
-{
-    char buffer[32];
-    for (int precision = 1; precision <= 17; ++precision) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", precision, v);
-        if (std::strtod(buffer, nullptr) == v)
-            break;
-    }
-    return buffer;
-}
-
-const char* TraceWord(TraceKind trace)
-{
-    return trace == TraceKind::Replacing ? "replacing" : trace == TraceKind::Dutch ? "dutch" : "accumulating";
-}
+std::string Text(double v) { return ShortestNumberText(v); }
 
 std::string ExplorationText(const LearnerSettings& s)
 {
@@ -81,9 +66,9 @@ std::string OwnSettingsText(const LearnerSettings& s)
     if (UsesTraces(s.kind))
         keys.push_back("lambda " + Text(s.lambda));
     if (s.kind == LearnerKind::SarsaLambda)
-        keys.push_back(std::string("trace ") + TraceWord(s.trace));
+        keys.push_back(std::string("trace ") + TraceName(s.trace));
     if (s.kind == LearnerKind::MonteCarlo)
-        keys.push_back(std::string("visit ") + (s.visit == VisitKind::Every ? "every" : "first"));
+        keys.push_back(std::string("visit ") + VisitName(s.visit));
     std::string out;
     for (std::size_t i = 0; i < keys.size(); ++i)
         out += (i == 0 ? "" : ", ") + keys[i];
@@ -98,8 +83,8 @@ std::string FullLearnerSpec(const LearnerSettings& s)
                       ",step=" + Text(s.step) + ",episodes=" + std::to_string(s.episodes) +
                       ",planning=" + std::to_string(s.planning) + ",limit=" + std::to_string(s.stepLimit) +
                       ",cap=" + std::to_string(s.cap) + ",init=" + (s.init == TableStart::Zero ? "zero" : "table") +
-                      ",n=" + std::to_string(s.n) + ",lambda=" + Text(s.lambda) + ",trace=" + TraceWord(s.trace) +
-                      ",visit=" + (s.visit == VisitKind::Every ? "every" : "first") + ",kappa=" + Text(s.kappa);
+                      ",n=" + std::to_string(s.n) + ",lambda=" + Text(s.lambda) + ",trace=" + TraceName(s.trace) +
+                      ",visit=" + VisitName(s.visit) + ",kappa=" + Text(s.kappa);
     return out;
 }
 

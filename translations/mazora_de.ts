@@ -496,6 +496,10 @@
         <source>Stop</source>
         <translation>Stopp</translation>
     </message>
+    <message>
+        <source>Open recording</source>
+        <translation>Aufzeichnung öffnen</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>
@@ -574,6 +578,13 @@
     <message>
         <source>hole reward</source>
         <translation>die Belohnung im Loch</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>Mazora recording (%1)</source>
+        <translation>Mazora-Aufzeichnung (%1)</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1102,10 @@
         <source>P&amp;resentation</source>
         <translation>&amp;Präsentation</translation>
     </message>
+    <message>
+        <source>Open re&amp;cording...</source>
+        <translation>Aufzei&amp;chnung öffnen...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1107,12 +1122,12 @@
         <translation>Welt</translation>
     </message>
     <message>
-        <source>Drop one maze file (.mzr) or lesson file (.mzl) on the window to open it.</source>
-        <translation>Ziehen Sie eine Labyrinthdatei (.mzr) oder Lektionsdatei (.mzl) auf das Fenster, um sie zu öffnen.</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a maze file (.mzr) or lesson file (.mzl): use File/Import... for other mazes.</source>
         <translation>„%1“ ist keine Labyrinthdatei (.mzr) und keine Lektionsdatei (.mzl): verwenden Sie Datei/Importieren... für andere Labyrinthe.</translation>
+    </message>
+    <message>
+        <source>Drop one maze file (.mzr), lesson file (.mzl) or recording (.mzrun) on the window to open it.</source>
+        <translation>Ziehen Sie eine Labyrinthdatei (.mzr), Lektionsdatei (.mzl) oder Aufzeichnung (.mzrun) auf das Fenster, um sie zu öffnen.</translation>
     </message>
 </context>
 <context>
@@ -1176,6 +1191,14 @@
     <message>
         <source>Live training</source>
         <translation>Live-Training</translation>
+    </message>
+    <message>
+        <source>%1 (recording)</source>
+        <translation>%1 (Aufzeichnung)</translation>
+    </message>
+    <message>
+        <source>Play recording</source>
+        <translation>Aufzeichnung abspielen</translation>
     </message>
 </context>
 <context>

@@ -496,6 +496,10 @@
         <source>Stop</source>
         <translation>Parada</translation>
     </message>
+    <message>
+        <source>Open recording</source>
+        <translation>Abrir grabación</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>
@@ -574,6 +578,13 @@
     <message>
         <source>hole reward</source>
         <translation>la recompensa del agujero</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>Mazora recording (%1)</source>
+        <translation>Grabación de Mazora (%1)</translation>
     </message>
 </context>
 <context>
@@ -941,7 +952,7 @@
     </message>
     <message>
         <source>Save &amp;As...</source>
-        <translation>Guardar &amp;como...</translation>
+        <translation>G&amp;uardar como...</translation>
     </message>
     <message>
         <source>&amp;Import...</source>
@@ -1091,6 +1102,10 @@
         <source>P&amp;resentation</source>
         <translation>P&amp;resentación</translation>
     </message>
+    <message>
+        <source>Open re&amp;cording...</source>
+        <translation>Abrir graba&amp;ción...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1107,12 +1122,12 @@
         <translation>Mundo</translation>
     </message>
     <message>
-        <source>Drop one maze file (.mzr) or lesson file (.mzl) on the window to open it.</source>
-        <translation>Suelte un archivo de laberinto (.mzr) o de lección (.mzl) en la ventana para abrirlo.</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a maze file (.mzr) or lesson file (.mzl): use File/Import... for other mazes.</source>
         <translation>«%1» no es un archivo de laberinto (.mzr) ni de lección (.mzl): use Archivo/Importar... para otros laberintos.</translation>
+    </message>
+    <message>
+        <source>Drop one maze file (.mzr), lesson file (.mzl) or recording (.mzrun) on the window to open it.</source>
+        <translation>Suelte un archivo de laberinto (.mzr), de lección (.mzl) o una grabación (.mzrun) en la ventana para abrirlo.</translation>
     </message>
 </context>
 <context>
@@ -1176,6 +1191,14 @@
     <message>
         <source>Live training</source>
         <translation>Entrenamiento en directo</translation>
+    </message>
+    <message>
+        <source>%1 (recording)</source>
+        <translation>%1 (grabación)</translation>
+    </message>
+    <message>
+        <source>Play recording</source>
+        <translation>Reproducir grabación</translation>
     </message>
 </context>
 <context>

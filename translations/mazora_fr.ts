@@ -496,6 +496,10 @@
         <source>Stop</source>
         <translation>Arrêt</translation>
     </message>
+    <message>
+        <source>Open recording</source>
+        <translation>Ouvrir un enregistrement</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>
@@ -574,6 +578,13 @@
     <message>
         <source>hole reward</source>
         <translation>la récompense de trou</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>Mazora recording (%1)</source>
+        <translation>Enregistrement Mazora (%1)</translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1102,10 @@
         <source>P&amp;resentation</source>
         <translation>P&amp;résentation</translation>
     </message>
+    <message>
+        <source>Open re&amp;cording...</source>
+        <translation>Ouvrir &amp;un enregistrement...</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1107,12 +1122,12 @@
         <translation>Monde</translation>
     </message>
     <message>
-        <source>Drop one maze file (.mzr) or lesson file (.mzl) on the window to open it.</source>
-        <translation>Déposez un fichier de labyrinthe (.mzr) ou de leçon (.mzl) sur la fenêtre pour l&apos;ouvrir.</translation>
-    </message>
-    <message>
         <source>&apos;%1&apos; is not a maze file (.mzr) or lesson file (.mzl): use File/Import... for other mazes.</source>
         <translation>« %1 » n&apos;est pas un fichier de labyrinthe (.mzr) ni de leçon (.mzl) : utilisez Fichier/Importer... pour les autres labyrinthes.</translation>
+    </message>
+    <message>
+        <source>Drop one maze file (.mzr), lesson file (.mzl) or recording (.mzrun) on the window to open it.</source>
+        <translation>Déposez un fichier de labyrinthe (.mzr), de leçon (.mzl) ou un enregistrement (.mzrun) sur la fenêtre pour l&apos;ouvrir.</translation>
     </message>
 </context>
 <context>
@@ -1176,6 +1191,14 @@
     <message>
         <source>Live training</source>
         <translation>Entraînement en direct</translation>
+    </message>
+    <message>
+        <source>%1 (recording)</source>
+        <translation>%1 (enregistrement)</translation>
+    </message>
+    <message>
+        <source>Play recording</source>
+        <translation>Lecture de l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
