@@ -1,11 +1,12 @@
 // The window's texts and its translations: every text a user reads in the
-// window (menus, captions, labels, buttons, group boxes, tabs, docks, tool
-// windows, tooltips) is a source text of the translations, every message of
+// window (menus, captions, labels, buttons, choices, group boxes, tabs,
+// docks, tool windows, tooltips) is a source text of the translations, every message of
 // the German, French and Spanish translations is finished, and with the
 // German translation installed the window speaks German.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDockWidget>
 #include <QFile>
@@ -221,6 +222,9 @@ void TranslationsTest::EveryTextOfTheWindowIsASourceText()
         } else if (const auto* tabs = qobject_cast<const QTabBar*>(widget)) {
             for (int i = 0; i < tabs->count(); ++i)
                 check(tabs, "tab", tabs->tabText(i));
+        } else if (const auto* choice = qobject_cast<const QComboBox*>(widget)) {
+            for (int i = 0; i < choice->count(); ++i)
+                check(choice, "choice", choice->itemText(i));
         } else if (const auto* box = qobject_cast<const QMessageBox*>(widget)) {
             check(box, "message", box->text());
         }
