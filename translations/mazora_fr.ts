@@ -1222,7 +1222,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation>OK</translation>
+        <translation>Go</translation>
     </message>
     <message>
         <source>Smart cat</source>
