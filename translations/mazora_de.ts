@@ -1444,6 +1444,17 @@ Möchten Sie die Datei ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>ViewCommands</name>
+    <message>
+        <source>%1 (%2, until learned)</source>
+        <translation>%1 (%2, bis gelernt)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>WorldPage</name>
     <message>
         <source>Slip probability</source>

@@ -1444,6 +1444,17 @@ Voulez-vous le remplacer ?</translation>
     </message>
 </context>
 <context>
+    <name>ViewCommands</name>
+    <message>
+        <source>%1 (%2, until learned)</source>
+        <translation>%1 (%2, jusqu&apos;à l&apos;apprentissage)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>WorldPage</name>
     <message>
         <source>Slip probability</source>
