@@ -7,6 +7,7 @@
 #include "model/EditSession.h"
 #include "model/LessonWorld.h"
 #include "model/MazeRecord.h"
+#include "model/RecordCells.h"
 
 PlacingModeView::PlacingModeView(const EditSession& session, QStatusBar& bar, std::vector<Item> items, QObject* parent)
     : QObject(parent), session_(session), label_(new QLabel), items_(std::move(items))
@@ -22,10 +23,11 @@ PlacingModeView::PlacingModeView(const EditSession& session, QStatusBar& bar, st
 
 QString PlacingModeView::Text(int paintCode)
 {
+    const Robot robot = paintCode == std::uint8_t(paintCode) ? RobotOfCode(std::uint8_t(paintCode)) : Robot::None;
+    if (robot != Robot::None)
+        return robot == Robot::Mouse ? tr("Placing the mouse (Robot1)") : tr("Placing the cat (Robot2)");
     switch (paintCode) {
     case cellWall: return tr("Placing walls (Wall)");
-    case cellMouse: return tr("Placing the mouse (Robot1)");
-    case cellCat: return tr("Placing the cat (Robot2)");
     case cellCliff: return tr("Placing cliffs (Cliff)");
     case cellHole: return tr("Placing holes (Hole)");
     case cellReward: return tr("Placing reward cells (Reward cell)");
