@@ -35,14 +35,14 @@ void TestBuildHelp::theWindIsNamedAsTheBoardDrawsIt()
     QMenuBar* bar = f.Form().menuBar();
     QMenu* build = nullptr;
     for (QAction* a : bar->actions())
-        if (a->text() == "Build")
+        if (QString(a->text()).remove(QLatin1Char('&')) == "Build")
             build = a->menu();
     QVERIFY(build);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(build->menuAction()).center());
     QTRY_VERIFY(build->isVisible());
     QAction* help = nullptr;
     for (QAction* a : build->actions())
-        if (a->text() == "Help")
+        if (QString(a->text()).remove(QLatin1Char('&')) == "Help")
             help = a;
     QVERIFY(help);
     QTest::mouseClick(build, Qt::LeftButton, {}, build->actionGeometry(help).center());
