@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build/Help names the colours and marks the board draws, as a teacher reads
 // them off the board beside it.
 #include <QAction>
