@@ -1,5 +1,6 @@
 #include "app/WorldPage.h"
 
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -30,6 +31,14 @@ WorldPage::WorldPage(const World& world, QWidget* parent) : QWidget(parent), wor
                      "frozen lake's is 0.6667)");
     cliff_ = AddField("Cliff reward", "CliffRewardEdit", "Reward for stepping into a cliff");
     hole_ = AddField("Hole reward", "HoleRewardEdit", "Reward for falling into a hole");
+    moves_ = new QComboBox(this);
+    moves_->setObjectName("MovesBox");
+    moves_->addItem("4: Down, Left, Up, Right", FourMoves);
+    moves_->addItem("5: those and Stop", FiveMoves);
+    moves_->setToolTip("The cat's actions: without Stop it is never tried, chosen or valued (a .mzr file keeps "
+                       "all five)");
+    form_->addRow("Moves", moves_);
+    connect(moves_, &QComboBox::currentIndexChanged, this, &WorldPage::FieldEdited);
 
     // The wind takes the page's whole width: a 70-column board has 70 digits.
     column->addWidget(new QLabel("Wind of each column, left to right (0, 1 or 2):", this));
@@ -98,6 +107,7 @@ WorldPage::Shown WorldPage::ShownOf() const
     s.slip = world_.Lesson.slip;
     s.cliff = world_.Lesson.cliffReward;
     s.hole = world_.Lesson.holeReward;
+    s.moves = MovesOf(world_.Lesson);
     s.wind = WindDigits(world_.Lesson, s.columns);
     return s;
 }
@@ -118,13 +128,14 @@ void WorldPage::Show(const Shown& shown)
         edit->setText(NumberText(value));
         edit->setCursorPosition(0);
     }
+    moves_->setCurrentIndex(moves_->findData(shown.moves));
     // The cursor stays on its column, so the next column is a keystroke on.
     const int at = wind_->cursorPosition();
     wind_->setText(QString::fromStdString(shown.wind));
     wind_->setCursorPosition(std::min(at, int(wind_->text().size())));
-    for (QWidget* field :
-         {static_cast<QWidget*>(slip_), static_cast<QWidget*>(cliff_), static_cast<QWidget*>(hole_),
-          static_cast<QWidget*>(wind_), static_cast<QWidget*>(columnBox_), static_cast<QWidget*>(windBox_)})
+    for (QWidget* field : {static_cast<QWidget*>(slip_), static_cast<QWidget*>(cliff_), static_cast<QWidget*>(hole_),
+                           static_cast<QWidget*>(moves_), static_cast<QWidget*>(wind_),
+                           static_cast<QWidget*>(columnBox_), static_cast<QWidget*>(windBox_)})
         field->setEnabled(shown.ready);
     problem_->clear();
     ShowWindColumn();
@@ -145,6 +156,7 @@ void WorldPage::FieldEdited()
             wrong = "The slip probability must be from 0 to 1, not " + slip_->text().trimmed().toStdString() + ".";
         edited.cliffReward = ReadReal(cliff_, "cliff reward");
         edited.holeReward = ReadReal(hole_, "hole reward");
+        edited.moves = moves_->currentData().toInt();
     } catch (const FieldError& e) {
         wrong = e.text;
     }

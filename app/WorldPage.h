@@ -1,6 +1,6 @@
 #pragma once
 // The "World" page: the lesson world's settings of the open maze (the slip
-// probability, the cliff's and the hole's rewards, the wind of each column
+// probability, the cliff's and the hole's rewards, the cat's moves, the wind of each column
 // as a text of one digit per column). The world itself holds them (they are
 // the maze's, saved in a lesson file); the page shows them and, when a field
 // is left or Return pressed, hands the edited set on (worldEdited) if every
@@ -15,6 +15,7 @@
 
 #include "model/LessonWorld.h"
 
+class QComboBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
@@ -31,6 +32,8 @@ public:
     QLineEdit* cliffEdit() const { return cliff_; }
     QLineEdit* holeEdit() const { return hole_; }
     QLineEdit* windEdit() const { return wind_; }
+    // The cat's moves: 4 (no Stop) or 5.
+    QComboBox* movesBox() const { return moves_; }
     // One column's wind: the column (the one after the wind text's cursor,
     // which follows it) and its wind, applied when changed.
     QSpinBox* windColumnBox() const { return columnBox_; }
@@ -64,6 +67,7 @@ private:
         bool ready = false;
         int columns = 0;
         double slip = 0, cliff = 0, hole = 0;
+        int moves = FiveMoves;
         std::string wind;
         bool operator==(const Shown&) const = default;
     };
@@ -82,6 +86,7 @@ private:
     QLineEdit* cliff_ = nullptr;
     QLineEdit* hole_ = nullptr;
     QLineEdit* wind_ = nullptr;
+    QComboBox* moves_ = nullptr;
     QLabel* windColumn_ = nullptr;
     QSpinBox* columnBox_ = nullptr;
     QSpinBox* windBox_ = nullptr;

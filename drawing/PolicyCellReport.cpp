@@ -54,13 +54,14 @@ std::optional<std::string> PolicyCellReport(const World& world, int x, int y)
         return Position(x, y) + ": no table row";
     const double* row = world.Tables.CatTable[*s];
     std::string text = Position(x, y) + ", state " + std::to_string(*s);
-    for (int a = 0; a < ActionCount; ++a) {
+    // A world without Stop has no Stop weight to show.
+    for (int a = 0; a < MovesOf(world.Lesson); ++a) {
         text += '\n';
         text += ActionName(std::uint8_t(a));
         text += ' ';
         text += FloatToStr(row[a]);
     }
-    text += "\nGreedy choice: " + std::string(ActionName(GreedyAction(row)));
+    text += "\nGreedy choice: " + std::string(ActionName(GreedyAction(row, MovesOf(world.Lesson))));
     return text;
 }
 
@@ -74,6 +75,7 @@ std::optional<std::string> CellSpokenText(const World& world, int x, int y)
     if (code == cellWall || !s)
         return text;
     text += ", state " + std::to_string(*s);
-    text += ", greedy choice " + std::string(ActionName(GreedyAction(world.Tables.CatTable[*s])));
+    text +=
+        ", greedy choice " + std::string(ActionName(GreedyAction(world.Tables.CatTable[*s], MovesOf(world.Lesson))));
     return text;
 }

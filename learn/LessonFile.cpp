@@ -266,6 +266,10 @@ std::string EncodeLesson(const World& world, bool withTables)
         wind.push_back(world.Lesson.wind[std::size_t(x)]);
     doc["wind"] = wind;
     doc["slip"] = world.Lesson.slip;
+    // Written only when it is not the default, so a world of five moves is
+    // the same text it ever was.
+    if (MovesOf(world.Lesson) != FiveMoves)
+        doc["moves"] = MovesOf(world.Lesson);
     doc["learner"] = FormatLearnerSpec(learner);
     if (withTables) {
         const int n = maze.XSize * maze.YSize;
@@ -418,6 +422,13 @@ Lesson DecodeLesson(const std::string& text)
     world.slip = fields.Number(doc, "slip", 0.0);
     if (!(world.slip >= 0 && world.slip <= 1))
         fields.Fault("slip", "'slip' must be a chance from 0 to 1");
+    if (doc.contains("moves")) {
+        const json& moves = doc["moves"];
+        if (!moves.is_number_unsigned() ||
+            (moves.get<std::uint64_t>() != FourMoves && moves.get<std::uint64_t>() != FiveMoves))
+            fields.Fault("moves", "'moves' must be 4 (Down, Left, Up, Right) or 5 (those and Stop)");
+        world.moves = int(moves.get<std::uint64_t>());
+    }
 
     if (doc.contains("learner")) {
         const json& spec = fields.Need(doc, "learner", json::value_t::string, "a learner SPEC such as \"sarsa\"");

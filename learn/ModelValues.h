@@ -92,7 +92,7 @@ private:
         state_[std::size_t(s)] = Open;
         states_.push_back(s);
         value_[std::size_t(s)] = -HUGE_VAL;
-        for (int a = 0; a < ActionCount; ++a)
+        for (int a = 0; a < c.moves; ++a)
             if (!model.Tried(s * ActionCount + a))
                 Offer(s, c.table[s][a]);
     }

@@ -160,7 +160,7 @@ public:
         if (!ends) {
             next_ = c_.explorer.Choose(c_.table[n], random);
             hasNext_ = true;
-            best = BestWeight(c_.table[n]);
+            best = BestWeight(c_.table[n], c_.moves);
             greedyNext = c_.table[n][next_] == best;
         }
         const std::int32_t pair = s * ActionCount + a;

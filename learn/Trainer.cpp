@@ -130,16 +130,17 @@ std::optional<std::string> Trainer::Begin(std::string_view command)
     c.ends = board_.EndStates();
     c.world = &board_;
     c.cells = board_.CellCount();
+    c.moves = board_.Moves();
     c.alpha = settings_.alpha;
     c.gamma = settings_.gamma;
     c.goalReward = settings_.goal;
     c.bumpReward = settings_.bump;
     c.stepReward = settings_.step;
     c.planning = settings_.planning;
-    c.explorer = Explorer{settings_.explore, settings_.epsilon, settings_.temperature};
+    c.explorer = Explorer{settings_.explore, settings_.epsilon, settings_.temperature, board_.Moves()};
     recorder_.reset();
     if (recording_) {
-        recorder_ = std::make_unique<StepRecorder>(board_.CellCount(), start_);
+        recorder_ = std::make_unique<StepRecorder>(board_.CellCount(), start_, board_.Moves());
         c.log = &recorder_->Log();
     }
     if (settings_.kind == LearnerKind::Plan) {

@@ -29,7 +29,7 @@ std::vector<std::int32_t> StatesReachable(const WorldRules& world, bool& goalRea
     std::vector<std::int32_t> queue{world.Start()};
     reached[std::size_t(world.Start())] = 1;
     for (std::size_t i = 0; i < queue.size(); ++i)
-        for (int a = 0; a < ActionCount; ++a) {
+        for (int a = 0; a < world.Moves(); ++a) {
             WorldRules::Weighted outcomes[3];
             const int count = world.Outcomes(queue[i], a, outcomes);
             for (int k = 0; k < count; ++k) {

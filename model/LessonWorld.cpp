@@ -53,7 +53,7 @@ bool HasWind(const TMazeRecord& maze, const LessonWorld& lesson)
 
 bool IsPlainWorld(const TMazeRecord& maze, const LessonWorld& lesson)
 {
-    return lesson.slip == 0.0 && !HasWind(maze, lesson) && !HasLessonCells(maze) &&
+    return lesson.slip == 0.0 && lesson.moves == FiveMoves && !HasWind(maze, lesson) && !HasLessonCells(maze) &&
            KindBeneathCat(maze, lesson, lesson.beneathCat.x, lesson.beneathCat.y) == cellEmpty;
 }
 
@@ -86,6 +86,8 @@ std::string LessonLoss(const TMazeRecord& maze, const LessonWorld& lesson)
         add("the wind");
     if (lesson.slip != 0.0)
         add("the slippery floor");
+    if (lesson.moves != FiveMoves)
+        add("the cat's " + std::to_string(lesson.moves) + " moves (a .mzr cat also has Stop)");
     if (lost.empty())
         return "";
     return "A .mzr file holds walls, the mouse and the cat only: " + lost +
@@ -97,6 +99,8 @@ std::string CheckLessonWorld(const LessonWorld& lesson)
     for (std::size_t x = 0; x < lesson.wind.size(); ++x)
         if (lesson.wind[x] > MaxWind)
             return "The wind of column " + std::to_string(x) + " must be 0, 1 or 2.";
+    if (lesson.moves != FourMoves && lesson.moves != FiveMoves)
+        return "A world has 4 moves (without Stop) or 5.";
     if (!(lesson.slip >= 0.0 && lesson.slip <= 1.0))
         return "The slip probability must be from 0 to 1.";
     if (!std::isfinite(lesson.cliffReward) || !std::isfinite(lesson.holeReward) ||

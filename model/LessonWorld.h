@@ -19,6 +19,11 @@ inline constexpr std::uint8_t LastCellCode = cellReward;
 
 inline constexpr int MaxWind = 2;
 
+// The moves a world may offer: the four directions (Down, Left, Up, Right),
+// or those and Stop, the record's own five.
+inline constexpr int FourMoves = 4;
+inline constexpr int FiveMoves = 5;
+
 // Whether 'code' is one of the lesson world's kinds: cliff, hole, reward cell.
 inline constexpr bool IsLessonKind(std::uint8_t code) { return code >= cellCliff && code <= LastCellCode; }
 
@@ -39,6 +44,9 @@ struct LessonWorld {
     // With this chance a move goes to one of the two directions at right
     // angles instead, each equally likely; [0, 1].
     double slip = 0.0;
+    // The actions the cat has, the first 'moves' of the table's columns: 4
+    // leaves Stop out of every choice and every value, its column unused.
+    int moves = FiveMoves;
     double cliffReward = -100.0;
     double holeReward = 0.0;
     // rewardValue[x][y]: what entering the reward cell (x, y) pays.
@@ -50,6 +58,9 @@ struct LessonWorld {
 
     friend bool operator==(const LessonWorld&, const LessonWorld&) = default;
 };
+
+// The actions of the world's cat: FourMoves or ActionCount (with Stop).
+inline int MovesOf(const LessonWorld& lesson) { return lesson.moves == FourMoves ? FourMoves : FiveMoves; }
 
 // Whether any cell of the board holds a lesson kind.
 bool HasLessonCells(const TMazeRecord& maze);
@@ -67,7 +78,7 @@ std::uint8_t TakeKindBeneathCat(const TMazeRecord& maze, LessonWorld& lesson, in
 // other code leaves the cell empty. Returns what (x, y) holds now.
 std::uint8_t MoveCode(TMazeRecord& maze, LessonWorld& lesson, int x, int y, int tx, int ty);
 // Whether the world is the plain one: no lesson cells (under the cat
-// neither), no wind, no slip.
+// neither), no wind, no slip, all five moves.
 bool IsPlainWorld(const TMazeRecord& maze, const LessonWorld& lesson);
 // The sentence that says what a .mzr file of this maze would lose; empty
 // for a plain world.

@@ -23,6 +23,7 @@ void WorldRules::Retake(const TMazeRecord& maze, const LessonWorld& lesson, int 
     start_ = StateOf(maze, std::uint8_t(startX), std::uint8_t(startY));
     plain_ = IsPlainWorld(maze, lesson);
     slip_ = lesson.slip;
+    moves_ = MovesOf(lesson);
     cliffReward_ = lesson.cliffReward;
     holeReward_ = lesson.holeReward;
     for (int y = 1; y <= maze.YSize; ++y) {

@@ -82,6 +82,8 @@ public:
     // No wind, no slip, no lesson cells: a step is Next and the plain rewards.
     bool Plain() const { return plain_; }
     double Slip() const { return slip_; }
+    // The actions the cat has: the first Moves() columns (4: no Stop).
+    int Moves() const { return moves_; }
 
     // Where action a leads from state s without slip or wind: the neighbour;
     // s itself for Stop, a wall and a step off the board.
@@ -121,6 +123,7 @@ private:
     std::int32_t goal_ = 0, start_ = 0;
     bool plain_ = true;
     double slip_ = 0;
+    int moves_ = ActionCount;
     StepRewards rewards_;
     double cliffReward_ = 0, holeReward_ = 0;
     std::vector<std::int32_t> next_; // (cells_ + 1) rows of ActionCount; row 0 unused
