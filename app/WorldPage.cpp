@@ -1,5 +1,6 @@
 #include "app/WorldPage.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFormLayout>
@@ -51,6 +52,12 @@ WorldPage::WorldPage(const World& world, QWidget* parent) : QWidget(parent), wor
     // One digit per column with a blank between each, and no more.
     wind_->setMaxLength(2 * MaxGridIndex);
     column->addWidget(wind_);
+    windNoise_ = new QCheckBox("Stochastic wind", this);
+    windNoise_->setObjectName("WindNoiseBox");
+    windNoise_->setToolTip("In a column with wind, each push is drawn: the column's wind minus 1, as it is, or "
+                           "plus 1, each with chance 1/3");
+    column->addWidget(windNoise_);
+    connect(windNoise_, &QCheckBox::toggled, this, &WorldPage::FieldEdited);
     // One column's wind on its own: on a wide board the column is typed by
     // its number rather than found in the text.
     auto* columnRow = new QHBoxLayout;
@@ -108,6 +115,7 @@ WorldPage::Shown WorldPage::ShownOf() const
     s.cliff = world_.Lesson.cliffReward;
     s.hole = world_.Lesson.holeReward;
     s.moves = MovesOf(world_.Lesson);
+    s.windNoise = world_.Lesson.windNoise;
     s.wind = WindDigits(world_.Lesson, s.columns);
     return s;
 }
@@ -129,13 +137,15 @@ void WorldPage::Show(const Shown& shown)
         edit->setCursorPosition(0);
     }
     moves_->setCurrentIndex(moves_->findData(shown.moves));
+    windNoise_->setChecked(shown.windNoise);
     // The cursor stays on its column, so the next column is a keystroke on.
     const int at = wind_->cursorPosition();
     wind_->setText(QString::fromStdString(shown.wind));
     wind_->setCursorPosition(std::min(at, int(wind_->text().size())));
-    for (QWidget* field : {static_cast<QWidget*>(slip_), static_cast<QWidget*>(cliff_), static_cast<QWidget*>(hole_),
-                           static_cast<QWidget*>(moves_), static_cast<QWidget*>(wind_),
-                           static_cast<QWidget*>(columnBox_), static_cast<QWidget*>(windBox_)})
+    for (QWidget* field :
+         {static_cast<QWidget*>(slip_), static_cast<QWidget*>(cliff_), static_cast<QWidget*>(hole_),
+          static_cast<QWidget*>(moves_), static_cast<QWidget*>(windNoise_), static_cast<QWidget*>(wind_),
+          static_cast<QWidget*>(columnBox_), static_cast<QWidget*>(windBox_)})
         field->setEnabled(shown.ready);
     problem_->clear();
     ShowWindColumn();
@@ -157,6 +167,7 @@ void WorldPage::FieldEdited()
         edited.cliffReward = ReadReal(cliff_, "cliff reward");
         edited.holeReward = ReadReal(hole_, "hole reward");
         edited.moves = moves_->currentData().toInt();
+        edited.windNoise = windNoise_->isChecked();
     } catch (const FieldError& e) {
         wrong = e.text;
     }

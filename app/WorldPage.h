@@ -15,6 +15,7 @@
 
 #include "model/LessonWorld.h"
 
+class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QLabel;
@@ -34,6 +35,8 @@ public:
     QLineEdit* windEdit() const { return wind_; }
     // The cat's moves: 4 (no Stop) or 5.
     QComboBox* movesBox() const { return moves_; }
+    // Stochastic wind (-1, 0 or +1 on a column's wind, each a third).
+    QCheckBox* windNoiseBox() const { return windNoise_; }
     // One column's wind: the column (the one after the wind text's cursor,
     // which follows it) and its wind, applied when changed.
     QSpinBox* windColumnBox() const { return columnBox_; }
@@ -68,6 +71,7 @@ private:
         int columns = 0;
         double slip = 0, cliff = 0, hole = 0;
         int moves = FiveMoves;
+        bool windNoise = false;
         std::string wind;
         bool operator==(const Shown&) const = default;
     };
@@ -87,6 +91,7 @@ private:
     QLineEdit* hole_ = nullptr;
     QLineEdit* wind_ = nullptr;
     QComboBox* moves_ = nullptr;
+    QCheckBox* windNoise_ = nullptr;
     QLabel* windColumn_ = nullptr;
     QSpinBox* columnBox_ = nullptr;
     QSpinBox* windBox_ = nullptr;

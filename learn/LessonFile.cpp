@@ -270,6 +270,8 @@ std::string EncodeLesson(const World& world, bool withTables)
     // the same text it ever was.
     if (MovesOf(world.Lesson) != FiveMoves)
         doc["moves"] = MovesOf(world.Lesson);
+    if (world.Lesson.windNoise)
+        doc["windNoise"] = true;
     doc["learner"] = FormatLearnerSpec(learner);
     if (withTables) {
         const int n = maze.XSize * maze.YSize;
@@ -422,6 +424,8 @@ Lesson DecodeLesson(const std::string& text)
     world.slip = fields.Number(doc, "slip", 0.0);
     if (!(world.slip >= 0 && world.slip <= 1))
         fields.Fault("slip", "'slip' must be a chance from 0 to 1");
+    if (doc.contains("windNoise"))
+        world.windNoise = fields.Need(doc, "windNoise", json::value_t::boolean, "true or false").get<bool>();
     if (doc.contains("moves")) {
         const json& moves = doc["moves"];
         if (!moves.is_number_unsigned() ||

@@ -26,7 +26,7 @@ int PlanLessonWorld(const LearnContext& c, int maxSweeps)
         for (const std::int32_t s : states) {
             double best = 0;
             for (int a = 0; a < c.moves; ++a) {
-                WorldRules::Weighted outcomes[3];
+                WorldRules::Weighted outcomes[WorldRules::MaxOutcomes];
                 const int count = world.Outcomes(s, a, outcomes);
                 double v = 0;
                 for (int k = 0; k < count; ++k) {

@@ -83,7 +83,7 @@ std::string LessonLoss(const TMazeRecord& maze, const LessonWorld& lesson)
     if (rewards)
         add(std::to_string(rewards) + (rewards == 1 ? " reward cell" : " reward cells"));
     if (HasWind(maze, lesson))
-        add("the wind");
+        add(lesson.windNoise ? "the stochastic wind" : "the wind");
     if (lesson.slip != 0.0)
         add("the slippery floor");
     if (lesson.moves != FiveMoves)

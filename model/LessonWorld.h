@@ -41,6 +41,9 @@ struct CellBeneathCat {
 struct LessonWorld {
     // wind[x]: cells the cat is pushed up after a move from column x, 0..2.
     std::array<std::uint8_t, GridSize> wind{};
+    // Stochastic wind: after a move from a column with wind its push is one
+    // cell less, the same or one more, each a third.
+    bool windNoise = false;
     // With this chance a move goes to one of the two directions at right
     // angles instead, each equally likely; [0, 1].
     double slip = 0.0;

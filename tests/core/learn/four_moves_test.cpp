@@ -66,8 +66,7 @@ TEST_P(FourMovesLearner, NeverTriesChoosesOrValuesStop)
 
 INSTANTIATE_TEST_SUITE_P(
     Learners, FourMovesLearner,
-    testing::Values(LearnerCase{"q", "q:explore=epsilon,epsilon=0.3"},
-                    LearnerCase{"sarsa", "sarsa"},
+    testing::Values(LearnerCase{"q", "q:explore=epsilon,epsilon=0.3"}, LearnerCase{"sarsa", "sarsa"},
                     LearnerCase{"expected_sarsa", "expected-sarsa:explore=softmax,temperature=0.2"},
                     LearnerCase{"double_q", "double-q:explore=epsilon,epsilon=0.2"},
                     LearnerCase{"dyna_q", "dyna-q:planning=5"},
