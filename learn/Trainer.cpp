@@ -224,41 +224,6 @@ bool Trainer::Finished() const
     return cancelled_ || judge_.Decided() || log_.Done() >= episodes_ || judge_.OverStepCap(totalSteps_);
 }
 
-std::int64_t Trainer::Run(std::int64_t maxSteps) { return RunSteps(maxSteps, false); }
-
-std::int64_t Trainer::RunToEpisodeEnd(std::int64_t maxSteps) { return RunSteps(maxSteps, true); }
-
-std::int64_t Trainer::RunSteps(std::int64_t maxSteps, bool toEpisodeEnd)
-{
-    if (!started_)
-        return 0;
-    return std::visit(
-        [&](auto& learner) -> std::int64_t {
-            using Learner = std::decay_t<decltype(learner)>;
-            if constexpr (std::is_same_v<Learner, std::monostate>) {
-                return 0;
-            } else {
-                const auto withRandom = [&](const auto& rules) -> std::int64_t {
-                    NoWatch none;
-                    // The program's generator is final: called through its
-                    // own type, its draws inline into the step loop.
-                    if (auto* xoshiro = dynamic_cast<Xoshiro256*>(&random_)) {
-                        if (recorder_)
-                            return RunLoop(rules, learner, *xoshiro, maxSteps, toEpisodeEnd, *recorder_);
-                        return RunLoop(rules, learner, *xoshiro, maxSteps, toEpisodeEnd, none);
-                    }
-                    if (recorder_)
-                        return RunLoop(rules, learner, random_, maxSteps, toEpisodeEnd, *recorder_);
-                    return RunLoop(rules, learner, random_, maxSteps, toEpisodeEnd, none);
-                };
-                if (board_.Plain())
-                    return withRandom(PlainSteps(board_, Rewards(), start_));
-                return withRandom(LessonSteps(board_, start_));
-            }
-        },
-        learner_->rule);
-}
-
 // The learner's end of an episode, with the cat already back at its start.
 // A learner may plan here (prioritized sweeping runs its queue); an update
 // that overflows leaves the run at the start of the next episode, ended.
@@ -377,4 +342,39 @@ std::int64_t Trainer::RunLoop(const Rules& rules, Learner& kept, Random& random,
 
     going_ = Episode{s, inEpisode, episodeReward};
     return done;
+}
+
+std::int64_t Trainer::Run(std::int64_t maxSteps) { return RunSteps(maxSteps, false); }
+
+std::int64_t Trainer::RunToEpisodeEnd(std::int64_t maxSteps) { return RunSteps(maxSteps, true); }
+
+std::int64_t Trainer::RunSteps(std::int64_t maxSteps, bool toEpisodeEnd)
+{
+    if (!started_)
+        return 0;
+    return std::visit(
+        [&](auto& learner) -> std::int64_t {
+            using Learner = std::decay_t<decltype(learner)>;
+            if constexpr (std::is_same_v<Learner, std::monostate>) {
+                return 0;
+            } else {
+                const auto withRandom = [&](const auto& rules) -> std::int64_t {
+                    NoWatch none;
+                    // The program's generator is final: called through its
+                    // own type, its draws inline into the step loop.
+                    if (auto* xoshiro = dynamic_cast<Xoshiro256*>(&random_)) {
+                        if (recorder_)
+                            return RunLoop(rules, learner, *xoshiro, maxSteps, toEpisodeEnd, *recorder_);
+                        return RunLoop(rules, learner, *xoshiro, maxSteps, toEpisodeEnd, none);
+                    }
+                    if (recorder_)
+                        return RunLoop(rules, learner, random_, maxSteps, toEpisodeEnd, *recorder_);
+                    return RunLoop(rules, learner, random_, maxSteps, toEpisodeEnd, none);
+                };
+                if (board_.Plain())
+                    return withRandom(PlainSteps(board_, Rewards(), start_));
+                return withRandom(LessonSteps(board_, start_));
+            }
+        },
+        learner_->rule);
 }

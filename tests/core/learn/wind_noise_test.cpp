@@ -53,7 +53,8 @@ TEST(StochasticWind, GivesThreeOutcomesOfAThirdWhereTheColumnHasWind)
     std::array<int, 3> seen{};
     constexpr int kSteps = 30000;
     for (int k = 0; k < kSteps; ++k) {
-        const std::int32_t n = rules.Step(S(*world, 1, 3), actRight, rules.Draw(S(*world, 1, 3), actRight, random)).next;
+        const std::int32_t n =
+            rules.Step(S(*world, 1, 3), actRight, rules.Draw(S(*world, 1, 3), actRight, random)).next;
         for (std::size_t i = 0; i < 3; ++i)
             seen[i] += n == lands[i];
     }
