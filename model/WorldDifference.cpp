@@ -30,6 +30,8 @@ void ForEachLessonField(L& a, L& b, F&& field)
     field(6, a.beneathCat.kind, b.beneathCat.kind);
     field(7, a.beneathCat.x, b.beneathCat.x);
     field(8, a.beneathCat.y, b.beneathCat.y);
+    field(9, a.moves, b.moves);
+    field(10, a.windNoise, b.windNoise);
 }
 
 // A lesson field's part number: after the world's own parts.
