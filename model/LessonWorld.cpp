@@ -53,8 +53,8 @@ bool HasWind(const TMazeRecord& maze, const LessonWorld& lesson)
 
 bool IsPlainWorld(const TMazeRecord& maze, const LessonWorld& lesson)
 {
-    return lesson.slip == 0.0 && lesson.moves == FiveMoves && !HasWind(maze, lesson) && !HasLessonCells(maze) &&
-           KindBeneathCat(maze, lesson, lesson.beneathCat.x, lesson.beneathCat.y) == cellEmpty;
+    return lesson.slip == 0.0 && lesson.moves == FiveMoves && lesson.changeCount == 0 && !HasWind(maze, lesson) &&
+           !HasLessonCells(maze) && KindBeneathCat(maze, lesson, lesson.beneathCat.x, lesson.beneathCat.y) == cellEmpty;
 }
 
 std::string LessonLoss(const TMazeRecord& maze, const LessonWorld& lesson)
@@ -86,6 +86,9 @@ std::string LessonLoss(const TMazeRecord& maze, const LessonWorld& lesson)
         add(lesson.windNoise ? "the stochastic wind" : "the wind");
     if (lesson.slip != 0.0)
         add("the slippery floor");
+    if (lesson.changeCount > 0)
+        add(lesson.changeCount == 1 ? std::string("the board's change during a run")
+                                    : "the board's " + std::to_string(lesson.changeCount) + " changes during a run");
     if (lesson.moves != FiveMoves)
         add("the cat's " + std::to_string(lesson.moves) + " moves (a .mzr cat also has Stop)");
     if (lost.empty())
@@ -99,6 +102,12 @@ std::string CheckLessonWorld(const LessonWorld& lesson)
     for (std::size_t x = 0; x < lesson.wind.size(); ++x)
         if (lesson.wind[x] > MaxWind)
             return "The wind of column " + std::to_string(x) + " must be 0, 1 or 2.";
+    if (lesson.changeCount < 0 || lesson.changeCount > MaxBoardChanges)
+        return "A world changes its board at most " + std::to_string(MaxBoardChanges) + " times.";
+    for (int k = 0; k < lesson.changeCount; ++k)
+        if (lesson.changes[std::size_t(k)].afterSteps < 1 ||
+            (k > 0 && lesson.changes[std::size_t(k)].afterSteps <= lesson.changes[std::size_t(k - 1)].afterSteps))
+            return "The board's changes come after 1 or more steps, each later than the one before.";
     if (lesson.moves != FourMoves && lesson.moves != FiveMoves)
         return "A world has 4 moves (without Stop) or 5.";
     if (!(lesson.slip >= 0.0 && lesson.slip <= 1.0))

@@ -38,6 +38,17 @@ struct CellBeneathCat {
     friend bool operator==(const CellBeneathCat&, const CellBeneathCat&) = default;
 };
 
+// A board that replaces the run's own after so many training steps: walls
+// and lesson cells, the mouse (the goal) and the cat (the start) where it
+// has them. Cells[x][y], as the record holds them.
+inline constexpr int MaxBoardChanges = 4;
+struct BoardChange {
+    std::int64_t afterSteps = 0;
+    std::array<std::array<std::uint8_t, GridSize>, GridSize> cells{};
+
+    friend bool operator==(const BoardChange&, const BoardChange&) = default;
+};
+
 struct LessonWorld {
     // wind[x]: cells the cat is pushed up after a move from column x, 0..2.
     std::array<std::uint8_t, GridSize> wind{};
@@ -58,6 +69,9 @@ struct LessonWorld {
     double lastRewardValue = 1.0;
     // The lesson cell under the cat, part of the maze as the user drew it.
     CellBeneathCat beneathCat{};
+    // The boards a run changes to, by their steps, the first changeCount.
+    int changeCount = 0;
+    std::array<BoardChange, MaxBoardChanges> changes{};
 
     friend bool operator==(const LessonWorld&, const LessonWorld&) = default;
 };
@@ -81,7 +95,7 @@ std::uint8_t TakeKindBeneathCat(const TMazeRecord& maze, LessonWorld& lesson, in
 // other code leaves the cell empty. Returns what (x, y) holds now.
 std::uint8_t MoveCode(TMazeRecord& maze, LessonWorld& lesson, int x, int y, int tx, int ty);
 // Whether the world is the plain one: no lesson cells (under the cat
-// neither), no wind, no slip, all five moves.
+// neither), no wind, no slip, all five moves, no changes of the board.
 bool IsPlainWorld(const TMazeRecord& maze, const LessonWorld& lesson);
 // The sentence that says what a .mzr file of this maze would lose; empty
 // for a plain world.

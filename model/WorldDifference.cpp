@@ -32,6 +32,8 @@ void ForEachLessonField(L& a, L& b, F&& field)
     field(8, a.beneathCat.y, b.beneathCat.y);
     field(9, a.moves, b.moves);
     field(10, a.windNoise, b.windNoise);
+    field(11, a.changeCount, b.changeCount);
+    field(12, a.changes, b.changes);
 }
 
 // A lesson field's part number: after the world's own parts.

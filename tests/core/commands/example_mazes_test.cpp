@@ -47,7 +47,9 @@ const std::vector<ExampleCase> kLessonExampleCases = {
     {"frozen-lake-4x4.mzl", 4, 4},
     {"frozen-lake-8x8.mzl", 8, 8},
     {"windy-grid-world.mzl", 10, 7},
+    {"textbook-blocking-maze.mzl", 9, 6},
     {"textbook-cliff-walking.mzl", 12, 4},
+    {"textbook-shortcut-maze.mzl", 9, 6},
     {"textbook-windy-grid-world.mzl", 10, 7},
 };
 
