@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <type_traits>
 #include <variant>
 
 #include "learn/DoubleQLearning.h"
@@ -12,6 +14,7 @@
 #include "learn/PrioritizedSweeping.h"
 #include "learn/QLearning.h"
 #include "learn/Sarsa.h"
+#include "learn/SequenceDraws.h"
 #include "learn/StepRules.h"
 #include "learn/TraceLearners.h"
 #include "learn/ValueIteration.h"
@@ -19,33 +22,31 @@
 #include "model/Errors.h"
 #include "model/Grid.h"
 #include "model/Paths.h"
+#include "model/RecordCells.h"
 #include "model/StateNumbering.h"
 #include "model/UserInterface.h"
 #include "model/World.h"
 
 namespace {
 
-struct RobotCells {
+struct FoundRobots {
     bool mouse = false, cat = false;
     int mouseX = 0, mouseY = 0, catX = 0, catY = 0;
 };
 
 // The cells LocateRobots would find, without moving anything yet.
-RobotCells FindRobots(const TMazeRecord& maze)
+FoundRobots FindRobots(const World& world)
 {
-    RobotCells found;
-    for (int x = 1; x <= maze.XSize; ++x) {
-        for (int y = 1; y <= maze.YSize; ++y) {
-            if (maze.Cells[x][y] == cellMouse) {
-                found.mouse = true;
-                found.mouseX = x;
-                found.mouseY = y;
-            } else if (maze.Cells[x][y] == cellCat) {
-                found.cat = true;
-                found.catX = x;
-                found.catY = y;
-            }
-        }
+    FoundRobots found;
+    if (const std::optional<CellPosition> mouse = FindRobot(world, Robot::Mouse)) {
+        found.mouse = true;
+        found.mouseX = mouse->x;
+        found.mouseY = mouse->y;
+    }
+    if (const std::optional<CellPosition> cat = FindRobot(world, Robot::Cat)) {
+        found.cat = true;
+        found.catX = cat->x;
+        found.catY = cat->y;
     }
     return found;
 }
@@ -91,7 +92,7 @@ std::optional<std::string> Trainer::Begin(std::string_view command)
         return wrong;
     if (!IsHoldableSize(maze.XSize, maze.YSize))
         return std::string(command) + " needs a maze of 1 to 3500 cells.";
-    const RobotCells robots = FindRobots(maze);
+    const FoundRobots robots = FindRobots(world_);
     if (!robots.mouse || !robots.cat)
         return std::string(command) + " needs a mouse and a cat on the maze.";
     // The live maze is what the run's copy will hold once it starts.
@@ -163,12 +164,13 @@ std::optional<std::string> Trainer::Begin(std::string_view command)
 void Trainer::TakeLiveMaze(bool fresh)
 {
     LocateRobots(world_);
-    *trained_ = world_.Maze;
+    WriteRecordCells(world_, *trained_);
+    // The rules take the terrain, the ground beneath the robots included.
     if (fresh)
-        board_ = TrainingBoard(*trained_, world_.Lesson, world_.Robots.MouseX, world_.Robots.MouseY, world_.Robots.CatX,
-                               world_.Robots.CatY, Rewards());
+        board_ = TrainingBoard(world_.Maze, world_.Lesson, world_.Robots.MouseX, world_.Robots.MouseY,
+                               world_.Robots.CatX, world_.Robots.CatY, Rewards());
     else
-        board_.Retake(*trained_, world_.Lesson, world_.Robots.MouseX, world_.Robots.MouseY, world_.Robots.CatX,
+        board_.Retake(world_.Maze, world_.Lesson, world_.Robots.MouseX, world_.Robots.MouseY, world_.Robots.CatX,
                       world_.Robots.CatY);
     start_ = StateOf(*trained_, std::uint8_t(world_.Robots.CatX), std::uint8_t(world_.Robots.CatY));
 }
@@ -202,7 +204,7 @@ bool Trainer::FollowMaze()
     const TMazeRecord& maze = world_.Maze;
     if (maze.XSize != trained_->XSize || maze.YSize != trained_->YSize)
         return false;
-    const RobotCells robots = FindRobots(maze);
+    const FoundRobots robots = FindRobots(world_);
     if (!robots.mouse || !robots.cat)
         return false;
     const std::int32_t oldGoal = board_.Goal();
@@ -270,13 +272,31 @@ void Trainer::EndEpisodeOf(Learner& learner)
 //
 // A recording run (Watch a StepRecorder) notes each step around step 3; the
 // steps themselves are the same.
+namespace {
+
+// A stretch of steps within one episode: where it left the cat, its steps,
+// and the episode's sum of rewards so far (summed step by step, so that the
+// sum does not depend on where the slices fell).
+struct Stretch {
+    std::int32_t state;
+    std::int64_t steps;
+    double reward;
+    bool ended;
+};
+
+// The steps themselves: up to 'budget' steps from s, ending early at the end
+// of the episode. A function of its own, with every value it reads a local,
+// so that the values the step uses stay in registers: the run driver around
+// it calls out (the log, the judge) and would keep them on the stack. A
+// small learner works on a copy, so that the table's writes (doubles, as its
+// settings are) need not be read back; copied back however the call ends.
+// 'reward' is the episode's sum so far. An update that overflows leaves in
+// 'at' where the stretch stood.
 template <class Rules, class Learner, class Random, class Watch>
-std::int64_t Trainer::RunLoop(const Rules& rules, Learner& kept, Random& random, std::int64_t maxSteps,
-                              bool toEpisodeEnd, Watch& watch)
+[[gnu::noinline]] Stretch TakeSteps(const Rules& rules, Learner& kept, Random& random, std::int32_t s,
+                                    std::int64_t budget, double reward, const double (*const table)[TableColumnCount],
+                                    Watch& watch, Stretch& at)
 {
-    // A small learner works on a copy on the stack: its settings then
-    // cannot be touched by the table's writes (both are doubles), so the
-    // compiler keeps them in registers. Copied back when the call ends.
     struct Local {
         Learner& kept;
         Learner copy;
@@ -287,57 +307,89 @@ std::int64_t Trainer::RunLoop(const Rules& rules, Learner& kept, Random& random,
     if constexpr (small)
         local.emplace(Local{kept, kept});
     Learner& learner = small ? local->copy : kept;
-    // Local copies, so that the table's writes need not be read back.
     const Rules steps = rules;
-    const double(*const table)[TableColumnCount] = context_.table;
+    std::int64_t k = 0;
+    try {
+        while (k < budget) {
+            const std::uint8_t a = learner.Act(s, random);
+            const StepOutcome o = steps.Take(s, a, random);
+            if constexpr (Watch::Records)
+                watch.BeforeLearning(s, a, table[s]);
+            learner.Learn(s, a, o.reward, o.next, random);
+            if constexpr (Watch::Records)
+                watch.AfterLearning(o.reward, o.next, o.ends);
+            reward += o.reward;
+            ++k;
+            s = o.next;
+            if (o.ends)
+                return Stretch{s, k, reward, true};
+        }
+    } catch (const EOverflow&) {
+        at = Stretch{s, k, reward, false};
+        throw;
+    }
+    return Stretch{s, k, reward, false};
+}
 
+// The program's generator is drawn from a copy of its state, put back
+// however the stretch ends.
+template <class Rules, class Learner, class Random, class Watch>
+Stretch TakeStepsDrawing(const Rules& rules, Learner& learner, Random& random, std::int32_t s, std::int64_t budget,
+                         double reward, const double (*const table)[TableColumnCount], Watch& watch, Stretch& at)
+{
+    if constexpr (std::is_same_v<Random, Xoshiro256>) {
+        struct Copy {
+            Xoshiro256& kept;
+            SequenceDraws draws;
+            ~Copy() { kept.SetState(draws.State()); }
+        } copy{random, SequenceDraws(random.State())};
+        return TakeSteps(rules, learner, copy.draws, s, budget, reward, table, watch, at);
+    } else {
+        return TakeSteps(rules, learner, random, s, budget, reward, table, watch, at);
+    }
+}
+
+} // namespace
+
+template <class Rules, class Learner, class Random, class Watch>
+std::int64_t Trainer::RunLoop(const Rules& rules, Learner& learner, Random& random, std::int64_t maxSteps,
+                              bool toEpisodeEnd, Watch& watch)
+{
+    const double(*const table)[TableColumnCount] = context_.table;
     std::int32_t s = going_.state;
     std::int64_t inEpisode = going_.steps;
     double episodeReward = going_.reward;
     std::int64_t done = 0;
 
     // Nothing inside a call sets cancelled_ (Cancel comes between calls), so
-    // the step loop below tests only its own two ends: the end of the
-    // episode and the steps left, of this call and of this episode.
+    // the step loop tests only its own two ends: the end of the episode and
+    // the steps left, of this call and of this episode.
     while (done < maxSteps && !Finished()) {
         const std::int64_t budget = std::min({maxSteps - done, stepLimit_ - inEpisode, judge_.StepsLeft(totalSteps_)});
-        std::int64_t k = 0;
-        bool ended = false;
+        Stretch at{s, 0, episodeReward, false};
+        Stretch run{};
         try {
-            while (k < budget) {
-                const std::uint8_t a = learner.Act(s, random);
-                const StepOutcome o = steps.Take(s, a, random);
-                if constexpr (Watch::Records)
-                    watch.BeforeLearning(s, a, table[s]);
-                learner.Learn(s, a, o.reward, o.next, random);
-                if constexpr (Watch::Records)
-                    watch.AfterLearning(o.reward, o.next, o.ends);
-                episodeReward += o.reward;
-                ++k;
-                s = o.next;
-                if (o.ends) {
-                    ended = true;
-                    break;
-                }
-            }
+            run = TakeStepsDrawing(rules, learner, random, s, budget, episodeReward, table, watch, at);
         } catch (const EOverflow&) {
-            going_ = Episode{s, inEpisode + k, episodeReward};
-            totalSteps_ += k;
+            going_ = Episode{at.state, inEpisode + at.steps, at.reward};
+            totalSteps_ += at.steps;
             started_ = false;
             throw;
         }
-        done += k;
-        inEpisode += k;
-        totalSteps_ += k;
+        s = run.state;
+        episodeReward = run.reward;
+        done += run.steps;
+        inEpisode += run.steps;
+        totalSteps_ += run.steps;
 
-        if (ended || inEpisode >= stepLimit_) {
-            log_.Count(ended, inEpisode, episodeReward);
+        if (run.ended || inEpisode >= stepLimit_) {
+            log_.Count(run.ended, inEpisode, episodeReward);
             episodeReward = 0;
-            s = steps.Start();
+            s = rules.Start();
             inEpisode = 0;
             EndEpisodeOf(learner);
             if constexpr (Watch::Records)
-                watch.EpisodeEnded(steps.Start());
+                watch.EpisodeEnded(rules.Start());
             judge_.EpisodeEnded(log_.Done());
             if (toEpisodeEnd)
                 break;
@@ -389,7 +441,8 @@ void Trainer::TakeChange(const BoardChange& change)
     for (int x = 1; x <= maze.XSize; ++x)
         for (int y = 1; y <= maze.YSize; ++y) {
             const std::uint8_t code = change.cells[std::size_t(x)][std::size_t(y)];
-            maze.Cells[x][y] = code;
+            // The rules take the terrain: the robots stand on open ground.
+            maze.Cells[x][y] = code == cellMouse || code == cellCat ? cellEmpty : code;
             if (code == cellMouse) {
                 goalX = x;
                 goalY = y;

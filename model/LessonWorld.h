@@ -27,17 +27,6 @@ inline constexpr int FiveMoves = 5;
 // Whether 'code' is one of the lesson world's kinds: cliff, hole, reward cell.
 inline constexpr bool IsLessonKind(std::uint8_t code) { return code >= cellCliff && code <= LastCellCode; }
 
-// The lesson cell the cat stands on in the chase. The cat's code fills its
-// cell, as on any cell, so the kind beneath waits here until the cat leaves;
-// the value of a reward cell stays in rewardValue all along. It counts only
-// while (x, y) holds the cat (see KindBeneathCat).
-struct CellBeneathCat {
-    std::uint8_t kind = cellEmpty; // cellEmpty: none
-    std::uint8_t x = 0, y = 0;
-
-    friend bool operator==(const CellBeneathCat&, const CellBeneathCat&) = default;
-};
-
 // A board that replaces the run's own after so many training steps: walls
 // and lesson cells, the mouse (the goal) and the cat (the start) where it
 // has them. Cells[x][y], as the record holds them.
@@ -52,12 +41,12 @@ struct BoardChange {
 struct LessonWorld {
     // wind[x]: cells the cat is pushed up after a move from column x, 0..2.
     std::array<std::uint8_t, GridSize> wind{};
-    // Stochastic wind: after a move from a column with wind its push is one
-    // cell less, the same or one more, each a third.
-    bool windNoise = false;
     // With this chance a move goes to one of the two directions at right
     // angles instead, each equally likely; [0, 1].
     double slip = 0.0;
+    // Stochastic wind: after a move from a column with wind its push is one
+    // cell less, the same or one more, each a third.
+    bool windNoise = false;
     // The actions the cat has, the first 'moves' of the table's columns: 4
     // leaves Stop out of every choice and every value, its column unused.
     int moves = FiveMoves;
@@ -67,8 +56,6 @@ struct LessonWorld {
     std::array<std::array<double, GridSize>, GridSize> rewardValue{};
     // The value a reward cell placed next gets unless the user types another.
     double lastRewardValue = 1.0;
-    // The lesson cell under the cat, part of the maze as the user drew it.
-    CellBeneathCat beneathCat{};
     // The boards a run changes to, by their steps, the first changeCount.
     int changeCount = 0;
     std::array<BoardChange, MaxBoardChanges> changes{};
@@ -79,22 +66,10 @@ struct LessonWorld {
 // The actions of the world's cat: FourMoves or ActionCount (with Stop).
 inline int MovesOf(const LessonWorld& lesson) { return lesson.moves == FourMoves ? FourMoves : FiveMoves; }
 
-// Whether any cell of the board holds a lesson kind.
+// Whether any cell of the board's terrain holds a lesson kind (or a code
+// beyond them).
 bool HasLessonCells(const TMazeRecord& maze);
-// The lesson kind under the cat standing on (x, y): lesson.beneathCat's kind
-// when it names (x, y) and that cell of the grid holds the cat, else
-// cellEmpty. A record whose cell lost the cat (cleared or painted over)
-// names nothing.
-std::uint8_t KindBeneathCat(const TMazeRecord& maze, const LessonWorld& lesson, int x, int y);
-// The same, and the record forgotten when it named (x, y): what the cell
-// holds once the cat leaves it.
-std::uint8_t TakeKindBeneathCat(const TMazeRecord& maze, LessonWorld& lesson, int x, int y);
-// Moves the code of (x, y) to (tx, ty), both cells of the grid, leaving
-// (x, y) what the code stood on: the cat leaves the lesson cell beneath it as
-// it was and keeps the kind of the lesson cell it enters beneath it; any
-// other code leaves the cell empty. Returns what (x, y) holds now.
-std::uint8_t MoveCode(TMazeRecord& maze, LessonWorld& lesson, int x, int y, int tx, int ty);
-// Whether the world is the plain one: no lesson cells (under the cat
+// Whether the world is the plain one: no lesson cells (under a cat
 // neither), no wind, no slip, all five moves, no changes of the board.
 bool IsPlainWorld(const TMazeRecord& maze, const LessonWorld& lesson);
 // The sentence that says what a .mzr file of this maze would lose; empty

@@ -27,13 +27,10 @@ void ForEachLessonField(L& a, L& b, F&& field)
     field(3, a.holeReward, b.holeReward);
     field(4, a.rewardValue, b.rewardValue);
     field(5, a.lastRewardValue, b.lastRewardValue);
-    field(6, a.beneathCat.kind, b.beneathCat.kind);
-    field(7, a.beneathCat.x, b.beneathCat.x);
-    field(8, a.beneathCat.y, b.beneathCat.y);
-    field(9, a.moves, b.moves);
-    field(10, a.windNoise, b.windNoise);
-    field(11, a.changeCount, b.changeCount);
-    field(12, a.changes, b.changes);
+    field(6, a.moves, b.moves);
+    field(7, a.windNoise, b.windNoise);
+    field(8, a.changeCount, b.changeCount);
+    field(9, a.changes, b.changes);
 }
 
 // A lesson field's part number: after the world's own parts.

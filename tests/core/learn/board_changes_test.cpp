@@ -24,13 +24,17 @@ std::unique_ptr<World> Walled(std::int64_t after)
 {
     auto world = std::make_unique<World>();
     LoadAscii(*world, {"C.M", "..."});
-    auto wall = std::make_unique<World>();
-    LoadAscii(*wall, {"C#M", "..."});
+    const char* const rows[] = {"C#M", "..."};
     BoardChange& change = world->Lesson.changes[0];
     change.afterSteps = after;
     for (int x = 1; x <= 3; ++x)
-        for (int y = 1; y <= 2; ++y)
-            change.cells[std::size_t(x)][std::size_t(y)] = wall->Maze.Cells[x][y];
+        for (int y = 1; y <= 2; ++y) {
+            const char c = rows[y - 1][x - 1];
+            change.cells[std::size_t(x)][std::size_t(y)] = c == '#'   ? cellWall
+                                                           : c == 'M' ? cellMouse
+                                                           : c == 'C' ? cellCat
+                                                                      : cellEmpty;
+        }
     world->Lesson.changeCount = 1;
     return world;
 }
