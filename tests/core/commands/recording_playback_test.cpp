@@ -212,6 +212,19 @@ TEST(RecordingPlayback, AnEditOfTheBoardEndsWhatCanBePlayed)
     EXPECT_EQ(p.world->Tables.CatTable[kSecond][actRight], 0.0);
 }
 
+// Moving a robot is an edit of the board as a wall is.
+TEST(RecordingPlayback, AMovedRobotEndsWhatCanBePlayed)
+{
+    Played p;
+    p.playback.Step();
+    EXPECT_FALSE(p.playback.MazeReplaced());
+    const std::optional<CellPosition> mouse = FindRobot(*p.world, Robot::Mouse);
+    ASSERT_TRUE(mouse);
+    p.world->RobotCells.On[std::size_t(mouse->x)][std::size_t(mouse->y)] = Robot::None;
+    EXPECT_TRUE(p.playback.MazeReplaced());
+    EXPECT_EQ(p.playback.Run(10), 0);
+}
+
 TEST(RecordingPlayback, ARefusedRecordingChangesNothing)
 {
     const std::filesystem::path folder = ScratchFolderForThisTest();
