@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <unordered_map>
@@ -76,7 +77,10 @@ private:
 
 class BoardAccessible : public QAccessibleWidget {
 public:
-    explicit BoardAccessible(QWidget* board) : QAccessibleWidget(board, QAccessible::Table, "Board") {}
+    explicit BoardAccessible(QWidget* board)
+        : QAccessibleWidget(board, QAccessible::Table, QCoreApplication::translate("BoardKeyboard", "Board"))
+    {
+    }
     ~BoardAccessible() override
     {
         for (const auto& [index, id] : cells_)
@@ -132,7 +136,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return QStringLiteral("Board");
+            return QCoreApplication::translate("BoardKeyboard", "Board");
         if (t == QAccessible::Description) {
             if (const BoardKeyboard* keys = KeyboardOf(widget())) {
                 const QPoint at = keys->Cursor();

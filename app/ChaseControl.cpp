@@ -56,10 +56,12 @@ void ChaseControl::ResetPositions()
     CommandContext& c = context_;
     c.Guard([&] {
         if (!start_)
-            throw ERefused("Reset positions puts the mouse and the cat back where they stood when Start was "
-                           "pressed: start a chase first (Simulate/Start)");
+            throw ERefused(QT_TRANSLATE_NOOP(
+                "Core", "Reset positions puts the mouse and the cat back where they stood when Start was "
+                        "pressed: start a chase first (Simulate/Start)"));
         ::PutRobotsBack(c.world(), *start_, c.canvas());
-        c.ui().SetStatusText("The mouse and the cat are back where they stood when Start was pressed");
+        c.ui().SetStatusText(
+            QT_TRANSLATE_NOOP("Core", "The mouse and the cat are back where they stood when Start was pressed"));
     });
 }
 

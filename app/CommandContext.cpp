@@ -1,5 +1,7 @@
 #include "app/CommandContext.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 
 #include "app/BoardView.h"
@@ -30,7 +32,7 @@ void CommandContext::Guard(const std::function<void()>& command)
     } catch (const std::exception& e) {
         show(e.what());
     } catch (...) {
-        show("Unknown error");
+        show(QT_TRANSLATE_NOOP("Core", "Unknown error"));
     }
     ShowBoardChanges();
 }

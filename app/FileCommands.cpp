@@ -58,8 +58,9 @@ std::optional<Recording> FileCommands::OpenRecording(std::string& chosen)
     CommandContext& c = context_;
     std::optional<std::string> name;
     c.Guard([&] {
-        name =
-            c.ui().ChooseFileToRead("Open recording", "Mazora recording (" + EndingPatterns(RecordingFileEnding) + ")");
+        name = c.ui().ChooseFileToRead(
+            QT_TRANSLATE_NOOP("Core", "Open recording"),
+            tr("Mazora recording (%1)").arg(QString::fromStdString(EndingPatterns(RecordingFileEnding))).toStdString());
     });
     if (!name)
         return std::nullopt;

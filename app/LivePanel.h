@@ -29,6 +29,8 @@ public:
     QLabel* updateText() const { return update_; }
     // The Update box below the buttons instead of beside them, for a narrow
     // side panel (the presentation layout).
+    // The speed the slider's 'position' sets, as the panel shows it.
+    static QString SpeedText(int position);
     void SetStacked(bool stacked);
 
 protected:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/Translations.h"
 #include "learn/TableGrid.h"
 
 TableGridModel::TableGridModel(TableGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {}
@@ -57,7 +58,7 @@ QVariant TableGridModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation == Qt::Horizontal) {
         if (section >= columnCount())
             return {};
-        return QString::fromStdString(grid_.Cell(section + 1, 0));
+        return TranslatedCoreText(grid_.Cell(section + 1, 0).c_str());
     }
     if (section >= rowCount())
         return {};

@@ -48,7 +48,7 @@ constexpr std::int64_t kStepsPerChunk = 4096;
 TablesAndTraining::TablesAndTraining(CommandContext& context, OptionsPanel& options, QWidget* window)
     : QObject(window), context_(context), options_(options), window_(window)
 {
-    dock_ = new QDockWidget("Q table", window);
+    dock_ = new QDockWidget(tr("Q table"), window);
     dock_->setObjectName("TableDock");
     view_ = new TableGridView(dock_);
     view_->setObjectName("sg");

@@ -27,41 +27,41 @@ WorldPage::WorldPage(const World& world, QWidget* parent) : QWidget(parent), wor
     form_ = new QFormLayout;
     form_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     column->addLayout(form_);
-    slip_ = AddField("Slip probability", "SlipEdit",
-                     "With this chance a move goes to one of the two directions at right angles (0 to 1; the "
-                     "frozen lake's is 0.6667)");
-    cliff_ = AddField("Cliff reward", "CliffRewardEdit", "Reward for stepping into a cliff");
-    hole_ = AddField("Hole reward", "HoleRewardEdit", "Reward for falling into a hole");
+    slip_ = AddField(tr("Slip probability"), "SlipEdit",
+                     tr("With this chance a move goes to one of the two directions at right angles (0 to 1; the "
+                        "frozen lake's is 0.6667)"));
+    cliff_ = AddField(tr("Cliff reward"), "CliffRewardEdit", tr("Reward for stepping into a cliff"));
+    hole_ = AddField(tr("Hole reward"), "HoleRewardEdit", tr("Reward for falling into a hole"));
     moves_ = new QComboBox(this);
     moves_->setObjectName("MovesBox");
-    moves_->addItem("4: Down, Left, Up, Right", FourMoves);
-    moves_->addItem("5: those and Stop", FiveMoves);
-    moves_->setToolTip("The cat's actions: without Stop it is never tried, chosen or valued (a .mzr file keeps "
-                       "all five)");
-    form_->addRow("Moves", moves_);
+    moves_->addItem(tr("4: Down, Left, Up, Right"), FourMoves);
+    moves_->addItem(tr("5: those and Stop"), FiveMoves);
+    moves_->setToolTip(tr("The cat's actions: without Stop it is never tried, chosen or valued (a .mzr file keeps "
+                          "all five)"));
+    form_->addRow(tr("Moves"), moves_);
     connect(moves_, &QComboBox::currentIndexChanged, this, &WorldPage::FieldEdited);
 
     // The wind takes the page's whole width: a 70-column board has 70 digits.
-    column->addWidget(new QLabel("Wind of each column, left to right (0, 1 or 2):", this));
+    column->addWidget(new QLabel(tr("Wind of each column, left to right (0, 1 or 2):"), this));
     wind_ = new QLineEdit(this);
     wind_->setObjectName("WindEdit");
     wind_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    wind_->setToolTip("One digit per column: after a move the cat is pushed up that many cells by the wind of the "
-                      "column it moved from. A digit typed replaces the one after the cursor.");
+    wind_->setToolTip(tr("One digit per column: after a move the cat is pushed up that many cells by the wind of the "
+                         "column it moved from. A digit typed replaces the one after the cursor."));
     wind_->installEventFilter(this);
     // One digit per column with a blank between each, and no more.
     wind_->setMaxLength(2 * MaxGridIndex);
     column->addWidget(wind_);
-    windNoise_ = new QCheckBox("Stochastic wind", this);
+    windNoise_ = new QCheckBox(tr("Stochastic wind"), this);
     windNoise_->setObjectName("WindNoiseBox");
-    windNoise_->setToolTip("In a column with wind, each push is drawn: the column's wind minus 1, as it is, or "
-                           "plus 1, each with chance 1/3");
+    windNoise_->setToolTip(tr("In a column with wind, each push is drawn: the column's wind minus 1, as it is, or "
+                              "plus 1, each with chance 1/3"));
     column->addWidget(windNoise_);
     connect(windNoise_, &QCheckBox::toggled, this, &WorldPage::FieldEdited);
     // One column's wind on its own: on a wide board the column is typed by
     // its number rather than found in the text.
     auto* columnRow = new QHBoxLayout;
-    columnRow->addWidget(new QLabel("Column", this));
+    columnRow->addWidget(new QLabel(tr("Column"), this));
     columnBox_ = new QSpinBox(this);
     columnBox_->setObjectName("WindColumnBox");
     columnBox_->setKeyboardTracking(false);
@@ -161,11 +161,11 @@ void WorldPage::FieldEdited()
     LessonWorld edited = world_.Lesson;
     std::optional<std::string> wrong;
     try {
-        edited.slip = ReadReal(slip_, "slip probability");
+        edited.slip = ReadReal(slip_, QT_TRANSLATE_NOOP("FieldReading", "slip probability"));
         if (!(edited.slip >= 0 && edited.slip <= 1))
-            wrong = "The slip probability must be from 0 to 1, not " + slip_->text().trimmed().toStdString() + ".";
-        edited.cliffReward = ReadReal(cliff_, "cliff reward");
-        edited.holeReward = ReadReal(hole_, "hole reward");
+            wrong = tr("The slip probability must be from 0 to 1, not %1.").arg(slip_->text().trimmed()).toStdString();
+        edited.cliffReward = ReadReal(cliff_, QT_TRANSLATE_NOOP("FieldReading", "cliff reward"));
+        edited.holeReward = ReadReal(hole_, QT_TRANSLATE_NOOP("FieldReading", "hole reward"));
         edited.moves = moves_->currentData().toInt();
         edited.windNoise = windNoise_->isChecked();
     } catch (const FieldError& e) {
@@ -222,7 +222,7 @@ void WorldPage::ShowWindColumn()
     syncing_ = true;
     const int columns = shown_.columns;
     columnBox_->setRange(std::min(1, columns), columns);
-    windColumn_->setText(QString("of %1: wind").arg(columns));
+    windColumn_->setText(tr("of %1: wind").arg(columns));
     // The column of the digit after the cursor (the one a digit typed
     // replaces); at the end of the text, the last column.
     const QString text = wind_->text();

@@ -44,7 +44,7 @@ QStringList Captions(const QList<QAction*>& actions)
 {
     QStringList captions;
     for (const QAction* a : actions)
-        captions << a->text();
+        captions << MenuCaption(*a);
     return captions;
 }
 

@@ -26,7 +26,7 @@ QStringList Checked(FormFixture& f)
     QStringList checked;
     for (QAction* item : PlacingItems(f))
         if (item->isChecked())
-            checked << item->text();
+            checked << MenuCaption(*item);
     return checked;
 }
 
@@ -39,7 +39,7 @@ void ClickBuildItem(FormFixture& f, const QString& caption)
     QTRY_VERIFY(build->isVisible());
     QAction* item = nullptr;
     for (QAction* a : build->actions())
-        if (a->text() == caption)
+        if (MenuCaption(*a) == caption)
             item = a;
     QVERIFY(item);
     QTest::mouseClick(build, Qt::LeftButton, {}, build->actionGeometry(item).center());

@@ -150,7 +150,7 @@ void TestRandomMaze::itemStandsAfterClear()
     FormFixture f;
     QStringList captions;
     for (QAction* action : f.form->menu().buildMenu()->actions())
-        captions << action->text();
+        captions << MenuCaption(*action);
     QCOMPARE(captions, (QStringList{"Wall", "Robot1", "Robot2", "Cliff", "Hole", "Reward cell", "World", "Clear",
                                     "Random maze", "Help", "End"}));
 }

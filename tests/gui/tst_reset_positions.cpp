@@ -29,7 +29,7 @@ void ClickSimulateItem(FormFixture& f, const QString& caption)
     QTRY_VERIFY(simulate->isVisible());
     QAction* item = nullptr;
     for (QAction* a : simulate->actions())
-        if (a->text() == caption)
+        if (MenuCaption(*a) == caption)
             item = a;
     QVERIFY(item);
     QTest::mouseClick(simulate, Qt::LeftButton, {}, simulate->actionGeometry(item).center());

@@ -107,6 +107,10 @@ public:
     }
 };
 
+// A menu item's caption as the user reads and hears it: without the '&'
+// that marks its underlined letter ("&File" is "File", "&&" a plain '&').
+QString MenuCaption(const QAction& action);
+
 // Runs 'click', a click that may start a Q-Learn run of 'form' (which goes
 // on in slices on the event loop), and when it started one, runs the event
 // loop until the run has ended, as the user waits for it: timers set before
