@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The live training panel, a dock below the board: "Train live", "Pause",
 // "Step", "Step episode", the speed slider with its text, the status line

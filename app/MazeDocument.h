@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's one document: the world the window works on, with the
 // command context every part hands the core, the undo history and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed texts the core gives the window, listed for the translation
 // tools only (this file is not compiled): the window looks each up as it
 // shows it (TranslatedCoreText). Texts the core composes with numbers or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The placing mode on is said in the status bar with the robot's name and
 // shown by a checked Build item, from the menu's own click to Build/End.
 #include <QAction>

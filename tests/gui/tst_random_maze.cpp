@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build/Random maze through the window: the confirmation, the maze it leaves
 // on the board and on the screen, and the refusal before any maze exists.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Simulate/Reset positions puts both robots back where they stood when
 // Start was pressed, and the whole chase is one undo step.
 #include <QAction>

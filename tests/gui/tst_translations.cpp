@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's texts and its translations: every text a user reads in the
 // window (menus, captions, labels, buttons, choices, group boxes, tabs,
 // docks, tool windows, tooltips) is a source text of the translations, every message of

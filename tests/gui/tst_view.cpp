@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The View menu through the window: the policy over the board (pixels read
 // from the board image against the core drawing), the learning curve window
 // after real Q-Learn runs, and the menus' keyboard shortcuts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window under test: a World, a scripted user and a scripted random
 // source (non-strict: unscripted draws come from a fixed generator), and a
