@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A world whose board changes during a run: the change comes exactly after
 // its steps, the run goes on over the new board, and a lesson file keeps it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A world of four moves: Stop is never tried, chosen or valued. Every
 // learner trains with a Stop weight above any a move can earn, which any
 // choice, max or expectation that read it would show; Plan's values of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stochastic wind: a column's push one cell less, the same or one more, each
 // a third, in the step function's draws, its outcomes and Plan's values.
 #include <gtest/gtest.h>
