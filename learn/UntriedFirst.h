@@ -75,10 +75,8 @@ private:
     // Of the world's first 'moves' actions (Stop is none in a world without it).
     static bool HasUntried(std::int32_t s, const LearnedModel& model, int moves)
     {
-        for (int a = 0; a < moves; ++a)
-            if (!model.Tried(s * ActionCount + a))
-                return true;
-        return false;
+        const unsigned wanted = (1u << moves) - 1;
+        return (model.TriedOf(s) & wanted) != wanted;
     }
 
     // Of the untried actions of s, the one of largest weight; equals by a
@@ -87,10 +85,11 @@ private:
     template <class Random>
     static std::uint8_t UntriedOf(std::int32_t s, const LearnedModel& model, const double* w, int moves, Random& random)
     {
+        const unsigned tried = model.TriedOf(s);
         int ties = 0;
         double best = 0;
         for (int a = 0; a < moves; ++a) {
-            if (model.Tried(s * ActionCount + a))
+            if (tried & (1u << a))
                 continue;
             if (ties == 0 || w[a] > best) {
                 best = w[a];
@@ -101,7 +100,7 @@ private:
         }
         int pick = ties == 1 ? 0 : int(random.Random(ties));
         for (std::uint8_t a = 0; a < moves; ++a)
-            if (!model.Tried(s * ActionCount + a) && w[a] == best && pick-- == 0)
+            if (!(tried & (1u << a)) && w[a] == best && pick-- == 0)
                 return a;
         return actStop;
     }
@@ -128,9 +127,10 @@ private:
                 std::reverse(way_.begin(), way_.end());
                 return true;
             }
+            const unsigned tried = model.TriedOf(from);
             for (int a = 0; a < ActionCount; ++a) {
                 const std::int32_t pair = from * ActionCount + a;
-                if (!model.Tried(pair))
+                if (!(tried & (1u << a)))
                     continue;
                 const std::int32_t n = model.NextOf(pair);
                 if (n == from || c.Ends(n) || reachedAt_[std::size_t(n)] == stamp_)
