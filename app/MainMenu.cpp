@@ -29,6 +29,7 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     file_ = AddMenu(bar, "File", "File1");
     new_ = AddItem(file_, "New", "New1");
     open_ = AddItem(file_, "Open", "Open1");
+    openRecording_ = AddItem(file_, "Open recording...", "OpenRecording1");
     recent_ = file_->addMenu("Open Recent");
     recent_->setObjectName("OpenRecent1");
     examples_ = file_->addMenu("Examples");

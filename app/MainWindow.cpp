@@ -66,6 +66,7 @@
 #include "app/WorldPage.h"
 #include "commands/ChaseTimer.h"
 #include "commands/FileFormats.h"
+#include "commands/RecordingPlayback.h"
 #include "model/Errors.h"
 #include "model/ExampleMazes.h"
 #include "model/LessonWorld.h"
@@ -254,6 +255,7 @@ void MainWindow::Connect()
     // goes to the document ---
     connect(m.newAction(), &QAction::triggered, &d, &MazeDocument::NewMaze);
     connect(m.openAction(), &QAction::triggered, &d, &MazeDocument::Open);
+    connect(m.openRecordingAction(), &QAction::triggered, &d, &MazeDocument::OpenRecording);
     connect(m.saveAction(), &QAction::triggered, &d, &MazeDocument::Save);
     connect(m.saveAsAction(), &QAction::triggered, &d, &MazeDocument::SaveAs);
     connect(m.importAction(), &QAction::triggered, &d, &MazeDocument::Import);
@@ -397,7 +399,7 @@ void MainWindow::ShowChanged(MazeDocument::Changes what)
     if (what & Change::LiveEpisodes)
         learningCurve()->SetCurve(live_->Curve());
     // An edit of the board shows at once with the cat where it trains.
-    if ((what & Change::Gesture) && live_->live().Active())
+    if ((what & Change::Gesture) && live_->Current().Active())
         QTimer::singleShot(0, live_, &LiveTrainingControl::DrawFrame);
 }
 
@@ -443,10 +445,12 @@ void MainWindow::OpenDropped(const QList<QUrl>& urls)
     QString path;
     Guard([&] {
         if (urls.size() != 1 || !urls.front().isLocalFile())
-            throw ERefused("Drop one maze file (.mzr) or lesson file (.mzl) on the window to open it.");
+            throw ERefused(
+                "Drop one maze file (.mzr), lesson file (.mzl) or recording (.mzrun) on the window to open it.");
         const QString dropped = urls.front().toLocalFile();
-        // What File/Open opens: a maze file or a lesson file.
-        if (!IsDocumentName(QFile::encodeName(dropped).toStdString()))
+        // What File/Open opens, a maze file or a lesson file, or a recording to play.
+        const std::string name = QFile::encodeName(dropped).toStdString();
+        if (!IsDocumentName(name) && !IsRecordingName(name))
             throw ERefused("'" + QDir::toNativeSeparators(dropped).toStdString() +
                            "' is not a maze file (.mzr) or lesson file (.mzl): use File/Import... for other mazes.");
         path = dropped;

@@ -1,5 +1,7 @@
 #include "app/MazeDocument.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QUndoStack>
 
 #include <initializer_list>
@@ -16,6 +18,7 @@
 #include "app/WorldPage.h"
 #include "commands/BoardCommands.h"
 #include "commands/Placing.h"
+#include "commands/RecordingPlayback.h"
 #include "drawing/BoardDrawing.h"
 #include "drawing/Canvas.h"
 #include "learn/LearnerSettings.h"
@@ -102,7 +105,7 @@ void MazeDocument::Detach()
 
 MazeDocument::Mode MazeDocument::mode() const
 {
-    if (parts_.live && parts_.live->live().Active())
+    if (parts_.live && parts_.live->Current().Active())
         return Mode::TrainingLive;
     if (parts_.tables && parts_.tables->TrainingRunning())
         return Mode::Training;
@@ -251,8 +254,40 @@ void MazeDocument::Open()
 
 bool MazeDocument::OpenNamed(const std::string& name)
 {
+    if (IsRecordingName(name))
+        return OpenRecordingNamed(name);
     EnterMode(Mode::Idle);
     return parts_.files->OpenNamed(name);
+}
+
+void MazeDocument::OpenRecording()
+{
+    EnterMode(Mode::Idle);
+    std::string chosen;
+    std::optional<Recording> recording = parts_.files->OpenRecording(chosen);
+    PlayOpened(std::move(recording), chosen);
+}
+
+bool MazeDocument::OpenRecordingNamed(const std::string& name)
+{
+    EnterMode(Mode::Idle);
+    return PlayOpened(parts_.files->OpenRecordingNamed(name), name);
+}
+
+bool MazeDocument::PlayOpened(std::optional<Recording> recording, const std::string& name)
+{
+    if (!recording)
+        return false;
+    // The run plays on the board: a chase cannot go on beside it.
+    parts_.chase->Stop();
+    // Another world, no file's, named for the recording as an example is.
+    MazeOpened();
+    const QFileInfo file(QFile::decodeName(QByteArray::fromStdString(name)));
+    parts_.unsaved->SetUntitledName(file.completeBaseName() + " (recording)");
+    Changed(Change::FileName);
+    MazeReplaced();
+    parts_.live->PlayRecording(std::move(*recording), file.fileName().toStdString());
+    return true;
 }
 
 bool MazeDocument::OpenExample(const std::string& path, const std::string& title)
@@ -489,7 +524,7 @@ void MazeDocument::LiveStarting()
 
 void MazeDocument::LiveLearned()
 {
-    const bool recorded = history_->End("Live training");
+    const bool recorded = history_->End(parts_.live->LastBegunWasRecording() ? "Play recording" : "Live training");
     if (mode() == Mode::TrainingLive)
         history_->Begin();
     Changed(IfRecorded(recorded, Change::Tables) | Change::LiveLearned);

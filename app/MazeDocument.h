@@ -16,8 +16,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "learn/RunRecording.h"
 #include "model/EditSession.h"
 #include "model/LessonWorld.h"
 
@@ -130,6 +132,12 @@ public slots:
     // Open of a name already chosen (the command line, Open Recent,
     // Examples, a drop); true when it was opened.
     bool OpenNamed(const std::string& name);
+    // File/Open recording...; OpenRecordingNamed of a name already chosen (a
+    // .mzrun from the command line or a drop, through OpenNamed): the
+    // recording's world replaces the maze as an opened file does, and its
+    // run plays on the live training panel. True when it was opened.
+    void OpenRecording();
+    bool OpenRecordingNamed(const std::string& name);
     // An example opened as an untitled copy named 'title' + " (example)":
     // Save asks for a name, and the example file is never written.
     bool OpenExample(const std::string& path, const std::string& title);
@@ -177,6 +185,8 @@ private:
     void Changed(Changes what);
     void MazeOpened();
     void MazeReplaced();
+    // The recording read (or nothing, refused): it replaces the maze and plays.
+    bool PlayOpened(std::optional<Recording> recording, const std::string& name);
     void LiveLearned();
     void LiveStarting();
     // A Q-Learn run has ended: its undo step ends here.

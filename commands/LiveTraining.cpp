@@ -79,17 +79,6 @@ bool LiveTraining::Finished() const { return run_ && run_->Done(); }
 
 const Trainer* LiveTraining::trainer() const { return run_ ? &run_->trainer() : nullptr; }
 
-std::int64_t LiveTraining::Step() { return Run(1); }
-
-std::int64_t LiveTraining::Run(std::int64_t maxSteps) { return RunFor(RunBudget::Steps(maxSteps)); }
-
-std::int64_t LiveTraining::RunToEpisodeEnd(std::int64_t maxSteps)
-{
-    RunBudget budget = RunBudget::Steps(maxSteps);
-    budget.toEpisodeEnd = true;
-    return RunFor(budget);
-}
-
 std::int64_t LiveTraining::RunFor(const RunBudget& budget)
 {
     if (!run_ || Finished() || MazeReplaced())
@@ -122,6 +111,12 @@ int LiveTraining::Episode() const { return run_ ? run_->trainer().Recorder()->Ep
 std::int64_t LiveTraining::StepsInEpisode() const { return run_ ? run_->trainer().Recorder()->StepsInEpisode() : 0; }
 
 int LiveTraining::EpisodesDone() const { return run_ ? run_->Progress().episodesDone : 0; }
+
+const std::vector<std::int64_t>& LiveTraining::EpisodeSteps() const
+{
+    static const std::vector<std::int64_t> none;
+    return run_ ? run_->trainer().EpisodeSteps() : none;
+}
 
 LiveMarks LiveTraining::Marks(bool explain) const
 {

@@ -125,10 +125,10 @@ void TestMainWindow::menuCaptionsAreInOrder_data()
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("captions");
     QTest::newRow("bar") << "" << QStringList{"File", "Edit", "Build", "Refresh Image", "Simulate", "View", "Help"};
-    QTest::newRow("File") << "File1"
-                          << QStringList{"New",        "Open", "Open Recent", "Examples",          "Save",
-                                         "Save As...", "",     "Import...",   "Export maze as...", "Export image...",
-                                         "",           "Exit"};
+    QTest::newRow("File")
+        << "File1"
+        << QStringList{"New", "Open",      "Open recording...", "Open Recent",     "Examples", "Save", "Save As...",
+                       "",    "Import...", "Export maze as...", "Export image...", "",         "Exit"};
     QTest::newRow("Edit") << "EditMenu" << QStringList{"Undo", "Redo"};
     QTest::newRow("Build") << "Build1" << QStringList{"Wall",  "Robot1", "Robot2",      "Cliff", "Hole", "Reward cell",
                                                       "World", "Clear",  "Random maze", "Help",  "End"};
