@@ -7,9 +7,11 @@
 #
 # Where the Python module is built (MAZORA_PIC_CORE), the layers are
 # position-independent code, so that the programs and the module link the
-# same libraries and the core is compiled once. -fno-semantic-interposition
-# lets the compiler inline and call directly within the core as it does in
-# code for a program: nothing outside replaces a core function.
+# same libraries and the core is compiled once. So that the code is what it
+# would be for a program alone, the compiler is told that no other module
+# replaces a core function (-fno-semantic-interposition) and none sees one
+# (hidden visibility: the addresses of the core's functions and objects are
+# known within the program or module, without a look-up in its offset table).
 #
 #   mazora_layer(<target> <folder> [DEPENDS <layer targets>...])
 function(mazora_layer target folder)
@@ -17,7 +19,8 @@ function(mazora_layer target folder)
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp ${PROJECT_SOURCE_DIR}/${folder}/*.h)
   add_library(${target} STATIC ${sources})
   if(MAZORA_PIC_CORE)
-    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON CXX_VISIBILITY_PRESET hidden
+                                               VISIBILITY_INLINES_HIDDEN ON)
     target_compile_options(${target} PRIVATE -fno-semantic-interposition)
   endif()
   mazora_layer_include(${target} PUBLIC ${folder})
