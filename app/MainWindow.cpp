@@ -72,6 +72,7 @@
 #include "model/LessonWorld.h"
 #include "model/MazeRecord.h"
 #include "model/RandomSource.h"
+#include "model/RecordCells.h"
 #include "model/World.h"
 
 namespace {
@@ -207,8 +208,8 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     connect(recent_, &RecentFiles::changed, startPage_, &StartPage::RefreshRecentFiles);
     placingMode_ = new PlacingModeView(document_->session(), *statusBar(),
                                        {{menu_->wallAction(), cellWall},
-                                        {menu_->mouseAction(), cellMouse},
-                                        {menu_->catAction(), cellCat},
+                                        {menu_->mouseAction(), CodeOfRobot(Robot::Mouse)},
+                                        {menu_->catAction(), CodeOfRobot(Robot::Cat)},
                                         {menu_->cliffAction(), cellCliff},
                                         {menu_->holeAction(), cellHole},
                                         {menu_->rewardCellAction(), cellReward}},

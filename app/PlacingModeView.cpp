@@ -7,6 +7,7 @@
 #include "model/EditSession.h"
 #include "model/LessonWorld.h"
 #include "model/MazeRecord.h"
+#include "model/RecordCells.h"
 
 PlacingModeView::PlacingModeView(const EditSession& session, QStatusBar& bar, std::vector<Item> items, QObject* parent)
     : QObject(parent), session_(session), label_(new QLabel), items_(std::move(items))
@@ -22,10 +23,11 @@ PlacingModeView::PlacingModeView(const EditSession& session, QStatusBar& bar, st
 
 QString PlacingModeView::Text(int paintCode)
 {
+    const Robot robot = paintCode == std::uint8_t(paintCode) ? RobotOfCode(std::uint8_t(paintCode)) : Robot::None;
+    if (robot != Robot::None)
+        return robot == Robot::Mouse ? "Placing the mouse (Robot1)" : "Placing the cat (Robot2)";
     switch (paintCode) {
     case cellWall: return "Placing walls (Wall)";
-    case cellMouse: return "Placing the mouse (Robot1)";
-    case cellCat: return "Placing the cat (Robot2)";
     case cellCliff: return "Placing cliffs (Cliff)";
     case cellHole: return "Placing holes (Hole)";
     case cellReward: return "Placing reward cells (Reward cell)";

@@ -15,7 +15,7 @@ struct World;
 struct ChaseStart {
     std::int32_t MouseX = 0, MouseY = 0;
     std::int32_t CatX = 0, CatY = 0;
-    std::uint8_t beneathCat = cellEmpty;
+    std::uint8_t catGround = cellEmpty; // the lesson cell beneath the cat, or empty
 };
 
 // The robots' places of 'world' right after Start located them.

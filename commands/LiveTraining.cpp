@@ -2,29 +2,31 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "commands/TableCommands.h"
 #include "learn/StepExplanation.h"
 #include "learn/Trainer.h"
 #include "model/Errors.h"
 #include "model/Grid.h"
+#include "model/RecordCells.h"
 #include "model/World.h"
 
 namespace {
 
 const StepReport kNoStep{};
 
-// Whether the board's cells of the live maze differ from the copy the run
-// trains on.
-bool MazeEdited(const TMazeRecord& a, const TMazeRecord& b)
+// Whether the board's cells of the live maze, robots included, differ from
+// the copy the run trains on.
+bool MazeEdited(const World& world, const TMazeRecord& trained)
 {
-    if (a.XSize != b.XSize || a.YSize != b.YSize)
+    const TMazeRecord& a = world.Maze;
+    if (a.XSize != trained.XSize || a.YSize != trained.YSize)
         return true;
     const int columns = ClampSide(a.XSize), rows = ClampSide(a.YSize);
     for (int x = 1; x <= columns; ++x)
-        if (std::memcmp(&a.Cells[x][1], &b.Cells[x][1], std::size_t(rows)) != 0)
-            return true;
+        for (int y = 1; y <= rows; ++y)
+            if (RecordCode(world, x, y) != trained.Cells[x][y])
+                return true;
     return false;
 }
 
@@ -94,7 +96,7 @@ bool LiveTraining::MazeReplaced() const
 
 bool LiveTraining::FollowEdits()
 {
-    if (!run_ || !MazeEdited(world_.Maze, run_->trainer().TrainedMaze()))
+    if (!run_ || !MazeEdited(world_, run_->trainer().TrainedMaze()))
         return false;
     return run_->FollowMaze();
 }

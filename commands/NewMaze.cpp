@@ -83,11 +83,13 @@ std::optional<NewAnswers> AskNewMaze(EditSession& session, UserInterface& ui, Ca
     }
 }
 
-void EmptyGrid(TMazeRecord& maze)
+void EmptyGrid(World& world)
 {
     for (int x = 1; x <= MaxGridIndex; ++x)
-        for (int y = 1; y <= MaxGridIndex; ++y)
-            maze.Cells[x][y] = cellEmpty;
+        for (int y = 1; y <= MaxGridIndex; ++y) {
+            world.Maze.Cells[x][y] = cellEmpty;
+            world.RobotCells.On[std::size_t(x)][std::size_t(y)] = Robot::None;
+        }
 }
 
 } // namespace
@@ -111,8 +113,7 @@ void NewMaze(World& world, EditSession& session, UserInterface& ui, RandomSource
     }
 
     TMazeRecord& maze = world.Maze;
-    EmptyGrid(maze);
-    world.Lesson.beneathCat = CellBeneathCat{};
+    EmptyGrid(world);
     maze.XSize = answers->width;
     maze.YSize = answers->height;
     maze.CellSize = static_cast<std::uint8_t>(answers->cellSize);
@@ -140,8 +141,7 @@ void ClearMaze(World& world, UserInterface& ui, Canvas& canvas)
     if (ui.Confirm("Are you sure what to erase mazora?")) {
         ui.Inform("Mazora is clear");
         // Everything goes, the border walls and both robots included.
-        EmptyGrid(world.Maze);
-        world.Lesson.beneathCat = CellBeneathCat{};
+        EmptyGrid(world);
     }
     DrawBoard(world, canvas);
 }

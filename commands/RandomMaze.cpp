@@ -12,7 +12,6 @@ void FillRandomMaze(World& world, UserInterface& ui, RandomSource& random, Canva
     }
     if (!ui.Confirm("Fill the board with a random maze?"))
         return;
-    GenerateMaze(world.Maze, random);
-    world.Lesson.beneathCat = CellBeneathCat{}; // the board is drawn anew
+    GenerateMaze(world, random);
     DrawBoard(world, canvas);
 }

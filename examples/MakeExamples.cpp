@@ -155,7 +155,7 @@ std::unique_ptr<TMazeRecord> RandomExample()
     maze->Cells[2][2] = cellCat;
     maze->Cells[kRandomWidth - 2][kRandomHeight - 2] = cellMouse;
     Xoshiro256 random(kRandomSeed);
-    GenerateMaze(*maze, random);
+    GenerateMazeRecord(*maze, random);
     return maze;
 }
 

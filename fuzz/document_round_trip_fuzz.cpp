@@ -20,6 +20,7 @@
 #include "model/Errors.h"
 #include "model/LessonWorld.h"
 #include "model/MazeFile.h"
+#include "model/RecordCells.h"
 #include "model/World.h"
 
 namespace {
@@ -65,10 +66,10 @@ void RequireSameBoard(const World& a, const World& b, bool asMazeFile)
     const int first = asMazeFile ? 0 : 1;
     for (int x = first; x < (asMazeFile ? GridSize : a.Maze.XSize + 1); ++x)
         for (int y = first; y < (asMazeFile ? GridSize : a.Maze.YSize + 1); ++y) {
-            const std::uint8_t code = a.Maze.Cells[x][y];
+            const std::uint8_t code = RecordCode(a, x, y);
             const bool onBoard = x >= 1 && x <= a.Maze.XSize && y >= 1 && y <= a.Maze.YSize;
             const bool emptied = asMazeFile && onBoard && IsLessonKind(code);
-            Require(b.Maze.Cells[x][y] == (emptied ? cellEmpty : code), "a cell changed");
+            Require(RecordCode(b, x, y) == (emptied ? cellEmpty : code), "a cell changed");
         }
     const int rows = TableRowsInUse(a);
     for (int s = 1; s <= rows; ++s) {

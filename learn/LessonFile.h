@@ -7,12 +7,14 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "learn/LearnerSettings.h"
 #include "model/FileSystem.h"
 #include "model/LessonWorld.h"
 #include "model/MazeRecord.h"
+#include "model/StateNumbering.h"
 
 struct World;
 
@@ -23,6 +25,8 @@ inline constexpr const char* LessonFileEnding = ".mzl";
 struct Lesson {
     std::unique_ptr<TMazeRecord> maze; // sizes, cells, cell size; the tables when given
     LessonWorld world;
+    // The reward cell under the board's cat, which the cells show as the cat.
+    std::optional<CellPosition> rewardUnderCat;
     LearnerSettings learner;
     bool tables = false; // the file held both tables
 };

@@ -6,11 +6,13 @@
 #include <cstdint>
 
 #include "model/MazeRecord.h"
+#include "model/RobotGrid.h"
 
 struct MoveReport {
     std::uint8_t Result = moveDone; // moveDone, moveBlocked or moveCaught
     bool OnGrid = false;            // the step's cell lies in the grid
-    std::uint8_t Code = cellEmpty;  // the code the step read there (cellEmpty off the grid)
+    std::uint8_t Code = cellEmpty;  // the record's code the step read there (cellEmpty off the grid)
+    Robot Mover = Robot::None;      // the robot that code is, if any
     // Code went from (FromX, FromY) to (ToX, ToY); (FromX, FromY) holds Left
     // now: cellEmpty, or the lesson cell the cat stood on.
     bool Moved = false;

@@ -20,4 +20,5 @@ void ForEachWorldPart(A& a, B& b, F&& part)
     part(9, a.MazeReady, b.MazeReady);
     part(10, a.Lesson, b.Lesson);
     part(11, a.LearnerSpec, b.LearnerSpec);
+    part(12, a.RobotCells, b.RobotCells);
 }

@@ -79,7 +79,7 @@ void TestCliOpenedMaze::storingWritesWhatSaveWrites()
             }
 
     StoreLiveTables(*tool);
-    WriteMazeFile(RealFileSystem(), Path("tool.mzr").toStdString(), tool->Maze);
+    WriteMazeFile(RealFileSystem(), Path("tool.mzr").toStdString(), *MazeRecordOf(*tool));
 
     ScriptedUi ui;
     ui.saveAnswers.push_back(Path("window.mzr").toStdString());

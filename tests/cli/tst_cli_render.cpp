@@ -202,7 +202,7 @@ void TestCliRender::policyColoursFollowTheTableWithTheBarBeside()
                 row[a] = 0.1;
             row[actRight] = 0.2 + 0.1 * x; // from 0.4 at x = 2 to 0.9 at x = 7
         }
-    WriteBytes(Path("corridor.mzr"), EncodeMaze(maze));
+    WriteBytes(Path("corridor.mzr"), EncodeMaze(*MazeRecordOf(*world)));
     const ToolRun run = Render({"corridor.mzr", "corridor.png", "--policy"});
     QCOMPARE(run.exitCode, 0);
     const QImage image = QImage(Path("corridor.png"), "PNG").convertToFormat(QImage::Format_RGB32);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "FormFixture.h"
+#include "RobotCells.h"
 #include "Sanitized.h"
 #include "app/BoardWidget.h"
 #include "model/World.h"
@@ -102,7 +103,7 @@ void TestBigBoard::everyPixelIsTheDrawingRules()
     f.Trigger("Robot1");
     f.Form().boardView().scrollArea()->ensureVisible(68 * kCs + 100, 48 * kCs + 100);
     f.ClickBoard(68 * kCs + 100, 48 * kCs + 100);
-    QCOMPARE(int(f.W().Maze.Cells[69][49]), int(cellMouse));
+    QCOMPARE(int(CodeAt(f.W(), 69, 49)), int(cellMouse));
     QVERIFY(f.AllPixels(SquareOfCell(69, 49, kCs).adjusted(1, 1, -1, -1), QColor(0, 128, 0)));
 }
 
@@ -125,7 +126,7 @@ void TestBigBoard::theScreenShowsTheImageAtEveryZoom()
     f.Trigger("Robot2");
     f.Form().boardView().scrollArea()->ensureVisible(68 * kCs + 3, 48 * kCs + 3);
     f.ClickBoard(68 * kCs + 3, 48 * kCs + 3);
-    QCOMPARE(int(f.W().Maze.Cells[69][49]), int(cellCat));
+    QCOMPARE(int(CodeAt(f.W(), 69, 49)), int(cellCat));
     f.Form().board()->SetZoom(zoom);
     QScrollArea* scroll = f.Form().boardView().scrollArea();
     scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());

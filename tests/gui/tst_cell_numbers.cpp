@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "FormFixture.h"
+#include "RobotCells.h"
 #include "app/BoardWidget.h"
 #include "model/StateNumbering.h"
 
@@ -87,7 +88,7 @@ void TestCellNumbers::eachCellShowsItsGridRow()
     int firstSize = 0;
     for (int y = 1; y <= ys; ++y)
         for (int x = 1; x <= xs; ++x) {
-            if (f.W().Maze.Cells[x][y] != cellEmpty)
+            if (CodeAt(f.W(), x, y) != cellEmpty)
                 continue;
             int size = 0;
             const std::optional<int> number = ReadNumber(f, x, y, xs * ys, size);

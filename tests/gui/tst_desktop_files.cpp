@@ -18,6 +18,7 @@
 #include "AsciiMaze.h"
 #include "FileBytes.h"
 #include "FormFixture.h"
+#include "RobotCells.h"
 #include "app/OptionsPanel.h"
 #include "app/RecentFiles.h"
 #include "model/MazeFile.h"
@@ -30,7 +31,7 @@ void WriteMaze(const QString& path, const std::vector<std::string>& rows)
 {
     auto w = std::make_unique<World>();
     LoadAscii(*w, rows);
-    WriteMazeFile(RealFileSystem(), QFile::encodeName(path).toStdString(), w->Maze);
+    WriteMazeFile(RealFileSystem(), QFile::encodeName(path).toStdString(), *MazeRecordOf(*w));
 }
 
 // Drops 'urls' on the window as a file manager does: enter, then drop.
@@ -126,7 +127,7 @@ void TestDesktopFiles::aDroppedLessonFileOpens()
     QVERIFY(Drop(f, {QUrl::fromLocalFile(PathOf("cliff.MZL"))}));
     QVERIFY2(f.ui.errors.empty(), f.ui.errors.empty() ? "" : f.ui.errors.front().c_str());
     QCOMPARE(f.W().Maze.XSize, 4);
-    QCOMPARE(f.W().Maze.Cells[2][2], cellCliff);
+    QCOMPARE(CodeAt(f.W(), 2, 2), cellCliff);
     QCOMPARE(f.S().MazeFileName, PathOf("cliff.MZL").toStdString());
     QCOMPARE(f.Form().windowTitle(), QString("cliff.MZL[*] - Mazora builder"));
 }

@@ -583,7 +583,7 @@ void TestLearner::compareDrawsEachLearnerAndWritesTheToolsCsv()
 
     QTemporaryDir folder;
     const QString maze = folder.filePath("winding.mzr");
-    WriteMazeFile(RealFileSystem(), maze.toStdString(), f.W().Maze);
+    WriteMazeFile(RealFileSystem(), maze.toStdString(), *MazeRecordOf(f.W()));
     QProcess tool;
     tool.start(MAZORA_COMPARE_TOOL, {maze, "--learner", "q:episodes=40", "--learner", "sweep:episodes=30,planning=5",
                                      "--seeds", "4", "--csv", folder.filePath("tool.csv")});

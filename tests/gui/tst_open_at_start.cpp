@@ -15,6 +15,7 @@
 #include "app/FileCommands.h"
 #include "app/RawArgument.h"
 #include "model/MazeCodec.h"
+#include "model/MazeFile.h"
 #include "model/World.h"
 
 namespace {
@@ -34,7 +35,7 @@ std::vector<std::uint8_t> MazeFileOf(const std::vector<std::string>& rows, std::
     for (int s = 1; s <= world->Maze.XSize * world->Maze.YSize; ++s)
         for (int a = 0; a < ActionCount; ++a)
             world->Maze.StoredCatTable[s][a] = s + a / 8.0;
-    return EncodeMaze(world->Maze);
+    return EncodeMaze(*MazeRecordOf(*world));
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "app/UndoHistory.h"
 #include "app/UnsavedChanges.h"
 #include "model/MazeCodec.h"
+#include "model/RecordCells.h"
 #include "model/World.h"
 
 namespace {
@@ -35,7 +36,7 @@ std::vector<std::string> SavedCells(const QString& path)
     const auto maze = DecodeMaze(raw);
     if (!maze)
         return {};
-    world->Maze = *maze;
+    TakeRecordCells(*world, *maze);
     return AsciiOf(*world);
 }
 

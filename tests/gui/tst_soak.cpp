@@ -25,6 +25,7 @@
 #include "commands/ChaseTimer.h"
 #include "model/World.h"
 
+#include "RobotCells.h"
 #include "Sanitized.h"
 
 namespace {
@@ -75,11 +76,11 @@ void TestSoak::theChaseRunsOnTheRealTimerWhileTheUserEdits()
     auto place = [&](QAction* mode, std::uint8_t code) {
         for (int attempt = 0; attempt < 200; ++attempt) {
             const int x = cell(2, kXs - 1), y = cell(2, kYs - 1);
-            if (f.W().Maze.Cells[x][y] != cellEmpty)
+            if (CodeAt(f.W(), x, y) != cellEmpty)
                 continue;
             f.Trigger(mode);
             f.ClickBoard(pixel(x), pixel(y));
-            QCOMPARE(f.W().Maze.Cells[x][y], code);
+            QCOMPARE(CodeAt(f.W(), x, y), code);
             break;
         }
         f.Trigger(f.Form().menu().wallAction());

@@ -21,6 +21,7 @@
 #include "app/RecentFiles.h"
 #include "app/StartPage.h"
 #include "model/MazeCodec.h"
+#include "model/RecordCells.h"
 #include "model/World.h"
 
 namespace {
@@ -136,7 +137,7 @@ void TestStartPage::theExamplePictureIsTheBoardsOwnDrawing()
     const QImage picture = ExamplePicture(path, 96);
     QCOMPARE(picture.size(), QSize(4 * 24 + 1, 2 * 24 + 1));
     auto world = std::make_unique<World>();
-    world->Maze = *maze;
+    TakeRecordCells(*world, *maze);
     world->Maze.CellSize = 24;
     world->BoardWidth = 96;
     world->BoardHeight = 48;

@@ -25,6 +25,7 @@
 #include "AsciiMaze.h"
 #include "FileBytes.h"
 #include "FormFixture.h"
+#include "RobotCells.h"
 #include "TableHelpers.h"
 #include "app/BoardWidget.h"
 #include "app/CompareLearnersWindow.h"
@@ -196,7 +197,7 @@ void TestTables::showFillsHeaderRowNumbersAndWeightsThenRefreshes()
     TablesFixture f;
     if (mouse)
         f.Click(f.Form().optionsPanel()->shownMouseRadio());
-    f.W().Maze.Cells[1][3] = cellEmpty; // the board still shows the wall
+    PutCode(f.W(), 1, 3, cellEmpty); // the board still shows the wall
     QCOMPARE(f.Pixel(10, 50), kBlack);
     f.Click(f.Form().optionsPanel()->showTableButton());
 
@@ -780,8 +781,8 @@ void TestTables::theTrainedCatHuntsRoundWallsDrawnAfterNew()
     form.menu().catAction()->trigger();
     h.ClickCell(catX, catY);
     form.menu().endAction()->trigger();
-    QCOMPARE(h.world->Maze.Cells[12][10], walls ? cellWall : cellEmpty);
-    QCOMPARE(h.world->Maze.Cells[catX][catY], cellCat);
+    QCOMPARE(CodeAt(*h.world, 12, 10), walls ? cellWall : cellEmpty);
+    QCOMPARE(CodeAt(*h.world, catX, catY), cellCat);
     const std::optional<int> shortest = ShortestPathLength(h.world->Maze, catX, catY, mouseX, mouseY);
     QVERIFY(shortest);
 

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "FormFixture.h"
+#include "RobotCells.h"
 #include "app/BoardWidget.h"
 #include "app/CompareLearnersWindow.h"
 #include "app/LearningCurve.h"
@@ -286,7 +287,7 @@ void TestView::policyShowsTheGreedyChoiceOnEveryEmptyCell()
     for (int x = 1; x <= m.XSize; ++x)
         for (int y = 1; y <= m.YSize; ++y) {
             const QRect square = SquareOfCell(x, y, cs);
-            switch (m.Cells[x][y]) {
+            switch (CodeAt(f.W(), x, y)) {
             case cellWall: QVERIFY(f.AllPixels(square, Qt::black)); break;
             case cellMouse: QVERIFY(f.AllPixels(square, QColor(0, 128, 0))); break;
             case cellCat: QVERIFY(f.AllPixels(square, QColor(0, 0, 255))); break;
@@ -402,7 +403,7 @@ void TestView::placingKeepsWorkingWithPolicyOn()
     Check(f, "Show policy", true);
     f.Trigger("Wall");
     f.ClickBoard(50, 50);
-    QCOMPARE(f.W().Maze.Cells[3][3], cellWall);
+    QCOMPARE(CodeAt(f.W(), 3, 3), cellWall);
     QCOMPARE(FirstDifference(f, true), QString());
 
     QTest::mousePress(f.form->board(), Qt::LeftButton, Qt::NoModifier, QPoint(70, 30));
@@ -412,7 +413,7 @@ void TestView::placingKeepsWorkingWithPolicyOn()
     QCOMPARE(FirstDifference(f, true), QString());
 
     f.ClickBoard(50, 50); // the wall goes again, the cell gets its mark back
-    QCOMPARE(f.W().Maze.Cells[3][3], cellEmpty);
+    QCOMPARE(CodeAt(f.W(), 3, 3), cellEmpty);
     QCOMPARE(FirstDifference(f, true), QString());
 }
 

@@ -47,7 +47,7 @@ Bytes OldFileImage()
     auto old = std::make_unique<EditedWorld>();
     LoadAscii(*old, {"####", "#MC#", "####"}, 31);
     old->Maze.StoredCatTable[3][1] = 0.625;
-    return EncodeMaze(old->Maze);
+    return EncodeMaze(*MazeRecordOf(*old));
 }
 
 // While it lives, a file may grow to 'bytes' and no further: the kernel
@@ -286,7 +286,7 @@ TEST_F(DiskFaultTest, SaveAfterAHalfWrittenOneWritesTheWholeRecord)
 
     SaveMaze(*w, *w, ui, canvas, disk);
 
-    EXPECT_EQ(ReadBytes(target), EncodeMaze(w->Maze));
+    EXPECT_EQ(ReadBytes(target), EncodeMaze(*MazeRecordOf(*w)));
     EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"maze.mzr"});
     EXPECT_EQ(w->MazeFileName, target.string());
 }
@@ -388,7 +388,7 @@ TEST_F(DiskFaultTest, OpenOfAFileRemovedWhileItIsOpenReadsItWhole)
 
     OpenMaze(*w, *w, ui, canvas, files);
 
-    EXPECT_EQ(EncodeMaze(w->Maze), OldFileImage());
+    EXPECT_EQ(EncodeMaze(*MazeRecordOf(*w)), OldFileImage());
     EXPECT_EQ(w->Maze.XSize, 4);
     EXPECT_EQ(w->MazeFileName, chosen.string());
     EXPECT_TRUE(FolderNames(folder).empty());

@@ -373,7 +373,7 @@ TEST_P(OpenOfNoFile, IsRefusedWithoutWaiting)
     const ChildRun run = InChild([&] {
         auto world = std::make_unique<EditedWorld>();
         LoadAscii(*world, kBoard);
-        const TMazeRecord before = world->Maze;
+        const auto before = MazeRecordOf(*world);
         ScriptedUi ui;
         ui.openAnswers.push_back(file.string());
         RecordingCanvas canvas;
@@ -382,7 +382,7 @@ TEST_P(OpenOfNoFile, IsRefusedWithoutWaiting)
             OpenMaze(*world, *world, ui, canvas, files);
             return std::string("opened");
         } catch (const MazoraError& e) {
-            const bool same = SameBytes(before, world->Maze) && canvas.calls.empty();
+            const bool same = SameBytes(*before, *MazeRecordOf(*world)) && canvas.calls.empty();
             return std::string(e.what()) + (same ? "" : " (and the world changed)");
         }
     });
@@ -411,7 +411,7 @@ TEST(FileSafety, OpenReadsANameThatIsNotUtf8)
     LoadAscii(*saved, kBoard, 23);
     PosixFileSystem files;
     const std::string name = (folder / "\xff\xfe-latin1.mzr").string();
-    WriteMazeFile(files, name, saved->Maze);
+    WriteMazeFile(files, name, *MazeRecordOf(*saved));
 
     auto world = std::make_unique<EditedWorld>();
     ScriptedUi ui;

@@ -16,6 +16,7 @@
 #include "EditedWorld.h"
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
+#include "RobotCells.h"
 #include "ScratchFolder.h"
 #include "ScriptedUi.h"
 #include "commands/FileCommands.h"
@@ -260,7 +261,7 @@ TEST(LessonFile, SavingLessonCellsAsMzrSaysWhatIsLostAndWritesNothingUnlessTheUs
     const std::unique_ptr<TMazeRecord> saved = ReadMazeFile(files, path.string());
     EXPECT_EQ(saved->Cells[3][2], cellEmpty);
     EXPECT_EQ(saved->Cells[2][3], cellEmpty);
-    EXPECT_EQ(world->Maze.Cells[3][2], cellCliff); // the live world keeps them
+    EXPECT_EQ(CodeAt(*world, 3, 2), cellCliff); // the live world keeps them
 }
 
 TEST(LessonFile, APlainMzrOpensAndSavesByteForByteWithoutAQuestion)

@@ -10,6 +10,7 @@
 #include "CaseNames.h"
 #include "EditedWorld.h"
 #include "RecordingCanvas.h"
+#include "RobotCells.h"
 #include "ScriptedUi.h"
 #include "commands/Placing.h"
 #include "model/Errors.h"
@@ -39,11 +40,11 @@ TEST_P(LessonPlacingTest, AClickPlacesTheKindAndASecondClearsIt)
     StartPlacing(*world, *world, ui, canvas, c.kind);
     ASSERT_TRUE(world->PlacingActive);
     ClickBoard(*world, *world, ui, canvas, 30, 10); // cell (2, 1)
-    EXPECT_EQ(world->Maze.Cells[2][1], c.code);
+    EXPECT_EQ(CodeAt(*world, 2, 1), c.code);
     ClickBoard(*world, *world, ui, canvas, 30, 10);
-    EXPECT_EQ(world->Maze.Cells[2][1], cellEmpty);
+    EXPECT_EQ(CodeAt(*world, 2, 1), cellEmpty);
     ClickBoard(*world, *world, ui, canvas, 10, 10); // the cat's cell stays the cat's
-    EXPECT_EQ(world->Maze.Cells[1][1], cellCat);
+    EXPECT_EQ(CodeAt(*world, 1, 1), cellCat);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LessonPlacingTest,

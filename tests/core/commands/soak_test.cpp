@@ -29,6 +29,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "AsciiMaze.h"
 #include "EditedWorld.h"
 #include "RecordingCanvas.h"
+#include "RobotCells.h"
 #include "commands/BoardCommands.h"
 #include "commands/Chase.h"
 #include "commands/ChaseTimer.h"
@@ -107,7 +108,7 @@ protected:
     {
         for (int attempt = 0; attempt < 200; ++attempt) {
             const int x = Cell(1, kXs), y = Cell(1, kYs);
-            if (w->Maze.Cells[x][y] != cellEmpty)
+            if (CodeAt(*w, x, y) != cellEmpty)
                 continue;
             if (code == cellMouse)
                 StartPlacing(*w, *w, ui, image.canvas(), PaintKind::Mouse);

@@ -9,6 +9,7 @@
 
 #include "AsciiMaze.h"
 #include "CaseNames.h"
+#include "RobotCells.h"
 #include "learn/GameBoard.h"
 #include "learn/GameSolution.h"
 #include "learn/GameTraining.h"
@@ -149,9 +150,9 @@ std::unique_ptr<World> PerfectMaze(int side, std::uint64_t seed)
     Xoshiro256 random(seed);
     // A maze without loops from the model's generator, the cat and the mouse in opposite corners.
     LoadAscii(*world, rows);
-    GenerateMaze(world->Maze, random);
-    world->Maze.Cells[2][2] = cellCat;
-    world->Maze.Cells[side - 1][side - 1] = cellMouse;
+    GenerateMaze(*world, random);
+    PutCode(*world, 2, 2, cellCat);
+    PutCode(*world, side - 1, side - 1, cellMouse);
     LocateRobots(*world);
     return world;
 }

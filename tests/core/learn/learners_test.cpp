@@ -333,7 +333,7 @@ std::unique_ptr<World> MakeMaze(const GeneratedMaze& m)
     auto world = std::make_unique<World>();
     LoadAscii(*world, BorderedBoard(m.xs, m.ys, 2, 2, m.xs - 1, m.ys - 1));
     Xoshiro256 random(m.seed);
-    GenerateMaze(world->Maze, random, m.loopPercent);
+    GenerateMaze(*world, random, m.loopPercent);
     LocateRobots(*world);
     Xoshiro256 tables(m.seed + 1);
     for (int s = 0; s < TableRowCount; ++s)

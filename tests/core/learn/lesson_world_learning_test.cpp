@@ -13,6 +13,7 @@
 
 #include "AsciiMaze.h"
 #include "CaseNames.h"
+#include "RobotCells.h"
 #include "learn/LearnerSettings.h"
 #include "learn/Trainer.h"
 #include "model/ActionRules.h"
@@ -191,7 +192,7 @@ TEST(UntilLearnedInALessonWorld, EndsWhenTheGreedyPolicyIsPlansOptimalOne)
     ASSERT_FALSE(planner.Begin());
     // Every cell that is not a hole is reachable here.
     for (int s = 1; s <= 16; ++s) {
-        if (planned->Maze.Cells[(s - 1) % 4 + 1][(s - 1) / 4 + 1] == cellHole || s == 16)
+        if (CodeAt(*planned, (s - 1) % 4 + 1, (s - 1) / 4 + 1) == cellHole || s == 16)
             continue;
         const double* best = planned->Tables.CatTable[s];
         const int greedy = GreedyAction(world->Tables.CatTable[s]);

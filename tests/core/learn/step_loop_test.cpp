@@ -13,6 +13,7 @@
 #include "AsciiMaze.h"
 #include "CaseNames.h"
 #include "FileBytes.h"
+#include "RobotCells.h"
 #include "TableHelpers.h"
 #include "learn/LearnerSettings.h"
 #include "learn/Trainer.h"
@@ -62,7 +63,7 @@ RunResult RunOnce(const LoopCase& c, bool forwarded, bool record, std::int64_t s
     if (c.windColumn != 0)
         out.world->Lesson.wind[std::size_t(c.windColumn)] = 1;
     if (c.cliffX != 0) {
-        out.world->Maze.Cells[c.cliffX][4] = cellCliff;
+        PutCode(*out.world, c.cliffX, 4, cellCliff);
     }
     LearnerSettings settings = DefaultSettings(c.kind);
     settings.episodes = 40;

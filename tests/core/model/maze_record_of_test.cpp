@@ -60,7 +60,7 @@ TEST(MazeRecordOf, WithoutLessonCellsEmptiesOnlyTheLessonCells)
     expected->Cells[3][3] = cellEmpty;
     expected->Cells[4][2] = cellEmpty;
     EXPECT_TRUE(SameBytes(*plain, *expected));
-    EXPECT_TRUE(SameBytes(world->Maze, *record)) << "the world keeps its lesson cells";
+    EXPECT_TRUE(SameBytes(*MazeRecordOf(*world), *record)) << "the world keeps its lesson cells";
 }
 
 } // namespace
