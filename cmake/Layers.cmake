@@ -4,14 +4,13 @@
 # after the folder, to that folder. The project's root is on no include path,
 # so `#include "commands/Chase.h"` from model/ fails to compile.
 #
-#
 # Where the Python module is built (MAZORA_PIC_CORE), the layers are
 # position-independent code, so that the programs and the module link the
 # same libraries and the core is compiled once. So that the code is what it
 # would be for a program alone, the compiler is told that no other module
-# replaces a core function (-fno-semantic-interposition) and none sees one
-# (hidden visibility: the addresses of the core's functions and objects are
-# known within the program or module, without a look-up in its offset table).
+# replaces a core function (-fno-semantic-interposition) or sees one (hidden
+# visibility: the addresses of the core's functions and objects are known
+# within the program or the module, without a look-up in its offset table).
 #
 #   mazora_layer(<target> <folder> [DEPENDS <layer targets>...])
 function(mazora_layer target folder)
