@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/RecordingPlayback.h"
 
 #include <algorithm>
@@ -79,8 +80,8 @@ void RecordingPlayback::Begin(Recording recording, std::string title)
     recording_ = std::make_unique<Recording>(std::move(recording));
     title_ = std::move(title);
     maze_ = std::make_unique<TMazeRecord>(world_.Maze);
-    auto board = std::make_unique<World>();
-    board->Maze = world_.Maze;
+    robots_ = std::make_unique<RobotGrid>(world_.RobotCells);
+    auto board = std::make_unique<World>(world_);
     LocateRobots(*board);
     mouse_ = board->Robots.MouseX > 0
                  ? StateOf(board->Maze, std::uint8_t(board->Robots.MouseX), std::uint8_t(board->Robots.MouseY))
@@ -105,6 +106,7 @@ void RecordingPlayback::Stop()
     measure_.reset();
     board_.reset();
     maze_.reset();
+    robots_.reset();
     last_ = StepReport{};
     played_ = 0;
     inEpisode_ = 0;
@@ -163,7 +165,10 @@ std::int64_t RecordingPlayback::RunFor(const RunBudget& budget)
     return ran;
 }
 
-bool RecordingPlayback::MazeReplaced() const { return maze_ && CellsDiffer(world_.Maze, *maze_); }
+bool RecordingPlayback::MazeReplaced() const
+{
+    return maze_ && (CellsDiffer(world_.Maze, *maze_) || (robots_ && !(world_.RobotCells == *robots_)));
+}
 
 const StepReport& RecordingPlayback::LastStep() const { return recording_ ? last_ : kNoStep; }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A recorded training run (learn/RunRecording.h) played on the board as live
 // training shows its own: the recorded steps one after another, the cat on
@@ -19,6 +20,7 @@
 #include "learn/StepRecorder.h"
 #include "model/FileSystem.h"
 #include "model/RandomSource.h"
+#include "model/RobotGrid.h"
 
 class Trainer;
 struct EditSession;
@@ -74,6 +76,7 @@ private:
     std::unique_ptr<Recording> recording_;
     std::string title_;
     std::unique_ptr<TMazeRecord> maze_; // the recorded world's maze, as it was opened
+    std::unique_ptr<RobotGrid> robots_; // and its robots: moving one ends the playback as an edit does
     std::int32_t mouse_ = 0;            // the mouse's state there
     std::unique_ptr<StepRecorder> trail_;
     std::unique_ptr<World> board_; // the copy measure_ runs on

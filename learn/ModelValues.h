@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exact limit of full backups on a learned model of a world without
 // chance, computed at once: every tried pair's weight becomes r + gamma *
@@ -92,8 +93,11 @@ private:
         state_[std::size_t(s)] = Open;
         states_.push_back(s);
         value_[std::size_t(s)] = -HUGE_VAL;
+        const unsigned tried = model.TriedOf(s);
+        if (tried == LearnedModel::AllTried)
+            return;
         for (int a = 0; a < ActionCount; ++a)
-            if (!model.Tried(s * ActionCount + a))
+            if (!(tried & (1u << a)))
                 Offer(s, c.table[s][a]);
     }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A recorded run played on the board: each step puts its recorded changes
 // into the cat's table and moves the cat and its trail; episodes end where
 // the world or a reset ended them; an edit of the board ends the playback;
@@ -210,6 +211,19 @@ TEST(RecordingPlayback, AnEditOfTheBoardEndsWhatCanBePlayed)
     EXPECT_TRUE(p.playback.MazeReplaced());
     EXPECT_EQ(p.playback.Run(10), 0);
     EXPECT_EQ(p.world->Tables.CatTable[kSecond][actRight], 0.0);
+}
+
+// Moving a robot is an edit of the board as a wall is.
+TEST(RecordingPlayback, AMovedRobotEndsWhatCanBePlayed)
+{
+    Played p;
+    p.playback.Step();
+    EXPECT_FALSE(p.playback.MazeReplaced());
+    const std::optional<CellPosition> mouse = FindRobot(*p.world, Robot::Mouse);
+    ASSERT_TRUE(mouse);
+    p.world->RobotCells.On[std::size_t(mouse->x)][std::size_t(mouse->y)] = Robot::None;
+    EXPECT_TRUE(p.playback.MazeReplaced());
+    EXPECT_EQ(p.playback.Run(10), 0);
 }
 
 TEST(RecordingPlayback, ARefusedRecordingChangesNothing)
