@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/WorldPage.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -31,6 +33,14 @@ WorldPage::WorldPage(const World& world, QWidget* parent) : QWidget(parent), wor
                         "frozen lake's is 0.6667)"));
     cliff_ = AddField(tr("Cliff reward"), "CliffRewardEdit", tr("Reward for stepping into a cliff"));
     hole_ = AddField(tr("Hole reward"), "HoleRewardEdit", tr("Reward for falling into a hole"));
+    moves_ = new QComboBox(this);
+    moves_->setObjectName("MovesBox");
+    moves_->addItem(tr("4: Down, Left, Up, Right"), FourMoves);
+    moves_->addItem(tr("5: those and Stop"), FiveMoves);
+    moves_->setToolTip(tr("The cat's actions: without Stop it is never tried, chosen or valued (a .mzr file keeps "
+                          "all five)"));
+    form_->addRow(tr("Moves"), moves_);
+    connect(moves_, &QComboBox::currentIndexChanged, this, &WorldPage::FieldEdited);
 
     // The wind takes the page's whole width: a 70-column board has 70 digits.
     column->addWidget(new QLabel(tr("Wind of each column, left to right (0, 1 or 2):"), this));
@@ -43,6 +53,12 @@ WorldPage::WorldPage(const World& world, QWidget* parent) : QWidget(parent), wor
     // One digit per column with a blank between each, and no more.
     wind_->setMaxLength(2 * MaxGridIndex);
     column->addWidget(wind_);
+    windNoise_ = new QCheckBox(tr("Stochastic wind"), this);
+    windNoise_->setObjectName("WindNoiseBox");
+    windNoise_->setToolTip(tr("In a column with wind, each push is drawn: the column's wind minus 1, as it is, or "
+                              "plus 1, each with chance 1/3"));
+    column->addWidget(windNoise_);
+    connect(windNoise_, &QCheckBox::toggled, this, &WorldPage::FieldEdited);
     // One column's wind on its own: on a wide board the column is typed by
     // its number rather than found in the text.
     auto* columnRow = new QHBoxLayout;
@@ -99,6 +115,8 @@ WorldPage::Shown WorldPage::ShownOf() const
     s.slip = world_.Lesson.slip;
     s.cliff = world_.Lesson.cliffReward;
     s.hole = world_.Lesson.holeReward;
+    s.moves = MovesOf(world_.Lesson);
+    s.windNoise = world_.Lesson.windNoise;
     s.wind = WindDigits(world_.Lesson, s.columns);
     return s;
 }
@@ -119,13 +137,16 @@ void WorldPage::Show(const Shown& shown)
         edit->setText(NumberText(value));
         edit->setCursorPosition(0);
     }
+    moves_->setCurrentIndex(moves_->findData(shown.moves));
+    windNoise_->setChecked(shown.windNoise);
     // The cursor stays on its column, so the next column is a keystroke on.
     const int at = wind_->cursorPosition();
     wind_->setText(QString::fromStdString(shown.wind));
     wind_->setCursorPosition(std::min(at, int(wind_->text().size())));
     for (QWidget* field :
          {static_cast<QWidget*>(slip_), static_cast<QWidget*>(cliff_), static_cast<QWidget*>(hole_),
-          static_cast<QWidget*>(wind_), static_cast<QWidget*>(columnBox_), static_cast<QWidget*>(windBox_)})
+          static_cast<QWidget*>(moves_), static_cast<QWidget*>(windNoise_), static_cast<QWidget*>(wind_),
+          static_cast<QWidget*>(columnBox_), static_cast<QWidget*>(windBox_)})
         field->setEnabled(shown.ready);
     problem_->clear();
     ShowWindColumn();
@@ -146,6 +167,8 @@ void WorldPage::FieldEdited()
             wrong = tr("The slip probability must be from 0 to 1, not %1.").arg(slip_->text().trimmed()).toStdString();
         edited.cliffReward = ReadReal(cliff_, QT_TRANSLATE_NOOP("FieldReading", "cliff reward"));
         edited.holeReward = ReadReal(hole_, QT_TRANSLATE_NOOP("FieldReading", "hole reward"));
+        edited.moves = moves_->currentData().toInt();
+        edited.windNoise = windNoise_->isChecked();
     } catch (const FieldError& e) {
         wrong = e.text;
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "World" page: the lesson world's settings of the open maze (the slip
-// probability, the cliff's and the hole's rewards, the wind of each column
+// probability, the cliff's and the hole's rewards, the cat's moves, the wind of each column
 // as a text of one digit per column). The world itself holds them (they are
 // the maze's, saved in a lesson file); the page shows them and, when a field
 // is left or Return pressed, hands the edited set on (worldEdited) if every
@@ -16,6 +16,8 @@
 
 #include "model/LessonWorld.h"
 
+class QCheckBox;
+class QComboBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
@@ -32,6 +34,10 @@ public:
     QLineEdit* cliffEdit() const { return cliff_; }
     QLineEdit* holeEdit() const { return hole_; }
     QLineEdit* windEdit() const { return wind_; }
+    // The cat's moves: 4 (no Stop) or 5.
+    QComboBox* movesBox() const { return moves_; }
+    // Stochastic wind (-1, 0 or +1 on a column's wind, each a third).
+    QCheckBox* windNoiseBox() const { return windNoise_; }
     // One column's wind: the column (the one after the wind text's cursor,
     // which follows it) and its wind, applied when changed.
     QSpinBox* windColumnBox() const { return columnBox_; }
@@ -65,6 +71,8 @@ private:
         bool ready = false;
         int columns = 0;
         double slip = 0, cliff = 0, hole = 0;
+        int moves = FiveMoves;
+        bool windNoise = false;
         std::string wind;
         bool operator==(const Shown&) const = default;
     };
@@ -83,6 +91,8 @@ private:
     QLineEdit* cliff_ = nullptr;
     QLineEdit* hole_ = nullptr;
     QLineEdit* wind_ = nullptr;
+    QComboBox* moves_ = nullptr;
+    QCheckBox* windNoise_ = nullptr;
     QLabel* windColumn_ = nullptr;
     QSpinBox* columnBox_ = nullptr;
     QSpinBox* windBox_ = nullptr;

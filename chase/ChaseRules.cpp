@@ -40,7 +40,8 @@ std::uint8_t SmartCatAction(World& world, const ChaseOptions& options, RandomSou
         return world.Chase.CatDir;
     }
     const double* row = world.Tables.CatTable[s];
+    const int moves = MovesOf(world.Lesson);
     if (options.GreedCat)
-        return GreedyAction(row);
-    return WeightedAction(row, random.Random()).value_or(GreedyAction(row));
+        return GreedyAction(row, moves);
+    return WeightedAction(row, random.Random(), moves).value_or(GreedyAction(row, moves));
 }

@@ -201,8 +201,11 @@ void ChaseTick(World& world, const ChaseOptions& options, UserInterface& ui, Ran
     action = std::uint8_t(SlipDirection(action, lesson.slip, DrawStep(action, lesson.slip, random)));
     const int fromX = world.Robots.CatX, fromY = world.Robots.CatY;
     world.Chase.CatMoveResult = MoveCat(world, canvas, action);
-    if (action < actStop && world.Chase.CatMoveResult != moveCaught && InGrid(fromX, 1))
-        PushByTheWind(world, canvas, lesson.wind[std::size_t(fromX)]);
+    if (action < actStop && world.Chase.CatMoveResult != moveCaught && InGrid(fromX, 1)) {
+        // A stochastic wind's gust is drawn, as in training, after the move's own draws.
+        const int wind = lesson.wind[std::size_t(fromX)];
+        PushByTheWind(world, canvas, wind + (lesson.windNoise && wind > 0 ? GustOf(random.Random()) : 0));
+    }
     if (world.Chase.CatMoveResult != moveCaught)
         MeetTheCell(world, ui, timer, canvas, fromX, fromY);
 }

@@ -58,13 +58,14 @@ std::optional<std::string> PolicyCellReport(const World& world, int x, int y, ch
         return Position(x, y) + ": no table row";
     const double* row = world.Tables.CatTable[*s];
     std::string text = Position(x, y) + ", state " + std::to_string(*s);
-    for (int a = 0; a < ActionCount; ++a) {
+    // A world without Stop has no Stop weight to show.
+    for (int a = 0; a < MovesOf(world.Lesson); ++a) {
         text += '\n';
         text += ActionName(std::uint8_t(a));
         text += ' ';
         text += FloatToStr(row[a], separator);
     }
-    text += "\nGreedy choice: " + std::string(ActionName(GreedyAction(row)));
+    text += "\nGreedy choice: " + std::string(ActionName(GreedyAction(row, MovesOf(world.Lesson))));
     return text;
 }
 
@@ -77,6 +78,7 @@ std::optional<std::string> CellSpokenText(const World& world, int x, int y)
     if (world.Maze.Cells[x][y] == cellWall || !s) // no robot stands on a wall
         return text;
     text += ", state " + std::to_string(*s);
-    text += ", greedy choice " + std::string(ActionName(GreedyAction(world.Tables.CatTable[*s])));
+    text +=
+        ", greedy choice " + std::string(ActionName(GreedyAction(world.Tables.CatTable[*s], MovesOf(world.Lesson))));
     return text;
 }

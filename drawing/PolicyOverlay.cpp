@@ -29,7 +29,8 @@ const double* RowOf(const World& world, int x, int y)
     return world.Tables.CatTable[s];
 }
 
-double BestWeight(const double* row) { return *std::max_element(row, row + ActionCount); }
+// Of the world's actions only: a world without Stop leaves its column out.
+double BestWeight(const World& world, const double* row) { return *std::max_element(row, row + MovesOf(world.Lesson)); }
 
 // A line through both end points (LineTo leaves out its end point).
 void Stroke(Canvas& canvas, int x1, int y1, int x2, int y2)
@@ -72,7 +73,7 @@ std::optional<WeightRange> BestWeightRange(const World& world)
             const double* row = RowOf(world, x, y);
             if (!row)
                 continue;
-            const double best = BestWeight(row);
+            const double best = BestWeight(world, row);
             if (!std::isfinite(best))
                 continue;
             if (!range)
@@ -119,14 +120,14 @@ void DrawPolicyCell(const BoardLook& look, Canvas& canvas, int x, int y, const s
     if (side < 1)
         return;
 
-    const TColor shade = range ? PolicyShade(BestWeight(row), *range) : clWhite;
+    const TColor shade = range ? PolicyShade(BestWeight(world, row), *range) : clWhite;
     canvas.Pen.Color = shade;
     canvas.Brush.Color = shade;
     canvas.Rectangle(left, top, left + side, top + side);
 
     if (cs < kSmallestMarkedCell)
         return;
-    const std::uint8_t action = GreedyAction(row);
+    const std::uint8_t action = GreedyAction(row, MovesOf(world.Lesson));
     const TColor mark = MarkColorOn(shade);
     canvas.Pen.Color = mark;
     canvas.Brush.Color = mark;
@@ -152,7 +153,7 @@ void PaintWindMarksOverPolicy(const BoardLook& look, Canvas& canvas, int x, cons
     TColor under = ShownColor(look, x, 1);
     if (look.Empty(x, 1))
         if (const double* row = RowOf(world, x, 1))
-            under = range ? PolicyShade(BestWeight(row), *range) : clWhite;
+            under = range ? PolicyShade(BestWeight(world, row), *range) : clWhite;
     PaintWindMarks(world, canvas, x, under);
 }
 

@@ -35,7 +35,7 @@ public:
         if (!c_.Ends(n)) {
             const double* row = mine + std::size_t(n) * ActionCount;
             int best = 0;
-            for (int i = 1; i < ActionCount; ++i)
+            for (int i = 1; i < c_.moves; ++i)
                 if (row[i] > row[best])
                     best = i;
             target = r + c_.gamma * other[std::size_t(n) * ActionCount + best];

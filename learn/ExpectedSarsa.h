@@ -24,7 +24,7 @@ public:
             double p[ActionCount] = {};
             c_.explorer.Chances(w, p);
             double expected = 0;
-            for (int i = 0; i < ActionCount; ++i)
+            for (int i = 0; i < c_.moves; ++i)
                 expected += p[i] * w[i];
             target = r + c_.gamma * expected;
         }

@@ -12,6 +12,7 @@
 #include "learn/LearnerSettings.h"
 #include "learn/SequenceDraws.h"
 #include "model/ActionRules.h"
+#include "model/LessonWorld.h"
 #include "model/MazeRecord.h"
 
 // Whether the row's five weights can be read as chances: none below zero and
@@ -81,23 +82,44 @@ template <class Random>
     return std::uint8_t(takesGreedy ? int(greedy) : other);
 }
 
-// The action of largest weight among all five, ties broken by a draw, so no
-// direction is preferred by its number (only one draw when there is a tie).
+// The action of largest weight among the first 'moves' (all five unless the
+// world has no Stop), ties broken by a draw, so no direction is preferred by
+// its number (only one draw when there is a tie).
 template <class Random>
-inline std::uint8_t GreedyAnyTie(const double* w, Random& random)
+inline std::uint8_t GreedyAnyTie(const double* w, Random& random, int moves = ActionCount)
 {
     double best = w[0];
-    for (int i = 1; i < ActionCount; ++i)
+    for (int i = 1; i < moves; ++i)
         if (w[i] > best)
             best = w[i];
     int ties = 0;
-    for (int i = 0; i < ActionCount; ++i)
+    for (int i = 0; i < moves; ++i)
         ties += w[i] == best;
     int pick = ties == 1 ? 0 : int(random.Random(ties));
-    for (std::uint8_t i = 0; i < ActionCount; ++i)
+    for (std::uint8_t i = 0; i < moves; ++i)
         if (w[i] == best && pick-- == 0)
             return i;
-    return actStop;
+    return std::uint8_t(moves - 1);
+}
+
+// The mixed rule of a world without Stop: the same halves over the four
+// moves alone (their greedy one, or one weighted by their four weights when
+// those are a distribution, else one of them evenly).
+template <class Random>
+inline std::uint8_t MixedMove(const double* w, Random& random)
+{
+    if (random.Random() < 0.5)
+        return GreedyAction(w, FourMoves);
+    const double sum = w[0] + w[1] + w[2] + w[3];
+    if (w[0] >= 0 && w[1] >= 0 && w[2] >= 0 && w[3] >= 0 && sum > 0) {
+        const double r = sum * random.Random();
+        double cumulative = 0;
+        for (std::uint8_t i = 0; i + 1 < FourMoves; ++i)
+            if (r <= (cumulative += w[i]))
+                return i;
+        return actRight;
+    }
+    return std::uint8_t(random.Random(4));
 }
 
 // The exploration a run uses, with its parameter. Untried needs the
@@ -107,6 +129,8 @@ struct Explorer {
     Exploration kind = Exploration::Mixed;
     double epsilon = 0.1;
     double temperature = 0.1;
+    // The actions to pick among: the first 'moves' (4 in a world without Stop).
+    int moves = ActionCount;
 
     // The mixed rule inlines into the learner's step and the others are a
     // call of their own: the common case costs no call. Called out of line,
@@ -114,7 +138,7 @@ struct Explorer {
     template <class Random>
     [[gnu::always_inline]] std::uint8_t Choose(const double* w, Random& random) const
     {
-        if (kind == Exploration::Mixed || kind == Exploration::Untried) [[likely]]
+        if ((kind == Exploration::Mixed || kind == Exploration::Untried) && moves == ActionCount) [[likely]]
             return MixedAction(w, random);
         return ChooseOther(w, random);
     }
@@ -128,20 +152,20 @@ private:
     {
         switch (kind) {
         case Exploration::Mixed:
-        case Exploration::Untried: return MixedAction(w, random);
+        case Exploration::Untried: return moves == ActionCount ? MixedAction(w, random) : MixedMove(w, random);
         case Exploration::Epsilon:
             if (random.Random() < epsilon)
-                return std::uint8_t(random.Random(ActionCount));
-            return GreedyAnyTie(w, random);
+                return std::uint8_t(random.Random(moves));
+            return GreedyAnyTie(w, random, moves);
         case Exploration::Softmax: {
             double p[ActionCount];
             Softmax(w, p);
             const double u = random.Random();
             double c = 0;
-            for (std::uint8_t i = 0; i + 1 < ActionCount; ++i)
+            for (std::uint8_t i = 0; i + 1 < moves; ++i)
                 if (u < (c += p[i]))
                     return i;
-            return actStop;
+            return std::uint8_t(moves - 1);
         }
         }
         return actStop;
@@ -152,15 +176,19 @@ private:
 
 inline void Explorer::Chances(const double* w, double* p) const
 {
+    for (int i = 0; i < ActionCount; ++i)
+        p[i] = 0;
     switch (kind) {
     case Exploration::Mixed:
     case Exploration::Untried: {
-        for (int i = 0; i < ActionCount; ++i)
-            p[i] = 0;
-        p[GreedyAction(w)] += 0.5;
-        if (IsDistribution(w)) {
+        p[GreedyAction(w, moves)] += 0.5;
+        if (moves == ActionCount && IsDistribution(w)) {
             const double sum = w[0] + w[1] + w[2] + w[3] + w[4];
             for (int i = 0; i < ActionCount; ++i)
+                p[i] += 0.5 * w[i] / sum;
+        } else if (const double sum = w[0] + w[1] + w[2] + w[3];
+                   moves < ActionCount && w[0] >= 0 && w[1] >= 0 && w[2] >= 0 && w[3] >= 0 && sum > 0) {
+            for (int i = 0; i < FourMoves; ++i)
                 p[i] += 0.5 * w[i] / sum;
         } else {
             for (int i = 0; i < 4; ++i)
@@ -170,27 +198,30 @@ inline void Explorer::Chances(const double* w, double* p) const
     }
     case Exploration::Epsilon: {
         double best = w[0];
-        for (int i = 1; i < ActionCount; ++i)
+        for (int i = 1; i < moves; ++i)
             best = w[i] > best ? w[i] : best;
         int ties = 0;
-        for (int i = 0; i < ActionCount; ++i)
+        for (int i = 0; i < moves; ++i)
             ties += w[i] == best;
-        for (int i = 0; i < ActionCount; ++i)
-            p[i] = epsilon / ActionCount + (w[i] == best ? (1 - epsilon) / ties : 0.0);
+        for (int i = 0; i < moves; ++i)
+            p[i] = epsilon / moves + (w[i] == best ? (1 - epsilon) / ties : 0.0);
         return;
     }
     case Exploration::Softmax: Softmax(w, p); return;
     }
 }
 
+// Over the first 'moves' actions; the others get 0.
 inline void Explorer::Softmax(const double* w, double* p) const
 {
     double best = w[0];
-    for (int i = 1; i < ActionCount; ++i)
+    for (int i = 1; i < moves; ++i)
         best = w[i] > best ? w[i] : best;
     double sum = 0;
-    for (int i = 0; i < ActionCount; ++i)
+    for (int i = 0; i < moves; ++i)
         sum += (p[i] = std::exp((w[i] - best) / temperature));
-    for (int i = 0; i < ActionCount; ++i)
+    for (int i = 0; i < moves; ++i)
         p[i] /= sum;
+    for (int i = moves; i < ActionCount; ++i)
+        p[i] = 0;
 }

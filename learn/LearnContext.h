@@ -24,6 +24,8 @@ struct LearnContext {
     // none or Plain(): the next table and Reward say all.
     const WorldRules* world = nullptr;
     int cells = 0;
+    // The actions of the world: the table's first 'moves' columns (4: no Stop).
+    int moves = ActionCount;
     double alpha = 0.1, gamma = 0.99;
     double goalReward = 1.0, bumpReward = -0.5, stepReward = 0.0;
     int planning = 0;
@@ -52,11 +54,12 @@ struct LearnContext {
     }
 };
 
-// The largest of a row's five weights, the first of equals.
-inline double BestWeight(const double* w)
+// The largest of a row's first 'moves' weights (all five unless the world
+// has no Stop), the first of equals.
+inline double BestWeight(const double* w, int moves = ActionCount)
 {
     double m = w[0];
-    for (int i = 1; i < ActionCount; ++i)
+    for (int i = 1; i < moves; ++i)
         if (w[i] > m)
             m = w[i];
     return m;

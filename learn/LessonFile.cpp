@@ -216,6 +216,66 @@ void ReadTable(const Fields& fields, const json& tables, const std::string& key,
     }
 }
 
+json ChangesJson(const LessonWorld& lesson, int xs, int ys)
+{
+    json changes = json::array();
+    for (int k = 0; k < lesson.changeCount && k < MaxBoardChanges; ++k) {
+        const BoardChange& change = lesson.changes[std::size_t(k)];
+        json board = json::array();
+        for (int y = 1; y <= ys; ++y) {
+            std::string row;
+            for (int x = 1; x <= xs; ++x)
+                row += GlyphOf(change.cells[std::size_t(x)][std::size_t(y)]);
+            board.push_back(row);
+        }
+        changes.push_back({{"afterSteps", change.afterSteps}, {"board", board}});
+    }
+    return changes;
+}
+
+void ReadChanges(const Fields& fields, const json& doc, int xs, int ys, LessonWorld& lesson)
+{
+    const json& changes = fields.Need(doc, "changes", json::value_t::array, "a list of board changes");
+    if (changes.size() > std::size_t(MaxBoardChanges))
+        fields.Fault("changes", "'changes' holds at most " + std::to_string(MaxBoardChanges) + " boards");
+    for (std::size_t k = 0; k < changes.size(); ++k) {
+        const json& change = changes[k];
+        const std::string which = "change " + std::to_string(k + 1);
+        if (!change.is_object() || !change.contains("afterSteps") || !change["afterSteps"].is_number_unsigned() ||
+            !change.contains("board") || !change["board"].is_array())
+            fields.Fault("changes", which + " must be {\"afterSteps\": steps, \"board\": [rows]}");
+        const std::uint64_t after = change["afterSteps"].get<std::uint64_t>();
+        const std::int64_t before = k == 0 ? 0 : lesson.changes[k - 1].afterSteps;
+        if (after < 1 || after > std::uint64_t(1) << 62 || std::int64_t(after) <= before)
+            fields.Fault("changes", which + " must come after 1 or more steps, later than the change before it");
+        BoardChange& to = lesson.changes[k];
+        to.afterSteps = std::int64_t(after);
+        const json& rows = change["board"];
+        if (int(rows.size()) != ys)
+            fields.Fault("changes", which + "'s board must have " + std::to_string(ys) + " rows, as the board");
+        int mice = 0, cats = 0;
+        for (int y = 1; y <= ys; ++y) {
+            const json& row = rows[std::size_t(y - 1)];
+            if (!row.is_string() || int(row.get<std::string>().size()) != xs)
+                fields.Fault("changes", which + "'s row " + std::to_string(y) + " must be a text of " +
+                                            std::to_string(xs) + " characters, as the board's");
+            const std::string& line = row.get_ref<const std::string&>();
+            for (int x = 1; x <= xs; ++x) {
+                std::uint8_t code = 0;
+                if (!CodeOf(line[std::size_t(x - 1)], code))
+                    fields.Fault("changes", which + "'s row " + std::to_string(y) + ", cell " + std::to_string(x) +
+                                                ": " + QuotedCharacter(line, std::size_t(x - 1)) + " is no cell");
+                mice += code == cellMouse;
+                cats += code == cellCat;
+                to.cells[std::size_t(x)][std::size_t(y)] = code;
+            }
+        }
+        if (mice != 1 || cats != 1)
+            fields.Fault("changes", which + "'s board must hold one mouse 'M' and one cat 'C'");
+    }
+    lesson.changeCount = int(changes.size());
+}
+
 } // namespace
 
 namespace {
@@ -283,6 +343,14 @@ std::string EncodeLesson(const World& world, bool withTables)
         wind.push_back(world.Lesson.wind[std::size_t(x)]);
     doc["wind"] = wind;
     doc["slip"] = world.Lesson.slip;
+    // Written only when it is not the default, so a world of five moves is
+    // the same text it ever was.
+    if (MovesOf(world.Lesson) != FiveMoves)
+        doc["moves"] = MovesOf(world.Lesson);
+    if (world.Lesson.windNoise)
+        doc["windNoise"] = true;
+    if (world.Lesson.changeCount > 0)
+        doc["changes"] = ChangesJson(world.Lesson, maze.XSize, maze.YSize);
     doc["learner"] = FormatLearnerSpec(learner);
     if (withTables) {
         const int n = maze.XSize * maze.YSize;
@@ -435,6 +503,17 @@ Lesson DecodeLesson(const std::string& text)
     world.slip = fields.Number(doc, "slip", 0.0);
     if (!(world.slip >= 0 && world.slip <= 1))
         fields.Fault("slip", "'slip' must be a chance from 0 to 1");
+    if (doc.contains("changes"))
+        ReadChanges(fields, doc, xs, ys, world);
+    if (doc.contains("windNoise"))
+        world.windNoise = fields.Need(doc, "windNoise", json::value_t::boolean, "true or false").get<bool>();
+    if (doc.contains("moves")) {
+        const json& moves = doc["moves"];
+        if (!moves.is_number_unsigned() ||
+            (moves.get<std::uint64_t>() != FourMoves && moves.get<std::uint64_t>() != FiveMoves))
+            fields.Fault("moves", "'moves' must be 4 (Down, Left, Up, Right) or 5 (those and Stop)");
+        world.moves = int(moves.get<std::uint64_t>());
+    }
 
     if (doc.contains("learner")) {
         const json& spec = fields.Need(doc, "learner", json::value_t::string, "a learner SPEC such as \"sarsa\"");

@@ -96,7 +96,7 @@ private:
         const unsigned tried = model.TriedOf(s);
         if (tried == LearnedModel::AllTried)
             return;
-        for (int a = 0; a < ActionCount; ++a)
+        for (int a = 0; a < c.moves; ++a)
             if (!(tried & (1u << a)))
                 Offer(s, c.table[s][a]);
     }

@@ -79,11 +79,11 @@ private:
             double p[ActionCount] = {};
             c_.explorer.Chances(w, p);
             double expected = 0;
-            for (int i = 0; i < ActionCount; ++i)
+            for (int i = 0; i < c_.moves; ++i)
                 expected += p[i] * w[i];
             return expected;
         }
-        case NStepTarget::TreeBackup: return BestWeight(w);
+        case NStepTarget::TreeBackup: return BestWeight(w, c_.moves);
         }
         return 0;
     }
@@ -100,8 +100,8 @@ private:
                 if (i + 1 < count_) {
                     const Step& after = At(i + 1);
                     const double* w = c_.table[after.s];
-                    if (after.a != GreedyAction(w))
-                        g = BestWeight(w);
+                    if (after.a != GreedyAction(w, c_.moves))
+                        g = BestWeight(w, c_.moves);
                 }
                 g = step.r + c_.gamma * g;
             }

@@ -67,7 +67,7 @@ public:
         if (const std::optional<std::uint8_t> a = untried_.TowardUntried(s, model_, c_, random))
             return *a;
         TakeUpPlanning(); // the mixed rule reads the tried weights
-        return MixedAction(c_.table[s], random);
+        return c_.moves == ActionCount ? MixedAction(c_.table[s], random) : MixedMove(c_.table[s], random);
     }
 
     template <class Random>
@@ -78,7 +78,7 @@ public:
         model_.See(s, a, r, n);
         reachedMouse_ = reachedMouse_ || n == c_.goal;
         const std::int32_t pair = s * ActionCount + a;
-        const double best = BestWeight(c_.table[s]);
+        const double best = BestWeight(c_.table[s], c_.moves);
         c_.Move(s, a, c_.table[s][a], Target(pair));
         if (puttingOff_) {
             owed_ += c_.planning;
@@ -122,11 +122,11 @@ private:
             return r;
         const std::int32_t s = pair / ActionCount;
         if (n != s)
-            return r + c_.gamma * BestWeight(c_.table[n]);
+            return r + c_.gamma * BestWeight(c_.table[n], c_.moves);
         const int a = pair % ActionCount;
         const double* w = c_.table[s];
         double m = -HUGE_VAL;
-        for (int i = 0; i < ActionCount; ++i)
+        for (int i = 0; i < c_.moves; ++i)
             if (i != a && w[i] > m)
                 m = w[i];
         if (r <= (1 - c_.gamma) * m)
@@ -160,7 +160,7 @@ private:
     {
         const std::int32_t top = queue_.Pop();
         const std::int32_t s = top / ActionCount;
-        const double best = BestWeight(c_.table[s]);
+        const double best = BestWeight(c_.table[s], c_.moves);
         c_.MoveBy(s, std::uint8_t(top % ActionCount), c_.table[s][top % ActionCount], 1.0, Target(top));
         QueueInto(s, best);
     }
@@ -170,7 +170,7 @@ private:
     // only the row's best; those that stay in s read the other weights too.
     void QueueInto(std::int32_t s, double best)
     {
-        const bool bestMoved = BestWeight(c_.table[s]) != best;
+        const bool bestMoved = BestWeight(c_.table[s], c_.moves) != best;
         for (std::int32_t p = model_.FirstInto(s); p >= 0; p = model_.NextInto(p))
             if (bestMoved || p / ActionCount == s)
                 QueueIfWorthIt(p);

@@ -22,7 +22,7 @@ public:
     {
         double target = r;
         if (!c_.Ends(n))
-            target = r + c_.gamma * BestWeight(c_.table[n]);
+            target = r + c_.gamma * BestWeight(c_.table[n], c_.moves);
         c_.Move(s, a, c_.table[s][a], target);
     }
 

@@ -3,7 +3,8 @@
 
 #include "learn/LearnContext.h"
 
-StepRecorder::StepRecorder(int cells, std::int32_t start) : enteredAt_(std::size_t(cells + 1), -1)
+StepRecorder::StepRecorder(int cells, std::int32_t start, int moves)
+    : enteredAt_(std::size_t(cells + 1), -1), moves_(moves)
 {
     trail_.reserve(std::size_t(cells));
     ClearTrail(start);
@@ -15,7 +16,7 @@ void StepRecorder::BeforeLearning(std::int32_t s, std::uint8_t a, const double* 
     last_.any = true;
     last_.s = s;
     last_.a = a;
-    last_.greedy = row[a] >= BestWeight(row);
+    last_.greedy = row[a] >= BestWeight(row, moves_);
 }
 
 void StepRecorder::AfterLearning(double reward, std::int32_t next, bool atGoal)

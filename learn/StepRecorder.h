@@ -16,7 +16,9 @@ public:
     static constexpr bool Records = true;
 
     // A board of 'cells' states; the first episode starts at 'start'.
-    StepRecorder(int cells, std::int32_t start);
+    // 'moves': the world's actions (4: without Stop), the ones a greedy step
+    // is measured against.
+    StepRecorder(int cells, std::int32_t start, int moves = ActionCount);
 
     // The log the learners note their updates in.
     UpdateLog& Log() { return log_; }
@@ -52,5 +54,6 @@ private:
     int episode_ = 1;
     std::int64_t steps_ = 0;
     std::vector<std::int64_t> enteredAt_; // per state; -1: not in this episode
+    int moves_ = ActionCount;
     std::vector<std::int32_t> trail_;
 };

@@ -54,7 +54,7 @@ public:
     template <class Random>
     [[gnu::always_inline]] StepOutcome Take(std::int32_t s, std::uint8_t a, Random& random) const
     {
-        return world_.Step(s, a, world_.Draw(a, random));
+        return world_.Step(s, a, world_.Draw(s, a, random));
     }
 
     std::int32_t Start() const { return start_; }

@@ -150,7 +150,7 @@ public:
         double best = 0;
         if (!ends) {
             const std::uint8_t next = next_.Draw(c_.explorer, c_.table[n], random);
-            best = BestWeight(c_.table[n]);
+            best = BestWeight(c_.table[n], c_.moves);
             greedyNext = c_.table[n][next] == best;
         }
         const std::int32_t pair = s * ActionCount + a;

@@ -119,6 +119,10 @@ std::optional<std::string> Trainer::Begin(std::string_view command)
     stepLimit_ = settings_.stepLimit > 0 ? settings_.stepLimit : StepLimitPerCell * board_.CellCount();
     going_ = Episode{start_, 0, 0};
     totalSteps_ = 0;
+    const LessonWorld& lesson = world_.Lesson;
+    changes_.assign(lesson.changes.begin(),
+                    lesson.changes.begin() + std::clamp(lesson.changeCount, 0, MaxBoardChanges));
+    changesDone_ = 0;
     cancelled_ = false;
     // The cat's table, read here once: the learners and the judge work on it.
     double(*const table)[TableColumnCount] = world_.Tables.CatTable.W;
@@ -138,16 +142,17 @@ std::optional<std::string> Trainer::Begin(std::string_view command)
     c.ends = board_.EndStates();
     c.world = &board_;
     c.cells = board_.CellCount();
+    c.moves = board_.Moves();
     c.alpha = settings_.alpha;
     c.gamma = settings_.gamma;
     c.goalReward = settings_.goal;
     c.bumpReward = settings_.bump;
     c.stepReward = settings_.step;
     c.planning = settings_.planning;
-    c.explorer = Explorer{settings_.explore, settings_.epsilon, settings_.temperature};
+    c.explorer = Explorer{settings_.explore, settings_.epsilon, settings_.temperature, board_.Moves()};
     recorder_.reset();
     if (recording_) {
-        recorder_ = std::make_unique<StepRecorder>(board_.CellCount(), start_);
+        recorder_ = std::make_unique<StepRecorder>(board_.CellCount(), start_, board_.Moves());
         c.log = &recorder_->Log();
     }
     if (settings_.kind == LearnerKind::Plan) {
@@ -410,6 +415,68 @@ std::int64_t Trainer::RunSteps(std::int64_t maxSteps, bool toEpisodeEnd)
 {
     if (!started_)
         return 0;
+    if (changes_.empty()) [[likely]]
+        return RunSlice(maxSteps, toEpisodeEnd);
+    // A change of the board falls between two slices of steps.
+    std::int64_t done = 0;
+    while (true) {
+        TakeDueChanges();
+        std::int64_t slice = maxSteps - done;
+        if (changesDone_ < changes_.size())
+            slice = std::min(slice, changes_[changesDone_].afterSteps - totalSteps_);
+        const std::int64_t k = RunSlice(slice, toEpisodeEnd);
+        done += k;
+        if (k < slice || done >= maxSteps || !started_ || Finished())
+            break;
+    }
+    return done;
+}
+
+void Trainer::TakeDueChanges()
+{
+    while (changesDone_ < changes_.size() && totalSteps_ >= changes_[changesDone_].afterSteps)
+        TakeChange(changes_[changesDone_++]);
+}
+
+// The change's board in the run's copy: its walls and lesson cells, its
+// mouse the goal and its cat the start. An episode going on goes on from
+// where the cat stands, unless a wall stands there now: then from the start.
+void Trainer::TakeChange(const BoardChange& change)
+{
+    TMazeRecord& maze = *trained_;
+    int goalX = 0, goalY = 0, startX = 0, startY = 0;
+    for (int x = 1; x <= maze.XSize; ++x)
+        for (int y = 1; y <= maze.YSize; ++y) {
+            const std::uint8_t code = change.cells[std::size_t(x)][std::size_t(y)];
+            // The rules take the terrain: the robots stand on open ground.
+            maze.Cells[x][y] = code == cellMouse || code == cellCat ? cellEmpty : code;
+            if (code == cellMouse) {
+                goalX = x;
+                goalY = y;
+            } else if (code == cellCat) {
+                startX = x;
+                startY = y;
+            }
+        }
+    if (goalX == 0 || startX == 0)
+        return; // a lesson file's changes hold both robots
+    const std::int32_t oldGoal = board_.Goal();
+    board_.Retake(maze, world_.Lesson, goalX, goalY, startX, startY);
+    start_ = board_.Start();
+    if (board_.Goal() != oldGoal) {
+        context_.goal = board_.Goal();
+        MakeLearner();
+        going_ = Episode{start_, 0, 0};
+    }
+    if (board_.KindOf(going_.state) == cellWall) {
+        going_.state = start_;
+        if (recorder_)
+            recorder_->EpisodeRestarted(start_);
+    }
+}
+
+std::int64_t Trainer::RunSlice(std::int64_t maxSteps, bool toEpisodeEnd)
+{
     return std::visit(
         [&](auto& learner) -> std::int64_t {
             using Learner = std::decay_t<decltype(learner)>;

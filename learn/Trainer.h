@@ -146,6 +146,11 @@ private:
         double reward = 0;
     };
     std::int64_t RunSteps(std::int64_t maxSteps, bool toEpisodeEnd);
+    // The steps between two changes of the board.
+    std::int64_t RunSlice(std::int64_t maxSteps, bool toEpisodeEnd);
+    // Puts in place the board changes whose steps are reached.
+    void TakeDueChanges();
+    void TakeChange(const BoardChange& change);
     // The one step loop.
     template <class Rules, class Learner, class Random, class Watch>
     std::int64_t RunLoop(const Rules& rules, Learner& learner, Random& random, std::int64_t maxSteps, bool toEpisodeEnd,
@@ -174,6 +179,11 @@ private:
     TrainingBoard board_;
     std::int32_t start_ = 0;
     std::int64_t stepLimit_ = 0;
+
+    // The world's board changes, taken at the start of the run; changesDone_
+    // of them are in place.
+    std::vector<BoardChange> changes_;
+    std::size_t changesDone_ = 0;
 
     Episode going_;
     std::int64_t totalSteps_ = 0;

@@ -54,7 +54,7 @@ bool UntilLearned::GreedyTakesAShortestWay() const
     const WorldRules& board = *board_;
     std::int32_t s = board.Start();
     for (int k = 0; k < shortest_; ++k) {
-        const std::int32_t n = board.Next(s, GreedyAction(table_[s]));
+        const std::int32_t n = board.Next(s, GreedyAction(table_[s], board.Moves()));
         if (n == s)
             return false;
         s = n;
@@ -71,7 +71,7 @@ std::optional<int> UntilLearned::GreedyWayLength() const
     const WorldRules& board = *board_;
     std::int32_t s = board.Start();
     for (int k = 0; k <= board.CellCount(); ++k) {
-        const std::uint8_t a = GreedyAction(table_[s]);
+        const std::uint8_t a = GreedyAction(table_[s], board.Moves());
         const StepOutcome o =
             board.Plain() ? StepOutcome{board.Next(s, a), 0.0, board.Next(s, a) == board.Goal()} : board.Resolve(s, a);
         s = o.next;
@@ -116,6 +116,7 @@ void UntilLearned::FindOptimalActions()
     c.ends = board.EndStates();
     c.world = &board;
     c.cells = cells;
+    c.moves = board.Moves();
     c.gamma = gamma_;
     const ValueIteration plan(c);
 
@@ -124,10 +125,10 @@ void UntilLearned::FindOptimalActions()
     optimalActions_.assign(std::size_t(cells) + 1, 0);
     for (const std::int32_t s : reachable) {
         const double* w = scratch->W[s];
-        const double best = BestWeight(w);
+        const double best = BestWeight(w, c.moves);
         const double hair = 1e-9 * (1.0 + std::fabs(best));
         std::uint8_t mask = 0;
-        for (int a = 0; a < ActionCount; ++a)
+        for (int a = 0; a < c.moves; ++a)
             if (w[a] >= best - hair)
                 mask = std::uint8_t(mask | (1u << a));
         optimalActions_[std::size_t(s)] = mask;
@@ -142,7 +143,7 @@ bool UntilLearned::GreedyIsOptimal() const
         return false;
     for (std::int32_t s = 1; s <= board_->CellCount(); ++s) {
         const std::uint8_t mask = optimalActions_[std::size_t(s)];
-        if (mask != 0 && !(mask & (1u << GreedyAction(table_[s]))))
+        if (mask != 0 && !(mask & (1u << GreedyAction(table_[s], board_->Moves()))))
             return false;
     }
     return true;

@@ -38,7 +38,7 @@ public:
     {
         if (const std::optional<std::uint8_t> a = TowardUntried(s, model, c, random))
             return *a;
-        return MixedAction(c.table[s], random);
+        return c.moves == ActionCount ? MixedAction(c.table[s], random) : MixedMove(c.table[s], random);
     }
 
     // The untried action of s, or the next step of the way to one; none
@@ -48,8 +48,8 @@ public:
     std::optional<std::uint8_t> TowardUntried(std::int32_t s, const LearnedModel& model, const LearnContext& c,
                                               Random& random)
     {
-        if (HasUntried(s, model))
-            return UntriedOf(s, model, c.table[s], random);
+        if (HasUntried(s, model, c.moves))
+            return UntriedOf(s, model, c.table[s], c.moves, random);
         // What is left of the way from here still leads where it led.
         if (wayAt_ < way_.size() && way_[wayAt_] / ActionCount == s)
             return std::uint8_t(way_[wayAt_++] % ActionCount);
@@ -72,18 +72,23 @@ public:
     }
 
 private:
-    static bool HasUntried(std::int32_t s, const LearnedModel& model) { return !model.AllTriedAt(s); }
+    // Of the world's first 'moves' actions (Stop is none in a world without it).
+    static bool HasUntried(std::int32_t s, const LearnedModel& model, int moves)
+    {
+        const unsigned wanted = (1u << moves) - 1;
+        return (model.TriedOf(s) & wanted) != wanted;
+    }
 
     // Of the untried actions of s, the one of largest weight; equals by a
     // draw (one draw, only when there are equals), so no direction is
     // preferred by its number.
     template <class Random>
-    static std::uint8_t UntriedOf(std::int32_t s, const LearnedModel& model, const double* w, Random& random)
+    static std::uint8_t UntriedOf(std::int32_t s, const LearnedModel& model, const double* w, int moves, Random& random)
     {
         const unsigned tried = model.TriedOf(s);
         int ties = 0;
         double best = 0;
-        for (int a = 0; a < ActionCount; ++a) {
+        for (int a = 0; a < moves; ++a) {
             if (tried & (1u << a))
                 continue;
             if (ties == 0 || w[a] > best) {
@@ -94,7 +99,7 @@ private:
             }
         }
         int pick = ties == 1 ? 0 : int(random.Random(ties));
-        for (std::uint8_t a = 0; a < ActionCount; ++a)
+        for (std::uint8_t a = 0; a < moves; ++a)
             if (!(tried & (1u << a)) && w[a] == best && pick-- == 0)
                 return a;
         return actStop;
@@ -115,7 +120,7 @@ private:
         cameBy_[std::size_t(s)] = -1;
         for (std::size_t i = 0; i < frontier_.size(); ++i) {
             const std::int32_t from = frontier_[i];
-            if (from != s && HasUntried(from, model)) {
+            if (from != s && HasUntried(from, model, c.moves)) {
                 way_.clear();
                 for (std::int32_t at = from; cameBy_[std::size_t(at)] >= 0; at = cameBy_[std::size_t(at)] / ActionCount)
                     way_.push_back(cameBy_[std::size_t(at)]);

@@ -34,8 +34,8 @@ int PlanLessonWorld(const LearnContext& c, int maxSweeps)
         double moved = 0;
         for (const std::int32_t s : states) {
             double best = 0;
-            for (int a = 0; a < ActionCount; ++a) {
-                WorldRules::Weighted outcomes[3];
+            for (int a = 0; a < c.moves; ++a) {
+                WorldRules::Weighted outcomes[WorldRules::MaxOutcomes];
                 const int count = world.Outcomes(s, a, outcomes);
                 double v = 0;
                 for (int k = 0; k < count; ++k) {
@@ -57,7 +57,7 @@ int PlanLessonWorld(const LearnContext& c, int maxSweeps)
             break;
     }
     for (const std::int32_t s : states)
-        for (int a = 0; a < ActionCount; ++a)
+        for (int a = 0; a < c.moves; ++a)
             c.table[s][a] = q[std::size_t(s) * ActionCount + a];
     return sweeps;
 }

@@ -28,7 +28,7 @@ public:
     template <class Random>
     std::uint8_t Act(std::int32_t s, Random&)
     {
-        return GreedyAction(c_.table[s]);
+        return GreedyAction(c_.table[s], c_.moves);
     }
 
     template <class Random>

@@ -30,8 +30,8 @@ std::vector<std::int32_t> StatesReachable(const WorldRules& world, bool& goalRea
     std::vector<std::int32_t> queue{world.Start()};
     reached[std::size_t(world.Start())] = 1;
     for (std::size_t i = 0; i < queue.size(); ++i)
-        for (int a = 0; a < ActionCount; ++a) {
-            WorldRules::Weighted outcomes[3];
+        for (int a = 0; a < world.Moves(); ++a) {
+            WorldRules::Weighted outcomes[WorldRules::MaxOutcomes];
             const int count = world.Outcomes(queue[i], a, outcomes);
             for (int k = 0; k < count; ++k) {
                 const StepOutcome& o = outcomes[k].outcome;

@@ -28,6 +28,19 @@ inline std::uint8_t GreedyAction(const double* row)
     return best;
 }
 
+// GreedyAction among the first 'moves' actions: with all five the same, with
+// four (a world without Stop) the lowest of them holding their largest weight.
+inline std::uint8_t GreedyAction(const double* row, int moves)
+{
+    if (moves >= ActionCount)
+        return GreedyAction(row);
+    std::uint8_t best = 0;
+    for (std::uint8_t i = 1; i < moves; ++i)
+        if (row[i] > row[best])
+            best = i;
+    return best;
+}
+
 // Chooses action i with probability row[i]/sum for weights that are not
 // negative: the first action whose cumulative sum reaches sum*u. When the row
 // sums to less than zero, none may match: the result is then empty and the
@@ -38,6 +51,24 @@ inline std::optional<std::uint8_t> WeightedAction(const double* row, double u)
     const double r = (row[0] + row[1] + row[2] + row[3] + row[4]) * u;
     double cumulative = 0;
     for (std::uint8_t i = 0; i < ActionCount; ++i) {
+        cumulative += row[i];
+        if (r <= cumulative)
+            return i;
+    }
+    return std::nullopt;
+}
+
+// WeightedAction among the first 'moves' actions (four: a world without Stop).
+inline std::optional<std::uint8_t> WeightedAction(const double* row, double u, int moves)
+{
+    if (moves >= ActionCount)
+        return WeightedAction(row, u);
+    double sum = 0;
+    for (int i = 0; i < moves; ++i)
+        sum += row[i];
+    const double r = sum * u;
+    double cumulative = 0;
+    for (std::uint8_t i = 0; i < moves; ++i) {
         cumulative += row[i];
         if (r <= cumulative)
             return i;

@@ -26,7 +26,8 @@ bool HasWind(const TMazeRecord& maze, const LessonWorld& lesson)
 
 bool IsPlainWorld(const TMazeRecord& maze, const LessonWorld& lesson)
 {
-    return lesson.slip == 0.0 && !HasWind(maze, lesson) && !HasLessonCells(maze);
+    return lesson.slip == 0.0 && lesson.moves == FiveMoves && lesson.changeCount == 0 && !HasWind(maze, lesson) &&
+           !HasLessonCells(maze);
 }
 
 std::string LessonLoss(const TMazeRecord& maze, const LessonWorld& lesson)
@@ -51,9 +52,14 @@ std::string LessonLoss(const TMazeRecord& maze, const LessonWorld& lesson)
     if (rewards)
         add(std::to_string(rewards) + (rewards == 1 ? " reward cell" : " reward cells"));
     if (HasWind(maze, lesson))
-        add("the wind");
+        add(lesson.windNoise ? "the stochastic wind" : "the wind");
     if (lesson.slip != 0.0)
         add("the slippery floor");
+    if (lesson.changeCount > 0)
+        add(lesson.changeCount == 1 ? std::string("the board's change during a run")
+                                    : "the board's " + std::to_string(lesson.changeCount) + " changes during a run");
+    if (lesson.moves != FiveMoves)
+        add("the cat's " + std::to_string(lesson.moves) + " moves (a .mzr cat also has Stop)");
     if (lost.empty())
         return "";
     return "A .mzr file holds walls, the mouse and the cat only: " + lost +
@@ -65,6 +71,14 @@ std::string CheckLessonWorld(const LessonWorld& lesson)
     for (std::size_t x = 0; x < lesson.wind.size(); ++x)
         if (lesson.wind[x] > MaxWind)
             return "The wind of column " + std::to_string(x) + " must be 0, 1 or 2.";
+    if (lesson.changeCount < 0 || lesson.changeCount > MaxBoardChanges)
+        return "A world changes its board at most " + std::to_string(MaxBoardChanges) + " times.";
+    for (int k = 0; k < lesson.changeCount; ++k)
+        if (lesson.changes[std::size_t(k)].afterSteps < 1 ||
+            (k > 0 && lesson.changes[std::size_t(k)].afterSteps <= lesson.changes[std::size_t(k - 1)].afterSteps))
+            return "The board's changes come after 1 or more steps, each later than the one before.";
+    if (lesson.moves != FourMoves && lesson.moves != FiveMoves)
+        return "A world has 4 moves (without Stop) or 5.";
     if (!(lesson.slip >= 0.0 && lesson.slip <= 1.0))
         return "The slip probability must be from 0 to 1.";
     if (!std::isfinite(lesson.cliffReward) || !std::isfinite(lesson.holeReward) ||

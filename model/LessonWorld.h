@@ -20,8 +20,24 @@ inline constexpr std::uint8_t LastCellCode = cellReward;
 
 inline constexpr int MaxWind = 2;
 
+// The moves a world may offer: the four directions (Down, Left, Up, Right),
+// or those and Stop, the record's own five.
+inline constexpr int FourMoves = 4;
+inline constexpr int FiveMoves = 5;
+
 // Whether 'code' is one of the lesson world's kinds: cliff, hole, reward cell.
 inline constexpr bool IsLessonKind(std::uint8_t code) { return code >= cellCliff && code <= LastCellCode; }
+
+// A board that replaces the run's own after so many training steps: walls
+// and lesson cells, the mouse (the goal) and the cat (the start) where it
+// has them. Cells[x][y], as the record holds them.
+inline constexpr int MaxBoardChanges = 4;
+struct BoardChange {
+    std::int64_t afterSteps = 0;
+    std::array<std::array<std::uint8_t, GridSize>, GridSize> cells{};
+
+    friend bool operator==(const BoardChange&, const BoardChange&) = default;
+};
 
 struct LessonWorld {
     // wind[x]: cells the cat is pushed up after a move from column x, 0..2.
@@ -29,21 +45,33 @@ struct LessonWorld {
     // With this chance a move goes to one of the two directions at right
     // angles instead, each equally likely; [0, 1].
     double slip = 0.0;
+    // Stochastic wind: after a move from a column with wind its push is one
+    // cell less, the same or one more, each a third.
+    bool windNoise = false;
+    // The actions the cat has, the first 'moves' of the table's columns: 4
+    // leaves Stop out of every choice and every value, its column unused.
+    int moves = FiveMoves;
     double cliffReward = -100.0;
     double holeReward = 0.0;
     // rewardValue[x][y]: what entering the reward cell (x, y) pays.
     std::array<std::array<double, GridSize>, GridSize> rewardValue{};
     // The value a reward cell placed next gets unless the user types another.
     double lastRewardValue = 1.0;
+    // The boards a run changes to, by their steps, the first changeCount.
+    int changeCount = 0;
+    std::array<BoardChange, MaxBoardChanges> changes{};
 
     friend bool operator==(const LessonWorld&, const LessonWorld&) = default;
 };
+
+// The actions of the world's cat: FourMoves or ActionCount (with Stop).
+inline int MovesOf(const LessonWorld& lesson) { return lesson.moves == FourMoves ? FourMoves : FiveMoves; }
 
 // Whether any cell of the board's terrain holds a lesson kind (or a code
 // beyond them).
 bool HasLessonCells(const TMazeRecord& maze);
 // Whether the world is the plain one: no lesson cells (under a cat
-// neither), no wind, no slip.
+// neither), no wind, no slip, all five moves, no changes of the board.
 bool IsPlainWorld(const TMazeRecord& maze, const LessonWorld& lesson);
 // The sentence that says what a .mzr file of this maze would lose; empty
 // for a plain world.

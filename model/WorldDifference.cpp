@@ -28,6 +28,10 @@ void ForEachLessonField(L& a, L& b, F&& field)
     field(3, a.holeReward, b.holeReward);
     field(4, a.rewardValue, b.rewardValue);
     field(5, a.lastRewardValue, b.lastRewardValue);
+    field(6, a.moves, b.moves);
+    field(7, a.windNoise, b.windNoise);
+    field(8, a.changeCount, b.changeCount);
+    field(9, a.changes, b.changes);
 }
 
 // A lesson field's part number: after the world's own parts.

@@ -24,6 +24,8 @@ void WorldRules::Retake(const TMazeRecord& maze, const LessonWorld& lesson, int 
     start_ = StateOf(maze, std::uint8_t(startX), std::uint8_t(startY));
     plain_ = IsPlainWorld(maze, lesson);
     slip_ = lesson.slip;
+    windNoise_ = lesson.windNoise;
+    moves_ = MovesOf(lesson);
     cliffReward_ = lesson.cliffReward;
     holeReward_ = lesson.holeReward;
     for (int y = 1; y <= maze.YSize; ++y) {
@@ -53,14 +55,27 @@ void WorldRules::Retake(const TMazeRecord& maze, const LessonWorld& lesson, int 
     }
 }
 
-int WorldRules::Outcomes(std::int32_t s, int a, Weighted out[3]) const
+int WorldRules::Outcomes(std::int32_t s, int a, Weighted out[MaxOutcomes]) const
 {
-    if (a == actStop || slip_ <= 0) {
-        out[0] = {Resolve(s, a), 1.0};
-        return 1;
+    int directions[3] = {a, 0, 0};
+    double chances[3] = {1.0, 0, 0};
+    int count = 1;
+    if (a != actStop && slip_ > 0) {
+        directions[1] = SideDirection(a, false);
+        directions[2] = SideDirection(a, true);
+        chances[0] = 1.0 - slip_;
+        chances[1] = chances[2] = slip_ / 2;
+        count = 3;
     }
-    out[0] = {Resolve(s, a), 1.0 - slip_};
-    out[1] = {Resolve(s, SideDirection(a, false)), slip_ / 2};
-    out[2] = {Resolve(s, SideDirection(a, true)), slip_ / 2};
-    return 3;
+    const bool gusts = windNoise_ && a != actStop && wind_[std::size_t(s)] > 0;
+    int n = 0;
+    for (int k = 0; k < count; ++k) {
+        if (!gusts) {
+            out[n++] = {Resolve(s, directions[k]), chances[k]};
+            continue;
+        }
+        for (int gust = -1; gust <= 1; ++gust)
+            out[n++] = {Resolve(s, directions[k], gust), chances[k] / 3};
+    }
+    return n;
 }

@@ -24,12 +24,16 @@ struct StepOutcome {
     bool ends = false; // the mouse's cell or a hole: the episode is over
 };
 
-// The two draws a step may use, each in [0, 1): whether the floor slips,
-// and to which side.
+// The draws a step may use: whether the floor slips and to which side (each
+// in [0, 1)), and the gust of a stochastic wind (-1, 0 or +1 cells).
 struct StepDraws {
     double slip = 1.0;
     double side = 0.0;
+    int gust = 0;
 };
+
+// The gust of a stochastic wind from a draw in [0, 1): -1, 0 or +1, each a third.
+inline int GustOf(double u) { return u < 1.0 / 3.0 ? -1 : u < 2.0 / 3.0 ? 0 : 1; }
 
 // The two directions at right angles to a move: for Down and Up, Left and
 // Right; for Left and Right, Down and Up.
@@ -86,6 +90,8 @@ public:
     // No wind, no slip, no lesson cells: a step is Next and the plain rewards.
     bool Plain() const { return plain_; }
     double Slip() const { return slip_; }
+    // The actions the cat has: the first Moves() columns (4: no Stop).
+    int Moves() const { return moves_; }
 
     // Where action a leads from state s without slip or wind: the neighbour;
     // s itself for Stop, a wall and a step off the board.
@@ -97,13 +103,17 @@ public:
     std::uint8_t KindOf(std::int32_t s) const { return kind_[std::size_t(s)]; }
 
     // The step when the move goes in direction 'direction' (no slip): the
-    // move, then (unless it is Stop) the wind of the column moved from, then
-    // the cell the cat ends on decides the reward.
-    StepOutcome Resolve(std::int32_t s, int direction) const;
+    // move, then (unless it is Stop) the wind of the column moved from, 'gust'
+    // cells more where that column has wind, then the cell the cat ends on
+    // decides the reward.
+    StepOutcome Resolve(std::int32_t s, int direction, int gust = 0) const;
     // The direction a move of action a takes under the draws.
     int Direction(int a, const StepDraws& draws) const;
     // The step function: Resolve of the direction the draws give.
-    StepOutcome Step(std::int32_t s, int a, const StepDraws& draws) const { return Resolve(s, Direction(a, draws)); }
+    StepOutcome Step(std::int32_t s, int a, const StepDraws& draws) const
+    {
+        return Resolve(s, Direction(a, draws), draws.gust);
+    }
     // The draws a step needs, taken from 'random' (none on a floor that does
     // not slip, or for Stop).
     template <class Random>
@@ -111,20 +121,35 @@ public:
     {
         return DrawStep(a, slip_, random);
     }
+    // The same for a step from s, and then, where the wind is stochastic and
+    // the column of s has wind, one more draw for the gust (not for Stop).
+    template <class Random>
+    StepDraws Draw(std::int32_t s, int a, Random& random) const
+    {
+        StepDraws draws = DrawStep(a, slip_, random);
+        if (windNoise_ && a < actStop && wind_[std::size_t(s)] > 0) [[unlikely]]
+            draws.gust = GustOf(random.Random());
+        return draws;
+    }
+    bool WindNoise() const { return windNoise_; }
 
-    // Every outcome of action a from s with its chance (up to three: the
-    // move meant and the two at right angles). Returns how many.
+    // Every outcome of action a from s with its chance (the move meant and
+    // the two at right angles, each with the three gusts of a stochastic
+    // wind). Returns how many, at most MaxOutcomes.
     struct Weighted {
         StepOutcome outcome;
         double chance = 0;
     };
-    int Outcomes(std::int32_t s, int a, Weighted out[3]) const;
+    static constexpr int MaxOutcomes = 9;
+    int Outcomes(std::int32_t s, int a, Weighted out[MaxOutcomes]) const;
 
 private:
     int cells_ = 0, xsize_ = 0;
     std::int32_t goal_ = 0, start_ = 0;
     bool plain_ = true;
+    bool windNoise_ = false;
     double slip_ = 0;
+    int moves_ = ActionCount;
     StepRewards rewards_;
     double cliffReward_ = 0, holeReward_ = 0;
     std::vector<std::int32_t> next_; // (cells_ + 1) rows of ActionCount; row 0 unused
@@ -138,14 +163,15 @@ private:
 // Defined here so that the run driver's step loop inlines its steps.
 inline int WorldRules::Direction(int a, const StepDraws& draws) const { return SlipDirection(a, slip_, draws); }
 
-inline StepOutcome WorldRules::Resolve(std::int32_t s, int direction) const
+inline StepOutcome WorldRules::Resolve(std::int32_t s, int direction, int gust) const
 {
     StepOutcome out;
     std::int32_t n = Next(s, direction);
     const bool bumped = n == s && direction != actStop;
     // After a move (Stop is none) the wind of the column the cat moved from
     // pushes it up, cell by cell, until a wall or the board's edge stops it.
-    for (int k = direction == actStop ? 0 : wind_[std::size_t(s)]; k > 0; --k)
+    const std::int32_t wind = wind_[std::size_t(s)];
+    for (int k = direction == actStop ? 0 : wind + (wind > 0 ? gust : 0); k > 0; --k)
         n = up_[std::size_t(n)];
     out.next = n;
     if (n == goal_) {

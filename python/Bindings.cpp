@@ -59,6 +59,8 @@ PYBIND11_MODULE(_mazora, module)
 {
     module.doc() = "Mazora's core: worlds, training runs, pictures and recordings.";
     module.attr("__version__") = MAZORA_VERSION;
+    // pybind11 hands the translator the exception by value.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     py::register_exception_translator([](std::exception_ptr failure) {
         try {
             if (failure)

@@ -125,6 +125,7 @@ std::vector<LearnerSettings> ComparedLearners(const World& world, const std::vec
                                               std::optional<int> episodes)
 {
     std::vector<LearnerSettings> out;
+    out.reserve(learners.size());
     for (const std::string& spec : learners)
         out.push_back(ReadLearner(spec));
     if (out.empty() && !LearnerTextOf(world).empty())

@@ -1477,6 +1477,30 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Belohnung im Loch</translation>
     </message>
     <message>
+        <source>Moves</source>
+        <translation>Züge</translation>
+    </message>
+    <message>
+        <source>4: Down, Left, Up, Right</source>
+        <translation>4: Ab, Links, Auf, Rechts</translation>
+    </message>
+    <message>
+        <source>5: those and Stop</source>
+        <translation>5: diese und Halt</translation>
+    </message>
+    <message>
+        <source>The cat&apos;s actions: without Stop it is never tried, chosen or valued (a .mzr file keeps all five)</source>
+        <translation>Die Aktionen der Katze: ohne Halt wird er nie versucht, gewählt oder bewertet (eine .mzr-Datei behält alle fünf)</translation>
+    </message>
+    <message>
+        <source>Stochastic wind</source>
+        <translation>Zufälliger Wind</translation>
+    </message>
+    <message>
+        <source>In a column with wind, each push is drawn: the column&apos;s wind minus 1, as it is, or plus 1, each with chance 1/3</source>
+        <translation>In einer Spalte mit Wind wird jeder Stoß gezogen: der Wind der Spalte minus 1, wie er ist, oder plus 1, jeweils mit Wahrscheinlichkeit 1/3</translation>
+    </message>
+    <message>
         <source>Reward for falling into a hole</source>
         <translation>Belohnung für einen Sturz ins Loch</translation>
     </message>

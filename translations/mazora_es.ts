@@ -1477,6 +1477,30 @@ Do you want to replace it?</source>
         <translation>Recompensa del agujero</translation>
     </message>
     <message>
+        <source>Moves</source>
+        <translation>Movimientos</translation>
+    </message>
+    <message>
+        <source>4: Down, Left, Up, Right</source>
+        <translation>4: Abajo, Izquierda, Arriba, Derecha</translation>
+    </message>
+    <message>
+        <source>5: those and Stop</source>
+        <translation>5: esos y Parar</translation>
+    </message>
+    <message>
+        <source>The cat&apos;s actions: without Stop it is never tried, chosen or valued (a .mzr file keeps all five)</source>
+        <translation>Las acciones del gato: sin Parar nunca se prueba, elige ni valora (un archivo .mzr guarda las cinco)</translation>
+    </message>
+    <message>
+        <source>Stochastic wind</source>
+        <translation>Viento aleatorio</translation>
+    </message>
+    <message>
+        <source>In a column with wind, each push is drawn: the column&apos;s wind minus 1, as it is, or plus 1, each with chance 1/3</source>
+        <translation>En una columna con viento cada empuje se sortea: el viento de la columna menos 1, tal cual o más 1, cada uno con probabilidad 1/3</translation>
+    </message>
+    <message>
         <source>Reward for falling into a hole</source>
         <translation>Recompensa por caer en un agujero</translation>
     </message>

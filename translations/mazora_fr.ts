@@ -1477,6 +1477,30 @@ Voulez-vous le remplacer ?</translation>
         <translation>Récompense de trou</translation>
     </message>
     <message>
+        <source>Moves</source>
+        <translation>Coups</translation>
+    </message>
+    <message>
+        <source>4: Down, Left, Up, Right</source>
+        <translation>4 : Bas, Gauche, Haut, Droite</translation>
+    </message>
+    <message>
+        <source>5: those and Stop</source>
+        <translation>5 : ceux-ci et Arrêt</translation>
+    </message>
+    <message>
+        <source>The cat&apos;s actions: without Stop it is never tried, chosen or valued (a .mzr file keeps all five)</source>
+        <translation>Les actions du chat : sans Arrêt, il n&apos;est jamais essayé, choisi ni évalué (un fichier .mzr garde les cinq)</translation>
+    </message>
+    <message>
+        <source>Stochastic wind</source>
+        <translation>Vent aléatoire</translation>
+    </message>
+    <message>
+        <source>In a column with wind, each push is drawn: the column&apos;s wind minus 1, as it is, or plus 1, each with chance 1/3</source>
+        <translation>Dans une colonne avec du vent, chaque poussée est tirée : le vent de la colonne moins 1, tel quel ou plus 1, chacun avec la probabilité 1/3</translation>
+    </message>
+    <message>
         <source>Reward for falling into a hole</source>
         <translation>Récompense pour une chute dans un trou</translation>
     </message>

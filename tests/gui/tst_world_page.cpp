@@ -5,6 +5,8 @@
 // nothing; each change is one step Undo takes back; the page follows the
 // world when a file, Build/World or Undo changes it.
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QFile>
 #include <QLabel>
@@ -107,6 +109,7 @@ private slots:
     void aWrongWindTypedOverTheDigitsIsRefusedInRed_data();
     void aWrongWindTypedOverTheDigitsIsRefusedInRed();
     void eachChangeIsOneStepThatUndoTakesBack();
+    void theMovesAndTheStochasticWindAreOneStepEach();
     void theMenusUndoKeysWorkFromTheFields_data();
     void aValueTypedAndNotAppliedCountsBeforeTheMazeGoes_data();
     void aValueTypedAndNotAppliedCountsBeforeTheMazeGoes();
@@ -575,6 +578,37 @@ void TestWorldPage::aChangeOfTheWorldEndsLiveTraining()
     QVERIFY(!live.live().Active());
     QVERIFY(!live.panel()->trainLiveButton()->isChecked());
     QCOMPARE(int(f.W().Lesson.wind[4]), 1);
+}
+
+// The Moves box chosen by the keyboard and the stochastic wind's box
+// clicked: each changes the world at once, as one step Undo takes back.
+void TestWorldPage::theMovesAndTheStochasticWindAreOneStepEach()
+{
+    FormFixture f;
+    f.Load(kStrip);
+    f.Trigger("Refresh Image");
+    ShowWorldTab(f);
+    const int steps = Steps(f);
+    QComboBox* moves = Page(f).movesBox();
+    QCOMPARE(moves->currentData().toInt(), FiveMoves);
+    moves->setFocus();
+    QTest::keyClick(moves, Qt::Key_Up);
+    QCOMPARE(f.W().Lesson.moves, FourMoves);
+    QCOMPARE(Steps(f), steps + 1);
+    QCheckBox* noise = Page(f).windNoiseBox();
+    QTest::mouseClick(noise, Qt::LeftButton, Qt::NoModifier, QPoint(6, noise->height() / 2));
+    QVERIFY(f.W().Lesson.windNoise);
+    QCOMPARE(Steps(f), steps + 2);
+
+    f.Trigger(f.Form().menu().undoAction());
+    QVERIFY(!f.W().Lesson.windNoise);
+    QVERIFY(!noise->isChecked());
+    f.Trigger(f.Form().menu().undoAction());
+    QCOMPARE(f.W().Lesson.moves, FiveMoves);
+    QCOMPARE(moves->currentData().toInt(), FiveMoves);
+    f.Trigger(f.Form().menu().redoAction());
+    QCOMPARE(f.W().Lesson.moves, FourMoves);
+    QCOMPARE(moves->currentData().toInt(), FourMoves);
 }
 
 QTEST_MAIN(TestWorldPage)

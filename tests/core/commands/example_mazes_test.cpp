@@ -44,8 +44,16 @@ const std::vector<ExampleCase> kExampleCases = {
 
 // The textbook's worlds, as lesson files.
 const std::vector<ExampleCase> kLessonExampleCases = {
-    {"cliff-walking.mzl", 12, 4},  {"dyna-maze-lesson.mzl", 9, 6},  {"frozen-lake-4x4.mzl", 4, 4},
-    {"frozen-lake-8x8.mzl", 8, 8}, {"windy-grid-world.mzl", 10, 7},
+    {"cliff-walking.mzl", 12, 4},
+    {"dyna-maze-lesson.mzl", 9, 6},
+    {"frozen-lake-4x4.mzl", 4, 4},
+    {"frozen-lake-8x8.mzl", 8, 8},
+    {"windy-grid-world.mzl", 10, 7},
+    {"textbook-blocking-maze.mzl", 9, 6},
+    {"textbook-cliff-walking.mzl", 12, 4},
+    {"textbook-shortcut-maze.mzl", 9, 6},
+    {"textbook-windy-grid-world-stochastic.mzl", 10, 7},
+    {"textbook-windy-grid-world.mzl", 10, 7},
 };
 
 // Every example file, in file name order.

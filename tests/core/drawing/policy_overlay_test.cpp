@@ -156,6 +156,26 @@ INSTANTIATE_TEST_SUITE_P(Choices, PolicyMarkTest,
 
 // Below 8 pixels a cell has no room for a mark; it keeps only its colour,
 // one colour over the whole square.
+// In a world of four moves the value map leaves Stop out: a row whose Stop
+// weight is its largest is drawn as the same row with Stop below every
+// move (the best move's arrow and shade), and not as the Stop dot.
+TEST(PolicyOverlay, AWorldOfFourMovesShowsTheBestMoveAndNoStopDot)
+{
+    const auto draw = [](int moves, double stop) {
+        auto w = std::make_unique<World>();
+        LoadAscii(*w, {"####", "#..#", "####"}, 20);
+        w->Lesson.moves = moves;
+        SetRow(*w, 2, 2, {0.1, 0.3, 0.1, 0.1, stop});
+        SetRow(*w, 3, 2, {0.2, 0.1, 0.1, 0.1, stop});
+        TestImage img(90, 70, kBackground);
+        PaintBoard(*w, img.canvas());
+        DrawPolicyOverlay(*w, img.canvas());
+        return img;
+    };
+    EXPECT_TRUE(draw(FourMoves, 0.9) == draw(FiveMoves, -1.0));
+    EXPECT_FALSE(draw(FiveMoves, 0.9) == draw(FiveMoves, -1.0));
+}
+
 TEST(PolicyOverlay, SmallCellsGetNoMarks)
 {
     for (int cs : {0, 1, 3, 4, 5, 6, 7}) {

@@ -93,6 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Parts, DifferenceOfChange,
                                          Change{"Ready", [](World& w) { w.MazeReady = false; }, 200},
                                          Change{"Wind", [](World& w) { w.Lesson.wind[4] = 2; }, 200},
                                          Change{"RewardValue", [](World& w) { w.Lesson.rewardValue[7][9] = 3.5; }, 200},
+                                         Change{"Moves", [](World& w) { w.Lesson.moves = FourMoves; }, 200},
+                                         Change{"WindNoise", [](World& w) { w.Lesson.windNoise = true; }, 200},
                                          Change{"CatOnAHole",
                                                 [](World& w) {
                                                     w.RobotCells.On[2][1] = Robot::Cat;
