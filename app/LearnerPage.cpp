@@ -184,8 +184,8 @@ void LearnerPage::ShowSettings()
     form_->setRowVisible(visit_, s.kind == LearnerKind::MonteCarlo);
     form_->setRowVisible(kappa_, s.kind == LearnerKind::DynaQPlus);
     // Monte Carlo averages its returns: no learning rate.
-    alpha_->setEnabled(s.kind != LearnerKind::Plan && s.kind != LearnerKind::MonteCarlo);
-    const bool explores = s.kind != LearnerKind::Plan;
+    alpha_->setEnabled(!PlansTheMaze(s.kind) && s.kind != LearnerKind::MonteCarlo);
+    const bool explores = !PlansTheMaze(s.kind);
     planning_->setEnabled(plans);
     explore_->setEnabled(explores);
     // Only a learner that keeps a model of the maze can walk by it.

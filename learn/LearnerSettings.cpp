@@ -33,6 +33,7 @@ constexpr NamedKind kKinds[] = {
     {LearnerKind::QLambda, "q-lambda", "Q(\xce\xbb)"},
     {LearnerKind::MonteCarlo, "monte-carlo", "Monte Carlo"},
     {LearnerKind::DynaQPlus, "dyna-q-plus", "Dyna-Q+"},
+    {LearnerKind::PolicyIteration, "policy-iteration", "Policy iteration"},
 };
 constexpr int kMaxSteps = 1000;
 constexpr double kMaxKappa = 1e6;
@@ -129,6 +130,8 @@ bool UsesSteps(LearnerKind kind)
 
 bool UsesTraces(LearnerKind kind) { return kind == LearnerKind::SarsaLambda || kind == LearnerKind::QLambda; }
 
+bool PlansTheMaze(LearnerKind kind) { return kind == LearnerKind::Plan || kind == LearnerKind::PolicyIteration; }
+
 const char* ExplorationName(Exploration explore)
 {
     switch (explore) {
@@ -223,7 +226,7 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
     if (!known) {
         out.error = "unknown learner '" + name +
                     "': use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, plan, nstep-sarsa, "
-                    "nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda or monte-carlo";
+                    "nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, monte-carlo or policy-iteration";
         return out;
     }
     std::set<std::string> seen;

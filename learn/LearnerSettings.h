@@ -23,6 +23,7 @@ enum class LearnerKind {
     QLambda,
     MonteCarlo,
     DynaQPlus,
+    PolicyIteration,
 };
 // Untried: the learned model's way to the nearest pair the cat has not
 // tried yet, then the mixed rule once every pair it can reach is tried; only
@@ -102,7 +103,7 @@ const char* ExplorationName(Exploration explore);
 
 // The SPEC name: "q", "sarsa", "expected-sarsa", "double-q", "dyna-q",
 // "sweep", "plan", "nstep-sarsa", "nstep-expected-sarsa", "tree-backup",
-// "sarsa-lambda", "q-lambda", "monte-carlo", "dyna-q-plus".
+// "sarsa-lambda", "q-lambda", "monte-carlo", "dyna-q-plus", "policy-iteration".
 const char* LearnerName(LearnerKind kind);
 // The name a reader sees: "Q-learning", "SARSA", ..., "Plan".
 const char* LearnerTitle(LearnerKind kind);
@@ -113,15 +114,19 @@ bool IsOnPolicy(LearnerKind kind);
 // Whether the learner's own keys include these.
 bool UsesSteps(LearnerKind kind);  // n
 bool UsesTraces(LearnerKind kind); // lambda
+// Whether the learner plans on the known maze instead of learning from its
+// steps (Plan, policy iteration): it neither explores nor has a rate.
+bool PlansTheMaze(LearnerKind kind);
 // Every learner, in the order the window lists them.
 inline constexpr LearnerKind AllLearnerKinds[] = {
-    LearnerKind::QLearning,     LearnerKind::Sarsa,
-    LearnerKind::ExpectedSarsa, LearnerKind::DoubleQ,
-    LearnerKind::DynaQ,         LearnerKind::DynaQPlus,
-    LearnerKind::Sweep,         LearnerKind::Plan,
-    LearnerKind::NStepSarsa,    LearnerKind::NStepExpectedSarsa,
-    LearnerKind::TreeBackup,    LearnerKind::SarsaLambda,
-    LearnerKind::QLambda,       LearnerKind::MonteCarlo,
+    LearnerKind::QLearning,       LearnerKind::Sarsa,
+    LearnerKind::ExpectedSarsa,   LearnerKind::DoubleQ,
+    LearnerKind::DynaQ,           LearnerKind::DynaQPlus,
+    LearnerKind::Sweep,           LearnerKind::Plan,
+    LearnerKind::NStepSarsa,      LearnerKind::NStepExpectedSarsa,
+    LearnerKind::TreeBackup,      LearnerKind::SarsaLambda,
+    LearnerKind::QLambda,         LearnerKind::MonteCarlo,
+    LearnerKind::PolicyIteration,
 };
 
 // Empty when every setting is in its range; otherwise the sentence that names

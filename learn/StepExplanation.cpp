@@ -36,6 +36,7 @@ std::string TargetFormula(LearnerKind kind, bool atGoal)
         return "Q(s, a) + \xce\xb4\xc2\xb7"
                "e(s, a), \xce\xb4 = r + \xce\xb3\xc2\xb7max Q(s', \xc2\xb7) \xe2\x88\x92 Q(s, a)";
     case LearnerKind::MonteCarlo: return "G, the return after the pair (averaged: \xce\xb1 = 1/N)";
+    case LearnerKind::PolicyIteration: return "r + \xce\xb3\xc2\xb7V\xcf\x80(s'), swept to \xcf\x80's values";
     case LearnerKind::QLearning:
     case LearnerKind::DynaQ:
     case LearnerKind::DynaQPlus:

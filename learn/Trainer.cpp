@@ -9,6 +9,7 @@
 #include "learn/ExpectedSarsa.h"
 #include "learn/MonteCarlo.h"
 #include "learn/NStepSarsa.h"
+#include "learn/PolicyIteration.h"
 #include "learn/PrioritizedSweeping.h"
 #include "learn/QLearning.h"
 #include "learn/Sarsa.h"
@@ -54,7 +55,7 @@ RobotCells FindRobots(const TMazeRecord& maze)
 
 struct Trainer::Learners {
     std::variant<std::monostate, QLearning, Sarsa, ExpectedSarsa, DoubleQLearning, DynaQ, PrioritizedSweeping,
-                 ValueIteration, NStepLearner, SarsaLambda, QLambda, MonteCarlo>
+                 ValueIteration, NStepLearner, SarsaLambda, QLambda, MonteCarlo, PolicyIteration>
         rule;
 };
 
@@ -149,6 +150,10 @@ std::optional<std::string> Trainer::Begin(std::string_view command)
         if (board_.Plain())
             stepLimit_ = std::min<std::int64_t>(stepLimit_, board_.CellCount() + 1);
     }
+    // Policy iteration plans in the one episode, a sweep a step, and ends
+    // its planning when the episode ends.
+    if (settings_.kind == LearnerKind::PolicyIteration)
+        episodes_ = 1;
     MakeLearner();
     judge_.MeasureWorld();
     started_ = true;
@@ -187,6 +192,7 @@ void Trainer::MakeLearner()
     case LearnerKind::QLambda: rule.emplace<QLambda>(c, settings_.lambda); break;
     case LearnerKind::MonteCarlo: rule.emplace<MonteCarlo>(c, settings_.visit); break;
     case LearnerKind::DynaQPlus: rule.emplace<DynaQ>(c, settings_.kappa); break;
+    case LearnerKind::PolicyIteration: rule.emplace<PolicyIteration>(c); break;
     }
 }
 
@@ -214,6 +220,13 @@ bool Trainer::FollowMaze()
             recorder_->EpisodeRestarted(start_);
     }
     return true;
+}
+
+std::optional<PlanningCounts> Trainer::PolicyIterationCounts() const
+{
+    if (const auto* planner = std::get_if<PolicyIteration>(&learner_->rule))
+        return PlanningCounts{planner->Sweeps(), planner->Improvements(), planner->Stable()};
+    return std::nullopt;
 }
 
 bool Trainer::Capped() const { return !cancelled_ && judge_.Capped(log_.Done(), episodes_, totalSteps_); }

@@ -33,6 +33,14 @@
 struct World;
 class UserInterface;
 
+// What policy iteration has done so far: its evaluation sweeps and its
+// improvements, and whether its policy is stable.
+struct PlanningCounts {
+    int sweeps = 0;
+    int improvements = 0;
+    bool stable = false;
+};
+
 class Trainer {
 public:
     static constexpr int EpisodesPerRun = 2000;
@@ -118,6 +126,9 @@ public:
     // slip): until learned then means a shortest way, otherwise Plan's
     // optimal policy on every cell the cat can reach.
     bool PlainWorld() const { return board_.Plain(); }
+
+    // Policy iteration's counts; none for the other learners.
+    std::optional<PlanningCounts> PolicyIterationCounts() const;
 
     std::int32_t StartState() const { return start_; }
     std::int32_t CurrentState() const { return going_.state; }

@@ -96,11 +96,14 @@ TEST_P(BadSpecTest, IsRefusedWithAClearMessage)
 INSTANTIATE_TEST_SUITE_P(
     Specs, BadSpecTest,
     testing::Values(
-        BadSpec{"", "unknown learner '': use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, plan, "
-                    "nstep-sarsa, nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda or monte-carlo"},
+        BadSpec{
+            "",
+            "unknown learner '': use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, plan, "
+            "nstep-sarsa, nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, monte-carlo or policy-iteration"},
         BadSpec{"reinforce",
                 "unknown learner 'reinforce': use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, "
-                "plan, nstep-sarsa, nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda or monte-carlo"},
+                "plan, nstep-sarsa, nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, monte-carlo or "
+                "policy-iteration"},
         BadSpec{"q:", "'' is not KEY=VALUE"}, BadSpec{"q:alpha", "'alpha' is not KEY=VALUE"},
         BadSpec{"q:alpha=0.2,", "'' is not KEY=VALUE"},
         BadSpec{"q:alpha=0.2,alpha=0.3", "the key 'alpha' is given twice"},

@@ -310,7 +310,21 @@ INSTANTIATE_TEST_SUITE_P(Learners, CorridorTest,
                                           0.5,
                                           TraceKind::Accumulating,
                                           VisitKind::First,
-                                          0.01}),
+                                          0.01},
+                             // Policy iteration from the zero table's policy, Stop everywhere: each
+                             // evaluation settles in two sweeps (the second moves nothing) and each
+                             // improvement turns one more cell Right, 3, 2, then 1; the fourth
+                             // changes nothing. No draws; the table ends as Plan's does.
+                             CorridorCase{"PolicyIteration",
+                                          LearnerKind::PolicyIteration,
+                                          1,
+                                          0,
+                                          {},
+                                          {},
+                                          {{0.229, 0.229, 0.229, 0.81, 0.729},
+                                           {-0.5 + 0.81, 0.729, -0.5 + 0.81, 0.9, 0.81},
+                                           {-0.5 + 0.9, 0.81, -0.5 + 0.9, 1, 0.9},
+                                           {1, 0.9, 1, 1, 1}}}),
                          NameOfCase{});
 
 // --- Generated mazes ---
