@@ -70,12 +70,16 @@ LearnerPage::LearnerPage(LearnerSettingsPart& part, QWidget* parent) : QWidget(p
     explore_->addItem("Mixed", int(Exploration::Mixed));
     explore_->setItemData(0, "Half greedy, half weighted by the row: the cat's own rules", Qt::ToolTipRole);
     explore_->addItem("Epsilon-greedy", int(Exploration::Epsilon));
+    explore_->addItem("Upper confidence (UCB)", int(Exploration::Ucb));
+    explore_->setItemData(2, "The largest Q plus c\u00b7\u221a(ln t / N(s, a)) over the run's counts, untried first",
+                          Qt::ToolTipRole);
     explore_->addItem("Softmax", int(Exploration::Softmax));
     explore_->addItem("Untried first", int(Exploration::Untried));
-    explore_->setItemData(3,
+    explore_->setItemData(4,
                           "The learned model's way to the nearest action not tried yet (Dyna-Q, prioritized sweeping)",
                           Qt::ToolTipRole);
     form_->addRow("Exploration", explore_);
+    ucbC_ = AddField("Confidence bonus (c)", "UcbCEdit");
     epsilon_ = AddField("Epsilon", "EpsilonEdit");
     temperature_ = AddField("Temperature", "TemperatureEdit");
     goal_ = AddField("Reward at the mouse", "GoalEdit");
@@ -89,7 +93,9 @@ LearnerPage::LearnerPage(LearnerSettingsPart& part, QWidget* parent) : QWidget(p
     init_->setObjectName("StartBox");
     init_->addItem("The cat's table", int(TableStart::Table));
     init_->addItem("All weights 0", int(TableStart::Zero));
+    init_->addItem("All weights at a value", int(TableStart::Value));
     form_->addRow("Start from", init_);
+    initValue_ = AddField("Initial weight", "InitValueEdit");
     steps_ = AddField("Steps before bootstrapping (n)", "NStepsEdit");
     lambda_ = AddField("Trace decay (lambda)", "LambdaEdit");
     trace_ = new QComboBox(this);
@@ -173,6 +179,8 @@ void LearnerPage::ShowSettings()
     trace_->setCurrentIndex(trace_->findData(int(s.trace)));
     visit_->setCurrentIndex(visit_->findData(int(s.visit)));
     kappa_->setText(NumberText(s.kappa));
+    ucbC_->setText(NumberText(s.ucbC));
+    initValue_->setText(NumberText(s.initValue));
     untilLearned_->setChecked(s.untilLearned);
     cap_->setText(QString::number(s.cap));
     // Only the settings the learner and its exploration use can be edited.
@@ -183,6 +191,8 @@ void LearnerPage::ShowSettings()
     form_->setRowVisible(trace_, s.kind == LearnerKind::SarsaLambda);
     form_->setRowVisible(visit_, s.kind == LearnerKind::MonteCarlo);
     form_->setRowVisible(kappa_, s.kind == LearnerKind::DynaQPlus);
+    form_->setRowVisible(ucbC_, s.explore == Exploration::Ucb && !PlansTheMaze(s.kind));
+    form_->setRowVisible(initValue_, s.init == TableStart::Value);
     // Monte Carlo averages its returns: no learning rate.
     alpha_->setEnabled(!PlansTheMaze(s.kind) && s.kind != LearnerKind::MonteCarlo);
     const bool explores = !PlansTheMaze(s.kind);
@@ -221,6 +231,8 @@ ParsedLearner LearnerPage::ReadSettings()
         s.trace = TraceKind(trace_->currentData().toInt());
         s.visit = VisitKind(visit_->currentData().toInt());
         s.kappa = ReadReal(kappa_, "exploration bonus");
+        s.ucbC = ReadReal(ucbC_, "confidence bonus");
+        s.initValue = ReadReal(initValue_, "initial weight");
         s.untilLearned = untilLearned_->isChecked();
         s.cap = ToInt(ReadWhole(cap_, "cap on episodes"));
     } catch (const FieldError& e) {

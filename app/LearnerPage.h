@@ -76,6 +76,8 @@ private:
     QComboBox* trace_ = nullptr;
     QComboBox* visit_ = nullptr;
     QLineEdit* kappa_ = nullptr;
+    QLineEdit* ucbC_ = nullptr;      // explore=ucb
+    QLineEdit* initValue_ = nullptr; // init=VALUE
     QCheckBox* untilLearned_ = nullptr;
     QPushButton* defaults_ = nullptr;
     QLabel* problem_ = nullptr;

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "learn/LearnerSettings.h"
+#include "learn/UcbCounts.h"
 #include "model/ActionRules.h"
 #include "model/MazeRecord.h"
 
@@ -65,6 +66,8 @@ struct Explorer {
     Exploration kind = Exploration::Mixed;
     double epsilon = 0.1;
     double temperature = 0.1;
+    // Ucb: the run's counts (none: greedy, ties by a draw).
+    UcbCounts* ucb = nullptr;
 
     // The mixed rule inlines here and the others are a call of their own, so
     // the common case is one short call. Forced further into the learners'
@@ -92,6 +95,7 @@ private:
             if (random.Random() < epsilon)
                 return std::uint8_t(random.Random(ActionCount));
             return GreedyAnyTie(w, random);
+        case Exploration::Ucb: return ucb ? ucb->Choose(w, random) : GreedyAnyTie(w, random);
         case Exploration::Softmax: {
             double p[ActionCount];
             Softmax(w, p);
@@ -139,6 +143,15 @@ inline void Explorer::Chances(const double* w, double* p) const
         return;
     }
     case Exploration::Softmax: Softmax(w, p); return;
+    case Exploration::Ucb:
+        if (ucb) {
+            ucb->Chances(w, p);
+            return;
+        }
+        for (int i = 0; i < ActionCount; ++i)
+            p[i] = 0;
+        p[GreedyAction(w)] = 1;
+        return;
     }
 }
 

@@ -139,6 +139,7 @@ const char* ExplorationName(Exploration explore)
     case Exploration::Epsilon: return "epsilon";
     case Exploration::Softmax: return "softmax";
     case Exploration::Untried: return "untried";
+    case Exploration::Ucb: return "ucb";
     }
     return "mixed";
 }
@@ -208,6 +209,13 @@ std::optional<std::string> CheckSettings(const LearnerSettings& s)
         return RealRange("trace decay lambda", "from 0 to 1", s.lambda);
     if (!(s.kappa >= 0 && s.kappa <= kMaxKappa))
         return RealRange("exploration bonus kappa", "from 0 to 1000000", s.kappa);
+    if (!(s.ucbC >= 0 && s.ucbC <= kMaxKappa))
+        return RealRange("confidence bonus c", "from 0 to 1000000", s.ucbC);
+    if (!(s.initValue >= -kMaxReward && s.initValue <= kMaxReward))
+        return RealRange("initial weight", "from -1000000 to 1000000", s.initValue);
+    if (s.explore == Exploration::Ucb && PlansTheMaze(s.kind))
+        return std::string("The exploration ucb chooses the actions a learner tries, and ") + LearnerTitle(s.kind) +
+               " plans on the known maze instead.";
     return std::nullopt;
 }
 
@@ -289,6 +297,8 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
                 real(s.lambda);
             else if (key == "kappa")
                 real(s.kappa);
+            else if (key == "c")
+                real(s.ucbC);
             else if (key == "trace") {
                 if (value == "accumulating")
                     s.trace = TraceKind::Accumulating;
@@ -314,19 +324,24 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
                     s.explore = Exploration::Softmax;
                 else if (value == "untried")
                     s.explore = Exploration::Untried;
+                else if (value == "ucb")
+                    s.explore = Exploration::Ucb;
                 else
-                    out.error = "explore must be mixed, epsilon, softmax or untried, not '" + value + "'";
+                    out.error = "explore must be mixed, epsilon, softmax, untried or ucb, not '" + value + "'";
             } else if (key == "init") {
                 if (value == "table")
                     s.init = TableStart::Table;
                 else if (value == "zero")
                     s.init = TableStart::Zero;
-                else
-                    out.error = "init must be table or zero, not '" + value + "'";
+                else if (const std::optional<double> v = ReadReal(value)) {
+                    s.init = TableStart::Value;
+                    s.initValue = *v;
+                } else
+                    out.error = "init must be table, zero or a number, not '" + value + "'";
             } else {
                 out.error = "unknown key '" + key +
                             "': use alpha, gamma, epsilon, temperature, explore, planning, goal, bump, step, "
-                            "episodes, limit, cap, init, n, lambda, trace, visit or kappa";
+                            "episodes, limit, cap, init, n, lambda, trace, visit, kappa or c";
             }
             if (!out.error.empty())
                 return out;
@@ -368,8 +383,10 @@ std::string FormatLearnerSpec(const LearnerSettings& s)
         keys.push_back("limit=" + std::to_string(s.stepLimit));
     if (s.cap != d.cap)
         keys.push_back("cap=" + std::to_string(s.cap));
-    if (s.init != d.init)
-        keys.push_back("init=zero");
+    if (s.init == TableStart::Value)
+        keys.push_back("init=" + Text(s.initValue));
+    else if (s.init != d.init)
+        keys.push_back(s.init == TableStart::Zero ? "init=zero" : "init=table");
     if (s.n != d.n)
         keys.push_back("n=" + std::to_string(s.n));
     real("lambda", s.lambda, d.lambda);
@@ -380,6 +397,7 @@ std::string FormatLearnerSpec(const LearnerSettings& s)
     if (s.visit != d.visit)
         keys.push_back(std::string("visit=") + (s.visit == VisitKind::Every ? "every" : "first"));
     real("kappa", s.kappa, d.kappa);
+    real("c", s.ucbC, d.ucbC);
     std::string out = LearnerName(s.kind);
     for (std::size_t i = 0; i < keys.size(); ++i)
         out += (i == 0 ? ":" : ",") + keys[i];

@@ -28,8 +28,12 @@ enum class LearnerKind {
 // Untried: the learned model's way to the nearest pair the cat has not
 // tried yet, then the mixed rule once every pair it can reach is tried; only
 // the learners that keep a model (Dyna-Q, prioritized sweeping) have one.
-enum class Exploration { Mixed, Epsilon, Softmax, Untried };
-enum class TableStart { Table, Zero };
+// Ucb: the action of largest Q plus the upper-confidence bonus over the
+// run's counts (learn/UcbCounts.h), untried actions first.
+enum class Exploration { Mixed, Epsilon, Softmax, Untried, Ucb };
+// Value: every weight of the board's rows starts at initValue (optimistic
+// initial values when it is above what the cat can earn).
+enum class TableStart { Table, Zero, Value };
 // How Sarsa(lambda) keeps its traces: each visit adds 1, a visit sets it to
 // 1, or the dutch trace of true online Sarsa(lambda).
 enum class TraceKind { Accumulating, Replacing, Dutch };
@@ -53,6 +57,8 @@ struct LearnerSettings {
     // Steps after which an episode ends short of the mouse; 0: 10,000 per cell.
     std::int64_t stepLimit = 0;
     TableStart init = TableStart::Table;
+    double initValue = 0; // init=VALUE: every weight of the board's rows
+    double ucbC = 2;      // explore=ucb: the bonus c * sqrt(ln t / N(s, a))
     // Until learned: episodes go on until the greedy cat takes a shortest way
     // from its cell, at most 'cap' episodes.
     bool untilLearned = false;
@@ -98,7 +104,7 @@ LearnerSettings DefaultSettings(LearnerKind kind);
 // prioritized sweeping), which the Untried exploration walks by.
 bool KeepsAModel(LearnerKind kind);
 
-// The SPEC word of an exploration: "mixed", "epsilon", "softmax", "untried".
+// The SPEC word of an exploration: "mixed", "epsilon", "softmax", "untried", "ucb".
 const char* ExplorationName(Exploration explore);
 
 // The SPEC name: "q", "sarsa", "expected-sarsa", "double-q", "dyna-q",

@@ -64,10 +64,10 @@ private:
     void ShowEvaluation(std::int32_t s);
 
     LearnContext c_;
-    std::vector<std::int32_t> states_;  // the states planned, nearest the mouse first
-    std::vector<std::uint8_t> policy_;  // per state
-    std::vector<double> value_;         // per state
-    std::vector<double> compared_;      // per pair: the values the last improvement compared
+    std::vector<std::int32_t> states_; // the states planned, nearest the mouse first
+    std::vector<std::uint8_t> policy_; // per state
+    std::vector<double> value_;        // per state
+    std::vector<double> compared_;     // per pair: the values the last improvement compared
     bool stable_ = false;
     bool evaluated_ = false; // the evaluation of the policy has settled
     int sweeps_ = 0, sweepsOfThisEvaluation_ = 0, improvements_ = 0;

@@ -118,10 +118,12 @@ std::optional<std::string> Trainer::Begin(std::string_view command)
     judge_.Begin(board_, table, settings_, *shortest);
     log_.Clear(episodes_);
 
-    if (settings_.init == TableStart::Zero)
+    if (settings_.init != TableStart::Table) {
+        const double start = settings_.init == TableStart::Value ? settings_.initValue : 0.0;
         for (int s = 1; s <= board_.CellCount(); ++s)
             for (int a = 0; a < ActionCount; ++a)
-                table[s][a] = 0.0;
+                table[s][a] = start;
+    }
 
     LearnContext& c = context_;
     c = LearnContext{};
@@ -138,6 +140,11 @@ std::optional<std::string> Trainer::Begin(std::string_view command)
     c.stepReward = settings_.step;
     c.planning = settings_.planning;
     c.explorer = Explorer{settings_.explore, settings_.epsilon, settings_.temperature};
+    ucb_.reset();
+    if (settings_.explore == Exploration::Ucb) {
+        ucb_ = std::make_unique<UcbCounts>(table, board_.CellCount(), settings_.ucbC);
+        c.explorer.ucb = ucb_.get();
+    }
     recorder_.reset();
     if (recording_) {
         recorder_ = std::make_unique<StepRecorder>(board_.CellCount(), start_);

@@ -60,8 +60,8 @@ public:
     // (settings out of their ranges, no mouse or no cat, a maze of more than
     // 3500 cells, a mouse the cat cannot reach) returns the text that says
     // so, naming the command that asked for the run. Either way nothing is
-    // changed then. With init zero the cat's rows
-    // of the board are set to 0 here; Plan writes its values here (and may
+    // changed then. With init zero (or a value) the cat's rows
+    // of the board are set to 0 (or that value) here; Plan writes its values here (and may
     // throw EOverflow).
     std::optional<std::string> Begin(std::string_view command = "Q-Learn");
 
@@ -176,6 +176,7 @@ private:
     LearnContext context_;
     bool recording_ = false;
     std::unique_ptr<StepRecorder> recorder_;
+    std::unique_ptr<UcbCounts> ucb_; // explore=ucb: the run's counts
 
     std::unique_ptr<TMazeRecord> trained_; // about 340 kB: the heap's
     TrainingBoard board_;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -51,6 +52,7 @@ struct CorridorCase {
     TraceKind trace = TraceKind::Accumulating;
     VisitKind visit = VisitKind::First;
     double kappa = 0;
+    std::optional<double> initValue; // init=VALUE instead of zero
 };
 
 void PrintTo(const CorridorCase& c, std::ostream* os) { *os << c.name; }
@@ -77,6 +79,10 @@ TEST_P(CorridorTest, LearnsTheWorkedTable)
     settings.trace = c.trace;
     settings.visit = c.visit;
     settings.kappa = c.kappa;
+    if (c.initValue) {
+        settings.init = TableStart::Value;
+        settings.initValue = *c.initValue;
+    }
     ScriptedRandom random;
     random.reals.assign(c.reals.begin(), c.reals.end());
     random.integers.assign(c.integers.begin(), c.integers.end());
@@ -324,7 +330,35 @@ INSTANTIATE_TEST_SUITE_P(Learners, CorridorTest,
                                           {{0.229, 0.229, 0.229, 0.81, 0.729},
                                            {-0.5 + 0.81, 0.729, -0.5 + 0.81, 0.9, 0.81},
                                            {-0.5 + 0.9, 0.81, -0.5 + 0.9, 1, 0.9},
-                                           {1, 0.9, 1, 1, 1}}}),
+                                           {1, 0.9, 1, 1, 1}}},
+                             // Q-learning exploring by upper confidence: every action untried
+                             // first, equals by a draw (no real drawn). Cell 1: Down (a bump,
+                             // 0.5 * -0.5), then Right among the four untried left (the third);
+                             // cells 2 and 3: Right, the fourth of five.
+                             CorridorCase{"QLearningUcb",
+                                          LearnerKind::QLearning,
+                                          1,
+                                          0,
+                                          {},
+                                          {0, 2, 3, 3},
+                                          {{-0.25, 0, 0, 0, 0}, kZeroRow, Right(0.5), kZeroRow},
+                                          Exploration::Ucb},
+                             // Optimistic initial values, init=1: each step's target is lower
+                             // than the start, 0.9 * 1 on the way and 1 at the mouse.
+                             CorridorCase{"QLearningInitValue",
+                                          LearnerKind::QLearning,
+                                          1,
+                                          0,
+                                          std::vector<double>(3, 0.0),
+                                          std::vector<std::int32_t>(3, actRight),
+                                          {{1, 1, 1, 0.95, 1}, {1, 1, 1, 0.95, 1}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}},
+                                          Exploration::Epsilon,
+                                          2,
+                                          0.5,
+                                          TraceKind::Accumulating,
+                                          VisitKind::First,
+                                          0,
+                                          1.0}),
                          NameOfCase{});
 
 // --- Generated mazes ---
