@@ -5,14 +5,13 @@
 #  3. clang-tidy over the project's code (tools/tidy.sh, on build/'s compile
 #     commands): only the files whose key is not in tools/tidy-clean.txt, that
 #     is those changed since the last clean run was committed;
-#  4. the sanitizer build (build-asan/, g++): the whole suite with
-#     AddressSanitizer and UndefinedBehaviorSanitizer;
-#  5. the fuzz build (build-fuzz/, clang: libFuzzer is clang's): the core
-#     with the sanitizers and the fuzz targets only;
-#  6. every fuzz target for a short fixed time, all at once (fuzz/run_fuzz.sh);
-#  7. the whole suite on the sanitizer build;
-#  8. the whole suite on the Release build;
-#  9. the Python module's tests (pytest with Debian's python3, python/tests).
+#  4. the sanitizer build (build-asan/, clang: libFuzzer is clang's): the
+#     whole suite with AddressSanitizer and UndefinedBehaviorSanitizer, and
+#     the fuzz targets, on the same core, instrumented for libFuzzer too;
+#  5. every fuzz target for a short fixed time, all at once (fuzz/run_fuzz.sh);
+#  6. the whole suite on the sanitizer build;
+#  7. the whole suite on the Release build;
+#  8. the Python module's tests (pytest with Debian's python3, python/tests).
 # A failed phase does not stop the ones after it (those that need what it
 # did fail too); the script fails when any phase did, naming them.
 # Then the wall and CPU time (user + system, of every process the phase ran)
@@ -64,9 +63,6 @@ release_build() {
 sanitizer_build() {
   cmake --preset asan >/dev/null && cmake --build --preset asan -j "$JOBS"
 }
-fuzz_build() {
-  cmake --preset fuzz >/dev/null && cmake --build --preset fuzz -j "$JOBS"
-}
 release_tests() {
   ctest --preset release -j "$JOBS" | tee "$summary"
 }
@@ -75,8 +71,7 @@ phase "Format" "$MAZORA_ROOT/tools/format.sh"
 phase "Release build" release_build
 phase "clang-tidy" "$MAZORA_ROOT/tools/tidy.sh" "$MAZORA_ROOT/build"
 phase "Sanitizer build" sanitizer_build
-phase "Fuzz build" fuzz_build
-phase "Fuzzing" "$MAZORA_ROOT/fuzz/run_fuzz.sh" "$MAZORA_ROOT/build-fuzz" 20
+phase "Fuzzing" "$MAZORA_ROOT/fuzz/run_fuzz.sh" "$MAZORA_ROOT/build-asan" 20
 phase "Tests with sanitizers" ctest --preset asan -j "$JOBS"
 phase "Tests" release_tests
 phase "Python tests" env PYTHONPATH="$MAZORA_ROOT/build/python" MAZORA_BUILD="$MAZORA_ROOT/build" \

@@ -8,6 +8,7 @@
 #include "app/BoardWidget.h"
 #include "commands/Placing.h"
 #include "drawing/PolicyCellReport.h"
+#include "learn/TableGrid.h"
 #include "model/EditSession.h"
 #include "model/World.h"
 
@@ -28,7 +29,7 @@ bool BoardCellInspector::eventFilter(QObject* watched, QEvent* event)
     std::optional<std::string> text;
     const QPoint pixel = board_.ImagePixelAt(help->pos()); // the board may be zoomed
     if (const auto cell = PlacingCell(world_, pixel.x(), pixel.y()))
-        text = PolicyCellReport(world_, cell->first, cell->second);
+        text = PolicyCellReport(world_, cell->first, cell->second, kGridDecimalSeparator);
     if (text)
         QToolTip::showText(help->globalPos(), QString::fromStdString(*text), &board_);
     else

@@ -52,6 +52,12 @@ std::optional<std::string> BoardShowingUi::SaveFileName()
     return ui_.SaveFileName();
 }
 
+std::optional<std::string> BoardShowingUi::SaveFileNameFrom(const std::string& start)
+{
+    showBoard_();
+    return ui_.SaveFileNameFrom(start);
+}
+
 SaveAnswer BoardShowingUi::AskToSave(const std::string& text)
 {
     showBoard_();

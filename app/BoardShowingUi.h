@@ -21,6 +21,7 @@ public:
     void ShowError(const std::string& text) override;
     std::optional<std::string> OpenFileName() override;
     std::optional<std::string> SaveFileName() override;
+    std::optional<std::string> SaveFileNameFrom(const std::string& start) override;
     SaveAnswer AskToSave(const std::string& text) override;
     std::optional<std::string> ChooseFileToRead(const std::string& title, const std::string& filter) override;
     std::optional<std::string> ChooseFileToWrite(const std::string& title, const std::string& filter) override;

@@ -10,6 +10,8 @@
 #include "app/OptionsPanel.h"
 #include "app/QtChaseTimer.h"
 #include "commands/Chase.h"
+#include "commands/ChaseStart.h"
+#include "model/Errors.h"
 #include "model/World.h"
 
 ChaseControl::ChaseControl(CommandContext& context, OptionsPanel& options, QObject* parent)
@@ -33,13 +35,32 @@ bool ChaseControl::Chasing() const { return timer_->isActive(); }
 void ChaseControl::Start()
 {
     CommandContext& c = context_;
+    const bool chasing = Chasing();
     c.Guard([&] { ::StartChase(c.world(), options_.speedEdit()->text().toStdString(), chaseTimer(), c.canvas()); });
+    // Start again during a chase keeps the places of the first.
+    if (!chasing && Chasing())
+        start_ = TakeChaseStart(c.world());
 }
 
 void ChaseControl::Stop()
 {
     CommandContext& c = context_;
+    const bool chasing = Chasing();
     c.Guard([&] { ::StopChase(c.world(), chaseTimer(), c.canvas()); });
+    if (chasing && !Chasing())
+        emit chaseEnded();
+}
+
+void ChaseControl::ResetPositions()
+{
+    CommandContext& c = context_;
+    c.Guard([&] {
+        if (!start_)
+            throw ERefused("Reset positions puts the mouse and the cat back where they stood when Start was "
+                           "pressed: start a chase first (Simulate/Start)");
+        ::PutRobotsBack(c.world(), *start_, c.canvas());
+        c.ui().SetStatusText("The mouse and the cat are back where they stood when Start was pressed");
+    });
 }
 
 void ChaseControl::Tick()
@@ -53,6 +74,7 @@ void ChaseControl::Tick()
     } reset{inTick_};
 
     CommandContext& c = context_;
+    const bool chasing = Chasing();
     c.Guard([&] {
         ChaseOptions options;
         options.SmartMouse = options_.smartMouseBox()->isChecked();
@@ -62,4 +84,6 @@ void ChaseControl::Tick()
         ::ChaseTick(c.world(), options, ui, c.random(), chaseTimer(), c.canvas());
     });
     c.board().KeepCellInView(c.world().Robots.CatX, c.world().Robots.CatY);
+    if (chasing && !Chasing())
+        emit chaseEnded();
 }

@@ -6,6 +6,9 @@
 #include <QObject>
 
 #include <memory>
+#include <optional>
+
+#include "commands/ChaseStart.h"
 
 class QTimer;
 
@@ -24,6 +27,10 @@ public:
     QTimer* tickTimer() const { return timer_; }
     // Whether a chase is going (its timer runs).
     bool Chasing() const;
+    // Where the robots stood when the last chase started; none before one
+    // or after another maze came.
+    const std::optional<ChaseStart>& start() const { return start_; }
+    void ForgetStart() { start_.reset(); }
 
 public slots:
     void Start();
@@ -31,6 +38,13 @@ public slots:
     // One step of the chase; one that comes while the "Mouse is Dead" box
     // of a tick is open is dropped.
     void Tick();
+    // Simulate/Reset positions: the robots back on their cells of the last
+    // Start (the chase stopped first by the document).
+    void ResetPositions();
+
+signals:
+    // The chase has ended: Stop, a capture, or the cat fallen into a hole.
+    void chaseEnded();
 
 private:
     CommandContext& context_;
@@ -38,4 +52,5 @@ private:
     QTimer* timer_ = nullptr;
     std::unique_ptr<ChaseTimer> chaseTimer_;
     bool inTick_ = false;
+    std::optional<ChaseStart> start_;
 };

@@ -5,9 +5,15 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QCursor>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
 #include <QMessageBox>
 #include <QPainter>
 #include <QProgressBar>
@@ -16,7 +22,7 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QSvgGenerator>
-#include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -26,6 +32,7 @@
 #include "app/SavedFile.h"
 #include "charts/CompareChart.h"
 #include "charts/ComparisonCsv.h"
+#include "learn/SharedSettings.h"
 #include "model/Errors.h"
 #include "model/UserInterface.h"
 #include "model/World.h"
@@ -36,6 +43,9 @@ namespace {
 constexpr int kPictureWidth = 1000;
 constexpr int kPictureHeight = 620;
 constexpr int kMaxSeeds = 10'000;
+constexpr int kMaxSmooth = 1'000'000;
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 } // namespace
 
@@ -45,7 +55,7 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
 {
     setObjectName("CompareLearners");
     setWindowTitle("Compare learners");
-    resize(600, 520);
+    resize(660, 600);
     // Escape closes the window, as it closes a dialog.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
@@ -54,16 +64,39 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
     const QSettings stored;
     const QStringList chosen = stored.value("Compare/learners", QStringList{"q", "dyna-q"}).toStringList();
     auto* layout = new QVBoxLayout(this);
+    auto* how = new QHBoxLayout;
+    how->addWidget(new QLabel("Settings", this));
+    settingsChoice_ = new QComboBox(this);
+    settingsChoice_->setObjectName("CompareSettingsChoice");
+    settingsChoice_->addItem("Shared settings of the Learner page");
+    settingsChoice_->addItem("Each learner's remembered settings");
+    how->addWidget(settingsChoice_, 1);
+    layout->addLayout(how);
+    settingsText_ = new QLabel(this);
+    settingsText_->setObjectName("CompareSettingsUsed");
+    settingsText_->setTextFormat(Qt::PlainText);
+    settingsText_->setWordWrap(true);
+    layout->addWidget(settingsText_);
+
+    // Two learners a row: each box, and beside it the keys that are its own.
     auto* choice = new QGridLayout;
-    int column = 0;
+    int place = 0;
     for (const LearnerKind kind : LearnerSettingsPart::Kinds) {
         auto* box = new QCheckBox(LearnerTitle(kind), this);
         box->setObjectName(QString("Compare_") + LearnerName(kind));
         box->setChecked(chosen.contains(LearnerName(kind)));
-        choice->addWidget(box, column / 3, column % 3);
+        auto* own = new QLabel(this);
+        own->setObjectName(QString("CompareOwn_") + LearnerName(kind));
+        own->setTextFormat(Qt::PlainText);
+        own->setEnabled(false); // drawn as the quieter text beside the box
+        choice->addWidget(box, place / 2, 2 * (place % 2));
+        choice->addWidget(own, place / 2, 2 * (place % 2) + 1);
         boxes_.push_back(box);
-        ++column;
+        ownKeys_.push_back(own);
+        ++place;
     }
+    choice->setColumnStretch(1, 1);
+    choice->setColumnStretch(3, 1);
     layout->addLayout(choice);
 
     auto* row = new QHBoxLayout;
@@ -94,13 +127,29 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
     row->addWidget(progress_, 1);
     layout->addLayout(row);
 
-    status_ = new QLabel("Choose the learners and press Compare. Each learner trains with its settings on the "
-                         "Learner page, from the maze's cat and mouse; the cat's table is not changed.",
+    status_ = new QLabel("Choose the learners and press Compare. Each learner trains from the maze's cat and mouse "
+                         "under the settings above; the cat's table is not changed.",
                          this);
     status_->setObjectName("CompareStatus");
     status_->setTextFormat(Qt::PlainText);
     status_->setWordWrap(true);
     layout->addWidget(status_);
+
+    auto* shown = new QHBoxLayout;
+    shown->addWidget(new QLabel("Show", this));
+    metric_ = new QComboBox(this);
+    metric_->setObjectName("CompareMetric");
+    metric_->addItem("Steps per episode");
+    metric_->addItem("Reward per episode");
+    shown->addWidget(metric_);
+    shown->addWidget(new QLabel("Smoothing window (episodes)", this));
+    smooth_ = new QSpinBox(this);
+    smooth_->setObjectName("CompareSmooth");
+    smooth_->setRange(1, kMaxSmooth);
+    smooth_->setValue(1);
+    shown->addWidget(smooth_);
+    shown->addStretch(1);
+    layout->addLayout(shown);
 
     view_ = new QChartView(this);
     view_->setObjectName("CompareView");
@@ -120,9 +169,13 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
         saves->addWidget(button);
     layout->addLayout(saves);
 
-    poll_ = new QTimer(this);
-    poll_->setInterval(50);
-    connect(poll_, &QTimer::timeout, this, &CompareLearnersWindow::Poll);
+    // The view's scene answers a tooltip event by hiding every tooltip its
+    // items do not have; the legend entry under the pointer has one.
+    view_->viewport()->installEventFilter(this);
+    connect(settingsChoice_, &QComboBox::currentIndexChanged, this, &CompareLearnersWindow::ShowSettings);
+    connect(&learners_, &LearnerSettingsPart::changed, this, &CompareLearnersWindow::ShowSettings);
+    connect(metric_, &QComboBox::currentIndexChanged, this, &CompareLearnersWindow::ShowChart);
+    connect(smooth_, &QSpinBox::valueChanged, this, &CompareLearnersWindow::ShowChart);
     connect(compare_, &QPushButton::clicked, this, &CompareLearnersWindow::Compare);
     connect(cancel_, &QPushButton::clicked, this, &CompareLearnersWindow::Cancel);
     connect(savePng_, &QPushButton::clicked, this,
@@ -131,6 +184,7 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
             [this] { AskAndSave("SVG pictures (*.svg)", "comparison.svg", &CompareLearnersWindow::SaveSvg); });
     connect(saveCsv_, &QPushButton::clicked, this,
             [this] { AskAndSave("CSV files (*.csv)", "comparison.csv", &CompareLearnersWindow::SaveCsv); });
+    ShowSettings();
     EnableControls(true);
 }
 
@@ -150,6 +204,42 @@ QCheckBox* CompareLearnersWindow::learnerBox(LearnerKind kind) const
     return nullptr;
 }
 
+QLabel* CompareLearnersWindow::ownKeysText(LearnerKind kind) const
+{
+    for (std::size_t i = 0; i < LearnerSettingsPart::Kinds.size(); ++i)
+        if (LearnerSettingsPart::Kinds[i] == kind)
+            return ownKeys_[i];
+    return nullptr;
+}
+
+bool CompareLearnersWindow::RewardChosen() const { return metric_->currentIndex() == 1; }
+
+std::vector<LearnerSettings> CompareLearnersWindow::ChosenSettings() const
+{
+    const bool shared = settingsChoice_->currentIndex() == 0;
+    const LearnerSettings common = learners_.Current();
+    std::vector<LearnerSettings> out;
+    for (const LearnerKind kind : LearnerSettingsPart::Kinds)
+        out.push_back(shared ? UnderSharedSettings(learners_.SettingsOf(kind), common) : learners_.SettingsOf(kind));
+    return out;
+}
+
+void CompareLearnersWindow::ShowSettings()
+{
+    const std::vector<LearnerSettings> settings = ChosenSettings();
+    const bool shared = settingsChoice_->currentIndex() == 0;
+    for (std::size_t i = 0; i < settings.size(); ++i) {
+        const std::string own = OwnSettingsText(settings[i]);
+        ownKeys_[i]->setText(shared ? (own.empty() ? QString() : Q("its own: " + own))
+                                    : Q(FormatLearnerSpec(settings[i])));
+        boxes_[i]->setToolTip(Q(FullLearnerSpec(settings[i])));
+    }
+    const LearnerSettings common = learners_.Current();
+    settingsText_->setText(shared ? QString("Every learner: %1 (from the Learner page, %2).")
+                                        .arg(Q(SharedSettingsText(common)), LearnerTitle(common.kind))
+                                  : QString("Each learner with its own settings on the Learner page."));
+}
+
 void CompareLearnersWindow::EnableControls(bool idle)
 {
     // The key that started or ended the work finds the button that undoes
@@ -164,6 +254,7 @@ void CompareLearnersWindow::EnableControls(bool idle)
         next->setFocus();
     for (QCheckBox* box : boxes_)
         box->setEnabled(idle);
+    settingsChoice_->setEnabled(idle);
     seeds_->setEnabled(idle);
     compare_->setEnabled(idle);
     cancel_->setEnabled(!idle);
@@ -177,9 +268,10 @@ void CompareLearnersWindow::Compare()
         return;
     running_.clear();
     runningNames_.clear();
+    const std::vector<LearnerSettings> settings = ChosenSettings();
     for (std::size_t i = 0; i < LearnerSettingsPart::Kinds.size(); ++i)
         if (boxes_[i]->isChecked()) {
-            running_.push_back(learners_.SettingsOf(LearnerSettingsPart::Kinds[i]));
+            running_.push_back(settings[i]);
             runningNames_ << QString::fromStdString(FormatLearnerSpec(running_.back()));
         }
     if (running_.empty()) {
@@ -209,13 +301,19 @@ void CompareLearnersWindow::Compare()
     workResult_ = {};
     progress_->setRange(0, int(running_.size()) * seeds);
     progress_->setValue(0);
+    runningSettings_ = settingsText_->text();
     status_->setText(QString("Comparing %1 learners, %2 runs each...").arg(running_.size()).arg(seeds));
     EnableControls(false);
+    // The worker tells this window of each run and of the end by queued
+    // calls, which run here on the window's thread; the destructor joins the
+    // worker before the calls' target goes.
     worker_ = std::thread([this, seeds] {
-        workResult_ = CompareLearners(*snapshot_, running_, seeds, 0, &runsDone_, &cancelWork_, "Compare");
+        workResult_ = CompareLearners(*snapshot_, running_, seeds, 0, &runsDone_, &cancelWork_, "Compare", [this] {
+            QMetaObject::invokeMethod(this, &CompareLearnersWindow::ShowProgress, Qt::QueuedConnection);
+        });
         workDone_.store(true, std::memory_order_release);
+        QMetaObject::invokeMethod(this, &CompareLearnersWindow::Finish, Qt::QueuedConnection);
     });
-    poll_->start();
 }
 
 void CompareLearnersWindow::Cancel()
@@ -224,17 +322,18 @@ void CompareLearnersWindow::Cancel()
         cancelWork_ = true;
 }
 
-void CompareLearnersWindow::Poll()
+void CompareLearnersWindow::ShowProgress()
 {
-    progress_->setValue(runsDone_.load());
-    if (workDone_.load(std::memory_order_acquire))
-        Finish();
+    if (Running())
+        progress_->setValue(runsDone_.load());
 }
 
 void CompareLearnersWindow::Finish()
 {
-    poll_->stop();
+    if (!worker_.joinable() || !workDone_.load(std::memory_order_acquire))
+        return;
     worker_.join();
+    progress_->setValue(runsDone_.load());
     snapshot_.reset();
     const bool cancelled = cancelWork_.load();
     if (cancelled) {
@@ -245,17 +344,69 @@ void CompareLearnersWindow::Finish()
     } else {
         result_ = std::move(workResult_.comparison);
         names_ = runningNames_;
-        exportChart_ = std::make_unique<CompareChart>(*result_, names_);
-        CompareChart shown(*result_, names_);
-        QChart* old = view_->chart();
-        view_->setChart(shown.Release());
-        delete old;
-        status_->setText(
-            QString("%1 runs of each learner; shortest way %2 steps.").arg(seeds_->value()).arg(result_->shortest));
+        std::vector<std::string> specs;
+        for (const QString& name : names_)
+            specs.push_back(name.toStdString());
+        legend_.clear();
+        fullSpecs_.clear();
+        for (const std::string& name : ShortLearnerNames(running_, specs))
+            legend_ << Q(name);
+        for (const LearnerSettings& s : running_)
+            fullSpecs_ << Q(FullLearnerSpec(s));
+        resultSettings_ = runningSettings_;
+        resultSeeds_ = seeds_->value();
+        ShowChart();
     }
     workResult_ = {};
     EnableControls(true);
     emit comparisonEnded();
+}
+
+QString CompareLearnersWindow::LegendTip(const QString& legendName) const
+{
+    const qsizetype i = legend_.indexOf(legendName);
+    return i < 0 ? QString() : fullSpecs_[i];
+}
+
+void CompareLearnersWindow::ShowChart()
+{
+    if (!result_)
+        return;
+    const ChartMetric metric = RewardChosen() ? ChartMetric::Reward : ChartMetric::Steps;
+    const Comparison drawn = SmoothedComparison(*result_, smooth_->value());
+    exportChart_ = std::make_unique<CompareChart>(drawn, legend_, metric);
+    CompareChart shown(drawn, legend_, metric);
+    QChart* chart = shown.Release();
+    // A legend entry is the learner's short name; its full settings show
+    // while the pointer is on it.
+    for (QLegendMarker* marker : chart->legend()->markers()) {
+        const QString spec = LegendTip(marker->label());
+        // The learner text a few keys a line, so the tooltip stays on the screen.
+        QStringList lines;
+        const QStringList keys = spec.split(',');
+        for (qsizetype k = 0; k < keys.size(); k += 4)
+            lines << keys.mid(k, 4).join(',');
+        const QString tip = marker->label() + ":\n" + lines.join(",\n");
+        if (!spec.isEmpty())
+            connect(marker, &QLegendMarker::hovered, this, [this, tip](bool on) {
+                hoveredTip_ = on ? tip : QString();
+                if (on)
+                    QToolTip::showText(QCursor::pos(), tip, view_);
+                else
+                    QToolTip::hideText();
+            });
+    }
+    hoveredTip_.clear();
+    QChart* old = view_->chart();
+    view_->setChart(chart);
+    delete old;
+    const QString smoothing = smooth_->value() > 1
+                                  ? QString(", each point the mean of the last %1 episodes").arg(smooth_->value())
+                                  : QString();
+    status_->setText(QString("%1 runs of each learner; shortest way %2 steps%3. %4")
+                         .arg(resultSeeds_)
+                         .arg(result_->shortest)
+                         .arg(smoothing, resultSettings_));
 }
 
 std::optional<QString> CompareLearnersWindow::SavePng(const QString& path) const { return SavePicture(path, false); }
@@ -287,7 +438,8 @@ std::optional<QString> CompareLearnersWindow::SaveCsv(const QString& path) const
 {
     if (!result_)
         return QString("There is no comparison to save yet.");
-    return SaveWholeFile(path, ComparisonCsv(*result_, names_));
+    return SaveWholeFile(path,
+                         ComparisonCsv(*result_, names_, RewardChosen() ? ChartMetric::Reward : ChartMetric::Steps));
 }
 
 void CompareLearnersWindow::AskAndSave(const QString& filter, const QString& name,
@@ -298,6 +450,15 @@ void CompareLearnersWindow::AskAndSave(const QString& filter, const QString& nam
         return;
     if (const std::optional<QString> failure = (this->*save)(path))
         QMessageBox::warning(this, "Compare learners", *failure);
+}
+
+bool CompareLearnersWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == view_->viewport() && event->type() == QEvent::ToolTip && !hoveredTip_.isEmpty()) {
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), hoveredTip_, view_);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void CompareLearnersWindow::closeEvent(QCloseEvent* event)

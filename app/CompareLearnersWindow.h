@@ -1,7 +1,10 @@
 #pragma once
 // View/Compare learners: for the open maze, K seeded runs (seeds 1..K) of
-// each chosen learner with its settings from the learner page, on all cores
-// in the background, with progress and Cancel. The runs work on a copy of
+// each chosen learner, on all cores in the background, with progress and
+// Cancel. By default every learner trains under the shared settings of the
+// learner chosen on the Learner page (a lesson's, when one is open) with
+// its own keys beside them (SharedSettings.h); each learner's remembered
+// settings are the other choice. The runs work on a copy of
 // the world taken at the start, so the cat's table, the maze and the chase
 // are never touched and the window goes on meanwhile. The result is the
 // comparison chart mazora-compare draws, saved as PNG, SVG or the same CSV.
@@ -20,11 +23,11 @@
 
 class QCheckBox;
 class QChartView;
+class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
-class QTimer;
 class CompareChart;
 class LearnerSettingsPart;
 class UserInterface;
@@ -45,12 +48,25 @@ public:
     QProgressBar* progressBar() const { return progress_; }
     QLabel* statusLabel() const { return status_; }
     QChartView* chartView() const { return view_; }
+    // "Shared settings" (index 0, the default) or "Each learner's
+    // remembered settings"; what the chart shows (steps or reward per
+    // episode) and over how many episodes each point is the mean.
+    QComboBox* settingsChoice() const { return settingsChoice_; }
+    QLabel* settingsText() const { return settingsText_; }
+    QComboBox* metricChoice() const { return metric_; }
+    QSpinBox* smoothBox() const { return smooth_; }
+    // The learner's own keys shown beside its box.
+    QLabel* ownKeysText(LearnerKind kind) const;
 
     bool Running() const { return worker_.joinable(); }
     // The last comparison that finished, with the names of its curves (the
-    // learner texts of the learners); none before the first or after a refusal.
+    // learner texts of the learners, and the short names of the legend);
+    // none before the first or after a refusal.
     const std::optional<Comparison>& Result() const { return result_; }
     const QStringList& Names() const { return names_; }
+    const QStringList& LegendNames() const { return legend_; }
+    // The tooltip of a legend entry: the learner's full settings.
+    QString LegendTip(const QString& legendName) const;
 
     // Writes the chart or its CSV to 'path' through the one file writer; the
     // reason when it could not.
@@ -68,10 +84,17 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void Poll();
+    void ShowProgress();
     void Finish();
+    // The learners' settings for the next comparison, as the choice says.
+    std::vector<LearnerSettings> ChosenSettings() const;
+    void ShowSettings();
+    // The chart of the last result as the metric and smoothing say.
+    void ShowChart();
+    bool RewardChosen() const;
     void AskAndSave(const QString& filter, const QString& name,
                     std::optional<QString> (CompareLearnersWindow::*save)(const QString&) const);
     void EnableControls(bool idle);
@@ -91,7 +114,11 @@ private:
     QPushButton* savePng_ = nullptr;
     QPushButton* saveSvg_ = nullptr;
     QPushButton* saveCsv_ = nullptr;
-    QTimer* poll_ = nullptr;
+    QComboBox* settingsChoice_ = nullptr;
+    QLabel* settingsText_ = nullptr;
+    QComboBox* metric_ = nullptr;
+    QSpinBox* smooth_ = nullptr;
+    std::vector<QLabel*> ownKeys_;
 
     // The work in hand: its own copy of the world and the settings, the
     // counters the worker and this thread share, and the worker's result,
@@ -99,6 +126,7 @@ private:
     std::unique_ptr<World> snapshot_;
     std::vector<LearnerSettings> running_;
     QStringList runningNames_;
+    QString runningSettings_; // what the status says the runs were made under
     std::atomic<int> runsDone_{0};
     std::atomic<bool> cancelWork_{false};
     std::atomic<bool> workDone_{false};
@@ -107,5 +135,10 @@ private:
 
     std::optional<Comparison> result_;
     QStringList names_;
+    QStringList legend_;
+    QStringList fullSpecs_;
+    QString resultSettings_;
+    QString hoveredTip_; // the full settings of the legend entry under the pointer
+    int resultSeeds_ = 0;
     std::unique_ptr<CompareChart> exportChart_;
 };

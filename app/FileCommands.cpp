@@ -29,16 +29,22 @@ void FileCommands::Open()
     Opened(opened);
 }
 
-bool FileCommands::OpenNamed(const std::string& name)
+bool FileCommands::ReadNamed(const std::string& name)
 {
-    if (!MayReplace())
-        return false;
     CommandContext& c = context_;
     bool opened = false;
     c.Guard([&] {
         ::OpenNamedMaze(c.world(), c.session(), c.canvas(), files_, name);
         opened = true;
     });
+    return opened;
+}
+
+bool FileCommands::OpenNamed(const std::string& name)
+{
+    if (!MayReplace())
+        return false;
+    const bool opened = ReadNamed(name);
     Opened(opened);
     return opened;
 }
@@ -47,12 +53,8 @@ bool FileCommands::OpenCopy(const std::string& name)
 {
     if (!MayReplace())
         return false;
+    const bool opened = ReadNamed(name);
     CommandContext& c = context_;
-    bool opened = false;
-    c.Guard([&] {
-        ::OpenNamedMaze(c.world(), c.session(), c.canvas(), files_, name);
-        opened = true;
-    });
     if (opened) {
         c.session().MazeFileName.clear();
         emit mazeOpened();
@@ -61,11 +63,18 @@ bool FileCommands::OpenCopy(const std::string& name)
     return opened;
 }
 
-bool FileCommands::Save()
+bool FileCommands::Save() { return Save(false); }
+
+bool FileCommands::SaveAs() { return Save(true); }
+
+bool FileCommands::Save(bool as)
 {
     CommandContext& c = context_;
     bool written = false;
-    c.Guard([&] { written = ::SaveMaze(c.world(), c.session(), c.ui(), c.canvas(), files_); });
+    c.Guard([&] {
+        written = as ? ::SaveMazeAs(c.world(), c.session(), c.ui(), c.canvas(), files_)
+                     : ::SaveMaze(c.world(), c.session(), c.ui(), c.canvas(), files_);
+    });
     if (written)
         emit saved();
     return written;

@@ -36,6 +36,8 @@ public slots:
     void Open();
     // True when the maze was written (not on Cancel or a failure).
     bool Save();
+    // File/Save As: the same, the dialog starting at the maze's own file.
+    bool SaveAs();
     void Import();
     void ExportMaze();
 
@@ -50,6 +52,9 @@ signals:
     void mazeImported();
 
 private:
+    bool Save(bool as);
+    // The named file read in through the error box; whether it was.
+    bool ReadNamed(const std::string& name);
     bool MayReplace() const { return !mayReplace_ || mayReplace_(); }
     void Opened(bool opened);
 

@@ -89,11 +89,11 @@ HelpWindows::HelpWindows(QWidget& mainWindow, const QMenuBar& bar, UserInterface
 
 QString HelpWindows::InstalledManualFile()
 {
-    const QString installed =
+    QString file =
         QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/help/C/mazora/index.html"));
-    if (QFileInfo(installed).isFile())
-        return installed;
-    return QStringLiteral(MAZORA_BUILD_MANUAL);
+    if (!QFileInfo(file).isFile())
+        file = QStringLiteral(MAZORA_BUILD_MANUAL);
+    return file;
 }
 
 void HelpWindows::ShowManual()

@@ -1,5 +1,6 @@
 #include "app/LivePanel.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -26,6 +27,7 @@ W* Named(W* widget, const char* name)
 LivePanel::LivePanel(QWidget* parent) : QWidget(parent)
 {
     auto* row = new QHBoxLayout(this);
+    row_ = row;
     row->setContentsMargins(4, 4, 4, 4);
 
     auto* controls = new QGridLayout;
@@ -69,10 +71,29 @@ LivePanel::LivePanel(QWidget* parent) : QWidget(parent)
     QSizePolicy keep = updateBox_->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
     updateBox_->setSizePolicy(keep);
-    updateBox_->setMinimumWidth(update_->fontMetrics().horizontalAdvance(
-                                    "    = 0.123456 + 0.123456\xc2\xb7(0.123456 \xe2\x88\x92 0.123456) = 0.123456") +
-                                24);
+    KeepUpdateWide();
     updateBox_->hide();
     row->addWidget(updateBox_, 1);
     row->addStretch();
+}
+
+void LivePanel::SetStacked(bool stacked)
+{
+    row_->setDirection(stacked ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    // Below the buttons the box may be taller than its text: the text at its top.
+    update_->setAlignment(stacked ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void LivePanel::KeepUpdateWide()
+{
+    updateBox_->setMinimumWidth(update_->fontMetrics().horizontalAdvance(
+                                    "    = -0.123456 + 0.123456\xc2\xb7(-0.123456 \xe2\x88\x92 0.123456) = -0.123456") +
+                                24);
+}
+
+void LivePanel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        KeepUpdateWide();
+    QWidget::changeEvent(event);
 }

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class QBoxLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -26,8 +27,18 @@ public:
     QLabel* statusText() const { return status_; }
     QGroupBox* updateBox() const { return updateBox_; }
     QLabel* updateText() const { return update_; }
+    // The Update box below the buttons instead of beside them, for a narrow
+    // side panel (the presentation layout).
+    void SetStacked(bool stacked);
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The Update box wide enough for its longest line in the panel's font.
+    void KeepUpdateWide();
+
+    QBoxLayout* row_ = nullptr;
     QPushButton* trainLive_ = nullptr;
     QPushButton* pause_ = nullptr;
     QPushButton* step_ = nullptr;

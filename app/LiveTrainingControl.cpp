@@ -18,6 +18,7 @@
 #include "app/LivePanel.h"
 #include "commands/BoardCommands.h"
 #include "commands/Placing.h"
+#include "learn/TableGrid.h"
 #include "learn/Trainer.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
@@ -241,8 +242,11 @@ void LiveTrainingControl::Tick()
         return;
     }
     const bool episodeEnded = toEpisodeEnd_ && live_.EpisodesDone() != episodeBefore;
-    if (episodeEnded)
+    if (episodeEnded) {
         toEpisodeEnd_ = false;
+        // Paused at the episode's end: the panel explains its last step.
+        explain_ = true;
+    }
     const bool slow = rate && *rate * kFrameMs <= 1000;
     if (slow || episodeEnded || live_.Finished() || sinceFrame_.elapsed() >= kFrameMs)
         DrawFrame();
@@ -294,7 +298,7 @@ void LiveTrainingControl::ShowState(bool explain)
     panel_->statusText()->setText(QString::fromStdString(live_.StatusText()));
     panel_->updateBox()->setVisible(explain);
     if (explain)
-        panel_->updateText()->setText(QString::fromStdString(live_.Explanation()));
+        panel_->updateText()->setText(QString::fromStdString(live_.Explanation(kGridDecimalSeparator)));
     const bool active = live_.Active();
     panel_->pauseButton()->setEnabled(active && !live_.Finished());
 }

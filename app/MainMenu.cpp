@@ -34,6 +34,7 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     examples_ = file_->addMenu("Examples");
     examples_->setObjectName("Examples1");
     save_ = AddItem(file_, "Save", "Save1");
+    saveAs_ = AddItem(file_, "Save As...", "SaveAs1");
     file_->addSeparator();
     import_ = AddItem(file_, "Import...", "Import1");
     exportMaze_ = AddItem(file_, "Export maze as...", "ExportMaze1");
@@ -59,6 +60,8 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     start_ = AddItem(simulate_, "Start", "Go1");
     stop_ = AddItem(simulate_, "Stop", "Stop1");
     options_ = AddItem(simulate_, "Options", "Options1");
+    simulate_->addSeparator();
+    resetPositions_ = AddItem(simulate_, "Reset positions", "ResetPositions1");
     view_ = AddMenu(bar, "View", "View1");
     showPolicy_ = AddItem(view_, "Show policy", "ShowPolicy1");
     showPolicy_->setCheckable(true);
@@ -76,6 +79,10 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     view_->addSeparator();
     liveTraining_ = AddItem(view_, "Live training", "LiveTraining1");
     liveTraining_->setCheckable(true);
+    view_->addSeparator();
+    presentation_ = AddItem(view_, "Presentation", "Presentation1");
+    presentation_->setCheckable(true);
+    presentation_->setShortcut(QKeySequence(Qt::Key_F11));
     // Build/Help is the board's colour legend; this menu is the program's help.
     helpMenu_ = AddMenu(bar, "Help", "HelpMenu");
     contents_ = AddItem(helpMenu_, "Contents", "Contents1");
@@ -89,6 +96,7 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     new_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     open_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     save_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    saveAs_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     exit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     refresh_->setShortcut(QKeySequence(Qt::Key_F5));
     start_->setShortcut(QKeySequence(Qt::Key_F9));

@@ -19,6 +19,7 @@ public:
     QAction* newAction() const { return new_; }
     QAction* openAction() const { return open_; }
     QAction* saveAction() const { return save_; }
+    QAction* saveAsAction() const { return saveAs_; }
     QMenu* recentMenu() const { return recent_; }     // "Open Recent", filled by the recent files
     QMenu* examplesMenu() const { return examples_; } // "Examples", filled from the example folder
     QAction* importAction() const { return import_; }
@@ -41,11 +42,14 @@ public:
     QAction* helpAction() const { return help_; }
     QAction* endAction() const { return end_; }
     QAction* refreshAction() const { return refresh_; } // "Refresh Image", on the bar itself
+    // Both robots back where they stood when Start was pressed.
+    QAction* resetPositionsAction() const { return resetPositions_; }
     QMenu* simulateMenu() const { return simulate_; }
     QAction* startAction() const { return start_; }
     QAction* stopAction() const { return stop_; }
     // View/Live training: shows and hides the live training panel.
     QAction* liveTrainingAction() const { return liveTraining_; }
+    QAction* presentationAction() const { return presentation_; }
     QAction* optionsAction() const { return options_; }
     QMenu* viewMenu() const { return view_; }
     QAction* showPolicyAction() const { return showPolicy_; }       // checkable
@@ -93,9 +97,12 @@ private:
     QAction* end_ = nullptr;
     QAction* refresh_ = nullptr;
     QMenu* simulate_ = nullptr;
+    QAction* resetPositions_ = nullptr;
+    QAction* saveAs_ = nullptr;
     QAction* start_ = nullptr;
     QAction* stop_ = nullptr;
     QAction* liveTraining_ = nullptr;
+    QAction* presentation_ = nullptr;
     QAction* options_ = nullptr;
     QMenu* view_ = nullptr;
     QAction* showPolicy_ = nullptr;

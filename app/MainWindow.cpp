@@ -50,8 +50,11 @@
 #include "app/MainMenu.h"
 #include "app/MazeDocument.h"
 #include "app/OptionsPanel.h"
+#include "app/PlacingModeView.h"
+#include "app/PresentationLayout.h"
 #include "app/QtUserInterface.h"
 #include "app/RecentFiles.h"
+#include "app/StartPage.h"
 #include "app/TablesAndTraining.h"
 #include "app/UndoHistory.h"
 #include "app/UndoKeysToWindow.h"
@@ -65,6 +68,8 @@
 #include "commands/FileFormats.h"
 #include "model/Errors.h"
 #include "model/ExampleMazes.h"
+#include "model/LessonWorld.h"
+#include "model/MazeRecord.h"
 #include "model/RandomSource.h"
 #include "model/World.h"
 
@@ -195,6 +200,18 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     help_ = new HelpWindows(*this, *menuBar(), *ui_, HelpWindows::InstalledManualFile(), this);
     document_->Attach({build_, chase_, tables_, files_, live_, learnerSettings_, worldPage_, unsaved_});
     FillExamplesMenu();
+    startPage_ = new StartPage(menu_->newAction(), menu_->openAction(), menu_->examplesMenu(), menu_->recentMenu(),
+                               boardView_->scrollArea());
+    startPage_->Follow(world_);
+    connect(recent_, &RecentFiles::changed, startPage_, &StartPage::RefreshRecentFiles);
+    placingMode_ = new PlacingModeView(document_->session(), *statusBar(),
+                                       {{menu_->wallAction(), cellWall},
+                                        {menu_->mouseAction(), cellMouse},
+                                        {menu_->catAction(), cellCat},
+                                        {menu_->cliffAction(), cellCliff},
+                                        {menu_->holeAction(), cellHole},
+                                        {menu_->rewardCellAction(), cellReward}},
+                                       this);
     setAcceptDrops(true);
 
     Connect();
@@ -207,6 +224,9 @@ MainWindow::~MainWindow()
     // document runs no more commands through the parts going now, and the
     // views going with them follow it no more.
     tickTimer()->stop();
+    // The learning curve goes back to its own window before the docks go.
+    presentation_->Leave();
+    delete presentation_;
     disconnect(document_, nullptr, this, nullptr);
     document_->Detach();
     delete compare_;
@@ -235,6 +255,7 @@ void MainWindow::Connect()
     connect(m.newAction(), &QAction::triggered, &d, &MazeDocument::NewMaze);
     connect(m.openAction(), &QAction::triggered, &d, &MazeDocument::Open);
     connect(m.saveAction(), &QAction::triggered, &d, &MazeDocument::Save);
+    connect(m.saveAsAction(), &QAction::triggered, &d, &MazeDocument::SaveAs);
     connect(m.importAction(), &QAction::triggered, &d, &MazeDocument::Import);
     connect(m.clearAction(), &QAction::triggered, &d, &MazeDocument::Clear);
     connect(m.randomMazeAction(), &QAction::triggered, &d, &MazeDocument::RandomMaze);
@@ -248,6 +269,7 @@ void MainWindow::Connect()
     connect(m.endAction(), &QAction::triggered, &d, &MazeDocument::EndPlacing);
     connect(m.startAction(), &QAction::triggered, &d, &MazeDocument::StartChase);
     connect(m.stopAction(), &QAction::triggered, &d, &MazeDocument::StopChase);
+    connect(m.resetPositionsAction(), &QAction::triggered, &d, &MazeDocument::ResetPositions);
     connect(o.goButton(), &QPushButton::clicked, &d, &MazeDocument::StartChase);
     connect(o.updateTableButton(), &QPushButton::clicked, &d, &MazeDocument::UpdateTable);
     connect(o.resetButton(), &QPushButton::clicked, &d, &MazeDocument::ResetTables);
@@ -293,6 +315,10 @@ void MainWindow::Connect()
 
     // --- Live training's dock and what it shows ---
     connect(m.liveTrainingAction(), &QAction::triggered, this, [this](bool on) {
+        if (presentation_->Active()) {
+            presentation_->Bring(live_->dock(), menu_->liveTrainingAction());
+            return;
+        }
         live_->dock()->setVisible(on);
         if (on)
             FitToBoard();
@@ -305,6 +331,10 @@ void MainWindow::Connect()
 
     // --- The other docks and windows ---
     connect(m.learnerAction(), &QAction::triggered, this, [this](bool on) {
+        if (presentation_->Active()) {
+            presentation_->Bring(learnerDock_, menu_->learnerAction());
+            return;
+        }
         learnerDock_->setVisible(on);
         if (on) {
             FitToBoard();
@@ -324,12 +354,22 @@ void MainWindow::Connect()
         }
         BringToFront(*compare_);
     });
+    // --- The presentation layout ---
+    presentation_ =
+        new PresentationLayout(*this,
+                               {boardView_, learnerDock_, live_->dock(), live_->panel(), tables_->tableDock(),
+                                view_->learningCurve(), options_, view_->valueLegend()},
+                               this);
+    connect(m.presentationAction(), &QAction::triggered, presentation_, &PresentationLayout::SetActive);
+    connect(presentation_, &PresentationLayout::activeChanged, m.presentationAction(), &QAction::setChecked);
     unsaved_->UpdateTitle();
 }
 
 void MainWindow::ShowChanged(MazeDocument::Changes what)
 {
     using Change = MazeDocument::Change;
+    startPage_->Follow(world_);
+    placingMode_->Refresh();
     if (what & (Change::Restored | Change::CatTable))
         view_->CatTableChanged();
     if (what & (Change::Opened | Change::Restored))

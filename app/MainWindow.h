@@ -42,7 +42,10 @@ class LearningCurveWindow;
 class LiveTrainingControl;
 class MainMenu;
 class OptionsPanel;
+class PresentationLayout;
+class PlacingModeView;
 class RecentFiles;
+class StartPage;
 class UndoHistory;
 class UnsavedChanges;
 class WindowMemory;
@@ -98,6 +101,12 @@ public:
     UnsavedChanges& unsaved() const { return *unsaved_; }
     RecentFiles& recent() const { return *recent_; }
     ImageExport& imageExport() const { return *imageExport_; }
+    // View/Presentation (F11): the layout a teacher projects.
+    PresentationLayout& presentation() const { return *presentation_; }
+    // The first screen over the board while no maze is shown.
+    StartPage* startPage() const { return startPage_; }
+    // The status bar's text of the placing mode on, and the Build items checked.
+    PlacingModeView& placingMode() const { return *placingMode_; }
 
     // The program's own window remembers its size, docks and panel between
     // starts (see WindowMemory); call before the first show.
@@ -187,6 +196,9 @@ private:
     RecentFiles* recent_ = nullptr;
     WindowMemory* memory_ = nullptr;
     ImageExport* imageExport_ = nullptr;
+    PresentationLayout* presentation_ = nullptr;
+    StartPage* startPage_ = nullptr;
+    PlacingModeView* placingMode_ = nullptr;
     HelpWindows* help_ = nullptr;
 
     bool activated_ = false;

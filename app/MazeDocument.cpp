@@ -79,6 +79,7 @@ void MazeDocument::Attach(const Parts& parts)
     });
     connect(parts.tables, &TablesAndTraining::trainingFinished, this, [this] { Changed(Change::TrainingEnded); });
     connect(parts.tables, &TablesAndTraining::runEnded, this, &MazeDocument::QLearnEnded);
+    connect(parts.chase, &ChaseControl::chaseEnded, this, &MazeDocument::ChaseEnded);
     connect(parts.live, &LiveTrainingControl::aboutToStart, this, &MazeDocument::LiveStarting);
     connect(parts.live, &LiveTrainingControl::started, this, [this] { Changed(Change::LiveStarted); });
     connect(parts.live, &LiveTrainingControl::episodesGrew, this, [this] { Changed(Change::LiveEpisodes); });
@@ -92,7 +93,7 @@ void MazeDocument::Attach(const Parts& parts)
 
 void MazeDocument::Detach()
 {
-    for (QObject* part : std::initializer_list<QObject*>{parts_.files, parts_.tables, parts_.live,
+    for (QObject* part : std::initializer_list<QObject*>{parts_.files, parts_.tables, parts_.live, parts_.chase,
                                                          parts_.learnerSettings, parts_.worldPage})
         if (part)
             disconnect(part, nullptr, this, nullptr);
@@ -207,6 +208,7 @@ void MazeDocument::NewMaze()
     // "Untitled", so a Save of it is not taken for the old file's.
     if (made) {
         session_.MazeFileName.clear();
+        parts_.chase->ForgetStart();
         parts_.unsaved->SetUntitledName({});
         // New seeds both tables: the grid shows them, so Update writes no old rows over them.
         parts_.tables->MazeOpened();
@@ -269,6 +271,12 @@ void MazeDocument::Save()
     parts_.files->Save();
 }
 
+void MazeDocument::SaveAs()
+{
+    parts_.worldPage->ApplyTyped();
+    parts_.files->SaveAs();
+}
+
 void MazeDocument::Import()
 {
     EnterMode(Mode::Idle);
@@ -283,6 +291,9 @@ void MazeDocument::MazeOpened()
     // Another maze: no step of the old history applies, and it is as saved.
     EnterMode(Mode::Idle);
     history_->StartFresh();
+    // The places of a chase on the old maze mean nothing on this one.
+    parts_.chase->ForgetStart();
+    ChaseGoesOn();
     parts_.unsaved->SetUntitledName({});
     // The status spoke of the maze before (a run's sentence, the chase).
     context_->ui().SetStatusText("");
@@ -315,43 +326,43 @@ void MazeDocument::MazeReplaced()
 void MazeDocument::PlaceWalls()
 {
     parts_.build->PlaceWalls();
-    Changed({});
+    Changed(Change::Placing);
 }
 
 void MazeDocument::PlaceMouse()
 {
     parts_.build->PlaceMouse();
-    Changed({});
+    Changed(Change::Placing);
 }
 
 void MazeDocument::PlaceCat()
 {
     parts_.build->PlaceCat();
-    Changed({});
+    Changed(Change::Placing);
 }
 
 void MazeDocument::PlaceCliffs()
 {
     parts_.build->PlaceCliffs();
-    Changed({});
+    Changed(Change::Placing);
 }
 
 void MazeDocument::PlaceHoles()
 {
     parts_.build->PlaceHoles();
-    Changed({});
+    Changed(Change::Placing);
 }
 
 void MazeDocument::PlaceRewardCells()
 {
     parts_.build->PlaceRewardCells();
-    Changed({});
+    Changed(Change::Placing);
 }
 
 void MazeDocument::EndPlacing()
 {
     parts_.build->EndPlacing();
-    Changed({});
+    Changed(Change::Placing);
 }
 
 // A gesture on the board (a click, or a drag stroke) is one step, from its
@@ -371,19 +382,25 @@ void MazeDocument::BoardReleased()
     const bool stroke = parts_.build->StrokeStarted();
     parts_.build->BoardReleased();
     const bool recorded = history_->End(GestureStepName(session_.PaintCode, stroke));
-    // Live training goes on learning after the gesture: its own step starts
-    // again.
+    // Live training goes on learning after the gesture, and a chase goes on
+    // moving: its own step starts again.
     if (mode() == Mode::TrainingLive)
         history_->Begin();
+    else
+        ChaseGoesOn();
     Changed(IfRecorded(recorded, Changes(Change::Cells) | Change::Robots) | Change::Gesture);
 }
 
 // --- The chase and the tables ---
 
+// The whole chase, from Start to its end, is one undo step "Chase".
 void MazeDocument::StartChase()
 {
     EnterMode(Mode::Chasing);
+    const bool chasing = parts_.chase->Chasing();
     parts_.chase->Start();
+    if (!chasing && parts_.chase->Chasing())
+        history_->Begin();
     Changed({});
 }
 
@@ -391,6 +408,25 @@ void MazeDocument::StopChase()
 {
     parts_.chase->Stop();
     Changed({});
+}
+
+void MazeDocument::ChaseEnded()
+{
+    const bool recorded = history_->End("Chase");
+    Changed(IfRecorded(recorded, Changes(Change::Cells) | Change::Robots));
+}
+
+void MazeDocument::ChaseGoesOn()
+{
+    if (parts_.chase->Chasing())
+        history_->Begin();
+}
+
+void MazeDocument::ResetPositions()
+{
+    EnterMode(Mode::Idle);
+    parts_.chase->Stop();
+    Step("Reset positions", Changes(Change::Cells) | Change::Robots, [this] { parts_.chase->ResetPositions(); });
 }
 
 // Update and Without Stop say the cat's table was written also when the
@@ -439,6 +475,7 @@ void MazeDocument::QLearn()
 void MazeDocument::QLearnEnded()
 {
     const bool recorded = history_->End("Q-Learn");
+    ChaseGoesOn();
     Changed(IfRecorded(recorded, Change::Tables));
 }
 

@@ -64,6 +64,7 @@ public:
         TableShown = 1u << 16,    // the table dock came into view
         Gesture = 1u << 17,       // a gesture on the board ended, whether or not it changed a cell
         FileUsed = 1u << 18,      // the maze file of the session's name was opened or saved
+        Placing = 1u << 19,       // placing mode and the kind it places
     };
     Q_DECLARE_FLAGS(Changes, Change)
     // Everything of the maze.
@@ -133,6 +134,7 @@ public slots:
     // Save asks for a name, and the example file is never written.
     bool OpenExample(const std::string& path, const std::string& title);
     void Save();
+    void SaveAs();
     void Import();
 
     // --- Placing and the board's gesture ---
@@ -151,6 +153,9 @@ public slots:
     // --- The chase and the tables ---
     void StartChase();
     void StopChase();
+    // Both robots back where they stood at the last Start (the chase
+    // stopped first), one undo step.
+    void ResetPositions();
     void UpdateTable();
     void ResetTables();
     void WithoutStop();
@@ -176,6 +181,11 @@ private:
     void LiveStarting();
     // A Q-Learn run has ended: its undo step ends here.
     void QLearnEnded();
+    // A chase has ended: its undo step, begun at Start, ends here.
+    void ChaseEnded();
+    // A gesture or command during a chase ends the chase's step so far; the
+    // rest of the chase is a step again.
+    void ChaseGoesOn();
 
     World& world_;
     EditSession session_;

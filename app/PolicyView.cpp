@@ -67,7 +67,7 @@ void DrawPolicyOverRepaintedCells(const World& world, Canvas& canvas, const Tile
                     range = BestWeightRange(world);
                 DrawPolicyCell(world, canvas, x, y, *range);
                 if (windy)
-                    PaintWindMarks(world, canvas, x);
+                    PaintWindMarksOverPolicy(BoardLook(world), canvas, x, *range);
             }
     }
     canvas.Pen = pen;

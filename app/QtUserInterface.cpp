@@ -18,13 +18,15 @@
 
 #include "app/MazeSaveDialog.h"
 #include "app/SaveNameDialog.h"
+#include "app/Translations.h"
 #include "commands/FileFormats.h"
 
 namespace {
 
 constexpr int kInputMaxLength = 255;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+// The core's texts, in the user's language where a translation has them.
+QString Q(const std::string& s) { return TranslatedCoreText(s.c_str()); }
 
 QString ApplicationTitle() { return QApplication::applicationDisplayName(); }
 
@@ -175,6 +177,18 @@ std::optional<std::string> QtUserInterface::OpenFileName()
 std::optional<std::string> QtUserInterface::SaveFileName()
 {
     return RunFileDialog(parent_, QFileDialog::AcceptSave, lastSaveName_);
+}
+
+std::optional<std::string> QtUserInterface::SaveFileNameFrom(const std::string& start)
+{
+    if (start.empty())
+        return SaveFileName();
+    // The dialog's last name becomes the one chosen here, as with Save.
+    QString from = QFile::decodeName(QByteArray::fromStdString(start));
+    std::optional<std::string> chosen = RunFileDialog(parent_, QFileDialog::AcceptSave, from);
+    if (chosen)
+        lastSaveName_ = from;
+    return chosen;
 }
 
 SaveAnswer QtUserInterface::AskToSave(const std::string& text)

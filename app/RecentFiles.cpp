@@ -77,4 +77,5 @@ void RecentFiles::Rebuild()
     clear->setEnabled(!paths.isEmpty());
     connect(clear, &QAction::triggered, this, &RecentFiles::Clear);
     menu_->setToolTipsVisible(true);
+    emit changed();
 }

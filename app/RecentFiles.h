@@ -29,6 +29,8 @@ public slots:
 
 signals:
     void openRequested(const QString& path);
+    // The list changed (a file added, forgotten, or the list cleared).
+    void changed();
 
 private:
     void Store(const QStringList& paths);

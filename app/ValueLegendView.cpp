@@ -11,6 +11,7 @@
 #include "drawing/PixelCanvas.h"
 #include "drawing/PolicyOverlay.h"
 #include "drawing/ValueLegend.h"
+#include "learn/TableGrid.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ LegendPlace PlaceFor(const QWidget& widget)
         return metrics.horizontalAdvance(QString::fromStdString(text));
     };
     place.background = ToTColor(widget.palette().color(QPalette::Window));
+    place.separator = kGridDecimalSeparator; // as the grid beside it writes its weights
     return place;
 }
 

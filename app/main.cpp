@@ -14,6 +14,7 @@
 #include "app/MainWindow.h"
 #include "app/MazeDocument.h"
 #include "app/RawArgument.h"
+#include "app/Translations.h"
 #include "model/World.h"
 
 namespace {
@@ -103,6 +104,7 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     NameTheApplication();
+    InstallTranslations(app);
     // The desktop finds the entry, and with it the icon and the file types, by this name.
     QGuiApplication::setDesktopFileName("org.mazora.Mazora");
     QApplication::setWindowIcon(QIcon::fromTheme("org.mazora.Mazora", QIcon(":/icons/org.mazora.Mazora.svg")));

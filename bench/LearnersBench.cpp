@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include <memory>
 #include <numeric>
 #include <optional>
@@ -13,9 +15,12 @@
 #include <vector>
 
 #include "BenchMazes.h"
+#include "learn/LearnContext.h"
 #include "learn/LearnerComparison.h"
 #include "learn/LearnerSettings.h"
 #include "learn/Trainer.h"
+#include "learn/TrainingBoard.h"
+#include "learn/ValueIteration.h"
 #include "model/MazeGenerator.h"
 #include "model/Paths.h"
 #include "model/StateNumbering.h"
@@ -158,6 +163,108 @@ void BM_SearchFromTheMouse(benchmark::State& state, MazeMaker make)
     }
 }
 
+// Until learned beside the search, in the same process: each iteration
+// times the breadth-first search from the mouse (the mean of 16, as one
+// takes microseconds) and then one run until learned, and the ratio of
+// their sums is the figure (bench_table.py holds each to its budget). The
+// reachable cells give the steps per cell of a walking learner.
+void BM_AgainstSearch(benchmark::State& state, const char* spec, MazeMaker make)
+{
+    const std::unique_ptr<World> seeded = make();
+    auto probe = std::make_unique<World>(*seeded);
+    LocateRobots(*probe);
+    auto world = std::make_unique<World>();
+    LearnerSettings settings = Learner(spec);
+    settings.untilLearned = true;
+    constexpr int searches = 16;
+    double searchSeconds = 0, learnerSeconds = 0;
+    RunOutcome run;
+    int reachable = 0;
+    for (auto _ : state) {
+        const auto searched = std::chrono::steady_clock::now();
+        for (int i = 0; i < searches; ++i) {
+            const DistanceMap map(probe->Maze, probe->Robots.MouseX, probe->Robots.MouseY);
+            benchmark::DoNotOptimize(map.At(probe->Robots.CatX, probe->Robots.CatY));
+        }
+        const double search = std::chrono::duration<double>(std::chrono::steady_clock::now() - searched).count();
+        *world = *seeded;
+        Xoshiro256 random(kTrainSeed);
+        const auto begun = std::chrono::steady_clock::now();
+        Trainer trainer(*world, random, settings);
+        if (const auto refusal = trainer.Begin()) {
+            state.SkipWithError(refusal->c_str());
+            return;
+        }
+        while (!trainer.Finished())
+            trainer.Run(std::int64_t(1) << 40);
+        const double learner = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+        run.steps = trainer.TotalSteps();
+        run.episodes = trainer.EpisodesDone();
+        run.learned = trainer.Learned();
+        searchSeconds += search / searches;
+        learnerSeconds += learner;
+        state.SetIterationTime(learner);
+    }
+    const DistanceMap map(probe->Maze, probe->Robots.MouseX, probe->Robots.MouseY);
+    for (int x = 1; x <= probe->Maze.XSize; ++x)
+        for (int y = 1; y <= probe->Maze.YSize; ++y)
+            reachable += map.At(x, y).has_value();
+    state.counters["ratio"] = learnerSeconds / searchSeconds;
+    state.counters["search_us"] = 1e6 * searchSeconds / double(state.iterations());
+    state.counters["steps"] = double(run.steps);
+    state.counters["episodes"] = double(run.episodes);
+    state.counters["learned"] = double(run.learned);
+    state.counters["steps_per_cell"] = double(run.steps) / double(reachable > 0 ? reachable : 1);
+}
+
+// Plan's planning alone (the board taken, as the trainer takes it at the
+// start of every run, is not timed) beside the search from the mouse, each
+// the mean of 16, in turn in the same process.
+void BM_PlanningAgainstSearch(benchmark::State& state, MazeMaker make)
+{
+    const std::unique_ptr<World> world = make();
+    LocateRobots(*world);
+    const LearnerSettings settings = Learner("plan");
+    const TrainingBoard board(world->Maze, world->Lesson, world->Robots.MouseX, world->Robots.MouseY,
+                              world->Robots.CatX, world->Robots.CatY,
+                              StepRewards{settings.goal, settings.bump, settings.step});
+    auto table = std::make_unique<TQTable>(world->Tables.CatTable);
+    LearnContext c;
+    c.table = table->W;
+    c.next = board.NextStates();
+    c.goal = board.Goal();
+    c.ends = board.EndStates();
+    c.world = &board;
+    c.cells = board.CellCount();
+    c.gamma = settings.gamma;
+    c.goalReward = settings.goal;
+    c.bumpReward = settings.bump;
+    c.stepReward = settings.step;
+    constexpr int times = 16;
+    double searchSeconds = 0, planSeconds = 0;
+    int sweeps = 0;
+    for (auto _ : state) {
+        const auto searched = std::chrono::steady_clock::now();
+        for (int i = 0; i < times; ++i) {
+            const DistanceMap map(world->Maze, world->Robots.MouseX, world->Robots.MouseY);
+            benchmark::DoNotOptimize(map.At(world->Robots.CatX, world->Robots.CatY));
+        }
+        const auto planned = std::chrono::steady_clock::now();
+        for (int i = 0; i < times; ++i) {
+            const ValueIteration plan(c);
+            sweeps = plan.Sweeps();
+            benchmark::DoNotOptimize(table->W[1][0]);
+        }
+        const auto ended = std::chrono::steady_clock::now();
+        searchSeconds += std::chrono::duration<double>(planned - searched).count();
+        planSeconds += std::chrono::duration<double>(ended - planned).count();
+        state.SetIterationTime(std::chrono::duration<double>(ended - planned).count() / times);
+    }
+    state.counters["ratio"] = planSeconds / searchSeconds;
+    state.counters["search_us"] = 1e6 * searchSeconds / times / double(state.iterations());
+    state.counters["sweeps"] = double(sweeps);
+}
+
 // mazora-compare's work: q and dyna-q, 8 seeds of 200 episodes each.
 void BM_Compare(benchmark::State& state)
 {
@@ -216,5 +323,53 @@ MAZORA_UNTIL(Perfect35x27);
 MAZORA_UNTIL(Perfect69x49);
 MAZORA_UNTIL(SerpentineMaze);
 MAZORA_UNTIL(SerpentineAcross);
+
+// The contest's size: 33 x 33 perfect mazes from the generator, and the
+// same with loops (walls taken out), as contest mazes have.
+std::unique_ptr<World> Contest(std::uint64_t seed, int openings)
+{
+    auto world = BlankMaze(33, 33);
+    Put(*world, 2, 2, cellCat);
+    Put(*world, 17, 17, cellMouse);
+    Xoshiro256 random(seed);
+    GenerateMaze(world->Maze, random, 0);
+    // Loops: inner walls between two open cells, taken out at random.
+    for (int taken = 0, tries = 0; taken < openings && tries < 100000; ++tries) {
+        const int x = 2 + random.Random(31), y = 2 + random.Random(31);
+        const bool across = world->Maze.Cells[x - 1][y] != cellWall && world->Maze.Cells[x + 1][y] != cellWall &&
+                            world->Maze.Cells[x][y - 1] == cellWall && world->Maze.Cells[x][y + 1] == cellWall;
+        const bool along = world->Maze.Cells[x][y - 1] != cellWall && world->Maze.Cells[x][y + 1] != cellWall &&
+                           world->Maze.Cells[x - 1][y] == cellWall && world->Maze.Cells[x + 1][y] == cellWall;
+        if (world->Maze.Cells[x][y] == cellWall && (across || along)) {
+            world->Maze.Cells[x][y] = cellEmpty;
+            ++taken;
+        }
+    }
+    return world;
+}
+std::unique_ptr<World> Contest33Perfect() { return Contest(kTableSeed, 0); }
+std::unique_ptr<World> Contest33Loops() { return Contest(kTableSeed + 1, 40); }
+
+#define MAZORA_AGAINST(maze)                                                                                           \
+    BENCHMARK_CAPTURE(BM_PlanningAgainstSearch, maze, &(maze))->Unit(benchmark::kMicrosecond)->UseManualTime();        \
+    BENCHMARK_CAPTURE(BM_AgainstSearch, plan_##maze, "plan", &(maze))->Unit(benchmark::kMillisecond)->UseManualTime(); \
+    BENCHMARK_CAPTURE(BM_AgainstSearch, sweep_##maze, "sweep", &(maze))                                                \
+        ->Unit(benchmark::kMillisecond)                                                                                \
+        ->UseManualTime();                                                                                             \
+    BENCHMARK_CAPTURE(BM_AgainstSearch, dyna_q_untried_##maze, "dyna-q:explore=untried", &(maze))                      \
+        ->Unit(benchmark::kMillisecond)                                                                                \
+        ->UseManualTime()
+
+MAZORA_AGAINST(Open5x5);
+MAZORA_AGAINST(Open35x27);
+MAZORA_AGAINST(Open70x50);
+MAZORA_AGAINST(DefaultMaze);
+MAZORA_AGAINST(Perfect15x11);
+MAZORA_AGAINST(Perfect35x27);
+MAZORA_AGAINST(Perfect69x49);
+MAZORA_AGAINST(SerpentineMaze);
+MAZORA_AGAINST(SerpentineAcross);
+MAZORA_AGAINST(Contest33Perfect);
+MAZORA_AGAINST(Contest33Loops);
 
 BENCHMARK(BM_Compare)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,9 +1,14 @@
 // "Q-Learn": the trainer's full run of 2000 episodes, beside a reference loop
-// that does the same arithmetic on plain arrays with nothing around it. The
-// ratio of the two per step is the cost of the trainer's structure. The same
-// run on a floor that slips times the lesson world's step rules.
+// that does the same arithmetic on plain arrays with nothing around it, in
+// the same process, one run of each in turn (BM_StepLoop): the ratio of the
+// two per step is what the trainer's step loop costs beyond the plain loop
+// of the same rule (budget 1.05), and pairing the runs keeps a machine
+// shared with other work from favouring either. The same run on a floor
+// that slips times the lesson world's step rules.
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include <cstring>
 #include <functional>
@@ -198,8 +203,79 @@ void BM_Reference(benchmark::State& state, MazeMaker make)
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+double SecondsSince(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The trainer's run and the reference loop's, in turn, from the same seeded
+// world and generator; the ratio of their times, summed over the
+// repetition's pairs. The first of each pair alternates, so that neither
+// always starts on a cache the other warmed.
+void BM_StepLoop(benchmark::State& state, MazeMaker make)
+{
+    const std::unique_ptr<World> seeded = make();
+    auto probe = std::make_unique<World>(*seeded);
+    LocateRobots(*probe);
+    const TMazeRecord& maze = seeded->Maze;
+    const std::int32_t start = StateOf(maze, std::uint8_t(probe->Robots.CatX), std::uint8_t(probe->Robots.CatY));
+    const std::int32_t goal = StateOf(maze, std::uint8_t(probe->Robots.MouseX), std::uint8_t(probe->Robots.MouseY));
+    const std::vector<std::int32_t> next = NextStates(maze, goal);
+    auto world = std::make_unique<World>();
+    auto table = std::make_unique<TQTable>();
+
+    double trainerSeconds = 0, referenceSeconds = 0;
+    std::int64_t trainerSteps = 0, referenceSteps = 0;
+    bool trainerFirst = true;
+    for (auto _ : state) {
+        double pair = 0;
+        for (int half = 0; half < 2; ++half) {
+            if ((half == 0) == trainerFirst) {
+                *world = *seeded;
+                Xoshiro256 random(kTrainSeed);
+                const auto begun = std::chrono::steady_clock::now();
+                Trainer trainer(*world, random);
+                if (const auto refusal = trainer.Begin()) {
+                    state.SkipWithError(refusal->c_str());
+                    return;
+                }
+                while (!trainer.Finished())
+                    trainer.Run(std::int64_t(1) << 40);
+                benchmark::DoNotOptimize(world->Tables.CatTable.W[1][0]);
+                const double seconds = SecondsSince(begun);
+                trainerSeconds += seconds;
+                pair += seconds;
+                trainerSteps += trainer.TotalSteps();
+            } else {
+                *table = seeded->Tables.CatTable;
+                Xoshiro256 random(kTrainSeed);
+                const auto begun = std::chrono::steady_clock::now();
+                referenceSteps +=
+                    ReferenceRun(table->W, next.data(), start, goal, random, Trainer::EpisodesPerRun).steps;
+                benchmark::DoNotOptimize(table->W[1][0]);
+                const double seconds = SecondsSince(begun);
+                referenceSeconds += seconds;
+                pair += seconds;
+            }
+        }
+        trainerFirst = !trainerFirst;
+        state.SetIterationTime(pair);
+    }
+    // Both ran last from the same start: the same table, bit for bit.
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
+    if (trainerSteps != referenceSteps || std::memcmp(table.get(), &world->Tables.CatTable, sizeof(TQTable)) != 0) {
+        state.SkipWithError("the reference loop does not learn the trainer's table");
+        return;
+    }
+    state.counters["trainer_ns_per_step"] = 1e9 * trainerSeconds / double(trainerSteps);
+    state.counters["reference_ns_per_step"] = 1e9 * referenceSeconds / double(referenceSteps);
+    state.counters["ratio"] = trainerSeconds / referenceSeconds;
+}
+
 } // namespace
 
+BENCHMARK_CAPTURE(BM_StepLoop, default_35x27, &DefaultMaze)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(BM_StepLoop, serpentine_70x50, &SerpentineMaze)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK_CAPTURE(BM_Trainer, default_35x27, &DefaultMaze)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Reference, default_35x27, &DefaultMaze)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Trainer, serpentine_70x50, &SerpentineMaze)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -2,9 +2,11 @@
 """Prints the table of bench.sh from the raw results of mazora_bench.
 
 Each figure is the median of the repetitions (the one run when there was
-only one), beside its limit or budget: the reference loop for the trainer,
-the 1 ms of the fastest chase speed for a tick, one 60 Hz frame (16 ms) for
-a redraw or a "Show". Usage: bench_table.py build/bench.json
+only one), beside its limit or budget: the 1 ms of the fastest chase speed
+for a tick, one 60 Hz frame (16 ms) for a redraw or a "Show". A last table
+gives each ratio to its reference (the trainer's step loop to the plain
+loop, the learners until learned to the search from the mouse) with its
+budget and whether it keeps it. Usage: bench_table.py build/bench.json
 """
 
 import json
@@ -69,6 +71,7 @@ def main():
     context, results = load(sys.argv[1])
     repetitions = max([e.get("repetitions", 1) for e in results.values()] or [1])
     rows = []  # (figure, measured, limit, verdict)
+    ratios = []  # (figure, ratio or None, budget, pass or the error)
 
     def budget_row(label, prefix, budget_ms, budget_text):
         e = find(results, prefix)
@@ -82,19 +85,58 @@ def main():
 
     for maze, label in (("default_35x27", "35 x 27 default maze"), ("serpentine_70x50", "70 x 50 serpentine")):
         t = find(results, "BM_Trainer/" + maze)
-        r = find(results, "BM_Reference/" + maze)
-        if t is None or r is None:
-            continue
-        if "error" in t or "error" in r:
-            rows.append(("Q-Learn, " + label, "failed: " + (t.get("error") or r.get("error")), "", ""))
+        if t is None or "error" in t:
             continue
         steps = t["steps_per_run"]
-        t_ns = t["ms"] * 1e6 / steps
-        r_ns = r["ms"] * 1e6 / r["steps_per_run"]
         rows.append(("Q-Learn, %s: one run of 2000 episodes" % label, time_text(t["ms"]),
                      "%.2f M steps" % (steps / 1e6), "%.1f M steps/s" % (steps / t["ms"] / 1e3)))
-        rows.append(("  trainer, per step", "%.2f ns" % t_ns, "reference %.2f ns" % r_ns,
-                     "ratio %.2f (at most 1.3)" % (t_ns / r_ns)))
+
+    # Each ratio to its reference, measured in one run of the benchmark
+    # program, the two sides in turn in the same process.
+    for maze, label in (("default_35x27", "35 x 27 default maze"), ("serpentine_70x50", "70 x 50 serpentine")):
+        e = find(results, "BM_StepLoop/" + maze)
+        if e is None:
+            continue
+        if "error" in e:
+            ratios.append(("Q-Learn step loop / plain loop, " + label, None, "at most 1.05", e["error"]))
+            continue
+        ratios.append(("Q-Learn step loop / plain loop, %s (%.1f vs %.1f ns a step)"
+                       % (label, e["trainer_ns_per_step"], e["reference_ns_per_step"]),
+                       e["ratio"], "at most 1.05", e["ratio"] <= 1.05))
+
+    against = sorted(n for n in results if n.startswith("BM_AgainstSearch/"))
+    for name in sorted(n for n in results if n.startswith("BM_PlanningAgainstSearch/")):
+        e = results[name]
+        maze = name[len("BM_PlanningAgainstSearch/"):].split("/")[0]
+        if "error" in e:
+            ratios.append(("Plan's planning / search from the mouse, " + maze, None, "at most 2", e["error"]))
+            continue
+        ratios.append(("Plan's planning / search from the mouse, %s (%.1f us search)" % (maze, e["search_us"]),
+                       e["ratio"], "at most 2", e["ratio"] <= 2.0))
+
+    # Plan's whole run pays the trainer's fixed start (the board, the copy
+    # of the record), so its figure has no budget of its own.
+    budgets = {"sweep": ("Prioritized sweeping until learned / search", 10.0),
+               "dyna_q_untried": ("Dyna-Q (untried) until learned / search", 10.0)}
+    for name in against:
+        e = results[name]
+        rest = name[len("BM_AgainstSearch/"):].split("/")[0]
+        for key in ("dyna_q_untried", "sweep"):
+            if rest.startswith(key + "_"):
+                maze = rest[len(key) + 1:]
+                label, budget = budgets[key]
+                break
+        else:
+            continue
+        if "error" in e:
+            ratios.append(("%s, %s" % (label, maze), None, "at most %g" % budget, e["error"]))
+            continue
+        learned = e.get("learned", 0) >= 1
+        ratios.append(("%s, %s (%.0f steps, %.1f us search)" % (label, maze, e["steps"], e["search_us"]),
+                       e["ratio"], "at most %g" % budget, learned and e["ratio"] <= budget))
+        if key == "sweep" and maze == "SerpentineMaze":
+            ratios.append(("Prioritized sweeping's steps per reachable cell, serpentine", e["steps_per_cell"],
+                           "at most 8", e["steps_per_cell"] <= 8))
 
     w = find(results, "BM_QLearnRun/through_the_window")
     c = find(results, "BM_QLearnRun/in_the_core")
@@ -146,6 +188,21 @@ def main():
     header = ("Figure", "Measured", "Limit or budget", "")
     for r in [header] + rows:
         print("  ".join(str(c).ljust(widths[i]) if i < 3 else str(c) for i, c in enumerate(r)).rstrip())
+
+    if ratios:
+        print()
+        print("Ratios to their references, each from one run (both sides in turn in one process)")
+        table = [("Figure", "Ratio", "Budget", "Pass")]
+        for figure, ratio, budget, verdict in ratios:
+            if ratio is None:
+                table.append((figure, "failed", budget, "no: " + str(verdict)))
+            else:
+                table.append((figure, "%.2f" % ratio, budget, "yes" if verdict else "NO"))
+        widths = [max(len(r[i]) for r in table) for i in range(4)]
+        for r in table:
+            print("  ".join(c.ljust(widths[i]) if i < 3 else c for i, c in enumerate(r)).rstrip())
+        failed = sum(1 for r in ratios if r[1] is None or r[3] is not True)
+        print("%d of %d within budget" % (len(ratios) - failed, len(ratios)))
 
 
 if __name__ == "__main__":

@@ -19,7 +19,8 @@ enum class ChartMetric { Steps, Reward };
 
 class CompareChart {
 public:
-    // 'names' label the curves in order (the SPECs as given).
+    // 'names' label the curves in order: the legend's entries (the learners'
+    // titles, ShortLearnerNames).
     CompareChart(const Comparison& comparison, const QStringList& names, ChartMetric metric = ChartMetric::Steps);
     ~CompareChart();
     CompareChart(const CompareChart&) = delete;

@@ -26,6 +26,7 @@
 #include "commands/FileFormats.h"
 #include "learn/LearnerComparison.h"
 #include "learn/LearnerSettings.h"
+#include "learn/SharedSettings.h"
 #include "model/Errors.h"
 #include "model/FileWriter.h"
 #include "model/MazeFile.h"
@@ -53,36 +54,6 @@ struct CompareOptions {
     bool reward = false; // --metric reward
     int smooth = 1;      // the chart's curves: the mean of this many episodes up to each
 };
-
-// The curves of the chart as the mean of the last 'window' episodes up to
-// each one (fewer at the start), as the textbook draws its figures.
-Comparison Smoothed(const Comparison& comparison, int window)
-{
-    Comparison out = comparison;
-    const auto smooth = [window](std::vector<EpisodeMean>& series) {
-        const std::vector<EpisodeMean> raw = series;
-        EpisodeMean sum;
-        for (std::size_t e = 0; e < raw.size(); ++e) {
-            sum.mean += raw[e].mean;
-            sum.low += raw[e].low;
-            sum.high += raw[e].high;
-            if (e >= std::size_t(window)) {
-                sum.mean -= raw[e - std::size_t(window)].mean;
-                sum.low -= raw[e - std::size_t(window)].low;
-                sum.high -= raw[e - std::size_t(window)].high;
-            }
-            const double n = double(std::min(e + 1, std::size_t(window)));
-            series[e].mean = sum.mean / n;
-            series[e].low = sum.low / n;
-            series[e].high = sum.high / n;
-        }
-    };
-    for (LearnerCurve& curve : out.curves) {
-        smooth(curve.episodes);
-        smooth(curve.rewards);
-    }
-    return out;
-}
 
 // One learner to compare, under --episodes as given; 'named' adds its learner text
 // to those the CSV and the chart name.
@@ -275,7 +246,15 @@ int main(int argc, char* argv[])
         outputs.push_back({options.csvPath, {options.csvFile, Bytes(csvText)}});
     }
     if (!options.pngPath.isEmpty()) {
-        const CompareChart chart(options.smooth > 1 ? Smoothed(comparison, options.smooth) : comparison, options.specs,
+        // The legend names each curve by its learner's title; the CSV
+        // keeps the full settings.
+        std::vector<std::string> specs;
+        for (const QString& spec : options.specs)
+            specs.push_back(spec.toStdString());
+        QStringList legend;
+        for (const std::string& name : ShortLearnerNames(options.learners, specs))
+            legend << QString::fromStdString(name);
+        const CompareChart chart(SmoothedComparison(comparison, options.smooth), legend,
                                  options.reward ? ChartMetric::Reward : ChartMetric::Steps);
         QBuffer buffer(&pngBytes);
         buffer.open(QIODevice::WriteOnly);

@@ -44,13 +44,19 @@ bool OpenMaze(World& world, EditSession& session, UserInterface& ui, Canvas& can
     return true;
 }
 
-bool SaveMaze(World& world, EditSession& session, UserInterface& ui, Canvas& canvas, FileSystem& files)
+namespace {
+
+// Before any New or Open there is no board: a file of it could never be
+// opened again, so nothing is asked or written.
+void RefuseWithoutAMaze(const World& world)
 {
-    // Before any New or Open there is no board: a file of it could never be
-    // opened again, so nothing is asked or written.
     if (!IsHoldableSize(world.Maze.XSize, world.Maze.YSize))
         throw ERefused("There is no maze to save: create one with File/New or open one first.");
-    const auto chosen = ui.SaveFileName();
+}
+
+bool SaveChosen(World& world, EditSession& session, UserInterface& ui, Canvas& canvas, FileSystem& files,
+                const std::optional<std::string>& chosen)
+{
     if (!chosen)
         return false;
 
@@ -62,7 +68,23 @@ bool SaveMaze(World& world, EditSession& session, UserInterface& ui, Canvas& can
     WriteWholeFile(files, name, document->bytes);
     session.MazeFileName = name;
     DrawBoard(world, canvas);
+    ui.SetStatusText(document->whole ? "Saved " + name
+                                     : "Saved " + name + " without the lesson world, which a .mzr file cannot hold");
     // A file without the lesson cells does not hold the whole world: the
     // window keeps counting it as not saved.
     return document->whole;
+}
+
+} // namespace
+
+bool SaveMaze(World& world, EditSession& session, UserInterface& ui, Canvas& canvas, FileSystem& files)
+{
+    RefuseWithoutAMaze(world);
+    return SaveChosen(world, session, ui, canvas, files, ui.SaveFileName());
+}
+
+bool SaveMazeAs(World& world, EditSession& session, UserInterface& ui, Canvas& canvas, FileSystem& files)
+{
+    RefuseWithoutAMaze(world);
+    return SaveChosen(world, session, ui, canvas, files, ui.SaveFileNameFrom(session.MazeFileName));
 }

@@ -38,4 +38,10 @@ bool OpenMaze(World& world, EditSession& session, UserInterface& ui, Canvas& can
 // Without a maze (nothing created or opened yet) Save refuses with ERefused
 // before it asks for a name. True when the file was written and holds the
 // whole world (a .mzr file written without the lesson cells does not).
+// A save that wrote says so in the status text: "Saved NAME" (with what a
+// .mzr file left out, when it left out the lesson world).
 bool SaveMaze(World& world, EditSession& session, UserInterface& ui, Canvas& canvas, FileSystem& files);
+// File/Save As: as Save, its dialog starting at the maze's own file name
+// rather than at the dialog's last one, so a copy beside the file is one
+// new name away.
+bool SaveMazeAs(World& world, EditSession& session, UserInterface& ui, Canvas& canvas, FileSystem& files);

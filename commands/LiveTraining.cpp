@@ -165,8 +165,8 @@ std::string LiveTraining::StatusText() const
     return text;
 }
 
-std::string LiveTraining::Explanation() const
+std::string LiveTraining::Explanation(char separator) const
 {
     // Without a run there is no step, and no maze to name its cells in.
-    return ExplainStep(LastStep(), run_ ? run_->trainer().TrainedMaze() : world_.Maze, settings_);
+    return ExplainStep(LastStep(), run_ ? run_->trainer().TrainedMaze() : world_.Maze, settings_, separator);
 }

@@ -80,7 +80,7 @@ public:
     // The status line: episode, steps so far, the last step's choice.
     std::string StatusText() const;
     // The Update panel's text of the last step.
-    std::string Explanation() const;
+    std::string Explanation(char separator = '.') const;
 
 private:
     World& world_;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "drawing/ValueRamp.h"
 #include "model/Grid.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
@@ -66,7 +68,57 @@ void PaintLessonSign(Canvas& canvas, const PixelRect& r, std::uint8_t code)
 
 } // namespace
 
+namespace {
+
+// One wind arrow of column x's top square: its centre column, its tip and
+// last row, and the half width of its head.
+struct WindArrow {
+    int px, tip, bottom, head;
+};
+
+// The arrows of a wind of 'wind' in column x of cs-pixel cells, each inside
+// the column's top square; none when one of them would not fit there (a
+// wind of 2 must never read as 1).
+std::vector<WindArrow> WindArrows(int cs, int x, int wind, const PixelRect& square)
+{
+    std::vector<WindArrow> arrows;
+    const int spacing = cs / (wind + 1);
+    // A row of room between the frame and the tip when the square has it.
+    const int tip = square.Top + (square.Bottom - square.Top >= 8 ? 1 : 0);
+    const int bottom = std::clamp(1 + std::max(3, cs / 3), tip, square.Bottom - 1);
+    for (int k = 1; k <= wind; ++k) {
+        const int px = (x - 1) * cs + k * cs / (wind + 1);
+        if (px < square.Left || px >= square.Right)
+            return {};
+        const int head =
+            std::max(0, std::min({2, px - square.Left, square.Right - 1 - px, (spacing - 2) / 2, bottom - tip}));
+        arrows.push_back({px, tip, bottom, head});
+    }
+    return arrows;
+}
+
+// The wind's colour reads by itself on a colour it contrasts with; on any
+// other the arrows get a rim of black or white, whichever stands out more
+// from 'under'.
+constexpr double kReadableContrast = 3.0;
+
+// A rectangle of the square's pixels only.
+void FillInside(Canvas& canvas, const PixelRect& square, int x1, int y1, int x2, int y2)
+{
+    canvas.Rectangle(std::max(x1, square.Left), std::max(y1, square.Top), std::min(x2, square.Right),
+                     std::min(y2, square.Bottom));
+}
+
+} // namespace
+
 void PaintWindMarks(const World& world, Canvas& canvas, int x)
+{
+    if (x < 1 || x > ClampSide(world.Maze.XSize))
+        return;
+    PaintWindMarks(world, canvas, x, CellColor(world.Maze.Cells[x][1]).value_or(clWhite));
+}
+
+void PaintWindMarks(const World& world, Canvas& canvas, int x, TColor under)
 {
     const int cs = world.Maze.CellSize;
     if (cs < 4 || x < 1 || x > ClampSide(world.Maze.XSize))
@@ -74,14 +126,30 @@ void PaintWindMarks(const World& world, Canvas& canvas, int x)
     const int wind = world.Lesson.wind[std::size_t(x)];
     if (wind <= 0)
         return;
+    const PixelRect square = CellSquare(cs, x, 1);
+    const std::vector<WindArrow> arrows = WindArrows(cs, x, wind, square);
+    // The rim first, then the arrows over it: the wind's colour reads on
+    // the rim and the rim on the colour under it.
+    if (ContrastRatio(under, clWind) < kReadableContrast) {
+        const TColor rim = MarkColorOn(under);
+        canvas.Pen.Color = rim;
+        canvas.Brush.Color = rim;
+        for (const WindArrow& a : arrows) {
+            FillInside(canvas, square, a.px - 1, a.tip - 1, a.px + 2, a.bottom + 2);
+            FillInside(canvas, square, a.px - a.head - 1, a.tip - 1, a.px + a.head + 2, a.tip + a.head + 2);
+        }
+    }
     canvas.Pen.Color = clWind;
-    const int length = std::max(3, cs / 3);
-    for (int k = 1; k <= wind; ++k) {
-        const int px = (x - 1) * cs + k * cs / (wind + 1);
-        canvas.MoveTo(px, 1 + length);
-        canvas.LineTo(px, 1);
-        canvas.MoveTo(px - 2, 3);
-        canvas.LineTo(px + 3, 3);
+    canvas.Brush.Color = clWind;
+    for (const WindArrow& a : arrows) {
+        canvas.MoveTo(a.px, a.bottom);
+        canvas.LineTo(a.px, a.tip - 1);
+        if (a.head == 0)
+            continue;
+        canvas.MoveTo(a.px - a.head, a.tip + a.head);
+        canvas.LineTo(a.px + 1, a.tip - 1);
+        canvas.MoveTo(a.px + a.head, a.tip + a.head);
+        canvas.LineTo(a.px - 1, a.tip - 1);
     }
 }
 

@@ -25,11 +25,17 @@ void PaintBoard(const BoardLook& look, Canvas& canvas);
 void RepaintCells(const World& world, Canvas& canvas);
 void RepaintCells(const BoardLook& look, Canvas& canvas);
 
-// The wind of column x (or of every column) as upward ticks on its top edge,
-// one per cell of push, in the wind's colour; nothing on cells below 4
-// pixels. The full redraw paints them last; the value map paints them again
-// over the cells it colours, so neither hides the other.
+// The wind of column x (or of every column) as upward arrows on its top
+// edge, one per cell of push, in the wind's colour; over a colour 'under'
+// (the top cell's own, or the value map's shade there) that it does not
+// stand out from, on a rim of black or white, whichever stands out from
+// 'under', so they read on any colour of the cell or the value map. Each arrow lies whole
+// inside the column's top square (its head as wide as the room there
+// allows); where the square has no room for all of them, or on cells below
+// 4 pixels, none is drawn. The full redraw paints them last; the value map
+// paints them again over the cells it colours, so neither hides the other.
 void PaintWindMarks(const World& world, Canvas& canvas, int x);
+void PaintWindMarks(const World& world, Canvas& canvas, int x, TColor under);
 void PaintWindMarks(const World& world, Canvas& canvas);
 
 // Paints one cell's square, as the full redraw does; nothing for codes

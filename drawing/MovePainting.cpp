@@ -63,6 +63,11 @@ void PaintMove(const World& world, Canvas& canvas, const MoveReport& move)
             Fill(canvas, CellInterior(cs, move.FromX, move.FromY));
         else
             PaintChangedCell(world, canvas, move.FromX, move.FromY, cellEmpty);
+        // The wind's arrows of a top cell repainted, as the full redraw has them.
+        if (move.ToY == 1)
+            PaintWindMarks(world, canvas, move.ToX);
+        if (move.FromY == 1 && move.FromX != move.ToX)
+            PaintWindMarks(world, canvas, move.FromX);
     } else if (move.Marked) {
         canvas.Brush.Color = clRed;
         Fill(canvas, CellInterior(cs, move.FromX, move.FromY));

@@ -45,7 +45,7 @@ std::optional<std::int32_t> BoardCellState(const World& world, int x, int y)
     return s;
 }
 
-std::optional<std::string> PolicyCellReport(const World& world, int x, int y)
+std::optional<std::string> PolicyCellReport(const World& world, int x, int y, char separator)
 {
     if (!OnBoard(world, x, y))
         return std::nullopt;
@@ -58,7 +58,7 @@ std::optional<std::string> PolicyCellReport(const World& world, int x, int y)
         text += '\n';
         text += ActionName(std::uint8_t(a));
         text += ' ';
-        text += FloatToStr(row[a]);
+        text += FloatToStr(row[a], separator);
     }
     text += "\nGreedy choice: " + std::string(ActionName(GreedyAction(row)));
     return text;

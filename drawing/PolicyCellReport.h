@@ -21,8 +21,9 @@ struct World;
 std::optional<std::int32_t> BoardCellState(const World& world, int x, int y);
 
 // The text for cell (x, y); none off the board. A cell past the tables' last
-// row says that it has none.
-std::optional<std::string> PolicyCellReport(const World& world, int x, int y);
+// row says that it has none. The weights carry 'separator' before their
+// decimals: the window gives the table grid's.
+std::optional<std::string> PolicyCellReport(const World& world, int x, int y, char separator = '.');
 
 // One line on cell (x, y) for a screen reader: its position, what it shows,
 // and for a cell the cat can stand on its state number and the greedy

@@ -142,6 +142,19 @@ void DrawPolicyCell(const World& world, Canvas& canvas, int x, int y)
     DrawPolicyCell(world, canvas, x, y, BestWeightRange(world));
 }
 
+void PaintWindMarksOverPolicy(const BoardLook& look, Canvas& canvas, int x, const std::optional<WeightRange>& range)
+{
+    const World& world = look.world();
+    if (x < 1 || x > BoardColumns(world) || BoardRows(world) < 1)
+        return;
+    // The colour the value map gave the top cell, or the board's own.
+    TColor under = CellColor(look.Code(x, 1)).value_or(clWhite);
+    if (look.Code(x, 1) == cellEmpty)
+        if (const double* row = RowOf(world, x, 1))
+            under = range ? PolicyShade(BestWeight(row), *range) : clWhite;
+    PaintWindMarks(world, canvas, x, under);
+}
+
 void DrawPolicyOverlay(const World& world, Canvas& canvas) { DrawPolicyOverlay(BoardLook(world), canvas); }
 
 void DrawPolicyOverlay(const BoardLook& look, Canvas& canvas)
@@ -151,5 +164,6 @@ void DrawPolicyOverlay(const BoardLook& look, Canvas& canvas)
     for (int x = 1; x <= BoardColumns(world); ++x)
         for (int y = 1; y <= BoardRows(world); ++y)
             DrawPolicyCell(look, canvas, x, y, range);
-    PaintWindMarks(world, canvas);
+    for (int x = 1; x <= BoardColumns(world); ++x)
+        PaintWindMarksOverPolicy(look, canvas, x, range);
 }

@@ -45,5 +45,8 @@ void DrawPolicyOverlay(const BoardLook& look, Canvas& canvas);
 // cell is an empty cell of the board with a table row. The second form takes
 // the range from the caller, for repainting many cells.
 void DrawPolicyCell(const World& world, Canvas& canvas, int x, int y);
+// The wind's arrows of column x over the value map: their rim follows the
+// shade the map gave the column's top cell (see PaintWindMarks).
+void PaintWindMarksOverPolicy(const BoardLook& look, Canvas& canvas, int x, const std::optional<WeightRange>& range);
 void DrawPolicyCell(const World& world, Canvas& canvas, int x, int y, const std::optional<WeightRange>& range);
 void DrawPolicyCell(const BoardLook& look, Canvas& canvas, int x, int y, const std::optional<WeightRange>& range);

@@ -13,11 +13,13 @@ constexpr int kTitleGap = 8; // between the title and the bar
 constexpr int kTickLength = 4;
 constexpr int kTextGap = 1; // between a tick's end and its number
 
-std::string Number(double value, int digits)
+std::string Number(double value, int digits, char separator)
 {
     char text[40];
     std::snprintf(text, sizeof text, "%.*g", digits, value);
-    return text;
+    std::string out = text;
+    std::replace(out.begin(), out.end(), '.', separator);
+    return out;
 }
 
 int WidthOf(const LegendPlace& p, const std::string& text) { return p.textWidth ? std::max(0, p.textWidth(text)) : 0; }
@@ -62,7 +64,7 @@ std::vector<LegendTick> LegendTicks(const WeightRange& range, const LegendPlace&
     const int left = InnerLeft(place), right = InnerRight(place);
     std::vector<LegendTick> ticks;
     if (!(range.High > range.Low)) {
-        ticks.push_back({range.Low, Number(range.Low, 3), (left + right) / 2});
+        ticks.push_back({range.Low, Number(range.Low, 3, place.separator), (left + right) / 2});
         return ticks;
     }
     for (int k = 0; k < kLegendTickCount; ++k) {
@@ -75,7 +77,7 @@ std::vector<LegendTick> LegendTicks(const WeightRange& range, const LegendPlace&
     for (int digits = 3; digits <= 17; ++digits) {
         std::set<std::string> seen;
         for (LegendTick& t : ticks) {
-            t.text = Number(t.value, digits);
+            t.text = Number(t.value, digits, place.separator);
             seen.insert(t.text);
         }
         if (seen.size() == ticks.size())

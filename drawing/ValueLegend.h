@@ -26,6 +26,7 @@ struct LegendPlace {
     // The width of a text as the canvas writes it.
     std::function<int(const std::string&)> textWidth;
     TColor background = clWhite; // behind the texts
+    char separator = '.';        // before the numbers' decimals
 };
 
 struct LegendTick {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # run_fuzz.sh BUILD_DIR SECONDS: runs every fuzz target of BUILD_DIR (the
-# fuzz preset's build-fuzz/) for SECONDS each, all at the same time, each on a
-# copy of its seed corpus (fuzz/corpus/<target>/), so the committed corpus is
+# asan preset's build-asan/ or the fuzz preset's build-fuzz/) for SECONDS
+# each, all at the same time, each on a copy of its seed corpus
+# (fuzz/corpus/<target>/), so the committed corpus is
 # never written to. Prints each one's closing lines, target by target, and
 # fails when any of them found a fault.
 set -euo pipefail

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "learn/LearnerSettings.h"
+#include "learn/SequenceDraws.h"
 #include "learn/UcbCounts.h"
 #include "model/ActionRules.h"
 #include "model/MazeRecord.h"
@@ -40,6 +41,46 @@ template <class Random>
     return std::uint8_t(random.Random(4));
 }
 
+// The mixed rule on the program's generator, with the same draws and the
+// same action, but without a branch: the coin of the first draw goes the
+// other way half the time, and the weighted pick and the even one depend on
+// the row, so a processor that guesses them throws away its work on about
+// every second step. Both draws the rule may need are made, and the state
+// goes back to after the first when the greedy action is taken (it needs
+// no second draw); the weighted pick counts the cumulative sums below the
+// mark, which on a distribution (no weight below zero, so the sums never
+// fall) is the first one that reaches it; no match at all gives Stop, as
+// the counting does. Some 10 % off a step on a long corridor, 15 % on the
+// default maze (bench/TrainerBench.cpp).
+[[gnu::always_inline]] inline std::uint8_t MixedAction(const double* w, SequenceDraws& draws)
+{
+    XoshiroState& state = draws.State();
+    const double coin = UnitReal(state.Next());
+    const XoshiroState afterCoin = state;
+    const std::uint64_t second = state.Next();
+    // GreedyAction: the same comparisons, in the same order.
+    std::uint8_t greedy = actStop;
+    double best = w[actStop];
+    for (std::uint8_t i = 0; i < actStop; ++i) {
+        const bool above = w[i] > best;
+        greedy = above ? i : greedy;
+        best = above ? w[i] : best;
+    }
+    const double sum = w[0] + w[1] + w[2] + w[3] + w[4];
+    const bool distribution = (w[0] >= 0) & (w[1] >= 0) & (w[2] >= 0) & (w[3] >= 0) & (w[4] >= 0) & (sum > 0);
+    const double mark = sum * UnitReal(second);
+    double cumulative = w[0];
+    int weighted = mark > cumulative;
+    weighted += mark > (cumulative += w[1]);
+    weighted += mark > (cumulative += w[2]);
+    weighted += mark > (cumulative += w[3]);
+    const int other = distribution ? weighted : int(IntegerBelow(second, 4));
+    const bool takesGreedy = coin < 0.5;
+    for (int i = 0; i < 4; ++i)
+        state.s[i] = takesGreedy ? afterCoin.s[i] : state.s[i];
+    return std::uint8_t(takesGreedy ? int(greedy) : other);
+}
+
 // The action of largest weight among all five, ties broken by a draw, so no
 // direction is preferred by its number (only one draw when there is a tie).
 template <class Random>
@@ -69,12 +110,11 @@ struct Explorer {
     // Ucb: the run's counts (none: greedy, ties by a draw).
     UcbCounts* ucb = nullptr;
 
-    // The mixed rule inlines here and the others are a call of their own, so
-    // the common case is one short call. Forced further into the learners'
-    // step loops it is slower there (bench/TrainerBench, LearnersBench): the
-    // loop's doubles then no longer fit the registers.
+    // The mixed rule inlines into the learner's step and the others are a
+    // call of their own: the common case costs no call. Called out of line,
+    // the mixed rule alone took about 30 % of a Q-learning step's time.
     template <class Random>
-    std::uint8_t Choose(const double* w, Random& random) const
+    [[gnu::always_inline]] std::uint8_t Choose(const double* w, Random& random) const
     {
         if (kind == Exploration::Mixed || kind == Exploration::Untried) [[likely]]
             return MixedAction(w, random);

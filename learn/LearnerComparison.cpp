@@ -109,7 +109,7 @@ EpisodeMean MeanWithInterval(const std::vector<double>& values)
 
 ComparisonResult CompareLearners(const World& world, const std::vector<LearnerSettings>& learners, int seeds,
                                  int threads, std::atomic<int>* done, const std::atomic<bool>* cancel,
-                                 std::string_view command)
+                                 std::string_view command, const std::function<void()>& runDone)
 {
     ComparisonResult result;
     if (seeds < 1 || learners.empty()) {
@@ -159,6 +159,8 @@ ComparisonResult CompareLearners(const World& world, const std::vector<LearnerSe
             runs[std::size_t(job)] = OneRun(world, settings, seed, cancel);
             if (done)
                 ++*done;
+            if (runDone)
+                runDone();
         }
     };
     const int hardware = int(std::max(1u, std::thread::hardware_concurrency()));
@@ -208,4 +210,34 @@ ComparisonResult CompareLearners(const World& world, const std::vector<LearnerSe
         result.error = kOutOfMemory;
     }
     return result;
+}
+
+Comparison SmoothedComparison(const Comparison& comparison, int window)
+{
+    Comparison out = comparison;
+    if (window <= 1)
+        return out;
+    const auto smooth = [window](std::vector<EpisodeMean>& series) {
+        const std::vector<EpisodeMean> raw = series;
+        EpisodeMean sum;
+        for (std::size_t e = 0; e < raw.size(); ++e) {
+            sum.mean += raw[e].mean;
+            sum.low += raw[e].low;
+            sum.high += raw[e].high;
+            if (e >= std::size_t(window)) {
+                sum.mean -= raw[e - std::size_t(window)].mean;
+                sum.low -= raw[e - std::size_t(window)].low;
+                sum.high -= raw[e - std::size_t(window)].high;
+            }
+            const double n = double(std::min(e + 1, std::size_t(window)));
+            series[e].mean = sum.mean / n;
+            series[e].low = sum.low / n;
+            series[e].high = sum.high / n;
+        }
+    };
+    for (LearnerCurve& curve : out.curves) {
+        smooth(curve.episodes);
+        smooth(curve.rewards);
+    }
+    return out;
 }

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,11 +55,18 @@ std::optional<std::string> ComparisonTooLarge(const std::vector<LearnerSettings>
 // range, or the comparison is too large to keep), naming 'command' as the
 // one that asked. 'done' counts finished runs for a progress display; a set
 // 'cancel' stops the work within a few milliseconds, also in the middle of a
-// run (the result is then empty).
+// run (the result is then empty). 'runDone', when given, is called on the
+// worker thread that finished a run, after 'done' counts it: a window
+// follows the work by it instead of looking at 'done' again and again.
 struct ComparisonResult {
     std::optional<Comparison> comparison;
     std::string error;
 };
 ComparisonResult CompareLearners(const World& world, const std::vector<LearnerSettings>& learners, int seeds,
                                  int threads, std::atomic<int>* done = nullptr,
-                                 const std::atomic<bool>* cancel = nullptr, std::string_view command = "Q-Learn");
+                                 const std::atomic<bool>* cancel = nullptr, std::string_view command = "Q-Learn",
+                                 const std::function<void()>& runDone = {});
+
+// The curves as the mean of the last 'window' episodes up to each one (fewer
+// at the start), as the textbook draws its figures; 1 leaves them as they are.
+Comparison SmoothedComparison(const Comparison& comparison, int window);

@@ -44,17 +44,7 @@ constexpr int kMaxEpisodes = 10'000'000;
 constexpr int kMaxPlanning = 10'000;
 constexpr std::int64_t kMaxStepLimit = 10'000'000'000;
 
-// The shortest text that reads back as the same double.
-std::string Text(double v)
-{
-    char buffer[32];
-    for (int precision = 1; precision <= 17; ++precision) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", precision, v);
-        if (std::strtod(buffer, nullptr) == v)
-            break;
-    }
-    return buffer;
-}
+std::string Text(double v) { return ShortestNumberText(v); }
 
 std::optional<double> ReadReal(const std::string& text)
 {
@@ -131,6 +121,29 @@ bool UsesSteps(LearnerKind kind)
 bool UsesTraces(LearnerKind kind) { return kind == LearnerKind::SarsaLambda || kind == LearnerKind::QLambda; }
 
 bool PlansTheMaze(LearnerKind kind) { return kind == LearnerKind::Plan || kind == LearnerKind::PolicyIteration; }
+
+std::string ShortestNumberText(double v)
+{
+    char buffer[32];
+    for (int precision = 1; precision <= 17; ++precision) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", precision, v);
+        if (std::strtod(buffer, nullptr) == v)
+            break;
+    }
+    return buffer;
+}
+
+const char* TraceName(TraceKind trace)
+{
+    switch (trace) {
+    case TraceKind::Accumulating: return "accumulating";
+    case TraceKind::Replacing: return "replacing";
+    case TraceKind::Dutch: return "dutch";
+    }
+    return "accumulating";
+}
+
+const char* VisitName(VisitKind visit) { return visit == VisitKind::Every ? "every" : "first"; }
 
 const char* ExplorationName(Exploration explore)
 {
@@ -391,11 +404,9 @@ std::string FormatLearnerSpec(const LearnerSettings& s)
         keys.push_back("n=" + std::to_string(s.n));
     real("lambda", s.lambda, d.lambda);
     if (s.trace != d.trace)
-        keys.push_back(std::string("trace=") + (s.trace == TraceKind::Replacing ? "replacing"
-                                                : s.trace == TraceKind::Dutch   ? "dutch"
-                                                                                : "accumulating"));
+        keys.push_back(std::string("trace=") + TraceName(s.trace));
     if (s.visit != d.visit)
-        keys.push_back(std::string("visit=") + (s.visit == VisitKind::Every ? "every" : "first"));
+        keys.push_back(std::string("visit=") + VisitName(s.visit));
     real("kappa", s.kappa, d.kappa);
     real("c", s.ucbC, d.ucbC);
     std::string out = LearnerName(s.kind);

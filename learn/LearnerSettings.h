@@ -106,6 +106,12 @@ bool KeepsAModel(LearnerKind kind);
 
 // The SPEC word of an exploration: "mixed", "epsilon", "softmax", "untried", "ucb".
 const char* ExplorationName(Exploration explore);
+// The SPEC words of a trace ("accumulating", "replacing", "dutch") and a
+// visit ("first", "every").
+const char* TraceName(TraceKind trace);
+const char* VisitName(VisitKind visit);
+// The shortest text that reads back as the same double: "0.1", "1e-06".
+std::string ShortestNumberText(double v);
 
 // The SPEC name: "q", "sarsa", "expected-sarsa", "double-q", "dyna-q",
 // "sweep", "plan", "nstep-sarsa", "nstep-expected-sarsa", "tree-backup",

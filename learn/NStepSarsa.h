@@ -14,6 +14,7 @@
 
 #include <vector>
 
+#include "learn/ActionDrawnAhead.h"
 #include "learn/LearnContext.h"
 #include "model/ActionRules.h"
 
@@ -29,11 +30,7 @@ public:
     template <class Random>
     std::uint8_t Act(std::int32_t s, Random& random)
     {
-        if (hasNext_) {
-            hasNext_ = false;
-            return next_;
-        }
-        return c_.explorer.Choose(c_.table[s], random);
+        return next_.TakeOrChoose(c_.explorer, c_.table[s], random);
     }
 
     template <class Random>
@@ -47,10 +44,8 @@ public:
                 UpdateOldest(false);
             return;
         }
-        if (target_ == NStepTarget::Sarsa) {
-            next_ = c_.explorer.Choose(c_.table[n], random);
-            hasNext_ = true;
-        }
+        if (target_ == NStepTarget::Sarsa)
+            next_.Draw(c_.explorer, c_.table[n], random);
         if (count_ == n_)
             UpdateOldest(true);
     }
@@ -61,7 +56,7 @@ public:
     {
         while (count_ > 0)
             UpdateOldest(true);
-        hasNext_ = false;
+        next_.Forget();
     }
 
 private:
@@ -78,7 +73,7 @@ private:
     {
         const double* w = c_.table[last_];
         switch (target_) {
-        case NStepTarget::Sarsa: return w[next_];
+        case NStepTarget::Sarsa: return w[next_.action];
         case NStepTarget::ExpectedSarsa: {
             double p[ActionCount] = {};
             c_.explorer.Chances(w, p);
@@ -125,6 +120,5 @@ private:
     std::vector<Step> steps_;
     int first_ = 0, count_ = 0;
     std::int32_t last_ = 0;
-    std::uint8_t next_ = actStop;
-    bool hasNext_ = false;
+    ActionDrawnAhead next_;
 };

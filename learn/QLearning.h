@@ -8,14 +8,16 @@ class QLearning {
 public:
     explicit QLearning(const LearnContext& c) : c_(c) {}
 
+    // Both inline into the run driver's step loop, which is this learner's
+    // whole run.
     template <class Random>
-    std::uint8_t Act(std::int32_t s, Random& random)
+    [[gnu::always_inline]] std::uint8_t Act(std::int32_t s, Random& random)
     {
         return c_.explorer.Choose(c_.table[s], random);
     }
 
     template <class Random>
-    void Learn(std::int32_t s, std::uint8_t a, double r, std::int32_t n, Random&)
+    [[gnu::always_inline]] void Learn(std::int32_t s, std::uint8_t a, double r, std::int32_t n, Random&)
     {
         double target = r;
         if (!c_.Ends(n))

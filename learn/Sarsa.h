@@ -2,6 +2,7 @@
 // SARSA: on-policy; the target uses the weight of the action the cat will
 // really take next, chosen now by the same exploration and then taken.
 
+#include "learn/ActionDrawnAhead.h"
 #include "learn/LearnContext.h"
 
 class Sarsa {
@@ -11,11 +12,7 @@ public:
     template <class Random>
     std::uint8_t Act(std::int32_t s, Random& random)
     {
-        if (hasNext_) {
-            hasNext_ = false;
-            return next_;
-        }
-        return c_.explorer.Choose(c_.table[s], random);
+        return next_.TakeOrChoose(c_.explorer, c_.table[s], random);
     }
 
     template <class Random>
@@ -23,17 +20,17 @@ public:
     {
         double target = r;
         if (!c_.Ends(n)) {
-            next_ = c_.explorer.Choose(c_.table[n], random);
-            hasNext_ = true;
-            target = r + c_.gamma * c_.table[n][next_];
+            const std::uint8_t next = next_.Draw(c_.explorer, c_.table[n], random);
+            target = r + c_.gamma * c_.table[n][next];
+            if (c_.log) [[unlikely]]
+                c_.log->targetAction = next;
         }
         c_.Move(s, a, c_.table[s][a], target);
     }
 
-    void EndEpisode() { hasNext_ = false; }
+    void EndEpisode() { next_.Forget(); }
 
 private:
     LearnContext c_;
-    std::uint8_t next_ = actStop;
-    bool hasNext_ = false;
+    ActionDrawnAhead next_;
 };

@@ -5,11 +5,17 @@
 #include "model/ActionRules.h"
 #include "model/StateNumbering.h"
 
-std::string PanelNumber(double value)
+std::string PanelNumber(double value, char separator)
 {
+    if (value == 0)
+        value = 0; // no "-0"
     char text[32];
     std::snprintf(text, sizeof text, "%.6g", value);
-    return text;
+    std::string out = text;
+    for (char& c : out)
+        if (c == '.')
+            c = separator;
+    return out;
 }
 
 const char* ChoiceWord(bool greedy) { return greedy ? "greedy" : "explored"; }
@@ -56,30 +62,83 @@ std::string StateText(const TMazeRecord& maze, std::int32_t s)
     return text;
 }
 
+constexpr const char* kMinus = "\xe2\x88\x92";
+
+// " + 3.06" or " − 3.06": the term after an operator, its sign folded in.
+std::string Term(double value, char separator)
+{
+    return (value < 0 ? std::string(" ") + kMinus + " " : std::string(" + ")) +
+           PanelNumber(value < 0 ? -value : value, separator);
+}
+
+// Whether the learner's target is this step's reward plus gamma times one
+// value of s' (a weight, the best one, or an expectation).
+bool OneStepTarget(LearnerKind kind)
+{
+    switch (kind) {
+    case LearnerKind::QLearning:
+    case LearnerKind::Sarsa:
+    case LearnerKind::ExpectedSarsa:
+    case LearnerKind::DoubleQ:
+    case LearnerKind::DynaQ:
+    case LearnerKind::DynaQPlus:
+    case LearnerKind::Sweep:
+    case LearnerKind::Plan: return true;
+    default: return false;
+    }
+}
+
+// A factor in a product: a negative one in parentheses.
+std::string Factor(double value, char separator)
+{
+    const std::string text = PanelNumber(value, separator);
+    return value < 0 ? "(" + text + ")" : text;
+}
+
 } // namespace
 
-std::string ExplainStep(const StepReport& step, const TMazeRecord& maze, const LearnerSettings& settings)
+std::string ExplainStep(const StepReport& step, const TMazeRecord& maze, const LearnerSettings& settings,
+                        char separator)
 {
+    const auto number = [separator](double v) { return PanelNumber(v, separator); };
     if (!step.any)
         return "No step yet.";
     std::string text = "Episode " + std::to_string(step.episode) + ", step " + std::to_string(step.stepInEpisode) +
                        (step.endedEpisode ? " (the episode's last)" : "") + "\n";
     text += "s = " + StateText(maze, step.s) + "\n";
     text += "a = " + std::string(ActionName(step.a)) + ", " + ChoiceWord(step.greedy) + "\n";
-    text += "r = " + PanelNumber(step.reward) + "\n";
+    text += "r = " + number(step.reward) + "\n";
     text += "s' = " + StateText(maze, step.next) + (step.atGoal ? ", the mouse" : "") + "\n";
+    if (step.targetAction >= 0 && step.targetAction < ActionCount)
+        text += "a' = " + std::string(ActionName(std::uint8_t(step.targetAction))) + ", chosen for the next step\n";
     if (!step.updated)
         return text + "No update: " + LearnerTitle(settings.kind) + " learns nothing from its steps.";
     const std::string q = settings.kind == LearnerKind::DoubleQ ? "Q\xe2\x82\x81" : "Q";
     // The n-step methods update a pair n steps back, Monte Carlo every pair
     // of the episode at its end, the trace learners every pair of the trail.
-    if (step.updatedS != step.s || step.updatedA != step.a)
+    const bool ownPair = step.updatedS == step.s && step.updatedA == step.a;
+    if (!ownPair)
         text += "updated: " + q + "(" + StateText(maze, step.updatedS) + ", " + ActionName(step.updatedA) + ")\n";
-    text += "old " + q + "(s, a) = " + PanelNumber(step.oldQ) + "\n";
-    text += "target = " + TargetFormula(settings.kind, step.atGoal) + " = " + PanelNumber(step.target) + "\n";
-    text += "new " + q + "(s, a) = old + \xce\xb1\xc2\xb7(target \xe2\x88\x92 old)\n    = " + PanelNumber(step.oldQ) +
-            " + " + PanelNumber(settings.alpha) + "\xc2\xb7(" + PanelNumber(step.target) + " \xe2\x88\x92 " +
-            PanelNumber(step.oldQ) + ") = " + PanelNumber(step.newQ);
+    text += "old " + q + "(s, a) = " + number(step.oldQ) + "\n";
+    text += "target = " + TargetFormula(settings.kind, step.atGoal);
+    // A one-step target is this step's reward and one weight of s': written
+    // out with the value of gamma and the numbers.
+    if (!step.atGoal && ownPair && OneStepTarget(settings.kind)) {
+        text += ", \xce\xb3 = " + number(settings.gamma);
+        if (settings.gamma > 0) {
+            // The weight gamma multiplies, worked back from the target.
+            const double next = (step.target - step.reward) / settings.gamma;
+            text += "\n    = " + number(step.reward) + " + " + number(settings.gamma) + "\xc2\xb7" +
+                    Factor(next, separator);
+        } else {
+            text += "\n    = " + number(step.reward) + " + 0\xc2\xb7(...)";
+        }
+    }
+    text += " = " + number(step.target) + "\n";
+    text += "new " + q + "(s, a) = old + \xce\xb1\xc2\xb7(target " + kMinus +
+            " old), \xce\xb1 = " + number(settings.alpha) + "\n    = " + number(step.oldQ) + " + " +
+            number(settings.alpha) + "\xc2\xb7(" + number(step.target) + Term(-step.oldQ, separator) +
+            ") = " + number(step.newQ);
     if (settings.kind == LearnerKind::DoubleQ)
         text += "\n(the table holds the mean of the two tables)";
     if (step.planningPutOff)

@@ -33,6 +33,7 @@ void StepRecorder::AfterLearning(double reward, std::int32_t next, bool atGoal)
         last_.target = log_.first.target;
         last_.newQ = log_.first.updated;
     }
+    last_.targetAction = last_.updated ? log_.targetAction : -1;
     last_.episode = episode_;
     last_.stepInEpisode = steps_;
     last_.endedEpisode = false;

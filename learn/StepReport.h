@@ -24,6 +24,8 @@ struct StepReport {
     std::int32_t updatedS = 0;
     std::uint8_t updatedA = actStop;
     double oldQ = 0, target = 0, newQ = 0;
+    // The next action a' the target used (SARSA); -1 for none.
+    int targetAction = -1;
     // The learner's further updates in this step (planning), counted apart.
     int planningUpdates = 0;
     bool planningPutOff = false; // the learner put this step's planning off

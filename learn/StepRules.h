@@ -28,8 +28,11 @@ public:
     {
         const std::int32_t n = next_[std::size_t(s) * ActionCount + a];
         const bool atGoal = n == goal_;
-        const double r = atGoal ? goalReward_ : (n == s && a != actStop) ? bumpReward_ : stepReward_;
-        return StepOutcome{n, r, atGoal};
+        // Picked from a list rather than by a branch: whether a move bumps
+        // is as hard to guess as the move.
+        const double rewards[3] = {stepReward_, bumpReward_, goalReward_};
+        const int kind = atGoal ? 2 : int((n == s) & (a != actStop));
+        return StepOutcome{n, rewards[kind], atGoal};
     }
 
     std::int32_t Start() const { return start_; }

@@ -57,7 +57,7 @@ std::string FormatTableValue(int decimals, double value)
     if (ec != std::errc())
         return {};
     std::string text(buffer, end);
-    std::replace(text.begin(), text.end(), '.', ',');
+    std::replace(text.begin(), text.end(), '.', kGridDecimalSeparator);
     return text;
 }
 

@@ -43,6 +43,10 @@ enum class ShownTable { Cat, Mouse };
 // reads "0,0000".
 std::string FormatTableValue(int decimals, double value);
 
+// The grid's decimal separator, which every number the window shows beside
+// it (the tooltips, the colour bar, the Update panel) writes too.
+inline constexpr char kGridDecimalSeparator = ',';
+
 // "Show": N + 1 rows (2 for a maze without cells, whose row 1 keeps its old
 // texts), the header texts, the row numbers 1..N and the five weights of each
 // of the table's rows 1..N. N is clamped to the table's rows, 0..3500.

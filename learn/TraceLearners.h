@@ -16,6 +16,7 @@
 
 #include <vector>
 
+#include "learn/ActionDrawnAhead.h"
 #include "learn/LearnContext.h"
 #include "model/ActionRules.h"
 
@@ -68,24 +69,18 @@ public:
     template <class Random>
     std::uint8_t Act(std::int32_t s, Random& random)
     {
-        if (hasNext_) {
-            hasNext_ = false;
-            return next_;
-        }
-        return c_.explorer.Choose(c_.table[s], random);
+        return next_.TakeOrChoose(c_.explorer, c_.table[s], random);
     }
 
     template <class Random>
     void Learn(std::int32_t s, std::uint8_t a, double r, std::int32_t n, Random& random)
     {
         const bool ends = c_.Ends(n);
-        if (!ends) {
-            next_ = c_.explorer.Choose(c_.table[n], random);
-            hasNext_ = true;
-        }
+        if (!ends)
+            next_.Draw(c_.explorer, c_.table[n], random);
         const std::int32_t pair = s * ActionCount + a;
         const double q = c_.table[s][a];
-        const double qNext = ends ? 0.0 : c_.table[n][next_];
+        const double qNext = ends ? 0.0 : c_.table[n][next_.action];
         const double delta = r + c_.gamma * qNext - q;
         const double decay = c_.gamma * lambda_;
         if (kind_ == TraceKind::Dutch) {
@@ -114,7 +109,7 @@ public:
     void EndEpisode()
     {
         traces_.Clear();
-        hasNext_ = false;
+        next_.Forget();
         qOld_ = 0;
     }
 
@@ -133,8 +128,7 @@ private:
     TraceKind kind_;
     Traces traces_;
     double qOld_ = 0;
-    std::uint8_t next_ = actStop;
-    bool hasNext_ = false;
+    ActionDrawnAhead next_;
 };
 
 class QLambda {
@@ -144,11 +138,7 @@ public:
     template <class Random>
     std::uint8_t Act(std::int32_t s, Random& random)
     {
-        if (hasNext_) {
-            hasNext_ = false;
-            return next_;
-        }
-        return c_.explorer.Choose(c_.table[s], random);
+        return next_.TakeOrChoose(c_.explorer, c_.table[s], random);
     }
 
     template <class Random>
@@ -158,10 +148,9 @@ public:
         bool greedyNext = false;
         double best = 0;
         if (!ends) {
-            next_ = c_.explorer.Choose(c_.table[n], random);
-            hasNext_ = true;
+            const std::uint8_t next = next_.Draw(c_.explorer, c_.table[n], random);
             best = BestWeight(c_.table[n]);
-            greedyNext = c_.table[n][next_] == best;
+            greedyNext = c_.table[n][next] == best;
         }
         const std::int32_t pair = s * ActionCount + a;
         const double delta = r + c_.gamma * best - c_.table[s][a];
@@ -176,19 +165,18 @@ public:
         else
             traces_.Decay(c_.gamma * lambda_);
         if (ends)
-            hasNext_ = false;
+            next_.Forget();
     }
 
     void EndEpisode()
     {
         traces_.Clear();
-        hasNext_ = false;
+        next_.Forget();
     }
 
 private:
     LearnContext c_;
     double lambda_;
     Traces traces_;
-    std::uint8_t next_ = actStop;
-    bool hasNext_ = false;
+    ActionDrawnAhead next_;
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <type_traits>
 #include <variant>
 
 #include "learn/DoubleQLearning.h"
@@ -13,6 +15,7 @@
 #include "learn/PrioritizedSweeping.h"
 #include "learn/QLearning.h"
 #include "learn/Sarsa.h"
+#include "learn/SequenceDraws.h"
 #include "learn/StepRules.h"
 #include "learn/TraceLearners.h"
 #include "learn/ValueIteration.h"
@@ -243,41 +246,6 @@ bool Trainer::Finished() const
     return cancelled_ || judge_.Decided() || log_.Done() >= episodes_ || judge_.OverStepCap(totalSteps_);
 }
 
-std::int64_t Trainer::Run(std::int64_t maxSteps) { return RunSteps(maxSteps, false); }
-
-std::int64_t Trainer::RunToEpisodeEnd(std::int64_t maxSteps) { return RunSteps(maxSteps, true); }
-
-std::int64_t Trainer::RunSteps(std::int64_t maxSteps, bool toEpisodeEnd)
-{
-    if (!started_)
-        return 0;
-    return std::visit(
-        [&](auto& learner) -> std::int64_t {
-            using Learner = std::decay_t<decltype(learner)>;
-            if constexpr (std::is_same_v<Learner, std::monostate>) {
-                return 0;
-            } else {
-                const auto withRandom = [&](const auto& rules) -> std::int64_t {
-                    NoWatch none;
-                    // The program's generator is final: called through its
-                    // own type, its draws inline into the step loop.
-                    if (auto* xoshiro = dynamic_cast<Xoshiro256*>(&random_)) {
-                        if (recorder_)
-                            return RunLoop(rules, learner, *xoshiro, maxSteps, toEpisodeEnd, *recorder_);
-                        return RunLoop(rules, learner, *xoshiro, maxSteps, toEpisodeEnd, none);
-                    }
-                    if (recorder_)
-                        return RunLoop(rules, learner, random_, maxSteps, toEpisodeEnd, *recorder_);
-                    return RunLoop(rules, learner, random_, maxSteps, toEpisodeEnd, none);
-                };
-                if (board_.Plain())
-                    return withRandom(PlainSteps(board_, Rewards(), start_));
-                return withRandom(LessonSteps(board_, start_));
-            }
-        },
-        learner_->rule);
-}
-
 // The learner's end of an episode, with the cat already back at its start.
 // A learner may plan here (prioritized sweeping runs its queue); an update
 // that overflows leaves the run at the start of the next episode, ended.
@@ -320,13 +288,31 @@ void Trainer::EndEpisodeOf(Learner& learner)
 //
 // A recording run (Watch a StepRecorder) notes each step around step 3; the
 // steps themselves are the same.
+namespace {
+
+// A stretch of steps within one episode: where it left the cat, its steps,
+// and the episode's sum of rewards so far (summed step by step, so that the
+// sum does not depend on where the slices fell).
+struct Stretch {
+    std::int32_t state;
+    std::int64_t steps;
+    double reward;
+    bool ended;
+};
+
+// The steps themselves: up to 'budget' steps from s, ending early at the end
+// of the episode. A function of its own, with every value it reads a local,
+// so that the values the step uses stay in registers: the run driver around
+// it calls out (the log, the judge) and would keep them on the stack. A
+// small learner works on a copy, so that the table's writes (doubles, as its
+// settings are) need not be read back; copied back however the call ends.
+// 'reward' is the episode's sum so far. An update that overflows leaves in
+// 'at' where the stretch stood.
 template <class Rules, class Learner, class Random, class Watch>
-std::int64_t Trainer::RunLoop(const Rules& rules, Learner& kept, Random& random, std::int64_t maxSteps,
-                              bool toEpisodeEnd, Watch& watch)
+[[gnu::noinline]] Stretch TakeSteps(const Rules& rules, Learner& kept, Random& random, std::int32_t s,
+                                    std::int64_t budget, double reward, const double (*const table)[TableColumnCount],
+                                    Watch& watch, Stretch& at)
 {
-    // A small learner works on a copy on the stack: its settings then
-    // cannot be touched by the table's writes (both are doubles), so the
-    // compiler keeps them in registers. Copied back when the call ends.
     struct Local {
         Learner& kept;
         Learner copy;
@@ -337,57 +323,89 @@ std::int64_t Trainer::RunLoop(const Rules& rules, Learner& kept, Random& random,
     if constexpr (small)
         local.emplace(Local{kept, kept});
     Learner& learner = small ? local->copy : kept;
-    // Local copies, so that the table's writes need not be read back.
     const Rules steps = rules;
-    const double(*const table)[TableColumnCount] = context_.table;
+    std::int64_t k = 0;
+    try {
+        while (k < budget) {
+            const std::uint8_t a = learner.Act(s, random);
+            const StepOutcome o = steps.Take(s, a, random);
+            if constexpr (Watch::Records)
+                watch.BeforeLearning(s, a, table[s]);
+            learner.Learn(s, a, o.reward, o.next, random);
+            if constexpr (Watch::Records)
+                watch.AfterLearning(o.reward, o.next, o.ends);
+            reward += o.reward;
+            ++k;
+            s = o.next;
+            if (o.ends)
+                return Stretch{s, k, reward, true};
+        }
+    } catch (const EOverflow&) {
+        at = Stretch{s, k, reward, false};
+        throw;
+    }
+    return Stretch{s, k, reward, false};
+}
 
+// The program's generator is drawn from a copy of its state, put back
+// however the stretch ends.
+template <class Rules, class Learner, class Random, class Watch>
+Stretch TakeStepsDrawing(const Rules& rules, Learner& learner, Random& random, std::int32_t s, std::int64_t budget,
+                         double reward, const double (*const table)[TableColumnCount], Watch& watch, Stretch& at)
+{
+    if constexpr (std::is_same_v<Random, Xoshiro256>) {
+        struct Copy {
+            Xoshiro256& kept;
+            SequenceDraws draws;
+            ~Copy() { kept.SetState(draws.State()); }
+        } copy{random, SequenceDraws(random.State())};
+        return TakeSteps(rules, learner, copy.draws, s, budget, reward, table, watch, at);
+    } else {
+        return TakeSteps(rules, learner, random, s, budget, reward, table, watch, at);
+    }
+}
+
+} // namespace
+
+template <class Rules, class Learner, class Random, class Watch>
+std::int64_t Trainer::RunLoop(const Rules& rules, Learner& learner, Random& random, std::int64_t maxSteps,
+                              bool toEpisodeEnd, Watch& watch)
+{
+    const double(*const table)[TableColumnCount] = context_.table;
     std::int32_t s = going_.state;
     std::int64_t inEpisode = going_.steps;
     double episodeReward = going_.reward;
     std::int64_t done = 0;
 
     // Nothing inside a call sets cancelled_ (Cancel comes between calls), so
-    // the step loop below tests only its own two ends: the end of the
-    // episode and the steps left, of this call and of this episode.
+    // the step loop tests only its own two ends: the end of the episode and
+    // the steps left, of this call and of this episode.
     while (done < maxSteps && !Finished()) {
         const std::int64_t budget = std::min({maxSteps - done, stepLimit_ - inEpisode, judge_.StepsLeft(totalSteps_)});
-        std::int64_t k = 0;
-        bool ended = false;
+        Stretch at{s, 0, episodeReward, false};
+        Stretch run{};
         try {
-            while (k < budget) {
-                const std::uint8_t a = learner.Act(s, random);
-                const StepOutcome o = steps.Take(s, a, random);
-                if constexpr (Watch::Records)
-                    watch.BeforeLearning(s, a, table[s]);
-                learner.Learn(s, a, o.reward, o.next, random);
-                if constexpr (Watch::Records)
-                    watch.AfterLearning(o.reward, o.next, o.ends);
-                episodeReward += o.reward;
-                ++k;
-                s = o.next;
-                if (o.ends) {
-                    ended = true;
-                    break;
-                }
-            }
+            run = TakeStepsDrawing(rules, learner, random, s, budget, episodeReward, table, watch, at);
         } catch (const EOverflow&) {
-            going_ = Episode{s, inEpisode + k, episodeReward};
-            totalSteps_ += k;
+            going_ = Episode{at.state, inEpisode + at.steps, at.reward};
+            totalSteps_ += at.steps;
             started_ = false;
             throw;
         }
-        done += k;
-        inEpisode += k;
-        totalSteps_ += k;
+        s = run.state;
+        episodeReward = run.reward;
+        done += run.steps;
+        inEpisode += run.steps;
+        totalSteps_ += run.steps;
 
-        if (ended || inEpisode >= stepLimit_) {
-            log_.Count(ended, inEpisode, episodeReward);
+        if (run.ended || inEpisode >= stepLimit_) {
+            log_.Count(run.ended, inEpisode, episodeReward);
             episodeReward = 0;
-            s = steps.Start();
+            s = rules.Start();
             inEpisode = 0;
             EndEpisodeOf(learner);
             if constexpr (Watch::Records)
-                watch.EpisodeEnded(steps.Start());
+                watch.EpisodeEnded(rules.Start());
             judge_.EpisodeEnded(log_.Done());
             if (toEpisodeEnd)
                 break;
@@ -396,4 +414,39 @@ std::int64_t Trainer::RunLoop(const Rules& rules, Learner& kept, Random& random,
 
     going_ = Episode{s, inEpisode, episodeReward};
     return done;
+}
+
+std::int64_t Trainer::Run(std::int64_t maxSteps) { return RunSteps(maxSteps, false); }
+
+std::int64_t Trainer::RunToEpisodeEnd(std::int64_t maxSteps) { return RunSteps(maxSteps, true); }
+
+std::int64_t Trainer::RunSteps(std::int64_t maxSteps, bool toEpisodeEnd)
+{
+    if (!started_)
+        return 0;
+    return std::visit(
+        [&](auto& learner) -> std::int64_t {
+            using Learner = std::decay_t<decltype(learner)>;
+            if constexpr (std::is_same_v<Learner, std::monostate>) {
+                return 0;
+            } else {
+                const auto withRandom = [&](const auto& rules) -> std::int64_t {
+                    NoWatch none;
+                    // The program's generator is final: called through its
+                    // own type, its draws inline into the step loop.
+                    if (auto* xoshiro = dynamic_cast<Xoshiro256*>(&random_)) {
+                        if (recorder_)
+                            return RunLoop(rules, learner, *xoshiro, maxSteps, toEpisodeEnd, *recorder_);
+                        return RunLoop(rules, learner, *xoshiro, maxSteps, toEpisodeEnd, none);
+                    }
+                    if (recorder_)
+                        return RunLoop(rules, learner, random_, maxSteps, toEpisodeEnd, *recorder_);
+                    return RunLoop(rules, learner, random_, maxSteps, toEpisodeEnd, none);
+                };
+                if (board_.Plain())
+                    return withRandom(PlainSteps(board_, Rewards(), start_));
+                return withRandom(LessonSteps(board_, start_));
+            }
+        },
+        learner_->rule);
 }

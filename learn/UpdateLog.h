@@ -22,11 +22,15 @@ struct UpdateLog {
     // The learner put this step's planning off (prioritized sweeping while
     // the cat still has pairs to try).
     bool planningPutOff = false;
+    // The next action a' whose weight the step's target used (SARSA's,
+    // chosen now and taken next); -1 when the target used none.
+    int targetAction = -1;
 
     void Clear()
     {
         count = 0;
         planningPutOff = false;
+        targetAction = -1;
     }
     void Note(const WeightUpdate& update)
     {

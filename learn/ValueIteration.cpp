@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -9,7 +10,13 @@ namespace {
 // The values of the lesson world: each action's value is the expectation
 // over its outcomes (slip to either side, the wind), so the policy greedy on
 // them is the exact optimum. Every state the cat can stand on is swept
-// until no value moves by more than a hair; the walls keep their rows.
+// until no value moves by more than a hair; the walls keep their rows. With
+// a discount below 1 a sweep is a contraction by the discount, so once the
+// largest change of a sweep is d, no value is further than d * gamma /
+// (1 - gamma) from the exact one: the sweeps also go on until that bound,
+// taken relative to the values as the changes are, is below kErrorBound, or
+// the changes are down to the last digits a double holds (a smaller bound
+// could not be met).
 int PlanLessonWorld(const LearnContext& c, int maxSweeps)
 {
     const WorldRules& world = *c.world;
@@ -20,6 +27,7 @@ int PlanLessonWorld(const LearnContext& c, int maxSweeps)
     std::vector<double> q(std::size_t(c.cells + 1) * ActionCount, 0.0);
     std::vector<double> value(std::size_t(c.cells + 1), 0.0);
     constexpr double kTolerance = 1e-12;
+    constexpr double kErrorBound = 1e-10;
     int sweeps = 1;
     for (; sweeps <= maxSweeps; ++sweeps) {
         double moved = 0;
@@ -42,7 +50,9 @@ int PlanLessonWorld(const LearnContext& c, int maxSweeps)
             moved = std::max(moved, std::fabs(best - value[std::size_t(s)]) / (1.0 + std::fabs(best)));
             value[std::size_t(s)] = best;
         }
-        if (moved <= kTolerance)
+        constexpr double kLastDigits = 1e-15;
+        const bool bounded = c.gamma >= 1 || moved <= kLastDigits || moved * c.gamma <= kErrorBound * (1 - c.gamma);
+        if (moved <= kTolerance && bounded)
             break;
     }
     for (const std::int32_t s : states)
@@ -51,17 +61,46 @@ int PlanLessonWorld(const LearnContext& c, int maxSweeps)
     return sweeps;
 }
 
-} // namespace
+// The states from which the mouse can be reached, in the order of a
+// breadth-first search from the mouse over the reversed moves, and each
+// one's distance (-1: none).
+struct NearestFirst {
+    std::vector<std::int32_t> order;
+    std::vector<std::int32_t> distance;
+};
 
-ValueIteration::ValueIteration(const LearnContext& c) : c_(c)
+// The search over the plain world's grid: a move either stays or goes to the
+// neighbour it names, so the states moving into n are among its four
+// neighbours, each asked whether its move toward n arrives there.
+NearestFirst NearestFirstOnTheGrid(const LearnContext& c, int columns)
 {
-    if (c.world && !c.world->Plain()) {
-        sweeps_ = PlanLessonWorld(c, MaxSweeps);
-        return;
+    NearestFirst out;
+    const std::size_t states = std::size_t(c.cells) + 1;
+    out.distance.assign(states, -1);
+    out.order.reserve(states);
+    out.order.push_back(c.goal);
+    out.distance[std::size_t(c.goal)] = 0;
+    const int rows = c.cells / columns;
+    for (std::size_t i = 0; i < out.order.size(); ++i) {
+        const std::int32_t n = out.order[i];
+        const int x = (n - 1) % columns + 1, y = (n - 1) / columns + 1;
+        const std::int32_t from[4] = {y > 1 ? n - columns : 0, x < columns ? n + 1 : 0, y < rows ? n + columns : 0,
+                                      x > 1 ? n - 1 : 0}; // moving Down, Left, Up, Right into n
+        const std::int32_t next = out.distance[std::size_t(n)] + 1;
+        for (int a = 0; a < 4; ++a) {
+            const std::int32_t s = from[a];
+            if (s != 0 && out.distance[std::size_t(s)] < 0 && c.Next(s, a) == n) {
+                out.distance[std::size_t(s)] = next;
+                out.order.push_back(s);
+            }
+        }
     }
-    // The states that can reach the mouse, nearest first: a sweep in this
-    // order finds most values in one pass. The others have no way to the
-    // mouse and keep their rows.
+    return out;
+}
+
+// The same search from the moves alone, for a context without its world.
+NearestFirst NearestFirstByTheMoves(const LearnContext& c)
+{
     // The moves into each state, as one flat list grouped by the state
     // moved into: firstInto[n] .. firstInto[n + 1] - 1 hold the cells
     // moving into n.
@@ -80,42 +119,104 @@ ValueIteration::ValueIteration(const LearnContext& c) : c_(c)
         for (int a = 0; a < 4; ++a)
             if (const std::int32_t n = c.Next(s, a); n != s)
                 into[std::size_t(filled[std::size_t(n)]++)] = s;
-    std::vector<std::int32_t> order;
-    order.reserve(states);
-    std::vector<char> reached(states, 0);
-    order.push_back(c.goal);
-    reached[std::size_t(c.goal)] = 1;
-    for (std::size_t i = 0; i < order.size(); ++i) {
-        const std::size_t n = std::size_t(order[i]);
+    NearestFirst out;
+    out.distance.assign(states, -1);
+    out.order.reserve(states);
+    out.order.push_back(c.goal);
+    out.distance[std::size_t(c.goal)] = 0;
+    for (std::size_t i = 0; i < out.order.size(); ++i) {
+        const std::size_t n = std::size_t(out.order[i]);
         for (std::int32_t k = firstInto[n]; k < firstInto[n + 1]; ++k)
-            if (const std::int32_t s = into[std::size_t(k)]; !reached[std::size_t(s)]) {
-                reached[std::size_t(s)] = 1;
-                order.push_back(s);
+            if (const std::int32_t s = into[std::size_t(k)]; out.distance[std::size_t(s)] < 0) {
+                out.distance[std::size_t(s)] = out.distance[n] + 1;
+                out.order.push_back(s);
             }
     }
+    return out;
+}
 
+// Whether the plain world's values are those of the shortest ways to the
+// mouse: a step pays no more than nothing, a bump no more than a step, the
+// mouse no less than nothing and the discount is within 0..1. A cell's value
+// then falls with its distance (each step's value is the same rounded
+// function of the next cell's, which keeps order), so the best action of a
+// cell is a move to a cell nearer the mouse, and standing still, bumping or
+// moving away is worth no more: the values follow in one pass in the
+// search's order, each from a cell the search reached before.
+bool IsShortestWayProblem(const LearnContext& c)
+{
+    return c.stepReward <= 0 && c.bumpReward <= c.stepReward && c.goalReward >= 0 && c.gamma >= 0 && c.gamma <= 1;
+}
+
+} // namespace
+
+ValueIteration::ValueIteration(const LearnContext& c, Way way) : c_(c)
+{
+    if (c.world && !c.world->Plain()) {
+        sweeps_ = PlanLessonWorld(c, MaxSweeps);
+        return;
+    }
     // The mouse's own row: the cat is there only at the start of no run, so
-    // its values are those of any other cell. Every value starts at 0.
-    std::vector<double> q(std::size_t(c.cells + 1) * ActionCount, 0.0);
+    // its values are those of any other cell. Every value starts at 0; the
+    // actions' values are written by every sweep before they are read, for
+    // the states of the search alone.
+    const std::unique_ptr<double[]> q(new double[std::size_t(c.cells + 1) * ActionCount]);
     std::vector<double> value(std::size_t(c.cells + 1), 0.0);
+    // The states that can reach the mouse, nearest first: a sweep in this
+    // order finds most values in one pass. The others have no way to the
+    // mouse and keep their rows.
+    const NearestFirst search = c.world ? NearestFirstOnTheGrid(c, c.world->Columns()) : NearestFirstByTheMoves(c);
+    const std::vector<std::int32_t>& order = search.order;
+    if (way == Way::Search && IsShortestWayProblem(c)) {
+        // Each cell's value is that of its distance: the mouse's reward one
+        // step away, and each step further the step's reward plus the
+        // discounted value of one step nearer.
+        std::vector<double> atDistance(1, 0.0);
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            const std::int32_t s = order[i];
+            const std::size_t d = std::size_t(search.distance[std::size_t(s)]);
+            while (atDistance.size() <= d)
+                atDistance.push_back(atDistance.size() == 1 ? c.goalReward
+                                                            : c.stepReward + c.gamma * atDistance.back());
+            value[std::size_t(s)] = atDistance[d];
+        }
+        // The mouse's own row, from all of them.
+        double best = 0;
+        for (int a = 0; a < ActionCount; ++a) {
+            const std::int32_t n = c.Next(c.goal, a);
+            const double r = c.Reward(c.goal, a, n);
+            const double v = n == c.goal ? r : r + c.gamma * value[std::size_t(n)];
+            if (a == 0 || v > best)
+                best = v;
+        }
+        value[std::size_t(c.goal)] = best;
+        // The sweeps below check them: the first finds no value to change
+        // and ends the planning, with the table's rows written from them.
+    }
+    // Each action's value as Reward and the next cell's value give it, with
+    // the reward picked from a list and the best kept without a branch:
+    // whether a move bumps is as hard to guess here as in a step.
+    const double rewards[3] = {c.stepReward, c.bumpReward, c.goalReward};
     for (sweeps_ = 1; sweeps_ <= MaxSweeps; ++sweeps_) {
         bool changed = false;
         for (const std::int32_t s : order) {
-            double best = 0;
+            double* const row = &q[std::size_t(s) * ActionCount];
+            bool finite = true;
             for (int a = 0; a < ActionCount; ++a) {
                 const std::int32_t n = c.Next(s, a);
-                const double r = c.Reward(s, a, n);
-                const double v = n == c.goal ? r : r + c.gamma * value[std::size_t(n)];
-                if (!std::isfinite(v))
-                    throw EOverflow();
-                q[std::size_t(s) * ActionCount + a] = v;
-                if (a == 0 || v > best)
-                    best = v;
+                const bool atGoal = n == c.goal;
+                const double r = rewards[atGoal ? 2 : int((n == s) & (a != actStop))];
+                const double v = atGoal ? r : r + c.gamma * value[std::size_t(n)];
+                finite &= std::isfinite(v);
+                row[a] = v;
             }
-            if (best != value[std::size_t(s)]) {
-                value[std::size_t(s)] = best;
-                changed = true;
-            }
+            if (!finite)
+                throw EOverflow();
+            double best = row[0];
+            for (int a = 1; a < ActionCount; ++a)
+                best = row[a] > best ? row[a] : best;
+            changed |= best != value[std::size_t(s)];
+            value[std::size_t(s)] = best;
         }
         if (!changed)
             break;

@@ -2,7 +2,10 @@
 // "Plan": value iteration on the known maze. At the start of the run it
 // writes into the cat's table the exact values of the best policy for the
 // run's rewards and discount; the run's one episode is then the greedy cat's
-// walk. It is the yardstick the learners are measured against.
+// walk. It is the yardstick the learners are measured against. In a world
+// without chance whose rewards make the best way a shortest one, the values
+// come from the search from the mouse over the reversed moves, in one pass,
+// and one sweep checks them.
 
 #include "learn/LearnContext.h"
 
@@ -12,8 +15,14 @@ public:
     // (possible only with a discount of 1 and a reward for steps above 0).
     static constexpr int MaxSweeps = 20000;
 
+    // How the plain world's values are found: by the search from the mouse
+    // where the rewards make it a shortest-way problem (the sweeps then
+    // only check them), or by the sweeps alone from values of 0 (the check
+    // of the search in the tests). Both give the same values.
+    enum class Way { Search, SweepsAlone };
+
     // Plans at once; throws EOverflow when a value is not finite.
-    explicit ValueIteration(const LearnContext& c);
+    explicit ValueIteration(const LearnContext& c, Way way = Way::Search);
 
     template <class Random>
     std::uint8_t Act(std::int32_t s, Random&)
@@ -28,6 +37,8 @@ public:
 
     void EndEpisode() {}
 
+    // The sweeps made, the last of which changed no value (1: the search's
+    // values were exact).
     int Sweeps() const { return sweeps_; }
 
 private:

@@ -20,7 +20,7 @@ Xoshiro256::Xoshiro256(std::uint64_t seed, std::function<std::uint64_t()> entrop
 void Xoshiro256::Seed(std::uint64_t seed)
 {
     std::uint64_t x = seed;
-    for (auto& s : s_)
+    for (auto& s : state_.s)
         s = SplitMix(x);
 }
 
@@ -28,10 +28,10 @@ void Xoshiro256::Mix(std::uint64_t entropy)
 {
     // The counter makes equal readings differ too.
     std::uint64_t x = entropy ^ (++counter_ * 0xD1B54A32D192ED03ull);
-    for (auto& s : s_)
+    for (auto& s : state_.s)
         s ^= SplitMix(x);
-    if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0)
-        s_[0] = 1;
+    if ((state_.s[0] | state_.s[1] | state_.s[2] | state_.s[3]) == 0)
+        state_.s[0] = 1;
     Next();
 }
 

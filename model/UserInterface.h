@@ -46,6 +46,14 @@ public:
     // replaced; a "No" there and then Cancel is a Cancel.
     virtual std::optional<std::string> OpenFileName() = 0;
     virtual std::optional<std::string> SaveFileName() = 0;
+    // File/Save As: the save dialog starting at 'start' (the maze's own
+    // file) rather than at the dialog's last name; the dialog's last name
+    // when 'start' is empty.
+    virtual std::optional<std::string> SaveFileNameFrom(const std::string& start)
+    {
+        (void)start;
+        return SaveFileName();
+    }
 
     // File dialogs for the other files (text mazes, pictures, tables):
     // 'title' heads the dialog, 'filter' is Qt's ("Pictures (*.png *.svg)").

@@ -77,6 +77,9 @@ public:
     void Retake(const TMazeRecord& maze, const LessonWorld& lesson, int goalX, int goalY, int startX, int startY);
 
     int CellCount() const { return cells_; }
+    // The board's columns: state s is the cell (s - 1) % Columns() + 1 of
+    // row (s - 1) / Columns() + 1.
+    int Columns() const { return xsize_; }
     std::int32_t Goal() const { return goal_; }
     std::int32_t Start() const { return start_; }
     // No wind, no slip, no lesson cells: a step is Next and the plain rewards.

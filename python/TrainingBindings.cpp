@@ -12,6 +12,7 @@
 #include "WorldAccess.h"
 
 #include "learn/LearnerComparison.h"
+#include "learn/SharedSettings.h"
 #include "learn/Trainer.h"
 #include "learn/TrainingRun.h"
 #include "model/Errors.h"
@@ -157,11 +158,23 @@ py::list Compare(const WorldHandle& handle, const std::vector<std::string>& lear
     for (const LearnerCurve& curve : result.comparison->curves) {
         py::dict one;
         one["learner"] = FormatLearnerSpec(curve.settings);
+        one["settings"] = FullLearnerSpec(curve.settings);
         one["steps"] = Means(curve.episodes);
         one["rewards"] = Means(curve.rewards);
         one["shortest"] = result.comparison->shortest;
         out.append(one);
     }
+    return out;
+}
+
+// The full settings (every key written) of the learners a comparison runs,
+// as its CSV's last column says them.
+std::vector<std::string> ComparedSettings(const WorldHandle& handle, const std::vector<std::string>& learners,
+                                          std::optional<int> episodes)
+{
+    std::vector<std::string> out;
+    for (const LearnerSettings& settings : ComparedLearners(handle.Ready(), learners, episodes))
+        out.push_back(FullLearnerSpec(settings));
     return out;
 }
 
@@ -246,6 +259,7 @@ void BindTraining(py::module_& m)
           py::arg("seed") = py::none(), py::arg("until_learned") = false);
     m.def("compare", &Compare, py::arg("world"), py::arg("learners"), py::arg("seeds"),
           py::arg("episodes") = py::none(), py::arg("threads") = 0);
+    m.def("compared_settings", &ComparedSettings, py::arg("world"), py::arg("learners"), py::arg("episodes"));
     m.def("compared_run", &ComparedRun, py::arg("world"), py::arg("learner"), py::arg("episodes"), py::arg("seed"));
     m.def(
         "mean_with_interval",

@@ -5,6 +5,7 @@
 MAZORA_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   nlohmann-json3-dev libpng-dev
   clang libclang-rt-14-dev clang-tidy clang-format lld

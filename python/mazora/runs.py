@@ -51,9 +51,11 @@ class Comparison:
     (``low``, ``high``) and the number of runs that had the episode; a
     learner with fewer episodes is padded with NaN (``runs`` 0)."""
 
-    def __init__(self, learners, metric, curves, shortest):
+    def __init__(self, learners, metric, curves, shortest, settings=None):
         self.learners = learners
         self.metric = metric
+        # Each learner's full settings, every key written: the CSV's last column.
+        self.settings = settings or [""] * len(learners)
         width = max((len(c[0]) for c in curves), default=0)
         shape = (len(curves), width)
         self.mean = np.full(shape, np.nan)
@@ -72,15 +74,16 @@ class Comparison:
         """The text mazora-compare writes with --csv."""
         names = names or self.learners
         column = "mean_reward" if self.metric == "reward" else "mean_steps"
-        lines = [f"learner,episode,{column},low,high"]
+        lines = [f"learner,episode,{column},low,high,settings"]
         for row, name in enumerate(names):
             quoted = '"' + name.replace('"', '""') + '"'
+            settings = '"' + self.settings[row].replace('"', '""') + '"'
             for e in range(self.mean.shape[1]):
                 if self.runs[row, e] == 0:
                     break
                 lines.append(
                     f"{quoted},{e + 1},{_number(self.mean[row, e])},{_number(self.low[row, e])},"
-                    f"{_number(self.high[row, e])}"
+                    f"{_number(self.high[row, e])},{settings}"
                 )
         return "\n".join(lines) + "\n"
 
@@ -121,7 +124,7 @@ def compare(world, learners=None, seeds=10, episodes=None, metric="steps", threa
     result = _mazora.compare(_core_of(world), specs, int(seeds), episodes, int(threads))
     curves = [(c[key]["mean"], c[key]["low"], c[key]["high"], c[key]["runs"]) for c in result]
     names = specs or [world.learner]
-    return Comparison(names, metric, curves, result[0]["shortest"] if result else 0)
+    return Comparison(names, metric, curves, result[0]["shortest"] if result else 0, [c["settings"] for c in result])
 
 
 def _run_task(world, spec, episodes, seed):
@@ -164,4 +167,7 @@ def sweep(world, learners, seeds=10, episodes=None, client=None, metric="steps")
             high.append(hi)
             count.append(len(values))
         curves.append((mean, low, high, count))
-    return Comparison(specs, metric, curves, None)
+    from .world import _core_of
+
+    settings = _mazora.compared_settings(_core_of(world), specs, episodes)
+    return Comparison(specs, metric, curves, None, settings)

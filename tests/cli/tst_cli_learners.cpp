@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "CliTestSupport.h"
+#include "learn/LearnerSettings.h"
 
 namespace {
 
@@ -173,12 +174,22 @@ void TestCliLearners::compareWritesOneRowPerLearnerPerEpisode()
     QCOMPARE(run.exitCode, 0);
     const QStringList lines = QString::fromUtf8(ReadBytes(Path("out.csv"))).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1 + 2 * 7);
-    QCOMPARE(lines[0], QString("learner,episode,mean_steps,low,high"));
+    QCOMPARE(lines[0], QString("learner,episode,mean_steps,low,high,settings"));
     QVERIFY2(lines[1].startsWith("\"q\",1,"), qPrintable(lines[1]));
     QVERIFY2(lines[8].startsWith("\"dyna-q:planning=5,alpha=0.5\",1,"), qPrintable(lines[8]));
     QVERIFY2(lines[14].startsWith("\"dyna-q:planning=5,alpha=0.5\",7,"), qPrintable(lines[14]));
+    // Each row ends with the learner's full settings, every key written.
+    const QString full = lines[14].mid(lines[14].lastIndexOf(",\"") + 2).chopped(1);
+    QVERIFY2(full.contains("gamma=") && full.contains("limit=") && full.contains("init=table"), qPrintable(full));
+    const ParsedLearner back = ParseLearnerSpec(full.toStdString());
+    QVERIFY2(back.settings, back.error.c_str());
+    QCOMPARE(QString::fromStdString(FormatLearnerSpec(*back.settings)),
+             QString::fromStdString(
+                 FormatLearnerSpec(*ParseLearnerSpec("dyna-q:planning=5,alpha=0.5,episodes=7").settings)));
     for (int i = 1; i < lines.size(); ++i) {
-        const QStringList f = lines[i].split(',').mid(lines[i].count(',') - 3);
+        // The last field, the full settings in quotes, holds commas.
+        const QString numbers = lines[i].left(lines[i].lastIndexOf(",\""));
+        const QStringList f = numbers.split(',').mid(numbers.count(',') - 3);
         const double mean = f[1].toDouble(), low = f[2].toDouble(), high = f[3].toDouble();
         QVERIFY2(mean >= kWindingShortest && low <= mean && mean <= high, qPrintable(lines[i]));
     }
@@ -361,9 +372,11 @@ void TestCliLearners::compareOfRewardsInALessonWorld()
     QCOMPARE(run.exitCode, 0);
     const QStringList lines = QString::fromUtf8(ReadBytes(Path("out.csv"))).split('\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 1 + 60);
-    QCOMPARE(lines[0], QString("learner,episode,mean_reward,low,high"));
+    QCOMPARE(lines[0], QString("learner,episode,mean_reward,low,high,settings"));
     for (int i = 1; i < lines.size(); ++i) {
-        const QStringList f = lines[i].split(',').mid(lines[i].count(',') - 3);
+        // The last field, the full settings in quotes, holds commas.
+        const QString numbers = lines[i].left(lines[i].lastIndexOf(",\""));
+        const QStringList f = numbers.split(',').mid(numbers.count(',') - 3);
         const double mean = f[1].toDouble(), low = f[2].toDouble(), high = f[3].toDouble();
         // The best way is up, three right and down: -5; no episode pays more.
         QVERIFY2(mean <= -5 && low <= mean && mean <= high, qPrintable(lines[i]));

@@ -221,8 +221,13 @@ void TestKeyboardAccess::everyFieldAndTheTableGridHaveNames()
     }
     QAccessibleTableCellInterface* first = cells->cellAt(0, 0)->tableCellInterface();
     QVERIFY(first);
-    QVERIFY(!first->columnHeaderCells().isEmpty());
-    QVERIFY(!first->columnHeaderCells().first()->text(QAccessible::Name).isEmpty());
+    // The header cells are made for the caller and are nobody's until handed
+    // to the accessibility cache, which deletes them.
+    const QList<QAccessibleInterface*> headers = first->columnHeaderCells();
+    const bool headerNamed = !headers.isEmpty() && !headers.first()->text(QAccessible::Name).isEmpty();
+    for (QAccessibleInterface* header : headers)
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+    QVERIFY(headerNamed);
 }
 
 QTEST_MAIN(TestKeyboardAccess)

@@ -15,7 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMenu>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -38,9 +40,11 @@
 #include "app/LearnerPage.h"
 #include "app/LearnerSettingsPart.h"
 #include "app/LearningCurveWindow.h"
+#include "app/MainMenu.h"
 #include "app/WorldPage.h"
 #include "charts/CompareChart.h"
 #include "learn/LearnerSettings.h"
+#include "learn/SharedSettings.h"
 #include "learn/Trainer.h"
 #include "model/MazeFile.h"
 #include "model/Paths.h"
@@ -136,6 +140,8 @@ private slots:
     void compareAndCancelByTheKeyboard();
     void aChartOfManyEpisodesKeepsEachStretchsExtremes();
     void compareRemembersItsChoice();
+    void compareIsFairByDefault();
+    void compareDrawsTheCliffFigureOfRewards();
 };
 
 void TestLearner::init()
@@ -554,6 +560,8 @@ void TestLearner::compareDrawsEachLearnerAndWritesTheToolsCsv()
     for (const LearnerKind kind : LearnerSettingsPart::Kinds)
         if (compare.learnerBox(kind)->isChecked() != (kind == LearnerKind::QLearning || kind == LearnerKind::Sweep))
             Tick(compare.learnerBox(kind));
+    // Each learner with the settings it has on the Learner page.
+    compare.settingsChoice()->setCurrentIndex(1);
     compare.seedsBox()->setValue(4);
     f.Click(compare.compareButton());
     WaitForComparison(compare);
@@ -567,8 +575,11 @@ void TestLearner::compareDrawsEachLearnerAndWritesTheToolsCsv()
     QStringList named;
     for (QAbstractSeries* series : compare.chartView()->chart()->series())
         named << series->name();
-    QVERIFY(named.contains("q:episodes=40"));
-    QVERIFY(named.contains("sweep:episodes=30,planning=5"));
+    // The legend names the learners; their full settings are its tooltips.
+    QVERIFY(named.contains("Q-learning"));
+    QVERIFY(named.contains("Prioritized sweeping"));
+    QCOMPARE(compare.LegendTip("Prioritized sweeping"),
+             QString::fromStdString(FullLearnerSpec(*ParseLearnerSpec("sweep:episodes=30,planning=5").settings)));
 
     QTemporaryDir folder;
     const QString maze = folder.filePath("winding.mzr");
@@ -583,7 +594,7 @@ void TestLearner::compareDrawsEachLearnerAndWritesTheToolsCsv()
     QFile toolCsv(folder.filePath("tool.csv")), windowCsv(folder.filePath("window.csv"));
     QVERIFY(toolCsv.open(QIODevice::ReadOnly) && windowCsv.open(QIODevice::ReadOnly));
     const QByteArray expected = toolCsv.readAll();
-    QVERIFY(expected.startsWith("learner,episode,mean_steps,low,high\n\"q:episodes=40\",1,"));
+    QVERIFY(expected.startsWith("learner,episode,mean_steps,low,high,settings\n\"q:episodes=40\",1,"));
     QCOMPARE(windowCsv.readAll(), expected);
 
     QVERIFY(!compare.SavePng(folder.filePath("chart.png")));
@@ -612,6 +623,8 @@ void TestLearner::cancelledCompareLeavesEverythingAlone()
     const auto before = std::make_unique<World>(f.W());
     f.Trigger("Compare learners...");
     CompareLearnersWindow& compare = *f.Form().compareWindow();
+    // Q-learning's long runs beside Dyna-Q's remembered short ones.
+    compare.settingsChoice()->setCurrentIndex(1);
     compare.seedsBox()->setValue(3);
     f.Click(compare.compareButton());
     QVERIFY(compare.Running());
@@ -706,6 +719,7 @@ void TestLearner::compareAndCancelByTheKeyboard()
     f.Form().learnerSettings().SetSettings(*ParseLearnerSpec("q:episodes=10000000").settings);
     f.Trigger("Compare learners...");
     CompareLearnersWindow& compare = *f.Form().compareWindow();
+    compare.settingsChoice()->setCurrentIndex(1);
     QApplication::setActiveWindow(&compare);
     QCOMPARE(QApplication::activeWindow(), &compare);
     QSpinBox* runs = compare.seedsBox();
@@ -806,6 +820,136 @@ void TestLearner::compareRemembersItsChoice()
     for (const LearnerKind kind : LearnerSettingsPart::Kinds)
         QCOMPARE(compare.learnerBox(kind)->isChecked(), kind == LearnerKind::Plan);
     QCOMPARE(compare.seedsBox()->value(), 2);
+}
+
+// By default every learner trains under the chosen learner's settings with
+// only its own keys kept, and the window says which settings it used.
+void TestLearner::compareIsFairByDefault()
+{
+    FormFixture f;
+    f.Load(kWinding);
+    EvenTables(f.W());
+    f.Form().learnerSettings().SetSettings(*ParseLearnerSpec("sweep:episodes=30,planning=5").settings);
+    f.Form().learnerSettings().SetSettings(*ParseLearnerSpec("q:episodes=40,alpha=0.3").settings);
+    f.Trigger("Compare learners...");
+    CompareLearnersWindow& compare = *f.Form().compareWindow();
+    QCOMPARE(compare.settingsChoice()->currentIndex(), 0);
+    QVERIFY2(compare.settingsText()->text().contains("40 episodes, alpha 0.3"),
+             qPrintable(compare.settingsText()->text()));
+    QVERIFY(compare.settingsText()->text().contains("Q-learning"));
+    QCOMPARE(compare.ownKeysText(LearnerKind::Sweep)->text(), QString("its own: planning 5"));
+    QCOMPARE(compare.ownKeysText(LearnerKind::Sarsa)->text(), QString());
+    for (const LearnerKind kind : LearnerSettingsPart::Kinds)
+        if (compare.learnerBox(kind)->isChecked() != (kind == LearnerKind::QLearning || kind == LearnerKind::Sweep))
+            Tick(compare.learnerBox(kind));
+    compare.seedsBox()->setValue(3);
+    f.Click(compare.compareButton());
+    QVERIFY(compare.Running());
+    // The worker tells the window of its runs; no timer looks at them.
+    for (const QTimer* timer : compare.findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+        QVERIFY(!timer->isActive());
+    WaitForComparison(compare);
+    QVERIFY(f.ui.messages.empty());
+    QVERIFY(compare.Result().has_value());
+    const Comparison& result = *compare.Result();
+    QCOMPARE(result.curves[0].episodes.size(), std::size_t(40));
+    QCOMPARE(result.curves[1].episodes.size(), std::size_t(40));
+    const LearnerSettings sweep = result.curves[1].settings;
+    QCOMPARE(sweep.kind, LearnerKind::Sweep);
+    QCOMPARE(sweep.planning, 5);
+    QCOMPARE(sweep.alpha, 0.3);
+    QCOMPARE(sweep.explore, Exploration::Mixed);
+    QCOMPARE(compare.LegendNames(), (QStringList{"Q-learning", "Prioritized sweeping"}));
+    QCOMPARE(compare.LegendTip("Prioritized sweeping"), QString::fromStdString(FullLearnerSpec(sweep)));
+    QVERIFY2(compare.statusLabel()->text().contains("Every learner: 40 episodes"),
+             qPrintable(compare.statusLabel()->text()));
+    // The worker's queued calls carried the progress to the end.
+    QCOMPARE(compare.progressBar()->value(), compare.progressBar()->maximum());
+
+    // The other choice: each learner's own remembered settings.
+    compare.settingsChoice()->setCurrentIndex(1);
+    QVERIFY(compare.ownKeysText(LearnerKind::Sweep)->text().contains("episodes=30"));
+    f.Click(compare.compareButton());
+    WaitForComparison(compare);
+    QCOMPARE(compare.Result()->curves[1].episodes.size(), std::size_t(30));
+    QCOMPARE(compare.Result()->curves[1].settings.explore, Exploration::Untried);
+}
+
+// The textbook's cliff figure: SARSA against Q-learning on the cliff lesson,
+// reward per episode smoothed; Q-learning walks the edge, falls now and then
+// while it explores, and earns less per episode than SARSA's safer way.
+void TestLearner::compareDrawsTheCliffFigureOfRewards()
+{
+    FormFixture f;
+    QAction* cliff = nullptr;
+    for (QAction* a : f.Form().menu().examplesMenu()->actions())
+        if (a->text() == "Cliff walking")
+            cliff = a;
+    QVERIFY(cliff);
+    cliff->trigger();
+    QVERIFY(f.ui.errors.empty());
+    f.Trigger("Compare learners...");
+    CompareLearnersWindow& compare = *f.Form().compareWindow();
+    QVERIFY(compare.settingsText()->text().contains("SARSA"));
+    for (const LearnerKind kind : LearnerSettingsPart::Kinds)
+        if (compare.learnerBox(kind)->isChecked() != (kind == LearnerKind::QLearning || kind == LearnerKind::Sarsa))
+            Tick(compare.learnerBox(kind));
+    compare.seedsBox()->setValue(10);
+    compare.metricChoice()->setCurrentIndex(1);
+    compare.smoothBox()->setValue(10);
+    f.Click(compare.compareButton());
+    WaitForComparison(compare);
+    QVERIFY(f.ui.messages.empty());
+    const Comparison& result = *compare.Result();
+    QCOMPARE(result.curves.size(), std::size_t(2));
+    const auto lastMean = [](const LearnerCurve& curve) {
+        double sum = 0;
+        const std::size_t from = curve.rewards.size() - 100;
+        for (std::size_t e = from; e < curve.rewards.size(); ++e)
+            sum += curve.rewards[e].mean;
+        return sum / 100;
+    };
+    QCOMPARE(result.curves[0].settings.kind, LearnerKind::QLearning);
+    QCOMPARE(result.curves[0].settings.alpha, 0.5);
+    QCOMPARE(result.curves[0].rewards.size(), std::size_t(500));
+    QVERIFY2(
+        lastMean(result.curves[1]) > lastMean(result.curves[0]) + 5,
+        qPrintable(QString("SARSA %1, Q-learning %2").arg(lastMean(result.curves[1])).arg(lastMean(result.curves[0]))));
+    QVERIFY(compare.chartView()->chart()->title().startsWith("Reward per episode"));
+    QStringList named;
+    for (QAbstractSeries* series : compare.chartView()->chart()->series())
+        named << series->name();
+    QVERIFY(named.contains("Q-learning"));
+    QVERIFY(named.contains("SARSA"));
+    // The smoothed line is what the chart draws.
+    const Comparison smoothed = SmoothedComparison(result, 10);
+    for (QAbstractSeries* series : compare.chartView()->chart()->series())
+        if (series->name() == "SARSA") {
+            const QList<QPointF> points = static_cast<QLineSeries*>(series)->points();
+            QCOMPARE(points.size(), qsizetype(500));
+            QCOMPARE(points[200].y(), smoothed.curves[1].rewards[200].mean);
+        }
+    // Both curves are drawn in the window, in their own colours.
+    compare.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&compare));
+    const QImage shot = compare.chartView()->grab().toImage();
+    const auto drawn = [&](const QColor& colour) {
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixelColor(x, y) == colour)
+                    return true;
+        return false;
+    };
+    QVERIFY(drawn(QColor(31, 119, 180)));
+    QVERIFY(drawn(QColor(214, 39, 40)));
+    // The CSV follows the metric and keeps the full settings.
+    QTemporaryDir folder;
+    QVERIFY(!compare.SaveCsv(folder.filePath("cliff.csv")));
+    QFile csv(folder.filePath("cliff.csv"));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QByteArray text = csv.readAll();
+    QVERIFY(text.startsWith("learner,episode,mean_reward,low,high,settings\n"));
+    QVERIFY(text.contains(QByteArray::fromStdString(FullLearnerSpec(result.curves[0].settings))));
 }
 
 QTEST_MAIN(TestLearner)

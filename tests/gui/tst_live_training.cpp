@@ -30,6 +30,7 @@
 #include "drawing/LiveBoard.h"
 #include "learn/LearnerSettings.h"
 #include "learn/StepExplanation.h"
+#include "learn/TableGrid.h"
 #include "learn/Trainer.h"
 #include "model/ActionRules.h"
 #include "model/StateNumbering.h"
@@ -187,7 +188,7 @@ void TestLiveTraining::stepAdvancesOneStepExplainedByTheTable()
         QVERIFY(Live(f).panel()->updateBox()->isVisible());
         const QString text = Live(f).panel()->updateText()->text();
         for (const double n : {step.oldQ, step.target, step.newQ, step.reward})
-            QVERIFY2(text.contains(QString::fromStdString(PanelNumber(n))), qPrintable(text));
+            QVERIFY2(text.contains(QString::fromStdString(PanelNumber(n, kGridDecimalSeparator))), qPrintable(text));
         QVERIFY(text.contains(ActionName(step.a)));
         QVERIFY(text.contains(ChoiceWord(step.greedy)));
         const int sx = StateX(f.W().Maze, step.s), sy = StateY(f.W().Maze, step.s);
@@ -272,6 +273,15 @@ void TestLiveTraining::stepEpisodeEndsExactlyOneEpisode()
         QVERIFY(Live(f).Paused());
         QCOMPARE(RunOf(f).CurrentState(), RunOf(f).StartState());
         QVERIFY(Live(f).panel()->statusText()->text().contains(QString("Episode %1").arg(e + 1)));
+        // The Update panel stays, explaining the episode's last step, its
+        // numbers written as the grid writes them.
+        QVERIFY(Live(f).panel()->updateBox()->isVisible());
+        const QString text = Live(f).panel()->updateText()->text();
+        QVERIFY2(text.startsWith(QString("Episode %1, step ").arg(e)), qPrintable(text));
+        QVERIFY2(text.contains("(the episode's last)"), qPrintable(text));
+        QVERIFY2(text.contains("s' = ") && text.contains(", the mouse"), qPrintable(text));
+        QVERIFY2(!text.contains('.'), qPrintable(text));
+        QVERIFY2(text.contains(QString::fromUtf8("\xce\xb1 = 0,1")), qPrintable(text));
     }
 }
 

@@ -125,17 +125,19 @@ void TestMainWindow::menuCaptionsAreInOrder_data()
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("captions");
     QTest::newRow("bar") << "" << QStringList{"File", "Edit", "Build", "Refresh Image", "Simulate", "View", "Help"};
-    QTest::newRow("File") << "File1" << QStringList{"New", "Open",      "Open Recent",       "Examples",        "Save",
-                                                    "",    "Import...", "Export maze as...", "Export image...", "",
-                                                    "Exit"};
+    QTest::newRow("File") << "File1"
+                          << QStringList{"New",        "Open", "Open Recent", "Examples",          "Save",
+                                         "Save As...", "",     "Import...",   "Export maze as...", "Export image...",
+                                         "",           "Exit"};
     QTest::newRow("Edit") << "EditMenu" << QStringList{"Undo", "Redo"};
     QTest::newRow("Build") << "Build1" << QStringList{"Wall",  "Robot1", "Robot2",      "Cliff", "Hole", "Reward cell",
                                                       "World", "Clear",  "Random maze", "Help",  "End"};
-    QTest::newRow("Simulate") << "Simulate1" << QStringList{"Start", "Stop", "Options"};
+    QTest::newRow("Simulate") << "Simulate1" << QStringList{"Start", "Stop", "Options", "", "Reset positions"};
 }
 
 // The menu items and their captions, in the listed order; View, Edit, Random
-// maze, Help and the File items beyond New, Open, Save and Exit are the program's additions.
+// maze, Help, Reset positions and the File items beyond New, Open, Save and
+// Exit are the program's additions.
 void TestMainWindow::menuCaptionsAreInOrder()
 {
     QFETCH(QString, menu);

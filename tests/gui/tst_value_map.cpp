@@ -196,16 +196,16 @@ void TestValueMap::hoverShowsTheCellsWeightsAndChoice_data()
     QTest::addColumn<int>("py");
     QTest::addColumn<QString>("expected");
     QTest::newRow("an empty cell") << 75 << 30
-                                   << "Cell (4, 2), state 11\nDown 0.1\nLeft 0.1\nUp 0.75\nRight 0.1\nStop 0.1\n"
+                                   << "Cell (4, 2), state 11\nDown 0,1\nLeft 0,1\nUp 0,75\nRight 0,1\nStop 0,1\n"
                                       "Greedy choice: Up";
     QTest::newRow("its right edge") << 80 << 21
-                                    << "Cell (4, 2), state 11\nDown 0.1\nLeft 0.1\nUp 0.75\nRight 0.1\n"
-                                       "Stop 0.1\nGreedy choice: Up";
+                                    << "Cell (4, 2), state 11\nDown 0,1\nLeft 0,1\nUp 0,75\nRight 0,1\n"
+                                       "Stop 0,1\nGreedy choice: Up";
     QTest::newRow("the cat's cell") << 30 << 30
-                                    << "Cell (2, 2), state 9\nDown 0.1\nLeft 0.1\nUp 0.1\nRight 0.2\nStop 0.1\n"
+                                    << "Cell (2, 2), state 9\nDown 0,1\nLeft 0,1\nUp 0,1\nRight 0,2\nStop 0,1\n"
                                        "Greedy choice: Right";
     QTest::newRow("a tie") << 110 << 70
-                           << "Cell (6, 4), state 27\nDown 0.1\nLeft 0.1\nUp 0.1\nRight 0.1\nStop 0.1\n"
+                           << "Cell (6, 4), state 27\nDown 0,1\nLeft 0,1\nUp 0,1\nRight 0,1\nStop 0,1\n"
                               "Greedy choice: Stop";
     QTest::newRow("right of the board") << 145 << 30 << QString();
     QTest::newRow("the first pixel column") << 0 << 30 << QString();

@@ -719,6 +719,7 @@ void TestView::menusCarryTheDesktopShortcuts_data()
     QTest::newRow("New") << "New" << QKeySequence("Ctrl+N");
     QTest::newRow("Open") << "Open" << QKeySequence("Ctrl+O");
     QTest::newRow("Save") << "Save" << QKeySequence("Ctrl+S");
+    QTest::newRow("Save As") << "Save As..." << QKeySequence("Ctrl+Shift+S");
     QTest::newRow("Exit") << "Exit" << QKeySequence("Ctrl+Q");
     QTest::newRow("Refresh Image") << "Refresh Image" << QKeySequence("F5");
     QTest::newRow("Start") << "Start" << QKeySequence("F9");

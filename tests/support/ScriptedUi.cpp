@@ -72,6 +72,14 @@ std::optional<std::string> ScriptedUi::SaveFileName()
     return Take(saveAnswers, "SaveFileName");
 }
 
+std::optional<std::string> ScriptedUi::SaveFileNameFrom(const std::string& start)
+{
+    saveStarts.push_back(start);
+    events.push_back("save-dialog-from:" + start);
+    Modal();
+    return Take(saveAnswers, "SaveFileNameFrom");
+}
+
 SaveAnswer ScriptedUi::AskToSave(const std::string& text)
 {
     saveQuestions.push_back(text);

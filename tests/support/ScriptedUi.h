@@ -43,6 +43,7 @@ public:
     std::vector<std::string> errors;        // ShowError texts
     std::vector<std::string> saveQuestions; // AskToSave texts
     std::vector<std::string> fileFilters;   // the filters of ChooseFileToRead/Write, in order
+    std::vector<std::string> saveStarts;    // the start names of SaveFileNameFrom, in order
     std::vector<std::string> events;        // every call, in order: "status:..", "input:..", ...
 
     void SetStatusText(const std::string& text) override;
@@ -55,6 +56,7 @@ public:
     void ShowError(const std::string& text) override;
     std::optional<std::string> OpenFileName() override;
     std::optional<std::string> SaveFileName() override;
+    std::optional<std::string> SaveFileNameFrom(const std::string& start) override;
     SaveAnswer AskToSave(const std::string& text) override;
     std::optional<std::string> ChooseFileToRead(const std::string& title, const std::string& filter) override;
     std::optional<std::string> ChooseFileToWrite(const std::string& title, const std::string& filter) override;

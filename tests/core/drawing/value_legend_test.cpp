@@ -157,4 +157,16 @@ TEST(ValueLegend, OneValueGivesAWhiteBarAndNoneGivesNothing)
     EXPECT_EQ(LegendWidth(std::nullopt, place), 0);
 }
 
+// The window's bar writes its numbers with the table grid's separator.
+TEST(ValueLegend, WritesTheSeparatorItIsGiven)
+{
+    LegendPlace place = Place();
+    place.separator = ',';
+    std::vector<std::string> texts;
+    for (const LegendTick& t : LegendTicks(WeightRange{-0.5, 0.25}, place))
+        texts.push_back(t.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"-0,5", "-0,312", "-0,125", "0,0625", "0,25"}));
+    EXPECT_EQ(LegendTicks(WeightRange{0.2, 0.2}, place)[0].text, "0,2");
+}
+
 } // namespace

@@ -109,7 +109,7 @@ TEST(RunRecording, SpoiltFilesSayWhatIsWrong)
     longer.push_back(0);
     EXPECT_NE(RefusalOf([&] { DecodeRecording(longer); }).find("goes on after its end"), std::string::npos);
     // The first step's action, after the header, the lesson and the table.
-    const std::size_t firstStep = 8 + 4 + 4 + CorridorLesson().size() + 4 + 1 + 20 * 8;
+    const std::size_t firstStep = 8 + 4 + 4 + CorridorLesson().size() + 4 + 1 + std::size_t(20) * 8;
     EXPECT_NE(spoilt(firstStep + 5, 7).find("names action 7"), std::string::npos);
     EXPECT_NE(spoilt(firstStep + 1, 9).find("names state 9"), std::string::npos);
 }

@@ -196,6 +196,73 @@ TEST(StepReport, ExplainsTheNumbers)
     EXPECT_EQ(ExplainStep(StepReport{}, c.trainer->TrainedMaze(), c.trainer->Settings()), "No step yet.");
 }
 
+// SARSA's target uses the next action, chosen with this step: the panel
+// names it; Q-learning's target uses none.
+TEST(StepReport, NamesTheNextActionWhereTheTargetUsesIt)
+{
+    Corridor sarsa(LearnerKind::Sarsa);
+    // Right, then a' = Left, chosen as the step learns.
+    sarsa.random.reals.assign({0.0, 0.0});
+    sarsa.random.integers.assign({actRight, actLeft});
+    ASSERT_EQ(sarsa.trainer->Run(1), 1);
+    const StepReport& step = sarsa.trainer->Recorder()->Last();
+    ASSERT_EQ(step.a, actRight);
+    ASSERT_EQ(step.targetAction, int(actLeft));
+    const std::string text = ExplainStep(step, sarsa.trainer->TrainedMaze(), sarsa.trainer->Settings());
+    EXPECT_NE(text.find("a' = Left"), std::string::npos) << text;
+    // Row 2's Left is 0: the target is 0 + 0.9·0.
+    EXPECT_NE(text.find("= 0 + 0.9\xc2\xb7"
+                        "0 = 0\n"),
+              std::string::npos)
+        << text;
+    Corridor q(LearnerKind::QLearning);
+    const StepReport& greedy = q.Step(actRight);
+    EXPECT_EQ(greedy.targetAction, -1);
+    const std::string qText = ExplainStep(greedy, q.trainer->TrainedMaze(), q.trainer->Settings());
+    EXPECT_EQ(qText.find("a' ="), std::string::npos) << qText;
+    EXPECT_NE(qText.find("= 0 + 0.9\xc2\xb7"
+                         "0.4 = 0.36\n"),
+              std::string::npos)
+        << qText;
+}
+
+// The whole update with its numbers: alpha and gamma by value, a negative
+// old weight subtracted as a plus, the separator the caller gives.
+TEST(StepReport, WritesTheUpdateWithItsNumbersAndNoDoubleMinus)
+{
+    auto world = std::make_unique<World>();
+    LoadAscii(*world, {"C..M"});
+    LearnerSettings settings = DefaultSettings(LearnerKind::Sarsa);
+    settings.alpha = 0.5;
+    settings.gamma = 1;
+    StepReport step;
+    step.any = true;
+    step.s = 1;
+    step.a = actUp;
+    step.next = 1;
+    step.reward = -1;
+    step.updated = true;
+    step.updatedS = 1;
+    step.updatedA = actUp;
+    step.oldQ = -3.06;
+    step.target = -4.06;
+    step.newQ = -3.56;
+    step.targetAction = actDown;
+    step.episode = 1;
+    step.stepInEpisode = 4;
+    const std::string text = ExplainStep(step, world->Maze, settings, ',');
+    for (const char* part :
+         {"a' = Down", "target = r + \xce\xb3\xc2\xb7Q(s', a'), \xce\xb3 = 1\n",
+          "    = -1 + 1\xc2\xb7(-3,06) = -4,06\n", "old + \xce\xb1\xc2\xb7(target \xe2\x88\x92 old), \xce\xb1 = 0,5\n",
+          "    = -3,06 + 0,5\xc2\xb7(-4,06 + 3,06) = -3,56"})
+        EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
+    EXPECT_EQ(text.find("\xe2\x88\x92 -"), std::string::npos) << text;
+    EXPECT_EQ(text.find('.'), std::string::npos) << text;
+    // A positive old weight is subtracted as it stands.
+    step.oldQ = 0.25;
+    EXPECT_NE(ExplainStep(step, world->Maze, settings).find("(-4.06 \xe2\x88\x92 0.25)"), std::string::npos);
+}
+
 TEST(StepTrail, HoldsTheEpisodesCellsOnceEach)
 {
     Corridor c(LearnerKind::QLearning);

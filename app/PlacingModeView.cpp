@@ -1,0 +1,44 @@
+#include "app/PlacingModeView.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QStatusBar>
+
+#include "model/EditSession.h"
+#include "model/LessonWorld.h"
+#include "model/MazeRecord.h"
+
+PlacingModeView::PlacingModeView(const EditSession& session, QStatusBar& bar, std::vector<Item> items, QObject* parent)
+    : QObject(parent), session_(session), label_(new QLabel), items_(std::move(items))
+{
+    label_->setObjectName("PlacingMode");
+    label_->setTextFormat(Qt::PlainText);
+    label_->setToolTip("Each click on a cell places or clears it; Build/End stops placing.");
+    bar.addPermanentWidget(label_);
+    for (const Item& item : items_)
+        item.action->setCheckable(true);
+    Refresh();
+}
+
+QString PlacingModeView::Text(int paintCode)
+{
+    switch (paintCode) {
+    case cellWall: return "Placing walls (Wall)";
+    case cellMouse: return "Placing the mouse (Robot1)";
+    case cellCat: return "Placing the cat (Robot2)";
+    case cellCliff: return "Placing cliffs (Cliff)";
+    case cellHole: return "Placing holes (Hole)";
+    case cellReward: return "Placing reward cells (Reward cell)";
+    default: return {};
+    }
+}
+
+void PlacingModeView::Refresh()
+{
+    const bool placing = session_.PlacingActive;
+    const QString text = placing ? Text(session_.PaintCode) : QString();
+    label_->setText(text);
+    label_->setVisible(!text.isEmpty());
+    for (const Item& item : items_)
+        item.action->setChecked(placing && item.code == session_.PaintCode);
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The window in the user's language: Mazora's own translations (German,
+// French, Spanish), built into the program, and Qt's for its standard
+// dialogs (Debian's qt6-translations-l10n), chosen from the system's locale
+// and LANGUAGE. Under an English locale nothing is loaded and every text is
+// the program's own.
+
+#include <QLocale>
+#include <QString>
+
+class QCoreApplication;
+
+// Installs the translators for 'locale' into the application; returns the
+// language of Mazora's own translation that was loaded, empty for none.
+QString InstallTranslations(QCoreApplication& app, const QLocale& locale = QLocale());
+
+// The texts the core gives the window (messages, questions, status texts)
+// in the user's language where a translation has them; others as they are.
+QString TranslatedCoreText(const char* text);
