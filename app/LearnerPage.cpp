@@ -110,6 +110,12 @@ LearnerPage::LearnerPage(LearnerSettingsPart& part, QWidget* parent) : QWidget(p
     visit_->addItem("Every visit", int(VisitKind::Every));
     form_->addRow("Returns of", visit_);
     kappa_ = AddField("Exploration bonus (kappa)", "KappaEdit");
+    alphaW_ = AddField("State values' rate (alpha_w)", "AlphaWEdit");
+    baseline_ = new QComboBox(this);
+    baseline_->setObjectName("BaselineBox");
+    baseline_->addItem("The learned state value", true);
+    baseline_->addItem("None", false);
+    form_->addRow("Baseline", baseline_);
     untilLearned_ = new QCheckBox("Until learned", this);
     untilLearned_->setObjectName("UntilLearnedBox");
     form_->addRow(untilLearned_);
@@ -131,6 +137,7 @@ LearnerPage::LearnerPage(LearnerSettingsPart& part, QWidget* parent) : QWidget(p
     connect(init_, &QComboBox::activated, this, &LearnerPage::FieldEdited);
     connect(trace_, &QComboBox::activated, this, &LearnerPage::FieldEdited);
     connect(visit_, &QComboBox::activated, this, &LearnerPage::FieldEdited);
+    connect(baseline_, &QComboBox::activated, this, &LearnerPage::FieldEdited);
     connect(untilLearned_, &QCheckBox::toggled, this, [this](bool on) {
         if (!showing_)
             part_.SetUntilLearned(on);
@@ -180,6 +187,8 @@ void LearnerPage::ShowSettings()
     visit_->setCurrentIndex(visit_->findData(int(s.visit)));
     kappa_->setText(NumberText(s.kappa));
     ucbC_->setText(NumberText(s.ucbC));
+    alphaW_->setText(NumberText(s.alphaW));
+    baseline_->setCurrentIndex(baseline_->findData(s.baseline));
     initValue_->setText(NumberText(s.initValue));
     untilLearned_->setChecked(s.untilLearned);
     cap_->setText(QString::number(s.cap));
@@ -193,16 +202,20 @@ void LearnerPage::ShowSettings()
     form_->setRowVisible(kappa_, s.kind == LearnerKind::DynaQPlus);
     form_->setRowVisible(ucbC_, s.explore == Exploration::Ucb && !PlansTheMaze(s.kind));
     form_->setRowVisible(initValue_, s.init == TableStart::Value);
+    form_->setRowVisible(alphaW_, FollowsPreferences(s.kind));
+    form_->setRowVisible(baseline_, s.kind == LearnerKind::Reinforce);
     // Monte Carlo averages its returns: no learning rate.
     alpha_->setEnabled(!PlansTheMaze(s.kind) && s.kind != LearnerKind::MonteCarlo);
     const bool explores = !PlansTheMaze(s.kind);
+    // The policy gradient learners explore by their own softmax policy.
+    const bool choosesExploration = explores && !FollowsPreferences(s.kind);
     planning_->setEnabled(plans);
-    explore_->setEnabled(explores);
+    explore_->setEnabled(choosesExploration);
     // Only a learner that keeps a model of the maze can walk by it.
     if (auto* items = qobject_cast<QStandardItemModel*>(explore_->model()))
         items->item(explore_->findData(int(Exploration::Untried)))->setEnabled(KeepsAModel(s.kind));
-    epsilon_->setEnabled(explores && s.explore == Exploration::Epsilon);
-    temperature_->setEnabled(explores && s.explore == Exploration::Softmax);
+    epsilon_->setEnabled(choosesExploration && s.explore == Exploration::Epsilon);
+    temperature_->setEnabled(choosesExploration && s.explore == Exploration::Softmax);
     cap_->setEnabled(s.untilLearned);
     episodes_->setEnabled(explores);
     problem_->clear();
@@ -233,6 +246,8 @@ ParsedLearner LearnerPage::ReadSettings()
         s.kappa = ReadReal(kappa_, "exploration bonus");
         s.ucbC = ReadReal(ucbC_, "confidence bonus");
         s.initValue = ReadReal(initValue_, "initial weight");
+        s.alphaW = ReadReal(alphaW_, "state values' rate");
+        s.baseline = baseline_->currentData().toBool();
         s.untilLearned = untilLearned_->isChecked();
         s.cap = ToInt(ReadWhole(cap_, "cap on episodes"));
     } catch (const FieldError& e) {

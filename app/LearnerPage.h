@@ -78,6 +78,8 @@ private:
     QLineEdit* kappa_ = nullptr;
     QLineEdit* ucbC_ = nullptr;      // explore=ucb
     QLineEdit* initValue_ = nullptr; // init=VALUE
+    QLineEdit* alphaW_ = nullptr;    // policy gradient
+    QComboBox* baseline_ = nullptr;  // REINFORCE
     QCheckBox* untilLearned_ = nullptr;
     QPushButton* defaults_ = nullptr;
     QLabel* problem_ = nullptr;

@@ -34,6 +34,8 @@ constexpr NamedKind kKinds[] = {
     {LearnerKind::MonteCarlo, "monte-carlo", "Monte Carlo"},
     {LearnerKind::DynaQPlus, "dyna-q-plus", "Dyna-Q+"},
     {LearnerKind::PolicyIteration, "policy-iteration", "Policy iteration"},
+    {LearnerKind::Reinforce, "reinforce", "REINFORCE"},
+    {LearnerKind::ActorCritic, "actor-critic", "Actor-critic"},
 };
 constexpr int kMaxSteps = 1000;
 constexpr double kMaxKappa = 1e6;
@@ -104,6 +106,11 @@ LearnerSettings DefaultSettings(LearnerKind kind)
     }
     if (kind == LearnerKind::Sweep)
         s.planning = 1;
+    // REINFORCE's updates come all at once at an episode's end, each as large
+    // as the return: at 0.1 a few long first episodes make the policy sure of
+    // a loop, and its episodes then run to the step limit.
+    if (kind == LearnerKind::Reinforce)
+        s.alpha = 0.02;
     return s;
 }
 
@@ -121,6 +128,8 @@ bool UsesSteps(LearnerKind kind)
 bool UsesTraces(LearnerKind kind) { return kind == LearnerKind::SarsaLambda || kind == LearnerKind::QLambda; }
 
 bool PlansTheMaze(LearnerKind kind) { return kind == LearnerKind::Plan || kind == LearnerKind::PolicyIteration; }
+
+bool FollowsPreferences(LearnerKind kind) { return kind == LearnerKind::Reinforce || kind == LearnerKind::ActorCritic; }
 
 std::string ShortestNumberText(double v)
 {
@@ -229,6 +238,11 @@ std::optional<std::string> CheckSettings(const LearnerSettings& s)
     if (s.explore == Exploration::Ucb && PlansTheMaze(s.kind))
         return std::string("The exploration ucb chooses the actions a learner tries, and ") + LearnerTitle(s.kind) +
                " plans on the known maze instead.";
+    if (s.explore == Exploration::Ucb && FollowsPreferences(s.kind))
+        return std::string("The exploration ucb chooses the actions a learner tries, and ") + LearnerTitle(s.kind) +
+               " tries them by its own softmax policy instead.";
+    if (!(s.alphaW > 0 && s.alphaW <= 1))
+        return RealRange("state values' rate alpha_w", "above 0 and at most 1", s.alphaW);
     return std::nullopt;
 }
 
@@ -247,7 +261,8 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
     if (!known) {
         out.error = "unknown learner '" + name +
                     "': use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, plan, nstep-sarsa, "
-                    "nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, monte-carlo or policy-iteration";
+                    "nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, monte-carlo, policy-iteration, "
+                    "reinforce or actor-critic";
         return out;
     }
     std::set<std::string> seen;
@@ -312,7 +327,16 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
                 real(s.kappa);
             else if (key == "c")
                 real(s.ucbC);
-            else if (key == "trace") {
+            else if (key == "alpha_w")
+                real(s.alphaW);
+            else if (key == "baseline") {
+                if (value == "on")
+                    s.baseline = true;
+                else if (value == "off")
+                    s.baseline = false;
+                else
+                    out.error = "baseline must be on or off, not '" + value + "'";
+            } else if (key == "trace") {
                 if (value == "accumulating")
                     s.trace = TraceKind::Accumulating;
                 else if (value == "replacing")
@@ -354,7 +378,7 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
             } else {
                 out.error = "unknown key '" + key +
                             "': use alpha, gamma, epsilon, temperature, explore, planning, goal, bump, step, "
-                            "episodes, limit, cap, init, n, lambda, trace, visit, kappa or c";
+                            "episodes, limit, cap, init, n, lambda, trace, visit, kappa, c, alpha_w or baseline";
             }
             if (!out.error.empty())
                 return out;
@@ -409,6 +433,9 @@ std::string FormatLearnerSpec(const LearnerSettings& s)
         keys.push_back(std::string("visit=") + VisitName(s.visit));
     real("kappa", s.kappa, d.kappa);
     real("c", s.ucbC, d.ucbC);
+    real("alpha_w", s.alphaW, d.alphaW);
+    if (s.baseline != d.baseline)
+        keys.push_back(std::string("baseline=") + (s.baseline ? "on" : "off"));
     std::string out = LearnerName(s.kind);
     for (std::size_t i = 0; i < keys.size(); ++i)
         out += (i == 0 ? ":" : ",") + keys[i];

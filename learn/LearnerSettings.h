@@ -24,6 +24,8 @@ enum class LearnerKind {
     MonteCarlo,
     DynaQPlus,
     PolicyIteration,
+    Reinforce,
+    ActorCritic,
 };
 // Untried: the learned model's way to the nearest pair the cat has not
 // tried yet, then the mixed rule once every pair it can reach is tried; only
@@ -59,6 +61,10 @@ struct LearnerSettings {
     TableStart init = TableStart::Table;
     double initValue = 0; // init=VALUE: every weight of the board's rows
     double ucbC = 2;      // explore=ucb: the bonus c * sqrt(ln t / N(s, a))
+    // Policy gradient (REINFORCE, actor-critic): the state values' rate,
+    // and whether REINFORCE subtracts them from its returns.
+    double alphaW = 0.1;
+    bool baseline = true;
     // Until learned: episodes go on until the greedy cat takes a shortest way
     // from its cell, at most 'cap' episodes.
     bool untilLearned = false;
@@ -98,6 +104,7 @@ struct LearnerSettings {
 // update per real step: it plans to the end when an episode reaches the
 // mouse, and planning more on the way goes to the seeded weights of the
 // table, not to what the cat has found.
+// REINFORCE learns at the rate 0.02 (see DefaultSettings in the source).
 LearnerSettings DefaultSettings(LearnerKind kind);
 
 // Whether the learner keeps a learned model of the maze (Dyna-Q, Dyna-Q+,
@@ -129,6 +136,9 @@ bool UsesTraces(LearnerKind kind); // lambda
 // Whether the learner plans on the known maze instead of learning from its
 // steps (Plan, policy iteration): it neither explores nor has a rate.
 bool PlansTheMaze(LearnerKind kind);
+// Whether the learner follows a softmax policy of the preferences its table
+// holds (REINFORCE, actor-critic): it explores by that policy alone.
+bool FollowsPreferences(LearnerKind kind);
 // Every learner, in the order the window lists them.
 inline constexpr LearnerKind AllLearnerKinds[] = {
     LearnerKind::QLearning,       LearnerKind::Sarsa,
@@ -138,7 +148,8 @@ inline constexpr LearnerKind AllLearnerKinds[] = {
     LearnerKind::NStepSarsa,      LearnerKind::NStepExpectedSarsa,
     LearnerKind::TreeBackup,      LearnerKind::SarsaLambda,
     LearnerKind::QLambda,         LearnerKind::MonteCarlo,
-    LearnerKind::PolicyIteration,
+    LearnerKind::PolicyIteration, LearnerKind::Reinforce,
+    LearnerKind::ActorCritic,
 };
 
 // Empty when every setting is in its range; otherwise the sentence that names

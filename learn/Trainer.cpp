@@ -11,6 +11,7 @@
 #include "learn/ExpectedSarsa.h"
 #include "learn/MonteCarlo.h"
 #include "learn/NStepSarsa.h"
+#include "learn/PolicyGradient.h"
 #include "learn/PolicyIteration.h"
 #include "learn/PrioritizedSweeping.h"
 #include "learn/QLearning.h"
@@ -58,7 +59,8 @@ RobotCells FindRobots(const TMazeRecord& maze)
 
 struct Trainer::Learners {
     std::variant<std::monostate, QLearning, Sarsa, ExpectedSarsa, DoubleQLearning, DynaQ, PrioritizedSweeping,
-                 ValueIteration, NStepLearner, SarsaLambda, QLambda, MonteCarlo, PolicyIteration>
+                 ValueIteration, NStepLearner, SarsaLambda, QLambda, MonteCarlo, PolicyIteration, Reinforce,
+                 ActorCritic>
         rule;
 };
 
@@ -203,6 +205,8 @@ void Trainer::MakeLearner()
     case LearnerKind::MonteCarlo: rule.emplace<MonteCarlo>(c, settings_.visit); break;
     case LearnerKind::DynaQPlus: rule.emplace<DynaQ>(c, settings_.kappa); break;
     case LearnerKind::PolicyIteration: rule.emplace<PolicyIteration>(c); break;
+    case LearnerKind::Reinforce: rule.emplace<Reinforce>(c, settings_.baseline, settings_.alphaW); break;
+    case LearnerKind::ActorCritic: rule.emplace<ActorCritic>(c, settings_.alphaW); break;
     }
 }
 

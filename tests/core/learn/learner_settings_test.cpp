@@ -117,17 +117,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadSpec{
             "",
             "unknown learner '': use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, plan, "
-            "nstep-sarsa, nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, monte-carlo or policy-iteration"},
-        BadSpec{"reinforce",
-                "unknown learner 'reinforce': use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, "
-                "plan, nstep-sarsa, nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, monte-carlo or "
-                "policy-iteration"},
+            "nstep-sarsa, nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, monte-carlo, policy-iteration, "
+            "reinforce or actor-critic"},
+        BadSpec{"td-lambda",
+                "unknown learner 'td-lambda': use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, "
+                "plan, nstep-sarsa, nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, monte-carlo, "
+                "policy-iteration, reinforce or actor-critic"},
         BadSpec{"q:", "'' is not KEY=VALUE"}, BadSpec{"q:alpha", "'alpha' is not KEY=VALUE"},
         BadSpec{"q:alpha=0.2,", "'' is not KEY=VALUE"},
         BadSpec{"q:alpha=0.2,alpha=0.3", "the key 'alpha' is given twice"},
         BadSpec{"q:speed=3",
                 "unknown key 'speed': use alpha, gamma, epsilon, temperature, explore, planning, goal, bump, step, "
-                "episodes, limit, cap, init, n, lambda, trace, visit, kappa or c"},
+                "episodes, limit, cap, init, n, lambda, trace, visit, kappa, c, alpha_w or baseline"},
         BadSpec{"q:alpha=abc", "the value of 'alpha' must be a number, not 'abc'"},
         BadSpec{"q:alpha=nan", "the value of 'alpha' must be a number, not 'nan'"},
         BadSpec{"q:goal=1e400", "the value of 'goal' must be a number, not '1e400'"},
@@ -147,6 +148,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadSpec{"q:explore=greedy", "explore must be mixed, epsilon, softmax, untried or ucb, not 'greedy'"},
         BadSpec{"q:init=random", "init must be table, zero or a number, not 'random'"},
         BadSpec{"q:init=2e6", "The initial weight must be from -1000000 to 1000000, not 2e+06."},
+        BadSpec{"reinforce:baseline=maybe", "baseline must be on or off, not 'maybe'"},
+        BadSpec{"actor-critic:alpha_w=0", "The state values' rate alpha_w must be above 0 and at most 1, not 0."},
+        BadSpec{"actor-critic:explore=ucb", "The exploration ucb chooses the actions a learner tries, and "
+                                            "Actor-critic tries them by its own softmax policy instead."},
         BadSpec{"q:explore=ucb,c=-1", "The confidence bonus c must be from 0 to 1000000, not -1."},
         BadSpec{"policy-iteration:explore=ucb",
                 "The exploration ucb chooses the actions a learner tries, and Policy iteration plans on the known "
