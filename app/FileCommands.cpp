@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FileCommands.h"
 
 #include "app/CommandContext.h"
 #include "commands/FileCommands.h"
+#include "commands/FileFormats.h"
 #include "commands/MazeExchange.h"
+#include "commands/RecordingPlayback.h"
 #include "model/EditSession.h"
 #include "model/MazeFile.h"
 #include "model/World.h"
@@ -46,6 +49,38 @@ bool FileCommands::OpenNamed(const std::string& name)
         return false;
     const bool opened = ReadNamed(name);
     Opened(opened);
+    return opened;
+}
+
+std::optional<Recording> FileCommands::OpenRecording(std::string& chosen)
+{
+    if (!MayReplace())
+        return std::nullopt;
+    CommandContext& c = context_;
+    std::optional<std::string> name;
+    c.Guard([&] {
+        name = c.ui().ChooseFileToRead(
+            QT_TRANSLATE_NOOP("Core", "Open recording"),
+            tr("Mazora recording (%1)").arg(QString::fromStdString(EndingPatterns(RecordingFileEnding))).toStdString());
+    });
+    if (!name)
+        return std::nullopt;
+    chosen = *name;
+    return ReadRecording(*name);
+}
+
+std::optional<Recording> FileCommands::OpenRecordingNamed(const std::string& name)
+{
+    if (!MayReplace())
+        return std::nullopt;
+    return ReadRecording(name);
+}
+
+std::optional<Recording> FileCommands::ReadRecording(const std::string& name)
+{
+    CommandContext& c = context_;
+    std::optional<Recording> opened;
+    c.Guard([&] { opened = ::OpenRecording(c.world(), c.session(), c.canvas(), files_, name); });
     return opened;
 }
 

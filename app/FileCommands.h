@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The files part of the window: File/Open (and every other way a maze file
 // is opened: a name from the command line, Open Recent, Examples, a drop),
@@ -10,7 +11,10 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "learn/RunRecording.h"
 
 class CommandContext;
 class FileSystem;
@@ -31,6 +35,14 @@ public:
     // OpenNamed of a file that is never written (an example): the maze
     // opened has no file name, and the file is no recent file.
     bool OpenCopy(const std::string& name);
+
+    // File/Open recording...: the replace check, the dialog, then as
+    // OpenRecordingNamed; 'chosen' gets the name chosen.
+    std::optional<Recording> OpenRecording(std::string& chosen);
+    // The replace check, then the recording 'name' is read and checked, and
+    // the world takes its world (OpenRecording of commands/); nullopt when
+    // it was not (a refusal is shown in the error box, and nothing changed).
+    std::optional<Recording> OpenRecordingNamed(const std::string& name);
 
 public slots:
     void Open();
@@ -57,6 +69,7 @@ private:
     bool ReadNamed(const std::string& name);
     bool MayReplace() const { return !mayReplace_ || mayReplace_(); }
     void Opened(bool opened);
+    std::optional<Recording> ReadRecording(const std::string& name);
 
     CommandContext& context_;
     FileSystem& files_;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/LiveTrainingControl.h"
 
 #include <QDockWidget>
@@ -16,6 +17,7 @@
 #include "app/BoardWidget.h"
 #include "app/CommandContext.h"
 #include "app/LivePanel.h"
+#include "app/Translations.h"
 #include "commands/BoardCommands.h"
 #include "commands/Placing.h"
 #include "learn/TableGrid.h"
@@ -38,9 +40,9 @@ constexpr std::int64_t kChunk = 1024;
 LiveTrainingControl::LiveTrainingControl(CommandContext& context, QWidget* window,
                                          std::function<ParsedLearner()> settings, std::function<bool()> valueMap)
     : QObject(window), context_(context), window_(window), settings_(std::move(settings)),
-      valueMap_(std::move(valueMap)), live_(context.world(), context.random())
+      valueMap_(std::move(valueMap)), live_(context.world(), context.random()), playback_(context.world())
 {
-    dock_ = new QDockWidget("Live training", window);
+    dock_ = new QDockWidget(tr("Live training"), window);
     dock_->setObjectName("LiveDock");
     panel_ = new LivePanel(dock_);
     dock_->setWidget(panel_);
@@ -69,10 +71,28 @@ LiveTrainingControl::~LiveTrainingControl()
         board->removeEventFilter(this);
 }
 
-bool LiveTrainingControl::Running() const { return live_.Active() && !paused_ && !live_.Finished(); }
+bool LiveTrainingControl::Running() const { return Current().Active() && !paused_ && !Current().Finished(); }
+
+LiveRun& LiveTrainingControl::Driven()
+{
+    if (playback_.Active())
+        return playback_;
+    return live_;
+}
+
+const LiveRun& LiveTrainingControl::Current() const
+{
+    if (playback_.Active())
+        return playback_;
+    return live_;
+}
 
 void LiveTrainingControl::StartLive()
 {
+    // A recording playing gives way to the learner of the window.
+    if (playback_.Active())
+        End(false);
+    replaying_ = false;
     emit aboutToStart();
     bool began = false;
     context_.Guard([&] {
@@ -101,9 +121,30 @@ void LiveTrainingControl::StartLive()
     Schedule();
 }
 
+void LiveTrainingControl::PlayRecording(Recording recording, const std::string& title)
+{
+    StopLive();
+    replaying_ = true;
+    emit aboutToStart();
+    playback_.Begin(std::move(recording), title);
+    paused_ = false;
+    toEpisodeEnd_ = false;
+    explain_ = false;
+    episodesShown_ = 0;
+    owedSteps_ = 0;
+    panel_->pauseButton()->setChecked(false);
+    panel_->trainLiveButton()->setChecked(false);
+    dock_->show();
+    emit started();
+    episodeSteps_.clear();
+    emit episodesGrew();
+    DrawFrame();
+    Schedule();
+}
+
 void LiveTrainingControl::StopLive()
 {
-    if (!live_.Active())
+    if (!Current().Active())
         return;
     End(false);
 }
@@ -112,7 +153,7 @@ void LiveTrainingControl::End(bool finished)
 {
     timer_->stop();
     if (!finished)
-        live_.Stop();
+        Driven().Stop();
     paused_ = false;
     toEpisodeEnd_ = false;
     explain_ = false;
@@ -128,7 +169,7 @@ void LiveTrainingControl::End(bool finished)
 
 void LiveTrainingControl::SetPaused(bool paused)
 {
-    if (!live_.Active()) {
+    if (!Current().Active()) {
         panel_->pauseButton()->setChecked(false);
         return;
     }
@@ -145,9 +186,9 @@ void LiveTrainingControl::SetPaused(bool paused)
 
 bool LiveTrainingControl::PauseToStep(bool toEpisodeEnd)
 {
-    if (!live_.Active() || live_.Finished())
+    if (!Current().Active() || Current().Finished())
         StartLive();
-    if (!live_.Active() || live_.Finished())
+    if (!Current().Active() || Current().Finished())
         return false;
     paused_ = true;
     toEpisodeEnd_ = toEpisodeEnd;
@@ -160,7 +201,7 @@ void LiveTrainingControl::StepOnce()
 {
     if (!PauseToStep(false))
         return;
-    context_.Guard([&] { live_.Step(); });
+    context_.Guard([&] { Driven().Step(); });
     explain_ = true;
     DrawFrame();
     emit catTableLearned();
@@ -174,7 +215,7 @@ void LiveTrainingControl::StepEpisode()
 
 void LiveTrainingControl::SpeedChanged(int position)
 {
-    panel_->speedText()->setText(QString::fromStdString(LiveSpeedText(position)));
+    panel_->speedText()->setText(LivePanel::SpeedText(position));
     owedSteps_ = 0;
     Schedule();
 }
@@ -184,7 +225,7 @@ void LiveTrainingControl::SpeedChanged(int position)
 // frame, and as fast as it can at once again after each slice.
 void LiveTrainingControl::Schedule()
 {
-    const bool work = live_.Active() && !live_.Finished() && (!paused_ || toEpisodeEnd_);
+    const bool work = Current().Active() && !Current().Finished() && (!paused_ || toEpisodeEnd_);
     if (!work) {
         timer_->stop();
         return;
@@ -205,21 +246,21 @@ void LiveTrainingControl::Schedule()
 
 void LiveTrainingControl::Tick()
 {
-    if (live_.MazeReplaced()) {
+    if (Current().MazeReplaced()) {
         End(false);
         return;
     }
-    if (!live_.Active() || live_.Finished() || (paused_ && !toEpisodeEnd_)) {
+    if (!Current().Active() || Current().Finished() || (paused_ && !toEpisodeEnd_)) {
         Schedule();
         return;
     }
     const std::optional<double> rate =
         toEpisodeEnd_ ? std::nullopt : LiveStepsPerSecond(panel_->speedSlider()->value());
-    const int episodeBefore = live_.EpisodesDone();
+    const int episodeBefore = Current().EpisodesDone();
     bool failed = true;
     context_.Guard([&] {
         if (rate && *rate * kFrameMs <= 1000) {
-            live_.Step();
+            Driven().Step();
         } else {
             // Steps owed since the last tick at this rate (all that fit in
             // a slice as fast as it can), run in chunks between looks at
@@ -231,7 +272,7 @@ void LiveTrainingControl::Tick()
                 budget.steps = std::int64_t(owedSteps_);
                 owedSteps_ -= double(budget.steps);
             }
-            live_.RunFor(budget);
+            Driven().RunFor(budget);
         }
         failed = false;
     });
@@ -241,16 +282,16 @@ void LiveTrainingControl::Tick()
         End(false);
         return;
     }
-    const bool episodeEnded = toEpisodeEnd_ && live_.EpisodesDone() != episodeBefore;
+    const bool episodeEnded = toEpisodeEnd_ && Current().EpisodesDone() != episodeBefore;
     if (episodeEnded) {
         toEpisodeEnd_ = false;
         // Paused at the episode's end: the panel explains its last step.
         explain_ = true;
     }
     const bool slow = rate && *rate * kFrameMs <= 1000;
-    if (slow || episodeEnded || live_.Finished() || sinceFrame_.elapsed() >= kFrameMs)
+    if (slow || episodeEnded || Current().Finished() || sinceFrame_.elapsed() >= kFrameMs)
         DrawFrame();
-    if (live_.Finished()) {
+    if (Current().Finished()) {
         End(true);
         return;
     }
@@ -262,7 +303,7 @@ void LiveTrainingControl::Tick()
 
 LearningCurve LiveTrainingControl::Curve() const
 {
-    if (const Trainer* trainer = live_.trainer())
+    if (const Trainer* trainer = Current().trainer())
         return LearningCurveOf(*trainer, episodeSteps_);
     LearningCurve curve;
     curve.steps = episodeSteps_;
@@ -271,9 +312,9 @@ LearningCurve LiveTrainingControl::Curve() const
 
 void LiveTrainingControl::DrawFrame()
 {
-    if (!live_.Active())
+    if (!Current().Active())
         return;
-    if (live_.MazeReplaced()) {
+    if (Current().MazeReplaced()) {
         End(false);
         return;
     }
@@ -282,45 +323,45 @@ void LiveTrainingControl::DrawFrame()
     CommandContext& c = context_;
     const bool explain = explain_ && paused_;
     c.Guard([&] {
-        live_.FollowEdits();
-        live_.Draw(c.canvas(), valueMap_(), explain);
+        Driven().FollowEdits();
+        Current().Draw(c.canvas(), valueMap_(), explain);
     });
     ShowState(explain);
-    if (live_.EpisodesDone() != episodesShown_) {
-        episodesShown_ = live_.EpisodesDone();
-        episodeSteps_ = live_.trainer()->EpisodeSteps();
+    if (Current().EpisodesDone() != episodesShown_) {
+        episodesShown_ = Current().EpisodesDone();
+        episodeSteps_ = Current().EpisodeSteps();
         emit episodesGrew();
     }
 }
 
 void LiveTrainingControl::ShowState(bool explain)
 {
-    panel_->statusText()->setText(QString::fromStdString(live_.StatusText()));
+    panel_->statusText()->setText(TranslatedCoreText(Current().StatusText().c_str()));
     panel_->updateBox()->setVisible(explain);
     if (explain)
-        panel_->updateText()->setText(QString::fromStdString(live_.Explanation(kGridDecimalSeparator)));
-    const bool active = live_.Active();
-    panel_->pauseButton()->setEnabled(active && !live_.Finished());
+        panel_->updateText()->setText(QString::fromStdString(Current().Explanation(kGridDecimalSeparator)));
+    const bool active = Current().Active();
+    panel_->pauseButton()->setEnabled(active && !Current().Finished());
 }
 
 bool LiveTrainingControl::eventFilter(QObject* watched, QEvent* event)
 {
     // Resting the pointer on the cell the cat last left explains that step.
-    if (event->type() == QEvent::ToolTip && live_.Active() && live_.LastStep().any &&
+    if (event->type() == QEvent::ToolTip && Current().Active() && Current().LastStep().any &&
         watched == context_.board().board()) {
         const auto* help = static_cast<QHelpEvent*>(event);
         const QPoint pixel = context_.board().board()->ImagePixelAt(help->pos());
         const World& world = context_.world();
         if (const auto cell = PlacingCell(world, pixel.x(), pixel.y())) {
             const std::int32_t s = StateOf(world.Maze, std::uint8_t(cell->first), std::uint8_t(cell->second));
-            const bool onLeftCell = s == live_.LastStep().s;
+            const bool onLeftCell = s == Current().LastStep().s;
             if (onLeftCell != explain_) {
                 explain_ = onLeftCell;
                 if (paused_ || !onLeftCell) {
                     DrawFrame();
                 } else {
                     CommandContext& c = context_;
-                    c.Guard([&] { live_.Draw(c.canvas(), valueMap_(), true); });
+                    c.Guard([&] { Current().Draw(c.canvas(), valueMap_(), true); });
                     ShowState(true);
                 }
             }

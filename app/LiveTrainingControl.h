@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Live training in the window: the "Live training" dock (LivePanel) below
 // the board and the timer that drives the run. Training goes in slices on
@@ -6,7 +7,9 @@
 // it is then, so the faster the training the fewer frames per step, never
 // the more time per frame. Commands of the window stay usable meanwhile:
 // edits of the maze reach the run at its next step. Starting a chase, New,
-// Open, Q-Learn and closing the window end it first (StopLive).
+// Open, Q-Learn and closing the window end it first (StopLive). A recorded
+// run (File/Open recording...) plays through the same panel and timer, its
+// steps read from the recording instead of learned (RecordingPlayback).
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -15,10 +18,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/LearningCurve.h"
 #include "commands/LiveTraining.h"
+#include "commands/RecordingPlayback.h"
 #include "learn/LearnerSettings.h"
 #include "model/Clock.h"
 
@@ -45,8 +50,15 @@ public:
     QTimer* timer() const { return timer_; }
     const LiveTraining& live() const { return live_; }
     LiveTraining& live() { return live_; }
+    const RecordingPlayback& playback() const { return playback_; }
+    // Whether a recording plays (or has played to its end and is shown).
+    bool Replaying() const { return playback_.Active(); }
+    // Whether the run last begun is a recording's: its undo step is named so.
+    bool LastBegunWasRecording() const { return replaying_; }
+    // What runs on the panel: the recording playing, else live training.
+    const LiveRun& Current() const;
     bool Running() const; // a run going and not paused
-    bool Paused() const { return live_.Active() && paused_; }
+    bool Paused() const { return Current().Active() && paused_; }
 
     // Frames drawn since the start (for the benchmarks and tests).
     std::int64_t FramesDrawn() const { return frames_; }
@@ -57,6 +69,9 @@ public:
     // One round of the timer: a slice of steps, then the frame when one is
     // due. Public so that a benchmark can drive it.
     void Tick();
+    // Plays 'recording', which the world has taken (OpenRecording), from its
+    // first step at the slider's speed; 'title' names it in the status line.
+    void PlayRecording(Recording recording, const std::string& title);
 
 public slots:
     void StartLive();
@@ -86,6 +101,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Current(), to drive.
+    LiveRun& Driven();
     void Schedule();
     // Pauses (starting live training first when it is not going) for a
     // Step or, with 'toEpisodeEnd', a Step episode; false when there is no
@@ -99,6 +116,8 @@ private:
     std::function<ParsedLearner()> settings_;
     std::function<bool()> valueMap_;
     LiveTraining live_;
+    RecordingPlayback playback_;
+    bool replaying_ = false;
     QPointer<QDockWidget> dock_;
     LivePanel* panel_ = nullptr;
     QTimer* timer_ = nullptr;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's menu bar: its menus and items with their captions,
 // designer names (as object names) and shortcuts. Which command an item runs
@@ -18,6 +19,7 @@ public:
     QMenu* fileMenu() const { return file_; }
     QAction* newAction() const { return new_; }
     QAction* openAction() const { return open_; }
+    QAction* openRecordingAction() const { return openRecording_; }
     QAction* saveAction() const { return save_; }
     QAction* saveAsAction() const { return saveAs_; }
     QMenu* recentMenu() const { return recent_; }     // "Open Recent", filled by the recent files
@@ -81,6 +83,7 @@ private:
     QAction* redo_ = nullptr;
     QAction* new_ = nullptr;
     QAction* open_ = nullptr;
+    QAction* openRecording_ = nullptr;
     QAction* save_ = nullptr;
     QAction* exit_ = nullptr;
     QMenu* build_ = nullptr;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainWindow.h"
 
 #include <QAction>
@@ -66,11 +67,13 @@
 #include "app/WorldPage.h"
 #include "commands/ChaseTimer.h"
 #include "commands/FileFormats.h"
+#include "commands/RecordingPlayback.h"
 #include "model/Errors.h"
 #include "model/ExampleMazes.h"
 #include "model/LessonWorld.h"
 #include "model/MazeRecord.h"
 #include "model/RandomSource.h"
+#include "model/RecordCells.h"
 #include "model/World.h"
 
 namespace {
@@ -95,7 +98,7 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     : QMainWindow(parent), world_(world)
 {
     setObjectName("Form1");
-    setWindowTitle("Mazora builder");
+    setWindowTitle(tr("Mazora builder"));
     resize(kDesignedSize);
 
     menu_ = new MainMenu(menuBar(), this);
@@ -172,14 +175,14 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     // The world's settings are the maze's, not the learner's: a tab of
     // their own beside the learner's, so the dock stays short enough for a
     // 1280 x 800 screen.
-    learnerDock_ = new QDockWidget("Learner", this);
+    learnerDock_ = new QDockWidget(tr("Learner"), this);
     learnerDock_->setObjectName("LearnerDock");
     learnerTabs_ = new QTabWidget(learnerDock_);
     learnerTabs_->setObjectName("LearnerTabs");
     learnerPage_ = new LearnerPage(*learnerSettings_, learnerTabs_);
     worldPage_ = new WorldPage(world_, learnerTabs_);
-    learnerTabs_->addTab(learnerPage_, "Learner");
-    learnerTabs_->addTab(worldPage_, "World");
+    learnerTabs_->addTab(learnerPage_, tr("Learner"));
+    learnerTabs_->addTab(worldPage_, tr("World"));
     learnerDock_->setWidget(learnerTabs_);
     // Docks of fixed rows scroll rather than push the window past the screen.
     ScrollWhenShort(*learnerDock_);
@@ -206,8 +209,8 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     connect(recent_, &RecentFiles::changed, startPage_, &StartPage::RefreshRecentFiles);
     placingMode_ = new PlacingModeView(document_->session(), *statusBar(),
                                        {{menu_->wallAction(), cellWall},
-                                        {menu_->mouseAction(), cellMouse},
-                                        {menu_->catAction(), cellCat},
+                                        {menu_->mouseAction(), CodeOfRobot(Robot::Mouse)},
+                                        {menu_->catAction(), CodeOfRobot(Robot::Cat)},
                                         {menu_->cliffAction(), cellCliff},
                                         {menu_->holeAction(), cellHole},
                                         {menu_->rewardCellAction(), cellReward}},
@@ -254,6 +257,7 @@ void MainWindow::Connect()
     // goes to the document ---
     connect(m.newAction(), &QAction::triggered, &d, &MazeDocument::NewMaze);
     connect(m.openAction(), &QAction::triggered, &d, &MazeDocument::Open);
+    connect(m.openRecordingAction(), &QAction::triggered, &d, &MazeDocument::OpenRecording);
     connect(m.saveAction(), &QAction::triggered, &d, &MazeDocument::Save);
     connect(m.saveAsAction(), &QAction::triggered, &d, &MazeDocument::SaveAs);
     connect(m.importAction(), &QAction::triggered, &d, &MazeDocument::Import);
@@ -397,7 +401,7 @@ void MainWindow::ShowChanged(MazeDocument::Changes what)
     if (what & Change::LiveEpisodes)
         learningCurve()->SetCurve(live_->Curve());
     // An edit of the board shows at once with the cat where it trains.
-    if ((what & Change::Gesture) && live_->live().Active())
+    if ((what & Change::Gesture) && live_->Current().Active())
         QTimer::singleShot(0, live_, &LiveTrainingControl::DrawFrame);
 }
 
@@ -443,12 +447,17 @@ void MainWindow::OpenDropped(const QList<QUrl>& urls)
     QString path;
     Guard([&] {
         if (urls.size() != 1 || !urls.front().isLocalFile())
-            throw ERefused("Drop one maze file (.mzr) or lesson file (.mzl) on the window to open it.");
+            throw ERefused(
+                tr("Drop one maze file (.mzr), lesson file (.mzl) or recording (.mzrun) on the window to open it.")
+                    .toStdString());
         const QString dropped = urls.front().toLocalFile();
-        // What File/Open opens: a maze file or a lesson file.
-        if (!IsDocumentName(QFile::encodeName(dropped).toStdString()))
-            throw ERefused("'" + QDir::toNativeSeparators(dropped).toStdString() +
-                           "' is not a maze file (.mzr) or lesson file (.mzl): use File/Import... for other mazes.");
+        // What File/Open opens, a maze file or a lesson file, or a recording to play.
+        const std::string name = QFile::encodeName(dropped).toStdString();
+        if (!IsDocumentName(name) && !IsRecordingName(name))
+            throw ERefused(
+                tr("'%1' is not a maze file (.mzr) or lesson file (.mzl): use File/Import... for other mazes.")
+                    .arg(QDir::toNativeSeparators(dropped))
+                    .toStdString());
         path = dropped;
     });
     if (!path.isEmpty())
@@ -625,7 +634,7 @@ void MainWindow::KeyTyped(QChar key)
 {
     Guard([&] {
         if (key == QChar(u'f'))
-            ui().ShowMessage("use menu");
+            ui().ShowMessage(QT_TRANSLATE_NOOP("Core", "use menu"));
     });
 }
 

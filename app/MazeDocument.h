@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's one document: the world the window works on, with the
 // command context every part hands the core, the undo history and the
@@ -16,8 +17,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "learn/RunRecording.h"
 #include "model/EditSession.h"
 #include "model/LessonWorld.h"
 
@@ -130,6 +133,12 @@ public slots:
     // Open of a name already chosen (the command line, Open Recent,
     // Examples, a drop); true when it was opened.
     bool OpenNamed(const std::string& name);
+    // File/Open recording...; OpenRecordingNamed of a name already chosen (a
+    // .mzrun from the command line or a drop, through OpenNamed): the
+    // recording's world replaces the maze as an opened file does, and its
+    // run plays on the live training panel. True when it was opened.
+    void OpenRecording();
+    bool OpenRecordingNamed(const std::string& name);
     // An example opened as an untitled copy named 'title' + " (example)":
     // Save asks for a name, and the example file is never written.
     bool OpenExample(const std::string& path, const std::string& title);
@@ -170,13 +179,15 @@ private:
     // before live training begins.
     void EnterMode(Mode next);
     // Runs 'command' as one undo step 'name'; says what changed when it did.
-    bool Step(const char* name, Changes what, const std::function<void()>& command);
+    bool Step(const QString& name, Changes what, const std::function<void()>& command);
     // What a step said when it was recorded ('recorded'), and nothing when not.
     static Changes IfRecorded(bool recorded, Changes what);
     // Says 'what' changed, and the mode when it differs from the last said.
     void Changed(Changes what);
     void MazeOpened();
     void MazeReplaced();
+    // The recording read (or nothing, refused): it replaces the maze and plays.
+    bool PlayOpened(std::optional<Recording> recording, const std::string& name);
     void LiveLearned();
     void LiveStarting();
     // A Q-Learn run has ended: its undo step ends here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/PlacingModeView.h"
 
 #include <QAction>
@@ -7,13 +8,14 @@
 #include "model/EditSession.h"
 #include "model/LessonWorld.h"
 #include "model/MazeRecord.h"
+#include "model/RecordCells.h"
 
 PlacingModeView::PlacingModeView(const EditSession& session, QStatusBar& bar, std::vector<Item> items, QObject* parent)
     : QObject(parent), session_(session), label_(new QLabel), items_(std::move(items))
 {
     label_->setObjectName("PlacingMode");
     label_->setTextFormat(Qt::PlainText);
-    label_->setToolTip("Each click on a cell places or clears it; Build/End stops placing.");
+    label_->setToolTip(tr("Each click on a cell places or clears it; Build/End stops placing."));
     bar.addPermanentWidget(label_);
     for (const Item& item : items_)
         item.action->setCheckable(true);
@@ -22,13 +24,14 @@ PlacingModeView::PlacingModeView(const EditSession& session, QStatusBar& bar, st
 
 QString PlacingModeView::Text(int paintCode)
 {
+    const Robot robot = paintCode == std::uint8_t(paintCode) ? RobotOfCode(std::uint8_t(paintCode)) : Robot::None;
+    if (robot != Robot::None)
+        return robot == Robot::Mouse ? tr("Placing the mouse (Robot1)") : tr("Placing the cat (Robot2)");
     switch (paintCode) {
-    case cellWall: return "Placing walls (Wall)";
-    case cellMouse: return "Placing the mouse (Robot1)";
-    case cellCat: return "Placing the cat (Robot2)";
-    case cellCliff: return "Placing cliffs (Cliff)";
-    case cellHole: return "Placing holes (Hole)";
-    case cellReward: return "Placing reward cells (Reward cell)";
+    case cellWall: return tr("Placing walls (Wall)");
+    case cellCliff: return tr("Placing cliffs (Cliff)");
+    case cellHole: return tr("Placing holes (Hole)");
+    case cellReward: return tr("Placing reward cells (Reward cell)");
     default: return {};
     }
 }

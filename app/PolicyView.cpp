@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/PolicyView.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ void DrawPolicyOverRepaintedCells(const World& world, Canvas& canvas, const Tile
                     continue;
                 seen.set(bit);
                 const bool windy = y == 1 && world.Lesson.wind[std::size_t(x)] > 0;
-                if (world.Maze.Cells[x][y] != cellEmpty || !EmptyAsDrawn(board, square, windy))
+                if (!BoardLook(world).Empty(x, y) || !EmptyAsDrawn(board, square, windy))
                     continue;
                 if (!range)
                     range = BestWeightRange(world);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
@@ -50,7 +51,8 @@ CommandLine DescribeCommandLine(QCommandLineParser& parser)
     parser.setApplicationDescription(
         "Draw a maze, place a mouse and a cat, and watch the cat learn to catch the mouse.\n"
         "Example mazes are in share/mazora/examples of the installation.");
-    parser.addPositionalArgument("FILE.mzr", "A maze file to open at start, as File/Open does.", "[FILE.mzr]");
+    parser.addPositionalArgument(
+        "FILE.mzr", "A maze file to open at start, as File/Open does, or a recording (.mzrun) to play.", "[FILE.mzr]");
     const QCommandLineOption help = parser.addHelpOption();
     return {help, parser.addVersionOption()};
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BenchMazes.h"
 
 #include <stdexcept>
@@ -5,6 +6,7 @@
 #include "commands/NewMaze.h"
 #include "model/EditSession.h"
 #include "model/RandomSource.h"
+#include "model/RecordCells.h"
 
 QuietUi::QuietUi(std::vector<std::string> answers) : answers_(answers.begin(), answers.end()) {}
 
@@ -45,7 +47,9 @@ std::unique_ptr<World> NewMaze(int width, int height)
 
 std::unique_ptr<World> BlankMaze(int width, int height) { return NewMaze(width, height); }
 
-void Put(World& world, int x, int y, std::uint8_t code) { world.Maze.Cells[x][y] = code; }
+void Put(World& world, int x, int y, std::uint8_t code) { PutRecordCode(world, x, y, code); }
+
+void Put(World& world, int x, int y, Robot robot) { PutRecordCode(world, x, y, CodeOfRobot(robot)); }
 
 void WallRow(World& world, int y, int x1, int x2)
 {
@@ -67,8 +71,8 @@ std::unique_ptr<World> DefaultMaze()
     WallRow(*world, 18, 10, 28);
     WallColumn(*world, 14, 19, 24);
     WallRow(*world, 22, 20, 34);
-    Put(*world, 3, 3, cellCat);
-    Put(*world, 33, 25, cellMouse);
+    Put(*world, 3, 3, Robot::Cat);
+    Put(*world, 33, 25, Robot::Mouse);
     return world;
 }
 
@@ -87,8 +91,8 @@ std::unique_ptr<World> SerpentineMaze()
         else
             WallColumn(*world, x, 3, 49);
     }
-    Put(*world, 2, 2, cellCat);
-    Put(*world, 68, 2, cellMouse);
+    Put(*world, 2, 2, Robot::Cat);
+    Put(*world, 68, 2, Robot::Mouse);
     return world;
 }
 
@@ -100,7 +104,7 @@ std::unique_ptr<World> SplitMaze()
     WallRow(*world, 35, 45, 66);
     WallColumn(*world, 12, 25, 45);
     WallColumn(*world, 55, 5, 25);
-    Put(*world, 10, 10, cellCat);
-    Put(*world, 60, 40, cellMouse);
+    Put(*world, 10, 10, Robot::Cat);
+    Put(*world, 60, 40, Robot::Mouse);
     return world;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixed workloads of the benchmarks: mazes built in code through File/New
 // (border walls, both tables seeded) with fixed seeds, so every run measures
@@ -80,7 +81,8 @@ std::unique_ptr<World> SplitMaze();
 // File/New of the given size: border walls only, both tables seeded.
 std::unique_ptr<World> BlankMaze(int width, int height);
 
-// Sets the cell and copies the live maze into the trainer's copy again.
+// Sets the cell's terrain code, or puts a robot on it.
 void Put(World& world, int x, int y, std::uint8_t code);
+void Put(World& world, int x, int y, Robot robot);
 void WallRow(World& world, int y, int x1, int x2);
 void WallColumn(World& world, int x, int y1, int y2);

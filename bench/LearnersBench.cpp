@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learners: nanoseconds per step of each beside the reference loop (the
 // Q-learning figures are BM_Trainer and BM_Reference), the time until
 // learned on mazes of growing size and shape beside a breadth-first search
@@ -31,8 +32,8 @@ using MazeMaker = std::unique_ptr<World> (*)();
 
 std::unique_ptr<World> WithRobots(std::unique_ptr<World> world, int catX, int catY, int mouseX, int mouseY)
 {
-    Put(*world, catX, catY, cellCat);
-    Put(*world, mouseX, mouseY, cellMouse);
+    Put(*world, catX, catY, Robot::Cat);
+    Put(*world, mouseX, mouseY, Robot::Mouse);
     return world;
 }
 
@@ -52,10 +53,10 @@ std::unique_ptr<World> SlipperyOpen70x50()
 std::unique_ptr<World> Perfect(int xs, int ys)
 {
     auto world = BlankMaze(xs, ys);
-    Put(*world, 2, 2, cellCat);
-    Put(*world, xs - 1 - (xs % 2 == 0), ys - 1 - (ys % 2 == 0), cellMouse);
+    Put(*world, 2, 2, Robot::Cat);
+    Put(*world, xs - 1 - (xs % 2 == 0), ys - 1 - (ys % 2 == 0), Robot::Mouse);
     Xoshiro256 random(kTableSeed);
-    GenerateMaze(world->Maze, random, 0);
+    GenerateMaze(*world, random, 0);
     return world;
 }
 std::unique_ptr<World> Perfect15x11() { return Perfect(15, 11); }
@@ -76,8 +77,8 @@ std::unique_ptr<World> SerpentineAcross()
         else
             WallRow(*world, y, 3, 49);
     }
-    Put(*world, 2, 2, cellCat);
-    Put(*world, 2, 68, cellMouse);
+    Put(*world, 2, 2, Robot::Cat);
+    Put(*world, 2, 68, Robot::Mouse);
     return world;
 }
 
@@ -329,10 +330,10 @@ MAZORA_UNTIL(SerpentineAcross);
 std::unique_ptr<World> Contest(std::uint64_t seed, int openings)
 {
     auto world = BlankMaze(33, 33);
-    Put(*world, 2, 2, cellCat);
-    Put(*world, 17, 17, cellMouse);
+    Put(*world, 2, 2, Robot::Cat);
+    Put(*world, 17, 17, Robot::Mouse);
     Xoshiro256 random(seed);
-    GenerateMaze(world->Maze, random, 0);
+    GenerateMaze(*world, random, 0);
     // Loops: inner walls between two open cells, taken out at random.
     for (int taken = 0, tries = 0; taken < openings && tries < 100000; ++tries) {
         const int x = 2 + random.Random(31), y = 2 + random.Random(31);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Live training's costs: its steps beside the batch run's (the same steps,
 // drawn from the same seed, recorded for the board and in the slices the
 // window runs), and one frame of the board on the largest board at cell

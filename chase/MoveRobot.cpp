@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chase/MoveRobot.h"
 
 #include "model/Grid.h"
+#include "model/LessonWorld.h"
+#include "model/RecordCells.h"
 #include "model/World.h"
 
 namespace {
@@ -19,19 +22,17 @@ void Step(std::int32_t& position, int delta)
 // as the trainer, which walks through it, expects.
 bool Blocks(const World& world, std::uint8_t code, int tx, int ty)
 {
-    const std::uint8_t target = world.Maze.Cells[tx][ty];
-    if (target == cellWall)
+    if (RecordCode(world, tx, ty) == cellWall)
         return true;
     if (code == cellCat)
         return false;
-    return IsLessonKind(target) || KindBeneathCat(world.Maze, world.Lesson, tx, ty) != cellEmpty;
+    return IsLessonKind(world.Maze.Cells[tx][ty]); // with or without a cat on it
 }
 
 } // namespace
 
 MoveReport MoveRobot(World& world, std::uint8_t x, std::uint8_t y, std::uint8_t action)
 {
-    auto& cells = world.Maze.Cells;
     MoveReport report;
     report.FromX = x;
     report.FromY = y;
@@ -39,8 +40,9 @@ MoveReport MoveRobot(World& world, std::uint8_t x, std::uint8_t y, std::uint8_t 
     // The code is read once; whatever it is, it is what moves. A cell off
     // the grid holds nothing (the tick never passes one: no move leaves it).
     report.OnGrid = InGrid(x, y);
-    const std::uint8_t code = report.OnGrid ? cells[x][y] : cellEmpty;
+    const std::uint8_t code = report.OnGrid ? RecordCode(world, x, y) : cellEmpty;
     report.Code = code;
+    report.Mover = RobotOfCode(code);
 
     if (action <= actRight) {
         const GridStep step = ActionStep(action);
@@ -49,7 +51,7 @@ MoveReport MoveRobot(World& world, std::uint8_t x, std::uint8_t y, std::uint8_t 
         if (!report.OnGrid || !InGrid(tx, ty) || Blocks(world, code, tx, ty)) {
             report.Result = moveBlocked;
         } else {
-            report.Left = MoveCode(world.Maze, world.Lesson, x, y, tx, ty);
+            report.Left = MoveCode(world, x, y, tx, ty);
             report.Moved = true;
             report.ToX = tx;
             report.ToY = ty;
@@ -68,4 +70,23 @@ MoveReport MoveRobot(World& world, std::uint8_t x, std::uint8_t y, std::uint8_t 
     if (world.Robots.MouseX == world.Robots.CatX && world.Robots.MouseY == world.Robots.CatY)
         report.Result = moveCaught;
     return report;
+}
+
+std::uint8_t MoveCode(World& world, int x, int y, int tx, int ty)
+{
+    auto& ground = world.Maze.Cells;
+    auto& robots = world.RobotCells.On;
+    const Robot robot = robots[std::size_t(x)][std::size_t(y)];
+    if (robot == Robot::None) {
+        const std::uint8_t code = ground[x][y];
+        ground[x][y] = cellEmpty;
+        ground[tx][ty] = code;
+        robots[std::size_t(tx)][std::size_t(ty)] = Robot::None;
+        return cellEmpty;
+    }
+    robots[std::size_t(x)][std::size_t(y)] = Robot::None;
+    if (robot != Robot::Cat || !IsLessonKind(ground[tx][ty]))
+        ground[tx][ty] = cellEmpty;
+    robots[std::size_t(tx)][std::size_t(ty)] = robot;
+    return ground[x][y];
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one move step of the chase: moves whatever code stands on (x, y) one
 // cell, steps the moved robot's position and reports what changed (see
@@ -12,11 +13,11 @@
 // the board (off it no redraw would clear the mark); actStop and the values
 // 6..255 change nothing.
 //
-// The cat walks onto cliffs, holes and reward cells; the kind of the cell it
-// enters waits in World::Lesson.beneathCat and goes back into the cell when
-// the cat leaves it (the report's Left). Every other code counts them, and
-// the cat standing on one, as walls. What a cliff or a hole does to the cat
-// is the tick's (see SendCatBack).
+// The cat walks onto cliffs, holes and reward cells; the cell it enters
+// keeps its kind in the terrain beneath the cat and shows it again when the
+// cat leaves (the report's Left). Every other code counts them, and the cat
+// standing on one, as walls. What a cliff or a hole does to the cat is the
+// tick's (see SendCatBack).
 
 #include <cstdint>
 
@@ -25,3 +26,10 @@
 struct World;
 
 MoveReport MoveRobot(World& world, std::uint8_t x, std::uint8_t y, std::uint8_t action);
+
+// Moves what stands on (x, y) to (tx, ty), both cells of the grid. A robot
+// leaves the ground beneath it as it is and covers what it enters: only a
+// cat keeps a lesson cell beneath it, anything else there (the other robot
+// too) is overwritten. A code that is no robot's leaves (x, y) empty and
+// overwrites (tx, ty), a robot there included. Returns what (x, y) shows now.
+std::uint8_t MoveCode(World& world, int x, int y, int tx, int ty);

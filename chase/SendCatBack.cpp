@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chase/SendCatBack.h"
 
+#include "chase/MoveRobot.h"
 #include "model/Grid.h"
 #include "model/LessonWorld.h"
+#include "model/RecordCells.h"
 #include "model/World.h"
 
 namespace {
@@ -12,7 +15,7 @@ bool TakesTheCat(const World& world, int x, int y, bool mouseToo)
 {
     if (!OnBoard(world.Maze, x, y))
         return false;
-    const std::uint8_t code = world.Maze.Cells[x][y];
+    const std::uint8_t code = RecordCode(world, x, y);
     return code == cellEmpty || code == cellReward || (mouseToo && code == cellMouse);
 }
 
@@ -25,9 +28,10 @@ MoveReport SendCatBack(World& world, CatFall fall, int fromX, int fromY)
     report.FromX = x;
     report.FromY = y;
     report.OnGrid = InGrid(x, y);
-    if (!report.OnGrid || world.Maze.Cells[x][y] != cellCat)
+    if (!report.OnGrid || RecordCode(world, x, y) != cellCat)
         return report;
     report.Code = cellCat;
+    report.Mover = Robot::Cat;
 
     int tx = world.Robots.CatStartX, ty = world.Robots.CatStartY;
     if (!TakesTheCat(world, tx, ty, fall == CatFall::Cliff)) {
@@ -36,12 +40,12 @@ MoveReport SendCatBack(World& world, CatFall fall, int fromX, int fromY)
         if (!TakesTheCat(world, tx, ty, false))
             return report; // nowhere to go: it stays, the kind beneath waiting
     }
-    if (world.Maze.Cells[tx][ty] == cellMouse) {
+    if (RecordCode(world, tx, ty) == cellMouse) {
         world.Robots.MouseX = tx;
         world.Robots.MouseY = ty;
         report.Result = moveCaught;
     }
-    report.Left = MoveCode(world.Maze, world.Lesson, x, y, tx, ty);
+    report.Left = MoveCode(world, x, y, tx, ty);
     report.Moved = true;
     world.Robots.CatX = tx;
     world.Robots.CatY = ty;

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mazora-render: the board of a maze file as a PNG or SVG picture, drawn by the same
 // code as "Refresh Image", with the value map and its colour bar (below
 // the board) and the cell numbers on request; or, with --frames, the frames
-// of a seeded live training run, one PNG picture each, as the window's live
-// training draws them. Needs no display.
+// of a seeded live training run, or of a recorded run (a .mzrun file), one
+// PNG picture each, as the window's live training draws them. Needs no display.
 #include <QFontMetrics>
 #include <QGuiApplication>
 
@@ -27,6 +28,7 @@
 #include "commands/BoardCommands.h"
 #include "commands/FileFormats.h"
 #include "commands/LiveTraining.h"
+#include "commands/RecordingPlayback.h"
 #include "drawing/PolicyOverlay.h"
 #include "drawing/SvgCanvas.h"
 #include "drawing/TiledPng.h"
@@ -53,6 +55,7 @@ struct RenderOptions {
     int frameCount = 120;
     int frameSteps = 1;
     std::uint64_t seed = 1;
+    bool seedGiven = false;
     const FileFormat* fromFormat = nullptr; // --from: in place of the maze's ending
     PictureKind kind = PictureKind::Png;    // --to, or the picture's ending
     bool json = false;                      // --json: what was drawn, as one JSON object
@@ -63,7 +66,8 @@ RenderOptions ParseOptions(int argc, const char* const* argv)
     QCommandLineParser parser;
     parser.setApplicationDescription(
         "Draws the board of a maze file into a PNG or SVG picture, as the window shows it.");
-    parser.addPositionalArgument("MAZE.mzr", "The maze file (.mzr) or lesson file (.mzl); - reads standard input.");
+    parser.addPositionalArgument(
+        "MAZE.mzr", "The maze file (.mzr), lesson file (.mzl) or recording (.mzrun); - reads standard input.");
     parser.addPositionalArgument("OUT.png",
                                  "The picture to write: SVG when its name ends in .svg, PNG otherwise; - writes "
                                  "standard output.");
@@ -78,7 +82,8 @@ RenderOptions ParseOptions(int argc, const char* const* argv)
                                       "cell size.",
                                       "N");
     const QCommandLineOption frames(
-        "frames", "Write the frames of a live training run into the folder OUT (which must exist) instead: "
+        "frames", "Write the frames of a live training run (or a recording's run) into the folder OUT (which must "
+                  "exist) instead: "
                   "frame-0001.png, ..., each the board as live training shows it, with the value map, "
                   "the cat, its trail and the colour bar.");
     const QCommandLineOption frameCount("frame-count", "With --frames: this many frames, 1 to 100000 (120).", "N");
@@ -118,7 +123,8 @@ RenderOptions ParseOptions(int argc, const char* const* argv)
         options.frameCount = CountOption(parser, frameCount, 100000);
     if (parser.isSet(frameSteps))
         options.frameSteps = CountOption(parser, frameSteps, 1000000);
-    if (parser.isSet(seed))
+    options.seedGiven = parser.isSet(seed);
+    if (options.seedGiven)
         options.seed = SeedOption(parser, seed);
 
     const RawArguments raw = SplitRawArguments(argc, argv,
@@ -237,8 +243,10 @@ void ReportPicture(const RenderOptions& options, QSize size, int cellSize, std::
 }
 
 // --frames: the first frame before any step, then one every frameSteps
-// steps; a run that ends early ends the frames there.
-int WriteLiveFrames(World& world, const RenderOptions& options, QSize board, const LegendPlace& legend)
+// steps; a run that ends early ends the frames there. 'recording', when
+// given, is played instead of a live run.
+int WriteLiveFrames(World& world, const RenderOptions& options, QSize board, const LegendPlace& legend,
+                    std::optional<Recording> recording)
 {
     // Said before the run: a file or a missing name there would otherwise
     // fail at the first frame as "FOLDER/frame-0001.png: Invalid filename."
@@ -247,11 +255,17 @@ int WriteLiveFrames(World& world, const RenderOptions& options, QSize board, con
         return exitBadInput;
     }
     Xoshiro256 random(options.seed);
-    LiveTraining live(world, random);
-    if (const std::optional<std::string> refusal = live.Begin(LearnerSettings{})) {
+    LiveTraining training(world, random);
+    RecordingPlayback playback(world);
+    LiveRun* run = &training;
+    if (recording) {
+        playback.Begin(std::move(*recording), "");
+        run = &playback;
+    } else if (const std::optional<std::string> refusal = training.Begin(LearnerSettings{})) {
         PrintErrorLine(options.mazePath + ": " + QString::fromStdString(*refusal));
         return exitBadInput;
     }
+    LiveRun& live = *run;
     // The colour bar's place is kept for the widest range the run may reach.
     const QSize size = PictureSize(board, WeightRange{-1.23456, 1.23456}, legend);
     if (!WithinPngBound(size, options.mazePath))
@@ -329,9 +343,20 @@ int main(int argc, char* argv[])
     const RenderOptions options = ParseOptions(argc, argv);
 
     std::unique_ptr<World> world;
-    if (!StepSucceeds(options.mazePath,
-                      [&] { world = OpenMazeFile(ToolFileSystem(), options.mazeFile, options.fromFormat); }))
+    // A recording brings its world, with the table as its run began.
+    std::optional<Recording> recording;
+    if (!StepSucceeds(options.mazePath, [&] {
+            if (IsRecordingName(options.mazeFile) && !options.fromFormat) {
+                recording = ReadRecordingFile(ToolFileSystem(), options.mazeFile);
+                world = std::make_unique<World>();
+                TakeRecordedWorld(*world, *recording);
+            } else {
+                world = OpenMazeFile(ToolFileSystem(), options.mazeFile, options.fromFormat);
+            }
+        }))
         return exitBadInput;
+    if (recording && options.seedGiven)
+        ExitBadUsage("--seed is for a live run; a recording's steps are played as they were recorded");
 
     if (options.cellSize) {
         world->Maze.CellSize = std::uint8_t(*options.cellSize);
@@ -346,7 +371,8 @@ int main(int argc, char* argv[])
     if (options.frames) {
         int code = exitBadInput;
         try {
-            if (StepSucceeds(options.mazePath, [&] { code = WriteLiveFrames(*world, options, board, legend); }))
+            if (StepSucceeds(options.mazePath,
+                             [&] { code = WriteLiveFrames(*world, options, board, legend, std::move(recording)); }))
                 return code == exitSuccess ? FinishStandardOutput(code) : code;
         } catch (const std::bad_alloc&) {
             SayNoMemory(board, options.mazePath);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/Chase.h"
 
 #include <cmath>
@@ -42,11 +43,11 @@ std::uint8_t MoveCat(World& world, Canvas& canvas, std::uint8_t action)
 // was cleared (or painted over) during the chase, the robot is looked for on
 // the board, where it may have been placed again; found nowhere, it does not
 // move, so its old position never moves another code.
-bool OnItsCell(World& world, std::int32_t& x, std::int32_t& y, std::uint8_t code)
+bool OnItsCell(World& world, std::int32_t& x, std::int32_t& y, Robot robot)
 {
-    if (InGrid(x, y) && world.Maze.Cells[x][y] == code)
+    if (world.RobotCells.At(x, y) == robot)
         return true;
-    const std::optional<CellPosition> found = FindCode(world.Maze, code);
+    const std::optional<CellPosition> found = FindRobot(world, robot);
     if (!found)
         return false;
     x = found->x;
@@ -61,8 +62,8 @@ bool MouseStepsOntoTheCat(const World& world, std::uint8_t action)
         return false;
     const GridStep step = ActionStep(action);
     const std::int64_t x = std::int64_t(world.Robots.MouseX) + step.dx, y = std::int64_t(world.Robots.MouseY) + step.dy;
-    return x == world.Robots.CatX && y == world.Robots.CatY && InGrid(world.Robots.CatX, world.Robots.CatY) &&
-           world.Maze.Cells[world.Robots.CatX][world.Robots.CatY] == cellCat;
+    return x == world.Robots.CatX && y == world.Robots.CatY &&
+           world.RobotCells.At(world.Robots.CatX, world.Robots.CatY) == Robot::Cat;
 }
 
 // A capture: the red mark on the cat's cell, Stop, the message, a redraw.
@@ -94,7 +95,8 @@ void PushByTheWind(World& world, Canvas& canvas, int wind)
 // the maze keeps its cat and its hole. A reward cell keeps it standing there.
 void MeetTheCell(World& world, UserInterface& ui, ChaseTimer& timer, Canvas& canvas, int fromX, int fromY)
 {
-    const std::uint8_t kind = KindBeneathCat(world.Maze, world.Lesson, world.Robots.CatX, world.Robots.CatY);
+    const int catX = world.Robots.CatX, catY = world.Robots.CatY;
+    const std::uint8_t kind = world.RobotCells.At(catX, catY) == Robot::Cat ? world.Maze.Cells[catX][catY] : cellEmpty;
     if (kind == cellCliff) {
         const MoveReport back = SendCatBack(world, CatFall::Cliff, fromX, fromY);
         PaintMove(world, canvas, back);
@@ -124,8 +126,8 @@ void StartChase(World& world, const std::string& speedText, ChaseTimer& timer, C
     if (!world.MazeReady || world.Maze.XSize < 1 || world.Maze.YSize < 1)
         throw ERefused("Select New in menu File");
     LocateRobots(world);
-    const bool mouse = FindCode(world.Maze, cellMouse).has_value();
-    const bool cat = FindCode(world.Maze, cellCat).has_value();
+    const bool mouse = FindRobot(world, Robot::Mouse).has_value();
+    const bool cat = FindRobot(world, Robot::Cat).has_value();
     if (!mouse && !cat)
         throw ERefused("Place the mouse (Build/Robot1) and the cat (Build/Robot2) on the maze");
     if (!mouse)
@@ -164,7 +166,7 @@ void ChaseTick(World& world, const ChaseOptions& options, UserInterface& ui, Ran
     if (Caught(world))
         Capture(world, ui, timer, canvas, world.Chase.CatMoveResult);
 
-    if (!options.SmartMouse && OnItsCell(world, world.Robots.MouseX, world.Robots.MouseY, cellMouse)) {
+    if (!options.SmartMouse && OnItsCell(world, world.Robots.MouseX, world.Robots.MouseY, Robot::Mouse)) {
         RandomWalk(world.Chase.MouseDir, world.Chase.MouseMoveResult, random);
         // The mouse walking into the cat is caught as surely as the cat
         // walking onto it, and neither code overwrites the other.
@@ -184,7 +186,7 @@ void ChaseTick(World& world, const ChaseOptions& options, UserInterface& ui, Ran
         StopChase(world, timer, canvas);
     }
 
-    if (!OnItsCell(world, world.Robots.CatX, world.Robots.CatY, cellCat))
+    if (!OnItsCell(world, world.Robots.CatX, world.Robots.CatY, Robot::Cat))
         return;
     std::uint8_t action;
     if (!options.SmartCat) {

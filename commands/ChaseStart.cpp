@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/ChaseStart.h"
 
 #include <optional>
@@ -16,26 +17,24 @@ std::string CellName(std::int32_t x, std::int32_t y)
     return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
 }
 
-// Where the robot with 'code' stands: its position when its cell holds it,
-// else the cell the board holds it on; none when it is gone.
-std::optional<CellPosition> StandingAt(const World& world, std::int32_t x, std::int32_t y, std::uint8_t code)
+// Where 'robot' stands: its position when its cell holds it, else the cell
+// the board holds it on; none when it is gone.
+std::optional<CellPosition> StandingAt(const World& world, std::int32_t x, std::int32_t y, Robot robot)
 {
-    if (OnBoard(world.Maze, x, y) && world.Maze.Cells[x][y] == code)
+    if (OnBoard(world.Maze, x, y) && world.RobotCells.At(x, y) == robot)
         return CellPosition{x, y};
-    return FindCode(world.Maze, code);
+    return FindRobot(world, robot);
 }
 
-// Whether the start cell (x, y) may take a robot back: it holds 'free', or
+// Whether the start cell (x, y) may take a robot back: it shows 'free', or
 // a robot that leaves 'free' behind when it goes.
 bool MayTake(const World& world, std::int32_t x, std::int32_t y, std::uint8_t free)
 {
-    const std::uint8_t code = world.Maze.Cells[x][y];
-    if (code == cellMouse)
-        return free == cellEmpty;
-    if (code == cellCat)
-        return KindBeneathCat(world.Maze, world.Lesson, x, y) == free;
-    return code == free;
+    return world.Maze.Cells[x][y] == free; // the ground, under a robot too
 }
+
+// Takes the robot on (x, y), if any, off the board: the ground beneath it stays.
+void TakeOff(World& world, int x, int y) { world.RobotCells.On[std::size_t(x)][std::size_t(y)] = Robot::None; }
 
 } // namespace
 
@@ -46,8 +45,8 @@ ChaseStart TakeChaseStart(const World& world)
     start.MouseY = world.Robots.MouseY;
     start.CatX = world.Robots.CatX;
     start.CatY = world.Robots.CatY;
-    if (OnBoard(world.Maze, start.CatX, start.CatY))
-        start.beneathCat = KindBeneathCat(world.Maze, world.Lesson, start.CatX, start.CatY);
+    if (OnBoard(world.Maze, start.CatX, start.CatY) && world.RobotCells.At(start.CatX, start.CatY) == Robot::Cat)
+        start.catGround = world.Maze.Cells[start.CatX][start.CatY];
     return start;
 }
 
@@ -59,28 +58,22 @@ void PutRobotsBack(World& world, const ChaseStart& start, Canvas& canvas)
     if (!MayTake(world, start.MouseX, start.MouseY, cellEmpty))
         throw ERefused("The mouse's start cell " + CellName(start.MouseX, start.MouseY) +
                        " is taken: clear it, or place the mouse with Build/Robot1");
-    if (!MayTake(world, start.CatX, start.CatY, start.beneathCat))
+    if (!MayTake(world, start.CatX, start.CatY, start.catGround))
         throw ERefused("The cat's start cell " + CellName(start.CatX, start.CatY) +
                        " is taken: clear it, or place the cat with Build/Robot2");
 
-    if (const auto cat = StandingAt(world, world.Robots.CatX, world.Robots.CatY, cellCat))
-        maze.Cells[cat->x][cat->y] = TakeKindBeneathCat(maze, world.Lesson, cat->x, cat->y);
-    if (const auto mouse = StandingAt(world, world.Robots.MouseX, world.Robots.MouseY, cellMouse))
-        maze.Cells[mouse->x][mouse->y] = cellEmpty;
+    if (const auto cat = StandingAt(world, world.Robots.CatX, world.Robots.CatY, Robot::Cat))
+        TakeOff(world, cat->x, cat->y);
+    if (const auto mouse = StandingAt(world, world.Robots.MouseX, world.Robots.MouseY, Robot::Mouse))
+        TakeOff(world, mouse->x, mouse->y);
     // A start cell may still hold a robot the board had twice.
-    for (const auto& [x, y] : {std::pair{start.MouseX, start.MouseY}, std::pair{start.CatX, start.CatY}}) {
-        std::uint8_t& cell = maze.Cells[x][y];
-        if (cell == cellCat)
-            cell = TakeKindBeneathCat(maze, world.Lesson, x, y);
-        else if (cell == cellMouse)
-            cell = cellEmpty;
-    }
+    TakeOff(world, start.MouseX, start.MouseY);
+    TakeOff(world, start.CatX, start.CatY);
 
-    maze.Cells[start.MouseX][start.MouseY] = cellMouse;
-    maze.Cells[start.CatX][start.CatY] = cellCat;
-    world.Lesson.beneathCat = start.beneathCat == cellEmpty ? CellBeneathCat{}
-                                                            : CellBeneathCat{start.beneathCat, std::uint8_t(start.CatX),
-                                                                             std::uint8_t(start.CatY)};
+    maze.Cells[start.MouseX][start.MouseY] = cellEmpty;
+    world.RobotCells.On[std::size_t(start.MouseX)][std::size_t(start.MouseY)] = Robot::Mouse;
+    maze.Cells[start.CatX][start.CatY] = start.catGround;
+    world.RobotCells.On[std::size_t(start.CatX)][std::size_t(start.CatY)] = Robot::Cat;
     world.Robots.MouseX = start.MouseX;
     world.Robots.MouseY = start.MouseY;
     world.Robots.CatX = start.CatX;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Simulate/Reset positions: the mouse and the cat back on the cells they
 // stood on when the chase started, whatever the chase did to them (a mouse
@@ -15,7 +16,7 @@ struct World;
 struct ChaseStart {
     std::int32_t MouseX = 0, MouseY = 0;
     std::int32_t CatX = 0, CatY = 0;
-    std::uint8_t beneathCat = cellEmpty;
+    std::uint8_t catGround = cellEmpty; // the lesson cell beneath the cat, or empty
 };
 
 // The robots' places of 'world' right after Start located them.

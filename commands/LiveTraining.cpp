@@ -1,30 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/LiveTraining.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "commands/TableCommands.h"
 #include "learn/StepExplanation.h"
 #include "learn/Trainer.h"
 #include "model/Errors.h"
 #include "model/Grid.h"
+#include "model/RecordCells.h"
 #include "model/World.h"
 
 namespace {
 
 const StepReport kNoStep{};
 
-// Whether the board's cells of the live maze differ from the copy the run
-// trains on.
-bool MazeEdited(const TMazeRecord& a, const TMazeRecord& b)
+// Whether the board's cells of the live maze, robots included, differ from
+// the copy the run trains on.
+bool MazeEdited(const World& world, const TMazeRecord& trained)
 {
-    if (a.XSize != b.XSize || a.YSize != b.YSize)
+    const TMazeRecord& a = world.Maze;
+    if (a.XSize != trained.XSize || a.YSize != trained.YSize)
         return true;
     const int columns = ClampSide(a.XSize), rows = ClampSide(a.YSize);
     for (int x = 1; x <= columns; ++x)
-        if (std::memcmp(&a.Cells[x][1], &b.Cells[x][1], std::size_t(rows)) != 0)
-            return true;
+        for (int y = 1; y <= rows; ++y)
+            if (RecordCode(world, x, y) != trained.Cells[x][y])
+                return true;
     return false;
 }
 
@@ -79,17 +82,6 @@ bool LiveTraining::Finished() const { return run_ && run_->Done(); }
 
 const Trainer* LiveTraining::trainer() const { return run_ ? &run_->trainer() : nullptr; }
 
-std::int64_t LiveTraining::Step() { return Run(1); }
-
-std::int64_t LiveTraining::Run(std::int64_t maxSteps) { return RunFor(RunBudget::Steps(maxSteps)); }
-
-std::int64_t LiveTraining::RunToEpisodeEnd(std::int64_t maxSteps)
-{
-    RunBudget budget = RunBudget::Steps(maxSteps);
-    budget.toEpisodeEnd = true;
-    return RunFor(budget);
-}
-
 std::int64_t LiveTraining::RunFor(const RunBudget& budget)
 {
     if (!run_ || Finished() || MazeReplaced())
@@ -105,7 +97,7 @@ bool LiveTraining::MazeReplaced() const
 
 bool LiveTraining::FollowEdits()
 {
-    if (!run_ || !MazeEdited(world_.Maze, run_->trainer().TrainedMaze()))
+    if (!run_ || !MazeEdited(world_, run_->trainer().TrainedMaze()))
         return false;
     return run_->FollowMaze();
 }
@@ -122,6 +114,12 @@ int LiveTraining::Episode() const { return run_ ? run_->trainer().Recorder()->Ep
 std::int64_t LiveTraining::StepsInEpisode() const { return run_ ? run_->trainer().Recorder()->StepsInEpisode() : 0; }
 
 int LiveTraining::EpisodesDone() const { return run_ ? run_->Progress().episodesDone : 0; }
+
+const std::vector<std::int64_t>& LiveTraining::EpisodeSteps() const
+{
+    static const std::vector<std::int64_t> none;
+    return run_ ? run_->trainer().EpisodeSteps() : none;
+}
 
 LiveMarks LiveTraining::Marks(bool explain) const
 {

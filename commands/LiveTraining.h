@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Live training: a Q-Learn run (TrainingRun) with its steps recorded, driven
 // a step, an episode or a slice at a time by whoever shows it, and drawn on
@@ -8,7 +9,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "commands/LiveRun.h"
 #include "drawing/Canvas.h"
 #include "drawing/LiveBoard.h"
 #include "learn/LearnerSettings.h"
@@ -29,58 +32,55 @@ std::optional<double> LiveStepsPerSecond(int position);
 // "1 step/s", "320 steps/s", "as fast as it can".
 std::string LiveSpeedText(int position);
 
-class LiveTraining {
+class LiveTraining : public LiveRun {
 public:
     // A trail cell fades over this many steps after the cat entered it; older
     // cells of the episode keep the faintest mark.
     static constexpr int TrailFadeSteps = 60;
 
     LiveTraining(World& world, RandomSource& random);
-    ~LiveTraining();
+    ~LiveTraining() override;
 
     // Begins a run with 'settings'; a refusal is shown through ui and
     // false returned. A run going is ended first.
     bool Start(UserInterface& ui, const LearnerSettings& settings);
     // The same, answering the refusal instead of showing it.
     std::optional<std::string> Begin(const LearnerSettings& settings);
-    void Stop();
+    void Stop() override;
     // Whether a run has begun and not been stopped.
-    bool Active() const { return run_ != nullptr; }
+    bool Active() const override { return run_ != nullptr; }
     // Whether the run has done all its episodes (or learned, or overflowed).
-    bool Finished() const;
+    bool Finished() const override;
 
-    // One step; up to maxSteps; up to maxSteps ending at the episode's end.
-    // Each returns the steps done. A weight that overflows throws EOverflow,
-    // and the run is over.
-    std::int64_t Step();
-    std::int64_t Run(std::int64_t maxSteps);
-    std::int64_t RunToEpisodeEnd(std::int64_t maxSteps);
-    // One slice of the run (see TrainingRun::RunFor).
-    std::int64_t RunFor(const RunBudget& budget);
+    // One slice of the run (see TrainingRun::RunFor); Step, Run and
+    // RunToEpisodeEnd go through it. A weight that overflows throws
+    // EOverflow, and the run is over.
+    std::int64_t RunFor(const RunBudget& budget) override;
 
     // Has the run take the live maze when it differs from what the run
     // trains on; returns whether it did.
-    bool FollowEdits();
+    bool FollowEdits() override;
     // Whether the live maze is no longer of the run's size (another maze
     // was put in its place): the run cannot follow it and should end.
-    bool MazeReplaced() const;
+    bool MazeReplaced() const override;
 
-    const Trainer* trainer() const;
+    const Trainer* trainer() const override;
     const LearnerSettings& Settings() const { return settings_; }
-    const StepReport& LastStep() const;
+    const StepReport& LastStep() const override;
     int Episode() const;
     std::int64_t StepsInEpisode() const;
-    int EpisodesDone() const;
+    int EpisodesDone() const override;
+    const std::vector<std::int64_t>& EpisodeSteps() const override;
 
     // What the board shows now; with 'explain', the last step's s and s'.
     LiveMarks Marks(bool explain) const;
     // Draws the board as the run sees it now.
-    void Draw(Canvas& canvas, bool valueMap, bool explain) const;
+    void Draw(Canvas& canvas, bool valueMap, bool explain) const override;
 
     // The status line: episode, steps so far, the last step's choice.
-    std::string StatusText() const;
+    std::string StatusText() const override;
     // The Update panel's text of the last step.
-    std::string Explanation(char separator = '.') const;
+    std::string Explanation(char separator = '.') const override;
 
 private:
     World& world_;

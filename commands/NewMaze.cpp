@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/NewMaze.h"
 
 #include <optional>
@@ -83,11 +84,13 @@ std::optional<NewAnswers> AskNewMaze(EditSession& session, UserInterface& ui, Ca
     }
 }
 
-void EmptyGrid(TMazeRecord& maze)
+void EmptyGrid(World& world)
 {
     for (int x = 1; x <= MaxGridIndex; ++x)
-        for (int y = 1; y <= MaxGridIndex; ++y)
-            maze.Cells[x][y] = cellEmpty;
+        for (int y = 1; y <= MaxGridIndex; ++y) {
+            world.Maze.Cells[x][y] = cellEmpty;
+            world.RobotCells.On[std::size_t(x)][std::size_t(y)] = Robot::None;
+        }
 }
 
 } // namespace
@@ -111,8 +114,7 @@ void NewMaze(World& world, EditSession& session, UserInterface& ui, RandomSource
     }
 
     TMazeRecord& maze = world.Maze;
-    EmptyGrid(maze);
-    world.Lesson.beneathCat = CellBeneathCat{};
+    EmptyGrid(world);
     maze.XSize = answers->width;
     maze.YSize = answers->height;
     maze.CellSize = static_cast<std::uint8_t>(answers->cellSize);
@@ -140,8 +142,7 @@ void ClearMaze(World& world, UserInterface& ui, Canvas& canvas)
     if (ui.Confirm("Are you sure what to erase mazora?")) {
         ui.Inform("Mazora is clear");
         // Everything goes, the border walls and both robots included.
-        EmptyGrid(world.Maze);
-        world.Lesson.beneathCat = CellBeneathCat{};
+        EmptyGrid(world);
     }
     DrawBoard(world, canvas);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/PaintStroke.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "drawing/BoardDrawing.h"
 #include "model/EditSession.h"
 #include "model/Grid.h"
+#include "model/RecordCells.h"
 #include "model/World.h"
 
 namespace {
@@ -54,12 +56,12 @@ void PaintStroke::Begin(World& world, EditSession& session, UserInterface& ui, C
     code_ = session.PaintCode;
     // The pressed cell as the click will find it, before and after.
     const Cell cell = PlacingCell(world, pressX_, pressY_);
-    const std::uint8_t before = cell ? world.Maze.Cells[cell->first][cell->second] : cellEmpty;
+    const std::uint8_t before = cell ? RecordCode(world, cell->first, cell->second) : cellEmpty;
     ClickBoard(world, session, ui, canvas, pressX_, pressY_);
     if (!cell)
         return;
     touched_.set(std::size_t(cell->first) * GridSize + std::size_t(cell->second));
-    const std::uint8_t after = world.Maze.Cells[cell->first][cell->second];
+    const std::uint8_t after = RecordCode(world, cell->first, cell->second);
     if (before == cellEmpty && after != cellEmpty && after == code_)
         effect_ = Effect::Place;
     else if (before != cellEmpty && before == code_ && after == cellEmpty)
@@ -89,13 +91,14 @@ void PaintStroke::Touch(World& world, Canvas& canvas, int x, int y)
     if (touched_.test(bit))
         return;
     touched_.set(bit);
-    std::uint8_t& cell = world.Maze.Cells[x][y];
-    if (effect_ == Effect::Place && cell == cellEmpty) {
-        cell = static_cast<std::uint8_t>(code_);
-        if (cell == cellReward)
+    const std::uint8_t shown = RecordCode(world, x, y);
+    if (effect_ == Effect::Place && shown == cellEmpty) {
+        const auto code = static_cast<std::uint8_t>(code_);
+        PutRecordCode(world, x, y, code);
+        if (code == cellReward)
             world.Lesson.rewardValue[std::size_t(x)][std::size_t(y)] = world.Lesson.lastRewardValue;
-    } else if (effect_ == Effect::Clear && cell == code_) {
-        cell = TakeKindBeneathCat(world.Maze, world.Lesson, x, y);
+    } else if (effect_ == Effect::Clear && shown == code_) {
+        ClearShownCell(world, x, y);
     }
     PaintCellSquare(world, canvas, x, y);
 }

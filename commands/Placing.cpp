@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/Placing.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include "model/Conversions.h"
 #include "model/EditSession.h"
 #include "model/Grid.h"
+#include "model/RecordCells.h"
 #include "model/World.h"
 
 namespace {
@@ -63,12 +65,12 @@ void StartPlacing(World& world, EditSession& session, UserInterface& ui, Canvas&
     case PaintKind::Mouse:
         DrawBoard(world, canvas);
         if (world.MazeReady)
-            BeginPlacing(session, ui, cellMouse, "Robot 1.");
+            BeginPlacing(session, ui, CodeOfRobot(Robot::Mouse), "Robot 1.");
         return;
     case PaintKind::Cat:
         DrawBoard(world, canvas);
         if (world.MazeReady)
-            BeginPlacing(session, ui, cellCat, "Robot 2.");
+            BeginPlacing(session, ui, CodeOfRobot(Robot::Cat), "Robot 2.");
         return;
     case PaintKind::Cliff:
     case PaintKind::Hole:
@@ -101,9 +103,10 @@ void StartPlacing(World& world, EditSession& session, UserInterface& ui, Canvas&
 
 const char* PlacedKindName(std::int32_t paintCode)
 {
+    const Robot robot = paintCode == std::uint8_t(paintCode) ? RobotOfCode(std::uint8_t(paintCode)) : Robot::None;
+    if (robot != Robot::None)
+        return robot == Robot::Mouse ? "Mouse" : "Cat";
     switch (paintCode) {
-    case cellMouse: return "Mouse";
-    case cellCat: return "Cat";
     case cellCliff: return "Cliff";
     case cellHole: return "Hole";
     case cellReward: return "Reward cell";
@@ -128,7 +131,7 @@ void ClickBoard(World& world, EditSession& session, UserInterface& ui, Canvas& c
     if (session.PaintCode == cellWall)
         ui.SetStatusText("Wall at X= " + std::to_string(clickX) + "; Y= " + std::to_string(clickY));
 
-    TMazeRecord& maze = world.Maze;
+    const TMazeRecord& maze = world.Maze;
     const int cs = maze.CellSize;
     // Only right of and below the board: a click left of or above it still
     // repaints the cells.
@@ -138,14 +141,15 @@ void ClickBoard(World& world, EditSession& session, UserInterface& ui, Canvas& c
     const int x = HitIndex(clickX, cs, maze.XSize);
     const int y = HitIndex(clickY, cs, maze.YSize);
     if (x != 0 && y != 0) {
-        std::uint8_t& cell = maze.Cells[x][y];
-        if (cell == cellEmpty) {
-            cell = static_cast<std::uint8_t>(session.PaintCode);
-            if (cell == cellReward)
+        const std::uint8_t shown = RecordCode(world, x, y);
+        if (shown == cellEmpty) {
+            const auto code = static_cast<std::uint8_t>(session.PaintCode);
+            PutRecordCode(world, x, y, code);
+            if (code == cellReward)
                 world.Lesson.rewardValue[std::size_t(x)][std::size_t(y)] = world.Lesson.lastRewardValue;
-        } else if (cell == session.PaintCode) {
+        } else if (shown == session.PaintCode) {
             // A cat taken off a reward cell leaves the reward cell.
-            cell = TakeKindBeneathCat(maze, world.Lesson, x, y);
+            ClearShownCell(world, x, y);
         }
     }
     RepaintCells(world, canvas);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/RandomMaze.h"
 
 #include "commands/BoardCommands.h"
@@ -12,7 +13,6 @@ void FillRandomMaze(World& world, UserInterface& ui, RandomSource& random, Canva
     }
     if (!ui.Confirm("Fill the board with a random maze?"))
         return;
-    GenerateMaze(world.Maze, random);
-    world.Lesson.beneathCat = CellBeneathCat{}; // the board is drawn anew
+    GenerateMaze(world, random);
     DrawBoard(world, canvas);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/BoardDrawing.h"
 
 #include <algorithm>
@@ -6,16 +7,23 @@
 
 #include "drawing/ValueRamp.h"
 #include "model/Grid.h"
+#include "model/LessonWorld.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
+
+TColor RobotColor(Robot robot) { return robot == Robot::Mouse ? clGreen : clBlue; }
+
+TColor ShownColor(const BoardLook& look, int x, int y)
+{
+    const Robot robot = look.RobotAt(x, y);
+    return robot != Robot::None ? RobotColor(robot) : CellColor(look.GroundAt(x, y)).value_or(clWhite);
+}
 
 std::optional<TColor> CellColor(std::uint8_t code)
 {
     switch (code) {
     case cellEmpty: return clWhite;
     case cellWall: return clBlack;
-    case cellMouse: return clGreen;
-    case cellCat: return clBlue;
     case cellCliff: return clCliff;
     case cellHole: return clHole;
     case cellReward: return clReward;
@@ -115,7 +123,7 @@ void PaintWindMarks(const World& world, Canvas& canvas, int x)
 {
     if (x < 1 || x > ClampSide(world.Maze.XSize))
         return;
-    PaintWindMarks(world, canvas, x, CellColor(world.Maze.Cells[x][1]).value_or(clWhite));
+    PaintWindMarks(world, canvas, x, ShownColor(BoardLook(world), x, 1));
 }
 
 void PaintWindMarks(const World& world, Canvas& canvas, int x, TColor under)
@@ -161,26 +169,43 @@ void PaintWindMarks(const World& world, Canvas& canvas)
 
 void PaintCellSquare(const World& world, Canvas& canvas, int x, int y)
 {
-    PaintCodeSquare(world, canvas, x, y, world.Maze.Cells[x][y]);
+    PaintCellSquare(BoardLook(world), canvas, x, y);
 }
 
 void PaintCellSquare(const BoardLook& look, Canvas& canvas, int x, int y)
 {
-    PaintCodeSquare(look.world(), canvas, x, y, look.Code(x, y));
+    const Robot robot = look.RobotAt(x, y);
+    if (robot != Robot::None)
+        PaintRobotSquare(look.world(), canvas, x, y, robot);
+    else
+        PaintCodeSquare(look.world(), canvas, x, y, look.GroundAt(x, y));
 }
+
+namespace {
+
+void PaintSquare(const World& world, Canvas& canvas, int x, int y, TColor color)
+{
+    canvas.Brush.Color = color;
+    canvas.Pen.Color = color;
+    const PixelRect r = CellSquare(world.Maze.CellSize, x, y);
+    canvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
+}
+
+} // namespace
 
 void PaintCodeSquare(const World& world, Canvas& canvas, int x, int y, std::uint8_t code)
 {
-    const int cs = world.Maze.CellSize;
     const auto color = CellColor(code);
     if (!color)
         return;
-    canvas.Brush.Color = *color;
-    canvas.Pen.Color = *color;
-    const PixelRect r = CellSquare(cs, x, y);
-    canvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom);
-    if (code > cellCat)
-        PaintLessonSign(canvas, r, code);
+    PaintSquare(world, canvas, x, y, *color);
+    if (IsLessonKind(code))
+        PaintLessonSign(canvas, CellSquare(world.Maze.CellSize, x, y), code);
+}
+
+void PaintRobotSquare(const World& world, Canvas& canvas, int x, int y, Robot robot)
+{
+    PaintSquare(world, canvas, x, y, RobotColor(robot));
 }
 
 void RepaintCells(const World& world, Canvas& canvas) { RepaintCells(BoardLook(world), canvas); }
@@ -242,8 +267,7 @@ void PaintCellNumbers(const World& world, Canvas& canvas)
     for (int x = 1; x <= xs; ++x) {
         for (int y = 1; y <= ys; ++y) {
             canvas.Brush.Color = clWhite;
-            const std::uint8_t c = world.Maze.Cells[x][y];
-            if (c == cellWall || c == cellMouse || c == cellCat)
+            if (world.Maze.Cells[x][y] == cellWall || world.RobotCells.At(x, y) != Robot::None)
                 continue;
             const std::string text = std::to_string(StateOf(world.Maze, std::uint8_t(x), std::uint8_t(y)));
             canvas.TextOut((x - 1) * cs + CellNumberInset, (y - 1) * cs + CellNumberInset, text);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board picture: a white field with a black frame, one square per cell in
 // its code's colour, black grid lines; and the running cell numbers.
@@ -11,9 +12,14 @@
 
 struct World;
 
-// The colour of a cell code; none for codes above 3 (nothing is drawn, the
-// white field shows).
+// The colour of a terrain code; none for the codes no kind has (nothing is
+// drawn, the white field shows).
 std::optional<TColor> CellColor(std::uint8_t code);
+// The colour of a robot: the mouse green, the cat blue.
+TColor RobotColor(Robot robot);
+// The colour cell (x, y) of the grid shows in 'look': its robot's, else its
+// terrain's (white for a code without one).
+TColor ShownColor(const BoardLook& look, int x, int y);
 
 // "Refresh Image": the full redraw of the live maze. Leaves pen and brush black.
 void PaintBoard(const World& world, Canvas& canvas);
@@ -38,12 +44,14 @@ void PaintWindMarks(const World& world, Canvas& canvas, int x);
 void PaintWindMarks(const World& world, Canvas& canvas, int x, TColor under);
 void PaintWindMarks(const World& world, Canvas& canvas);
 
-// Paints one cell's square, as the full redraw does; nothing for codes
-// without a colour.
+// Paints one cell's square, as the full redraw does: the robot on it, else
+// its terrain; nothing for codes without a colour.
 void PaintCellSquare(const World& world, Canvas& canvas, int x, int y);
 void PaintCellSquare(const BoardLook& look, Canvas& canvas, int x, int y);
-// The same for cell (x, y) holding 'code', whatever it holds now.
+// The same for cell (x, y) showing the terrain 'code', or 'robot', whatever
+// it shows now.
 void PaintCodeSquare(const World& world, Canvas& canvas, int x, int y, std::uint8_t code);
+void PaintRobotSquare(const World& world, Canvas& canvas, int x, int y, Robot robot);
 
 // The cell numbers, drawn over whatever the board shows: each empty cell
 // shows its state number x + (y - 1)·XSize, the row of the tables (and of

@@ -1,13 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/BoardLook.h"
 
-#include "model/LessonWorld.h"
+#include "model/Grid.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
 
 BoardLook::BoardLook(const World& world, std::int32_t catState) : world_(world)
 {
     const TMazeRecord& maze = world.Maze;
-    const auto own = FindCode(maze, cellCat);
+    const auto own = FindRobot(world, Robot::Cat);
     if (!own || !IsBoardState(maze, catState))
         return;
     const int x = StateX(maze, catState), y = StateY(maze, catState);
@@ -18,16 +19,19 @@ BoardLook::BoardLook(const World& world, std::int32_t catState) : world_(world)
     catY_ = y;
     ownX_ = own->x;
     ownY_ = own->y;
-    ownShows_ = KindBeneathCat(maze, world.Lesson, ownX_, ownY_);
 }
 
-std::uint8_t BoardLook::Code(int x, int y) const
+Robot BoardLook::RobotAt(int x, int y) const
 {
     if (moved_) {
         if (x == catX_ && y == catY_)
-            return cellCat;
+            return Robot::Cat;
         if (x == ownX_ && y == ownY_)
-            return ownShows_;
+            return Robot::None;
     }
-    return world_.Maze.Cells[x][y];
+    return world_.RobotCells.At(x, y);
 }
+
+std::uint8_t BoardLook::GroundAt(int x, int y) const { return InGrid(x, y) ? world_.Maze.Cells[x][y] : cellEmpty; }
+
+bool BoardLook::Empty(int x, int y) const { return RobotAt(x, y) == Robot::None && GroundAt(x, y) == cellEmpty; }

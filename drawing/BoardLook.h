@@ -1,11 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Which code each cell of the board shows: the live maze's own, or, while
-// live training shows the cat on the cell it trains from, the same maze with
-// the cat on that cell and its own cell showing what lies beneath it (empty,
-// or a reward cell). The world is only read: a picture of the cat elsewhere
-// moves nothing.
+// What each cell of the board shows: the live maze's terrain with its robots
+// on it, or, while live training shows the cat on the cell it trains from,
+// the same terrain with the cat on that cell and its own cell showing the
+// ground beneath it (empty, or a reward cell). The world is only read: a
+// picture of the cat elsewhere moves nothing.
 
 #include <cstdint>
+
+#include "model/RobotGrid.h"
 
 struct World;
 
@@ -18,13 +21,16 @@ public:
     BoardLook(const World& world, std::int32_t catState);
 
     const World& world() const { return world_; }
-    // The code cell (x, y) of the grid shows.
-    std::uint8_t Code(int x, int y) const;
+    // The robot cell (x, y) of the grid shows; none off the grid.
+    Robot RobotAt(int x, int y) const;
+    // The terrain's code of cell (x, y) of the grid, under a robot too.
+    std::uint8_t GroundAt(int x, int y) const;
+    // Whether cell (x, y) of the grid shows empty ground and no robot.
+    bool Empty(int x, int y) const;
 
 private:
     const World& world_;
     bool moved_ = false;
     int catX_ = 0, catY_ = 0;
     int ownX_ = 0, ownY_ = 0;
-    std::uint8_t ownShows_ = 0;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/LiveBoard.h"
 
 #include <algorithm>
@@ -74,7 +75,7 @@ void PaintLiveBoard(const World& world, Canvas& canvas, const LiveMarks& marks, 
         if (mark.state == catState || !IsBoardState(maze, mark.state))
             continue;
         const int x = StateX(maze, mark.state), y = StateY(maze, mark.state);
-        if (!InGrid(x, y) || look.Code(x, y) != cellEmpty)
+        if (!InGrid(x, y) || !look.Empty(x, y))
             continue;
         // A ring inside the square, so the value map's arrow stays readable.
         const PixelRect square = CellSquare(cs, x, y);

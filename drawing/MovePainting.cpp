@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/MovePainting.h"
 
 #include <algorithm>
@@ -10,14 +11,13 @@ namespace {
 
 void Fill(Canvas& canvas, const PixelRect& r) { canvas.Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
 
-// A changed cell holding 'code', painted exactly as the full redraw paints
-// it: the square in the code's colour (the white field for a code without
-// one), the grid lines and the field's frame left as they are.
-void PaintChangedCell(const World& world, Canvas& canvas, int x, int y, std::uint8_t code)
+// A changed cell showing 'color', painted exactly as the full redraw paints
+// it: the square in that colour, the grid lines and the field's frame left
+// as they are.
+void PaintChangedCell(const World& world, Canvas& canvas, int x, int y, TColor color)
 {
     if (!OnBoard(world.Maze, x, y))
         return;
-    const TColor color = CellColor(code).value_or(clWhite);
     canvas.Brush.Color = color;
     canvas.Pen.Color = color;
     Fill(canvas, CellSquare(world.Maze.CellSize, x, y));
@@ -38,19 +38,18 @@ bool InsideFrame(const World& world, int x, int y)
 void PaintMove(const World& world, Canvas& canvas, const MoveReport& move)
 {
     const int cs = world.Maze.CellSize;
-    const bool robot = move.Code == cellMouse || move.Code == cellCat;
+    const bool robot = move.Mover != Robot::None;
 
     canvas.Pen.Color = clWhite;
-    if (move.OnGrid && move.Code == cellMouse)
-        canvas.Brush.Color = clGreen;
-    else if (move.OnGrid && move.Code == cellCat)
-        canvas.Brush.Color = clBlue;
+    if (move.OnGrid && robot)
+        canvas.Brush.Color = RobotColor(move.Mover);
 
     if (move.Moved) {
         if (robot && InsideFrame(world, move.ToX, move.ToY))
             Fill(canvas, CellInterior(cs, move.ToX, move.ToY));
         else
-            PaintChangedCell(world, canvas, move.ToX, move.ToY, move.Code);
+            PaintChangedCell(world, canvas, move.ToX, move.ToY,
+                             robot ? RobotColor(move.Mover) : CellColor(move.Code).value_or(clWhite));
         canvas.Pen.Color = clWhite;
         canvas.Brush.Color = clWhite;
         if (move.Left != cellEmpty) {
@@ -62,7 +61,7 @@ void PaintMove(const World& world, Canvas& canvas, const MoveReport& move)
         } else if (InsideFrame(world, move.FromX, move.FromY))
             Fill(canvas, CellInterior(cs, move.FromX, move.FromY));
         else
-            PaintChangedCell(world, canvas, move.FromX, move.FromY, cellEmpty);
+            PaintChangedCell(world, canvas, move.FromX, move.FromY, clWhite);
         // The wind's arrows of a top cell repainted, as the full redraw has them.
         if (move.ToY == 1)
             PaintWindMarks(world, canvas, move.ToX);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/PolicyCellReport.h"
 
 #include <algorithm>
@@ -19,13 +20,16 @@ bool OnBoard(const World& world, int x, int y)
 
 std::string Position(int x, int y) { return "Cell (" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 
-const char* KindName(std::uint8_t code)
+const char* KindName(const BoardLook& look, int x, int y)
 {
-    switch (code) {
+    switch (look.RobotAt(x, y)) {
+    case Robot::Mouse: return "the mouse";
+    case Robot::Cat: return "the cat";
+    case Robot::None: break;
+    }
+    switch (look.GroundAt(x, y)) {
     case cellEmpty: return "empty";
     case cellWall: return "wall";
-    case cellMouse: return "the mouse";
-    case cellCat: return "the cat";
     case cellCliff: return "cliff";
     case cellHole: return "hole";
     case cellReward: return "reward cell";
@@ -68,10 +72,9 @@ std::optional<std::string> CellSpokenText(const World& world, int x, int y)
 {
     if (!OnBoard(world, x, y))
         return std::nullopt;
-    const std::uint8_t code = BoardLook(world).Code(x, y);
-    std::string text = Position(x, y) + ": " + KindName(code);
+    std::string text = Position(x, y) + ": " + KindName(BoardLook(world), x, y);
     const auto s = BoardCellState(world, x, y);
-    if (code == cellWall || !s)
+    if (world.Maze.Cells[x][y] == cellWall || !s) // no robot stands on a wall
         return text;
     text += ", state " + std::to_string(*s);
     text += ", greedy choice " + std::string(ActionName(GreedyAction(world.Tables.CatTable[*s])));

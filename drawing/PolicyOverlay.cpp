@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "drawing/PolicyOverlay.h"
 
 #include <algorithm>
@@ -106,7 +107,7 @@ void DrawPolicyCell(const BoardLook& look, Canvas& canvas, int x, int y, const s
     const World& world = look.world();
     if (x < 1 || y < 1 || x > BoardColumns(world) || y > BoardRows(world))
         return;
-    if (look.Code(x, y) != cellEmpty)
+    if (!look.Empty(x, y))
         return;
     const double* row = RowOf(world, x, y);
     if (!row)
@@ -148,8 +149,8 @@ void PaintWindMarksOverPolicy(const BoardLook& look, Canvas& canvas, int x, cons
     if (x < 1 || x > BoardColumns(world) || BoardRows(world) < 1)
         return;
     // The colour the value map gave the top cell, or the board's own.
-    TColor under = CellColor(look.Code(x, 1)).value_or(clWhite);
-    if (look.Code(x, 1) == cellEmpty)
+    TColor under = ShownColor(look, x, 1);
+    if (look.Empty(x, 1))
         if (const double* row = RowOf(world, x, 1))
             under = range ? PolicyShade(BestWeight(row), *range) : clWhite;
     PaintWindMarks(world, canvas, x, under);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the example mazes into a folder: each drawn below as ASCII art and
 // read through the core's ASCII grid format, the large one made by the core's
 // maze generator with a fixed seed. Run it to remake examples/*.mzr:
@@ -155,7 +156,7 @@ std::unique_ptr<TMazeRecord> RandomExample()
     maze->Cells[2][2] = cellCat;
     maze->Cells[kRandomWidth - 2][kRandomHeight - 2] = cellMouse;
     Xoshiro256 random(kRandomSeed);
-    GenerateMaze(*maze, random);
+    GenerateMazeRecord(*maze, random);
     return maze;
 }
 

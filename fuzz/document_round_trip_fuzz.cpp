@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target of every file format's reader and writer together. The
 // first byte picks the format the rest is read as (.mzr, .mzl, or a text maze
 // imported as File/Import does). A file that is read is written in each of
@@ -20,6 +21,7 @@
 #include "model/Errors.h"
 #include "model/LessonWorld.h"
 #include "model/MazeFile.h"
+#include "model/RecordCells.h"
 #include "model/World.h"
 
 namespace {
@@ -65,10 +67,10 @@ void RequireSameBoard(const World& a, const World& b, bool asMazeFile)
     const int first = asMazeFile ? 0 : 1;
     for (int x = first; x < (asMazeFile ? GridSize : a.Maze.XSize + 1); ++x)
         for (int y = first; y < (asMazeFile ? GridSize : a.Maze.YSize + 1); ++y) {
-            const std::uint8_t code = a.Maze.Cells[x][y];
+            const std::uint8_t code = RecordCode(a, x, y);
             const bool onBoard = x >= 1 && x <= a.Maze.XSize && y >= 1 && y <= a.Maze.YSize;
             const bool emptied = asMazeFile && onBoard && IsLessonKind(code);
-            Require(b.Maze.Cells[x][y] == (emptied ? cellEmpty : code), "a cell changed");
+            Require(RecordCode(b, x, y) == (emptied ? cellEmpty : code), "a cell changed");
         }
     const int rows = TableRowsInUse(a);
     for (int s = 1; s <= rows; ++s) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/GameTraining.h"
 
 #include <algorithm>
@@ -36,6 +37,34 @@ std::int64_t Turns(const std::optional<int>& t) { return t ? *t : std::numeric_l
 
 } // namespace
 
+double MinimaxCatTarget(const GameBoard& board, const GameTables& tables, std::int32_t c2, std::int32_t m,
+                        const GameLearning& s)
+{
+    const std::size_t n = std::size_t(board.Cells());
+    double worst = std::numeric_limits<double>::infinity();
+    for (int b = 0; b < ActionCount; ++b) {
+        const std::int32_t to = board.MouseNext(m, b);
+        const double v =
+            to == c2 ? s.goal : s.step + s.gamma * Best(Row(tables.cat, std::size_t(c2) * n + std::size_t(to)));
+        worst = std::min(worst, v);
+    }
+    return worst;
+}
+
+double MinimaxMouseTarget(const GameBoard& board, const GameTables& tables, std::int32_t c, std::int32_t m2,
+                          const GameLearning& s)
+{
+    const std::size_t n = std::size_t(board.Cells());
+    double worst = std::numeric_limits<double>::infinity();
+    for (int a = 0; a < ActionCount; ++a) {
+        const std::int32_t to = board.CatNext(c, a);
+        const double v =
+            to == m2 ? -s.goal : -s.step + s.gamma * Best(Row(tables.mouse, std::size_t(to) * n + std::size_t(m2)));
+        worst = std::min(worst, v);
+    }
+    return worst;
+}
+
 GameEpisodes TrainGameBySelfPlay(const GameBoard& board, GameTables& tables, const GameLearning& s,
                                  RandomSource& random)
 {
@@ -60,13 +89,15 @@ GameEpisodes TrainGameBySelfPlay(const GameBoard& board, GameTables& tables, con
             const std::int32_t m2 = board.MouseNext(m, b);
             if (m2 == c) {
                 Move(Row(tables.mouse, jm)[b], s.alpha, -s.goal);
-                if (catPending)
+                if (catPending && s.backup == GameBackup::Independent)
                     Move(Row(tables.cat, catState)[catAction], s.alpha, s.goal);
                 caught = true;
                 break;
             }
             const std::size_t jc = std::size_t(c) * n + std::size_t(m2);
-            if (catPending)
+            if (s.backup == GameBackup::Minimax)
+                Move(Row(tables.mouse, jm)[b], s.alpha, MinimaxMouseTarget(board, tables, c, m2, s));
+            else if (catPending)
                 Move(Row(tables.cat, catState)[catAction], s.alpha, s.step + s.gamma * Best(Row(tables.cat, jc)));
             // The cat's turn.
             const std::uint8_t a = Choose(Row(tables.cat, jc), s.epsilon, random);
@@ -74,9 +105,16 @@ GameEpisodes TrainGameBySelfPlay(const GameBoard& board, GameTables& tables, con
             ++moves;
             if (c2 == m2) {
                 Move(Row(tables.cat, jc)[a], s.alpha, s.goal);
-                Move(Row(tables.mouse, jm)[b], s.alpha, -s.goal);
+                if (s.backup == GameBackup::Independent)
+                    Move(Row(tables.mouse, jm)[b], s.alpha, -s.goal);
                 caught = true;
                 break;
+            }
+            if (s.backup == GameBackup::Minimax) {
+                Move(Row(tables.cat, jc)[a], s.alpha, MinimaxCatTarget(board, tables, c2, m2, s));
+                c = c2;
+                m = m2;
+                continue;
             }
             const std::size_t jm2 = std::size_t(c2) * n + std::size_t(m2);
             Move(Row(tables.mouse, jm)[b], s.alpha, -s.step + s.gamma * Best(Row(tables.mouse, jm2)));

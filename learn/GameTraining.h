@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Learning the chase game by self-play: each robot has a table over the
 // joint states (the cat's for the states where it is to move, the mouse's
@@ -27,7 +28,14 @@ struct GameTables {
     std::vector<double> cat, mouse;
 };
 
+// How a robot's step is backed up: by Q-learning with the other robot as
+// part of the world (its answer as it came), or by the minimax value of
+// alternating moves (the other's best answer, worked out from the board's
+// moves and the other robot's own table).
+enum class GameBackup { Independent, Minimax };
+
 struct GameLearning {
+    GameBackup backup = GameBackup::Independent;
     int episodes = 5000;
     double alpha = 0.5, gamma = 0.95, epsilon = 0.1;
     double goal = 1.0, step = 0.0;
@@ -41,6 +49,15 @@ struct GameEpisodes {
     int captured = 0, drawn = 0;
     std::vector<std::int64_t> catMoves; // per episode
 };
+
+// The minimax targets of a move that caught no one: the cat now on c2 with
+// the mouse on m (the mouse to answer), and the mouse now on m2 with the
+// cat on c (the cat to answer). A mouse that steps onto the cat pays the cat
+// the goal; a cat that steps onto the mouse costs the mouse the goal.
+double MinimaxCatTarget(const GameBoard& board, const GameTables& tables, std::int32_t c2, std::int32_t m,
+                        const GameLearning& settings);
+double MinimaxMouseTarget(const GameBoard& board, const GameTables& tables, std::int32_t c, std::int32_t m2,
+                          const GameLearning& settings);
 
 // Trains both tables by self-play from the board's drawn places.
 GameEpisodes TrainGameBySelfPlay(const GameBoard& board, GameTables& tables, const GameLearning& settings,

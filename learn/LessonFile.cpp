@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/LessonFile.h"
 
 #include <nlohmann/json.hpp>
@@ -217,6 +218,22 @@ void ReadTable(const Fields& fields, const json& tables, const std::string& key,
 
 } // namespace
 
+namespace {
+
+// The last cell of the board, in LocateRobots' scan, where a cat stands on a
+// reward cell.
+std::optional<CellPosition> CatOnRewardCell(const World& world)
+{
+    std::optional<CellPosition> found;
+    for (int x = 1; x <= ClampSide(world.Maze.XSize); ++x)
+        for (int y = 1; y <= ClampSide(world.Maze.YSize); ++y)
+            if (world.RobotCells.At(x, y) == Robot::Cat && world.Maze.Cells[x][y] == cellReward)
+                found = CellPosition{x, y};
+    return found;
+}
+
+} // namespace
+
 std::string EncodeLesson(const World& world, bool withTables)
 {
     const std::unique_ptr<TMazeRecord> record = MazeRecordOf(world);
@@ -254,13 +271,13 @@ std::string EncodeLesson(const World& world, bool withTables)
                       {"hole", world.Lesson.holeReward},
                       {"next", world.Lesson.lastRewardValue},
                       {"cells", cells}};
-    // The reward cell the cat stands on, which the board shows as the cat.
-    const CellBeneathCat& beneath = world.Lesson.beneathCat;
-    if (KindBeneathCat(maze, world.Lesson, beneath.x, beneath.y) == cellReward)
+    // The reward cell a cat stands on, which the board shows as the cat (the
+    // file has room for one: the cat LocateRobots would take).
+    if (const std::optional<CellPosition> under = CatOnRewardCell(world))
         doc["rewards"]["underCat"] = {
-            {"x", beneath.x},
-            {"y", beneath.y},
-            {"value", world.Lesson.rewardValue[std::size_t(beneath.x)][std::size_t(beneath.y)]}};
+            {"x", under->x},
+            {"y", under->y},
+            {"value", world.Lesson.rewardValue[std::size_t(under->x)][std::size_t(under->y)]}};
     json wind = json::array();
     for (int x = 1; x <= maze.XSize; ++x)
         wind.push_back(world.Lesson.wind[std::size_t(x)]);
@@ -400,7 +417,7 @@ Lesson DecodeLesson(const std::string& text)
             if (!std::isfinite(value))
                 fields.Fault("underCat", "the value of 'underCat' must be a number");
             world.rewardValue[std::size_t(x)][std::size_t(y)] = value;
-            world.beneathCat = {cellReward, std::uint8_t(x), std::uint8_t(y)};
+            lesson.rewardUnderCat = CellPosition{x, y};
         }
     }
     if (doc.contains("wind")) {
@@ -456,6 +473,8 @@ void WriteLessonFile(FileSystem& files, const std::string& path, const World& wo
 void TakeLesson(World& world, const Lesson& lesson)
 {
     TakeMazeRecord(world, *lesson.maze);
+    if (lesson.rewardUnderCat)
+        world.Maze.Cells[lesson.rewardUnderCat->x][lesson.rewardUnderCat->y] = cellReward;
     world.Lesson = lesson.world;
     world.LearnerSpec = FormatLearnerSpec(lesson.learner);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lesson files (.mzl): the maze with everything a .mzr record cannot hold
 // (cliffs, holes, reward cells and their values, wind, slip, the learner and
@@ -7,12 +8,14 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "learn/LearnerSettings.h"
 #include "model/FileSystem.h"
 #include "model/LessonWorld.h"
 #include "model/MazeRecord.h"
+#include "model/StateNumbering.h"
 
 struct World;
 
@@ -23,6 +26,8 @@ inline constexpr const char* LessonFileEnding = ".mzl";
 struct Lesson {
     std::unique_ptr<TMazeRecord> maze; // sizes, cells, cell size; the tables when given
     LessonWorld world;
+    // The reward cell under the board's cat, which the cells show as the cat.
+    std::optional<CellPosition> rewardUnderCat;
     LearnerSettings learner;
     bool tables = false; // the file held both tables
 };

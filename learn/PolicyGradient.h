@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Policy gradient with a tabular softmax policy. The table holds the
 // preferences h(s, a); the cat tries a with the chance

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Policy iteration on the known maze: the policy's values are evaluated by
 // sweeps, then the policy is improved (each cell takes the action of best

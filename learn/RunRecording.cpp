@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/RunRecording.h"
 
 #include <algorithm>
@@ -40,7 +41,8 @@ private:
 
 class In {
 public:
-    explicit In(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    // Reads 'bytes' from 'start' on; the bytes it names are the file's.
+    In(std::span<const std::uint8_t> bytes, std::size_t start) : bytes_(bytes), at_(start) {}
     template <class T>
     T Get(const char* what)
     {
@@ -203,7 +205,7 @@ Recording DecodeRecording(std::span<const std::uint8_t> bytes)
                        " bytes, more than a recording holds");
     if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
         throw ERefused("this is not a Mazora recording");
-    In in(bytes.subspan(sizeof kMagic));
+    In in(bytes, sizeof kMagic);
     Recording r;
     const auto version = in.Get<std::uint32_t>("header");
     if (version != RecordingVersion)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/Trainer.h"
 
 #include <algorithm>
@@ -24,33 +25,31 @@
 #include "model/Errors.h"
 #include "model/Grid.h"
 #include "model/Paths.h"
+#include "model/RecordCells.h"
 #include "model/StateNumbering.h"
 #include "model/UserInterface.h"
 #include "model/World.h"
 
 namespace {
 
-struct RobotCells {
+struct FoundRobots {
     bool mouse = false, cat = false;
     int mouseX = 0, mouseY = 0, catX = 0, catY = 0;
 };
 
 // The cells LocateRobots would find, without moving anything yet.
-RobotCells FindRobots(const TMazeRecord& maze)
+FoundRobots FindRobots(const World& world)
 {
-    RobotCells found;
-    for (int x = 1; x <= maze.XSize; ++x) {
-        for (int y = 1; y <= maze.YSize; ++y) {
-            if (maze.Cells[x][y] == cellMouse) {
-                found.mouse = true;
-                found.mouseX = x;
-                found.mouseY = y;
-            } else if (maze.Cells[x][y] == cellCat) {
-                found.cat = true;
-                found.catX = x;
-                found.catY = y;
-            }
-        }
+    FoundRobots found;
+    if (const std::optional<CellPosition> mouse = FindRobot(world, Robot::Mouse)) {
+        found.mouse = true;
+        found.mouseX = mouse->x;
+        found.mouseY = mouse->y;
+    }
+    if (const std::optional<CellPosition> cat = FindRobot(world, Robot::Cat)) {
+        found.cat = true;
+        found.catX = cat->x;
+        found.catY = cat->y;
     }
     return found;
 }
@@ -97,7 +96,7 @@ std::optional<std::string> Trainer::Begin(std::string_view command)
         return wrong;
     if (!IsHoldableSize(maze.XSize, maze.YSize))
         return std::string(command) + " needs a maze of 1 to 3500 cells.";
-    const RobotCells robots = FindRobots(maze);
+    const FoundRobots robots = FindRobots(world_);
     if (!robots.mouse || !robots.cat)
         return std::string(command) + " needs a mouse and a cat on the maze.";
     // The live maze is what the run's copy will hold once it starts.
@@ -175,12 +174,13 @@ std::optional<std::string> Trainer::Begin(std::string_view command)
 void Trainer::TakeLiveMaze(bool fresh)
 {
     LocateRobots(world_);
-    *trained_ = world_.Maze;
+    WriteRecordCells(world_, *trained_);
+    // The rules take the terrain, the ground beneath the robots included.
     if (fresh)
-        board_ = TrainingBoard(*trained_, world_.Lesson, world_.Robots.MouseX, world_.Robots.MouseY, world_.Robots.CatX,
-                               world_.Robots.CatY, Rewards());
+        board_ = TrainingBoard(world_.Maze, world_.Lesson, world_.Robots.MouseX, world_.Robots.MouseY,
+                               world_.Robots.CatX, world_.Robots.CatY, Rewards());
     else
-        board_.Retake(*trained_, world_.Lesson, world_.Robots.MouseX, world_.Robots.MouseY, world_.Robots.CatX,
+        board_.Retake(world_.Maze, world_.Lesson, world_.Robots.MouseX, world_.Robots.MouseY, world_.Robots.CatX,
                       world_.Robots.CatY);
     start_ = StateOf(*trained_, std::uint8_t(world_.Robots.CatX), std::uint8_t(world_.Robots.CatY));
 }
@@ -217,7 +217,7 @@ bool Trainer::FollowMaze()
     const TMazeRecord& maze = world_.Maze;
     if (maze.XSize != trained_->XSize || maze.YSize != trained_->YSize)
         return false;
-    const RobotCells robots = FindRobots(maze);
+    const FoundRobots robots = FindRobots(world_);
     if (!robots.mouse || !robots.cat)
         return false;
     const std::int32_t oldGoal = board_.Goal();

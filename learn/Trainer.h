@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Q-Learn": the run driver. Trains the cat's table CatTable with the
 // learner the settings name (one-step Q-learning by default), 2000 episodes
@@ -55,7 +56,8 @@ public:
     ~Trainer();
 
     // Checks the live maze and starts a run: locates the robots, copies the
-    // live Maze (TrainedMaze) and takes the board from that copy. With
+    // live maze's record (TrainedMaze) and takes the board from the live
+    // terrain at that moment. With
     // no maze (XSize 0) throws EDivByZero; when there is nothing to train on
     // (settings out of their ranges, no mouse or no cat, a maze of more than
     // 3500 cells, a mouse the cat cannot reach) returns the text that says
@@ -133,8 +135,9 @@ public:
     std::int32_t StartState() const { return start_; }
     std::int32_t CurrentState() const { return going_.state; }
     const TrainingBoard& Board() const { return board_; }
-    // The run's own copy of the live maze, taken at its start and at each
-    // edit it follows; no record (XSize 0) before the run starts.
+    // The run's own copy of the live maze's record (the robots' codes on
+    // their cells), taken at its start and at each edit it follows; no
+    // record (XSize 0) before the run starts.
     const TMazeRecord& TrainedMaze() const { return *trained_; }
 
     // After the run: the message counting the episodes cut at the step
@@ -162,8 +165,9 @@ private:
     void EndEpisodeOf(Learner& learner);
     // The learner the settings name, over context_.
     void MakeLearner();
-    // The live maze into trained_, the robots located, and the board and the
-    // start taken from that copy: the one place a run reads the live maze.
+    // The live maze's record into trained_, the robots located, and the
+    // board (from the terrain) and the start taken at the same moment: the
+    // one place a run reads the live maze.
     // 'fresh': a new board; otherwise the board's tables stay where they are.
     void TakeLiveMaze(bool fresh);
     StepRewards Rewards() const { return StepRewards{settings_.goal, settings_.bump, settings_.step}; }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The upper-confidence exploration (explore=ucb): the cat tries the action
 // of largest Q(s, a) + c * sqrt(ln t / N(s, a)), where N counts the times

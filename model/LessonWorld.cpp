@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/LessonWorld.h"
 
 #include <cmath>
@@ -6,37 +7,9 @@ bool HasLessonCells(const TMazeRecord& maze)
 {
     for (int x = 1; x <= maze.XSize && x <= MaxGridIndex; ++x)
         for (int y = 1; y <= maze.YSize && y <= MaxGridIndex; ++y)
-            if (maze.Cells[x][y] > cellCat)
+            if (IsLessonKind(maze.Cells[x][y]) || maze.Cells[x][y] > LastCellCode)
                 return true;
     return false;
-}
-
-std::uint8_t KindBeneathCat(const TMazeRecord& maze, const LessonWorld& lesson, int x, int y)
-{
-    const CellBeneathCat& b = lesson.beneathCat;
-    if (!IsLessonKind(b.kind) || b.x != x || b.y != y || x > MaxGridIndex || y > MaxGridIndex ||
-        maze.Cells[x][y] != cellCat)
-        return cellEmpty;
-    return b.kind;
-}
-
-std::uint8_t TakeKindBeneathCat(const TMazeRecord& maze, LessonWorld& lesson, int x, int y)
-{
-    const std::uint8_t kind = KindBeneathCat(maze, lesson, x, y);
-    if (lesson.beneathCat.x == x && lesson.beneathCat.y == y)
-        lesson.beneathCat = CellBeneathCat{};
-    return kind;
-}
-
-std::uint8_t MoveCode(TMazeRecord& maze, LessonWorld& lesson, int x, int y, int tx, int ty)
-{
-    const std::uint8_t code = maze.Cells[x][y];
-    const std::uint8_t left = code == cellCat ? TakeKindBeneathCat(maze, lesson, x, y) : cellEmpty;
-    if (code == cellCat && IsLessonKind(maze.Cells[tx][ty]))
-        lesson.beneathCat = {maze.Cells[tx][ty], std::uint8_t(tx), std::uint8_t(ty)};
-    maze.Cells[x][y] = left;
-    maze.Cells[tx][ty] = code; // the other robot's code too, if it stood there
-    return left;
 }
 
 namespace {
@@ -53,8 +26,7 @@ bool HasWind(const TMazeRecord& maze, const LessonWorld& lesson)
 
 bool IsPlainWorld(const TMazeRecord& maze, const LessonWorld& lesson)
 {
-    return lesson.slip == 0.0 && !HasWind(maze, lesson) && !HasLessonCells(maze) &&
-           KindBeneathCat(maze, lesson, lesson.beneathCat.x, lesson.beneathCat.y) == cellEmpty;
+    return lesson.slip == 0.0 && !HasWind(maze, lesson) && !HasLessonCells(maze);
 }
 
 std::string LessonLoss(const TMazeRecord& maze, const LessonWorld& lesson)
@@ -66,10 +38,6 @@ std::string LessonLoss(const TMazeRecord& maze, const LessonWorld& lesson)
             holes += maze.Cells[x][y] == cellHole;
             rewards += maze.Cells[x][y] == cellReward;
         }
-    const std::uint8_t beneath = KindBeneathCat(maze, lesson, lesson.beneathCat.x, lesson.beneathCat.y);
-    cliffs += beneath == cellCliff;
-    holes += beneath == cellHole;
-    rewards += beneath == cellReward;
     std::string lost;
     const auto add = [&](const std::string& part) {
         if (!lost.empty())

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lesson world around the board: the cell kinds beyond wall, mouse and
 // cat, each reward cell's value, the wind of each column, the slip of the
@@ -22,17 +23,6 @@ inline constexpr int MaxWind = 2;
 // Whether 'code' is one of the lesson world's kinds: cliff, hole, reward cell.
 inline constexpr bool IsLessonKind(std::uint8_t code) { return code >= cellCliff && code <= LastCellCode; }
 
-// The lesson cell the cat stands on in the chase. The cat's code fills its
-// cell, as on any cell, so the kind beneath waits here until the cat leaves;
-// the value of a reward cell stays in rewardValue all along. It counts only
-// while (x, y) holds the cat (see KindBeneathCat).
-struct CellBeneathCat {
-    std::uint8_t kind = cellEmpty; // cellEmpty: none
-    std::uint8_t x = 0, y = 0;
-
-    friend bool operator==(const CellBeneathCat&, const CellBeneathCat&) = default;
-};
-
 struct LessonWorld {
     // wind[x]: cells the cat is pushed up after a move from column x, 0..2.
     std::array<std::uint8_t, GridSize> wind{};
@@ -45,28 +35,14 @@ struct LessonWorld {
     std::array<std::array<double, GridSize>, GridSize> rewardValue{};
     // The value a reward cell placed next gets unless the user types another.
     double lastRewardValue = 1.0;
-    // The lesson cell under the cat, part of the maze as the user drew it.
-    CellBeneathCat beneathCat{};
 
     friend bool operator==(const LessonWorld&, const LessonWorld&) = default;
 };
 
-// Whether any cell of the board holds a lesson kind.
+// Whether any cell of the board's terrain holds a lesson kind (or a code
+// beyond them).
 bool HasLessonCells(const TMazeRecord& maze);
-// The lesson kind under the cat standing on (x, y): lesson.beneathCat's kind
-// when it names (x, y) and that cell of the grid holds the cat, else
-// cellEmpty. A record whose cell lost the cat (cleared or painted over)
-// names nothing.
-std::uint8_t KindBeneathCat(const TMazeRecord& maze, const LessonWorld& lesson, int x, int y);
-// The same, and the record forgotten when it named (x, y): what the cell
-// holds once the cat leaves it.
-std::uint8_t TakeKindBeneathCat(const TMazeRecord& maze, LessonWorld& lesson, int x, int y);
-// Moves the code of (x, y) to (tx, ty), both cells of the grid, leaving
-// (x, y) what the code stood on: the cat leaves the lesson cell beneath it as
-// it was and keeps the kind of the lesson cell it enters beneath it; any
-// other code leaves the cell empty. Returns what (x, y) holds now.
-std::uint8_t MoveCode(TMazeRecord& maze, LessonWorld& lesson, int x, int y, int tx, int ty);
-// Whether the world is the plain one: no lesson cells (under the cat
+// Whether the world is the plain one: no lesson cells (under a cat
 // neither), no wind, no slip.
 bool IsPlainWorld(const TMazeRecord& maze, const LessonWorld& lesson);
 // The sentence that says what a .mzr file of this maze would lose; empty

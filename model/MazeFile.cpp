@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/MazeFile.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "model/Grid.h"
 #include "model/MazeCodec.h"
 #include "model/PosixFileSystem.h"
+#include "model/RecordCells.h"
 #include "model/World.h"
 
 FileSystem& RealFileSystem()
@@ -67,8 +69,7 @@ std::string MazeSaveName(const std::string& chosen)
 
 void TakeMazeRecord(World& world, const TMazeRecord& maze)
 {
-    world.Maze = maze;
-    world.Lesson.beneathCat = CellBeneathCat{}; // the new board's cat stands on what it shows
+    TakeRecordCells(world, maze); // the record's robots stand on empty ground
     world.BoardWidth = world.Maze.CellSize * world.Maze.XSize;
     world.BoardHeight = world.Maze.CellSize * world.Maze.YSize;
     world.MazeReady = true;
@@ -83,7 +84,8 @@ void TakeMazeRecord(World& world, const TMazeRecord& maze)
 
 std::unique_ptr<TMazeRecord> MazeRecordOf(const World& world, bool withoutLessonCells)
 {
-    auto record = std::make_unique<TMazeRecord>(world.Maze);
+    auto record = std::make_unique<TMazeRecord>();
+    WriteRecordCells(world, *record);
     if (withoutLessonCells)
         for (int x = 1; x <= record->XSize && x <= MaxGridIndex; ++x)
             for (int y = 1; y <= record->YSize && y <= MaxGridIndex; ++y)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Maze files: the maze record with both tables as one .mzr file (the format
 // is MazeCodec's). A failed file step throws EInOutError with the platform's
@@ -40,9 +41,9 @@ std::string MazeSaveName(const std::string& chosen);
 // What Open does with a record that was read and checked: Maze takes it,
 // the board size follows its cell size, MazeReady is set, and rows
 // 1..N, entries 0..4, of both stored tables go into the live tables (row 0,
-// entry 5 and the rows above N keep theirs); the lesson cell under the cat
-// is forgotten (the record's cat stands on nothing). No drawing; the file's
-// name is the caller's (EditSession::MazeFileName).
+// entry 5 and the rows above N keep theirs); the robots' codes go from the
+// cells into the robot grid, each robot on empty ground (RecordCells.h). No
+// drawing; the file's name is the caller's (EditSession::MazeFileName).
 void TakeMazeRecord(World& world, const TMazeRecord& maze);
 
 // The record a file of the world holds, the image Save, Export and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/MazeGenerator.h"
 
 #include <algorithm>
@@ -5,26 +6,27 @@
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <queue>
 #include <utility>
 #include <vector>
 
 #include "model/Errors.h"
 #include "model/Grid.h"
+#include "model/RecordCells.h"
+#include "model/World.h"
 
 namespace {
 
 using Grid = std::uint8_t[GridSize][GridSize];
 
-bool IsRobot(std::uint8_t code) { return code == cellMouse || code == cellCat; }
-
 class Builder {
 public:
-    Builder(const TMazeRecord& maze, RandomSource& random)
-        : xs_(maze.XSize), ys_(maze.YSize), nodesX_((xs_ - 1) / 2), nodesY_((ys_ - 1) / 2), random_(random)
+    Builder(const TMazeRecord& maze, const RobotGrid& robots, RandomSource& random)
+        : xs_(maze.XSize), ys_(maze.YSize), nodesX_((xs_ - 1) / 2), nodesY_((ys_ - 1) / 2), random_(random),
+          robots_(robots)
     {
         std::memcpy(cells_, maze.Cells, sizeof cells_);
-        std::memcpy(original_, maze.Cells, sizeof original_);
     }
 
     void Build(int loopPercent)
@@ -39,8 +41,8 @@ public:
         }
         for (int x = 1; x <= xs_; ++x)
             for (int y = 1; y <= ys_; ++y)
-                if (IsRobot(original_[x][y]))
-                    cells_[x][y] = original_[x][y];
+                if (IsRobot(x, y))
+                    cells_[x][y] = cellEmpty;
         if (nodesX_ >= 1 && nodesY_ >= 1)
             JoinRobots();
     }
@@ -52,6 +54,7 @@ private:
     int NodeY(int j) const { return 2 + 2 * j; }
     bool IsBorder(int x, int y) const { return x == 1 || y == 1 || x == xs_ || y == ys_; }
     bool OnBoard(int x, int y) const { return x >= 1 && y >= 1 && x <= xs_ && y <= ys_; }
+    bool IsRobot(int x, int y) const { return robots_.At(x, y) != Robot::None; }
 
     // Randomized depth-first search over the corridor cells with its own
     // stack, so even a 100 x 100 board needs no deep recursion.
@@ -154,7 +157,7 @@ private:
         MarkReached(reached);
         for (int x = 1; x <= xs_; ++x)
             for (int y = 1; y <= ys_; ++y)
-                if (IsRobot(cells_[x][y]) && !reached[x * GridSize + y]) {
+                if (IsRobot(x, y) && !reached[x * GridSize + y]) {
                     OpenWayFrom(x, y, reached);
                     MarkReached(reached);
                 }
@@ -203,17 +206,32 @@ private:
     int xs_, ys_;
     int nodesX_, nodesY_; // corridor cells per row and per column
     RandomSource& random_;
+    const RobotGrid& robots_;
     Grid cells_;
-    Grid original_;
 };
 
 } // namespace
 
-void GenerateMaze(TMazeRecord& maze, RandomSource& random, int loopPercent)
+void GenerateMaze(TMazeRecord& maze, const RobotGrid& robots, RandomSource& random, int loopPercent)
 {
     if (!IsBoardSide(maze.XSize) || !IsBoardSide(maze.YSize))
         throw ERefused("There is no board to fill: create or open a maze first.");
-    Builder builder(maze, random);
+    Builder builder(maze, robots, random);
     builder.Build(loopPercent);
     builder.CommitTo(maze);
+}
+
+void GenerateMaze(World& world, RandomSource& random, int loopPercent)
+{
+    GenerateMaze(world.Maze, world.RobotCells, random, loopPercent);
+}
+
+void GenerateMazeRecord(TMazeRecord& record, RandomSource& random, int loopPercent)
+{
+    if (!IsBoardSide(record.XSize) || !IsBoardSide(record.YSize))
+        throw ERefused("There is no board to fill: create or open a maze first.");
+    auto world = std::make_unique<World>();
+    TakeRecordCells(*world, record);
+    GenerateMaze(*world, random, loopPercent);
+    WriteRecordCells(*world, record);
 }

@@ -1,8 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Build/Random maze: fills the current board with a random maze.
 
 #include "model/MazeRecord.h"
 #include "model/RandomSource.h"
+#include "model/RobotGrid.h"
+
+struct World;
 
 // The share of the remaining walls between two corridor cells that is taken
 // out after the perfect maze is carved, so the maze has a few loops.
@@ -17,13 +21,20 @@ inline constexpr int DefaultLoopPercent = 8;
 //    walls still standing between two corridor cells are opened;
 //  - on an even width (height) the spare column (row) beside the border gets
 //    one-cell dead ends off the corridors at random, the rest of it wall;
-//  - cells holding a robot (codes 2 and 3) keep their code, and a robot that
-//    the maze does not reach gets the fewest walls opened to join it, border
-//    cells only when there is no other way (a robot in a corner);
-//  - every other cell becomes empty or wall (codes above 3 included).
+//  - the ground under a robot becomes empty, and a robot that the maze does
+//    not reach gets the fewest walls opened to join it, border cells only
+//    when there is no other way (a robot in a corner);
+//  - every other cell becomes empty or wall (the lesson kinds and codes
+//    beyond them included).
 // Every empty cell is then reachable from every other. A board too narrow or
 // too low for corridor cells (fewer than 3 columns or rows) becomes all wall
 // around its robots, which are left as they are.
-// The new grid is built aside and assigned in one go. Draws only from random.
-// Throws ERefused when the board has no cells (a size below 1 or above 100).
-void GenerateMaze(TMazeRecord& maze, RandomSource& random, int loopPercent = DefaultLoopPercent);
+// The new grid is built aside and assigned in one go; the robots stay where
+// they are. Draws only from random. Throws ERefused when the board has no
+// cells (a size below 1 or above 100).
+void GenerateMaze(TMazeRecord& maze, const RobotGrid& robots, RandomSource& random,
+                  int loopPercent = DefaultLoopPercent);
+// The same for the world's board and robots.
+void GenerateMaze(World& world, RandomSource& random, int loopPercent = DefaultLoopPercent);
+// The same for a record whose cells hold the robots' codes, as a file does.
+void GenerateMazeRecord(TMazeRecord& record, RandomSource& random, int loopPercent = DefaultLoopPercent);

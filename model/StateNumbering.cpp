@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/StateNumbering.h"
 
 #include <algorithm>
@@ -40,11 +41,11 @@ void LocateRobots(World& world)
     const int ys = ClampSide(world.Maze.YSize);
     for (int x = 1; x <= xs; ++x) {
         for (int y = 1; y <= ys; ++y) {
-            const std::uint8_t code = world.Maze.Cells[x][y];
-            if (code == cellMouse) {
+            const Robot robot = world.RobotCells.At(x, y);
+            if (robot == Robot::Mouse) {
                 world.Robots.MouseX = x;
                 world.Robots.MouseY = y;
-            } else if (code == cellCat) {
+            } else if (robot == Robot::Cat) {
                 world.Robots.CatX = x;
                 world.Robots.CatY = y;
             }
@@ -52,14 +53,14 @@ void LocateRobots(World& world)
     }
 }
 
-std::optional<CellPosition> FindCode(const TMazeRecord& maze, std::uint8_t code)
+std::optional<CellPosition> FindRobot(const World& world, Robot robot)
 {
-    const int xs = std::min(maze.XSize, MaxGridIndex);
-    const int ys = std::min(maze.YSize, MaxGridIndex);
+    const int xs = std::min(world.Maze.XSize, MaxGridIndex);
+    const int ys = std::min(world.Maze.YSize, MaxGridIndex);
     std::optional<CellPosition> found;
     for (int x = 1; x <= xs; ++x)
         for (int y = 1; y <= ys; ++y)
-            if (maze.Cells[x][y] == code)
+            if (world.RobotCells.At(x, y) == robot)
                 found = CellPosition{x, y};
     return found;
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cells are numbered row by row from 1: StateOf(x, y) = x + (y - 1)*XSize.
 // A state number is a table row.
@@ -6,6 +7,7 @@
 #include <optional>
 
 #include "model/MazeRecord.h"
+#include "model/RobotGrid.h"
 
 struct World;
 
@@ -19,8 +21,8 @@ std::int32_t StateY(const TMazeRecord& maze, std::int32_t s);
 // True when s names a row of the tables that belongs to a cell of the board.
 bool IsBoardState(const TMazeRecord& maze, std::int32_t s);
 
-// Sets MouseX/MouseY and CatX/CatY from the cells holding codes 2 and 3 of the
-// live maze, scanning column by column; the last match wins, a code found
+// Sets MouseX/MouseY and CatX/CatY from the cells of the board a mouse and a
+// cat stand on, scanning column by column; the last match wins, a robot found
 // nowhere leaves its position as it was.
 void LocateRobots(World& world);
 
@@ -28,6 +30,6 @@ struct CellPosition {
     int x = 0, y = 0;
 };
 
-// The cell of the board holding 'code' that LocateRobots would take (the
-// last in its scan); none when no cell of the board holds it.
-std::optional<CellPosition> FindCode(const TMazeRecord& maze, std::uint8_t code);
+// The cell of the board 'robot' stands on that LocateRobots would take (the
+// last in its scan); none when it stands on no cell of the board.
+std::optional<CellPosition> FindRobot(const World& world, Robot robot);

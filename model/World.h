@@ -1,10 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // All world state of the program in one value, in parts of their own types:
-// the board, the robots' places, the lesson world, the live tables and the
-// chase's memory (a training run keeps its own copy of the board,
+// the board's terrain, the robots on it and their places, the lesson world,
+// the live tables and the chase's memory (a training run keeps its own copy of the board,
 // Trainer::TrainedMaze). The program holds one World, each test
 // builds its own; the window's editing state sits beside it
-// (model/EditSession.h). About 750 kB: allocate it on the heap
+// (model/EditSession.h). About 775 kB: allocate it on the heap
 // (std::make_unique<World>()).
 
 #include <cstdint>
@@ -14,10 +15,16 @@
 #include "model/LessonWorld.h"
 #include "model/LiveTables.h"
 #include "model/MazeRecord.h"
+#include "model/RobotGrid.h"
 #include "model/RobotPlaces.h"
 
 struct World {
-    TMazeRecord Maze{}; // the live maze: drawn, edited, simulated and saved
+    // The live maze: drawn, edited, simulated and saved. Its Cells hold the
+    // terrain only, never a robot's code: the robots stand in RobotCells,
+    // and the record a file holds is MazeRecordOf(world).
+    TMazeRecord Maze{};
+
+    RobotGrid RobotCells{}; // the robots on the cells, every mouse and cat placed
 
     RobotPlaces Robots{}; // set by LocateRobots and the move step; the cat's start by Simulate/Start
 

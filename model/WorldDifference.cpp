@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/WorldDifference.h"
 
 #include <algorithm>
@@ -27,9 +28,6 @@ void ForEachLessonField(L& a, L& b, F&& field)
     field(3, a.holeReward, b.holeReward);
     field(4, a.rewardValue, b.rewardValue);
     field(5, a.lastRewardValue, b.lastRewardValue);
-    field(6, a.beneathCat.kind, b.beneathCat.kind);
-    field(7, a.beneathCat.x, b.beneathCat.x);
-    field(8, a.beneathCat.y, b.beneathCat.y);
 }
 
 // A lesson field's part number: after the world's own parts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every part of the world that an undoable step may change, in one list, so
 // that the snapshot and the difference of two worlds cannot miss a part the
@@ -20,4 +21,5 @@ void ForEachWorldPart(A& a, B& b, F&& part)
     part(9, a.MazeReady, b.MazeReady);
     part(10, a.Lesson, b.Lesson);
     part(11, a.LearnerSpec, b.LearnerSpec);
+    part(12, a.RobotCells, b.RobotCells);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/WorldRules.h"
 
 #include "model/Grid.h"
@@ -41,11 +42,11 @@ void WorldRules::Retake(const TMazeRecord& maze, const LessonWorld& lesson, int 
             row[actStop] = s;
             up_[std::size_t(s)] = row[actUp];
             wind_[std::size_t(s)] = lesson.wind[std::size_t(x)];
-            // The cat's cell is what lies beneath it: a reward cell the cat
-            // stands on pays again when entered.
-            const std::uint8_t beneath = KindBeneathCat(maze, lesson, x, y);
-            const std::uint8_t code = beneath != cellEmpty ? beneath : maze.Cells[x][y];
-            kind_[std::size_t(s)] = s == goal_ ? cellMouse : code;
+            // The terrain, the ground beneath the robots too: a reward cell
+            // the cat stands on pays again when entered. The goal is the
+            // open ground the mouse stands on.
+            const std::uint8_t code = maze.Cells[x][y];
+            kind_[std::size_t(s)] = s == goal_ ? cellEmpty : code;
             value_[std::size_t(s)] = lesson.rewardValue[std::size_t(x)][std::size_t(y)];
             ends_[std::size_t(s)] = s == goal_ || (code == cellHole && s != start_);
         }

@@ -1,8 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A copy of everything of the world that an undoable step may change: the
-// live maze, both live tables, the robots' places, the
+// live maze, both live tables, the robots and their places, the
 // board's size and whether a maze exists. The file name, placing mode and
-// the chase's directions are not the maze's and are left out. About 700 kB:
+// the chase's directions are not the maze's and are left out. About 775 kB:
 // held by pointer.
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "model/LessonWorld.h"
 #include "model/LiveTables.h"
 #include "model/MazeRecord.h"
+#include "model/RobotGrid.h"
 #include "model/RobotPlaces.h"
 
 struct World;
@@ -25,6 +27,7 @@ struct WorldSnapshot {
     bool MazeReady = false;
     LessonWorld Lesson{}; // cliffs' and holes' rewards, reward values, wind, slip
     std::string LearnerSpec;
+    RobotGrid RobotCells{};
 };
 
 std::unique_ptr<WorldSnapshot> TakeSnapshot(const World& world);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "WorldAccess.h"
 
 #include <cmath>
@@ -5,6 +6,8 @@
 #include "learn/LearnerSettings.h"
 #include "learn/LessonFile.h"
 #include "model/Errors.h"
+#include "model/Grid.h"
+#include "model/RecordCells.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
 
@@ -29,9 +32,16 @@ int PictureHeight(const World& world)
     return std::max(world.BoardHeight, world.Maze.YSize * world.Maze.CellSize) + 1;
 }
 
-CellsView CellsOf(World& world)
+CellCodes CellsOf(const World& world)
 {
-    return CellsView{&world.Maze.Cells[1][1], world.Maze.XSize, world.Maze.YSize, GridSize};
+    CellCodes cells;
+    cells.width = ClampSide(world.Maze.XSize);
+    cells.height = ClampSide(world.Maze.YSize);
+    cells.codes.reserve(std::size_t(cells.width) * std::size_t(cells.height));
+    for (int y = 1; y <= cells.height; ++y)
+        for (int x = 1; x <= cells.width; ++x)
+            cells.codes.push_back(RecordCode(world, x, y));
+    return cells;
 }
 
 TableView CatTableOf(World& world)
@@ -46,9 +56,9 @@ TableView MouseTableOf(World& world)
 
 namespace {
 
-std::optional<CellPlace> CellHolding(const World& world, std::uint8_t code)
+std::optional<CellPlace> CellHolding(const World& world, Robot robot)
 {
-    const std::optional<CellPosition> found = FindCode(world.Maze, code);
+    const std::optional<CellPosition> found = FindRobot(world, robot);
     if (!found)
         return std::nullopt;
     return CellPlace{found->x - 1, found->y - 1};
@@ -56,9 +66,9 @@ std::optional<CellPlace> CellHolding(const World& world, std::uint8_t code)
 
 } // namespace
 
-std::optional<CellPlace> CatCell(const World& world) { return CellHolding(world, cellCat); }
+std::optional<CellPlace> CatCell(const World& world) { return CellHolding(world, Robot::Cat); }
 
-std::optional<CellPlace> MouseCell(const World& world) { return CellHolding(world, cellMouse); }
+std::optional<CellPlace> MouseCell(const World& world) { return CellHolding(world, Robot::Mouse); }
 
 std::vector<int> WindOf(const World& world)
 {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the Python module reads and writes inside the core's World: its
 // sizes, cells, robots, lesson world, learner text and live tables, and the
@@ -25,11 +26,12 @@ struct TableView {
     int rowStride = 0; // doubles from one state's row to the next
 };
 
-// The parts of the cells the module shows as an array of (height, width).
-struct CellsView {
-    std::uint8_t* first = nullptr; // the cell (0, 0)
+// The board's cells as the module shows them, an array of (height, width):
+// each the record's code (a robot's on its cell, else the terrain's), row by
+// row from the top left.
+struct CellCodes {
+    std::vector<std::uint8_t> codes;
     int width = 0, height = 0;
-    int columnStride = 0; // bytes from one column to the next; a row's cells lie a byte apart
 };
 
 std::unique_ptr<World> NewWorld();
@@ -44,7 +46,7 @@ int WorldCellSize(const World& world);
 int PictureWidth(const World& world);
 int PictureHeight(const World& world);
 
-CellsView CellsOf(World& world);
+CellCodes CellsOf(const World& world);
 TableView CatTableOf(World& world);
 TableView MouseTableOf(World& world);
 std::optional<CellPlace> CatCell(const World& world);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mazora.World: files in and out through the core's registry of formats and
 // its one file writer, the cells and tables as NumPy views of the world's own.
 #include "Bindings.h"
@@ -90,13 +91,10 @@ py::array_t<double> TableArray(const WorldHandle& handle, bool cat)
 
 py::array_t<std::uint8_t> CellsArray(const WorldHandle& handle)
 {
-    World& world = handle.Ready();
-    const CellsView view = CellsOf(world);
-    py::array_t<std::uint8_t> cells({py::ssize_t(view.height), py::ssize_t(view.width)},
-                                    {py::ssize_t(1), py::ssize_t(view.columnStride)}, view.first,
-                                    KeepAlive(handle.Shared()));
+    const CellCodes view = CellsOf(handle.Ready());
+    py::array_t<std::uint8_t> cells({py::ssize_t(view.height), py::ssize_t(view.width)}, view.codes.data());
     // The cells change only through the world's own rules: the robots'
-    // places and the lesson cell beneath the cat follow them.
+    // places and the ground beneath them follow them.
     py::detail::array_proxy(cells.ptr())->flags &= ~py::detail::npy_api::NPY_ARRAY_WRITEABLE_;
     return cells;
 }

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The World: a maze with its lesson world, learner and tables."""
 
 import builtins
@@ -13,7 +14,8 @@ class World:
     """A maze, its lesson world, its learner text and both Q tables.
 
     ``cells`` is a read-only uint8 array of shape (height, width) of the cell
-    codes (0 empty, 1 wall, 2 mouse, 3 cat, 4 cliff, 5 hole, 6 reward cell);
+    codes as a file holds them (0 empty, 1 wall, 2 mouse, 3 cat, 4 cliff,
+    5 hole, 6 reward cell), taken when it is read;
     ``tables["cat"]`` and ``tables["mouse"]`` are float64 arrays of shape
     (states, 5) that are the world's own tables: a change in one is a change
     in the other.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "CliTestSupport.h"
 
 #include <fcntl.h>
@@ -20,6 +21,7 @@
 #include "AsciiMaze.h"
 #include "FileBytes.h"
 #include "model/MazeCodec.h"
+#include "model/MazeFile.h"
 #include "model/World.h"
 
 const std::vector<std::string> kLoop = {
@@ -40,7 +42,7 @@ std::vector<std::uint8_t> TestMazeImage(const std::vector<std::string>& rows, st
         }
     std::memset(maze.Align1, 0xA5, sizeof maze.Align1);
     std::memset(maze.Align2, 0x5A, sizeof maze.Align2);
-    return EncodeMaze(maze);
+    return EncodeMaze(*MazeRecordOf(*world));
 }
 
 void WriteBytes(const QString& path, const std::vector<std::uint8_t>& bytes)

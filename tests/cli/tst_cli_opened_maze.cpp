@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tools take a maze file in and hand it back exactly as File/Open and
 // File/Save do in the window.
 #include <QTest>
@@ -79,7 +80,7 @@ void TestCliOpenedMaze::storingWritesWhatSaveWrites()
             }
 
     StoreLiveTables(*tool);
-    WriteMazeFile(RealFileSystem(), Path("tool.mzr").toStdString(), tool->Maze);
+    WriteMazeFile(RealFileSystem(), Path("tool.mzr").toStdString(), *MazeRecordOf(*tool));
 
     ScriptedUi ui;
     ui.saveAnswers.push_back(Path("window.mzr").toStdString());

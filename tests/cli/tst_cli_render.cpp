@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mazora-render run as a process without a display: the picture it writes,
 // read back pixel by pixel, and its refusals.
 #include <QDir>
@@ -15,7 +16,10 @@
 #include "RampPosition.h"
 #include "drawing/ValueLegend.h"
 #include "drawing/ValueRamp.h"
+#include "learn/LessonFile.h"
+#include "learn/RunRecording.h"
 #include "model/MazeCodec.h"
+#include "model/MazeFile.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
 
@@ -95,6 +99,7 @@ private slots:
     void badInputOrUsageWritesNoPicture();
     void framesPlayASeededLiveRun();
     void framesNeedAMazeToTrainOn();
+    void framesPlayARecording();
     void framesCountOnATerminal();
     void framesSayWhenTheirFolderIsNone_data();
     void framesSayWhenTheirFolderIsNone();
@@ -198,7 +203,7 @@ void TestCliRender::policyColoursFollowTheTableWithTheBarBeside()
                 row[a] = 0.1;
             row[actRight] = 0.2 + 0.1 * x; // from 0.4 at x = 2 to 0.9 at x = 7
         }
-    WriteBytes(Path("corridor.mzr"), EncodeMaze(maze));
+    WriteBytes(Path("corridor.mzr"), EncodeMaze(*MazeRecordOf(*world)));
     const ToolRun run = Render({"corridor.mzr", "corridor.png", "--policy"});
     QCOMPARE(run.exitCode, 0);
     const QImage image = QImage(Path("corridor.png"), "PNG").convertToFormat(QImage::Format_RGB32);
@@ -385,6 +390,55 @@ void TestCliRender::framesPlayASeededLiveRun()
         catMoved = catMoved || frame.pixelColor(CellSquare(2, 2, 20).center()) != kBlue;
     }
     QVERIFY(catMoved);
+}
+
+// --frames of a recording: its world, the cat where each recorded step took
+// it, ending with the recording; the run's own steps, so no seed.
+void TestCliRender::framesPlayARecording()
+{
+    auto world = std::make_unique<World>();
+    LoadAscii(*world, kBoard);
+    RecordingWriter writer(EncodeLesson(*world, false), 24, std::vector<double>(24 * 5, 0.0));
+    for (int x = 2; x <= 4; ++x) {
+        const std::int32_t s = StateOf(world->Maze, std::uint8_t(x), 2);
+        writer.Add(RecordedStep{s, actRight, x == 4 ? 1.0 : 0.0, s + 1, 1, x == 4, false, {}});
+        writer.AddChange(RecordedChange{s, {}, {0, 0, 0, 0.5 * (x - 1), 0}});
+    }
+    WriteRecordingFile(RealFileSystem(), Path("run.mzrun").toStdString(), writer);
+    QVERIFY(QDir(folder_.Path()).mkdir("run"));
+    const ToolRun run = Render({"--frames", "--frame-count", "10", "run.mzrun", "run"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), run.err.constData());
+    const QStringList names = QDir(Path("run")).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(names, (QStringList{"frame-0001.png", "frame-0002.png", "frame-0003.png", "frame-0004.png"}));
+    // The cat's cell in each frame; after the last step the episode is over
+    // and the cat back on its own cell.
+    const int catAt[] = {2, 3, 4, 2};
+    for (int k = 0; k < 4; ++k) {
+        const QImage frame = QImage(Path("run/" + names[k])).convertToFormat(QImage::Format_RGB32);
+        for (int x = 2; x <= 4; ++x)
+            QCOMPARE(frame.pixelColor(CellSquare(x, 2, 20).center()) == kBlue, x == catAt[k]);
+    }
+    // The value map of the recorded table: the cells the learner valued are
+    // coloured, by the last frame.
+    const QImage last = QImage(Path("run/frame-0004.png")).convertToFormat(QImage::Format_RGB32);
+    const QImage first = QImage(Path("run/frame-0001.png")).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(last.pixelColor(CellSquare(3, 2, 20).topLeft() + QPoint(3, 3)) !=
+            first.pixelColor(CellSquare(3, 2, 20).topLeft() + QPoint(3, 3)));
+
+    const ToolRun seeded = Render({"--frames", "--seed", "3", "run.mzrun", "run"});
+    QCOMPARE(seeded.exitCode, 2);
+    QVERIFY2(seeded.err.contains("--seed is for a live run"), seeded.err.constData());
+    QByteArray cut = ReadBytes(Path("run.mzrun"));
+    cut.chop(4);
+    QFile file(Path("cut.mzrun"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(cut);
+    file.close();
+    const ToolRun refused = Render({"--frames", "cut.mzrun", "run"});
+    QCOMPARE(refused.exitCode, 1);
+    QVERIFY2(IsOneLine(refused.err, "mazora-render: "), refused.err.constData());
+    QVERIFY2(refused.err.contains("cut off"), refused.err.constData());
 }
 
 // Thousands of frames take minutes: on a terminal a bar counts them, and the

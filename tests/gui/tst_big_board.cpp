@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The largest board File/New makes, 70 x 50 cells of 255 pixels (an image
 // of 17851 x 12751): the window's resident memory stays bounded, every pixel
 // of the board and of the screen is what the drawing rules give, and a
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "FormFixture.h"
+#include "RobotCells.h"
 #include "Sanitized.h"
 #include "app/BoardWidget.h"
 #include "model/World.h"
@@ -102,7 +104,7 @@ void TestBigBoard::everyPixelIsTheDrawingRules()
     f.Trigger("Robot1");
     f.Form().boardView().scrollArea()->ensureVisible(68 * kCs + 100, 48 * kCs + 100);
     f.ClickBoard(68 * kCs + 100, 48 * kCs + 100);
-    QCOMPARE(int(f.W().Maze.Cells[69][49]), int(cellMouse));
+    QCOMPARE(int(CodeAt(f.W(), 69, 49)), int(cellMouse));
     QVERIFY(f.AllPixels(SquareOfCell(69, 49, kCs).adjusted(1, 1, -1, -1), QColor(0, 128, 0)));
 }
 
@@ -125,7 +127,7 @@ void TestBigBoard::theScreenShowsTheImageAtEveryZoom()
     f.Trigger("Robot2");
     f.Form().boardView().scrollArea()->ensureVisible(68 * kCs + 3, 48 * kCs + 3);
     f.ClickBoard(68 * kCs + 3, 48 * kCs + 3);
-    QCOMPARE(int(f.W().Maze.Cells[69][49]), int(cellCat));
+    QCOMPARE(int(CodeAt(f.W(), 69, 49)), int(cellCat));
     f.Form().board()->SetZoom(zoom);
     QScrollArea* scroll = f.Form().boardView().scrollArea();
     scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());

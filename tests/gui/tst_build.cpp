@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File/New, Build/Clear and placing through the window: the menu items, the
 // scripted input boxes, real mouse clicks on the board and its pixels.
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "FormFixture.h"
+#include "RobotCells.h"
 #include "app/BoardWidget.h"
 #include "model/World.h"
 
@@ -176,7 +178,7 @@ void TestBuild::clearEmptiesTheBoardOnYesOnly()
     bool wallShownDuringNotice = false;
     f.ui.duringModal = [&] {
         if (f.ui.events.back() == "inform:Mazora is clear")
-            wallShownDuringNotice = f.W().Maze.Cells[1][1] == cellWall;
+            wallShownDuringNotice = CodeAt(f.W(), 1, 1) == cellWall;
     };
     f.ui.confirmAnswers = {yes};
     f.Trigger("Clear");
@@ -219,7 +221,7 @@ void TestBuild::clickPlacesInTheCellUnderThePointer()
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 10; ++y) {
             const bool hit = cell && *cell == QPoint(x, y);
-            QCOMPARE(f.W().Maze.Cells[x][y], hit ? cellWall : cellEmpty);
+            QCOMPARE(CodeAt(f.W(), x, y), hit ? cellWall : cellEmpty);
             QVERIFY2(f.AllPixels(SquareOfCell(x, y, 20), hit ? kBlack : kWhite),
                      qPrintable(QString("cell %1,%2").arg(x).arg(y)));
         }
@@ -265,12 +267,12 @@ void TestBuild::placingSession()
     QCOMPARE(f.ui.status, kPress + "Robot 2."); // a robot placed names no wall
     f.ClickBoard(70, 50, Qt::RightButton);      // only left clicks place
     QCOMPARE(f.ui.status, kPress + "Robot 2.");
-    QCOMPARE(f.W().Maze.Cells[4][3], cellEmpty);
+    QCOMPARE(CodeAt(f.W(), 4, 3), cellEmpty);
 
     f.Trigger("End");
     QCOMPARE(f.ui.status, kPress + "Robot 2."); // End keeps the text
     f.ClickBoard(70, 50);
-    QCOMPARE(f.W().Maze.Cells[4][3], cellEmpty);
+    QCOMPARE(CodeAt(f.W(), 4, 3), cellEmpty);
     QVERIFY(f.AllPixels(SquareOfCell(4, 3, 20), kWhite));
 
     const std::vector<std::string> expected = {".#########", "#........#", "#.M......#", "#...M....#",
@@ -300,7 +302,7 @@ void TestBuild::clicksTakenByTheOptionsPanelDoNotPlace()
     QVERIFY(target == panel || panel->isAncestorOf(target));
     QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, target->mapFrom(&f.Form(), inWindow));
 
-    QCOMPARE(f.W().Maze.Cells[5][5], cellEmpty);
+    QCOMPARE(CodeAt(f.W(), 5, 5), cellEmpty);
     QCOMPARE(f.ui.status, kPress + "wall.");
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cell numbers as the user reads them off the board: a click on
 // "Options" draws them; each empty cell shows the number of the table
 // grid's row that belongs to it (the row the cat reads there), in one size
@@ -9,6 +10,7 @@
 #include <optional>
 
 #include "FormFixture.h"
+#include "RobotCells.h"
 #include "app/BoardWidget.h"
 #include "model/StateNumbering.h"
 
@@ -87,7 +89,7 @@ void TestCellNumbers::eachCellShowsItsGridRow()
     int firstSize = 0;
     for (int y = 1; y <= ys; ++y)
         for (int x = 1; x <= xs; ++x) {
-            if (f.W().Maze.Cells[x][y] != cellEmpty)
+            if (CodeAt(f.W(), x, y) != cellEmpty)
                 continue;
             int size = 0;
             const std::optional<int> number = ReadNumber(f, x, y, xs * ys, size);

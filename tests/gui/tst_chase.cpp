@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chase in the window: Start, real timer ticks, Stop, and what the board
 // shows meanwhile.
 #include <QAction>
@@ -11,6 +12,7 @@
 
 #include "FormFixture.h"
 #include "RecordingCanvas.h"
+#include "RobotCells.h"
 #include "app/BoardWidget.h"
 #include "commands/BoardCommands.h"
 #include "commands/ChaseTimer.h"
@@ -317,8 +319,8 @@ void TestChase::theMouseWalkingIntoTheCatIsCaught()
     QCOMPARE(f.ui.messages, std::vector<std::string>{"Mouse is Dead"});
     QVERIFY(catShownDuringMessage);
     QVERIFY(!f.Form().chaseTimer().Enabled());
-    QCOMPARE(f.W().Maze.Cells[3][2], std::uint8_t(cellMouse));
-    QCOMPARE(f.W().Maze.Cells[4][2], std::uint8_t(cellCat));
+    QCOMPARE(CodeAt(f.W(), 3, 2), std::uint8_t(cellMouse));
+    QCOMPARE(CodeAt(f.W(), 4, 2), std::uint8_t(cellCat));
     QCOMPARE(f.Pixel(50, 30), QColor(0, 128, 0));
     QCOMPARE(f.Pixel(70, 30), QColor(0, 0, 255));
 }
@@ -333,25 +335,25 @@ void TestChase::aClearedRobotStaysAwayUntilPlacedAgain()
     f.Trigger("Start");
     f.Trigger("Robot2");
     f.ClickBoard(50, 30); // the cat's cell, (3, 2): cleared
-    QCOMPARE(f.W().Maze.Cells[3][2], std::uint8_t(cellEmpty));
+    QCOMPARE(CodeAt(f.W(), 3, 2), std::uint8_t(cellEmpty));
     const int ticks = f.random.randomizeCount;
     QTRY_VERIFY_WITH_TIMEOUT(f.random.randomizeCount >= ticks + 20, 20000);
-    QCOMPARE(f.W().Maze.Cells[4][2], std::uint8_t(cellMouse));
+    QCOMPARE(CodeAt(f.W(), 4, 2), std::uint8_t(cellMouse));
     for (int x = 1; x <= 6; ++x)
         for (int y = 1; y <= 3; ++y)
-            QVERIFY(f.W().Maze.Cells[x][y] != cellCat);
+            QVERIFY(CodeAt(f.W(), x, y) != cellCat);
     QVERIFY(f.ui.messages.empty());
 
     f.ClickBoard(50, 50); // the cat placed again at (3, 3)
     const int cats = f.random.randomizeCount;
     QTRY_VERIFY_WITH_TIMEOUT(f.random.randomizeCount >= cats + 20 &&
-                                 (f.W().Maze.Cells[3][3] != cellCat || !f.Form().chaseTimer().Enabled()),
+                                 (CodeAt(f.W(), 3, 3) != cellCat || !f.Form().chaseTimer().Enabled()),
                              20000);
     f.Trigger("Stop");
     int catsOnBoard = 0;
     for (int x = 1; x <= 6; ++x)
         for (int y = 1; y <= 3; ++y)
-            catsOnBoard += f.W().Maze.Cells[x][y] == cellCat;
+            catsOnBoard += CodeAt(f.W(), x, y) == cellCat;
     QCOMPARE(catsOnBoard, 1);
     QCOMPARE(FirstDifferenceFromARedraw(f), QString());
 }

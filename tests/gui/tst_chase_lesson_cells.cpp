@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chase over lesson cells in the window: cells placed by real clicks, the
 // chase started with "Go", the smart greedy cat ticked by the chase's own
 // handler, and the cells' real pixels afterwards.
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "FormFixture.h"
+#include "RobotCells.h"
 #include "app/BoardWidget.h"
 #include "app/OptionsPanel.h"
 #include "commands/Chase.h"
@@ -92,7 +94,7 @@ void TestChaseLessonCells::theCatCrossesARewardCellAndLeavesIt()
 
     f.Form().chase().Tick();
     QCOMPARE(QPoint(f.W().Robots.CatX, f.W().Robots.CatY), QPoint(5, 4));
-    QCOMPARE(int(f.W().Maze.Cells[4][4]), int(cellReward));
+    QCOMPARE(int(CodeAt(f.W(), 4, 4)), int(cellReward));
     QCOMPARE(f.W().Lesson.rewardValue[4][4], 2.5);
     // Gold, with its black plus and its white ring, as a redraw paints it.
     QCOMPARE(f.Pixel(3 * kCs + 4, 3 * kCs + 4), ToQColor(clReward));
@@ -113,7 +115,7 @@ void TestChaseLessonCells::aCliffSendsTheCatBackToItsStart()
     f.Form().chase().Tick(); // onto (4, 4)
     f.Form().chase().Tick(); // into the cliff, and back to (3, 4)
     QCOMPARE(QPoint(f.W().Robots.CatX, f.W().Robots.CatY), QPoint(3, 4));
-    QCOMPARE(int(f.W().Maze.Cells[5][4]), int(cellCliff));
+    QCOMPARE(int(CodeAt(f.W(), 5, 4)), int(cellCliff));
     QCOMPARE(f.Pixel(Middle(3, 4).x(), Middle(3, 4).y()), QColor(0, 0, 255));
     QCOMPARE(f.Pixel(Middle(4, 4).x(), Middle(4, 4).y()), QColor(255, 255, 255));
     // The cliff's brown and its white hatching both show on its square.
@@ -146,7 +148,7 @@ void TestChaseLessonCells::aHoleShowsTheCatFallingInAndEndsTheChase()
     QCOMPARE(rimDuringMessage, ToQColor(clHole));
     QVERIFY(!f.Form().chaseTimer().Enabled());
     QCOMPARE(QPoint(f.W().Robots.CatX, f.W().Robots.CatY), QPoint(3, 4));
-    QCOMPARE(int(f.W().Maze.Cells[4][4]), int(cellHole));
+    QCOMPARE(int(CodeAt(f.W(), 4, 4)), int(cellHole));
     QCOMPARE(f.Pixel(Middle(4, 4).x(), Middle(4, 4).y()), QColor(0, 0, 0));
     QCOMPARE(f.Pixel(Middle(3, 4).x(), Middle(3, 4).y()), QColor(0, 0, 255));
     QVERIFY(ShowsTheWorld(f));
@@ -165,7 +167,7 @@ void TestChaseLessonCells::theRewardCellUnderTheCatOutlivesSaveStopAndOpen()
     Place(f, "Reward cell", 4, 4);
     StartTheGreedyCat(f);
     f.Form().chase().Tick();
-    QCOMPARE(int(f.W().Maze.Cells[4][4]), int(cellCat));
+    QCOMPARE(int(CodeAt(f.W(), 4, 4)), int(cellCat));
 
     f.ui.saveAnswers.push_back(path);
     f.ui.confirmAnswers.push_back(false); // no tables
@@ -183,7 +185,7 @@ void TestChaseLessonCells::theRewardCellUnderTheCatOutlivesSaveStopAndOpen()
     HeadRight(f.W()); // the file holds no tables
     f.Click(f.Form().optionsPanel()->goButton());
     f.Form().chase().Tick();
-    QCOMPARE(int(f.W().Maze.Cells[4][4]), int(cellReward));
+    QCOMPARE(int(CodeAt(f.W(), 4, 4)), int(cellReward));
     QCOMPARE(f.Pixel(3 * kCs + 4, 3 * kCs + 4), ToQColor(clReward));
     QVERIFY(ShowsTheWorld(f));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening maze files the desktop's ways (a drop, File/Open Recent,
 // File/Examples), File/Import... and File/Export maze as..., and what the
 // window remembers between starts.
@@ -18,6 +19,7 @@
 #include "AsciiMaze.h"
 #include "FileBytes.h"
 #include "FormFixture.h"
+#include "RobotCells.h"
 #include "app/OptionsPanel.h"
 #include "app/RecentFiles.h"
 #include "model/MazeFile.h"
@@ -30,7 +32,7 @@ void WriteMaze(const QString& path, const std::vector<std::string>& rows)
 {
     auto w = std::make_unique<World>();
     LoadAscii(*w, rows);
-    WriteMazeFile(RealFileSystem(), QFile::encodeName(path).toStdString(), w->Maze);
+    WriteMazeFile(RealFileSystem(), QFile::encodeName(path).toStdString(), *MazeRecordOf(*w));
 }
 
 // Drops 'urls' on the window as a file manager does: enter, then drop.
@@ -126,7 +128,7 @@ void TestDesktopFiles::aDroppedLessonFileOpens()
     QVERIFY(Drop(f, {QUrl::fromLocalFile(PathOf("cliff.MZL"))}));
     QVERIFY2(f.ui.errors.empty(), f.ui.errors.empty() ? "" : f.ui.errors.front().c_str());
     QCOMPARE(f.W().Maze.XSize, 4);
-    QCOMPARE(f.W().Maze.Cells[2][2], cellCliff);
+    QCOMPARE(CodeAt(f.W(), 2, 2), cellCliff);
     QCOMPARE(f.S().MazeFileName, PathOf("cliff.MZL").toStdString());
     QCOMPARE(f.Form().windowTitle(), QString("cliff.MZL[*] - Mazora builder"));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File/Open and File/Save through the window's menu, with the file dialogs'
 // answers scripted, reading the board image and the error box.
 #include <QDir>
@@ -12,6 +13,7 @@
 
 #include "FileBytes.h"
 #include "FormFixture.h"
+#include "RobotCells.h"
 #include "model/MazeCodec.h"
 #include "model/World.h"
 
@@ -191,7 +193,7 @@ void TestFiles::aFileWithTinyCellsOpensAndDraws()
     f.Trigger("Open");
     QVERIFY(f.ui.errors.empty());
     QCOMPARE(int(f.W().Maze.CellSize), cellSize);
-    QCOMPARE(f.W().Maze.Cells[5][3], std::uint8_t(cellCat));
+    QCOMPARE(CodeAt(f.W(), 5, 3), std::uint8_t(cellCat));
     QCOMPARE(f.Image(), Redrawn(f.W(), f.Image()));
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window without a mouse and through the accessibility interface: the
 // board's keyboard cursor placing walls and robots as clicks do, Q-Learn by
 // its key, the cursor's frame on the screen, and the names a screen reader
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "FormFixture.h"
+#include "RobotCells.h"
 #include "app/BoardKeyboard.h"
 #include "app/BoardWidget.h"
 #include "model/StateNumbering.h"
@@ -66,23 +68,23 @@ void TestKeyboardAccess::aMazeIsBuiltAndTrainedWithTheKeyboardAlone()
     f.Trigger("Wall");
     Key(f, Qt::Key_Right);
     Key(f, Qt::Key_Space); // (3, 2)
-    QCOMPARE(f.W().Maze.Cells[3][2], cellWall);
+    QCOMPARE(CodeAt(f.W(), 3, 2), cellWall);
     QCOMPARE(f.Form().menu().undoAction()->text(), QString("Undo Wall click"));
     Key(f, Qt::Key_Down);
     Key(f, Qt::Key_Return); // (3, 3)
-    QCOMPARE(f.W().Maze.Cells[3][3], cellWall);
+    QCOMPARE(CodeAt(f.W(), 3, 3), cellWall);
     Key(f, Qt::Key_Return); // a second press clears it, as a second click does
-    QCOMPARE(f.W().Maze.Cells[3][3], cellEmpty);
+    QCOMPARE(CodeAt(f.W(), 3, 3), cellEmpty);
 
     f.Trigger("Robot1");
     Key(f, Qt::Key_Right, 2);
     Key(f, Qt::Key_Down);
     Key(f, Qt::Key_Space); // (5, 4)
-    QCOMPARE(f.W().Maze.Cells[5][4], cellMouse);
+    QCOMPARE(CodeAt(f.W(), 5, 4), cellMouse);
     f.Trigger("Robot2");
     Key(f, Qt::Key_Left, 3);
     Key(f, Qt::Key_Space); // (2, 4)
-    QCOMPARE(f.W().Maze.Cells[2][4], cellCat);
+    QCOMPARE(CodeAt(f.W(), 2, 4), cellCat);
     f.Trigger("End");
 
     f.Trigger("Options");
@@ -113,7 +115,7 @@ void TestKeyboardAccess::theCursorStaysOnTheBoardAndFollowsNew()
     f.Trigger("Wall");
     FocusBoard(f);
     Key(f, Qt::Key_Space); // on the wall round the board: cleared, as a click there does
-    QCOMPARE(f.W().Maze.Cells[3][3], cellEmpty);
+    QCOMPARE(CodeAt(f.W(), 3, 3), cellEmpty);
 }
 
 void TestKeyboardAccess::theCursorIsAFrameOnlyWhileTheBoardHasTheFocus()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window and its panels sit on the screen, and the board's zoom:
 // nothing covers the board unless the user puts it there, the window stays
 // within the screen's available area, and clicks find their cell at every
@@ -20,6 +21,7 @@
 #include <algorithm>
 
 #include "FormFixture.h"
+#include "RobotCells.h"
 #include "app/BoardWidget.h"
 #include "app/LearningCurveWindow.h"
 #include "app/LivePanel.h"
@@ -428,7 +430,7 @@ void TestLayout::clicksFindTheirCellAtEveryZoom()
         int n = 0;
         for (int x = 1; x <= 10; ++x)
             for (int y = 1; y <= 8; ++y)
-                n += f.W().Maze.Cells[x][y] == cellWall;
+                n += CodeAt(f.W(), x, y) == cellWall;
         return n;
     };
     const int border = walls();
@@ -437,7 +439,7 @@ void TestLayout::clicksFindTheirCellAtEveryZoom()
     const QPoint at = board->WidgetRectOf(square).center();
     QCOMPARE(board->ImagePixelAt(at).x() / 20 + 1, cell.x());
     QTest::mouseClick(board, Qt::LeftButton, Qt::NoModifier, at);
-    QCOMPARE(f.W().Maze.Cells[cell.x()][cell.y()], cellWall);
+    QCOMPARE(CodeAt(f.W(), cell.x(), cell.y()), cellWall);
     QCOMPARE(walls(), border + 1);
     QCOMPARE(f.Pixel(square.center().x(), square.center().y()), QColor(0, 0, 0));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learning lab in the window: the "Learner" page and what Q-Learn does
 // with it, the status sentence after a run, the learner on the learning
 // curve, and View/Compare learners beside mazora-compare.
@@ -584,7 +585,7 @@ void TestLearner::compareDrawsEachLearnerAndWritesTheToolsCsv()
 
     QTemporaryDir folder;
     const QString maze = folder.filePath("winding.mzr");
-    WriteMazeFile(RealFileSystem(), maze.toStdString(), f.W().Maze);
+    WriteMazeFile(RealFileSystem(), maze.toStdString(), *MazeRecordOf(f.W()));
     QProcess tool;
     tool.start(MAZORA_COMPARE_TOOL, {maze, "--learner", "q:episodes=40", "--learner", "sweep:episodes=30,planning=5",
                                      "--seeds", "4", "--csv", folder.filePath("tool.csv")});

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson world in the window: Build/Cliff, Hole and Reward cell placed
 // by real clicks and drags on the board, their pixels, and Build/World's
 // wind drawn on the columns' top edges.
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "FormFixture.h"
+#include "RobotCells.h"
 #include "app/BoardWidget.h"
 #include "app/LearnerSettingsPart.h"
 #include "app/MainWindow.h"
@@ -73,12 +75,12 @@ void TestLessonWorld::eachKindIsPlacedByADragAndDrawn()
     QTest::mouseMove(board, Middle(4, 2));
     QTest::mouseRelease(board, Qt::LeftButton, Qt::NoModifier, Middle(4, 2));
     for (int x = 2; x <= 4; ++x) {
-        QCOMPARE(int(f.W().Maze.Cells[x][2]), code);
+        QCOMPARE(int(CodeAt(f.W(), x, 2)), code);
         QCOMPARE(f.Pixel((x - 1) * kCs + 5, kCs + 3), colour);
     }
     // A click on a placed cell clears it.
     f.ClickBoard(Middle(3, 2).x(), Middle(3, 2).y());
-    QCOMPARE(int(f.W().Maze.Cells[3][2]), int(cellEmpty));
+    QCOMPARE(int(CodeAt(f.W(), 3, 2)), int(cellEmpty));
     QCOMPARE(f.Pixel(2 * kCs + 3, kCs + 3), QColor(Qt::white));
 }
 

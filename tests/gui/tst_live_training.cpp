@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Live training through the window: a run plays on the board (the cat moves,
 // the value map changes), Pause stops both, Step advances exactly one step
 // whose numbers in the Update panel are those of the table before and after,
@@ -20,6 +21,7 @@
 
 #include "FileBytes.h"
 #include "FormFixture.h"
+#include "RobotCells.h"
 #include "app/BoardWidget.h"
 #include "app/LearnerSettingsPart.h"
 #include "app/LearningCurveWindow.h"
@@ -134,7 +136,7 @@ void TestLiveTraining::liveRunStepsTheCatOnTheBoardAndChangesTheMap()
         }
     QVERIFY2(changed >= 5, qPrintable(QString::number(changed)));
     // The maze itself still has the cat on its own cell.
-    QCOMPARE(f.W().Maze.Cells[2][2], cellCat);
+    QCOMPARE(CodeAt(f.W(), 2, 2), cellCat);
 }
 
 void TestLiveTraining::pauseStopsTrainingAndDrawing()
@@ -215,7 +217,7 @@ void TestLiveTraining::aWallPlacedWhilePausedIsMetByTheNextStep()
 
     f.Trigger("Wall");
     f.ClickBoard(2 * 20 + 10, 1 * 20 + 10);
-    QCOMPARE(f.W().Maze.Cells[3][2], cellWall);
+    QCOMPARE(CodeAt(f.W(), 3, 2), cellWall);
     f.random.reals = {0.1}; // the mixed rule's draw below 0.5: greedy
     f.Click(Live(f).panel()->stepButton());
     const StepReport& step = Live(f).live().LastStep();
@@ -247,7 +249,7 @@ void TestLiveTraining::aWallUndoneWhilePausedIsGoneForTheNextStep()
     QCOMPARE(f.Form().history().stack().count(), 2);
     f.Trigger(f.Form().menu().undoAction()); // what the step learned
     f.Trigger(f.Form().menu().undoAction()); // the wall click
-    QCOMPARE(f.W().Maze.Cells[3][2], cellEmpty);
+    QCOMPARE(CodeAt(f.W(), 3, 2), cellEmpty);
 
     f.random.reals = {0.1};
     f.Click(Live(f).panel()->stepButton());
@@ -389,7 +391,7 @@ void TestLiveTraining::commandsThatReplaceTheBoardEndLiveTraining()
     QVERIFY(!Live(f).panel()->trainLiveButton()->isChecked());
     if (command == "Start") {
         QVERIFY(f.Form().tickTimer()->isActive());
-        QCOMPARE(f.W().Maze.Cells[2][2], cellCat);
+        QCOMPARE(CodeAt(f.W(), 2, 2), cellCat);
     }
 }
 

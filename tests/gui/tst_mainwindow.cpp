@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its menu, options panel and table grid, the window-level
 // commands, the board image and the handler wrapper.
 #include <QAction>
@@ -44,7 +45,7 @@ QStringList Captions(const QList<QAction*>& actions)
 {
     QStringList captions;
     for (const QAction* a : actions)
-        captions << a->text();
+        captions << MenuCaption(*a);
     return captions;
 }
 
@@ -125,10 +126,10 @@ void TestMainWindow::menuCaptionsAreInOrder_data()
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QStringList>("captions");
     QTest::newRow("bar") << "" << QStringList{"File", "Edit", "Build", "Refresh Image", "Simulate", "View", "Help"};
-    QTest::newRow("File") << "File1"
-                          << QStringList{"New",        "Open", "Open Recent", "Examples",          "Save",
-                                         "Save As...", "",     "Import...",   "Export maze as...", "Export image...",
-                                         "",           "Exit"};
+    QTest::newRow("File")
+        << "File1"
+        << QStringList{"New", "Open",      "Open recording...", "Open Recent",     "Examples", "Save", "Save As...",
+                       "",    "Import...", "Export maze as...", "Export image...", "",         "Exit"};
     QTest::newRow("Edit") << "EditMenu" << QStringList{"Undo", "Redo"};
     QTest::newRow("Build") << "Build1" << QStringList{"Wall",  "Robot1", "Robot2",      "Cliff", "Hole", "Reward cell",
                                                       "World", "Clear",  "Random maze", "Help",  "End"};

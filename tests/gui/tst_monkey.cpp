@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A monkey in the window: from one seed, thousands of random actions in
 // random order (every menu command and panel control, clicks and drags
 // anywhere, typed keys, grid edits, random answers to every dialog), with the
@@ -64,6 +65,7 @@
 #include "model/MazeFile.h"
 #include "model/World.h"
 
+#include "RobotCells.h"
 #include "Sanitized.h"
 
 namespace fs = std::filesystem;
@@ -425,7 +427,7 @@ private:
             Fail(QStringLiteral("Open of %1 succeeded without a whole record to read")
                      .arg(QString::fromStdString(pendingOpen_->path)));
         } else if (!std::equal(bytes->begin(), bytes->begin() + std::ptrdiff_t(MazeRecordSize),
-                               EncodeMaze(w.Maze).begin())) {
+                               EncodeMaze(*MazeRecordOf(w)).begin())) {
             Fail(QStringLiteral("after Open of %1 the maze in memory is not the file's")
                      .arg(QString::fromStdString(pendingOpen_->path)));
         } else if (w.BoardWidth != w.Maze.CellSize * w.Maze.XSize || w.BoardHeight != w.Maze.CellSize * w.Maze.YSize ||
@@ -454,7 +456,7 @@ private:
                 Fail(QStringLiteral("a failed Save changed %1").arg(QString::fromStdString(save.target.string())));
         } else {
             expected.insert(save.target.filename().string());
-            if (!now || *now != EncodeMaze(W().Maze))
+            if (!now || *now != EncodeMaze(*MazeRecordOf(W())))
                 Fail(QStringLiteral("Save reported success, but %1 does not hold the record in memory")
                          .arg(QString::fromStdString(save.target.string())));
         }
@@ -550,7 +552,7 @@ private:
         const int cx = x / cs + 1, cy = y / cs + 1;
         QString cell;
         if (cx >= 1 && cx <= MaxGridIndex && cy >= 1 && cy <= MaxGridIndex)
-            cell = QStringLiteral("; cell (%1, %2) holds code %3").arg(cx).arg(cy).arg(w.Maze.Cells[cx][cy]);
+            cell = QStringLiteral("; cell (%1, %2) holds code %3").arg(cx).arg(cy).arg(CodeAt(w, cx, cy));
         return QStringLiteral("the board pixel (%1, %2) is %3 where a full redraw draws %4 (board %5 x %6, cell size "
                               "%7, field %8 x %9, image %10 x %11%12; mouse at (%13, %14), cat at (%15, %16))")
             .arg(x)
@@ -612,7 +614,7 @@ private:
         if (cx > std::min(w.Maze.XSize, MaxGridIndex) || cy > std::min(w.Maze.YSize, MaxGridIndex))
             return false;
         const int inX = x - (cx - 1) * cs, inY = y - (cy - 1) * cs;
-        return inX >= 2 && inX <= cs - 2 && inY >= 2 && inY <= cs - 2 && w.Maze.Cells[cx][cy] == cellEmpty;
+        return inX >= 2 && inX <= cs - 2 && inY >= 2 && inY <= cs - 2 && CodeAt(w, cx, cy) == cellEmpty;
     }
 
     bool InNumbers(int x, int y) const

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A maze file named on the command line: the window opens it as File/Open
 // opens a chosen one, with the same board, world and error box.
 #include <QDir>
@@ -15,6 +16,7 @@
 #include "app/FileCommands.h"
 #include "app/RawArgument.h"
 #include "model/MazeCodec.h"
+#include "model/MazeFile.h"
 #include "model/World.h"
 
 namespace {
@@ -34,7 +36,7 @@ std::vector<std::uint8_t> MazeFileOf(const std::vector<std::string>& rows, std::
     for (int s = 1; s <= world->Maze.XSize * world->Maze.YSize; ++s)
         for (int a = 0; a < ActionCount; ++a)
             world->Maze.StoredCatTable[s][a] = s + a / 8.0;
-    return EncodeMaze(world->Maze);
+    return EncodeMaze(*MazeRecordOf(*world));
 }
 
 } // namespace

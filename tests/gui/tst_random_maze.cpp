@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build/Random maze through the window: the confirmation, the maze it leaves
 // on the board and on the screen, and the refusal before any maze exists.
 #include <QAction>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "FormFixture.h"
+#include "RobotCells.h"
 #include "drawing/BoardDrawing.h"
 #include "drawing/PixelCanvas.h"
 #include "model/Paths.h"
@@ -84,20 +86,20 @@ void TestRandomMaze::yesFillsTheBoardWithAConnectedMaze()
         for (int y = 1; y <= ys; ++y) {
             const char was = before[std::size_t(y - 1)][std::size_t(x - 1)];
             if (was == 'M')
-                QCOMPARE(m.Cells[x][y], cellMouse);
+                QCOMPARE(CodeAt(f.W(), x, y), cellMouse);
             else if (was == 'C')
-                QCOMPARE(m.Cells[x][y], cellCat);
+                QCOMPARE(CodeAt(f.W(), x, y), cellCat);
             else if (x == 1 || y == 1 || x == xs || y == ys)
-                QCOMPARE(m.Cells[x][y], cellWall);
+                QCOMPARE(CodeAt(f.W(), x, y), cellWall);
             else
-                QVERIFY(m.Cells[x][y] == cellEmpty || m.Cells[x][y] == cellWall);
+                QVERIFY(CodeAt(f.W(), x, y) == cellEmpty || CodeAt(f.W(), x, y) == cellWall);
         }
 
     // Every cell that is not wall, the robots' included, is reachable from one of them.
     int firstX = 0, firstY = 0, open = 0;
     for (int x = 1; x <= xs; ++x)
         for (int y = 1; y <= ys; ++y)
-            if (m.Cells[x][y] != cellWall && ++open == 1) {
+            if (CodeAt(f.W(), x, y) != cellWall && ++open == 1) {
                 firstX = x;
                 firstY = y;
             }
@@ -105,7 +107,7 @@ void TestRandomMaze::yesFillsTheBoardWithAConnectedMaze()
     const DistanceMap from(m, firstX, firstY);
     for (int x = 1; x <= xs; ++x)
         for (int y = 1; y <= ys; ++y)
-            if (m.Cells[x][y] != cellWall)
+            if (CodeAt(f.W(), x, y) != cellWall)
                 QVERIFY2(from.At(x, y).has_value(), qPrintable(QString("cell %1,%2 cut off").arg(x).arg(y)));
 
     QVERIFY(f.Image() == Redrawn(f.W(), f.Image()));
@@ -140,7 +142,7 @@ void TestRandomMaze::beforeAnyMazeOnlyTheStatusText()
     QVERIFY(f.ui.confirmations.empty());
     QVERIFY(f.Image() == shown);
     QCOMPARE(f.W().Maze.XSize, 0);
-    QCOMPARE(f.W().Maze.Cells[1][1], cellEmpty);
+    QCOMPARE(CodeAt(f.W(), 1, 1), cellEmpty);
 }
 
 // The Build menu keeps its items and order, with Random maze after Clear.
@@ -149,7 +151,7 @@ void TestRandomMaze::itemStandsAfterClear()
     FormFixture f;
     QStringList captions;
     for (QAction* action : f.form->menu().buildMenu()->actions())
-        captions << action->text();
+        captions << MenuCaption(*action);
     QCOMPARE(captions, (QStringList{"Wall", "Robot1", "Robot2", "Cliff", "Hole", "Reward cell", "World", "Clear",
                                     "Random maze", "Help", "End"}));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Simulate/Reset positions puts both robots back where they stood when
 // Start was pressed, and the whole chase is one undo step.
 #include <QAction>
@@ -11,6 +12,7 @@
 #include <memory>
 
 #include "FormFixture.h"
+#include "RobotCells.h"
 #include "app/UndoHistory.h"
 #include "model/StateNumbering.h"
 #include "model/WorldSnapshot.h"
@@ -28,7 +30,7 @@ void ClickSimulateItem(FormFixture& f, const QString& caption)
     QTRY_VERIFY(simulate->isVisible());
     QAction* item = nullptr;
     for (QAction* a : simulate->actions())
-        if (a->text() == caption)
+        if (MenuCaption(*a) == caption)
             item = a;
     QVERIFY(item);
     QTest::mouseClick(simulate, Qt::LeftButton, {}, simulate->actionGeometry(item).center());
@@ -137,12 +139,12 @@ void TestResetPositions::aStartCellDrawnOverIsRefusedWithNothingChanged()
     f.Load(kCorridor);
     ChaseToTheEnd(f);
     // A wall on a start cell the chase left empty, drawn after it.
-    const bool onTheMouse = f.W().Maze.Cells[6][2] == cellEmpty;
+    const bool onTheMouse = CodeAt(f.W(), 6, 2) == cellEmpty;
     const int x = onTheMouse ? 6 : 2;
-    QCOMPARE(f.W().Maze.Cells[x][2], cellEmpty);
+    QCOMPARE(CodeAt(f.W(), x, 2), cellEmpty);
     f.Trigger("Wall");
     f.ClickBoard((x - 1) * 20 + 10, 30);
-    QCOMPARE(f.W().Maze.Cells[x][2], cellWall);
+    QCOMPARE(CodeAt(f.W(), x, 2), cellWall);
     const std::unique_ptr<WorldSnapshot> before = TakeSnapshot(f.W());
     f.ui.errors.clear();
     f.Trigger("Reset positions");
@@ -163,7 +165,7 @@ void TestResetPositions::anotherMazeForgetsThePlaces()
     f.Trigger("Reset positions");
     QCOMPARE(f.ui.errors.size(), std::size_t(1));
     QVERIFY(QString::fromStdString(f.ui.errors[0]).startsWith("Reset positions puts the mouse and the cat back"));
-    QVERIFY(!FindCode(f.W().Maze, cellMouse));
+    QVERIFY(!FindRobot(f.W(), Robot::Mouse));
 }
 
 QTEST_MAIN(TestResetPositions)

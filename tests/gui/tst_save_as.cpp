@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File/Save As (Ctrl+Shift+S) beside Save: its dialog starts at the maze's
 // own file; both say in the status bar what they wrote.
 #include <QApplication>
@@ -17,6 +18,7 @@
 #include "app/UndoHistory.h"
 #include "app/UnsavedChanges.h"
 #include "model/MazeCodec.h"
+#include "model/RecordCells.h"
 #include "model/World.h"
 
 namespace {
@@ -35,7 +37,7 @@ std::vector<std::string> SavedCells(const QString& path)
     const auto maze = DecodeMaze(raw);
     if (!maze)
         return {};
-    world->Maze = *maze;
+    TakeRecordCells(*world, *maze);
     return AsciiOf(*world);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chase left running in the window, on the real timer at 1 ms: a 70 x 50
 // maze made with File/New, the cat trained with "Q-Learn" and hunting with
 // "Smart cat", and the user editing walls with clicks and strokes on the
@@ -25,6 +26,7 @@
 #include "commands/ChaseTimer.h"
 #include "model/World.h"
 
+#include "RobotCells.h"
 #include "Sanitized.h"
 
 namespace {
@@ -75,11 +77,11 @@ void TestSoak::theChaseRunsOnTheRealTimerWhileTheUserEdits()
     auto place = [&](QAction* mode, std::uint8_t code) {
         for (int attempt = 0; attempt < 200; ++attempt) {
             const int x = cell(2, kXs - 1), y = cell(2, kYs - 1);
-            if (f.W().Maze.Cells[x][y] != cellEmpty)
+            if (CodeAt(f.W(), x, y) != cellEmpty)
                 continue;
             f.Trigger(mode);
             f.ClickBoard(pixel(x), pixel(y));
-            QCOMPARE(f.W().Maze.Cells[x][y], code);
+            QCOMPARE(CodeAt(f.W(), x, y), code);
             break;
         }
         f.Trigger(f.Form().menu().wallAction());

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first screen: without a maze the board area shows what to do (New
 // maze, Open, the examples with their pictures, the recent files, the three
 // lessons); it goes as soon as a maze is shown and never covers one.
@@ -21,6 +22,7 @@
 #include "app/RecentFiles.h"
 #include "app/StartPage.h"
 #include "model/MazeCodec.h"
+#include "model/RecordCells.h"
 #include "model/World.h"
 
 namespace {
@@ -136,7 +138,7 @@ void TestStartPage::theExamplePictureIsTheBoardsOwnDrawing()
     const QImage picture = ExamplePicture(path, 96);
     QCOMPARE(picture.size(), QSize(4 * 24 + 1, 2 * 24 + 1));
     auto world = std::make_unique<World>();
-    world->Maze = *maze;
+    TakeRecordCells(*world, *maze);
     world->Maze.CellSize = 24;
     world->BoardWidth = 96;
     world->BoardHeight = 48;

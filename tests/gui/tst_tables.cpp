@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table grid, "Reset Q table", "Without Stop" and "Q-Learn" through the
 // real window: its buttons, its grid model and view, its progress dialog.
 #include <QAbstractItemModelTester>
@@ -25,6 +26,7 @@
 #include "AsciiMaze.h"
 #include "FileBytes.h"
 #include "FormFixture.h"
+#include "RobotCells.h"
 #include "TableHelpers.h"
 #include "app/BoardWidget.h"
 #include "app/CompareLearnersWindow.h"
@@ -196,7 +198,7 @@ void TestTables::showFillsHeaderRowNumbersAndWeightsThenRefreshes()
     TablesFixture f;
     if (mouse)
         f.Click(f.Form().optionsPanel()->shownMouseRadio());
-    f.W().Maze.Cells[1][3] = cellEmpty; // the board still shows the wall
+    PutCode(f.W(), 1, 3, cellEmpty); // the board still shows the wall
     QCOMPARE(f.Pixel(10, 50), kBlack);
     f.Click(f.Form().optionsPanel()->showTableButton());
 
@@ -780,8 +782,8 @@ void TestTables::theTrainedCatHuntsRoundWallsDrawnAfterNew()
     form.menu().catAction()->trigger();
     h.ClickCell(catX, catY);
     form.menu().endAction()->trigger();
-    QCOMPARE(h.world->Maze.Cells[12][10], walls ? cellWall : cellEmpty);
-    QCOMPARE(h.world->Maze.Cells[catX][catY], cellCat);
+    QCOMPARE(CodeAt(*h.world, 12, 10), walls ? cellWall : cellEmpty);
+    QCOMPARE(CodeAt(*h.world, catX, catY), cellCat);
     const std::optional<int> shortest = ShortestPathLength(h.world->Maze, catX, catY, mouseX, mouseY);
     QVERIFY(shortest);
 

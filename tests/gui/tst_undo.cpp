@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edit/Undo and Edit/Redo: each kind of step undone and redone restores the
 // board, robots, sizes and tables exactly and redraws them; the menu names
 // the step; opening a file starts a fresh history.
@@ -11,6 +12,7 @@
 #include <memory>
 
 #include "FormFixture.h"
+#include "RobotCells.h"
 #include "app/BoardWidget.h"
 #include "app/UndoHistory.h"
 #include "model/WorldSnapshot.h"
@@ -169,13 +171,13 @@ void TestUndo::theKeysUndoAndRedo()
     f.Load({"#####", "#C.M#", "#####"});
     f.Trigger("Wall");
     f.ClickBoard(50, 30);
-    QCOMPARE(f.W().Maze.Cells[3][2], cellWall);
+    QCOMPARE(CodeAt(f.W(), 3, 2), cellWall);
     f.form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
     QTest::keySequence(f.form.get(), QKeySequence(Qt::CTRL | Qt::Key_Z));
-    QCOMPARE(f.W().Maze.Cells[3][2], cellEmpty);
+    QCOMPARE(CodeAt(f.W(), 3, 2), cellEmpty);
     QTest::keySequence(f.form.get(), redoKey);
-    QCOMPARE(f.W().Maze.Cells[3][2], cellWall);
+    QCOMPARE(CodeAt(f.W(), 3, 2), cellWall);
 }
 
 // Outside placing mode a click changes nothing and leaves no step.
@@ -202,7 +204,7 @@ void TestUndo::openingAFileStartsAFreshHistory()
     f.ui.openAnswers.push_back(folder.filePath("one.mzr").toStdString());
     f.Trigger("Open");
     QVERIFY(f.ui.errors.empty());
-    QCOMPARE(f.W().Maze.Cells[3][2], cellEmpty);
+    QCOMPARE(CodeAt(f.W(), 3, 2), cellEmpty);
     QCOMPARE(f.Form().history().stack().count(), 0);
     QVERIFY(!f.Form().menu().undoAction()->isEnabled());
     QVERIFY(!f.Form().isWindowModified());
@@ -233,8 +235,8 @@ void TestUndo::undoGivesTheWorldAsEachStepFoundIt()
     const std::unique_ptr<WorldSnapshot> opened = TakeSnapshot(f.W());
     f.Trigger("Wall");
     f.ClickBoard(50, 30);
-    f.W().Maze.Cells[2][2] = cellEmpty;
-    f.W().Maze.Cells[3][2] = cellCat;
+    PutCode(f.W(), 2, 2, cellEmpty);
+    PutCode(f.W(), 3, 2, cellCat);
     f.W().Robots.CatX = 3;
     f.W().Tables.CatTable[7][2] = -0.0;
     const std::unique_ptr<WorldSnapshot> moved = TakeSnapshot(f.W());
@@ -281,7 +283,7 @@ void TestUndo::aGestureEndingWhileACommandRunsIsPartOfItsStep()
     QVERIFY(history.Record("Clear", [&] {
         w->Tables.CatTable[4][2] = 0.25;
         QVERIFY(!history.End("Live training"));
-        w->Maze.Cells[3][2] = cellWall;
+        PutCode(*w, 3, 2, cellWall);
     }));
     QVERIFY(!history.Pending());
     QCOMPARE(history.stack().count(), 1);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title's file name and unsaved mark, and the question "Save changes to
 // NAME?" before Exit, New, Open and closing the window, with each answer.
 #include <QCloseEvent>
@@ -12,6 +13,7 @@
 
 #include "FileBytes.h"
 #include "FormFixture.h"
+#include "RobotCells.h"
 #include "app/UndoHistory.h"
 #include "model/World.h"
 
@@ -28,7 +30,7 @@ void ChangeTheMaze(FormFixture& f)
 {
     f.Trigger("Wall");
     f.ClickBoard(50, 30); // cell (3, 2)
-    QCOMPARE(f.W().Maze.Cells[3][2], cellWall);
+    QCOMPARE(CodeAt(f.W(), 3, 2), cellWall);
 }
 
 // The maze changed by one click and then saved as 'path' (".mzr" added).

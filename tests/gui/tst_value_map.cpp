@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value map through the window: the cells' colours follow the table (read
 // from the board's pixels), the colour bar below the board shows while the map
 // does, with the ramp from the lowest to the highest weight, and the board
@@ -17,6 +18,7 @@
 
 #include "FormFixture.h"
 #include "RampPosition.h"
+#include "RobotCells.h"
 #include "app/BoardWidget.h"
 #include "app/ValueLegendView.h"
 #include "drawing/PolicyCellReport.h"
@@ -132,7 +134,7 @@ void TestValueMap::theTopRowOfAWindyColumnShowsItsValueAndItsWind()
     if (after == "click") {
         f.Trigger("Wall");
         f.ClickBoard(30, 50); // cell (2, 3)
-        QCOMPARE(f.W().Maze.Cells[2][3], cellWall);
+        QCOMPARE(CodeAt(f.W(), 2, 3), cellWall);
     } else if (!after.isEmpty()) {
         f.Trigger(after);
     }
@@ -266,7 +268,7 @@ void TestValueMap::clickSelectsTheCellsRowOnlyWhenNotPlacing()
     f.Trigger("Wall");
     QVERIFY(f.S().PlacingActive);
     f.ClickBoard(50, 30); // (3, 2) becomes a wall
-    QCOMPARE(int(f.W().Maze.Cells[3][2]), int(cellWall));
+    QCOMPARE(int(CodeAt(f.W(), 3, 2)), int(cellWall));
     QCOMPARE(grid->currentIndex().row(), row);
     QVERIFY(grid->selectionModel()->isRowSelected(row, QModelIndex()));
     f.Trigger("End");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The View menu through the window: the policy over the board (pixels read
 // from the board image against the core drawing), the learning curve window
 // after real Q-Learn runs, and the menus' keyboard shortcuts.
@@ -26,6 +27,7 @@
 #include <vector>
 
 #include "FormFixture.h"
+#include "RobotCells.h"
 #include "app/BoardWidget.h"
 #include "app/CompareLearnersWindow.h"
 #include "app/LearningCurve.h"
@@ -207,13 +209,13 @@ void TestView::viewMenuFollowsSimulateWithBothItemsOff()
     FormFixture f;
     QStringList menus;
     for (QAction* action : f.form->menuBar()->actions())
-        menus << action->text();
+        menus << MenuCaption(*action);
     QCOMPARE(menus, (QStringList{"File", "Edit", "Build", "Refresh Image", "Simulate", "View", "Help"}));
     QStringList items;
     for (QAction* action : f.form->menu().viewMenu()->actions()) {
         if (action->isSeparator())
             break; // the zoom commands follow
-        items << action->text();
+        items << MenuCaption(*action);
         QVERIFY(action->isCheckable());
         QVERIFY(!action->isChecked());
     }
@@ -286,7 +288,7 @@ void TestView::policyShowsTheGreedyChoiceOnEveryEmptyCell()
     for (int x = 1; x <= m.XSize; ++x)
         for (int y = 1; y <= m.YSize; ++y) {
             const QRect square = SquareOfCell(x, y, cs);
-            switch (m.Cells[x][y]) {
+            switch (CodeAt(f.W(), x, y)) {
             case cellWall: QVERIFY(f.AllPixels(square, Qt::black)); break;
             case cellMouse: QVERIFY(f.AllPixels(square, QColor(0, 128, 0))); break;
             case cellCat: QVERIFY(f.AllPixels(square, QColor(0, 0, 255))); break;
@@ -402,7 +404,7 @@ void TestView::placingKeepsWorkingWithPolicyOn()
     Check(f, "Show policy", true);
     f.Trigger("Wall");
     f.ClickBoard(50, 50);
-    QCOMPARE(f.W().Maze.Cells[3][3], cellWall);
+    QCOMPARE(CodeAt(f.W(), 3, 3), cellWall);
     QCOMPARE(FirstDifference(f, true), QString());
 
     QTest::mousePress(f.form->board(), Qt::LeftButton, Qt::NoModifier, QPoint(70, 30));
@@ -412,7 +414,7 @@ void TestView::placingKeepsWorkingWithPolicyOn()
     QCOMPARE(FirstDifference(f, true), QString());
 
     f.ClickBoard(50, 50); // the wall goes again, the cell gets its mark back
-    QCOMPARE(f.W().Maze.Cells[3][3], cellEmpty);
+    QCOMPARE(CodeAt(f.W(), 3, 3), cellEmpty);
     QCOMPARE(FirstDifference(f, true), QString());
 }
 
@@ -734,7 +736,7 @@ void TestView::menusCarryTheDesktopShortcuts()
     QAction* item = f.Action(caption);
     QVERIFY(item);
     QCOMPARE(item->shortcut(), keys);
-    QCOMPARE(item->text(), caption); // the caption itself stays as it was
+    QCOMPARE(MenuCaption(*item), caption); // the caption itself stays as it was
 }
 
 // Every shortcut needs a modifier or a function key, so typing f still

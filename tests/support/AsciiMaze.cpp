@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "AsciiMaze.h"
 
 #include <cstring>
 #include <memory>
 #include <stdexcept>
 
+#include "model/MazeFile.h"
+#include "model/RecordCells.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
 
@@ -13,6 +16,7 @@ void LoadAscii(World& world, const std::vector<std::string>& rows, std::uint8_t 
         throw std::invalid_argument("LoadAscii: bad picture size");
     auto& m = world.Maze;
     std::memset(m.Cells, 0, sizeof m.Cells);
+    world.RobotCells = RobotGrid{};
     m.XSize = static_cast<std::int32_t>(rows[0].size());
     m.YSize = static_cast<std::int32_t>(rows.size());
     m.CellSize = cellSize;
@@ -33,7 +37,7 @@ void LoadAscii(World& world, const std::vector<std::string>& rows, std::uint8_t 
                 else
                     throw std::invalid_argument(std::string("LoadAscii: unknown cell '") + ch + "'");
             }
-            m.Cells[c + 1][r + 1] = code;
+            PutRecordCode(world, int(c + 1), int(r + 1), code);
         }
     }
     world.BoardWidth = m.CellSize * m.XSize;
@@ -48,7 +52,7 @@ std::vector<std::string> AsciiOf(const World& world)
     for (int y = 1; y <= world.Maze.YSize && y <= 100; ++y) {
         std::string row;
         for (int x = 1; x <= world.Maze.XSize && x <= 100; ++x) {
-            switch (world.Maze.Cells[x][y]) {
+            switch (RecordCode(world, x, y)) {
             case cellEmpty: row += '.'; break;
             case cellWall: row += '#'; break;
             case cellMouse: row += 'M'; break;
@@ -77,12 +81,12 @@ std::unique_ptr<TMazeRecord> RecordOf(const std::vector<std::string>& rows)
 {
     auto world = std::make_unique<World>();
     LoadAscii(*world, rows);
-    return std::make_unique<TMazeRecord>(world->Maze);
+    return MazeRecordOf(*world);
 }
 
 std::vector<std::string> AsciiOfRecord(const TMazeRecord& maze)
 {
     auto world = std::make_unique<World>();
-    world->Maze = maze;
+    TakeRecordCells(*world, maze);
     return AsciiOf(*world);
 }

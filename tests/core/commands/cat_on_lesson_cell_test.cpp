@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reward cell the cat stands on is part of the maze as the user drew it:
 // a lesson file, the .mzr question, the undo snapshot, placing, New and Clear,
 // and training all see it beneath the cat.
@@ -14,6 +15,7 @@
 #include "EditedWorld.h"
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
+#include "RobotCells.h"
 #include "ScratchFolder.h"
 #include "ScriptedUi.h"
 #include "chase/MoveRobot.h"
@@ -41,20 +43,38 @@ std::unique_ptr<EditedWorld> CatOnRewardCell()
     w->Lesson.rewardValue[3][2] = 2.5;
     const MoveReport step = MoveRobot(*w, 2, 2, actRight);
     EXPECT_TRUE(step.Moved);
-    EXPECT_EQ(w->Maze.Cells[3][2], cellCat);
+    EXPECT_EQ(CodeAt(*w, 3, 2), cellCat);
     return w;
 }
 
 TEST(CatOnARewardCell, TheStepOffItPutsTheCellBack)
 {
     const auto w = CatOnRewardCell();
-    EXPECT_EQ(KindBeneathCat(w->Maze, w->Lesson, 3, 2), cellReward);
+    EXPECT_EQ(KindBeneathCat(*w, 3, 2), cellReward);
     const MoveReport step = MoveRobot(*w, 3, 2, actRight);
     EXPECT_EQ(step.Left, cellReward);
     EXPECT_EQ(AsciiOf(*w)[1], "#.?C.#");
-    EXPECT_EQ(w->Maze.Cells[3][2], cellReward);
+    EXPECT_EQ(CodeAt(*w, 3, 2), cellReward);
     EXPECT_EQ(w->Lesson.rewardValue[3][2], 2.5);
-    EXPECT_EQ(w->Lesson.beneathCat, CellBeneathCat{});
+    EXPECT_EQ(KindBeneathCat(*w, 4, 2), cellEmpty); // nothing else is kept beneath the cat
+}
+
+// Two cats, each stepped onto a lesson cell: each keeps its own beneath it,
+// and each cell shows again when its cat leaves.
+TEST(CatOnARewardCell, EveryCatKeepsItsOwnLessonCell)
+{
+    auto w = std::make_unique<EditedWorld>();
+    LoadAscii(*w, {"#######", "#C6.54#", "#...C.#", "#M....#", "#######"});
+    EXPECT_TRUE(MoveRobot(*w, 2, 2, actRight).Moved);
+    EXPECT_TRUE(MoveRobot(*w, 5, 3, actUp).Moved);
+    EXPECT_EQ(AsciiOf(*w)[1], "#.C.C?#");
+    EXPECT_EQ(KindBeneathCat(*w, 3, 2), cellReward);
+    EXPECT_EQ(KindBeneathCat(*w, 5, 2), cellHole);
+    EXPECT_EQ(MoveRobot(*w, 5, 2, actDown).Left, cellHole);
+    EXPECT_EQ(MoveRobot(*w, 3, 2, actDown).Left, cellReward);
+    EXPECT_EQ(AsciiOf(*w), (std::vector<std::string>{"#######", "#.?.??#", "#.C.C.#", "#M....#", "#######"}));
+    EXPECT_EQ(CodeAt(*w, 3, 2), cellReward);
+    EXPECT_EQ(CodeAt(*w, 5, 2), cellHole);
 }
 
 TEST(CatOnARewardCell, ALessonFileKeepsTheCellBeneathTheCat)
@@ -66,12 +86,12 @@ TEST(CatOnARewardCell, ALessonFileKeepsTheCellBeneathTheCat)
     auto back = std::make_unique<EditedWorld>();
     TakeLesson(*back, lesson);
     EXPECT_EQ(AsciiOf(*back), AsciiOf(*w));
-    EXPECT_EQ(KindBeneathCat(back->Maze, back->Lesson, 3, 2), cellReward);
+    EXPECT_EQ(KindBeneathCat(*back, 3, 2), cellReward);
     EXPECT_EQ(back->Lesson.rewardValue[3][2], 2.5);
     // And the cat leaves it there after the file was opened.
     LocateRobots(*back);
     MoveRobot(*back, 3, 2, actRight);
-    EXPECT_EQ(back->Maze.Cells[3][2], cellReward);
+    EXPECT_EQ(CodeAt(*back, 3, 2), cellReward);
 }
 
 TEST(CatOnARewardCell, ALessonFileWithoutOneHasNoUnderCat)
@@ -119,7 +139,7 @@ TEST(CatOnARewardCell, SavingAsMzrSaysTheCellWouldBeLost)
 {
     auto w = std::make_unique<EditedWorld>();
     LoadAscii(*w, {"######", "#C...#", "#...M#", "######"});
-    w->Lesson.beneathCat = {cellReward, 2, 2};
+    PutBeneathCat(*w, cellReward, 2, 2);
     EXPECT_FALSE(IsPlainWorld(w->Maze, w->Lesson));
     EXPECT_NE(LessonLoss(w->Maze, w->Lesson).find(": 1 reward cell would be lost"), std::string::npos);
 
@@ -141,9 +161,9 @@ TEST(CatOnARewardCell, TheUndoSnapshotHoldsTheCellBeneathTheCat)
     MoveRobot(*w, 3, 2, actRight);
     EXPECT_FALSE(SameAsSnapshot(*w, *snapshot));
     RestoreSnapshot(*w, *snapshot);
-    EXPECT_EQ(KindBeneathCat(w->Maze, w->Lesson, 3, 2), cellReward);
+    EXPECT_EQ(KindBeneathCat(*w, 3, 2), cellReward);
     MoveRobot(*w, 3, 2, actDown);
-    EXPECT_EQ(w->Maze.Cells[3][2], cellReward);
+    EXPECT_EQ(CodeAt(*w, 3, 2), cellReward);
 }
 
 // Build/Robot2 on the cat takes the cat off and leaves the reward cell.
@@ -154,11 +174,11 @@ TEST(CatOnARewardCell, TakingTheCatOffLeavesTheRewardCell)
     RecordingCanvas canvas;
     StartPlacing(*w, *w, ui, canvas, PaintKind::Cat);
     ClickBoard(*w, *w, ui, canvas, 2 * 20 + 5, 1 * 20 + 5);
-    EXPECT_EQ(w->Maze.Cells[3][2], cellReward);
+    EXPECT_EQ(CodeAt(*w, 3, 2), cellReward);
     EXPECT_EQ(w->Lesson.rewardValue[3][2], 2.5);
     // The cat placed there again stands on an empty cell: the reward cell
     // holds no robot code to place one on.
-    EXPECT_EQ(KindBeneathCat(w->Maze, w->Lesson, 3, 2), cellEmpty);
+    EXPECT_EQ(KindBeneathCat(*w, 3, 2), cellEmpty);
 }
 
 // Clear empties the board: a cat placed on the same cell afterwards stands
@@ -170,10 +190,10 @@ TEST(CatOnARewardCell, ClearForgetsTheCellBeneathTheCat)
     ui.confirmAnswers.push_back(true);
     RecordingCanvas canvas;
     ClearMaze(*w, ui, canvas);
-    w->Maze.Cells[3][2] = cellCat;
-    EXPECT_EQ(KindBeneathCat(w->Maze, w->Lesson, 3, 2), cellEmpty);
+    PutCode(*w, 3, 2, cellCat);
+    EXPECT_EQ(KindBeneathCat(*w, 3, 2), cellEmpty);
     MoveRobot(*w, 3, 2, actDown);
-    EXPECT_EQ(w->Maze.Cells[3][2], cellEmpty);
+    EXPECT_EQ(CodeAt(*w, 3, 2), cellEmpty);
 }
 
 // A record taken in (opened, imported) has its cat on nothing, even on the
@@ -181,9 +201,9 @@ TEST(CatOnARewardCell, ClearForgetsTheCellBeneathTheCat)
 TEST(CatOnARewardCell, ARecordTakenInForgetsTheCellBeneathTheCat)
 {
     const auto w = CatOnRewardCell();
-    const TMazeRecord same = w->Maze;
-    TakeMazeRecord(*w, same);
-    EXPECT_EQ(KindBeneathCat(w->Maze, w->Lesson, 3, 2), cellEmpty);
+    const auto same = MazeRecordOf(*w);
+    TakeMazeRecord(*w, *same);
+    EXPECT_EQ(KindBeneathCat(*w, 3, 2), cellEmpty);
 }
 
 // Training from the cat's cell: it is the reward cell beneath the cat, which

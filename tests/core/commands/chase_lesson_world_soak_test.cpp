@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Many chase ticks over random lesson worlds (walls, cliffs, holes, reward
 // cells, wind, a slippery floor, any of the robots' options), started again
 // after each hole and capture: no lesson cell is ever lost or moved (the one
@@ -13,6 +14,7 @@
 
 #include "AsciiMaze.h"
 #include "RecordingCanvas.h"
+#include "RobotCells.h"
 #include "ScriptedUi.h"
 #include "commands/BoardCommands.h"
 #include "commands/Chase.h"
@@ -37,8 +39,8 @@ Census LessonCensus(const World& w)
     Census c;
     for (int x = 1; x <= kXs; ++x)
         for (int y = 1; y <= kYs; ++y) {
-            const std::uint8_t beneath = KindBeneathCat(w.Maze, w.Lesson, x, y);
-            const std::uint8_t code = w.Maze.Cells[x][y];
+            const std::uint8_t beneath = KindBeneathCat(w, x, y);
+            const std::uint8_t code = CodeAt(w, x, y);
             const std::uint8_t lesson = beneath != cellEmpty ? beneath : IsLessonKind(code) ? code : cellEmpty;
             c.kind[std::size_t(x)][std::size_t(y)] = lesson;
             ++c.count[lesson];
@@ -51,7 +53,7 @@ int CatsOnTheBoard(const World& w)
     int cats = 0;
     for (int x = 1; x <= kXs; ++x)
         for (int y = 1; y <= kYs; ++y)
-            cats += w.Maze.Cells[x][y] == cellCat;
+            cats += CodeAt(w, x, y) == cellCat;
     return cats;
 }
 
@@ -86,8 +88,8 @@ void PlaceTheMouseAgain(World& w, std::mt19937& g)
 {
     for (;;) {
         const int x = 2 + int(g() % (kXs - 2)), y = 2 + int(g() % (kYs - 2));
-        if (w.Maze.Cells[x][y] == cellEmpty) {
-            w.Maze.Cells[x][y] = cellMouse;
+        if (CodeAt(w, x, y) == cellEmpty) {
+            PutCode(w, x, y, cellMouse);
             return;
         }
     }
@@ -117,7 +119,7 @@ TEST_P(ChaseLessonWorldSoak, KeepsTheWorldWhole)
         ASSERT_EQ(LessonCensus(*w), start) << "after tick " << tick;
         ASSERT_EQ(w->Lesson.rewardValue, values) << "after tick " << tick;
         ASSERT_EQ(CatsOnTheBoard(*w), 1) << "after tick " << tick;
-        ASSERT_EQ(w->Maze.Cells[w->Robots.CatX][w->Robots.CatY], cellCat) << "after tick " << tick;
+        ASSERT_EQ(CodeAt(*w, w->Robots.CatX, w->Robots.CatY), cellCat) << "after tick " << tick;
         TestImage redrawn(kXs * kCs + 1, kYs * kCs + 1);
         DrawBoard(*w, redrawn.canvas());
         ASSERT_TRUE(image == redrawn) << "after tick " << tick;
@@ -128,7 +130,7 @@ TEST_P(ChaseLessonWorldSoak, KeepsTheWorldWhole)
             ASSERT_EQ(LessonCensus(*back), start) << "saved after tick " << tick;
         }
         if (!timer.Enabled()) {
-            if (!FindCode(w->Maze, cellMouse))
+            if (!FindRobot(*w, Robot::Mouse))
                 PlaceTheMouseAgain(*w, g); // the cat's code took the mouse's cell
             StartChase(*w, "10000", timer, image.canvas());
         }

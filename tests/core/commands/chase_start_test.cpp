@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reset positions: the robots back on the cells of the chase's start, with
 // the lesson cell beneath the cat, checked before anything changes.
 #include <gtest/gtest.h>
@@ -8,6 +9,8 @@
 
 #include "AsciiMaze.h"
 #include "RecordingCanvas.h"
+#include "RobotCells.h"
+#include "chase/MoveRobot.h"
 #include "commands/ChaseStart.h"
 #include "model/Errors.h"
 #include "model/LessonWorld.h"
@@ -28,8 +31,8 @@ std::unique_ptr<World> Loaded(const Rows& rows)
 // Moves the robot with 'code' from (x, y) to (tx, ty) as the chase does.
 void Move(World& w, int x, int y, int tx, int ty)
 {
-    const std::uint8_t code = w.Maze.Cells[x][y];
-    MoveCode(w.Maze, w.Lesson, x, y, tx, ty);
+    const std::uint8_t code = CodeAt(w, x, y);
+    MoveCode(w, x, y, tx, ty);
     if (code == cellCat) {
         w.Robots.CatX = tx;
         w.Robots.CatY = ty;
@@ -61,24 +64,24 @@ TEST(ChaseStart, TheCatLeavesTheRewardCellItStandsOnAndGetsBackItsOwn)
 {
     // The cat started on a reward cell and stands on another now.
     auto w = Loaded({"#######", "#6.M.6#", "#######"});
-    w->Maze.Cells[2][2] = cellCat;
-    w->Lesson.beneathCat = {cellReward, 2, 2};
+    PutCode(*w, 2, 2, cellCat);
+    PutBeneathCat(*w, cellReward, 2, 2);
     LocateRobots(*w);
     const ChaseStart start = TakeChaseStart(*w);
-    EXPECT_EQ(start.beneathCat, cellReward);
+    EXPECT_EQ(start.catGround, cellReward);
     Move(*w, 2, 2, 3, 2);
     Move(*w, 4, 2, 5, 2); // the mouse walks on
-    w->Maze.Cells[3][2] = cellEmpty;
-    w->Maze.Cells[6][2] = cellCat;
-    w->Lesson.beneathCat = {cellReward, 6, 2};
+    PutCode(*w, 3, 2, cellEmpty);
+    PutCode(*w, 6, 2, cellCat);
+    PutBeneathCat(*w, cellReward, 6, 2);
     w->Robots.CatX = 6;
     RecordingCanvas canvas;
     PutRobotsBack(*w, start, canvas);
     // AsciiOf shows a reward cell as '?'.
     EXPECT_EQ(AsciiOf(*w), (Rows{"#######", "#C.M.?#", "#######"}));
-    EXPECT_EQ(w->Maze.Cells[6][2], cellReward);
-    EXPECT_EQ(w->Lesson.beneathCat, (CellBeneathCat{cellReward, 2, 2}));
-    EXPECT_EQ(KindBeneathCat(w->Maze, w->Lesson, 2, 2), cellReward);
+    EXPECT_EQ(CodeAt(*w, 6, 2), cellReward);
+    EXPECT_EQ(w->RobotCells.At(6, 2), Robot::None);
+    EXPECT_EQ(KindBeneathCat(*w, 2, 2), cellReward);
 }
 
 TEST(ChaseStart, RobotsThatSwappedCellsSwapBack)
@@ -86,8 +89,8 @@ TEST(ChaseStart, RobotsThatSwappedCellsSwapBack)
     auto w = Loaded({"#####", "#CM.#", "#####"});
     const ChaseStart start = TakeChaseStart(*w);
     // The mouse stands where the cat started, the cat where the mouse did.
-    w->Maze.Cells[2][2] = cellMouse;
-    w->Maze.Cells[3][2] = cellCat;
+    PutCode(*w, 2, 2, cellMouse);
+    PutCode(*w, 3, 2, cellCat);
     w->Robots = {2, 2, 3, 2, 2, 2};
     RecordingCanvas canvas;
     PutRobotsBack(*w, start, canvas);
@@ -101,7 +104,7 @@ TEST(ChaseStart, AStartCellDrawnOverRefusesAndChangesNothing)
         const ChaseStart start = TakeChaseStart(*w);
         Move(*w, 2, 2, 3, 2);
         Move(*w, 6, 2, 5, 2);
-        w->Maze.Cells[mouseCell ? 6 : 2][2] = mouseCell ? cellWall : cellCliff;
+        PutCode(*w, mouseCell ? 6 : 2, 2, mouseCell ? cellWall : cellCliff);
         const Rows before = AsciiOf(*w);
         const RobotPlaces places = w->Robots;
         RecordingCanvas canvas;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start, Stop and the chase tick, with scripted chance and a recorded canvas.
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "CaseNames.h"
 #include "MoveCalls.h"
 #include "RecordingCanvas.h"
+#include "RobotCells.h"
 #include "ScriptedRandom.h"
 #include "ScriptedUi.h"
 #include "commands/BoardCommands.h"
@@ -136,8 +138,8 @@ TEST_P(DistanceTest, ShowsTheDistanceBeforeAnyMove)
     const DistanceCase& c = GetParam();
     LoadAscii(*w, {"..........", "..........", "..........", "..........", "..........", "..........", "..........",
                    "..........", "..........", ".........."});
-    w->Maze.Cells[c.mouseX][c.mouseY] = cellMouse;
-    w->Maze.Cells[c.catX][c.catY] = cellCat;
+    PutCode(*w, c.mouseX, c.mouseY, cellMouse);
+    PutCode(*w, c.catX, c.catY, cellCat);
     w->Robots.MouseX = c.mouseX;
     w->Robots.MouseY = c.mouseY;
     w->Robots.CatX = c.catX;
@@ -266,6 +268,7 @@ TEST_P(ClearedRobotTest, ARobotMovesOnlyFromACellHoldingItsCode)
     auto edited = std::make_unique<World>();
     LoadAscii(*edited, c.edited);
     std::memcpy(w->Maze.Cells, edited->Maze.Cells, sizeof w->Maze.Cells);
+    w->RobotCells = edited->RobotCells;
     options.SmartMouse = c.smartMouse;
     w->Chase.MouseDir = w->Chase.CatDir = actRight;
     random.reals = {0.5, 0.5};
@@ -456,7 +459,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ChaseTest, ASmartCatOffTheBoardWalksAtRandomUntilItIsBack)
 {
     LoadAscii(*w, {"##.##", "#M..#", "#...#", "#...#", "#####"});
-    w->Maze.Cells[3][0] = cellCat; // on row 0, above the opened gap
+    PutCode(*w, 3, 0, cellCat); // on row 0, above the opened gap
     w->Robots.CatX = 3;
     w->Robots.CatY = 0;
     w->Chase.CatMoveResult = moveDone;
@@ -481,7 +484,7 @@ TEST_F(ChaseTest, ASmartCatOffTheBoardWalksAtRandomUntilItIsBack)
 TEST_F(ChaseTest, ASmartCatBelowTheBoardHasNoRowEither)
 {
     LoadAscii(*w, {"#####", "#M..#", "#...#", "##.##"});
-    w->Maze.Cells[3][5] = cellCat;
+    PutCode(*w, 3, 5, cellCat);
     w->Robots.CatX = 3;
     w->Robots.CatY = 5;
     w->Chase.CatMoveResult = moveBlocked;
@@ -499,7 +502,7 @@ TEST_F(ChaseTest, ASmartCatBesideTheBoardDoesNotFollowAnotherCellsRow)
 {
     for (const int catX : {0, 6}) {
         LoadAscii(*w, {"#####", "#M...", "....#", "#...#", "#####"});
-        w->Maze.Cells[catX][catX == 0 ? 3 : 2] = cellCat;
+        PutCode(*w, catX, catX == 0 ? 3 : 2, cellCat);
         w->Robots.CatX = catX;
         w->Robots.CatY = catX == 0 ? 3 : 2;
         w->Chase.CatMoveResult = moveBlocked;
@@ -727,7 +730,7 @@ TEST_P(WorldChaseTest, TheCatMeetsTheSlipAndTheWind)
     EXPECT_EQ(random.draws, c.draws);
     EXPECT_EQ(w->Robots.CatX, c.catX);
     EXPECT_EQ(w->Robots.CatY, c.catY);
-    EXPECT_EQ(w->Maze.Cells[c.catX][c.catY], cellCat);
+    EXPECT_EQ(CodeAt(*w, c.catX, c.catY), cellCat);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -758,7 +761,7 @@ TEST_P(EdgeChaseTest, TheBoardsEdgeStopsTheCatInALessonWorldOnly)
 {
     const EdgeCase& c = GetParam();
     LoadAscii(*w, {"M...", "....", "...."});
-    w->Maze.Cells[c.catX][2] = cellCat;
+    PutCode(*w, c.catX, 2, cellCat);
     w->Robots.CatX = c.catX;
     w->Robots.CatY = 2;
     w->Lesson.wind[std::size_t(c.windColumn)] = std::uint8_t(c.wind);
@@ -772,7 +775,7 @@ TEST_P(EdgeChaseTest, TheBoardsEdgeStopsTheCatInALessonWorldOnly)
 
     EXPECT_EQ(w->Robots.CatX, c.endX);
     EXPECT_EQ(w->Robots.CatY, c.endY);
-    EXPECT_EQ(w->Maze.Cells[c.endX][c.endY], cellCat);
+    EXPECT_EQ(CodeAt(*w, c.endX, c.endY), cellCat);
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, EdgeChaseTest,
@@ -794,7 +797,7 @@ std::vector<std::string> Picture(const World& w)
     for (int y = 1; y <= w.Maze.YSize; ++y) {
         std::string row;
         for (int x = 1; x <= w.Maze.XSize; ++x) {
-            const std::uint8_t code = w.Maze.Cells[x][y];
+            const std::uint8_t code = CodeAt(w, x, y);
             row += code == cellEmpty   ? '.'
                    : code == cellWall  ? '#'
                    : code == cellMouse ? 'M'
@@ -848,7 +851,7 @@ TEST_P(LessonCellChaseTest, TheCellWhereTheMoveEndsDecides)
     EXPECT_EQ(w->Chase.CatMoveResult, c.catResult);
     EXPECT_EQ(ui.messages, c.messages);
     EXPECT_EQ(timer.Enabled(), c.running);
-    EXPECT_EQ(KindBeneathCat(w->Maze, w->Lesson, w->Robots.CatX, w->Robots.CatY), c.beneath);
+    EXPECT_EQ(KindBeneathCat(*w, w->Robots.CatX, w->Robots.CatY), c.beneath);
     // No value is lost on the way.
     EXPECT_EQ(w->Lesson.rewardValue[4][2], 2.5);
     EXPECT_EQ(w->Lesson.rewardValue[4][3], 2.5);
@@ -1069,13 +1072,13 @@ TEST_F(ChaseTest, ARewardCellOutlivesTheCatCrossingIt)
         for (int a = 0; a < 5; ++a)
             w->Tables.CatTable[s][a] = a == actRight ? 1.0 : 0.0;
     Tick();
-    EXPECT_EQ(w->Maze.Cells[4][3], cellCat);
+    EXPECT_EQ(CodeAt(*w, 4, 3), cellCat);
     log.clear();
     canvas.calls.clear();
     Tick();
     EXPECT_EQ(Picture(*w), (std::vector<std::string>{"#######", "#M....#", "#..6C.#", "#.....#", "#######"}));
     EXPECT_EQ(w->Lesson.rewardValue[4][3], -7.25);
-    EXPECT_EQ(KindBeneathCat(w->Maze, w->Lesson, 5, 3), cellEmpty);
+    EXPECT_EQ(KindBeneathCat(*w, 5, 3), cellEmpty);
     // The left cell: its inside white, then its square and sign as a redraw
     // paints them.
     auto lone = std::make_unique<World>();
@@ -1130,14 +1133,14 @@ INSTANTIATE_TEST_SUITE_P(Kinds, MouseBlockedTest,
 TEST_F(ChaseTest, TheMouseWalkingIntoTheCatOnARewardCellIsCaught)
 {
     LoadAscii(*w, {"#####", "#MC.#", "#...#", "#####"});
-    w->Lesson.beneathCat = {cellReward, 3, 2};
+    PutBeneathCat(*w, cellReward, 3, 2);
     options.SmartMouse = false;
     w->Chase.MouseMoveResult = moveBlocked;
     random.integers = {actRight};
     Tick();
     EXPECT_EQ(ui.messages, std::vector<std::string>{"Mouse is Dead"});
     EXPECT_EQ(Picture(*w), (std::vector<std::string>{"#####", "#MC.#", "#...#", "#####"}));
-    EXPECT_EQ(KindBeneathCat(w->Maze, w->Lesson, 3, 2), cellReward);
+    EXPECT_EQ(KindBeneathCat(*w, 3, 2), cellReward);
 }
 
 } // namespace

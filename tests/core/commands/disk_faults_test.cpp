@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults of the disk itself under Save and Open, caused for real where the
 // kernel can be made to cause them (a file size limit that stops a write
 // half-way, /dev/full, files and folders that change while a dialog is open,
@@ -47,7 +48,7 @@ Bytes OldFileImage()
     auto old = std::make_unique<EditedWorld>();
     LoadAscii(*old, {"####", "#MC#", "####"}, 31);
     old->Maze.StoredCatTable[3][1] = 0.625;
-    return EncodeMaze(old->Maze);
+    return EncodeMaze(*MazeRecordOf(*old));
 }
 
 // While it lives, a file may grow to 'bytes' and no further: the kernel
@@ -286,7 +287,7 @@ TEST_F(DiskFaultTest, SaveAfterAHalfWrittenOneWritesTheWholeRecord)
 
     SaveMaze(*w, *w, ui, canvas, disk);
 
-    EXPECT_EQ(ReadBytes(target), EncodeMaze(w->Maze));
+    EXPECT_EQ(ReadBytes(target), EncodeMaze(*MazeRecordOf(*w)));
     EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"maze.mzr"});
     EXPECT_EQ(w->MazeFileName, target.string());
 }
@@ -388,7 +389,7 @@ TEST_F(DiskFaultTest, OpenOfAFileRemovedWhileItIsOpenReadsItWhole)
 
     OpenMaze(*w, *w, ui, canvas, files);
 
-    EXPECT_EQ(EncodeMaze(w->Maze), OldFileImage());
+    EXPECT_EQ(EncodeMaze(*MazeRecordOf(*w)), OldFileImage());
     EXPECT_EQ(w->Maze.XSize, 4);
     EXPECT_EQ(w->MazeFileName, chosen.string());
     EXPECT_TRUE(FolderNames(folder).empty());

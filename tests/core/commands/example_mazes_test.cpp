@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The example mazes in examples/: each opens through File/Open as a valid
 // maze with one cat and one mouse that can reach each other, and the list
 // the window offers finds them.
@@ -12,6 +13,7 @@
 #include "EditedWorld.h"
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
+#include "RobotCells.h"
 #include "ScratchFolder.h"
 #include "ScriptedUi.h"
 #include "commands/FileCommands.h"
@@ -94,15 +96,15 @@ TEST_P(ExampleMazeTest, OpensWithBothRobotsThatCanMeet)
     int cats = 0, mice = 0;
     for (int x = 1; x <= maze.XSize; ++x)
         for (int y = 1; y <= maze.YSize; ++y) {
-            cats += maze.Cells[x][y] == cellCat;
-            mice += maze.Cells[x][y] == cellMouse;
-            EXPECT_LE(maze.Cells[x][y], cellCat);
+            cats += CodeAt(*world, x, y) == cellCat;
+            mice += CodeAt(*world, x, y) == cellMouse;
+            EXPECT_LE(CodeAt(*world, x, y), cellCat);
         }
     EXPECT_EQ(cats, 1);
     EXPECT_EQ(mice, 1);
     LocateRobots(*world);
-    EXPECT_EQ(maze.Cells[world->Robots.CatX][world->Robots.CatY], cellCat);
-    EXPECT_EQ(maze.Cells[world->Robots.MouseX][world->Robots.MouseY], cellMouse);
+    EXPECT_EQ(CodeAt(*world, world->Robots.CatX, world->Robots.CatY), cellCat);
+    EXPECT_EQ(CodeAt(*world, world->Robots.MouseX, world->Robots.MouseY), cellMouse);
     const auto way =
         ShortestPathLength(maze, world->Robots.CatX, world->Robots.CatY, world->Robots.MouseX, world->Robots.MouseY);
     ASSERT_TRUE(way.has_value());
@@ -164,8 +166,8 @@ TEST_P(LessonExampleTest, OpensWithItsWorldAndLearner)
     EXPECT_LE(world->BoardHeight, 600);
     EXPECT_FALSE(world->LearnerSpec.empty());
     LocateRobots(*world);
-    EXPECT_EQ(world->Maze.Cells[world->Robots.CatX][world->Robots.CatY], cellCat);
-    EXPECT_EQ(world->Maze.Cells[world->Robots.MouseX][world->Robots.MouseY], cellMouse);
+    EXPECT_EQ(CodeAt(*world, world->Robots.CatX, world->Robots.CatY), cellCat);
+    EXPECT_EQ(CodeAt(*world, world->Robots.MouseX, world->Robots.MouseY), cellMouse);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, LessonExampleTest, testing::ValuesIn(kLessonExampleCases), ExampleTestName);
@@ -183,7 +185,7 @@ TEST(LessonExamples, HoldTheBooksSettings)
     OpenNamedMaze(*world, *world, canvas, RealFileSystem(), kExamples + "/cliff-walking.mzl");
     EXPECT_EQ(world->Lesson.cliffReward, -100);
     for (int x = 2; x <= 11; ++x)
-        EXPECT_EQ(world->Maze.Cells[x][4], cellCliff);
+        EXPECT_EQ(CodeAt(*world, x, 4), cellCliff);
     OpenNamedMaze(*world, *world, canvas, RealFileSystem(), kExamples + "/frozen-lake-8x8.mzl");
     EXPECT_NEAR(world->Lesson.slip, 2.0 / 3.0, 1e-12);
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one registry of file formats: each ending to its format and what it
 // holds, the program's own files among them, what saving would lose per
 // format, and maze records imported and exported by the name's ending.
@@ -16,6 +17,7 @@
 #include "CaseNames.h"
 #include "FileBytes.h"
 #include "Refusals.h"
+#include "RobotCells.h"
 #include "ScratchFolder.h"
 #include "commands/DocumentFiles.h"
 #include "commands/FileFormats.h"
@@ -196,7 +198,7 @@ TEST(SaveDocument, RecordLosesLessonCellsWhenAgreed)
     EXPECT_EQ(back->Cells[3][2], cellEmpty);
     EXPECT_EQ(back->Cells[4][2], cellEmpty);
     EXPECT_EQ(back->StoredCatTable[2][1], 0.5);
-    EXPECT_EQ(world->Maze.Cells[3][2], cellCliff); // the world keeps them
+    EXPECT_EQ(CodeAt(*world, 3, 2), cellCliff); // the world keeps them
 }
 
 // What the question names is what goes: the lesson cells; a code no cell
@@ -239,7 +241,9 @@ TEST(OpenDocument, TakesBackWhatWasSaved)
         auto world = LessonWorld();
         if (std::string(name) == "w.mzr")
             world->Lesson = {};
-        world->Maze.Cells[3][2] = world->Maze.Cells[4][2] = world->Maze.Cells[3][3] = cellEmpty;
+        PutCode(*world, 3, 2, cellEmpty);
+        PutCode(*world, 4, 2, cellEmpty);
+        PutCode(*world, 3, 3, cellEmpty);
         Answers yes(true);
         const std::string path = (folder / name).string();
         WriteBytes(path, SaveDocument(*world, path, yes)->bytes);

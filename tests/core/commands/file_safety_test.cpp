@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save and Open over what a real disk holds besides plain files: write
 // protection, symbolic links, other users' files, folders the user may not
 // write, devices, FIFOs, a file-size limit and names in another encoding.
@@ -373,7 +374,7 @@ TEST_P(OpenOfNoFile, IsRefusedWithoutWaiting)
     const ChildRun run = InChild([&] {
         auto world = std::make_unique<EditedWorld>();
         LoadAscii(*world, kBoard);
-        const TMazeRecord before = world->Maze;
+        const auto before = MazeRecordOf(*world);
         ScriptedUi ui;
         ui.openAnswers.push_back(file.string());
         RecordingCanvas canvas;
@@ -382,7 +383,7 @@ TEST_P(OpenOfNoFile, IsRefusedWithoutWaiting)
             OpenMaze(*world, *world, ui, canvas, files);
             return std::string("opened");
         } catch (const MazoraError& e) {
-            const bool same = SameBytes(before, world->Maze) && canvas.calls.empty();
+            const bool same = SameBytes(*before, *MazeRecordOf(*world)) && canvas.calls.empty();
             return std::string(e.what()) + (same ? "" : " (and the world changed)");
         }
     });
@@ -411,7 +412,7 @@ TEST(FileSafety, OpenReadsANameThatIsNotUtf8)
     LoadAscii(*saved, kBoard, 23);
     PosixFileSystem files;
     const std::string name = (folder / "\xff\xfe-latin1.mzr").string();
-    WriteMazeFile(files, name, saved->Maze);
+    WriteMazeFile(files, name, *MazeRecordOf(*saved));
 
     auto world = std::make_unique<EditedWorld>();
     ScriptedUi ui;

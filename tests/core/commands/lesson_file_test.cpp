@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson files: every field round-trips, each kind of broken file is refused
 // with its line and column and changes nothing, and a .mzr file keeps its
 // bytes while a world it cannot hold is saved to it only when the user agrees.
@@ -16,6 +17,7 @@
 #include "EditedWorld.h"
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
+#include "RobotCells.h"
 #include "ScratchFolder.h"
 #include "ScriptedUi.h"
 #include "commands/FileCommands.h"
@@ -260,7 +262,7 @@ TEST(LessonFile, SavingLessonCellsAsMzrSaysWhatIsLostAndWritesNothingUnlessTheUs
     const std::unique_ptr<TMazeRecord> saved = ReadMazeFile(files, path.string());
     EXPECT_EQ(saved->Cells[3][2], cellEmpty);
     EXPECT_EQ(saved->Cells[2][3], cellEmpty);
-    EXPECT_EQ(world->Maze.Cells[3][2], cellCliff); // the live world keeps them
+    EXPECT_EQ(CodeAt(*world, 3, 2), cellCliff); // the live world keeps them
 }
 
 TEST(LessonFile, APlainMzrOpensAndSavesByteForByteWithoutAQuestion)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing the lesson world's cells with clicks: each kind toggles as a wall
 // does, and a reward cell's value is asked once, the last value offered.
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "CaseNames.h"
 #include "EditedWorld.h"
 #include "RecordingCanvas.h"
+#include "RobotCells.h"
 #include "ScriptedUi.h"
 #include "commands/Placing.h"
 #include "model/Errors.h"
@@ -39,11 +41,11 @@ TEST_P(LessonPlacingTest, AClickPlacesTheKindAndASecondClearsIt)
     StartPlacing(*world, *world, ui, canvas, c.kind);
     ASSERT_TRUE(world->PlacingActive);
     ClickBoard(*world, *world, ui, canvas, 30, 10); // cell (2, 1)
-    EXPECT_EQ(world->Maze.Cells[2][1], c.code);
+    EXPECT_EQ(CodeAt(*world, 2, 1), c.code);
     ClickBoard(*world, *world, ui, canvas, 30, 10);
-    EXPECT_EQ(world->Maze.Cells[2][1], cellEmpty);
+    EXPECT_EQ(CodeAt(*world, 2, 1), cellEmpty);
     ClickBoard(*world, *world, ui, canvas, 10, 10); // the cat's cell stays the cat's
-    EXPECT_EQ(world->Maze.Cells[1][1], cellCat);
+    EXPECT_EQ(CodeAt(*world, 1, 1), cellCat);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LessonPlacingTest,

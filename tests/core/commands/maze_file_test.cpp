@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File/Open and File/Save on real files in a scratch folder. Failures are
 // caused in ways that bind root too (a missing folder, a folder in place of
 // the file, a file system that fails a step), never through permissions.
@@ -23,6 +24,7 @@
 #include "EditedWorld.h"
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
+#include "RobotCells.h"
 #include "ScratchFolder.h"
 #include "ScriptedUi.h"
 #include "commands/BoardCommands.h"
@@ -181,7 +183,7 @@ protected:
                 copy->Maze.StoredMouseTable[s][a] = copy->Tables.MouseTable[s][a];
                 copy->Maze.StoredCatTable[s][a] = copy->Tables.CatTable[s][a];
             }
-        return EncodeMaze(copy->Maze);
+        return EncodeMaze(*MazeRecordOf(*copy));
     }
 
     fs::path folder;
@@ -194,8 +196,8 @@ protected:
 // The file format, read off the bytes on disk.
 TEST_F(MazeFileTest, SaveWritesEveryFieldAtItsOffset)
 {
-    w->Maze.Cells[0][3] = 7; // outside the board, written all the same
-    w->Maze.Cells[100][100] = 2;
+    PutCode(*w, 0, 3, 7); // outside the board, written all the same
+    PutCode(*w, 100, 100, 2);
     w->Maze.Align1[6] = 0x5C;
     w->Maze.Align2[0] = 0x6D;
     Save(PathOf("layout"), disk);
@@ -206,7 +208,7 @@ TEST_F(MazeFileTest, SaveWritesEveryFieldAtItsOffset)
     EXPECT_EQ(Int32At(b, 4), 4);
     for (int x = 0; x <= 100; ++x)
         for (int y = 0; y <= 100; ++y)
-            ASSERT_EQ(b[8 + 101 * x + y], w->Maze.Cells[x][y]) << x << "," << y;
+            ASSERT_EQ(b[8 + 101 * x + y], CodeAt(*w, x, y)) << x << "," << y;
     EXPECT_EQ(b[8 + 101 * 2 + 2], cellMouse);
     EXPECT_EQ(b[8 + 101 * 4 + 3], cellCat);
     EXPECT_EQ(b[8 + 101 * 5 + 2], cellWall);
@@ -275,7 +277,7 @@ TEST_F(MazeFileTest, SaveThenOpenRestoresTheMaze)
 // the board) travels with the maze: Open then Save gives the same file.
 TEST_F(MazeFileTest, OpenThenSaveKeepsTheWholeImage)
 {
-    auto maze = std::make_unique<TMazeRecord>(w->Maze);
+    auto maze = MazeRecordOf(*w);
     for (int s = 0; s < TableRowCount; ++s)
         for (int a = 0; a < TableColumnCount; ++a) {
             maze->StoredMouseTable[s][a] = 0.5 + s + a / 10.0;
@@ -304,7 +306,7 @@ TEST_F(MazeFileTest, OpenAcceptsALongerFileAndIgnoresTheRest)
 
     Open(*fresh, PathOf("longer.mzr"), disk);
 
-    EXPECT_EQ(EncodeMaze(fresh->Maze), image);
+    EXPECT_EQ(EncodeMaze(*MazeRecordOf(*fresh)), image);
     EXPECT_TRUE(fresh->MazeReady);
 }
 
@@ -486,7 +488,7 @@ TEST_F(MazeFileTest, OpenReadsThroughAReadOnlyHandle)
     EXPECT_EQ(disk.Close(handle), 0);
 
     Open(*w, path, disk);
-    EXPECT_EQ(EncodeMaze(w->Maze), ReadBytes(path));
+    EXPECT_EQ(EncodeMaze(*MazeRecordOf(*w)), ReadBytes(path));
 }
 
 // Save refreshes the stored board rows from the live tables and writes the

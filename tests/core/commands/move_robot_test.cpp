@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move step: what it writes, what it paints, whose position it steps and
 // what it reports.
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "FileBytes.h"
 #include "MoveCalls.h"
 #include "RecordingCanvas.h"
+#include "RobotCells.h"
 #include "commands/BoardCommands.h"
 #include "commands/Chase.h"
 #include "model/World.h"
@@ -211,7 +213,7 @@ TEST_P(MoveOffTheGridTest, IsBlockedAndTouchesNothing)
     // Neighbours beyond the grid lie in the bytes around Cells: make them
     // look like free cells, so a read there would let the robot through.
     std::memset(w->Maze.Align1, 0, sizeof w->Maze.Align1);
-    w->Maze.Cells[c.x][c.y] = cellCat;
+    PutCode(*w, c.x, c.y, cellCat);
     w->Robots.CatX = c.x;
     w->Robots.CatY = c.y;
     w->Robots.MouseX = 50;

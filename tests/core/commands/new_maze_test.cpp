@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File/New and Build/Clear on a world, with scripted answers and draws.
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "EditedWorld.h"
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
+#include "RobotCells.h"
 #include "ScriptedRandom.h"
 #include "ScriptedUi.h"
 #include "TableHelpers.h"
@@ -105,7 +107,9 @@ protected:
 // the working copy, the drawing and seeded rows 1..945; nothing else changes.
 TEST_F(NewMazeTest, DefaultsBuildTheBorderedBoardAndSeedBothTables)
 {
-    std::memset(w->Maze.Cells, cellMouse, sizeof w->Maze.Cells); // leftovers everywhere
+    for (int x = 0; x <= MaxGridIndex; ++x)
+        for (int y = 0; y <= MaxGridIndex; ++y)
+            PutCode(*w, x, y, cellMouse); // leftovers everywhere
     FillTables(*w, kSentinel);
     w->Robots.MouseX = 4, w->Robots.MouseY = 5, w->Robots.CatX = 6, w->Robots.CatY = 7;
     w->PlacingActive = true;
@@ -131,7 +135,7 @@ TEST_F(NewMazeTest, DefaultsBuildTheBorderedBoardAndSeedBothTables)
                 expected = cellMouse; // row 0 and column 0 are never touched
             else if (x <= 35 && y <= 27 && (x == 1 || x == 35 || y == 1 || y == 27))
                 expected = cellWall;
-            ASSERT_EQ(m.Cells[x][y], expected) << x << "," << y;
+            ASSERT_EQ(CodeAt(*w, x, y), expected) << x << "," << y;
         }
     EXPECT_TRUE(w->MazeReady);
     EXPECT_EQ(CallsAfterLastErase(canvas), RedrawCalls(*w));
@@ -281,7 +285,7 @@ TEST_P(NewMazeAbandonTest, CancelOrBadAnswerLeavesTheMazeAsItWas)
 {
     const AbandonCase& c = GetParam();
     LoadAscii(*w, {"#####", "#M.C#", "#.#.#", "#####"}, 16);
-    w->Maze.Cells[3][2] = cellWall; // an edit since the last New
+    PutCode(*w, 3, 2, cellWall); // an edit since the last New
     w->MazeReady = false;
     FillTables(*w, kSentinel);
     const auto before = std::make_unique<EditedWorld>(*w);
@@ -375,7 +379,7 @@ protected:
     ClearTest()
     {
         LoadAscii(*w, {"#####", "#M.C#", "#.#.#", "#####"});
-        w->Maze.Cells[0][2] = cellWall; // outside the board, never touched
+        PutCode(*w, 0, 2, cellWall); // outside the board, never touched
         FillTables(*w, kSentinel);
         w->PlacingActive = true;
         w->PaintCode = 2;
@@ -405,8 +409,8 @@ TEST_F(ClearTest, YesSaysSoThenEmptiesTheGridAndRedraws)
     EXPECT_EQ(AsciiOf(*w), (std::vector<std::string>{".....", ".....", ".....", "....."}));
     for (int x = 1; x <= MaxGridIndex; ++x)
         for (int y = 1; y <= MaxGridIndex; ++y)
-            ASSERT_EQ(w->Maze.Cells[x][y], cellEmpty);
-    EXPECT_EQ(w->Maze.Cells[0][2], cellWall);
+            ASSERT_EQ(CodeAt(*w, x, y), cellEmpty);
+    EXPECT_EQ(CodeAt(*w, 0, 2), cellWall);
     EXPECT_EQ(canvas.calls, RedrawCalls(*w));
 
     // Everything but the cells stays.

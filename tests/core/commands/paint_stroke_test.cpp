@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drag painting: the stroke gives every cell it crosses what the pressed cell
 // got, once, repainting only those cells' squares.
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "CaseNames.h"
 #include "EditedWorld.h"
 #include "RecordingCanvas.h"
+#include "RobotCells.h"
 #include "ScriptedUi.h"
 #include "commands/BoardCommands.h"
 #include "commands/PaintStroke.h"
@@ -166,7 +168,7 @@ TEST_F(PaintStrokeTest, BeginsWithTheClickThenRepaintsOnlyTheCellsCrossed)
     std::vector<std::string> expected = clickCanvas.calls;
     {
         auto after = std::make_unique<EditedWorld>(*clicked);
-        after->Maze.Cells[2][1] = cellWall;
+        PutCode(*after, 2, 1, cellWall);
         RecordingCanvas square;
         PaintCellSquare(*after, square, 2, 1);
         expected.insert(expected.end(), square.calls.begin(), square.calls.end());
@@ -195,8 +197,8 @@ TEST_F(PaintStrokeTest, EachCellOnceAStroke)
     Press(1, 1);
     Drag(3, 1);
     ASSERT_EQ(AsciiOf(*w), (std::vector<std::string>{"###."}));
-    w->Maze.Cells[1][1] = cellEmpty;
-    w->Maze.Cells[2][1] = cellEmpty;
+    PutCode(*w, 1, 1, cellEmpty);
+    PutCode(*w, 2, 1, cellEmpty);
     canvas.calls.clear();
 
     Drag(1, 1);
@@ -257,7 +259,7 @@ TEST(PlacingCellTest, SameCellAsFormClick)
             std::optional<std::pair<int, int>> toggled;
             for (int x = 1; x <= 3; ++x)
                 for (int y = 1; y <= 3; ++y)
-                    if (w->Maze.Cells[x][y] != cellEmpty)
+                    if (CodeAt(*w, x, y) != cellEmpty)
                         toggled = std::make_pair(x, y);
             EXPECT_EQ(PlacingCell(*w, px, py), toggled) << px << "," << py;
         }

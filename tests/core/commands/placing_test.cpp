@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The maze editor: the mode commands and the click that toggles a cell.
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "CaseNames.h"
 #include "EditedWorld.h"
 #include "RecordingCanvas.h"
+#include "RobotCells.h"
 #include "ScriptedUi.h"
 #include "commands/BoardCommands.h"
 #include "commands/Placing.h"
@@ -125,7 +127,7 @@ TEST_F(PlacingTest, AnotherModeSwitchesTheCodeAtOnce)
     StartPlacing(*w, *w, ui, canvas, PaintKind::Wall);
     StartPlacing(*w, *w, ui, canvas, PaintKind::Cat);
     ClickBoard(*w, *w, ui, canvas, 45, 30);
-    EXPECT_EQ(w->Maze.Cells[3][2], cellCat);
+    EXPECT_EQ(CodeAt(*w, 3, 2), cellCat);
 }
 
 // --- The click ---
@@ -210,6 +212,7 @@ TEST_P(HitTestTest, SameCellAsThePairwiseDistanceRule)
         ClickBoard(*w, *w, ui, canvas, clickX, clickY);
         ASSERT_EQ(ChangedCell(empty, AsciiOf(*w)), expected(clickX, clickY)) << clickX << "," << clickY;
         std::memset(w->Maze.Cells, cellEmpty, sizeof w->Maze.Cells);
+        w->RobotCells = RobotGrid{};
     };
     const int middle = cs * 2 - 1;
     for (int p = -3; p <= cs * std::max(xs, ys) + 3; ++p) {
@@ -316,7 +319,7 @@ TEST_F(PlacingTest, ClicksFollowTheCurrentCellSize)
     w->PlacingActive = true;
     w->PaintCode = cellWall;
     ClickBoard(*w, *w, ui, canvas, 250, 30);
-    EXPECT_EQ(w->Maze.Cells[9][1], cellWall);
+    EXPECT_EQ(CodeAt(*w, 9, 1), cellWall);
 }
 
 // Sizes beyond the grid (never made by New or Open) still never reach a cell
@@ -332,10 +335,10 @@ TEST_F(PlacingTest, OversizedBoardNeverReachesPastTheGrid)
     ClickBoard(*w, *w, ui, canvas, 2500, 2500); // column and row 125
     for (int x = 0; x <= MaxGridIndex; ++x)
         for (int y = 0; y <= MaxGridIndex; ++y)
-            ASSERT_EQ(w->Maze.Cells[x][y], cellEmpty);
+            ASSERT_EQ(CodeAt(*w, x, y), cellEmpty);
 
     ClickBoard(*w, *w, ui, canvas, 1995, 30); // the last column of the grid
-    EXPECT_EQ(w->Maze.Cells[100][2], cellWall);
+    EXPECT_EQ(CodeAt(*w, 100, 2), cellWall);
 }
 
 } // namespace

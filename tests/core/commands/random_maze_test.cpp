@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build/Random maze: the refusal before any maze, the confirmation, the fill
 // and the redraw.
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "ScriptedUi.h"
 #include "commands/BoardCommands.h"
 #include "commands/RandomMaze.h"
+#include "model/MazeFile.h"
 #include "model/MazeGenerator.h"
 #include "model/RandomSource.h"
 #include "model/World.h"
@@ -35,22 +37,22 @@ protected:
 TEST_F(RandomMazeTest, BeforeAnyMazeItOnlySaysSo)
 {
     w->MazeReady = false;
-    const TMazeRecord before = w->Maze;
+    const auto before = MazeRecordOf(*w);
     FillRandomMaze(*w, ui, random, canvas);
     EXPECT_EQ(ui.status, "Select New in menu File");
     EXPECT_TRUE(ui.confirmations.empty());
     EXPECT_TRUE(canvas.calls.empty());
-    EXPECT_TRUE(SameBytes(w->Maze, before));
+    EXPECT_TRUE(SameBytes(*MazeRecordOf(*w), *before));
 }
 
 TEST_F(RandomMazeTest, NoLeavesTheBoardAsItWas)
 {
     ui.confirmAnswers = {false};
-    const TMazeRecord before = w->Maze;
+    const auto before = MazeRecordOf(*w);
     FillRandomMaze(*w, ui, random, canvas);
     EXPECT_EQ(ui.confirmations, std::vector<std::string>{"Fill the board with a random maze?"});
     EXPECT_TRUE(canvas.calls.empty());
-    EXPECT_TRUE(SameBytes(w->Maze, before));
+    EXPECT_TRUE(SameBytes(*MazeRecordOf(*w), *before));
 }
 
 // Yes: the maze GenerateMaze makes from the same draws, then one full redraw
@@ -61,7 +63,7 @@ TEST_F(RandomMazeTest, YesFillsTheBoardAndRedrawsIt)
     const std::vector<std::string> open = AsciiOf(*w);
     auto expected = std::make_unique<World>(*w);
     Xoshiro256 same{11};
-    GenerateMaze(expected->Maze, same);
+    GenerateMaze(*expected, same);
 
     FillRandomMaze(*w, ui, random, canvas);
 

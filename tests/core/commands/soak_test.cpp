@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chase left running: 100,000 ticks of the smart cat at the fastest
 // speed (1 ms) on a 70 x 50 maze, with the maze edited between ticks as a
 // user would (strokes and clicks of walls, gaps opened in the border, the
@@ -29,6 +30,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "AsciiMaze.h"
 #include "EditedWorld.h"
 #include "RecordingCanvas.h"
+#include "RobotCells.h"
 #include "commands/BoardCommands.h"
 #include "commands/Chase.h"
 #include "commands/ChaseTimer.h"
@@ -107,7 +109,7 @@ protected:
     {
         for (int attempt = 0; attempt < 200; ++attempt) {
             const int x = Cell(1, kXs), y = Cell(1, kYs);
-            if (w->Maze.Cells[x][y] != cellEmpty)
+            if (CodeAt(*w, x, y) != cellEmpty)
                 continue;
             if (code == cellMouse)
                 StartPlacing(*w, *w, ui, image.canvas(), PaintKind::Mouse);

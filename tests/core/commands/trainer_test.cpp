@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Q-Learn": the training board, one step of the learning rule on worked
 // cases, the run's checks and ends, and what the greedy cat makes of it.
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "CaseNames.h"
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
+#include "RobotCells.h"
 #include "ScriptedRandom.h"
 #include "ScriptedUi.h"
 #include "TableHelpers.h"
@@ -23,6 +25,7 @@
 #include "learn/TrainingBoard.h"
 #include "learn/TrainingRun.h"
 #include "model/Errors.h"
+#include "model/MazeFile.h"
 #include "model/Paths.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
@@ -320,19 +323,19 @@ TEST(Trainer, TakesTheLiveMazeIntoTheWorkingCopyAndKeepsItsSnapshot)
 {
     auto world = std::make_unique<World>();
     LoadAscii(*world, {"#####", "#C..#", "#..M#", "#####"});
-    world->Maze.Cells[2][3] = cellWall;
+    PutCode(*world, 2, 3, cellWall);
     world->Robots.CatX = world->Robots.CatY = 0;
     Xoshiro256 random{1};
     Trainer trainer(*world, random);
     ASSERT_FALSE(trainer.Begin());
-    EXPECT_TRUE(SameBytes(trainer.TrainedMaze(), world->Maze));
+    EXPECT_TRUE(SameBytes(trainer.TrainedMaze(), *MazeRecordOf(*world)));
     EXPECT_EQ(world->Robots.CatX, 2);
     EXPECT_EQ(world->Robots.CatY, 2);
     const std::int32_t cat = trainer.StartState();
     EXPECT_EQ(trainer.Board().Next(cat, actRight), cat + 1);
     EXPECT_EQ(trainer.Board().Next(cat, actDown), cat);
 
-    world->Maze.Cells[3][2] = cellWall;
+    PutCode(*world, 3, 2, cellWall);
     EXPECT_EQ(trainer.Board().Next(cat, actRight), cat + 1);
 }
 
@@ -439,7 +442,7 @@ TEST(Trainer, WallsDrawnAfterTheMazeWasMadeAreLearned)
     auto world = std::make_unique<World>();
     LoadAscii(*world, BorderedBoard(20, 12, 2, 6, 19, 6)); // the working copy has no inner walls
     for (int y = 2; y <= 9; ++y)
-        world->Maze.Cells[10][y] = cellWall; // drawn by clicks since
+        PutCode(*world, 10, y, cellWall); // drawn by clicks since
     Xoshiro256 random{9};
     SeedTables(*world, random, ResetChoice::Both);
     ScriptedUi ui;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The codes the board shows with the cat drawn where it trains: the cat on
 // that cell, its own cell what lies beneath it, every other cell its own
 // code, and the world as it was.
@@ -7,12 +8,20 @@
 
 #include "AsciiMaze.h"
 #include "FileBytes.h"
+#include "RobotCells.h"
 #include "drawing/BoardLook.h"
 #include "model/LessonWorld.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
 
 namespace {
+
+// The record's code cell (x, y) shows in 'look': its robot's, else its ground's.
+std::uint8_t Code(const BoardLook& look, int x, int y)
+{
+    const Robot robot = look.RobotAt(x, y);
+    return robot != Robot::None ? CodeOfRobot(robot) : look.GroundAt(x, y);
+}
 
 struct BoardLookTest : testing::Test {
     std::unique_ptr<World> world = std::make_unique<World>();
@@ -26,27 +35,27 @@ struct BoardLookTest : testing::Test {
             for (int y = 0; y <= 5; ++y) {
                 if ((x == ax && y == ay) || (x == bx && y == by))
                     continue;
-                EXPECT_EQ(look.Code(x, y), world->Maze.Cells[x][y]) << x << "," << y;
+                EXPECT_EQ(Code(look, x, y), CodeAt(*world, x, y)) << x << "," << y;
             }
     }
 };
 
 TEST_F(BoardLookTest, ShowsTheCatWhereItTrainsAndItsCellEmpty)
 {
-    const TMazeRecord before = world->Maze;
+    const auto before = std::make_unique<World>(*world);
     const BoardLook look(*world, S(3, 2));
-    EXPECT_EQ(look.Code(3, 2), cellCat);
-    EXPECT_EQ(look.Code(2, 2), cellEmpty);
+    EXPECT_EQ(Code(look, 3, 2), cellCat);
+    EXPECT_EQ(Code(look, 2, 2), cellEmpty);
     ExpectOthersAsTheWorld(look, 3, 2, 2, 2);
-    EXPECT_TRUE(SameBytes(before, world->Maze));
+    EXPECT_TRUE(SameBytes(before->Maze, world->Maze) && before->RobotCells == world->RobotCells);
 }
 
 TEST_F(BoardLookTest, TheCatsOwnCellShowsTheRewardCellBeneathIt)
 {
-    world->Lesson.beneathCat = CellBeneathCat{cellReward, 2, 2};
+    PutBeneathCat(*world, cellReward, 2, 2);
     const BoardLook look(*world, S(4, 3));
-    EXPECT_EQ(look.Code(4, 3), cellCat);
-    EXPECT_EQ(look.Code(2, 2), cellReward);
+    EXPECT_EQ(Code(look, 4, 3), cellCat);
+    EXPECT_EQ(Code(look, 2, 2), cellReward);
     ExpectOthersAsTheWorld(look, 4, 3, 2, 2);
 }
 
@@ -64,7 +73,7 @@ TEST_P(BoardLookUnmoved, ShowsTheWorldAsItIs)
 {
     const std::int32_t state = GetParam().ownCell ? S(2, 2) : GetParam().state;
     const BoardLook look(*world, state);
-    EXPECT_EQ(look.Code(2, 2), cellCat);
+    EXPECT_EQ(Code(look, 2, 2), cellCat);
     ExpectOthersAsTheWorld(look, 2, 2, 2, 2);
 }
 
@@ -80,7 +89,7 @@ TEST(BoardLookWithoutCat, ShowsTheWorldAsItIs)
     const BoardLook look(*world, StateOf(world->Maze, 2, 2));
     for (int x = 0; x <= 4; ++x)
         for (int y = 0; y <= 3; ++y)
-            EXPECT_EQ(look.Code(x, y), world->Maze.Cells[x][y]);
+            EXPECT_EQ(Code(look, x, y), CodeAt(*world, x, y));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live board's pixels: the cat where it trains and its own cell empty,
 // the maze as it was afterwards, the trail's rings wider the fresher, the
 // explained step's frames, and nothing of the trail on walls or robots.
@@ -9,6 +10,7 @@
 #include "AsciiMaze.h"
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
+#include "RobotCells.h"
 #include "drawing/BoardDrawing.h"
 #include "drawing/LiveBoard.h"
 #include "model/StateNumbering.h"
@@ -45,29 +47,29 @@ struct LiveBoardTest : testing::Test {
 
 TEST_F(LiveBoardTest, TheCatIsDrawnWhereItTrainsAndTheMazeStaysAsItWas)
 {
-    const TMazeRecord before = world->Maze;
+    const auto before = std::make_unique<World>(*world);
     LiveMarks marks;
     marks.cat = S(4, 2);
     PaintLiveBoard(*world, image.canvas(), marks, false);
-    EXPECT_EQ(Middle(4, 2), *CellColor(cellCat));
+    EXPECT_EQ(Middle(4, 2), RobotColor(Robot::Cat));
     EXPECT_EQ(Middle(2, 2), clWhite) << "the cat's own cell shows empty";
-    EXPECT_EQ(Middle(7, 2), *CellColor(cellMouse));
-    EXPECT_TRUE(SameBytes(before, world->Maze));
+    EXPECT_EQ(Middle(7, 2), RobotColor(Robot::Mouse));
+    EXPECT_TRUE(SameBytes(before->Maze, world->Maze) && before->RobotCells == world->RobotCells);
 }
 
 // The cat standing on a reward cell: while it trains elsewhere its own cell
 // shows the reward cell beneath it.
 TEST_F(LiveBoardTest, TheCatsOwnCellShowsTheRewardCellBeneathIt)
 {
-    world->Lesson.beneathCat = {cellReward, 2, 2};
-    const TMazeRecord before = world->Maze;
+    PutBeneathCat(*world, cellReward, 2, 2);
+    const auto before = std::make_unique<World>(*world);
     LiveMarks marks;
     marks.cat = S(4, 2);
     PaintLiveBoard(*world, image.canvas(), marks, false);
     EXPECT_EQ(Inside(2, 2, 1), clReward);
-    EXPECT_EQ(Middle(4, 2), *CellColor(cellCat));
-    EXPECT_TRUE(SameBytes(before, world->Maze));
-    EXPECT_EQ(KindBeneathCat(world->Maze, world->Lesson, 2, 2), cellReward);
+    EXPECT_EQ(Middle(4, 2), RobotColor(Robot::Cat));
+    EXPECT_TRUE(SameBytes(before->Maze, world->Maze) && before->RobotCells == world->RobotCells);
+    EXPECT_EQ(KindBeneathCat(*world, 2, 2), cellReward);
 }
 
 TEST_F(LiveBoardTest, FresherTrailCellsHaveWiderRingsAndWallsNone)
@@ -84,7 +86,7 @@ TEST_F(LiveBoardTest, FresherTrailCellsHaveWiderRingsAndWallsNone)
     EXPECT_NE(Inside(2, 2, old), clWhite);
     EXPECT_EQ(Inside(2, 2, old + 1), clWhite);
     EXPECT_EQ(Middle(3, 2), clWhite) << "the ring leaves the middle for the arrow";
-    EXPECT_EQ(Middle(5, 2), *CellColor(cellCat)) << "no trail on the cat";
+    EXPECT_EQ(Middle(5, 2), RobotColor(Robot::Cat)) << "no trail on the cat";
     EXPECT_EQ(Inside(3, 3, 1), *CellColor(cellWall)) << "no trail on a wall";
 }
 
@@ -109,7 +111,7 @@ TEST_F(LiveBoardTest, StatesOffTheBoardAreLeftOut)
     marks.stepFrom = -1;
     marks.stepTo = 4000;
     PaintLiveBoard(*world, image.canvas(), marks, false);
-    EXPECT_EQ(Middle(2, 2), *CellColor(cellCat)) << "the cat stays on its own cell";
+    EXPECT_EQ(Middle(2, 2), RobotColor(Robot::Cat)) << "the cat stays on its own cell";
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wind's arrows: each whole inside its column's top square at every cell
 // size, one per cell of push or none, and readable on every colour of the
 // value map.
@@ -11,6 +12,7 @@
 
 #include "AsciiMaze.h"
 #include "RecordingCanvas.h"
+#include "RobotCells.h"
 #include "drawing/BoardDrawing.h"
 #include "drawing/MovePainting.h"
 #include "drawing/PolicyOverlay.h"
@@ -179,11 +181,12 @@ TEST(WindMarks, AMoveAlongTheTopRowKeepsTheArrows)
     TestImage walked(81, 41, clWhite);
     PaintBoard(*w, walked.canvas());
     for (int x = 1; x <= 3; ++x) {
-        w->Maze.Cells[x][1] = cellEmpty;
-        w->Maze.Cells[x + 1][1] = cellCat;
+        PutCode(*w, x, 1, cellEmpty);
+        PutCode(*w, x + 1, 1, cellCat);
         MoveReport move;
         move.OnGrid = true;
         move.Code = cellCat;
+        move.Mover = Robot::Cat;
         move.Moved = true;
         move.FromX = x;
         move.FromY = 1;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chase as a game: the board of joint states, and who wins from where,
 // on small boards worked by hand (a corridor, rings, rooms, a tree).
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 
 #include "AsciiMaze.h"
 #include "CaseNames.h"
+#include "RobotCells.h"
 #include "learn/GameBoard.h"
 #include "learn/GameSolution.h"
 #include "learn/GameTraining.h"
@@ -149,16 +151,53 @@ std::unique_ptr<World> PerfectMaze(int side, std::uint64_t seed)
     Xoshiro256 random(seed);
     // A maze without loops from the model's generator, the cat and the mouse in opposite corners.
     LoadAscii(*world, rows);
-    GenerateMaze(world->Maze, random);
-    world->Maze.Cells[2][2] = cellCat;
-    world->Maze.Cells[side - 1][side - 1] = cellMouse;
+    GenerateMaze(*world, random);
+    PutCode(*world, 2, 2, cellCat);
+    PutCode(*world, side - 1, side - 1, cellMouse);
     LocateRobots(*world);
     return world;
 }
 
 } // namespace
 
-TEST(GameSelfPlay, OnAPerfectMazeTheLearnedCatCatchesPlansMouse)
+// The minimax targets on a row of three cells, the cat on the left, the
+// mouse on the right, by hand: rows of the tables set, every answer weighed.
+TEST(GameMinimax, TargetsTakeTheOthersBestAnswer)
+{
+    std::string error;
+    const std::optional<GameBoard> board = Board({"C.M"}, error);
+    ASSERT_TRUE(board) << error;
+    GameTables tables(*board);
+    const auto row = [&](std::vector<double>& table, int c, int m) {
+        return table.data() + std::size_t(c * 3 + m) * ActionCount;
+    };
+    double* cat12 = row(tables.cat, 1, 2);
+    cat12[actDown] = 0.3;
+    cat12[actLeft] = 0.1;
+    cat12[actRight] = 0.8;
+    double* mouse12 = row(tables.mouse, 1, 2);
+    for (const auto& [a, v] :
+         {std::pair{actDown, -0.7}, {actLeft, -0.6}, {actUp, -0.5}, {actRight, -0.9}, {actStop, -0.8}})
+        mouse12[a] = v;
+    row(tables.mouse, 0, 2)[actStop] = 0.2;
+    GameLearning s;
+    s.gamma = 0.9;
+    s.goal = 1;
+    s.step = 0;
+    // The cat steps to the middle: the mouse steps onto it (the cat gains 1)
+    // or stays (0.9 times the cat's best there, 0.8): it stays.
+    EXPECT_DOUBLE_EQ(MinimaxCatTarget(*board, tables, 1, 2, s), 0.9 * 0.8);
+    // The mouse stays on the right with the cat on the left: the cat steps
+    // to the middle (0.9 times the mouse's best there, -0.5) or stays (0.9 *
+    // 0.2): it steps.
+    EXPECT_DOUBLE_EQ(MinimaxMouseTarget(*board, tables, 0, 2, s), 0.9 * -0.5);
+    // Beside the mouse the cat's answer is the capture.
+    EXPECT_DOUBLE_EQ(MinimaxMouseTarget(*board, tables, 1, 2, s), -1.0);
+}
+
+class GameLearningTest : public testing::TestWithParam<GameBackup> {};
+
+TEST_P(GameLearningTest, OnAPerfectMazeTheLearnedCatCatchesPlansMouse)
 {
     const std::unique_ptr<World> world = PerfectMaze(9, 5);
     std::string error;
@@ -170,6 +209,7 @@ TEST(GameSelfPlay, OnAPerfectMazeTheLearnedCatCatchesPlansMouse)
     ASSERT_TRUE(exact) << "a maze without loops is the cat's";
     GameTables tables(*board);
     GameLearning settings;
+    settings.backup = GetParam();
     settings.episodes = 20000;
     settings.randomStarts = true;
     Xoshiro256 random(7);
@@ -183,7 +223,7 @@ TEST(GameSelfPlay, OnAPerfectMazeTheLearnedCatCatchesPlansMouse)
     EXPECT_EQ(PlayGame(*board, tables, solution, GamePlayer::Plan, GamePlayer::Plan, 1000), *exact);
 }
 
-TEST(GameSelfPlay, OnALoopTheLearnedMouseKeepsAway)
+TEST_P(GameLearningTest, OnALoopTheLearnedMouseKeepsAway)
 {
     std::string error;
     const std::optional<GameBoard> board =
@@ -193,6 +233,7 @@ TEST(GameSelfPlay, OnALoopTheLearnedMouseKeepsAway)
     ASSERT_FALSE(solution.CatMovesToCapture(board->CatStart(), board->MouseStart()));
     GameTables tables(*board);
     GameLearning settings;
+    settings.backup = GetParam();
     settings.episodes = 3000;
     settings.stepLimit = 200;
     settings.randomStarts = true;
@@ -202,3 +243,8 @@ TEST(GameSelfPlay, OnALoopTheLearnedMouseKeepsAway)
     EXPECT_FALSE(PlayGame(*board, tables, solution, GamePlayer::Table, GamePlayer::Table, 500));
     EXPECT_FALSE(PlayGame(*board, tables, solution, GamePlayer::Plan, GamePlayer::Table, 500));
 }
+
+INSTANTIATE_TEST_SUITE_P(Backups, GameLearningTest, testing::Values(GameBackup::Independent, GameBackup::Minimax),
+                         [](const auto& info) {
+                             return std::string(info.param == GameBackup::Minimax ? "Minimax" : "Independent");
+                         });

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learners: each on a hand-worked corridor (the exact table after given
 // draws), Plan on a generated set of mazes, until learned on hard mazes, and
 // the textbook's Dyna maze.
@@ -408,7 +409,7 @@ std::unique_ptr<World> MakeMaze(const GeneratedMaze& m)
     auto world = std::make_unique<World>();
     LoadAscii(*world, BorderedBoard(m.xs, m.ys, 2, 2, m.xs - 1, m.ys - 1));
     Xoshiro256 random(m.seed);
-    GenerateMaze(world->Maze, random, m.loopPercent);
+    GenerateMaze(*world, random, m.loopPercent);
     LocateRobots(*world);
     Xoshiro256 tables(m.seed + 1);
     for (int s = 0; s < TableRowCount; ++s)

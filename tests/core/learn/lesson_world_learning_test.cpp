@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Learning in a lesson world: Plan's values on a small slippery corridor
 // against values worked by hand, episodes that end in holes, and until
 // learned meaning Plan's optimal policy where the world is not
@@ -13,6 +14,7 @@
 
 #include "AsciiMaze.h"
 #include "CaseNames.h"
+#include "RobotCells.h"
 #include "learn/LearnerSettings.h"
 #include "learn/Trainer.h"
 #include "model/ActionRules.h"
@@ -191,7 +193,7 @@ TEST(UntilLearnedInALessonWorld, EndsWhenTheGreedyPolicyIsPlansOptimalOne)
     ASSERT_FALSE(planner.Begin());
     // Every cell that is not a hole is reachable here.
     for (int s = 1; s <= 16; ++s) {
-        if (planned->Maze.Cells[(s - 1) % 4 + 1][(s - 1) / 4 + 1] == cellHole || s == 16)
+        if (CodeAt(*planned, (s - 1) % 4 + 1, (s - 1) / 4 + 1) == cellHole || s == 16)
             continue;
         const double* best = planned->Tables.CatTable[s];
         const int greedy = GreedyAction(world->Tables.CatTable[s]);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plan in a world without chance: the values by the search from the mouse
 // are those the sweeps alone find, on every plain example and on 100
 // generated mazes, for rewards that make the best way a shortest one; and
@@ -134,11 +135,12 @@ TEST_P(PlanSearchGeneratedTest, TheSearchFindsTheSweepsValues)
     World world;
     LoadAscii(world, BorderedBoard(g.xs, g.ys, 2, 2, g.xs - 1, g.ys - 1));
     Xoshiro256 random(g.seed);
-    GenerateMaze(world.Maze, random, g.loops);
+    GenerateMaze(world, random, g.loops);
+    const auto record = MazeRecordOf(world);
     Cell cat, mouse;
-    FindRobots(world.Maze, cat, mouse);
+    FindRobots(*record, cat, mouse);
     ASSERT_GT(mouse.x, 0);
-    ExpectSameValues(world.Maze, cat, mouse);
+    ExpectSameValues(*record, cat, mouse);
 }
 
 INSTANTIATE_TEST_SUITE_P(Mazes, PlanSearchGeneratedTest, testing::ValuesIn(GeneratedCases()));
@@ -153,12 +155,13 @@ TEST(PlanSweepsTest, StopWithinTheirBoundOnAFloorThatSlips)
         World world;
         LoadAscii(world, BorderedBoard(15, 11, 2, 2, 14, 10));
         Xoshiro256 random(7);
-        GenerateMaze(world.Maze, random, 20);
+        GenerateMaze(world, random, 20);
+        const auto record = MazeRecordOf(world);
         Cell cat, mouse;
-        FindRobots(world.Maze, cat, mouse);
+        FindRobots(*record, cat, mouse);
         LessonWorld lesson;
         lesson.slip = 0.2;
-        const TrainingBoard board(world.Maze, lesson, mouse.x, mouse.y, cat.x, cat.y, StepRewards{1.0, -0.5, -0.01});
+        const TrainingBoard board(*record, lesson, mouse.x, mouse.y, cat.x, cat.y, StepRewards{1.0, -0.5, -0.01});
         auto table = std::make_unique<TQTable>();
         LearnContext c;
         c.table = table->W;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Policy iteration: its sweeps and improvements on the hand-worked corridor,
 // its arrows between improvements, and its values against Plan's on
 // generated mazes and the shipped examples.
@@ -140,7 +141,7 @@ TEST_P(PolicyIterationMazeTest, EndsWithPlansValues)
     auto world = std::make_unique<World>();
     LoadAscii(*world, BorderedBoard(m.xs, m.ys, 2, 2, m.xs - 1, m.ys - 1));
     Xoshiro256 random(m.seed);
-    GenerateMaze(world->Maze, random, m.loopPercent);
+    GenerateMaze(*world, random, m.loopPercent);
     LocateRobots(*world);
     // A random start table: a first policy that walks into walls and loops.
     Xoshiro256 tables(m.seed + 1);

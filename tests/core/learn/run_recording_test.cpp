@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recordings of runs made outside the program: what is written reads back
 // the same, the bound stops the steps with the end saying so, and every cut
 // or spoilt file is refused with what is wrong.
@@ -93,6 +94,9 @@ TEST(RunRecording, EveryCutFileIsRefused)
         const std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + std::ptrdiff_t(length));
         EXPECT_NE(RefusalOf([&] { DecodeRecording(cut); }), "(accepted)") << length;
     }
+    // The bytes named are the file's, its magic counted.
+    const std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + 20);
+    EXPECT_EQ(RefusalOf([&] { DecodeRecording(cut); }), "the recording is cut off in its world (after 20 bytes)");
 }
 
 TEST(RunRecording, SpoiltFilesSayWhatIsWrong)
@@ -110,7 +114,9 @@ TEST(RunRecording, SpoiltFilesSayWhatIsWrong)
     EXPECT_NE(RefusalOf([&] { DecodeRecording(longer); }).find("goes on after its end"), std::string::npos);
     // The first step's action, after the header, the lesson and the table.
     const std::size_t firstStep = 8 + 4 + 4 + CorridorLesson().size() + 4 + 1 + std::size_t(20) * 8;
-    EXPECT_NE(spoilt(firstStep + 5, 7).find("names action 7"), std::string::npos);
+    EXPECT_NE(
+        spoilt(firstStep + 5, 7).find("names action 7, not one of 0..4 (byte " + std::to_string(firstStep + 6) + ")"),
+        std::string::npos);
     EXPECT_NE(spoilt(firstStep + 1, 9).find("names state 9"), std::string::npos);
 }
 

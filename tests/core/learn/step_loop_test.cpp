@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trainer's one step loop takes the same steps whichever way it is
 // instantiated: with the program's generator by its own type or any other
 // random source, recording or not, in the plain world and in lesson worlds,
@@ -13,6 +14,7 @@
 #include "AsciiMaze.h"
 #include "CaseNames.h"
 #include "FileBytes.h"
+#include "RobotCells.h"
 #include "TableHelpers.h"
 #include "learn/LearnerSettings.h"
 #include "learn/Trainer.h"
@@ -62,7 +64,7 @@ RunResult RunOnce(const LoopCase& c, bool forwarded, bool record, std::int64_t s
     if (c.windColumn != 0)
         out.world->Lesson.wind[std::size_t(c.windColumn)] = 1;
     if (c.cliffX != 0) {
-        out.world->Maze.Cells[c.cliffX][4] = cellCliff;
+        PutCode(*out.world, c.cliffX, 4, cellCliff);
     }
     LearnerSettings settings = DefaultSettings(c.kind);
     settings.episodes = 40;

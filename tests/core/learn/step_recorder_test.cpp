@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recorded run: recording changes no step of any learner; each step's
 // report gives the update as the table saw it (the worked corridor), planning
 // updates counted apart; the trail holds the episode's cells; a run stops at
@@ -13,6 +14,7 @@
 #include "AsciiMaze.h"
 #include "CaseNames.h"
 #include "FileBytes.h"
+#include "RobotCells.h"
 #include "ScriptedRandom.h"
 #include "TableHelpers.h"
 #include "learn/LearnerSettings.h"
@@ -322,14 +324,14 @@ TEST(FollowMaze, TakesWallsMouseAndCatAsEdited)
     trainer.Run(3);
 
     // A wall on the right of the start: the next steps bump into it.
-    world->Maze.Cells[3][2] = cellWall;
+    PutCode(*world, 3, 2, cellWall);
     ASSERT_TRUE(trainer.FollowMaze());
     EXPECT_EQ(trainer.Board().Next(start, actRight), start);
     EXPECT_EQ(trainer.TrainedMaze().Cells[3][2], cellWall);
 
     // The mouse moved: a new goal and the episode again from the start.
-    world->Maze.Cells[6][4] = cellEmpty;
-    world->Maze.Cells[5][2] = cellMouse;
+    PutCode(*world, 6, 4, cellEmpty);
+    PutCode(*world, 5, 2, cellMouse);
     ASSERT_TRUE(trainer.FollowMaze());
     EXPECT_EQ(trainer.Board().Goal(), StateOf(m, 5, 2));
     EXPECT_EQ(trainer.CurrentState(), start);
@@ -337,18 +339,18 @@ TEST(FollowMaze, TakesWallsMouseAndCatAsEdited)
     EXPECT_EQ(trainer.EpisodesDone(), 1);
 
     // The cat moved: the next episode starts on its new cell.
-    world->Maze.Cells[2][2] = cellEmpty;
-    world->Maze.Cells[2][4] = cellCat;
+    PutCode(*world, 2, 2, cellEmpty);
+    PutCode(*world, 2, 4, cellCat);
     ASSERT_TRUE(trainer.FollowMaze());
     trainer.RunToEpisodeEnd(std::int64_t(1) << 40);
     EXPECT_EQ(trainer.StartState(), StateOf(m, 2, 4));
     EXPECT_EQ(trainer.CurrentState(), StateOf(m, 2, 4));
 
     // No mouse, or another size: nothing is taken.
-    world->Maze.Cells[5][2] = cellEmpty;
+    PutCode(*world, 5, 2, cellEmpty);
     EXPECT_FALSE(trainer.FollowMaze());
     EXPECT_EQ(trainer.Board().Goal(), StateOf(m, 5, 2));
-    world->Maze.Cells[5][2] = cellMouse;
+    PutCode(*world, 5, 2, cellMouse);
     world->Maze.XSize = 6;
     EXPECT_FALSE(trainer.FollowMaze());
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The upper-confidence exploration's choices, worked by hand: untried
 // actions first by their weight, then the weight plus c * sqrt(ln t / N).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random maze: border, reachability, loops, robots, and nothing beyond the board.
 #include <gtest/gtest.h>
 
@@ -10,15 +11,17 @@
 
 #include "AsciiMaze.h"
 #include "FileBytes.h"
+#include "RobotCells.h"
 #include "ScriptedRandom.h"
 #include "model/Errors.h"
+#include "model/MazeFile.h"
 #include "model/MazeGenerator.h"
 #include "model/Paths.h"
 #include "model/World.h"
 
 namespace {
 
-struct Robot {
+struct PlacedRobot {
     int x, y;
     std::uint8_t code;
 };
@@ -26,7 +29,7 @@ struct Robot {
 struct GeneratorCase {
     int xs, ys;
     std::uint64_t seed;
-    std::vector<Robot> robots;
+    std::vector<PlacedRobot> robots;
 };
 
 void PrintTo(const GeneratorCase& c, std::ostream* os)
@@ -51,13 +54,13 @@ std::unique_ptr<World> BoardFor(const GeneratorCase& c)
     w->Maze.CellSize = 7;
     for (int x = 0; x < GridSize; ++x)
         for (int y = 0; y < GridSize; ++y)
-            w->Maze.Cells[x][y] = std::uint8_t((x * 7 + y * 3) % 6);
+            PutCode(*w, x, y, std::uint8_t((x * 7 + y * 3) % 6));
     for (int x = 1; x <= c.xs; ++x)
         for (int y = 1; y <= c.ys; ++y)
-            if (w->Maze.Cells[x][y] == cellMouse || w->Maze.Cells[x][y] == cellCat)
-                w->Maze.Cells[x][y] = cellEmpty;
-    for (const Robot& r : c.robots)
-        w->Maze.Cells[r.x][r.y] = r.code;
+            if (CodeAt(*w, x, y) == cellMouse || CodeAt(*w, x, y) == cellCat)
+                PutCode(*w, x, y, cellEmpty);
+    for (const PlacedRobot& r : c.robots)
+        PutCode(*w, r.x, r.y, r.code);
     return w;
 }
 
@@ -65,7 +68,7 @@ std::unique_ptr<World> BoardFor(const GeneratorCase& c)
 // cell beside it; every other border cell stays wall.
 bool BesideBorderRobot(const GeneratorCase& c, int x, int y)
 {
-    for (const Robot& r : c.robots) {
+    for (const PlacedRobot& r : c.robots) {
         const bool corner = (r.x == 1 || r.x == c.xs) && (r.y == 1 || r.y == c.ys);
         if (corner && std::abs(r.x - x) + std::abs(r.y - y) == 1)
             return true;
@@ -81,10 +84,11 @@ TEST_P(MazeGeneratorTest, EveryEmptyCellAndRobotIsReachableFromEveryOther)
 {
     const GeneratorCase& c = GetParam();
     auto w = BoardFor(c);
-    auto before = std::make_unique<TMazeRecord>(w->Maze);
+    auto before = MazeRecordOf(*w);
     Xoshiro256 random(c.seed);
-    GenerateMaze(w->Maze, random);
-    const TMazeRecord& m = w->Maze;
+    GenerateMaze(*w, random);
+    const auto after = MazeRecordOf(*w);
+    const TMazeRecord& m = *after;
 
     EXPECT_EQ(m.XSize, c.xs);
     EXPECT_EQ(m.YSize, c.ys);
@@ -113,7 +117,7 @@ TEST_P(MazeGeneratorTest, EveryEmptyCellAndRobotIsReachableFromEveryOther)
                 openY = y;
             }
         }
-    for (const Robot& r : c.robots)
+    for (const PlacedRobot& r : c.robots)
         EXPECT_EQ(m.Cells[r.x][r.y], r.code);
     if (c.xs < 3 || c.ys < 3)
         return; // no inside: nothing but robots and walls, checked above
@@ -171,7 +175,7 @@ TEST(MazeGenerator, RobotsOnTheBorderAreJoinedThroughTheFewestCells)
     auto w = std::make_unique<World>();
     LoadAscii(*w, {"#########", "C.......#", "#.......#", "#.......#", "#.......M"});
     Xoshiro256 random(3);
-    GenerateMaze(w->Maze, random);
+    GenerateMaze(*w, random);
     const auto rows = AsciiOf(*w);
     EXPECT_EQ(rows[0], "#########");
     EXPECT_EQ(rows[1].substr(0, 2), "C."); // (2, 2) is a corridor cell
@@ -197,9 +201,9 @@ TEST(MazeGenerator, TheMazeDependsOnlyOnTheRandomNumbers)
         w->Maze.YSize = 27;
     }
     Xoshiro256 r1(42), r2(42), r3(43);
-    GenerateMaze(a->Maze, r1);
-    GenerateMaze(b->Maze, r2);
-    GenerateMaze(c->Maze, r3);
+    GenerateMaze(*a, r1);
+    GenerateMaze(*b, r2);
+    GenerateMaze(*c, r3);
     EXPECT_EQ(AsciiOf(*a), AsciiOf(*b));
     EXPECT_NE(AsciiOf(*a), AsciiOf(*c));
 }
@@ -211,15 +215,15 @@ TEST(MazeGenerator, WithoutLoopsTheMazeIsATree)
     w->Maze.XSize = 21;
     w->Maze.YSize = 15;
     Xoshiro256 random(5);
-    GenerateMaze(w->Maze, random, 0);
+    GenerateMaze(*w, random, 0);
     int open = 0, adjacencies = 0;
     for (int x = 1; x <= 21; ++x)
         for (int y = 1; y <= 15; ++y) {
-            if (w->Maze.Cells[x][y] == cellWall)
+            if (CodeAt(*w, x, y) == cellWall)
                 continue;
             ++open;
-            adjacencies += x < 21 && w->Maze.Cells[x + 1][y] != cellWall;
-            adjacencies += y < 15 && w->Maze.Cells[x][y + 1] != cellWall;
+            adjacencies += x < 21 && CodeAt(*w, x + 1, y) != cellWall;
+            adjacencies += y < 15 && CodeAt(*w, x, y + 1) != cellWall;
         }
     EXPECT_EQ(open, 10 * 7 + 10 * 7 - 1); // 70 corridor cells and the 69 openings joining them
     EXPECT_EQ(adjacencies, open - 1);
@@ -235,7 +239,7 @@ TEST(MazeGenerator, ABoardWithoutCellsIsRefusedUntouched)
         std::memset(maze->Cells, 4, sizeof maze->Cells);
         auto before = std::make_unique<TMazeRecord>(*maze);
         ScriptedRandom random; // strict: any draw would throw a logic error
-        EXPECT_THROW(GenerateMaze(*maze, random), ERefused) << size.first << "x" << size.second;
+        EXPECT_THROW(GenerateMazeRecord(*maze, random), ERefused) << size.first << "x" << size.second;
         EXPECT_TRUE(SameBytes(*maze, *before));
         EXPECT_TRUE(random.draws.empty());
     }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record a file of the world holds, and back: a record taken by the
 // world (TakeMazeRecord) gives the same bytes again, robots, padding and
 // stored tables included; a .mzr file's record leaves its cliffs, holes and
@@ -60,7 +61,7 @@ TEST(MazeRecordOf, WithoutLessonCellsEmptiesOnlyTheLessonCells)
     expected->Cells[3][3] = cellEmpty;
     expected->Cells[4][2] = cellEmpty;
     EXPECT_TRUE(SameBytes(*plain, *expected));
-    EXPECT_TRUE(SameBytes(world->Maze, *record)) << "the world keeps its lesson cells";
+    EXPECT_TRUE(SameBytes(*MazeRecordOf(*world), *record)) << "the world keeps its lesson cells";
 }
 
 } // namespace

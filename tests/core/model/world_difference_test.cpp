@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The difference of two worlds, which an undo step holds: it holds only the
 // bytes that changed, and putting its "before" or "after" bytes back gives
 // either world byte for byte, whatever part changed.
@@ -11,6 +12,7 @@
 #include "AsciiMaze.h"
 #include "CaseNames.h"
 #include "FileBytes.h"
+#include "RobotCells.h"
 #include "model/World.h"
 #include "model/WorldDifference.h"
 #include "model/WorldSnapshot.h"
@@ -71,11 +73,11 @@ TEST_P(DifferenceOfChange, HoldsLittleAndPutsEitherWorldBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, DifferenceOfChange,
-                         testing::Values(Change{"Wall", [](World& w) { w.Maze.Cells[3][2] = cellWall; }, 200},
+                         testing::Values(Change{"Wall", [](World& w) { PutCode(w, 3, 2, cellWall); }, 200},
                                          Change{"FarApartCells",
                                                 [](World& w) {
-                                                    w.Maze.Cells[1][1] = cellWall;
-                                                    w.Maze.Cells[100][100] = cellWall;
+                                                    PutCode(w, 1, 1, cellWall);
+                                                    PutCode(w, 100, 100, cellWall);
                                                 },
                                                 300},
                                          Change{"FirstAndLastByte",
@@ -91,11 +93,12 @@ INSTANTIATE_TEST_SUITE_P(Parts, DifferenceOfChange,
                                          Change{"Ready", [](World& w) { w.MazeReady = false; }, 200},
                                          Change{"Wind", [](World& w) { w.Lesson.wind[4] = 2; }, 200},
                                          Change{"RewardValue", [](World& w) { w.Lesson.rewardValue[7][9] = 3.5; }, 200},
-                                         Change{"BeneathCat",
+                                         Change{"CatOnAHole",
                                                 [](World& w) {
-                                                    w.Lesson.beneathCat = {cellHole, 2, 1};
+                                                    w.RobotCells.On[2][1] = Robot::Cat;
+                                                    PutCode(w, 2, 1, cellHole);
                                                 },
-                                                200},
+                                                300},
                                          Change{"Learner", [](World& w) { w.LearnerSpec = "sarsa:epsilon=0.2"; }, 300},
                                          Change{"WholeCatTable",
                                                 [](World& w) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo history's snapshots: taking one and putting it back gives every
 // byte of the maze, the trainer's copy, the tables, the robots and the
 // board's size; anything else of the world stays as it is.
@@ -11,6 +12,7 @@
 #include "AsciiMaze.h"
 #include "CaseNames.h"
 #include "FileBytes.h"
+#include "RobotCells.h"
 #include "model/World.h"
 #include "model/WorldSnapshot.h"
 
@@ -59,7 +61,7 @@ TEST_P(SnapshotChange, IsSeenAndPutBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, SnapshotChange,
-                         testing::Values(Change{"Wall", [](World& w) { w.Maze.Cells[3][2] = cellWall; }},
+                         testing::Values(Change{"Wall", [](World& w) { PutCode(w, 3, 2, cellWall); }},
                                          Change{"Size", [](World& w) { w.Maze.XSize = 9; }},
                                          Change{"CellSize", [](World& w) { w.Maze.CellSize = 30; }},
                                          Change{"StoredTable", [](World& w) { w.Maze.StoredCatTable[2][1] = 1; }},

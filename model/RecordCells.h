@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// How a record's cells hold the board: each cell the code of the robot on it,
+// or else the terrain's code. Reading a record splits the robots' codes out of
+// its cells into the robot grid, leaving the ground beneath them empty;
+// writing one puts them back over the terrain. These are the only
+// translations between a robot and its code.
+
+#include <cstdint>
+
+#include "model/MazeRecord.h"
+#include "model/RobotGrid.h"
+
+struct World;
+
+// cellMouse for the mouse, cellCat for the cat, cellEmpty for none.
+std::uint8_t CodeOfRobot(Robot robot);
+// The robot whose code 'code' is; none for any other code.
+Robot RobotOfCode(std::uint8_t code);
+
+// The code cell (x, y) of the grid has in the world's record: its robot's,
+// else its terrain's. cellEmpty off the grid.
+std::uint8_t RecordCode(const World& world, int x, int y);
+
+// Gives cell (x, y) of the grid the record's code 'code': a robot's code puts
+// that robot on empty ground, any other code is the terrain with no robot.
+void PutRecordCode(World& world, int x, int y, std::uint8_t code);
+
+// Clears what cell (x, y) of the grid shows: a robot there is taken off and
+// the ground beneath it shows again (a cat's lesson cell too); with no robot
+// the ground becomes empty.
+void ClearShownCell(World& world, int x, int y);
+
+// The world's maze takes 'record' with its robots split out of the cells
+// (every cell of the grid, off the board too).
+void TakeRecordCells(World& world, const TMazeRecord& record);
+
+// 'record' becomes the world's maze with the robots' codes on their cells.
+void WriteRecordCells(const World& world, TMazeRecord& record);
