@@ -17,6 +17,7 @@ void PixelCanvas::Attach(std::uint32_t* pixels, int width, int height, int strid
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     stride_ = stridePixels;
+    ++changes_;
 }
 
 TColor PixelCanvas::PixelAt(int x, int y) const
@@ -27,7 +28,11 @@ TColor PixelCanvas::PixelAt(int x, int y) const
     return TColor::FromArgb(p);
 }
 
-void PixelCanvas::AddDamage(const PixelRect& area) { damage_ = United(damage_, area); }
+void PixelCanvas::AddDamage(const PixelRect& area)
+{
+    damage_ = United(damage_, area);
+    ++changes_;
+}
 
 PixelRect PixelCanvas::TakeDamage()
 {

@@ -38,6 +38,10 @@ public:
     int Stride() const { return stride_; }
 
     PixelRect TakeDamage();
+    // Moves whenever a pixel may have changed or the canvas took other
+    // pixels: a painter that keeps what it drew may trust it while this
+    // stands where its own drawing left it.
+    std::uint64_t Changes() const { return changes_; }
     const PixelRect& Damage() const { return damage_; }
 
 protected:
@@ -53,4 +57,5 @@ private:
     TColor background_ = clWhite;
     int penX_ = 0, penY_ = 0;
     PixelRect damage_;
+    std::uint64_t changes_ = 0;
 };
