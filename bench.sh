@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the benchmarks (Release, in build/), runs
 # them and prints each figure beside its limit or budget; the raw results go
 # to build/bench.json. Arguments go to the benchmark program, for instance

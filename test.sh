@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything and runs every test, in phases:
 #  1. the format check (tools/format.sh: every tracked C++ file follows .clang-format);
 #  2. the Release build (build/, g++);

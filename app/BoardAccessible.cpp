@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/BoardAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <unordered_map>
@@ -76,7 +78,10 @@ private:
 
 class BoardAccessible : public QAccessibleWidget {
 public:
-    explicit BoardAccessible(QWidget* board) : QAccessibleWidget(board, QAccessible::Table, "Board") {}
+    explicit BoardAccessible(QWidget* board)
+        : QAccessibleWidget(board, QAccessible::Table, QCoreApplication::translate("BoardKeyboard", "Board"))
+    {
+    }
     ~BoardAccessible() override
     {
         for (const auto& [index, id] : cells_)
@@ -132,7 +137,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return QStringLiteral("Board");
+            return QCoreApplication::translate("BoardKeyboard", "Board");
         if (t == QAccessible::Description) {
             if (const BoardKeyboard* keys = KeyboardOf(widget())) {
                 const QPoint at = keys->Cursor();

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board for screen readers and other assistive tools: an accessible
 // table named "Board" whose children are its cells, each saying its

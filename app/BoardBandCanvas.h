@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A band of the board's picture for File/Export image at another cell size
 // (see drawing/BandCanvas.h): text in a widget's font, unantialiased, over a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the value map from the board: hovering a cell shows its tooltip
 // (position, state number, the cat's weights there and its greedy choice,

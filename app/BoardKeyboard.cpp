@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/BoardKeyboard.h"
 
 #include <QAccessible>
@@ -48,7 +49,7 @@ BoardKeyboard::BoardKeyboard(BoardWidget& board, std::function<BoardCells()> cel
     setObjectName("BoardKeyboard");
     // Tab reaches the board; a click does not take the focus from where it is.
     board_.setFocusPolicy(Qt::TabFocus);
-    board_.setAccessibleName("Board");
+    board_.setAccessibleName(tr("Board"));
     frame_ = new CursorFrame(&board_);
     frame_->hide();
     board_.installEventFilter(this);

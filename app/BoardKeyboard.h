@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board without a mouse: a keyboard cursor on one cell, moved by the
 // arrow keys while the board has the focus (Tab reaches it), shown as a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/BoardShowingUi.h"
 
 BoardShowingUi::BoardShowingUi(UserInterface& ui, std::function<void()> showBoard)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A user interface that shows the board before every modal call, so a box
 // opens over the board as drawn so far and not over an older picture. All

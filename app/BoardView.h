@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board part of the window: the board widget in its scroll area, the
 // canvas that draws into the board image, and the zoom. Whatever a command

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shows the board image. The image is kept for the whole run, so covering or
 // resizing the window loses nothing; it only ever grows (to cover what was

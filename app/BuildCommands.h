@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The build part of the window: File/New, Build/Clear, Build/Random maze,
 // placing walls and robots by click or by dragging across the board. The

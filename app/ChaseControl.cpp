@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ChaseControl.h"
 
 #include <QCheckBox>
@@ -56,10 +57,12 @@ void ChaseControl::ResetPositions()
     CommandContext& c = context_;
     c.Guard([&] {
         if (!start_)
-            throw ERefused("Reset positions puts the mouse and the cat back where they stood when Start was "
-                           "pressed: start a chase first (Simulate/Start)");
+            throw ERefused(QT_TRANSLATE_NOOP(
+                "Core", "Reset positions puts the mouse and the cat back where they stood when Start was "
+                        "pressed: start a chase first (Simulate/Start)"));
         ::PutRobotsBack(c.world(), *start_, c.canvas());
-        c.ui().SetStatusText("The mouse and the cat are back where they stood when Start was pressed");
+        c.ui().SetStatusText(
+            QT_TRANSLATE_NOOP("Core", "The mouse and the cat are back where they stood when Start was pressed"));
     });
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chase part of the window: Simulate/Start, Simulate/Stop and the tick
 // of the chase's timer, which reads the robots' options from the options

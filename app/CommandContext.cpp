@@ -1,4 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandContext.h"
+
+#include <QCoreApplication>
 
 #include <exception>
 
@@ -30,7 +33,7 @@ void CommandContext::Guard(const std::function<void()>& command)
     } catch (const std::exception& e) {
         show(e.what());
     } catch (...) {
-        show("Unknown error");
+        show(QT_TRANSLATE_NOOP("Core", "Unknown error"));
     }
     ShowBoardChanges();
 }

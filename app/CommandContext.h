@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every part of the window hands to the core's commands: the world and
 // the editing beside it (EditSession), the user, chance and the board's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // While one of these lives, the main window takes no command: every action
 // of the window (its menus, the menu bar's own items and their keyboard

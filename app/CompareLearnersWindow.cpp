@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CompareLearnersWindow.h"
 
 #include <QBuffer>
@@ -30,6 +31,7 @@
 #include "app/LearnerSettingsPart.h"
 #include "app/SaveNameDialog.h"
 #include "app/SavedFile.h"
+#include "app/Translations.h"
 #include "charts/CompareChart.h"
 #include "charts/ComparisonCsv.h"
 #include "learn/SharedSettings.h"
@@ -54,7 +56,7 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
     : QWidget(owner, Qt::Window), world_(world), learners_(learners), ui_(ui)
 {
     setObjectName("CompareLearners");
-    setWindowTitle("Compare learners");
+    setWindowTitle(tr("Compare learners"));
     resize(660, 600);
     // Escape closes the window, as it closes a dialog.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
@@ -65,11 +67,11 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
     const QStringList chosen = stored.value("Compare/learners", QStringList{"q", "dyna-q"}).toStringList();
     auto* layout = new QVBoxLayout(this);
     auto* how = new QHBoxLayout;
-    how->addWidget(new QLabel("Settings", this));
+    how->addWidget(new QLabel(tr("Settings"), this));
     settingsChoice_ = new QComboBox(this);
     settingsChoice_->setObjectName("CompareSettingsChoice");
-    settingsChoice_->addItem("Shared settings of the Learner page");
-    settingsChoice_->addItem("Each learner's remembered settings");
+    settingsChoice_->addItem(tr("Shared settings of the Learner page"));
+    settingsChoice_->addItem(tr("Each learner's remembered settings"));
     how->addWidget(settingsChoice_, 1);
     layout->addLayout(how);
     settingsText_ = new QLabel(this);
@@ -82,7 +84,7 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
     auto* choice = new QGridLayout;
     int place = 0;
     for (const LearnerKind kind : LearnerSettingsPart::Kinds) {
-        auto* box = new QCheckBox(LearnerTitle(kind), this);
+        auto* box = new QCheckBox(TranslatedCoreText(LearnerTitle(kind)), this);
         box->setObjectName(QString("Compare_") + LearnerName(kind));
         box->setChecked(chosen.contains(LearnerName(kind)));
         auto* own = new QLabel(this);
@@ -100,7 +102,7 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
     layout->addLayout(choice);
 
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel("Runs of each (seeds 1..K)", this));
+    row->addWidget(new QLabel(tr("Runs of each (seeds 1..K)"), this));
     seeds_ = new QSpinBox(this);
     seeds_->setObjectName("SeedsBox");
     seeds_->setRange(1, kMaxSeeds);
@@ -114,10 +116,10 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
                     seeds_->interpretText();
                     Compare();
                 });
-    compare_ = new QPushButton("Compare", this);
+    compare_ = new QPushButton(tr("Compare"), this);
     compare_->setObjectName("CompareButton");
     row->addWidget(compare_);
-    cancel_ = new QPushButton("Cancel", this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     cancel_->setObjectName("CancelCompare");
     row->addWidget(cancel_);
     progress_ = new QProgressBar(this);
@@ -127,8 +129,8 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
     row->addWidget(progress_, 1);
     layout->addLayout(row);
 
-    status_ = new QLabel("Choose the learners and press Compare. Each learner trains from the maze's cat and mouse "
-                         "under the settings above; the cat's table is not changed.",
+    status_ = new QLabel(tr("Choose the learners and press Compare. Each learner trains from the maze's cat and mouse "
+                            "under the settings above; the cat's table is not changed."),
                          this);
     status_->setObjectName("CompareStatus");
     status_->setTextFormat(Qt::PlainText);
@@ -136,13 +138,13 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
     layout->addWidget(status_);
 
     auto* shown = new QHBoxLayout;
-    shown->addWidget(new QLabel("Show", this));
+    shown->addWidget(new QLabel(tr("Show"), this));
     metric_ = new QComboBox(this);
     metric_->setObjectName("CompareMetric");
-    metric_->addItem("Steps per episode");
-    metric_->addItem("Reward per episode");
+    metric_->addItem(tr("Steps per episode"));
+    metric_->addItem(tr("Reward per episode"));
     shown->addWidget(metric_);
-    shown->addWidget(new QLabel("Smoothing window (episodes)", this));
+    shown->addWidget(new QLabel(tr("Smoothing window (episodes)"), this));
     smooth_ = new QSpinBox(this);
     smooth_->setObjectName("CompareSmooth");
     smooth_->setRange(1, kMaxSmooth);
@@ -154,16 +156,16 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
     view_ = new QChartView(this);
     view_->setObjectName("CompareView");
     view_->setRenderHint(QPainter::Antialiasing);
-    view_->chart()->setTitle("Mean steps per episode");
+    view_->chart()->setTitle(tr("Mean steps per episode"));
     layout->addWidget(view_, 1);
 
     auto* saves = new QHBoxLayout;
     saves->addStretch(1);
-    savePng_ = new QPushButton("Save PNG...", this);
+    savePng_ = new QPushButton(tr("Save PNG..."), this);
     savePng_->setObjectName("SaveComparePng");
-    saveSvg_ = new QPushButton("Save SVG...", this);
+    saveSvg_ = new QPushButton(tr("Save SVG..."), this);
     saveSvg_->setObjectName("SaveCompareSvg");
-    saveCsv_ = new QPushButton("Save CSV...", this);
+    saveCsv_ = new QPushButton(tr("Save CSV..."), this);
     saveCsv_->setObjectName("SaveCompareCsv");
     for (QPushButton* button : {savePng_, saveSvg_, saveCsv_})
         saves->addWidget(button);
@@ -179,11 +181,11 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
     connect(compare_, &QPushButton::clicked, this, &CompareLearnersWindow::Compare);
     connect(cancel_, &QPushButton::clicked, this, &CompareLearnersWindow::Cancel);
     connect(savePng_, &QPushButton::clicked, this,
-            [this] { AskAndSave("PNG pictures (*.png)", "comparison.png", &CompareLearnersWindow::SavePng); });
+            [this] { AskAndSave(tr("PNG pictures (*.png)"), "comparison.png", &CompareLearnersWindow::SavePng); });
     connect(saveSvg_, &QPushButton::clicked, this,
-            [this] { AskAndSave("SVG pictures (*.svg)", "comparison.svg", &CompareLearnersWindow::SaveSvg); });
+            [this] { AskAndSave(tr("SVG pictures (*.svg)"), "comparison.svg", &CompareLearnersWindow::SaveSvg); });
     connect(saveCsv_, &QPushButton::clicked, this,
-            [this] { AskAndSave("CSV files (*.csv)", "comparison.csv", &CompareLearnersWindow::SaveCsv); });
+            [this] { AskAndSave(tr("CSV files (*.csv)"), "comparison.csv", &CompareLearnersWindow::SaveCsv); });
     ShowSettings();
     EnableControls(true);
 }
@@ -230,14 +232,15 @@ void CompareLearnersWindow::ShowSettings()
     const bool shared = settingsChoice_->currentIndex() == 0;
     for (std::size_t i = 0; i < settings.size(); ++i) {
         const std::string own = OwnSettingsText(settings[i]);
-        ownKeys_[i]->setText(shared ? (own.empty() ? QString() : Q("its own: " + own))
+        ownKeys_[i]->setText(shared ? (own.empty() ? QString() : tr("its own: %1").arg(Q(own)))
                                     : Q(FormatLearnerSpec(settings[i])));
         boxes_[i]->setToolTip(Q(FullLearnerSpec(settings[i])));
     }
     const LearnerSettings common = learners_.Current();
-    settingsText_->setText(shared ? QString("Every learner: %1 (from the Learner page, %2).")
-                                        .arg(Q(SharedSettingsText(common)), LearnerTitle(common.kind))
-                                  : QString("Each learner with its own settings on the Learner page."));
+    settingsText_->setText(shared
+                               ? tr("Every learner: %1 (from the Learner page, %2).")
+                                     .arg(Q(SharedSettingsText(common)), TranslatedCoreText(LearnerTitle(common.kind)))
+                               : tr("Each learner with its own settings on the Learner page."));
 }
 
 void CompareLearnersWindow::EnableControls(bool idle)
@@ -275,12 +278,12 @@ void CompareLearnersWindow::Compare()
             runningNames_ << QString::fromStdString(FormatLearnerSpec(running_.back()));
         }
     if (running_.empty()) {
-        ui_.ShowMessage("Choose at least one learner to compare.");
+        ui_.ShowMessage(tr("Choose at least one learner to compare.").toStdString());
         return;
     }
     for (const LearnerSettings& s : running_)
         if (const std::optional<std::string> wrong = CheckSettings(s)) {
-            ui_.ShowMessage(std::string(LearnerTitle(s.kind)) + ": " + *wrong);
+            ui_.ShowMessage((TranslatedCoreText(LearnerTitle(s.kind)) + ": " + Q(*wrong)).toStdString());
             return;
         }
     const int seeds = seeds_->value();
@@ -302,7 +305,7 @@ void CompareLearnersWindow::Compare()
     progress_->setRange(0, int(running_.size()) * seeds);
     progress_->setValue(0);
     runningSettings_ = settingsText_->text();
-    status_->setText(QString("Comparing %1 learners, %2 runs each...").arg(running_.size()).arg(seeds));
+    status_->setText(tr("Comparing %1 learners, %2 runs each...").arg(running_.size()).arg(seeds));
     EnableControls(false);
     // The worker tells this window of each run and of the end by queued
     // calls, which run here on the window's thread; the destructor joins the
@@ -337,9 +340,9 @@ void CompareLearnersWindow::Finish()
     snapshot_.reset();
     const bool cancelled = cancelWork_.load();
     if (cancelled) {
-        status_->setText("Comparison cancelled; the last chart stays.");
+        status_->setText(tr("Comparison cancelled; the last chart stays."));
     } else if (!workResult_.comparison) {
-        status_->setText("Nothing compared.");
+        status_->setText(tr("Nothing compared."));
         ui_.ShowMessage(ErrorBoxText(workResult_.error));
     } else {
         result_ = std::move(workResult_.comparison);
@@ -400,10 +403,9 @@ void CompareLearnersWindow::ShowChart()
     QChart* old = view_->chart();
     view_->setChart(chart);
     delete old;
-    const QString smoothing = smooth_->value() > 1
-                                  ? QString(", each point the mean of the last %1 episodes").arg(smooth_->value())
-                                  : QString();
-    status_->setText(QString("%1 runs of each learner; shortest way %2 steps%3. %4")
+    const QString smoothing =
+        smooth_->value() > 1 ? tr(", each point the mean of the last %1 episodes").arg(smooth_->value()) : QString();
+    status_->setText(tr("%1 runs of each learner; shortest way %2 steps%3. %4")
                          .arg(resultSeeds_)
                          .arg(result_->shortest)
                          .arg(smoothing, resultSettings_));
@@ -416,7 +418,7 @@ std::optional<QString> CompareLearnersWindow::SaveSvg(const QString& path) const
 std::optional<QString> CompareLearnersWindow::SavePicture(const QString& path, bool svg) const
 {
     if (!exportChart_)
-        return QString("There is no comparison to save yet.");
+        return tr("There is no comparison to save yet.");
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -425,11 +427,11 @@ std::optional<QString> CompareLearnersWindow::SavePicture(const QString& path, b
         generator.setOutputDevice(&buffer);
         generator.setSize(QSize(kPictureWidth, kPictureHeight));
         generator.setViewBox(QRect(0, 0, kPictureWidth, kPictureHeight));
-        generator.setTitle("Compare learners");
+        generator.setTitle(tr("Compare learners"));
         QPainter painter(&generator);
         exportChart_->Paint(painter, kPictureWidth, kPictureHeight);
     } else if (!exportChart_->Render(kPictureWidth, kPictureHeight).save(&buffer, "PNG")) {
-        return QString("Could not write %1: the chart could not be drawn.").arg(path);
+        return tr("Could not write %1: the chart could not be drawn.").arg(path);
     }
     return SaveWholeFile(path, bytes);
 }
@@ -437,7 +439,7 @@ std::optional<QString> CompareLearnersWindow::SavePicture(const QString& path, b
 std::optional<QString> CompareLearnersWindow::SaveCsv(const QString& path) const
 {
     if (!result_)
-        return QString("There is no comparison to save yet.");
+        return tr("There is no comparison to save yet.");
     return SaveWholeFile(path,
                          ComparisonCsv(*result_, names_, RewardChosen() ? ChartMetric::Reward : ChartMetric::Steps));
 }
@@ -445,11 +447,11 @@ std::optional<QString> CompareLearnersWindow::SaveCsv(const QString& path) const
 void CompareLearnersWindow::AskAndSave(const QString& filter, const QString& name,
                                        std::optional<QString> (CompareLearnersWindow::*save)(const QString&) const)
 {
-    const QString path = AskSaveName(this, "Save comparison", name, filter + ";;All files (*)");
+    const QString path = AskSaveName(this, tr("Save comparison"), name, filter + ";;" + tr("All files (*)"));
     if (path.isEmpty())
         return;
     if (const std::optional<QString> failure = (this->*save)(path))
-        QMessageBox::warning(this, "Compare learners", *failure);
+        QMessageBox::warning(this, tr("Compare learners"), *failure);
 }
 
 bool CompareLearnersWindow::eventFilter(QObject* watched, QEvent* event)

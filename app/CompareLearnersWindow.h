@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // View/Compare learners: for the open maze, K seeded runs (seeds 1..K) of
 // each chosen learner, on all cores in the background, with progress and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The core's colour of a Qt colour (its alpha left out), for what the window
 // hands the canvases: the board's background, the palette's window colour.

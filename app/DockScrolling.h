@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A dock whose contents scroll when the window cannot give them their whole
 // size: the window's least size is what its docks' contents need at least,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small picture of a maze file, drawn by the board's own drawing (the
 // cells, the grid lines, the wind) at a cell size that fits 'side' pixels.

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FieldReading.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 #include "model/Conversions.h"
@@ -27,7 +29,9 @@ double ReadReal(const QLineEdit* edit, const char* what)
         ++first;
     const auto [end, error] = std::from_chars(first, last, value);
     if (text.empty() || error != std::errc() || end != last || !std::isfinite(value))
-        throw FieldError{QuotedTyped(edit->text().toStdString()) + " is not a number: enter the " + what +
-                         " as a number."};
+        throw FieldError{QCoreApplication::translate("FieldReading", "%1 is not a number: enter the %2 as a number.")
+                             .arg(QString::fromStdString(QuotedTyped(edit->text().toStdString())),
+                                  QCoreApplication::translate("FieldReading", what))
+                             .toStdString()};
     return value;
 }

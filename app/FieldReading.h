@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers as the window's pages show and read them: the shortest text that
 // reads back as the same double, and a typed real number refused in words

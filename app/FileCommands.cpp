@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/FileCommands.h"
 
 #include "app/CommandContext.h"
@@ -58,8 +59,9 @@ std::optional<Recording> FileCommands::OpenRecording(std::string& chosen)
     CommandContext& c = context_;
     std::optional<std::string> name;
     c.Guard([&] {
-        name =
-            c.ui().ChooseFileToRead("Open recording", "Mazora recording (" + EndingPatterns(RecordingFileEnding) + ")");
+        name = c.ui().ChooseFileToRead(
+            QT_TRANSLATE_NOOP("Core", "Open recording"),
+            tr("Mazora recording (%1)").arg(QString::fromStdString(EndingPatterns(RecordingFileEnding))).toStdString());
     });
     if (!name)
         return std::nullopt;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The files part of the window: File/Open (and every other way a maze file
 // is opened: a name from the command line, Open Recent, Examples, a drop),

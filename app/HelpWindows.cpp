@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/HelpWindows.h"
 
 #include <QAction>
@@ -58,11 +59,15 @@ QString ShortcutsHtml(const QMenuBar& bar)
     const auto row = [&rows](const QString& what, const QString& keys) {
         rows += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(what.toHtmlEscaped(), keys.toHtmlEscaped());
     };
-    row(QStringLiteral("Open the menus, then the arrow keys and Return"), QStringLiteral("F10"));
-    row(QStringLiteral("Zoom the board"), QStringLiteral("Ctrl + wheel"));
-    row(QStringLiteral("Close the learning curve or the comparison"), QStringLiteral("Esc"));
-    return QStringLiteral(
-               "<table cellpadding=\"3\"><tr><th align=\"left\">Command</th><th align=\"left\">Keys</th></tr>") +
+    row(QCoreApplication::translate("HelpWindows", "Open the menus, then the arrow keys and Return"),
+        QStringLiteral("F10"));
+    row(QCoreApplication::translate("HelpWindows", "Zoom the board"),
+        QCoreApplication::translate("HelpWindows", "Ctrl + wheel"));
+    row(QCoreApplication::translate("HelpWindows", "Close the learning curve or the comparison"),
+        QStringLiteral("Esc"));
+    return QStringLiteral("<table cellpadding=\"3\"><tr><th align=\"left\">%1</th><th align=\"left\">%2</th></tr>")
+               .arg(QCoreApplication::translate("HelpWindows", "Command").toHtmlEscaped(),
+                    QCoreApplication::translate("HelpWindows", "Keys").toHtmlEscaped()) +
            rows + QStringLiteral("</table>");
 }
 
@@ -99,11 +104,11 @@ QString HelpWindows::InstalledManualFile()
 void HelpWindows::ShowManual()
 {
     if (!QFileInfo(manualFile_).isFile()) {
-        ui_.ShowMessage("The manual is not installed: " + QDir::toNativeSeparators(manualFile_).toStdString());
+        ui_.ShowMessage(tr("The manual is not installed: %1").arg(QDir::toNativeSeparators(manualFile_)).toStdString());
         return;
     }
     if (!manual_) {
-        manual_ = MakeToolWindow(main_, "ManualWindow", QStringLiteral("Mazora manual"), QSize(760, 640));
+        manual_ = MakeToolWindow(main_, "ManualWindow", tr("Mazora manual"), QSize(760, 640));
         auto* browser = new QTextBrowser(manual_);
         browser->setObjectName("ManualText");
         // Links to the web go to the desktop's browser; the manual's own stay here.
@@ -119,7 +124,7 @@ void HelpWindows::ShowManual()
 void HelpWindows::ShowShortcuts()
 {
     if (!shortcuts_) {
-        shortcuts_ = MakeToolWindow(main_, "ShortcutsWindow", QStringLiteral("Keyboard shortcuts"), QSize(520, 560));
+        shortcuts_ = MakeToolWindow(main_, "ShortcutsWindow", tr("Keyboard shortcuts"), QSize(520, 560));
         auto* text = new QTextBrowser(shortcuts_);
         text->setObjectName("ShortcutsText");
         auto* layout = new QVBoxLayout(shortcuts_);
@@ -136,13 +141,13 @@ void HelpWindows::ShowShortcuts()
 void HelpWindows::ShowAbout()
 {
     if (!about_) {
-        auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("About Mazora"),
-                                    QStringLiteral("<h3>Mazora %1</h3>"
-                                                   "<p>Draw a maze, place a mouse and a cat, and watch the cat learn "
-                                                   "to catch the mouse: reinforcement learning on a maze you drew.</p>"
-                                                   "<p>Licensed under the GNU General Public License, version 3 or "
-                                                   "later (GPL-3.0-or-later).</p>"
-                                                   "<p><a href=\"https://mazora.org\">https://mazora.org</a></p>")
+        auto* box = new QMessageBox(QMessageBox::Information, tr("About Mazora"),
+                                    tr("<h3>Mazora %1</h3>"
+                                       "<p>Draw a maze, place a mouse and a cat, and watch the cat learn "
+                                       "to catch the mouse: reinforcement learning on a maze you drew.</p>"
+                                       "<p>Licensed under the GNU General Public License, version 3 or "
+                                       "later (GPL-3.0-or-later).</p>"
+                                       "<p><a href=\"https://mazora.org\">https://mazora.org</a></p>")
                                         .arg(QCoreApplication::applicationVersion().toHtmlEscaped()),
                                     QMessageBox::Ok, &main_);
         box->setObjectName("AboutMazoraBox");
@@ -153,4 +158,4 @@ void HelpWindows::ShowAbout()
     BringToFront(*about_);
 }
 
-void HelpWindows::ShowAboutQt() { QMessageBox::aboutQt(&main_, QStringLiteral("About Qt")); }
+void HelpWindows::ShowAboutQt() { QMessageBox::aboutQt(&main_, tr("About Qt")); }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Help menu's windows: the manual (Help/Contents, F1) in a text browser,
 // the list of the window's keys, and the About boxes. None is modal, so a

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ImageCanvas.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -17,8 +19,11 @@ constexpr int kMaxDamageRects = 32;
 
 [[noreturn]] void NoMemoryFor(QSize size)
 {
-    throw ERefused("There is not enough memory to draw the board of " + std::to_string(size.width()) + " x " +
-                   std::to_string(size.height()) + " pixels");
+    throw ERefused(
+        QCoreApplication::translate("ImageCanvas", "There is not enough memory to draw the board of %1 x %2 pixels")
+            .arg(size.width())
+            .arg(size.height())
+            .toStdString());
 }
 
 QFont TextFont(const QWidget& widget, int pixelSize)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board's Canvas: exact pixels straight into the board widget's image
 // (its tiles). Before each drawing call the image grows to cover the extent

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ImageExport.h"
 
+#include <QCoreApplication>
 #include <QRect>
 
 #include <memory>
@@ -38,8 +40,13 @@ std::unique_ptr<World> AtCellSize(const World& world, int cellSize)
 void CheckPictureSize(QSize size)
 {
     if (size.isEmpty() || size.width() > kPngMaxSide || size.height() > kPngMaxSide)
-        throw ERefused("A picture of " + std::to_string(size.width()) + " x " + std::to_string(size.height()) +
-                       " pixels has more than the 2147483647 rows or columns a PNG picture holds.");
+        throw ERefused(
+            QCoreApplication::translate(
+                "ImageExport", "A picture of %1 x %2 pixels has more than the %3 rows or columns a PNG picture holds.")
+                .arg(size.width())
+                .arg(size.height())
+                .arg(2147483647)
+                .toStdString());
 }
 
 // The first width x height pixels of 'pixels' as a PNG file's bytes.
@@ -52,7 +59,9 @@ std::vector<std::uint8_t> PngOf(const TiledPixels& pixels, QSize size, QColor ou
             return true;
         });
     if (!failure.empty())
-        throw ERefused("The picture could not be encoded as PNG: " + failure + ".");
+        throw ERefused(QCoreApplication::translate("ImageExport", "The picture could not be encoded as PNG: %1.")
+                           .arg(QString::fromStdString(failure))
+                           .toStdString());
     return png;
 }
 
@@ -101,7 +110,9 @@ std::vector<std::uint8_t> ImageExport::BoardPng(int cellSize) const
             return true;
         });
     if (!failure.empty())
-        throw ERefused("The picture could not be encoded as PNG: " + failure + ".");
+        throw ERefused(QCoreApplication::translate("ImageExport", "The picture could not be encoded as PNG: %1.")
+                           .arg(QString::fromStdString(failure))
+                           .toStdString());
     return png;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File/Export image...: the board as a PNG or SVG picture, as it is drawn
 // now: the maze, and the value map while View/Show policy is on. At the

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/LearnerPage.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +19,7 @@
 
 #include "app/FieldReading.h"
 #include "app/LearnerSettingsPart.h"
+#include "app/Translations.h"
 #include "model/Conversions.h"
 
 namespace {
@@ -30,8 +33,11 @@ std::int64_t ReadWhole(const QLineEdit* edit, const char* what)
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || text.front() == '-' || end != text.data() + text.size()) {
         if (error != std::errc::result_out_of_range || end != text.data() + text.size())
-            throw FieldError{QuotedTyped(edit->text().toStdString()) + " is not a whole number: enter the " + what +
-                             " as a whole number."};
+            throw FieldError{
+                QCoreApplication::translate("FieldReading", "%1 is not a whole number: enter the %2 as a whole number.")
+                    .arg(QString::fromStdString(QuotedTyped(edit->text().toStdString())),
+                         QCoreApplication::translate("FieldReading", what))
+                    .toStdString()};
     }
     if (error == std::errc::result_out_of_range)
         return std::numeric_limits<std::int64_t>::max();
@@ -60,56 +66,56 @@ LearnerPage::LearnerPage(LearnerSettingsPart& part, QWidget* parent) : QWidget(p
     learner_ = new QComboBox(this);
     learner_->setObjectName("LearnerBox");
     for (const LearnerKind kind : LearnerSettingsPart::Kinds)
-        learner_->addItem(LearnerTitle(kind), int(kind));
-    form_->addRow("Learner", learner_);
+        learner_->addItem(TranslatedCoreText(LearnerTitle(kind)), int(kind));
+    form_->addRow(tr("Learner"), learner_);
 
-    alpha_ = AddField("Learning rate", "AlphaEdit");
-    gamma_ = AddField("Discount", "GammaEdit");
+    alpha_ = AddField(tr("Learning rate"), "AlphaEdit");
+    gamma_ = AddField(tr("Discount"), "GammaEdit");
     explore_ = new QComboBox(this);
     explore_->setObjectName("ExplorationBox");
-    explore_->addItem("Mixed", int(Exploration::Mixed));
-    explore_->setItemData(0, "Half greedy, half weighted by the row: the cat's own rules", Qt::ToolTipRole);
-    explore_->addItem("Epsilon-greedy", int(Exploration::Epsilon));
-    explore_->addItem("Softmax", int(Exploration::Softmax));
-    explore_->addItem("Untried first", int(Exploration::Untried));
-    explore_->setItemData(3,
-                          "The learned model's way to the nearest action not tried yet (Dyna-Q, prioritized sweeping)",
-                          Qt::ToolTipRole);
-    form_->addRow("Exploration", explore_);
-    epsilon_ = AddField("Epsilon", "EpsilonEdit");
-    temperature_ = AddField("Temperature", "TemperatureEdit");
-    goal_ = AddField("Reward at the mouse", "GoalEdit");
-    bump_ = AddField("Reward per bump", "BumpEdit");
-    step_ = AddField("Reward per step", "StepEdit");
-    episodes_ = AddField("Episodes per run", "EpisodesEdit");
-    planning_ = AddField("Planning steps", "PlanningEdit");
-    limit_ = AddField("Step limit", "LimitEdit");
-    limit_->setToolTip("Steps after which an episode ends short of the mouse; 0: 10000 per cell of the board");
+    explore_->addItem(tr("Mixed"), int(Exploration::Mixed));
+    explore_->setItemData(0, tr("Half greedy, half weighted by the row: the cat's own rules"), Qt::ToolTipRole);
+    explore_->addItem(tr("Epsilon-greedy"), int(Exploration::Epsilon));
+    explore_->addItem(tr("Softmax"), int(Exploration::Softmax));
+    explore_->addItem(tr("Untried first"), int(Exploration::Untried));
+    explore_->setItemData(
+        3, tr("The learned model's way to the nearest action not tried yet (Dyna-Q, prioritized sweeping)"),
+        Qt::ToolTipRole);
+    form_->addRow(tr("Exploration"), explore_);
+    epsilon_ = AddField(tr("Epsilon"), "EpsilonEdit");
+    temperature_ = AddField(tr("Temperature"), "TemperatureEdit");
+    goal_ = AddField(tr("Reward at the mouse"), "GoalEdit");
+    bump_ = AddField(tr("Reward per bump"), "BumpEdit");
+    step_ = AddField(tr("Reward per step"), "StepEdit");
+    episodes_ = AddField(tr("Episodes per run"), "EpisodesEdit");
+    planning_ = AddField(tr("Planning steps"), "PlanningEdit");
+    limit_ = AddField(tr("Step limit"), "LimitEdit");
+    limit_->setToolTip(tr("Steps after which an episode ends short of the mouse; 0: 10000 per cell of the board"));
     init_ = new QComboBox(this);
     init_->setObjectName("StartBox");
-    init_->addItem("The cat's table", int(TableStart::Table));
-    init_->addItem("All weights 0", int(TableStart::Zero));
-    form_->addRow("Start from", init_);
-    steps_ = AddField("Steps before bootstrapping (n)", "NStepsEdit");
-    lambda_ = AddField("Trace decay (lambda)", "LambdaEdit");
+    init_->addItem(tr("The cat's table"), int(TableStart::Table));
+    init_->addItem(tr("All weights 0"), int(TableStart::Zero));
+    form_->addRow(tr("Start from"), init_);
+    steps_ = AddField(tr("Steps before bootstrapping (n)"), "NStepsEdit");
+    lambda_ = AddField(tr("Trace decay (lambda)"), "LambdaEdit");
     trace_ = new QComboBox(this);
     trace_->setObjectName("TraceBox");
-    trace_->addItem("Accumulating", int(TraceKind::Accumulating));
-    trace_->addItem("Replacing", int(TraceKind::Replacing));
-    trace_->addItem("Dutch (true online)", int(TraceKind::Dutch));
-    form_->addRow("Traces", trace_);
+    trace_->addItem(tr("Accumulating"), int(TraceKind::Accumulating));
+    trace_->addItem(tr("Replacing"), int(TraceKind::Replacing));
+    trace_->addItem(tr("Dutch (true online)"), int(TraceKind::Dutch));
+    form_->addRow(tr("Traces"), trace_);
     visit_ = new QComboBox(this);
     visit_->setObjectName("VisitBox");
-    visit_->addItem("First visit", int(VisitKind::First));
-    visit_->addItem("Every visit", int(VisitKind::Every));
-    form_->addRow("Returns of", visit_);
-    kappa_ = AddField("Exploration bonus (kappa)", "KappaEdit");
-    untilLearned_ = new QCheckBox("Until learned", this);
+    visit_->addItem(tr("First visit"), int(VisitKind::First));
+    visit_->addItem(tr("Every visit"), int(VisitKind::Every));
+    form_->addRow(tr("Returns of"), visit_);
+    kappa_ = AddField(tr("Exploration bonus (kappa)"), "KappaEdit");
+    untilLearned_ = new QCheckBox(tr("Until learned"), this);
     untilLearned_->setObjectName("UntilLearnedBox");
     form_->addRow(untilLearned_);
-    cap_ = AddField("Cap on episodes", "CapEdit");
+    cap_ = AddField(tr("Cap on episodes"), "CapEdit");
 
-    defaults_ = new QPushButton("Defaults", this);
+    defaults_ = new QPushButton(tr("Defaults"), this);
     defaults_->setObjectName("DefaultsButton");
     column->addWidget(defaults_, 0, Qt::AlignLeft);
     problem_ = new QLabel(this);
@@ -204,25 +210,25 @@ ParsedLearner LearnerPage::ReadSettings()
     ParsedLearner out;
     LearnerSettings s = part_.Current();
     try {
-        s.alpha = ReadReal(alpha_, "learning rate");
-        s.gamma = ReadReal(gamma_, "discount");
+        s.alpha = ReadReal(alpha_, QT_TRANSLATE_NOOP("FieldReading", "learning rate"));
+        s.gamma = ReadReal(gamma_, QT_TRANSLATE_NOOP("FieldReading", "discount"));
         s.explore = Exploration(explore_->currentData().toInt());
-        s.epsilon = ReadReal(epsilon_, "epsilon");
-        s.temperature = ReadReal(temperature_, "temperature");
-        s.goal = ReadReal(goal_, "reward at the mouse");
-        s.bump = ReadReal(bump_, "reward per bump");
-        s.step = ReadReal(step_, "reward per step");
-        s.episodes = ToInt(ReadWhole(episodes_, "episodes per run"));
-        s.planning = ToInt(ReadWhole(planning_, "planning steps"));
-        s.stepLimit = ReadWhole(limit_, "step limit");
+        s.epsilon = ReadReal(epsilon_, QT_TRANSLATE_NOOP("FieldReading", "epsilon"));
+        s.temperature = ReadReal(temperature_, QT_TRANSLATE_NOOP("FieldReading", "temperature"));
+        s.goal = ReadReal(goal_, QT_TRANSLATE_NOOP("FieldReading", "reward at the mouse"));
+        s.bump = ReadReal(bump_, QT_TRANSLATE_NOOP("FieldReading", "reward per bump"));
+        s.step = ReadReal(step_, QT_TRANSLATE_NOOP("FieldReading", "reward per step"));
+        s.episodes = ToInt(ReadWhole(episodes_, QT_TRANSLATE_NOOP("FieldReading", "episodes per run")));
+        s.planning = ToInt(ReadWhole(planning_, QT_TRANSLATE_NOOP("FieldReading", "planning steps")));
+        s.stepLimit = ReadWhole(limit_, QT_TRANSLATE_NOOP("FieldReading", "step limit"));
         s.init = TableStart(init_->currentData().toInt());
-        s.n = ToInt(ReadWhole(steps_, "steps before bootstrapping"));
-        s.lambda = ReadReal(lambda_, "trace decay");
+        s.n = ToInt(ReadWhole(steps_, QT_TRANSLATE_NOOP("FieldReading", "steps before bootstrapping")));
+        s.lambda = ReadReal(lambda_, QT_TRANSLATE_NOOP("FieldReading", "trace decay"));
         s.trace = TraceKind(trace_->currentData().toInt());
         s.visit = VisitKind(visit_->currentData().toInt());
-        s.kappa = ReadReal(kappa_, "exploration bonus");
+        s.kappa = ReadReal(kappa_, QT_TRANSLATE_NOOP("FieldReading", "exploration bonus"));
         s.untilLearned = untilLearned_->isChecked();
-        s.cap = ToInt(ReadWhole(cap_, "cap on episodes"));
+        s.cap = ToInt(ReadWhole(cap_, QT_TRANSLATE_NOOP("FieldReading", "cap on episodes")));
     } catch (const FieldError& e) {
         out.error = e.text;
     }

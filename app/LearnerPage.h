@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Learner" page: which learner trains the cat and its settings, "Until
 // learned" and "Defaults". It shows what LearnerSettingsPart holds and hands

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The learner the user chose and its settings, shared by every part of the
 // window that trains (Q-Learn, live training, Compare learners). Each learner

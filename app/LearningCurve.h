@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the learning curve shows of the last Q-Learn run: the steps of each
 // episode, the step limit an episode was cut at, and the fewest steps the

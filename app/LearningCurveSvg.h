@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The learning curve as an SVG chart, drawn from the curve itself: the steps
 // of each episode on a logarithmic scale from 1 to the next power of ten, the

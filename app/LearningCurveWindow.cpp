@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/LearningCurveWindow.h"
 
 #include <QBuffer>
@@ -61,19 +62,19 @@ QList<QPointF> ShortestPathLine(const LearningCurve& curve)
 LearningCurveWindow::LearningCurveWindow(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setObjectName("LearningCurve");
-    setWindowTitle("Learning curve");
+    setWindowTitle(tr("Learning curve"));
     resize(560, 380);
     // Escape closes the window, as it closes a dialog.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     auto* layout = new QVBoxLayout(this);
     auto* chart = new QChart;
-    chart->setTitle("Steps of each episode of the last Q-Learn run");
+    chart->setTitle(tr("Steps of each episode of the last Q-Learn run"));
     steps_ = new QLineSeries;
-    steps_->setName("Steps");
+    steps_->setName(tr("Steps"));
     steps_->setObjectName("StepsSeries");
     reference_ = new QLineSeries;
-    reference_->setName("Shortest path");
+    reference_->setName(tr("Shortest path"));
     reference_->setObjectName("ShortestPathSeries");
     {
         QPen pen(Qt::darkGray);
@@ -82,7 +83,7 @@ LearningCurveWindow::LearningCurveWindow(QWidget* owner) : QWidget(owner, Qt::Wi
         reference_->setPen(pen);
     }
     cut_ = new QScatterSeries;
-    cut_->setName("Stopped at the step limit");
+    cut_->setName(tr("Stopped at the step limit"));
     cut_->setObjectName("StepLimitSeries");
     cut_->setColor(Qt::red);
     cut_->setMarkerSize(7);
@@ -91,10 +92,10 @@ LearningCurveWindow::LearningCurveWindow(QWidget* owner) : QWidget(owner, Qt::Wi
     chart->addSeries(cut_);
 
     episodeAxis_ = new QValueAxis;
-    episodeAxis_->setTitleText("Episode");
+    episodeAxis_->setTitleText(tr("Episode"));
     episodeAxis_->setLabelFormat("%d");
     stepAxis_ = new QLogValueAxis;
-    stepAxis_->setTitleText("Steps");
+    stepAxis_->setTitleText(tr("Steps"));
     stepAxis_->setBase(10);
     stepAxis_->setLabelFormat("%g");
     chart->addAxis(episodeAxis_, Qt::AlignBottom);
@@ -114,10 +115,10 @@ LearningCurveWindow::LearningCurveWindow(QWidget* owner) : QWidget(owner, Qt::Wi
     summary_->setTextFormat(Qt::PlainText);
     summary_->setWordWrap(true);
     row->addWidget(summary_, 1);
-    save_ = new QPushButton("Save CSV...", this);
+    save_ = new QPushButton(tr("Save CSV..."), this);
     save_->setObjectName("SaveCsv");
     row->addWidget(save_);
-    saveImage_ = new QPushButton("Save image...", this);
+    saveImage_ = new QPushButton(tr("Save image..."), this);
     saveImage_->setObjectName("SaveImage");
     row->addWidget(saveImage_);
     layout->addLayout(row);
@@ -159,25 +160,25 @@ void LearningCurveWindow::Show()
 QString LearningCurveWindow::Summary() const
 {
     if (curve_.steps.empty())
-        return "No Q-Learn run yet.";
-    QString text = QString("%1 episodes").arg(curve_.steps.size());
+        return tr("No Q-Learn run yet.");
+    QString text = tr("%1 episodes").arg(curve_.steps.size());
     if (curve_.shortestPath)
-        text += QString("; shortest path %1 steps").arg(*curve_.shortestPath);
+        text += tr("; shortest path %1 steps").arg(*curve_.shortestPath);
     const qsizetype cut = CutPoints(curve_).size();
     if (cut > 0)
-        text += QString("; %1 stopped at the step limit of %2").arg(cut).arg(curve_.stepLimit);
+        text += tr("; %1 stopped at the step limit of %2").arg(cut).arg(curve_.stepLimit);
     return text + '.';
 }
 
 QString LearningCurveWindow::ChartTitle() const
 {
-    const QString title = "Steps of each episode of the last Q-Learn run";
+    const QString title = tr("Steps of each episode of the last Q-Learn run");
     return curve_.learner.empty() ? title : title + ": " + QString::fromStdString(curve_.learner);
 }
 
 QString LearningCurveWindow::StepsName() const
 {
-    return curve_.learner.empty() ? QString("Steps") : "Steps, " + QString::fromStdString(curve_.learner);
+    return curve_.learner.empty() ? tr("Steps") : tr("Steps, %1").arg(QString::fromStdString(curve_.learner));
 }
 
 QList<QPointF> LearningCurveWindow::StepPoints() const { return steps_->points(); }
@@ -193,11 +194,12 @@ std::optional<QString> LearningCurveWindow::SaveCsv(const QString& path) const
 
 void LearningCurveWindow::AskAndSaveCsv()
 {
-    const QString path = AskSaveName(this, "Save CSV", "learning-curve.csv", "CSV files (*.csv);;All files (*)");
+    const QString path =
+        AskSaveName(this, tr("Save CSV"), "learning-curve.csv", tr("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty())
         return;
     if (const std::optional<QString> failure = SaveCsv(path))
-        QMessageBox::warning(this, "Learning curve", *failure);
+        QMessageBox::warning(this, tr("Learning curve"), *failure);
 }
 
 std::optional<QString> LearningCurveWindow::SaveImage(const QString& path) const
@@ -209,9 +211,9 @@ std::optional<QString> LearningCurveWindow::SaveImage(const QString& path) const
         QBuffer buffer(&data);
         buffer.open(QIODevice::WriteOnly);
         if (!view_->grab().toImage().save(&buffer, "PNG"))
-            return QString("Could not encode the chart as PNG.");
+            return tr("Could not encode the chart as PNG.");
     } else {
-        return QString("A chart's picture is named .png or .svg, not %1.").arg(path);
+        return tr("A chart's picture is named .png or .svg, not %1.").arg(path);
     }
     return SaveWholeFile(path, data);
 }
@@ -219,11 +221,11 @@ std::optional<QString> LearningCurveWindow::SaveImage(const QString& path) const
 void LearningCurveWindow::AskAndSaveImage()
 {
     const QString path =
-        AskSaveName(this, "Save image", "learning-curve.png", "PNG picture (*.png);;SVG picture (*.svg)");
+        AskSaveName(this, tr("Save image"), "learning-curve.png", tr("PNG picture (*.png);;SVG picture (*.svg)"));
     if (path.isEmpty())
         return;
     if (const std::optional<QString> failure = SaveImage(path))
-        QMessageBox::warning(this, "Learning curve", *failure);
+        QMessageBox::warning(this, tr("Learning curve"), *failure);
 }
 
 void LearningCurveWindow::closeEvent(QCloseEvent* event)

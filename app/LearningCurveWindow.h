@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The learning curve in a window of its own beside the main one: the steps
 // of every episode of the last Q-Learn run on a logarithmic scale, the

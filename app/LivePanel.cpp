@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/LivePanel.h"
 
 #include <QEvent>
@@ -9,6 +10,9 @@
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <optional>
+
+#include "app/Translations.h"
 #include "commands/LiveTraining.h"
 
 namespace {
@@ -31,12 +35,12 @@ LivePanel::LivePanel(QWidget* parent) : QWidget(parent)
     row->setContentsMargins(4, 4, 4, 4);
 
     auto* controls = new QGridLayout;
-    trainLive_ = Named(new QPushButton("Train live"), "TrainLiveButton");
+    trainLive_ = Named(new QPushButton(tr("Train live")), "TrainLiveButton");
     trainLive_->setCheckable(true);
-    pause_ = Named(new QPushButton("Pause"), "LivePauseButton");
+    pause_ = Named(new QPushButton(tr("Pause")), "LivePauseButton");
     pause_->setCheckable(true);
-    step_ = Named(new QPushButton("Step"), "LiveStepButton");
-    stepEpisode_ = Named(new QPushButton("Step episode"), "LiveStepEpisodeButton");
+    step_ = Named(new QPushButton(tr("Step")), "LiveStepButton");
+    stepEpisode_ = Named(new QPushButton(tr("Step episode")), "LiveStepEpisodeButton");
     controls->addWidget(trainLive_, 0, 0);
     controls->addWidget(pause_, 0, 1);
     controls->addWidget(step_, 0, 2);
@@ -46,22 +50,22 @@ LivePanel::LivePanel(QWidget* parent) : QWidget(parent)
     speed_->setRange(0, LiveFastest);
     speed_->setPageStep(12);
     speed_->setValue(kStartSpeed);
-    speedText_ = Named(new QLabel(QString::fromStdString(LiveSpeedText(kStartSpeed))), "LiveSpeedText");
+    speedText_ = Named(new QLabel(SpeedText(kStartSpeed)), "LiveSpeedText");
     speedText_->setTextFormat(Qt::PlainText);
-    speedText_->setMinimumWidth(speedText_->fontMetrics().horizontalAdvance("as fast as it can  "));
-    auto* speedLabel = new QLabel("Speed");
+    speedText_->setMinimumWidth(speedText_->fontMetrics().horizontalAdvance(SpeedText(LiveFastest) + "  "));
+    auto* speedLabel = new QLabel(tr("Speed"));
     speedLabel->setBuddy(speed_); // the slider's name for a screen reader
     controls->addWidget(speedLabel, 1, 0);
     controls->addWidget(speed_, 1, 1, 1, 2);
     controls->addWidget(speedText_, 1, 3);
 
-    status_ = Named(new QLabel("Live training stopped"), "LiveStatus");
+    status_ = Named(new QLabel(TranslatedCoreText("Live training stopped")), "LiveStatus");
     status_->setTextFormat(Qt::PlainText);
     controls->addWidget(status_, 2, 0, 1, 4);
     controls->setRowStretch(3, 1);
     row->addLayout(controls);
 
-    updateBox_ = Named(new QGroupBox("Update"), "UpdatePanel");
+    updateBox_ = Named(new QGroupBox(tr("Update")), "UpdatePanel");
     auto* box = new QVBoxLayout(updateBox_);
     update_ = Named(new QLabel, "UpdateText");
     update_->setTextFormat(Qt::PlainText);
@@ -75,6 +79,15 @@ LivePanel::LivePanel(QWidget* parent) : QWidget(parent)
     updateBox_->hide();
     row->addWidget(updateBox_, 1);
     row->addStretch();
+}
+
+QString LivePanel::SpeedText(int position)
+{
+    const std::optional<double> rate = LiveStepsPerSecond(position);
+    if (!rate)
+        return tr("as fast as it can");
+    const auto steps = static_cast<qint64>(*rate);
+    return steps == 1 ? tr("1 step/s") : tr("%1 steps/s").arg(steps);
 }
 
 void LivePanel::SetStacked(bool stacked)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The live training panel, a dock below the board: "Train live", "Pause",
 // "Step", "Step episode", the speed slider with its text, the status line
@@ -29,6 +30,8 @@ public:
     QLabel* updateText() const { return update_; }
     // The Update box below the buttons instead of beside them, for a narrow
     // side panel (the presentation layout).
+    // The speed the slider's 'position' sets, as the panel shows it.
+    static QString SpeedText(int position);
     void SetStacked(bool stacked);
 
 protected:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/LiveTrainingControl.h"
 
 #include <QDockWidget>
@@ -16,6 +17,7 @@
 #include "app/BoardWidget.h"
 #include "app/CommandContext.h"
 #include "app/LivePanel.h"
+#include "app/Translations.h"
 #include "commands/BoardCommands.h"
 #include "commands/Placing.h"
 #include "learn/TableGrid.h"
@@ -40,7 +42,7 @@ LiveTrainingControl::LiveTrainingControl(CommandContext& context, QWidget* windo
     : QObject(window), context_(context), window_(window), settings_(std::move(settings)),
       valueMap_(std::move(valueMap)), live_(context.world(), context.random()), playback_(context.world())
 {
-    dock_ = new QDockWidget("Live training", window);
+    dock_ = new QDockWidget(tr("Live training"), window);
     dock_->setObjectName("LiveDock");
     panel_ = new LivePanel(dock_);
     dock_->setWidget(panel_);
@@ -213,7 +215,7 @@ void LiveTrainingControl::StepEpisode()
 
 void LiveTrainingControl::SpeedChanged(int position)
 {
-    panel_->speedText()->setText(QString::fromStdString(LiveSpeedText(position)));
+    panel_->speedText()->setText(LivePanel::SpeedText(position));
     owedSteps_ = 0;
     Schedule();
 }
@@ -334,7 +336,7 @@ void LiveTrainingControl::DrawFrame()
 
 void LiveTrainingControl::ShowState(bool explain)
 {
-    panel_->statusText()->setText(QString::fromStdString(Current().StatusText()));
+    panel_->statusText()->setText(TranslatedCoreText(Current().StatusText().c_str()));
     panel_->updateBox()->setVisible(explain);
     if (explain)
         panel_->updateText()->setText(QString::fromStdString(Current().Explanation(kGridDecimalSeparator)));

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Live training in the window: the "Live training" dock (LivePanel) below
 // the board and the timer that drives the run. Training goes in slices on

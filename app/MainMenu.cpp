@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainMenu.h"
 
 #include <QAction>
@@ -8,16 +9,16 @@
 
 namespace {
 
-QMenu* AddMenu(QMenuBar* bar, const char* caption, const char* name)
+QMenu* AddMenu(QMenuBar* bar, const QString& caption, const char* name)
 {
-    QMenu* menu = bar->addMenu(QString::fromUtf8(caption));
+    QMenu* menu = bar->addMenu(caption);
     menu->setObjectName(QString::fromLatin1(name));
     return menu;
 }
 
-QAction* AddItem(QMenu* menu, const char* caption, const char* name)
+QAction* AddItem(QMenu* menu, const QString& caption, const char* name)
 {
-    QAction* action = menu->addAction(QString::fromUtf8(caption));
+    QAction* action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
     return action;
 }
@@ -26,71 +27,71 @@ QAction* AddItem(QMenu* menu, const char* caption, const char* name)
 
 MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
 {
-    file_ = AddMenu(bar, "File", "File1");
-    new_ = AddItem(file_, "New", "New1");
-    open_ = AddItem(file_, "Open", "Open1");
-    openRecording_ = AddItem(file_, "Open recording...", "OpenRecording1");
-    recent_ = file_->addMenu("Open Recent");
+    file_ = AddMenu(bar, tr("&File"), "File1");
+    new_ = AddItem(file_, tr("&New"), "New1");
+    open_ = AddItem(file_, tr("&Open"), "Open1");
+    openRecording_ = AddItem(file_, tr("Open re&cording..."), "OpenRecording1");
+    recent_ = file_->addMenu(tr("Open &Recent"));
     recent_->setObjectName("OpenRecent1");
-    examples_ = file_->addMenu("Examples");
+    examples_ = file_->addMenu(tr("Exa&mples"));
     examples_->setObjectName("Examples1");
-    save_ = AddItem(file_, "Save", "Save1");
-    saveAs_ = AddItem(file_, "Save As...", "SaveAs1");
+    save_ = AddItem(file_, tr("&Save"), "Save1");
+    saveAs_ = AddItem(file_, tr("Save &As..."), "SaveAs1");
     file_->addSeparator();
-    import_ = AddItem(file_, "Import...", "Import1");
-    exportMaze_ = AddItem(file_, "Export maze as...", "ExportMaze1");
-    exportImage_ = AddItem(file_, "Export image...", "ExportImage1");
+    import_ = AddItem(file_, tr("&Import..."), "Import1");
+    exportMaze_ = AddItem(file_, tr("&Export maze as..."), "ExportMaze1");
+    exportImage_ = AddItem(file_, tr("Export ima&ge..."), "ExportImage1");
     file_->addSeparator();
-    exit_ = AddItem(file_, "Exit", "Exit1");
-    edit_ = AddMenu(bar, "Edit", "EditMenu");
-    build_ = AddMenu(bar, "Build", "Build1");
-    wall_ = AddItem(build_, "Wall", "Wall1");
-    mouse_ = AddItem(build_, "Robot1", "Corridor1");
-    cat_ = AddItem(build_, "Robot2", "Robot21");
-    cliff_ = AddItem(build_, "Cliff", "Cliff1");
-    hole_ = AddItem(build_, "Hole", "Hole1");
-    rewardCell_ = AddItem(build_, "Reward cell", "RewardCell1");
-    worldSettings_ = AddItem(build_, "World", "World1");
-    clear_ = AddItem(build_, "Clear", "Clear1");
-    randomMaze_ = AddItem(build_, "Random maze", "RandomMaze1");
-    help_ = AddItem(build_, "Help", "Help1");
-    end_ = AddItem(build_, "End", "End1");
-    refresh_ = bar->addAction("Refresh Image");
+    exit_ = AddItem(file_, tr("E&xit"), "Exit1");
+    edit_ = AddMenu(bar, tr("&Edit"), "EditMenu");
+    build_ = AddMenu(bar, tr("&Build"), "Build1");
+    wall_ = AddItem(build_, tr("&Wall"), "Wall1");
+    mouse_ = AddItem(build_, tr("Robot&1"), "Corridor1");
+    cat_ = AddItem(build_, tr("Robot&2"), "Robot21");
+    cliff_ = AddItem(build_, tr("&Cliff"), "Cliff1");
+    hole_ = AddItem(build_, tr("&Hole"), "Hole1");
+    rewardCell_ = AddItem(build_, tr("&Reward cell"), "RewardCell1");
+    worldSettings_ = AddItem(build_, tr("W&orld"), "World1");
+    clear_ = AddItem(build_, tr("Cl&ear"), "Clear1");
+    randomMaze_ = AddItem(build_, tr("Ran&dom maze"), "RandomMaze1");
+    help_ = AddItem(build_, tr("&Help"), "Help1");
+    end_ = AddItem(build_, tr("E&nd"), "End1");
+    refresh_ = bar->addAction(tr("&Refresh Image"));
     refresh_->setObjectName("ReDrawImg1");
-    simulate_ = AddMenu(bar, "Simulate", "Simulate1");
-    start_ = AddItem(simulate_, "Start", "Go1");
-    stop_ = AddItem(simulate_, "Stop", "Stop1");
-    options_ = AddItem(simulate_, "Options", "Options1");
+    simulate_ = AddMenu(bar, tr("&Simulate"), "Simulate1");
+    start_ = AddItem(simulate_, tr("&Start"), "Go1");
+    stop_ = AddItem(simulate_, tr("S&top"), "Stop1");
+    options_ = AddItem(simulate_, tr("&Options"), "Options1");
     simulate_->addSeparator();
-    resetPositions_ = AddItem(simulate_, "Reset positions", "ResetPositions1");
-    view_ = AddMenu(bar, "View", "View1");
-    showPolicy_ = AddItem(view_, "Show policy", "ShowPolicy1");
+    resetPositions_ = AddItem(simulate_, tr("&Reset positions"), "ResetPositions1");
+    view_ = AddMenu(bar, tr("&View"), "View1");
+    showPolicy_ = AddItem(view_, tr("Show &policy"), "ShowPolicy1");
     showPolicy_->setCheckable(true);
-    learningCurve_ = AddItem(view_, "Learning curve", "LearningCurve1");
+    learningCurve_ = AddItem(view_, tr("&Learning curve"), "LearningCurve1");
     learningCurve_->setCheckable(true);
     view_->addSeparator();
-    zoomIn_ = AddItem(view_, "Zoom in", "ZoomIn1");
-    zoomOut_ = AddItem(view_, "Zoom out", "ZoomOut1");
-    fit_ = AddItem(view_, "Fit", "Fit1");
+    zoomIn_ = AddItem(view_, tr("Zoom &in"), "ZoomIn1");
+    zoomOut_ = AddItem(view_, tr("Zoom &out"), "ZoomOut1");
+    fit_ = AddItem(view_, tr("&Fit"), "Fit1");
     view_->addSeparator();
-    learner_ = AddItem(view_, "Learner", "Learner1");
+    learner_ = AddItem(view_, tr("L&earner"), "Learner1");
     learner_->setCheckable(true);
-    compare_ = AddItem(view_, "Compare learners...", "CompareLearners1");
+    compare_ = AddItem(view_, tr("&Compare learners..."), "CompareLearners1");
     // The live training panel below the board.
     view_->addSeparator();
-    liveTraining_ = AddItem(view_, "Live training", "LiveTraining1");
+    liveTraining_ = AddItem(view_, tr("Li&ve training"), "LiveTraining1");
     liveTraining_->setCheckable(true);
     view_->addSeparator();
-    presentation_ = AddItem(view_, "Presentation", "Presentation1");
+    presentation_ = AddItem(view_, tr("P&resentation"), "Presentation1");
     presentation_->setCheckable(true);
     presentation_->setShortcut(QKeySequence(Qt::Key_F11));
     // Build/Help is the board's colour legend; this menu is the program's help.
-    helpMenu_ = AddMenu(bar, "Help", "HelpMenu");
-    contents_ = AddItem(helpMenu_, "Contents", "Contents1");
-    shortcuts_ = AddItem(helpMenu_, "Keyboard shortcuts", "KeyboardShortcuts1");
+    helpMenu_ = AddMenu(bar, tr("&Help"), "HelpMenu");
+    contents_ = AddItem(helpMenu_, tr("&Contents"), "Contents1");
+    shortcuts_ = AddItem(helpMenu_, tr("&Keyboard shortcuts"), "KeyboardShortcuts1");
     helpMenu_->addSeparator();
-    about_ = AddItem(helpMenu_, "About Mazora", "AboutMazora1");
-    aboutQt_ = AddItem(helpMenu_, "About Qt", "AboutQt1");
+    about_ = AddItem(helpMenu_, tr("&About Mazora"), "AboutMazora1");
+    aboutQt_ = AddItem(helpMenu_, tr("About &Qt"), "AboutQt1");
 
     // The desktop's usual keys. None is a plain letter: the hot key f must
     // reach the window.
@@ -108,9 +109,9 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     fit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
     contents_->setShortcut(QKeySequence(Qt::Key_F1));
 
-    // The captions carry no mnemonics and the style gives Alt no use, so F10
-    // (as on the usual desktops) opens the File menu; the arrow keys then walk
-    // every menu and Return runs the item.
+    // Alt and a caption's underlined letter open a menu or run an item; F10
+    // (as on the usual desktops) opens the File menu too, and the arrow keys
+    // then walk every menu and Return runs the item.
     auto* menuKey = new QShortcut(QKeySequence(Qt::Key_F10), bar);
     menuKey->setObjectName("MenuBarKey");
     connect(menuKey, &QShortcut::activated, bar, [bar, this] { bar->setActiveAction(file_->menuAction()); });

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window's menu bar: its menus and items with their captions,
 // designer names (as object names) and shortcuts. Which command an item runs

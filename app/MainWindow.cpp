@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainWindow.h"
 
 #include <QAction>
@@ -97,7 +98,7 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     : QMainWindow(parent), world_(world)
 {
     setObjectName("Form1");
-    setWindowTitle("Mazora builder");
+    setWindowTitle(tr("Mazora builder"));
     resize(kDesignedSize);
 
     menu_ = new MainMenu(menuBar(), this);
@@ -174,14 +175,14 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     // The world's settings are the maze's, not the learner's: a tab of
     // their own beside the learner's, so the dock stays short enough for a
     // 1280 x 800 screen.
-    learnerDock_ = new QDockWidget("Learner", this);
+    learnerDock_ = new QDockWidget(tr("Learner"), this);
     learnerDock_->setObjectName("LearnerDock");
     learnerTabs_ = new QTabWidget(learnerDock_);
     learnerTabs_->setObjectName("LearnerTabs");
     learnerPage_ = new LearnerPage(*learnerSettings_, learnerTabs_);
     worldPage_ = new WorldPage(world_, learnerTabs_);
-    learnerTabs_->addTab(learnerPage_, "Learner");
-    learnerTabs_->addTab(worldPage_, "World");
+    learnerTabs_->addTab(learnerPage_, tr("Learner"));
+    learnerTabs_->addTab(worldPage_, tr("World"));
     learnerDock_->setWidget(learnerTabs_);
     // Docks of fixed rows scroll rather than push the window past the screen.
     ScrollWhenShort(*learnerDock_);
@@ -447,13 +448,16 @@ void MainWindow::OpenDropped(const QList<QUrl>& urls)
     Guard([&] {
         if (urls.size() != 1 || !urls.front().isLocalFile())
             throw ERefused(
-                "Drop one maze file (.mzr), lesson file (.mzl) or recording (.mzrun) on the window to open it.");
+                tr("Drop one maze file (.mzr), lesson file (.mzl) or recording (.mzrun) on the window to open it.")
+                    .toStdString());
         const QString dropped = urls.front().toLocalFile();
         // What File/Open opens, a maze file or a lesson file, or a recording to play.
         const std::string name = QFile::encodeName(dropped).toStdString();
         if (!IsDocumentName(name) && !IsRecordingName(name))
-            throw ERefused("'" + QDir::toNativeSeparators(dropped).toStdString() +
-                           "' is not a maze file (.mzr) or lesson file (.mzl): use File/Import... for other mazes.");
+            throw ERefused(
+                tr("'%1' is not a maze file (.mzr) or lesson file (.mzl): use File/Import... for other mazes.")
+                    .arg(QDir::toNativeSeparators(dropped))
+                    .toStdString());
         path = dropped;
     });
     if (!path.isEmpty())
@@ -630,7 +634,7 @@ void MainWindow::KeyTyped(QChar key)
 {
     Guard([&] {
         if (key == QChar(u'f'))
-            ui().ShowMessage("use menu");
+            ui().ShowMessage(QT_TRANSLATE_NOOP("Core", "use menu"));
     });
 }
 

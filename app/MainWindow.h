@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window "Mazora builder": the composition root. It makes the
 // document (MazeDocument: the world, its commands, the undo history and the

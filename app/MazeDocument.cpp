@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MazeDocument.h"
 
 #include <QFile>
@@ -13,6 +14,7 @@
 #include "app/LearnerSettingsPart.h"
 #include "app/LiveTrainingControl.h"
 #include "app/TablesAndTraining.h"
+#include "app/Translations.h"
 #include "app/UndoHistory.h"
 #include "app/UnsavedChanges.h"
 #include "app/WorldPage.h"
@@ -33,7 +35,8 @@ namespace {
 // was a click or a drag stroke.
 QString GestureStepName(int paintCode, bool stroke)
 {
-    return QString("%1 %2").arg(PlacedKindName(paintCode), stroke ? "stroke" : "click");
+    const QString kind = TranslatedCoreText(PlacedKindName(paintCode));
+    return stroke ? MazeDocument::tr("%1 stroke").arg(kind) : MazeDocument::tr("%1 click").arg(kind);
 }
 
 } // namespace
@@ -142,7 +145,7 @@ MazeDocument::Changes MazeDocument::IfRecorded(bool recorded, Changes what)
     return recorded ? what | Change::SavedState : Changes();
 }
 
-bool MazeDocument::Step(const char* name, Changes what, const std::function<void()>& command)
+bool MazeDocument::Step(const QString& name, Changes what, const std::function<void()>& command)
 {
     const bool recorded = history_->Record(name, command);
     Changed(IfRecorded(recorded, what));
@@ -194,7 +197,8 @@ void MazeDocument::ShowHelp()
 {
     CommandContext& c = *context_;
     c.Guard([&] {
-        c.ui().ShowMessage(std::string("|Cat - Blue|  |Mouse - Green|") + LessonCellsHelp);
+        c.ui().ShowMessage(
+            (TranslatedCoreText("|Cat - Blue|  |Mouse - Green|") + TranslatedCoreText(LessonCellsHelp)).toStdString());
         ::DrawBoard(world_, c.canvas());
     });
 }
@@ -206,7 +210,7 @@ void MazeDocument::NewMaze()
     EnterMode(Mode::Idle);
     if (!MayDiscardMaze())
         return;
-    const bool made = history_->Record("New", [this] { parts_.build->NewMaze(); });
+    const bool made = history_->Record(tr("New"), [this] { parts_.build->NewMaze(); });
     // The new maze is no file yet: the title and the next question call it
     // "Untitled", so a Save of it is not taken for the old file's.
     if (made) {
@@ -221,12 +225,12 @@ void MazeDocument::NewMaze()
 
 void MazeDocument::Clear()
 {
-    Step("Clear", Changes(Change::Cells) | Change::Robots, [this] { parts_.build->Clear(); });
+    Step(tr("Clear"), Changes(Change::Cells) | Change::Robots, [this] { parts_.build->Clear(); });
 }
 
 void MazeDocument::RandomMaze()
 {
-    Step("Random maze", Changes(Change::Cells) | Change::Robots, [this] { parts_.build->RandomMaze(); });
+    Step(tr("Random maze"), Changes(Change::Cells) | Change::Robots, [this] { parts_.build->RandomMaze(); });
 }
 
 void MazeDocument::EditWorld()
@@ -234,7 +238,7 @@ void MazeDocument::EditWorld()
     // A live run keeps the world it started with: it ends before the world
     // changes under it.
     EnterMode(Mode::Idle);
-    Step("World", Change::WorldSettings, [this] { parts_.build->EditWorld(); });
+    Step(tr("World"), Change::WorldSettings, [this] { parts_.build->EditWorld(); });
     // The page shows the world again even when nothing changed: a field
     // typed wrong is dropped.
     Changed(Change::WorldSettings);
@@ -243,7 +247,7 @@ void MazeDocument::EditWorld()
 void MazeDocument::SetWorld(const LessonWorld& lesson)
 {
     EnterMode(Mode::Idle);
-    Step("World", Change::WorldSettings, [this, lesson] { parts_.build->SetWorld(lesson); });
+    Step(tr("World"), Change::WorldSettings, [this, lesson] { parts_.build->SetWorld(lesson); });
 }
 
 void MazeDocument::Open()
@@ -283,7 +287,7 @@ bool MazeDocument::PlayOpened(std::optional<Recording> recording, const std::str
     // Another world, no file's, named for the recording as an example is.
     MazeOpened();
     const QFileInfo file(QFile::decodeName(QByteArray::fromStdString(name)));
-    parts_.unsaved->SetUntitledName(file.completeBaseName() + " (recording)");
+    parts_.unsaved->SetUntitledName(tr("%1 (recording)").arg(file.completeBaseName()));
     Changed(Change::FileName);
     MazeReplaced();
     parts_.live->PlayRecording(std::move(*recording), file.fileName().toStdString());
@@ -295,7 +299,7 @@ bool MazeDocument::OpenExample(const std::string& path, const std::string& title
     EnterMode(Mode::Idle);
     if (!parts_.files->OpenCopy(path))
         return false;
-    parts_.unsaved->SetUntitledName(QString::fromStdString(title + " (example)"));
+    parts_.unsaved->SetUntitledName(tr("%1 (example)").arg(QString::fromStdString(title)));
     Changed(Change::FileName);
     return true;
 }
@@ -315,7 +319,7 @@ void MazeDocument::SaveAs()
 void MazeDocument::Import()
 {
     EnterMode(Mode::Idle);
-    if (Step("Import", Maze() | Change::FileName | Change::Opened, [this] { parts_.files->Import(); })) {
+    if (Step(tr("Import"), Maze() | Change::FileName | Change::Opened, [this] { parts_.files->Import(); })) {
         parts_.unsaved->SetUntitledName({});
         Changed(Change::FileName);
     }
@@ -447,7 +451,7 @@ void MazeDocument::StopChase()
 
 void MazeDocument::ChaseEnded()
 {
-    const bool recorded = history_->End("Chase");
+    const bool recorded = history_->End(tr("Chase"));
     Changed(IfRecorded(recorded, Changes(Change::Cells) | Change::Robots));
 }
 
@@ -461,27 +465,27 @@ void MazeDocument::ResetPositions()
 {
     EnterMode(Mode::Idle);
     parts_.chase->Stop();
-    Step("Reset positions", Changes(Change::Cells) | Change::Robots, [this] { parts_.chase->ResetPositions(); });
+    Step(tr("Reset positions"), Changes(Change::Cells) | Change::Robots, [this] { parts_.chase->ResetPositions(); });
 }
 
 // Update and Without Stop say the cat's table was written also when the
 // text or a row was refused: the value map shows what the table holds.
 void MazeDocument::UpdateTable()
 {
-    const bool recorded = history_->Record("Update", [this] { parts_.tables->UpdateTable(); });
+    const bool recorded = history_->Record(tr("Update"), [this] { parts_.tables->UpdateTable(); });
     Changed(IfRecorded(recorded, Change::Tables) | Change::CatTable);
 }
 
 void MazeDocument::ResetTables()
 {
     bool cat = false;
-    const bool recorded = history_->Record("Reset", [&] { cat = parts_.tables->ResetTables(); });
+    const bool recorded = history_->Record(tr("Reset"), [&] { cat = parts_.tables->ResetTables(); });
     Changed(IfRecorded(recorded, Change::Tables) | (cat ? Changes(Change::CatTable) : Changes()));
 }
 
 void MazeDocument::WithoutStop()
 {
-    const bool recorded = history_->Record("Without Stop", [this] { parts_.tables->WithoutStop(); });
+    const bool recorded = history_->Record(tr("Without Stop"), [this] { parts_.tables->WithoutStop(); });
     Changed(IfRecorded(recorded, Change::Tables) | Change::CatTable);
 }
 
@@ -509,7 +513,7 @@ void MazeDocument::QLearn()
 
 void MazeDocument::QLearnEnded()
 {
-    const bool recorded = history_->End("Q-Learn");
+    const bool recorded = history_->End(tr("Q-Learn"));
     ChaseGoesOn();
     Changed(IfRecorded(recorded, Change::Tables));
 }
@@ -524,7 +528,8 @@ void MazeDocument::LiveStarting()
 
 void MazeDocument::LiveLearned()
 {
-    const bool recorded = history_->End(parts_.live->LastBegunWasRecording() ? "Play recording" : "Live training");
+    const bool recorded =
+        history_->End(parts_.live->LastBegunWasRecording() ? tr("Play recording") : tr("Live training"));
     if (mode() == Mode::TrainingLive)
         history_->Begin();
     Changed(IfRecorded(recorded, Change::Tables) | Change::LiveLearned);

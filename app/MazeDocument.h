@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's one document: the world the window works on, with the
 // command context every part hands the core, the undo history and the
@@ -178,7 +179,7 @@ private:
     // before live training begins.
     void EnterMode(Mode next);
     // Runs 'command' as one undo step 'name'; says what changed when it did.
-    bool Step(const char* name, Changes what, const std::function<void()>& command);
+    bool Step(const QString& name, Changes what, const std::function<void()>& command);
     // What a step said when it was recorded ('recorded'), and nothing when not.
     static Changes IfRecorded(bool recorded, Changes what);
     // Says 'what' changed, and the mode when it differs from the last said.

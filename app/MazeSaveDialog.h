@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The save dialog of File/Save. Save writes the chosen name with ".mzr"
 // appended unless it already ends as one of the program's own files

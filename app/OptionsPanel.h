@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options panel: a framed panel over the board area with the chase's
 // speed and robots' options, the table commands and Q-Learn. It owns its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/PlacingModeView.h"
 
 #include <QAction>
@@ -14,7 +15,7 @@ PlacingModeView::PlacingModeView(const EditSession& session, QStatusBar& bar, st
 {
     label_->setObjectName("PlacingMode");
     label_->setTextFormat(Qt::PlainText);
-    label_->setToolTip("Each click on a cell places or clears it; Build/End stops placing.");
+    label_->setToolTip(tr("Each click on a cell places or clears it; Build/End stops placing."));
     bar.addPermanentWidget(label_);
     for (const Item& item : items_)
         item.action->setCheckable(true);
@@ -25,12 +26,12 @@ QString PlacingModeView::Text(int paintCode)
 {
     const Robot robot = paintCode == std::uint8_t(paintCode) ? RobotOfCode(std::uint8_t(paintCode)) : Robot::None;
     if (robot != Robot::None)
-        return robot == Robot::Mouse ? "Placing the mouse (Robot1)" : "Placing the cat (Robot2)";
+        return robot == Robot::Mouse ? tr("Placing the mouse (Robot1)") : tr("Placing the cat (Robot2)");
     switch (paintCode) {
-    case cellWall: return "Placing walls (Wall)";
-    case cellCliff: return "Placing cliffs (Cliff)";
-    case cellHole: return "Placing holes (Hole)";
-    case cellReward: return "Placing reward cells (Reward cell)";
+    case cellWall: return tr("Placing walls (Wall)");
+    case cellCliff: return tr("Placing cliffs (Cliff)");
+    case cellHole: return tr("Placing holes (Hole)");
+    case cellReward: return tr("Placing reward cells (Reward cell)");
     default: return {};
     }
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Says which placing mode is on: a text of its own in the status bar
 // ("Placing the mouse (Robot1)", beside whatever the commands say) and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The policy overlay as the window shows it: after a command has drawn, the
 // empty cells it repainted get their arrow and colour again. A cell counts as

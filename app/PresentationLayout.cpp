@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/PresentationLayout.h"
 
 #include <QAbstractAxis>
@@ -187,7 +188,7 @@ void PresentationLayout::Enter()
             key->setEnabled(false);
             s.curveShortcuts.push_back(key);
         }
-    curveDock_ = new QDockWidget("Learning curve", &window_);
+    curveDock_ = new QDockWidget(tr("Learning curve"), &window_);
     curveDock_->setObjectName("PresentationCurveDock");
     curveDock_->setFeatures(QDockWidget::NoDockWidgetFeatures);
     curve.setParent(curveDock_, Qt::Widget);

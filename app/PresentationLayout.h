@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // View/Presentation (F11): the window as a teacher projects it. Full screen,
 // one side panel on the right (the Learner dock and Live training as its

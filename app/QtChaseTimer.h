@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chase's timer over a QTimer. It remembers what the commands set; the
 // QTimer runs only while enabled with an interval of 1..INT_MAX ms, so an

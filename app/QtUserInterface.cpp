@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/QtUserInterface.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -28,6 +30,19 @@ constexpr int kInputMaxLength = 255;
 // The core's texts, in the user's language where a translation has them.
 QString Q(const std::string& s) { return TranslatedCoreText(s.c_str()); }
 
+// An error as the box shows it: the core's text with the full stop the box
+// adds (ErrorBoxText), translated without it where only that form is known.
+QString QError(const std::string& s)
+{
+    const QString whole = Q(s);
+    if (whole != QString::fromStdString(s) || s.size() < 2 || s.back() != '.')
+        return whole;
+    const QString bare = Q(s.substr(0, s.size() - 1));
+    if (bare == QString::fromStdString(s.substr(0, s.size() - 1)))
+        return whole;
+    return bare.endsWith(QLatin1Char('.')) ? bare : bare + QLatin1Char('.');
+}
+
 QString ApplicationTitle() { return QApplication::applicationDisplayName(); }
 
 // What a window manager's title bar needs beside the title's text: the
@@ -53,10 +68,10 @@ void WidenForTitle(QWidget& box)
         delete row;
 }
 
-int RunMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const std::string& text,
+int RunMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
                   QMessageBox::StandardButtons buttons, QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(icon, title, Q(text), buttons, parent);
+    QMessageBox box(icon, title, text, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
     WidenForTitle(box);
@@ -150,23 +165,24 @@ std::optional<std::string> QtUserInterface::InputBox(const std::string& title, c
 
 void QtUserInterface::ShowMessage(const std::string& text)
 {
-    RunMessageBox(parent_, QMessageBox::NoIcon, ApplicationTitle(), text, QMessageBox::Ok, QMessageBox::Ok);
+    RunMessageBox(parent_, QMessageBox::NoIcon, ApplicationTitle(), Q(text), QMessageBox::Ok, QMessageBox::Ok);
 }
 
 bool QtUserInterface::Confirm(const std::string& text)
 {
-    return RunMessageBox(parent_, QMessageBox::Question, "Confirm", text, QMessageBox::Yes | QMessageBox::No,
-                         QMessageBox::Yes) == QMessageBox::Yes;
+    return RunMessageBox(parent_, QMessageBox::Question, QCoreApplication::translate("QtUserInterface", "Confirm"),
+                         Q(text), QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
 }
 
 void QtUserInterface::Inform(const std::string& text)
 {
-    RunMessageBox(parent_, QMessageBox::Information, "Information", text, QMessageBox::Ok, QMessageBox::Ok);
+    RunMessageBox(parent_, QMessageBox::Information, QCoreApplication::translate("QtUserInterface", "Information"),
+                  Q(text), QMessageBox::Ok, QMessageBox::Ok);
 }
 
 void QtUserInterface::ShowError(const std::string& text)
 {
-    RunMessageBox(parent_, QMessageBox::Critical, ApplicationTitle(), text, QMessageBox::Ok, QMessageBox::Ok);
+    RunMessageBox(parent_, QMessageBox::Critical, ApplicationTitle(), QError(text), QMessageBox::Ok, QMessageBox::Ok);
 }
 
 std::optional<std::string> QtUserInterface::OpenFileName()
@@ -193,7 +209,7 @@ std::optional<std::string> QtUserInterface::SaveFileNameFrom(const std::string& 
 
 SaveAnswer QtUserInterface::AskToSave(const std::string& text)
 {
-    switch (RunMessageBox(parent_, QMessageBox::Warning, ApplicationTitle(), text,
+    switch (RunMessageBox(parent_, QMessageBox::Warning, ApplicationTitle(), Q(text),
                           QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save)) {
     case QMessageBox::Save: return SaveAnswer::Save;
     case QMessageBox::Discard: return SaveAnswer::Discard;

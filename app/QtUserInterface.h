@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user interface of the program: Qt's input, message and file dialogs
 // and the status bar's persistent text. The modal dialogs run a nested event

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/RecentFiles.h"
 
 #include <QAction>
@@ -72,7 +73,7 @@ void RecentFiles::Rebuild()
     }
     if (!paths.isEmpty())
         menu_->addSeparator();
-    QAction* clear = menu_->addAction("Clear");
+    QAction* clear = menu_->addAction(tr("Clear"));
     clear->setObjectName("ClearRecent1");
     clear->setEnabled(!paths.isEmpty());
     connect(clear, &QAction::triggered, this, &RecentFiles::Clear);

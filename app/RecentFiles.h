@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File/Open Recent: the last maze files opened or saved, newest first, at
 // most kMaxFiles, kept in the user's settings between starts; the menu lists

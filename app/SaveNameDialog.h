@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The save dialogs of the window's own outputs (a chart's picture, a CSV) and
 // of the maze texts: a name typed without an ending gets the chosen kind's

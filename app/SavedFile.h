@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window's own output (a chart's picture, a curve's or a comparison's CSV)
 // written whole through the one file writer, with the failure in words for a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/StartPage.h"
 
 #include <QAction>
@@ -76,34 +77,34 @@ StartPage::StartPage(QAction* newMaze, QAction* open, QMenu* examples, QMenu* re
     column->setContentsMargins(24, 18, 24, 18);
     column->setSpacing(8);
 
-    auto* title = Heading("Draw a maze, place a mouse and a cat, and watch the cat learn to catch the mouse.");
+    auto* title = Heading(tr("Draw a maze, place a mouse and a cat, and watch the cat learn to catch the mouse."));
     title->setWordWrap(true);
     column->addWidget(title);
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(ButtonFor<QPushButton>(newMaze, "New maze", "StartNewMaze"));
-    buttons->addWidget(ButtonFor<QPushButton>(open, "Open...", "StartOpen"));
+    buttons->addWidget(ButtonFor<QPushButton>(newMaze, tr("New maze"), "StartNewMaze"));
+    buttons->addWidget(ButtonFor<QPushButton>(open, tr("Open..."), "StartOpen"));
     buttons->addStretch(1);
     column->addLayout(buttons);
 
     column->addSpacing(6);
-    column->addWidget(Heading("Three lessons"));
-    column->addWidget(Line("Q-learning on a drawn maze: New maze, draw walls with Build/Wall, place the mouse "
-                           "(Build/Robot1) and the cat (Build/Robot2), press Q-Learn in Simulate/Options, then "
-                           "Start: the cat takes the way it learned."));
-    column->addWidget(Line("SARSA against Q-learning on the cliff: open Cliff walking and compare the two in "
-                           "View/Compare learners: SARSA learns the safe way along the top, Q-learning the way "
-                           "along the edge, and falls in while it explores."));
-    column->addWidget(Line("Dyna in a changing world: open Blocking maze, choose Dyna-Q in View/Learner and train "
-                           "it live (View/Live training); move the wall while it trains and watch how soon the cat "
-                           "finds the new way."));
+    column->addWidget(Heading(tr("Three lessons")));
+    column->addWidget(Line(tr("Q-learning on a drawn maze: New maze, draw walls with Build/Wall, place the mouse "
+                              "(Build/Robot1) and the cat (Build/Robot2), press Q-Learn in Simulate/Options, then "
+                              "Start: the cat takes the way it learned.")));
+    column->addWidget(Line(tr("SARSA against Q-learning on the cliff: open Cliff walking and compare the two in "
+                              "View/Compare learners: SARSA learns the safe way along the top, Q-learning the way "
+                              "along the edge, and falls in while it explores.")));
+    column->addWidget(Line(tr("Dyna in a changing world: open Blocking maze, choose Dyna-Q in View/Learner and train "
+                              "it live (View/Live training); move the wall while it trains and watch how soon the cat "
+                              "finds the new way.")));
 
     column->addSpacing(6);
-    column->addWidget(Heading("Recent files"));
+    column->addWidget(Heading(tr("Recent files")));
     recentList_ = new QVBoxLayout;
     recentList_->setSpacing(2);
     column->addLayout(recentList_);
     column->addSpacing(6);
-    column->addWidget(Heading("Examples"));
+    column->addWidget(Heading(tr("Examples")));
     exampleGrid_ = new QGridLayout;
     exampleGrid_->setSpacing(6);
     column->addLayout(exampleGrid_);
@@ -160,7 +161,7 @@ void StartPage::FillExamples()
         ++index;
     }
     if (index == 0)
-        exampleGrid_->addWidget(Line("No example mazes were found."), 0, 0);
+        exampleGrid_->addWidget(Line(tr("No example mazes were found.")), 0, 0);
     LayOutExamples();
 }
 
@@ -209,5 +210,5 @@ void StartPage::RefreshRecentFiles()
         }
     }
     if (shown == 0)
-        recentList_->addWidget(Line("None yet: the files you open or save are listed here."));
+        recentList_->addWidget(Line(tr("None yet: the files you open or save are listed here.")));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The first screen: while no maze is shown it covers the board's scroll area
 // (which shows nothing then) with what to do first: New maze, Open, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the table grid `sg` paints a cell: the cell's text in the view's font,
 // placed as the model aligns it, over the selection colour when the cell is

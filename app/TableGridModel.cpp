@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TableGridModel.h"
 
 #include <algorithm>
 
+#include "app/Translations.h"
 #include "learn/TableGrid.h"
 
 TableGridModel::TableGridModel(TableGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(grid) {}
@@ -57,7 +59,7 @@ QVariant TableGridModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation == Qt::Horizontal) {
         if (section >= columnCount())
             return {};
-        return QString::fromStdString(grid_.Cell(section + 1, 0));
+        return TranslatedCoreText(grid_.Cell(section + 1, 0).c_str());
     }
     if (section >= rowCount())
         return {};

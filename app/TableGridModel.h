@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table grid `sg` as Qt sees it: a table model over the grid's texts.
 // Grid row 0 (the action names) is the horizontal header, grid column 0 (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TableGridView.h"
 
 #include <QAbstractButton>
@@ -16,7 +17,7 @@ TableGridView::TableGridView(QWidget* parent) : QTableView(parent)
                     QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked);
     // The corner button selects the whole table; a screen reader says so.
     if (auto* corner = findChild<QAbstractButton*>())
-        corner->setAccessibleName("Select all");
+        corner->setAccessibleName(tr("Select all"));
 }
 
 QSize TableGridView::sizeHint() const

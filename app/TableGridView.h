@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table grid `sg` as a widget: a table view that edits as a spreadsheet
 // or a string grid does. Typing on the current cell replaces its text (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TablesAndTraining.h"
 
 #include <QDockWidget>
@@ -48,7 +49,7 @@ constexpr std::int64_t kStepsPerChunk = 4096;
 TablesAndTraining::TablesAndTraining(CommandContext& context, OptionsPanel& options, QWidget* window)
     : QObject(window), context_(context), options_(options), window_(window)
 {
-    dock_ = new QDockWidget("Q table", window);
+    dock_ = new QDockWidget(tr("Q table"), window);
     dock_->setObjectName("TableDock");
     view_ = new TableGridView(dock_);
     view_->setObjectName("sg");

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tables part of the window: the table grid `sg` in a dock beside the
 // board ("Show", "Hide", "Update"), "Reset Q table", "Without Stop" and

@@ -1,5 +1,7 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/TrainingProgress.h"
 
+#include <QCoreApplication>
 #include <QProgressDialog>
 #include <QWidget>
 
@@ -14,7 +16,9 @@ constexpr int kShowAfterMs = 500;
 QString ProgressText(const RunProgress& progress)
 {
     const int episode = std::min(progress.episodesDone + 1, progress.episodes);
-    return QStringLiteral("Training the cat: episode %1 of %2").arg(episode).arg(progress.episodes);
+    return QCoreApplication::translate("TrainingProgress", "Training the cat: episode %1 of %2")
+        .arg(episode)
+        .arg(progress.episodes);
 }
 
 } // namespace
@@ -24,9 +28,9 @@ TrainingProgress::TrainingProgress(QWidget* window, const RunProgress& start)
     dialog_ = new QProgressDialog(window);
     QProgressDialog& dialog = *dialog_;
     dialog.setObjectName("TrainingProgress");
-    dialog.setWindowTitle(QStringLiteral("Q-Learn"));
+    dialog.setWindowTitle(QCoreApplication::translate("TrainingProgress", "Q-Learn"));
     dialog.setLabelText(ProgressText(start));
-    dialog.setCancelButtonText(QStringLiteral("Cancel"));
+    dialog.setCancelButtonText(QCoreApplication::translate("TrainingProgress", "Cancel"));
     dialog.setRange(0, start.episodes);
     dialog.setAutoClose(false);
     dialog.setAutoReset(false);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The progress of a Q-Learn run over the window: "Training the cat", episode
 // k of n, with Cancel. It shows itself once the run has lasted half a

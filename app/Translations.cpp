@@ -1,23 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
-QString InstallTranslations(QCoreApplication& app, const QLocale& locale)
+namespace {
+
+// Installs Mazora's own translation into 'language' and Qt's, when there is
+// one of Mazora's own; returns whether there was.
+bool InstallLanguage(QCoreApplication& app, const QLocale& language)
 {
+    auto* own = new QTranslator(&app);
+    if (!own->load(language, "mazora", "_", ":/i18n")) {
+        delete own;
+        return false;
+    }
+    QCoreApplication::installTranslator(own);
     auto* qt = new QTranslator(&app);
-    if (qt->load(locale, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (qt->load(language, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
     else
         delete qt;
-    auto* own = new QTranslator(&app);
-    if (!own->load(locale, "mazora", "_", ":/i18n")) {
-        delete own;
-        return {};
+    return true;
+}
+
+} // namespace
+
+QString InstallTranslations(QCoreApplication& app, const QLocale& locale)
+{
+    // The user's languages in the order chosen (LANGUAGE=fr:de): the first
+    // that Mazora speaks wins, and English, its own, ends the search.
+    for (const QString& name : locale.uiLanguages()) {
+        const QLocale language(name);
+        if (language.language() == QLocale::English || language.language() == QLocale::C)
+            return {};
+        if (InstallLanguage(app, language))
+            return QLocale::languageToCode(language.language());
     }
-    QCoreApplication::installTranslator(own);
-    return own->language();
+    return {};
 }
 
 QString TranslatedCoreText(const char* text) { return QCoreApplication::translate("Core", text); }

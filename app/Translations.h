@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window in the user's language: Mazora's own translations (German,
 // French, Spanish), built into the program, and Qt's for its standard

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's undo history: each command that may change the maze or the
 // tables runs through Record (or, for a gesture that spans several events,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lets Edit/Undo's and Edit/Redo's keys reach the window's actions from a
 // text field that has no typing of its own to take back. A line edit (or a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/UnsavedChanges.h"
 
 #include <QFile>
@@ -13,7 +14,7 @@
 
 namespace {
 
-const char* const kProgramTitle = "Mazora builder";
+const char* const kProgramTitle = QT_TRANSLATE_NOOP("UnsavedChanges", "Mazora builder");
 
 } // namespace
 
@@ -27,7 +28,7 @@ UnsavedChanges::UnsavedChanges(QWidget& window, const World& world, const EditSe
 QString UnsavedChanges::MazeName() const
 {
     if (session_.MazeFileName.empty())
-        return untitledName_.isEmpty() ? QString("Untitled") : untitledName_;
+        return untitledName_.isEmpty() ? tr("Untitled") : untitledName_;
     return QFileInfo(QFile::decodeName(QByteArray::fromStdString(session_.MazeFileName))).fileName();
 }
 
@@ -35,9 +36,9 @@ void UnsavedChanges::UpdateTitle()
 {
     // Before any maze exists there is nothing to name or to lose.
     if (session_.MazeFileName.empty() && !world_.MazeReady && !history_.Unsaved())
-        window_.setWindowTitle(kProgramTitle);
+        window_.setWindowTitle(tr(kProgramTitle));
     else
-        window_.setWindowTitle(MazeName() + "[*] - " + kProgramTitle);
+        window_.setWindowTitle(MazeName() + "[*] - " + tr(kProgramTitle));
     window_.setWindowModified(history_.Unsaved());
 }
 
@@ -45,7 +46,7 @@ bool UnsavedChanges::MayDiscard()
 {
     if (!history_.Unsaved())
         return true;
-    switch (ui_.AskToSave(("Save changes to " + MazeName() + "?").toStdString())) {
+    switch (ui_.AskToSave(tr("Save changes to %1?").arg(MazeName()).toStdString())) {
     case SaveAnswer::Save: return save_();
     case SaveAnswer::Discard: return true;
     case SaveAnswer::Cancel: break;

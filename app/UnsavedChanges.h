@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's unsaved work: the title bar shows the maze file's name and,
 // while the maze differs from what was last saved or opened (the undo

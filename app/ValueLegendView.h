@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The value map's colour bar in the window: a strip below the board, drawn by
 // the same code as mazora-render's (view/ValueLegend.h) for the cat's table

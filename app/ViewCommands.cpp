@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ViewCommands.h"
 
 #include <QAction>
@@ -11,6 +12,7 @@
 #include "app/LearningCurve.h"
 #include "app/LearningCurveWindow.h"
 #include "app/PolicyView.h"
+#include "app/Translations.h"
 #include "app/ValueLegendView.h"
 #include "app/WindowPlacement.h"
 #include "commands/BoardCommands.h"
@@ -46,8 +48,10 @@ void ViewCommands::TrainingFinished(const LearningCurve& trained, const LearnerS
     // The curve follows every run, shown or not, so it is current when it
     // is; the policy on the board, while shown, shows what the run learned.
     LearningCurve curve = trained;
-    curve.learner = std::string(LearnerTitle(learner.kind)) + " (" + FormatLearnerSpec(learner) +
-                    (learner.untilLearned ? ", until learned)" : ")");
+    const QString spec = QString::fromStdString(FormatLearnerSpec(learner));
+    curve.learner = (learner.untilLearned ? tr("%1 (%2, until learned)") : tr("%1 (%2)"))
+                        .arg(TranslatedCoreText(LearnerTitle(learner.kind)), spec)
+                        .toStdString();
     curve_->SetCurve(curve);
     if (policyShown_) {
         CommandContext& c = context_;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The view part of the window: "Show policy" draws the value map (each empty
 // cell coloured by the cat's best weight there, with its learned choice) over

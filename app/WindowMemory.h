@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window remembers between starts, in the user's settings: its
 // size and whether it was maximized, the docks' places and state, and where

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the program's windows go on the screen: inside the screen's
 // available area (never beyond it), the main window one step down and right

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/WorldPage.h"
 
 #include <QFontDatabase>
@@ -25,19 +26,19 @@ WorldPage::WorldPage(const World& world, QWidget* parent) : QWidget(parent), wor
     form_ = new QFormLayout;
     form_->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     column->addLayout(form_);
-    slip_ = AddField("Slip probability", "SlipEdit",
-                     "With this chance a move goes to one of the two directions at right angles (0 to 1; the "
-                     "frozen lake's is 0.6667)");
-    cliff_ = AddField("Cliff reward", "CliffRewardEdit", "Reward for stepping into a cliff");
-    hole_ = AddField("Hole reward", "HoleRewardEdit", "Reward for falling into a hole");
+    slip_ = AddField(tr("Slip probability"), "SlipEdit",
+                     tr("With this chance a move goes to one of the two directions at right angles (0 to 1; the "
+                        "frozen lake's is 0.6667)"));
+    cliff_ = AddField(tr("Cliff reward"), "CliffRewardEdit", tr("Reward for stepping into a cliff"));
+    hole_ = AddField(tr("Hole reward"), "HoleRewardEdit", tr("Reward for falling into a hole"));
 
     // The wind takes the page's whole width: a 70-column board has 70 digits.
-    column->addWidget(new QLabel("Wind of each column, left to right (0, 1 or 2):", this));
+    column->addWidget(new QLabel(tr("Wind of each column, left to right (0, 1 or 2):"), this));
     wind_ = new QLineEdit(this);
     wind_->setObjectName("WindEdit");
     wind_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    wind_->setToolTip("One digit per column: after a move the cat is pushed up that many cells by the wind of the "
-                      "column it moved from. A digit typed replaces the one after the cursor.");
+    wind_->setToolTip(tr("One digit per column: after a move the cat is pushed up that many cells by the wind of the "
+                         "column it moved from. A digit typed replaces the one after the cursor."));
     wind_->installEventFilter(this);
     // One digit per column with a blank between each, and no more.
     wind_->setMaxLength(2 * MaxGridIndex);
@@ -45,7 +46,7 @@ WorldPage::WorldPage(const World& world, QWidget* parent) : QWidget(parent), wor
     // One column's wind on its own: on a wide board the column is typed by
     // its number rather than found in the text.
     auto* columnRow = new QHBoxLayout;
-    columnRow->addWidget(new QLabel("Column", this));
+    columnRow->addWidget(new QLabel(tr("Column"), this));
     columnBox_ = new QSpinBox(this);
     columnBox_->setObjectName("WindColumnBox");
     columnBox_->setKeyboardTracking(false);
@@ -140,11 +141,11 @@ void WorldPage::FieldEdited()
     LessonWorld edited = world_.Lesson;
     std::optional<std::string> wrong;
     try {
-        edited.slip = ReadReal(slip_, "slip probability");
+        edited.slip = ReadReal(slip_, QT_TRANSLATE_NOOP("FieldReading", "slip probability"));
         if (!(edited.slip >= 0 && edited.slip <= 1))
-            wrong = "The slip probability must be from 0 to 1, not " + slip_->text().trimmed().toStdString() + ".";
-        edited.cliffReward = ReadReal(cliff_, "cliff reward");
-        edited.holeReward = ReadReal(hole_, "hole reward");
+            wrong = tr("The slip probability must be from 0 to 1, not %1.").arg(slip_->text().trimmed()).toStdString();
+        edited.cliffReward = ReadReal(cliff_, QT_TRANSLATE_NOOP("FieldReading", "cliff reward"));
+        edited.holeReward = ReadReal(hole_, QT_TRANSLATE_NOOP("FieldReading", "hole reward"));
     } catch (const FieldError& e) {
         wrong = e.text;
     }
@@ -199,7 +200,7 @@ void WorldPage::ShowWindColumn()
     syncing_ = true;
     const int columns = shown_.columns;
     columnBox_->setRange(std::min(1, columns), columns);
-    windColumn_->setText(QString("of %1: wind").arg(columns));
+    windColumn_->setText(tr("of %1: wind").arg(columns));
     // The column of the digit after the cursor (the one a digit typed
     // replaces); at the end of the text, the last column.
     const QString text = wind_->text();

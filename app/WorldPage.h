@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "World" page: the lesson world's settings of the open maze (the slip
 // probability, the cliff's and the hole's rewards, the wind of each column

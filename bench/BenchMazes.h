@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The fixed workloads of the benchmarks: mazes built in code through File/New
 // (border walls, both tables seeded) with fixed seeds, so every run measures

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chase at full speed: one tick with both robots walking, its cells
 // painted into the board image; and the full "Refresh Image" of a 70 x 50
 // board at cell size 20. Here over a PixelCanvas on a plain pixel buffer (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save and Open of one maze file (346,320 bytes) in a temporary folder: the
 // file steps alone (WriteMazeFile with its write, sync and rename;
 // ReadMazeFile with its checks), and the whole commands, whose redraw of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learners: nanoseconds per step of each beside the reference loop (the
 // Q-learning figures are BM_Trainer and BM_Reference), the time until
 // learned on mazes of growing size and shape beside a breadth-first search

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Live training's costs: its steps beside the batch run's (the same steps,
 // drawn from the same seed, recorded for the board, in the slices the
 // window runs: 12 ms, the clock read every 1,024 steps; and in calls of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PNG encoding of a large board: the 70 x 50 serpentine maze drawn at 60
 // pixels a cell (4201 x 3001 pixels), encoded as Qt does by default (three
 // bytes a pixel, its zlib level), with a palette at that level, with a

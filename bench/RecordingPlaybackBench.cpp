@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing a recording at its bound: a run on the 70 x 50 serpentine with one
 // changed row a step, as many steps as 64 MiB hold (about 580,000), read and
 // checked whole, then played through in the window's chunks. Counters: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The peak memory of drawing the largest board, the 70 x 50 serpentine maze
 // at 255 pixels a cell (17851 x 12751 pixels), into a PNG file: mazora-render
 // run as a process (bands of tiles, libpng's row writer), beside the flat

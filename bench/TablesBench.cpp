@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Show" of the grid with 3501 rows (the cat's table of a 70 x 50 maze:
 // the header and 3500 rows of five weights) and "Update" back, in the core:
 // the texts only. WindowBench.cpp times the window's, with its model.

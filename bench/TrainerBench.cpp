@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Q-Learn": the trainer's full run of 2000 episodes, beside a reference loop
 // that does the same arithmetic on plain arrays with nothing around it, in
 // the same process, one run of each in turn (BM_StepLoop): the ratio of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo history's cost per step on the 70 x 50 board: the difference a
 // step finds and keeps (its size is the counter "step_bytes"), and Undo
 // putting it back. The history keeps one copy of the world (its base); a

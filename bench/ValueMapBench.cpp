@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value map's cost: a full redraw with the map (colour and mark in every
 // empty cell) and its colour bar, on the largest board the tables cover.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The same figures through the window's own handlers, on Qt's offscreen
 // platform: MainWindow with its board widget, its ImageCanvas over the board's
 // QImage, its status bar, its table grid and model, in a window as large as

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the table of bench.sh from the raw results of mazora_bench.
 
 Each figure is the median of the repetitions (the one run when there was

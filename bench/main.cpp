@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The benchmarks' main. With the window layer built, a QApplication on the
 // offscreen platform comes first, so the window's own handlers can be timed.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """train() from Python against mazora-train: the same seeded runs, timed.
 
 For each maze, the wall time of mazora-train (the whole tool: open, train,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "charts/CompareChart.h"
 
 #include <QAreaSeries>
@@ -118,12 +119,13 @@ QString CurveName(const QStringList& names, std::size_t i, const LearnerCurve& c
 // The reward chart: a linear axis, no shortest way.
 void AddRewardCurves(QChart* chart, const Comparison& comparison, const QStringList& names)
 {
-    chart->setTitle("Reward per episode: mean of the runs, with its 95 % interval");
+    chart->setTitle(
+        QCoreApplication::translate("CompareChart", "Reward per episode: mean of the runs, with its 95 % interval"));
     auto* xAxis = new QValueAxis;
-    xAxis->setTitleText("Episode");
+    xAxis->setTitleText(QCoreApplication::translate("CompareChart", "Episode"));
     xAxis->setLabelFormat("%d");
     auto* yAxis = new QValueAxis;
-    yAxis->setTitleText("Sum of rewards during the episode");
+    yAxis->setTitleText(QCoreApplication::translate("CompareChart", "Sum of rewards during the episode"));
     chart->addAxis(xAxis, Qt::AlignBottom);
     chart->addAxis(yAxis, Qt::AlignLeft);
     double lowest = 0, highest = 0;
@@ -167,12 +169,13 @@ CompareChart::CompareChart(const Comparison& comparison, const QStringList& name
         AddRewardCurves(chart_, comparison, names);
         return;
     }
-    chart_->setTitle("Steps per episode: mean of the runs, with its 95 % interval");
+    chart_->setTitle(
+        QCoreApplication::translate("CompareChart", "Steps per episode: mean of the runs, with its 95 % interval"));
     auto* xAxis = new QValueAxis;
-    xAxis->setTitleText("Episode");
+    xAxis->setTitleText(QCoreApplication::translate("CompareChart", "Episode"));
     xAxis->setLabelFormat("%d");
     auto* yAxis = new QLogValueAxis;
-    yAxis->setTitleText("Steps (logarithmic)");
+    yAxis->setTitleText(QCoreApplication::translate("CompareChart", "Steps (logarithmic)"));
     yAxis->setBase(10);
     yAxis->setLabelFormat("%.0f");
     chart_->addAxis(xAxis, Qt::AlignBottom);
@@ -208,12 +211,12 @@ CompareChart::CompareChart(const Comparison& comparison, const QStringList& name
         }
         QString name = CurveName(names, i, curve);
         if (single)
-            name += QString(" (one episode, drawn across)");
+            name += QCoreApplication::translate("CompareChart", " (one episode, drawn across)");
         AddCurve(chart_, xAxis, yAxis, mean, low, high, colour, name);
     }
 
     auto* shortest = new QLineSeries;
-    shortest->setName(QString("shortest way (%1 steps)").arg(comparison.shortest));
+    shortest->setName(QCoreApplication::translate("CompareChart", "shortest way (%1 steps)").arg(comparison.shortest));
     shortest->append(1, std::max(1, comparison.shortest));
     shortest->append(lastEpisode, std::max(1, comparison.shortest));
     QPen dashed(Qt::black, 1.5, Qt::DashLine);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chart of a comparison of learners: the mean steps per episode of each
 // learner as a line with a band for its 95 % interval, on a logarithmic

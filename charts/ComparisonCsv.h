@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A comparison of learners as CSV, the one text mazora-compare and the
 // window's Compare learners write: the header

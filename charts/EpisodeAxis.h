@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The episode axis of the charts: whole episodes from 1 to the last.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The robots' choices in a chase tick, and the timer interval a speed gives.
 

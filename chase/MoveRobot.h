@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one move step of the chase: moves whatever code stands on (x, y) one
 // cell, steps the moved robot's position and reports what changed (see

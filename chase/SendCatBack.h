@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a cliff or a hole sends the cat in the chase, as training sends it:
 // back to its start cell (World::Robots.CatStartX/CatStartY, the cell it stood on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mazora-compare: compares learners on one maze. K seeded runs of each
 // learner (seeds 1..K) from the maze's cat and mouse, in parallel; the mean
 // steps per episode with its 95 % interval as CSV, and as the chart the

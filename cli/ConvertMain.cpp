@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mazora-convert: a maze from one file format into another, each chosen by
 // its file name's ending or by --from and --to; "-" reads standard input or
 // writes standard output. Needs no display.

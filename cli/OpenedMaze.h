@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A maze file taken into a world the way File/Open takes it, and handed back
 // the way File/Save writes it, for the command-line tools, which have no

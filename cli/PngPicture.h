@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture as the bytes of a PNG file, for the one file writer to write.
 // PNG is lossless, so the way of encoding changes the bytes, never the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A progress bar on one line of a terminal, redrawn in place with a carriage
 // return, at most ten times a second. Only for a terminal: anything that reads

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Canvas that owns its picture: exact pixels into a QImage of a fixed size,
 // text in the application's font, unantialiased, over a background box in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mazora-render: the board of a maze file as a PNG or SVG picture, drawn by the same
 // code as "Refresh Image", with the value map and its colour bar (below
 // the board) and the cell numbers on request; or, with --frames, the frames

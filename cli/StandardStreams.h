@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "-" as a file name, as command-line tools take it: standard input where a
 // tool reads a file, standard output where it writes one. A file named "-"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The tools' summaries as one JSON object on one line (--json), for a script
 // to read instead of the sentences: the same facts, named.

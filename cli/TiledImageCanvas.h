@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A BandCanvas with text in the application's font, unantialiased, over a
 // background box in the brush colour, pixel for pixel as QImageCanvas draws

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the command-line tools share: their exit codes, their one-line error
 // reports on standard error and the parsing of their arguments.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The files a tool writes at its end, all or nothing, through the one file
 // writer; a failure is the tool's one line naming the file as the command

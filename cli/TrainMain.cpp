@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mazora-train: "Q-Learn" from the command line. Loads a maze file as File/Open
 // does, trains the cat's table with the window's trainer, and writes the file
 // back as File/Save does, through the same safe save. "-" reads the maze from

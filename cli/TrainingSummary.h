@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one line mazora-train ends with, e.g.
 //   "2000 episodes, 1234567 steps, 4.1M steps/s; greedy path 52 steps, shortest 50; seed 42"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layers of the program, each a static library of one folder. A library
 # sees only its own folder and the folders of the libraries it links: its
 # include path is a directory of the build tree that holds one link, named

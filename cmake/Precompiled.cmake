@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Precompiled headers for the targets whose files spend most of their compile
 # time in the same system headers: Qt's widgets and Qt Test, GoogleTest. Only
 # system headers are precompiled, so a file still has to include what it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // View/Refresh Image and the cell numbers: the board drawn from the live maze.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Simulate/Start, Simulate/Stop and the timer tick of the chase.
 

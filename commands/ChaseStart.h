@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Simulate/Reset positions: the mouse and the cat back on the cells they
 // stood on when the chase started, whatever the chase did to them (a mouse

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chase's timer, handed to the commands that start and stop it. The
 // window's implementation never fires with an interval of 0 or with one too

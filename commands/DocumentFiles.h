@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own files as the window and the tools both take and give
 // them: open one into the world, and the bytes of saving the world, asking

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File/Open and File/Save over the world: the program's own files
 // (commands/DocumentFiles.h), the dialogs and the board.

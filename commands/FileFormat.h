@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A kind of file the program reads and writes, known by its name's ending:
 // what it can hold of the world, how the world takes it, and its bytes of a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file formats the program knows, and the choice of one by a name's
 // ending (in any case): ".mzr" the program's own maze file, ".maz" the

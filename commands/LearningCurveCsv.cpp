@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "commands/LearningCurveCsv.h"
 
 std::string LearningCurveCsv(const std::vector<std::int64_t>& steps)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The learning curve as CSV, as the window's learning curve saves it and
 // mazora-train --curve writes it.

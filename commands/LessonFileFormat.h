@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lesson file (.mzl, learn/LessonFile.h): the maze with everything a .mzr
 // record cannot hold, the learner, and the tables when they are wanted.

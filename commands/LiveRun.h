@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the live training panel drives and the board shows a step at a time:
 // a live Q-Learn run (LiveTraining) or a recorded run played back

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Live training: a Q-Learn run (TrainingRun) with its steps recorded, driven
 // a step, an episode or a slice at a time by whoever shows it, and drawn on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // File/Import... and File/Export maze as...: a maze in any format the
 // program knows (see commands/FileFormats.h), chosen by the name's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file holding the maze record and nothing more, in one of the model's
 // record formats (model/formats/): .mzr with both tables, the texts without.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drag painting in placing mode. The press on the board only notes where it
 // was; while the pointer stays on that cell the gesture is still a click,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The questions of File/Export image... before anything is drawn: a board
 // to export, the cell size and the file name. The drawing and the writing

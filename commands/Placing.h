@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The maze editor: Build/Wall, Robot1, Robot2 and End switch placing mode
 // (the EditSession's); a click in placing mode toggles the cell under it and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Q table as CSV, as mazora-train --table-csv writes the cat's: a header
 // "state,x,y,down,left,up,right,stop" and one line per cell of the board,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A recorded training run (learn/RunRecording.h) played on the board as live
 // training shows its own: the recorded steps one after another, the cat on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The options panel's table commands: "Show" and "Update" of the table grid,
 // "Reset", "Without Stop", and the start of "Q-Learn".

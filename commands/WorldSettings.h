@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lesson world's settings (the wind of the columns, the slip, the
 // cliff's and the hole's rewards), edited two ways: Build/World asks them one

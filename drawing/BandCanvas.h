@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A TiledCanvas that owns its tiled picture, which may hold only a band of
 // the rows of the picture drawn: what falls outside the band is clipped

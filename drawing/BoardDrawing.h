@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board picture: a white field with a black frame, one square per cell in
 // its code's colour, black grid lines; and the running cell numbers.

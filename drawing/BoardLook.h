@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What each cell of the board shows: the live maze's terrain with its robots
 // on it, or, while live training shows the cat on the cell it trains from,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The surface the board is drawn on, with the drawing rules every picture of
 // the program follows:

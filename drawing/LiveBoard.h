@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board as live training shows it: the cat on the cell it trains from
 // now (its own cell shows as the empty or reward cell beneath it while it is

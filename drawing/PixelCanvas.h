@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Canvas over a caller-owned buffer of 32-bit pixels (0xAARRGGBB, the
 // layout of QImage::Format_RGB32), drawing exactly by the rules of Canvas.

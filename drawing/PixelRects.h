@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the canvases do with a PixelRect (columns Left..Right-1, rows
 // Top..Bottom-1): keep the part inside a picture, and gather the area a

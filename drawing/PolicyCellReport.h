@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the value map knows about one cell, as text for the board's tooltip:
 // its position, its state number (its row in the tables and in the table

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The learned policy drawn over the board as a value map: each empty cell
 // that has a table row is coloured by the row's best weight (the value the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Canvas that writes an SVG picture: each Rectangle, line and text becomes
 // one element, in the pixel coordinates the drawing uses, so a board drawn

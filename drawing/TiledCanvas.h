@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A PixelCanvas over a TiledPixels picture instead of one flat buffer: the
 // same drawing rules, pixel for pixel, in a fraction of the memory for a

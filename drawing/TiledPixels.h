@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A picture of 32-bit pixels (0xAARRGGBB, alpha always 0xFF) kept as square
 // tiles of TileSide pixels, each either one colour (four bytes) or its own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A tiled picture (TiledPixels) as a PNG file, encoded a band of rows at a
 // time with libpng's row writer: what is held besides the tiles is one band

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colour bar of the value map, drawn below the board and never over it:
 // the title, then a horizontal bar of the ramp from the board's lowest best

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The colour scale of the value map: a perceptual ramp from a dark steel blue
 // through teal and green to yellow, whose lightness rises steadily, so it

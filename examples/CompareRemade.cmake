@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the example generator into SCRATCH and fails unless it writes exactly
 # the .mzr files of EXAMPLES, byte for byte.
 file(REMOVE_RECURSE "${SCRATCH}")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the example mazes into a folder: each drawn below as ASCII art and
 // read through the core's ASCII grid format, the large one made by the core's
 // maze generator with a fixed seed. Run it to remake examples/*.mzr:

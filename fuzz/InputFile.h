@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file system for the fuzz targets that holds one input: every name opens
 // as those bytes; nothing can be written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target of every file format's reader and writer together. The
 // first byte picks the format the rest is read as (.mzr, .mzl, or a text maze
 // imported as File/Import does). A file that is read is written in each of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target of the lesson file reader: a text is either refused
 // (ERefused, with its line and column) or becomes a lesson whose board,
 // world and learner write back to a text that reads back the same.

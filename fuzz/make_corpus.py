@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the seed corpus of maze_loader_fuzz: a few .mzr images built here
 field by field (not by the program), two the loader must accept and two it
 must refuse. Run it from anywhere; it rewrites fuzz/corpus/maze_loader_fuzz/."""

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a maze file. The loader either refuses them with one of
 // the program's errors or yields a maze within every bound, whose image is
 // the first record's bytes unchanged; Open then draws it and copies the

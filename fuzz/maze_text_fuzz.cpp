@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target of the text maze formats: the first byte picks the
 // micromouse text or the ASCII grid, the rest is the text. A text is either
 // refused (ERefused) or becomes a record that passes the record check, and a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # run_fuzz.sh BUILD_DIR SECONDS: runs every fuzz target of BUILD_DIR (the
 # asan preset's build-asan/ or the fuzz preset's build-fuzz/) for SECONDS
 # each, all at the same time, each on a copy of its seed corpus

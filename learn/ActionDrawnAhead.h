@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The next action drawn with an update and then taken, as SARSA and the
 // learners of its family do: their target uses the weight of the action the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Double Q-learning: two tables; a draw picks the one to update, whose best
 // action in the next row is valued by the other table. The cat's table

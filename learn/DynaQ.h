@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dyna-Q: Q-learning on every real step, which also goes into a learned
 // model of the maze; after it, 'planning' more Q-learning updates, each on a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The episodes of one run as they end: the steps and the sum of the rewards
 // of each, in order (what the learning curve and the comparison of learners

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Expected SARSA: the target uses the next row's weights averaged by the
 // chances the exploration gives each action there.

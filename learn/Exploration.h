@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a learner picks the action it tries from a table row while it trains.
 // Three ways: the mixed rule (half greedy, half weighted by the row, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chase as a game of two players: the cat and the mouse move in turn, as
 // the chase's tick moves them (the mouse first, then the cat), each by one of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Who wins the chase game from where, exactly: a backward search over the
 // joint states from the captures (retrograde analysis). A state where the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Learning the chase game by self-play: each robot has a table over the
 // joint states (the cat's for the states where it is to move, the mouse's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every learner works on during one run: the cat's table, the board's
 // moves, the goal, the rewards and the learning settings. The run driver

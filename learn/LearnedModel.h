@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The maze as a model-based learner has seen it: for every state and action
 // tried, where it led and what it paid (the maze does not change during a

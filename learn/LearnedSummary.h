@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sentence that tells a student, after a run, what the cat learned:
 //   "The cat reaches the mouse in 76 steps (shortest 76)"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Compares learners on one maze: K seeded runs of each (seeds 1..K, each run
 // from the maze's cat and mouse and its own copy of the tables), and for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which learner trains the cat's table, and with which settings. A plain
 // struct, so that the window, the tools and the tests share it; written on a

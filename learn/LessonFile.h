@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lesson files (.mzl): the maze with everything a .mzr record cannot hold
 // (cliffs, holes, reward cells and their values, wind, slip, the learner and

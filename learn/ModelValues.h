@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exact limit of full backups on a learned model of a world without
 // chance, computed at once: every tried pair's weight becomes r + gamma *

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // On-policy Monte Carlo control: the episode is walked to its end by the
 // exploration (epsilon-greedy by default: every action keeps a chance), then

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The n-step methods: the update of a pair waits until n more steps are
 // known, then moves it toward their discounted rewards plus, n steps on, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The planning queue of prioritized sweeping: state-action pairs by
 // priority, the largest first (of equal priorities the larger pair), each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Prioritized sweeping: the learned model of Dyna-Q, but the planning
 // updates come from a queue ordered by how much each would change its weight.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One-step Q-learning, the default learner: the target is the reward plus
 // the discounted best weight of the next row (the reward alone at the mouse).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Recordings of a training run made outside the program (a learner written
 // in Python, stepping through mazora.Env): the world it ran in, the watched

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SARSA: on-policy; the target uses the weight of the action the cat will
 // really take next, chosen now by the same exploration and then taken.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's generator as the step loop draws from it: a copy of its
 // state, taken at the start of a stretch of steps and put back at its end,

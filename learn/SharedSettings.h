@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fair comparison of learners: every learner trains under one set of
 // shared settings (episodes and "until learned", the rewards, the

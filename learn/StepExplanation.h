@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The "Update" panel's text: one training step as numbers, the state s and
 // its cell, the action a and whether it was greedy or explored, the reward

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The record a watched run keeps of its steps: the last step's report and
 // the cells of the episode going on, each with the step it was last entered

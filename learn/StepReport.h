@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What happened in one training step, for the window to explain: the state,
 // the action and whether it was the greedy one, the reward, the next state,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of one training step as the run driver's one step loop takes
 // them: where the action leads from a state, what the step pays, whether the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table grid's texts: the cells of the grid beside the board, with its
 // fixed row 0 (the header) and fixed column 0 (the row numbers). The grid

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Random starting weights for the chosen tables: every entry 0..4 of rows
 // 1..N at 0.01, then 0.01 added at random entries until the governing row

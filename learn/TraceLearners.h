@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The learners with eligibility traces. Each step's error moves every pair
 // the episode has passed through, each by its trace, which decays by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Q-Learn": the run driver. Trains the cat's table CatTable with the
 // learner the settings name (one-step Q-learning by default), 2000 episodes

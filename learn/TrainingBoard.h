@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board the cat trains on, taken once from the working copy at the start
 // of a run: the world's step function (model/WorldRules.h) over its states.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One training run, whoever drives it: "Q-Learn" in the window (in slices on
 // its event loop), live training (a step, an episode or a slice at a time,

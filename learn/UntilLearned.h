@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The judge of a run until learned: after each episode it walks the greedy
 // cat (GreedyAction, as the smart cat of the chase) and says whether the

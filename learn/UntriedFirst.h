@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Untried exploration of the learners that keep a model: optimism in the
 // face of uncertainty, with every pair the cat has not tried yet counted as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The weight updates of one training step, as a learner makes them: the
 // first is the step's own (the real experience), the rest are planning

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Plan": value iteration on the known maze. At the start of the run it
 // writes into the cat's table the exact values of the best policy for the

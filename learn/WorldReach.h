@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the cat can get to in a lesson world, walked through the world's
 // step function: what the refusal of a run, until learned's optimal actions

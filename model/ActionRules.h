@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two rules that pick an action from a table row (entries 0..4; entry 5
 // is never read). The smart cat of the chase and the trainer share them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the chase keeps from one tick to the next: each robot's random-walk
 // direction (0..3) and the result of its last move (moveDone, moveBlocked,

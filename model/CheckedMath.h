@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Floating-point arithmetic that fails the way the program promises: an
 // invalid operation, a division by zero or an overflow throws (EInvalidOp,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Time as the core reads it: a steady count of nanoseconds from any start,
 // which never goes back. Whoever bounds a piece of work by time (a slice of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the window's editing holds beside the world: whether clicks on the
 // board place cells and which code, the last click, the last text typed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/Errors.h"
 
 EConvertError EConvertError::NotInteger(const std::string& text)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Failures of a command. Core code throws one of these; the window's one
 // handler wrapper shows its text in the error box (see ErrorBoxText) and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The example mazes that come with the program: .mzr files in
 // <prefix>/share/mazora/examples when installed, in the source tree's

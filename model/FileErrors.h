@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The platform's wording for a failed file step, shared by every reader and
 // writer of files: "File not found", "Disk full", "I/O error 5: input/output

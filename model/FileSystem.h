@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The few file operations the file layer needs, each answering 0 or the errno
 // of its failure. PosixFileSystem does them for real; a test derives from it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one way every program here writes a file: a maze, a picture, a CSV.
 //

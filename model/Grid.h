@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grid's shared facts: where an action steps, the sizes a board may
 // have, how a side is held to the grid, and where a cell lies in pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lesson world around the board: the cell kinds beyond wall, mouse and
 // cat, each reward cell's value, the wind of each column, the slip of the

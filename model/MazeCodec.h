@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The .mzr file format: one TMazeRecord image of MazeRecordSize bytes, every
 // field little-endian in the record's order, no header. Encoding and decoding

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Maze files: the maze record with both tables as one .mzr file (the format
 // is MazeCodec's). A failed file step throws EInOutError with the platform's

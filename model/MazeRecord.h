@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The maze record: at once the maze held in memory and the exact image of a
 // .mzr file. The layout below is the file format; it must never drift.

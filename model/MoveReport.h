@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What one move step changed, as the chase reports it and the drawing paints
 // it: the code that moved from one cell to the next, or the capture mark on

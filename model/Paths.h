@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Walking distances on the board. A walk takes the four steps of the chase
 // (Down, Left, Up, Right), is blocked only by walls (code 1), and never leaves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The random source every command draws from. The program uses a
 // Xoshiro256 seeded from the clock; tests script the numbers.

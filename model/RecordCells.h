@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a record's cells hold the board: each cell the code of the robot on it,
 // or else the terrain's code. Reading a record splits the robots' codes out of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which robot stands on each cell of the grid, beside the terrain the
 // maze's Cells hold: the board can hold several mice and cats, each on a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the robots stand: the mouse (Robot 1), the cat (Robot 2) and the
 // cell the cat stood on when the chase started, where a cliff or a hole

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cells are numbered row by row from 1: StateOf(x, y) = x + (y - 1)*XSize.
 // A state number is a table row.

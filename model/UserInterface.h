@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything a command says to or asks of the user. The window implements it
 // with Qt's dialogs and status bar; tests implement it with scripted answers.

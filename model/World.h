@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // All world state of the program in one value, in parts of their own types:
 // the board's terrain, the robots on it and their places, the lesson world,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a step changed in the world, and only that: for each part of the
 // world (WorldParts.h) the runs of bytes that differ, each with what it was

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every part of the world that an undoable step may change, in one list, so
 // that the snapshot and the difference of two worlds cannot miss a part the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one step function of the lesson world, over state numbers: where an
 // action leads from a state and what it pays, with the slip of the floor,

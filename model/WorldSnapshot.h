@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A copy of everything of the world that an undoable step may change: the
 // live maze, both live tables, the robots and their places, the

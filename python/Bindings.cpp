@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The module _mazora, which the package mazora wraps: the core's failures
 // become Python's exceptions with the core's words (a file step's an
 // OSError, every other refusal a ValueError), never a crash.

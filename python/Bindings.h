@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the parts of the Python module share: the world as Python holds it,
 // and the registration of each part's classes and functions.

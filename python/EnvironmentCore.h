@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The environment Python's learners step through: the trainer's own board
 // and step rules (learn/StepRules.h) over a copy of the world taken when it

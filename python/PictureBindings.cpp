@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures from Python: the board as mazora-render draws it (the core's
 // drawing on a PixelCanvas), with the value map and its arrows on request,
 // as an RGB array of (height, width, 3).

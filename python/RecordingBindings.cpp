@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mazora.Env's core from Python: the environment's steps, and the recording
 // of a run with the watched table's changes (learn/RunRecording.h).
 #include "Bindings.h"

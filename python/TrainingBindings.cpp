@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Training from Python: one run as mazora-train makes it (TrainingRun over the
 // world itself, trained in place), comparisons as mazora-compare makes them
 // (CompareLearners), and one seeded run of a comparison alone, which a sweep

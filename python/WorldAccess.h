@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the Python module reads and writes inside the core's World: its
 // sizes, cells, robots, lesson world, learner text and live tables, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mazora.World: files in and out through the core's registry of formats and
 // its one file writer, the cells and tables as NumPy views of the world's own.
 #include "Bindings.h"

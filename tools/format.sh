@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every C++ file git tracks follows .clang-format; exits non-zero
 # and lists the files that do not. With --fix, rewrites them instead.
 #

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by run.sh, test.sh and bench.sh: installs the Debian packages that
 # are missing (nothing when all are there) and configures a build folder.
 # Source it; it defines functions only.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs clang-tidy (the checks of .clang-tidy) over every source file of the
 # project in a build folder's compile_commands.json: the window, the core, the
 # tools, the tests and the benchmarks, with the findings in their headers, but

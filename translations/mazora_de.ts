@@ -2,10 +2,1203 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>BoardKeyboard</name>
+    <message>
+        <source>Board</source>
+        <translation>Spielfeld</translation>
+    </message>
+</context>
+<context>
+    <name>CompareChart</name>
+    <message>
+        <source>Reward per episode: mean of the runs, with its 95 % interval</source>
+        <translation>Belohnung je Episode: Mittel der Läufe, mit 95-%-Intervall</translation>
+    </message>
+    <message>
+        <source>Episode</source>
+        <translation>Episode</translation>
+    </message>
+    <message>
+        <source>Sum of rewards during the episode</source>
+        <translation>Summe der Belohnungen in der Episode</translation>
+    </message>
+    <message>
+        <source>Steps per episode: mean of the runs, with its 95 % interval</source>
+        <translation>Schritte je Episode: Mittel der Läufe, mit 95-%-Intervall</translation>
+    </message>
+    <message>
+        <source>Steps (logarithmic)</source>
+        <translation>Schritte (logarithmisch)</translation>
+    </message>
+    <message>
+        <source> (one episode, drawn across)</source>
+        <translation> (eine Episode, quer gezeichnet)</translation>
+    </message>
+    <message>
+        <source>shortest way (%1 steps)</source>
+        <translation>kürzester Weg (%1 Schritte)</translation>
+    </message>
+</context>
+<context>
+    <name>CompareLearnersWindow</name>
+    <message>
+        <source>Compare learners</source>
+        <translation>Lernverfahren vergleichen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Shared settings of the Learner page</source>
+        <translation>Gemeinsame Einstellungen der Seite Lernverfahren</translation>
+    </message>
+    <message>
+        <source>Each learner&apos;s remembered settings</source>
+        <translation>Die gemerkten Einstellungen jedes Lernverfahrens</translation>
+    </message>
+    <message>
+        <source>Runs of each (seeds 1..K)</source>
+        <translation>Läufe je Verfahren (Startwerte 1..K)</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Choose the learners and press Compare. Each learner trains from the maze&apos;s cat and mouse under the settings above; the cat&apos;s table is not changed.</source>
+        <translation>Wählen Sie die Lernverfahren und drücken Sie Vergleichen. Jedes Lernverfahren trainiert von Katze und Maus des Labyrinths aus mit den Einstellungen oben; die Tabelle der Katze bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Steps per episode</source>
+        <translation>Schritte je Episode</translation>
+    </message>
+    <message>
+        <source>Reward per episode</source>
+        <translation>Belohnung je Episode</translation>
+    </message>
+    <message>
+        <source>Smoothing window (episodes)</source>
+        <translation>Glättungsfenster (Episoden)</translation>
+    </message>
+    <message>
+        <source>Mean steps per episode</source>
+        <translation>Mittlere Schritte je Episode</translation>
+    </message>
+    <message>
+        <source>Save PNG...</source>
+        <translation>PNG speichern...</translation>
+    </message>
+    <message>
+        <source>Save SVG...</source>
+        <translation>SVG speichern...</translation>
+    </message>
+    <message>
+        <source>Save CSV...</source>
+        <translation>CSV speichern...</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <translation>SVG-Bilder (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>its own: %1</source>
+        <translation>eigene: %1</translation>
+    </message>
+    <message>
+        <source>Every learner: %1 (from the Learner page, %2).</source>
+        <translation>Jedes Lernverfahren: %1 (von der Seite Lernverfahren, %2).</translation>
+    </message>
+    <message>
+        <source>Each learner with its own settings on the Learner page.</source>
+        <translation>Jedes Lernverfahren mit seinen eigenen Einstellungen auf der Seite Lernverfahren.</translation>
+    </message>
+    <message>
+        <source>Choose at least one learner to compare.</source>
+        <translation>Wählen Sie mindestens ein Lernverfahren zum Vergleichen.</translation>
+    </message>
+    <message>
+        <source>Comparing %1 learners, %2 runs each...</source>
+        <translation>%1 Lernverfahren werden verglichen, je %2 Läufe...</translation>
+    </message>
+    <message>
+        <source>Comparison cancelled; the last chart stays.</source>
+        <translation>Vergleich abgebrochen; das letzte Diagramm bleibt.</translation>
+    </message>
+    <message>
+        <source>Nothing compared.</source>
+        <translation>Nichts verglichen.</translation>
+    </message>
+    <message>
+        <source>, each point the mean of the last %1 episodes</source>
+        <translation>, jeder Punkt das Mittel der letzten %1 Episoden</translation>
+    </message>
+    <message>
+        <source>%1 runs of each learner; shortest way %2 steps%3. %4</source>
+        <translation>%1 Läufe je Lernverfahren; kürzester Weg %2 Schritte%3. %4</translation>
+    </message>
+    <message>
+        <source>There is no comparison to save yet.</source>
+        <translation>Es gibt noch keinen Vergleich zum Speichern.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: the chart could not be drawn.</source>
+        <translation>%1 konnte nicht geschrieben werden: das Diagramm ließ sich nicht zeichnen.</translation>
+    </message>
+    <message>
+        <source>Save comparison</source>
+        <translation>Vergleich speichern</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
     <name>Core</name>
     <message>
         <source>Select New in menu File</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie im Menü Datei den Punkt Neu</translation>
+    </message>
+    <message>
+        <source>Reset positions puts the mouse and the cat back where they stood when Start was pressed: start a chase first (Simulate/Start)</source>
+        <translation>Positionen zurücksetzen stellt Maus und Katze dorthin zurück, wo sie beim Drücken von Start standen: starten Sie zuerst eine Jagd (Simulation/Start)</translation>
+    </message>
+    <message>
+        <source>The mouse and the cat are back where they stood when Start was pressed</source>
+        <translation>Maus und Katze stehen wieder dort, wo sie beim Drücken von Start standen</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>use menu</source>
+        <translation>Menü verwenden</translation>
+    </message>
+    <message>
+        <source>Mouse is Dead</source>
+        <translation>Die Maus ist tot</translation>
+    </message>
+    <message>
+        <source>Place the mouse (Build/Robot1) and the cat (Build/Robot2) on the maze</source>
+        <translation>Setzen Sie die Maus (Bauen/Roboter1) und die Katze (Bauen/Roboter2) ins Labyrinth</translation>
+    </message>
+    <message>
+        <source>Place the mouse on the maze with Build/Robot1</source>
+        <translation>Setzen Sie die Maus mit Bauen/Roboter1 ins Labyrinth</translation>
+    </message>
+    <message>
+        <source>Place the cat on the maze with Build/Robot2</source>
+        <translation>Setzen Sie die Katze mit Bauen/Roboter2 ins Labyrinth</translation>
+    </message>
+    <message>
+        <source>Movement speed must be between 1 and 10000</source>
+        <translation>Die Geschwindigkeit muss zwischen 1 und 10000 liegen</translation>
+    </message>
+    <message>
+        <source>The robots&apos; places at Start are off this board</source>
+        <translation>Die Startplätze der Roboter liegen außerhalb dieses Spielfelds</translation>
+    </message>
+    <message>
+        <source>Creating an Mazora</source>
+        <translation>Ein neues Labyrinth wird angelegt</translation>
+    </message>
+    <message>
+        <source>Enter value &lt;= 70 </source>
+        <translation>Wert &lt;= 70 eingeben </translation>
+    </message>
+    <message>
+        <source>Enter value &lt;= 70</source>
+        <translation>Wert &lt;= 70 eingeben</translation>
+    </message>
+    <message>
+        <source>Enter value &gt; 7</source>
+        <translation>Wert &gt; 7 eingeben</translation>
+    </message>
+    <message>
+        <source>X grid size</source>
+        <translation>Rastergröße X</translation>
+    </message>
+    <message>
+        <source>Y grid size</source>
+        <translation>Rastergröße Y</translation>
+    </message>
+    <message>
+        <source>Cell size</source>
+        <translation>Zellgröße</translation>
+    </message>
+    <message>
+        <source>Are you sure what to erase mazora?</source>
+        <translation>Wirklich das ganze Labyrinth löschen?</translation>
+    </message>
+    <message>
+        <source>Mazora is clear</source>
+        <translation>Das Labyrinth ist leer</translation>
+    </message>
+    <message>
+        <source>Fill the board with a random maze?</source>
+        <translation>Das Spielfeld mit einem Zufallslabyrinth füllen?</translation>
+    </message>
+    <message>
+        <source>There is no board to fill: create or open a maze first.</source>
+        <translation>Es gibt kein Spielfeld zum Füllen: legen Sie zuerst ein Labyrinth an oder öffnen Sie eines.</translation>
+    </message>
+    <message>
+        <source>Now press left mouse button over that place where should create wall.</source>
+        <translation>Klicken Sie jetzt mit der linken Maustaste auf die Stelle, an die eine Wand soll.</translation>
+    </message>
+    <message>
+        <source>Now press left mouse button over that place where should create Robot 1.</source>
+        <translation>Klicken Sie jetzt mit der linken Maustaste auf die Stelle, an die Roboter 1 soll.</translation>
+    </message>
+    <message>
+        <source>Now press left mouse button over that place where should create Robot 2.</source>
+        <translation>Klicken Sie jetzt mit der linken Maustaste auf die Stelle, an die Roboter 2 soll.</translation>
+    </message>
+    <message>
+        <source>Now press left mouse button over that place where should create cliff.</source>
+        <translation>Klicken Sie jetzt mit der linken Maustaste auf die Stelle, an die eine Klippe soll.</translation>
+    </message>
+    <message>
+        <source>Now press left mouse button over that place where should create hole.</source>
+        <translation>Klicken Sie jetzt mit der linken Maustaste auf die Stelle, an die ein Loch soll.</translation>
+    </message>
+    <message>
+        <source>Now press left mouse button over that place where should create reward cell.</source>
+        <translation>Klicken Sie jetzt mit der linken Maustaste auf die Stelle, an die ein Belohnungsfeld soll.</translation>
+    </message>
+    <message>
+        <source>Reward cell</source>
+        <translation>Belohnungsfeld</translation>
+    </message>
+    <message>
+        <source>Reward for entering the cell:</source>
+        <translation>Belohnung beim Betreten des Feldes:</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Maus</translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>Katze</translation>
+    </message>
+    <message>
+        <source>Cliff</source>
+        <translation>Klippe</translation>
+    </message>
+    <message>
+        <source>Hole</source>
+        <translation>Loch</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Wand</translation>
+    </message>
+    <message>
+        <source>|Cat - Blue|  |Mouse - Green|</source>
+        <translation>|Katze - Blau|  |Maus - Grün|</translation>
+    </message>
+    <message>
+        <source>
+|Cliff - Brown, white hatching|  |Hole - Grey, black pit|  |Reward cell - Gold, black plus|
+|Wind - teal ticks on a column&apos;s top edge, one per cell of push|</source>
+        <translation>
+|Klippe - Braun, weiß schraffiert|  |Loch - Grau, schwarze Grube|  |Belohnungsfeld - Gold, schwarzes Plus|
+|Wind - blaugrüne Striche an der Oberkante einer Spalte, einer je Feld Schub|</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Welt</translation>
+    </message>
+    <message>
+        <source>Slip probability (0 to 1; the frozen lake&apos;s is 0.6667):</source>
+        <translation>Rutschwahrscheinlichkeit (0 bis 1; beim zugefrorenen See 0.6667):</translation>
+    </message>
+    <message>
+        <source>Reward for stepping into a cliff:</source>
+        <translation>Belohnung für einen Schritt in die Klippe:</translation>
+    </message>
+    <message>
+        <source>Reward for falling into a hole:</source>
+        <translation>Belohnung für einen Sturz ins Loch:</translation>
+    </message>
+    <message>
+        <source>Save both Q tables in the lesson file too?</source>
+        <translation>Beide Q-Tabellen auch in der Lektionsdatei speichern?</translation>
+    </message>
+    <message>
+        <source>There is no maze to save: create one with File/New or open one first.</source>
+        <translation>Es gibt kein Labyrinth zum Speichern: legen Sie zuerst mit Datei/Neu eines an oder öffnen Sie eines.</translation>
+    </message>
+    <message>
+        <source>Import maze</source>
+        <translation>Labyrinth importieren</translation>
+    </message>
+    <message>
+        <source>Export maze as</source>
+        <translation>Labyrinth exportieren als</translation>
+    </message>
+    <message>
+        <source>There is no maze to export: create one with File/New or open one first.</source>
+        <translation>Es gibt kein Labyrinth zum Exportieren: legen Sie zuerst mit Datei/Neu eines an oder öffnen Sie eines.</translation>
+    </message>
+    <message>
+        <source>There is no board to export: create a maze with File/New or open one first.</source>
+        <translation>Es gibt kein Spielfeld zum Exportieren: legen Sie zuerst mit Datei/Neu ein Labyrinth an oder öffnen Sie eines.</translation>
+    </message>
+    <message>
+        <source>Export image</source>
+        <translation>Bild exportieren</translation>
+    </message>
+    <message>
+        <source>Cell size in pixels (1 to 255):</source>
+        <translation>Zellgröße in Pixeln (1 bis 255):</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png *.PNG);;SVG picture (*.svg *.SVG)</source>
+        <translation>PNG-Bild (*.png *.PNG);;SVG-Bild (*.svg *.SVG)</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Ungültiger Dateiname</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele offene Dateien</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Zugriff auf die Datei verweigert</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Datenträger voll</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lesen über das Dateiende hinaus</translation>
+    </message>
+    <message>
+        <source>Live training stopped</source>
+        <translation>Live-Training angehalten</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Division durch null</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Ungültige Gleitkommaoperation</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Gleitkommadivision durch null</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Gleitkommaüberlauf</translation>
+    </message>
+    <message>
+        <source>Q-learning</source>
+        <translation>Q-Learning</translation>
+    </message>
+    <message>
+        <source>SARSA</source>
+        <translation>SARSA</translation>
+    </message>
+    <message>
+        <source>Expected SARSA</source>
+        <translation>Expected SARSA</translation>
+    </message>
+    <message>
+        <source>Double Q-learning</source>
+        <translation>Doppeltes Q-Learning</translation>
+    </message>
+    <message>
+        <source>Dyna-Q</source>
+        <translation>Dyna-Q</translation>
+    </message>
+    <message>
+        <source>Prioritized sweeping</source>
+        <translation>Prioritized Sweeping</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Planen</translation>
+    </message>
+    <message>
+        <source>n-step SARSA</source>
+        <translation>n-Schritt-SARSA</translation>
+    </message>
+    <message>
+        <source>n-step Expected SARSA</source>
+        <translation>n-Schritt-Expected-SARSA</translation>
+    </message>
+    <message>
+        <source>Tree backup</source>
+        <translation>Tree-Backup</translation>
+    </message>
+    <message>
+        <source>SARSA(λ)</source>
+        <translation>SARSA(λ)</translation>
+    </message>
+    <message>
+        <source>Q(λ)</source>
+        <translation>Q(λ)</translation>
+    </message>
+    <message>
+        <source>Monte Carlo</source>
+        <translation>Monte-Carlo</translation>
+    </message>
+    <message>
+        <source>Dyna-Q+</source>
+        <translation>Dyna-Q+</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Open recording</source>
+        <translation>Aufzeichnung öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>FieldReading</name>
+    <message>
+        <source>%1 is not a number: enter the %2 as a number.</source>
+        <translation>%1 ist keine Zahl: geben Sie %2 als Zahl ein.</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number: enter the %2 as a whole number.</source>
+        <translation>%1 ist keine ganze Zahl: geben Sie %2 als ganze Zahl ein.</translation>
+    </message>
+    <message>
+        <source>learning rate</source>
+        <translation>die Lernrate</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>die Diskontierung</translation>
+    </message>
+    <message>
+        <source>epsilon</source>
+        <translation>das Epsilon</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>die Temperatur</translation>
+    </message>
+    <message>
+        <source>reward at the mouse</source>
+        <translation>die Belohnung bei der Maus</translation>
+    </message>
+    <message>
+        <source>reward per bump</source>
+        <translation>die Belohnung je Anstoßen</translation>
+    </message>
+    <message>
+        <source>reward per step</source>
+        <translation>die Belohnung je Schritt</translation>
+    </message>
+    <message>
+        <source>episodes per run</source>
+        <translation>die Episoden je Lauf</translation>
+    </message>
+    <message>
+        <source>planning steps</source>
+        <translation>die Planungsschritte</translation>
+    </message>
+    <message>
+        <source>step limit</source>
+        <translation>das Schrittlimit</translation>
+    </message>
+    <message>
+        <source>steps before bootstrapping</source>
+        <translation>die Schritte vor dem Bootstrapping</translation>
+    </message>
+    <message>
+        <source>trace decay</source>
+        <translation>das Spurabklingen</translation>
+    </message>
+    <message>
+        <source>exploration bonus</source>
+        <translation>den Erkundungsbonus</translation>
+    </message>
+    <message>
+        <source>cap on episodes</source>
+        <translation>die Höchstzahl an Episoden</translation>
+    </message>
+    <message>
+        <source>slip probability</source>
+        <translation>die Rutschwahrscheinlichkeit</translation>
+    </message>
+    <message>
+        <source>cliff reward</source>
+        <translation>die Belohnung an der Klippe</translation>
+    </message>
+    <message>
+        <source>hole reward</source>
+        <translation>die Belohnung im Loch</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>Mazora recording (%1)</source>
+        <translation>Mazora-Aufzeichnung (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindows</name>
+    <message>
+        <source>Open the menus, then the arrow keys and Return</source>
+        <translation>Menüs öffnen, dann Pfeiltasten und Eingabetaste</translation>
+    </message>
+    <message>
+        <source>Zoom the board</source>
+        <translation>Spielfeld zoomen</translation>
+    </message>
+    <message>
+        <source>Ctrl + wheel</source>
+        <translation>Strg + Mausrad</translation>
+    </message>
+    <message>
+        <source>Close the learning curve or the comparison</source>
+        <translation>Lernkurve oder Vergleich schließen</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Befehl</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>The manual is not installed: %1</source>
+        <translation>Das Handbuch ist nicht installiert: %1</translation>
+    </message>
+    <message>
+        <source>Mazora manual</source>
+        <translation>Mazora-Handbuch</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>About Mazora</source>
+        <translation>Über Mazora</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Mazora %1&lt;/h3&gt;&lt;p&gt;Draw a maze, place a mouse and a cat, and watch the cat learn to catch the mouse: reinforcement learning on a maze you drew.&lt;/p&gt;&lt;p&gt;Licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://mazora.org&quot;&gt;https://mazora.org&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Mazora %1&lt;/h3&gt;&lt;p&gt;Zeichnen Sie ein Labyrinth, setzen Sie eine Maus und eine Katze hinein und sehen Sie zu, wie die Katze lernt, die Maus zu fangen: bestärkendes Lernen in einem selbst gezeichneten Labyrinth.&lt;/p&gt;&lt;p&gt;Lizenziert unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://mazora.org&quot;&gt;https://mazora.org&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>Über Qt</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCanvas</name>
+    <message>
+        <source>There is not enough memory to draw the board of %1 x %2 pixels</source>
+        <translation>Der Speicher reicht nicht, um das Spielfeld mit %1 x %2 Pixeln zu zeichnen</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExport</name>
+    <message>
+        <source>A picture of %1 x %2 pixels has more than the %3 rows or columns a PNG picture holds.</source>
+        <translation>Ein Bild mit %1 x %2 Pixeln hat mehr als die %3 Zeilen oder Spalten, die ein PNG-Bild fasst.</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded as PNG: %1.</source>
+        <translation>Das Bild konnte nicht als PNG kodiert werden: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LearnerPage</name>
+    <message>
+        <source>Learner</source>
+        <translation>Lernverfahren</translation>
+    </message>
+    <message>
+        <source>Learning rate</source>
+        <translation>Lernrate</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Diskontierung</translation>
+    </message>
+    <message>
+        <source>Mixed</source>
+        <translation>Gemischt</translation>
+    </message>
+    <message>
+        <source>Half greedy, half weighted by the row: the cat&apos;s own rules</source>
+        <translation>Halb gierig, halb nach der Zeile gewichtet: die eigenen Regeln der Katze</translation>
+    </message>
+    <message>
+        <source>Epsilon-greedy</source>
+        <translation>Epsilon-gierig</translation>
+    </message>
+    <message>
+        <source>Softmax</source>
+        <translation>Softmax</translation>
+    </message>
+    <message>
+        <source>Untried first</source>
+        <translation>Unversuchtes zuerst</translation>
+    </message>
+    <message>
+        <source>The learned model&apos;s way to the nearest action not tried yet (Dyna-Q, prioritized sweeping)</source>
+        <translation>Der Weg des gelernten Modells zur nächsten noch nicht versuchten Aktion (Dyna-Q, Prioritized Sweeping)</translation>
+    </message>
+    <message>
+        <source>Exploration</source>
+        <translation>Erkundung</translation>
+    </message>
+    <message>
+        <source>Epsilon</source>
+        <translation>Epsilon</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Reward at the mouse</source>
+        <translation>Belohnung bei der Maus</translation>
+    </message>
+    <message>
+        <source>Reward per bump</source>
+        <translation>Belohnung je Anstoßen</translation>
+    </message>
+    <message>
+        <source>Reward per step</source>
+        <translation>Belohnung je Schritt</translation>
+    </message>
+    <message>
+        <source>Episodes per run</source>
+        <translation>Episoden je Lauf</translation>
+    </message>
+    <message>
+        <source>Planning steps</source>
+        <translation>Planungsschritte</translation>
+    </message>
+    <message>
+        <source>Step limit</source>
+        <translation>Schrittlimit</translation>
+    </message>
+    <message>
+        <source>Steps after which an episode ends short of the mouse; 0: 10000 per cell of the board</source>
+        <translation>Schritte, nach denen eine Episode vor der Maus endet; 0: 10000 je Feld des Spielfelds</translation>
+    </message>
+    <message>
+        <source>The cat&apos;s table</source>
+        <translation>Tabelle der Katze</translation>
+    </message>
+    <message>
+        <source>All weights 0</source>
+        <translation>Alle Gewichte 0</translation>
+    </message>
+    <message>
+        <source>Start from</source>
+        <translation>Beginnen mit</translation>
+    </message>
+    <message>
+        <source>Steps before bootstrapping (n)</source>
+        <translation>Schritte vor dem Bootstrapping (n)</translation>
+    </message>
+    <message>
+        <source>Trace decay (lambda)</source>
+        <translation>Spurabklingen (Lambda)</translation>
+    </message>
+    <message>
+        <source>Accumulating</source>
+        <translation>Akkumulierend</translation>
+    </message>
+    <message>
+        <source>Replacing</source>
+        <translation>Ersetzend</translation>
+    </message>
+    <message>
+        <source>Dutch (true online)</source>
+        <translation>Holländisch (true online)</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>Spuren</translation>
+    </message>
+    <message>
+        <source>First visit</source>
+        <translation>Erster Besuch</translation>
+    </message>
+    <message>
+        <source>Every visit</source>
+        <translation>Jeder Besuch</translation>
+    </message>
+    <message>
+        <source>Returns of</source>
+        <translation>Erträge von</translation>
+    </message>
+    <message>
+        <source>Exploration bonus (kappa)</source>
+        <translation>Erkundungsbonus (Kappa)</translation>
+    </message>
+    <message>
+        <source>Until learned</source>
+        <translation>Bis gelernt</translation>
+    </message>
+    <message>
+        <source>Cap on episodes</source>
+        <translation>Höchstzahl an Episoden</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Standardwerte</translation>
+    </message>
+</context>
+<context>
+    <name>LearningCurveWindow</name>
+    <message>
+        <source>Learning curve</source>
+        <translation>Lernkurve</translation>
+    </message>
+    <message>
+        <source>Steps of each episode of the last Q-Learn run</source>
+        <translation>Schritte jeder Episode des letzten Q-Lernen-Laufs</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Schritte</translation>
+    </message>
+    <message>
+        <source>Shortest path</source>
+        <translation>Kürzester Weg</translation>
+    </message>
+    <message>
+        <source>Stopped at the step limit</source>
+        <translation>Am Schrittlimit abgebrochen</translation>
+    </message>
+    <message>
+        <source>Episode</source>
+        <translation>Episode</translation>
+    </message>
+    <message>
+        <source>Save CSV...</source>
+        <translation>CSV speichern...</translation>
+    </message>
+    <message>
+        <source>Save image...</source>
+        <translation>Bild speichern...</translation>
+    </message>
+    <message>
+        <source>No Q-Learn run yet.</source>
+        <translation>Noch kein Q-Lernen-Lauf.</translation>
+    </message>
+    <message>
+        <source>%1 episodes</source>
+        <translation>%1 Episoden</translation>
+    </message>
+    <message>
+        <source>; shortest path %1 steps</source>
+        <translation>; kürzester Weg %1 Schritte</translation>
+    </message>
+    <message>
+        <source>; %1 stopped at the step limit of %2</source>
+        <translation>; %1 am Schrittlimit von %2 abgebrochen</translation>
+    </message>
+    <message>
+        <source>Steps, %1</source>
+        <translation>Schritte, %1</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>CSV speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Could not encode the chart as PNG.</source>
+        <translation>Das Diagramm konnte nicht als PNG kodiert werden.</translation>
+    </message>
+    <message>
+        <source>A chart&apos;s picture is named .png or .svg, not %1.</source>
+        <translation>Ein Diagrammbild heißt .png oder .svg, nicht %1.</translation>
+    </message>
+    <message>
+        <source>Save image</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png);;SVG picture (*.svg)</source>
+        <translation>PNG-Bild (*.png);;SVG-Bild (*.svg)</translation>
+    </message>
+</context>
+<context>
+    <name>LivePanel</name>
+    <message>
+        <source>Train live</source>
+        <translation>Live trainieren</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Schritt</translation>
+    </message>
+    <message>
+        <source>Step episode</source>
+        <translation>Ganze Episode</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Tempo</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>as fast as it can</source>
+        <translation>so schnell es geht</translation>
+    </message>
+    <message>
+        <source>1 step/s</source>
+        <translation>1 Schritt/s</translation>
+    </message>
+    <message>
+        <source>%1 steps/s</source>
+        <translation>%1 Schritte/s</translation>
+    </message>
+</context>
+<context>
+    <name>LiveTrainingControl</name>
+    <message>
+        <source>Live training</source>
+        <translation>Live-Training</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Öffnen</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Exa&amp;mples</source>
+        <translation>&amp;Beispiele</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Export maze as...</source>
+        <translation>Labyrinth &amp;exportieren als...</translation>
+    </message>
+    <message>
+        <source>Export ima&amp;ge...</source>
+        <translation>Bi&amp;ld exportieren...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Been&amp;den</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>B&amp;earbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Build</source>
+        <translation>&amp;Bauen</translation>
+    </message>
+    <message>
+        <source>&amp;Wall</source>
+        <translation>&amp;Wand</translation>
+    </message>
+    <message>
+        <source>Robot&amp;1</source>
+        <translation>Roboter&amp;1</translation>
+    </message>
+    <message>
+        <source>Robot&amp;2</source>
+        <translation>Roboter&amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;Cliff</source>
+        <translation>&amp;Klippe</translation>
+    </message>
+    <message>
+        <source>&amp;Hole</source>
+        <translation>&amp;Loch</translation>
+    </message>
+    <message>
+        <source>&amp;Reward cell</source>
+        <translation>&amp;Belohnungsfeld</translation>
+    </message>
+    <message>
+        <source>W&amp;orld</source>
+        <translation>W&amp;elt</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear</source>
+        <translation>Lee&amp;ren</translation>
+    </message>
+    <message>
+        <source>Ran&amp;dom maze</source>
+        <translation>&amp;Zufallslabyrinth</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>E&amp;nd</source>
+        <translation>E&amp;nde</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh Image</source>
+        <translation>Bild auff&amp;rischen</translation>
+    </message>
+    <message>
+        <source>&amp;Simulate</source>
+        <translation>&amp;Simulation</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>S&amp;topp</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Reset positions</source>
+        <translation>Positionen zu&amp;rücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Show &amp;policy</source>
+        <translation>&amp;Strategie zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Learning curve</source>
+        <translation>&amp;Lernkurve</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>V&amp;erkleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>E&amp;inpassen</translation>
+    </message>
+    <message>
+        <source>L&amp;earner</source>
+        <translation>Le&amp;rnverfahren</translation>
+    </message>
+    <message>
+        <source>&amp;Compare learners...</source>
+        <translation>Lernverfahren verglei&amp;chen...</translation>
+    </message>
+    <message>
+        <source>Li&amp;ve training</source>
+        <translation>Live-&amp;Training</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard shortcuts</source>
+        <translation>Tasten&amp;kürzel</translation>
+    </message>
+    <message>
+        <source>&amp;About Mazora</source>
+        <translation>Über M&amp;azora</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Über &amp;Qt</translation>
+    </message>
+    <message>
+        <source>P&amp;resentation</source>
+        <translation>&amp;Präsentation</translation>
+    </message>
+    <message>
+        <source>Open re&amp;cording...</source>
+        <translation>Aufzei&amp;chnung öffnen...</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Mazora builder</source>
+        <translation>Mazora-Baukasten</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Lernverfahren</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Welt</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a maze file (.mzr) or lesson file (.mzl): use File/Import... for other mazes.</source>
+        <translation>„%1“ ist keine Labyrinthdatei (.mzr) und keine Lektionsdatei (.mzl): verwenden Sie Datei/Importieren... für andere Labyrinthe.</translation>
+    </message>
+    <message>
+        <source>Drop one maze file (.mzr), lesson file (.mzl) or recording (.mzrun) on the window to open it.</source>
+        <translation>Ziehen Sie eine Labyrinthdatei (.mzr), Lektionsdatei (.mzl) oder Aufzeichnung (.mzrun) auf das Fenster, um sie zu öffnen.</translation>
+    </message>
+</context>
+<context>
+    <name>MazeDocument</name>
+    <message>
+        <source>%1 stroke</source>
+        <translation>%1 (Strich)</translation>
+    </message>
+    <message>
+        <source>%1 click</source>
+        <translation>%1 (Klick)</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neues Labyrinth</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Random maze</source>
+        <translation>Zufallslabyrinth</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Welt</translation>
+    </message>
+    <message>
+        <source>%1 (example)</source>
+        <translation>%1 (Beispiel)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Chase</source>
+        <translation>Jagd</translation>
+    </message>
+    <message>
+        <source>Reset positions</source>
+        <translation>Positionen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Without Stop</source>
+        <translation>Ohne Stopp</translation>
+    </message>
+    <message>
+        <source>Q-Learn</source>
+        <translation>Q-Lernen</translation>
+    </message>
+    <message>
+        <source>Live training</source>
+        <translation>Live-Training</translation>
+    </message>
+    <message>
+        <source>%1 (recording)</source>
+        <translation>%1 (Aufzeichnung)</translation>
+    </message>
+    <message>
+        <source>Play recording</source>
+        <translation>Aufzeichnung abspielen</translation>
     </message>
 </context>
 <context>
@@ -13,7 +1206,299 @@
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPanel</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Movement speed&lt;10000</source>
+        <translation>Geschwindigkeit&lt;10000</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Los</translation>
+    </message>
+    <message>
+        <source>Smart cat</source>
+        <translation>KI-Katze</translation>
+    </message>
+    <message>
+        <source>Smart mouse</source>
+        <translation>KI-Maus</translation>
+    </message>
+    <message>
+        <source>Greed cat</source>
+        <translation>Gier-Katze</translation>
+    </message>
+    <message>
+        <source>Greed Mouse</source>
+        <translation>Gier-Maus</translation>
+    </message>
+    <message>
+        <source>Q tables</source>
+        <translation>Q-Tabellen</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Zeigen</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>Katze</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Maus</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Q-Learn</source>
+        <translation>Q-Lernen</translation>
+    </message>
+    <message>
+        <source>Without Stop</source>
+        <translation>Ohne Stopp</translation>
+    </message>
+    <message>
+        <source>Reset Q table</source>
+        <translation>Q-Tabelle zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Beide</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close options panel</source>
+        <translation>Optionen schließen</translation>
+    </message>
+</context>
+<context>
+    <name>PlacingModeView</name>
+    <message>
+        <source>Each click on a cell places or clears it; Build/End stops placing.</source>
+        <translation>Jeder Klick auf ein Feld setzt oder entfernt es; Bauen/Ende beendet das Setzen.</translation>
+    </message>
+    <message>
+        <source>Placing walls (Wall)</source>
+        <translation>Wände setzen (Wand)</translation>
+    </message>
+    <message>
+        <source>Placing the mouse (Robot1)</source>
+        <translation>Maus setzen (Roboter1)</translation>
+    </message>
+    <message>
+        <source>Placing the cat (Robot2)</source>
+        <translation>Katze setzen (Roboter2)</translation>
+    </message>
+    <message>
+        <source>Placing cliffs (Cliff)</source>
+        <translation>Klippen setzen (Klippe)</translation>
+    </message>
+    <message>
+        <source>Placing holes (Hole)</source>
+        <translation>Löcher setzen (Loch)</translation>
+    </message>
+    <message>
+        <source>Placing reward cells (Reward cell)</source>
+        <translation>Belohnungsfelder setzen (Belohnungsfeld)</translation>
+    </message>
+</context>
+<context>
+    <name>PresentationLayout</name>
+    <message>
+        <source>Learning curve</source>
+        <translation>Lernkurve</translation>
+    </message>
+</context>
+<context>
+    <name>QtUserInterface</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Clear</source>
+        <translation>Liste leeren</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StartPage</name>
+    <message>
+        <source>Draw a maze, place a mouse and a cat, and watch the cat learn to catch the mouse.</source>
+        <translation>Zeichnen Sie ein Labyrinth, setzen Sie eine Maus und eine Katze hinein und sehen Sie zu, wie die Katze lernt, die Maus zu fangen.</translation>
+    </message>
+    <message>
+        <source>New maze</source>
+        <translation>Neues Labyrinth</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>Three lessons</source>
+        <translation>Drei Lektionen</translation>
+    </message>
+    <message>
+        <source>Q-learning on a drawn maze: New maze, draw walls with Build/Wall, place the mouse (Build/Robot1) and the cat (Build/Robot2), press Q-Learn in Simulate/Options, then Start: the cat takes the way it learned.</source>
+        <translation>Q-Learning in einem gezeichneten Labyrinth: Neues Labyrinth, Wände mit Bauen/Wand zeichnen, die Maus (Bauen/Roboter1) und die Katze (Bauen/Roboter2) setzen, in Simulation/Optionen Q-Lernen drücken, dann Start: die Katze nimmt den Weg, den sie gelernt hat.</translation>
+    </message>
+    <message>
+        <source>SARSA against Q-learning on the cliff: open Cliff walking and compare the two in View/Compare learners: SARSA learns the safe way along the top, Q-learning the way along the edge, and falls in while it explores.</source>
+        <translation>SARSA gegen Q-Learning an der Klippe: öffnen Sie Cliff walking und vergleichen Sie beide unter Ansicht/Lernverfahren vergleichen: SARSA lernt den sicheren Weg oben entlang, Q-Learning den Weg an der Kante und stürzt beim Erkunden hinein.</translation>
+    </message>
+    <message>
+        <source>Dyna in a changing world: open Blocking maze, choose Dyna-Q in View/Learner and train it live (View/Live training); move the wall while it trains and watch how soon the cat finds the new way.</source>
+        <translation>Dyna in einer sich ändernden Welt: öffnen Sie Blocking maze, wählen Sie Dyna-Q unter Ansicht/Lernverfahren und trainieren Sie live (Ansicht/Live-Training); verschieben Sie die Wand während des Trainings und sehen Sie, wie bald die Katze den neuen Weg findet.</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Zuletzt verwendete Dateien</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Beispiele</translation>
+    </message>
+    <message>
+        <source>No example mazes were found.</source>
+        <translation>Es wurden keine Beispiellabyrinthe gefunden.</translation>
+    </message>
+    <message>
+        <source>None yet: the files you open or save are listed here.</source>
+        <translation>Noch keine: die Dateien, die Sie öffnen oder speichern, stehen hier.</translation>
+    </message>
+</context>
+<context>
+    <name>TableGridView</name>
+    <message>
+        <source>Select all</source>
+        <translation>Alles auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>TablesAndTraining</name>
+    <message>
+        <source>Q table</source>
+        <translation>Q-Tabelle</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingProgress</name>
+    <message>
+        <source>Training the cat: episode %1 of %2</source>
+        <translation>Die Katze trainiert: Episode %1 von %2</translation>
+    </message>
+    <message>
+        <source>Q-Learn</source>
+        <translation>Q-Lernen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedChanges</name>
+    <message>
+        <source>Mazora builder</source>
+        <translation>Mazora-Baukasten</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>ViewCommands</name>
+    <message>
+        <source>%1 (%2, until learned)</source>
+        <translation>%1 (%2, bis gelernt)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>WorldPage</name>
+    <message>
+        <source>Slip probability</source>
+        <translation>Rutschwahrscheinlichkeit</translation>
+    </message>
+    <message>
+        <source>With this chance a move goes to one of the two directions at right angles (0 to 1; the frozen lake&apos;s is 0.6667)</source>
+        <translation>Mit dieser Wahrscheinlichkeit geht ein Zug in eine der beiden Richtungen im rechten Winkel (0 bis 1; beim zugefrorenen See 0.6667)</translation>
+    </message>
+    <message>
+        <source>Cliff reward</source>
+        <translation>Belohnung an der Klippe</translation>
+    </message>
+    <message>
+        <source>Reward for stepping into a cliff</source>
+        <translation>Belohnung für einen Schritt in die Klippe</translation>
+    </message>
+    <message>
+        <source>Hole reward</source>
+        <translation>Belohnung im Loch</translation>
+    </message>
+    <message>
+        <source>Reward for falling into a hole</source>
+        <translation>Belohnung für einen Sturz ins Loch</translation>
+    </message>
+    <message>
+        <source>Wind of each column, left to right (0, 1 or 2):</source>
+        <translation>Wind jeder Spalte, von links nach rechts (0, 1 oder 2):</translation>
+    </message>
+    <message>
+        <source>One digit per column: after a move the cat is pushed up that many cells by the wind of the column it moved from. A digit typed replaces the one after the cursor.</source>
+        <translation>Eine Ziffer je Spalte: nach einem Zug schiebt der Wind der Spalte, aus der die Katze kam, sie so viele Felder nach oben. Eine getippte Ziffer ersetzt die hinter dem Cursor.</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Spalte</translation>
+    </message>
+    <message>
+        <source>of %1: wind</source>
+        <translation>von %1: Wind</translation>
+    </message>
+    <message>
+        <source>The slip probability must be from 0 to 1, not %1.</source>
+        <translation>Die Rutschwahrscheinlichkeit muss zwischen 0 und 1 liegen, nicht %1.</translation>
     </message>
 </context>
 </TS>

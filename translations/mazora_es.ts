@@ -2,10 +2,1203 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>BoardKeyboard</name>
+    <message>
+        <source>Board</source>
+        <translation>Tablero</translation>
+    </message>
+</context>
+<context>
+    <name>CompareChart</name>
+    <message>
+        <source>Reward per episode: mean of the runs, with its 95 % interval</source>
+        <translation>Recompensa por episodio: media de las ejecuciones, con su intervalo del 95 %</translation>
+    </message>
+    <message>
+        <source>Episode</source>
+        <translation>Episodio</translation>
+    </message>
+    <message>
+        <source>Sum of rewards during the episode</source>
+        <translation>Suma de recompensas durante el episodio</translation>
+    </message>
+    <message>
+        <source>Steps per episode: mean of the runs, with its 95 % interval</source>
+        <translation>Pasos por episodio: media de las ejecuciones, con su intervalo del 95 %</translation>
+    </message>
+    <message>
+        <source>Steps (logarithmic)</source>
+        <translation>Pasos (logarítmico)</translation>
+    </message>
+    <message>
+        <source> (one episode, drawn across)</source>
+        <translation> (un episodio, trazado a lo ancho)</translation>
+    </message>
+    <message>
+        <source>shortest way (%1 steps)</source>
+        <translation>camino más corto (%1 pasos)</translation>
+    </message>
+</context>
+<context>
+    <name>CompareLearnersWindow</name>
+    <message>
+        <source>Compare learners</source>
+        <translation>Comparar aprendices</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message>
+        <source>Shared settings of the Learner page</source>
+        <translation>Ajustes comunes de la página Aprendiz</translation>
+    </message>
+    <message>
+        <source>Each learner&apos;s remembered settings</source>
+        <translation>Los ajustes recordados de cada aprendiz</translation>
+    </message>
+    <message>
+        <source>Runs of each (seeds 1..K)</source>
+        <translation>Ejecuciones de cada uno (semillas 1..K)</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Choose the learners and press Compare. Each learner trains from the maze&apos;s cat and mouse under the settings above; the cat&apos;s table is not changed.</source>
+        <translation>Elija los aprendices y pulse Comparar. Cada aprendiz entrena desde el gato y el ratón del laberinto con los ajustes de arriba; la tabla del gato no cambia.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Mostrar</translation>
+    </message>
+    <message>
+        <source>Steps per episode</source>
+        <translation>Pasos por episodio</translation>
+    </message>
+    <message>
+        <source>Reward per episode</source>
+        <translation>Recompensa por episodio</translation>
+    </message>
+    <message>
+        <source>Smoothing window (episodes)</source>
+        <translation>Ventana de suavizado (episodios)</translation>
+    </message>
+    <message>
+        <source>Mean steps per episode</source>
+        <translation>Pasos medios por episodio</translation>
+    </message>
+    <message>
+        <source>Save PNG...</source>
+        <translation>Guardar PNG...</translation>
+    </message>
+    <message>
+        <source>Save SVG...</source>
+        <translation>Guardar SVG...</translation>
+    </message>
+    <message>
+        <source>Save CSV...</source>
+        <translation>Guardar CSV...</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <translation>Imágenes SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>its own: %1</source>
+        <translation>propios: %1</translation>
+    </message>
+    <message>
+        <source>Every learner: %1 (from the Learner page, %2).</source>
+        <translation>Cada aprendiz: %1 (de la página Aprendiz, %2).</translation>
+    </message>
+    <message>
+        <source>Each learner with its own settings on the Learner page.</source>
+        <translation>Cada aprendiz con sus propios ajustes de la página Aprendiz.</translation>
+    </message>
+    <message>
+        <source>Choose at least one learner to compare.</source>
+        <translation>Elija al menos un aprendiz para comparar.</translation>
+    </message>
+    <message>
+        <source>Comparing %1 learners, %2 runs each...</source>
+        <translation>Comparando %1 aprendices, %2 ejecuciones cada uno...</translation>
+    </message>
+    <message>
+        <source>Comparison cancelled; the last chart stays.</source>
+        <translation>Comparación cancelada; el último gráfico se mantiene.</translation>
+    </message>
+    <message>
+        <source>Nothing compared.</source>
+        <translation>No se comparó nada.</translation>
+    </message>
+    <message>
+        <source>, each point the mean of the last %1 episodes</source>
+        <translation>, cada punto la media de los últimos %1 episodios</translation>
+    </message>
+    <message>
+        <source>%1 runs of each learner; shortest way %2 steps%3. %4</source>
+        <translation>%1 ejecuciones de cada aprendiz; camino más corto %2 pasos%3. %4</translation>
+    </message>
+    <message>
+        <source>There is no comparison to save yet.</source>
+        <translation>Todavía no hay ninguna comparación que guardar.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: the chart could not be drawn.</source>
+        <translation>No se pudo escribir %1: no se pudo dibujar el gráfico.</translation>
+    </message>
+    <message>
+        <source>Save comparison</source>
+        <translation>Guardar comparación</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+</context>
+<context>
     <name>Core</name>
     <message>
         <source>Select New in menu File</source>
-        <translation type="unfinished"></translation>
+        <translation>Elija Nuevo en el menú Archivo</translation>
+    </message>
+    <message>
+        <source>Reset positions puts the mouse and the cat back where they stood when Start was pressed: start a chase first (Simulate/Start)</source>
+        <translation>Restablecer posiciones devuelve el ratón y el gato adonde estaban al pulsar Iniciar: empiece antes una persecución (Simulación/Iniciar)</translation>
+    </message>
+    <message>
+        <source>The mouse and the cat are back where they stood when Start was pressed</source>
+        <translation>El ratón y el gato han vuelto adonde estaban al pulsar Iniciar</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>use menu</source>
+        <translation>use el menú</translation>
+    </message>
+    <message>
+        <source>Mouse is Dead</source>
+        <translation>El ratón ha muerto</translation>
+    </message>
+    <message>
+        <source>Place the mouse (Build/Robot1) and the cat (Build/Robot2) on the maze</source>
+        <translation>Coloque el ratón (Construir/Robot1) y el gato (Construir/Robot2) en el laberinto</translation>
+    </message>
+    <message>
+        <source>Place the mouse on the maze with Build/Robot1</source>
+        <translation>Coloque el ratón en el laberinto con Construir/Robot1</translation>
+    </message>
+    <message>
+        <source>Place the cat on the maze with Build/Robot2</source>
+        <translation>Coloque el gato en el laberinto con Construir/Robot2</translation>
+    </message>
+    <message>
+        <source>Movement speed must be between 1 and 10000</source>
+        <translation>La velocidad debe estar entre 1 y 10000</translation>
+    </message>
+    <message>
+        <source>The robots&apos; places at Start are off this board</source>
+        <translation>Las posiciones iniciales de los robots están fuera de este tablero</translation>
+    </message>
+    <message>
+        <source>Creating an Mazora</source>
+        <translation>Creando un laberinto</translation>
+    </message>
+    <message>
+        <source>Enter value &lt;= 70 </source>
+        <translation>Introduzca un valor &lt;= 70 </translation>
+    </message>
+    <message>
+        <source>Enter value &lt;= 70</source>
+        <translation>Introduzca un valor &lt;= 70</translation>
+    </message>
+    <message>
+        <source>Enter value &gt; 7</source>
+        <translation>Introduzca un valor &gt; 7</translation>
+    </message>
+    <message>
+        <source>X grid size</source>
+        <translation>Tamaño de la cuadrícula en X</translation>
+    </message>
+    <message>
+        <source>Y grid size</source>
+        <translation>Tamaño de la cuadrícula en Y</translation>
+    </message>
+    <message>
+        <source>Cell size</source>
+        <translation>Tamaño de celda</translation>
+    </message>
+    <message>
+        <source>Are you sure what to erase mazora?</source>
+        <translation>¿Seguro que quiere borrar todo el laberinto?</translation>
+    </message>
+    <message>
+        <source>Mazora is clear</source>
+        <translation>El laberinto está vacío</translation>
+    </message>
+    <message>
+        <source>Fill the board with a random maze?</source>
+        <translation>¿Llenar el tablero con un laberinto aleatorio?</translation>
+    </message>
+    <message>
+        <source>There is no board to fill: create or open a maze first.</source>
+        <translation>No hay tablero que llenar: cree o abra antes un laberinto.</translation>
+    </message>
+    <message>
+        <source>Now press left mouse button over that place where should create wall.</source>
+        <translation>Pulse ahora el botón izquierdo sobre el lugar donde debe ir un muro.</translation>
+    </message>
+    <message>
+        <source>Now press left mouse button over that place where should create Robot 1.</source>
+        <translation>Pulse ahora el botón izquierdo sobre el lugar donde debe ir el robot 1.</translation>
+    </message>
+    <message>
+        <source>Now press left mouse button over that place where should create Robot 2.</source>
+        <translation>Pulse ahora el botón izquierdo sobre el lugar donde debe ir el robot 2.</translation>
+    </message>
+    <message>
+        <source>Now press left mouse button over that place where should create cliff.</source>
+        <translation>Pulse ahora el botón izquierdo sobre el lugar donde debe ir un acantilado.</translation>
+    </message>
+    <message>
+        <source>Now press left mouse button over that place where should create hole.</source>
+        <translation>Pulse ahora el botón izquierdo sobre el lugar donde debe ir un agujero.</translation>
+    </message>
+    <message>
+        <source>Now press left mouse button over that place where should create reward cell.</source>
+        <translation>Pulse ahora el botón izquierdo sobre el lugar donde debe ir una celda de recompensa.</translation>
+    </message>
+    <message>
+        <source>Reward cell</source>
+        <translation>Celda de recompensa</translation>
+    </message>
+    <message>
+        <source>Reward for entering the cell:</source>
+        <translation>Recompensa al entrar en la celda:</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Ratón</translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>Gato</translation>
+    </message>
+    <message>
+        <source>Cliff</source>
+        <translation>Acantilado</translation>
+    </message>
+    <message>
+        <source>Hole</source>
+        <translation>Agujero</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Muro</translation>
+    </message>
+    <message>
+        <source>|Cat - Blue|  |Mouse - Green|</source>
+        <translation>|Gato - Azul|  |Ratón - Verde|</translation>
+    </message>
+    <message>
+        <source>
+|Cliff - Brown, white hatching|  |Hole - Grey, black pit|  |Reward cell - Gold, black plus|
+|Wind - teal ticks on a column&apos;s top edge, one per cell of push|</source>
+        <translation>
+|Acantilado - Marrón, rayado blanco|  |Agujero - Gris, pozo negro|  |Celda de recompensa - Oro, cruz negra|
+|Viento - marcas verdeazuladas en el borde superior de una columna, una por celda de empuje|</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Mundo</translation>
+    </message>
+    <message>
+        <source>Slip probability (0 to 1; the frozen lake&apos;s is 0.6667):</source>
+        <translation>Probabilidad de resbalar (de 0 a 1; la del lago helado es 0.6667):</translation>
+    </message>
+    <message>
+        <source>Reward for stepping into a cliff:</source>
+        <translation>Recompensa por pisar un acantilado:</translation>
+    </message>
+    <message>
+        <source>Reward for falling into a hole:</source>
+        <translation>Recompensa por caer en un agujero:</translation>
+    </message>
+    <message>
+        <source>Save both Q tables in the lesson file too?</source>
+        <translation>¿Guardar también las dos tablas Q en el archivo de lección?</translation>
+    </message>
+    <message>
+        <source>There is no maze to save: create one with File/New or open one first.</source>
+        <translation>No hay laberinto que guardar: cree uno con Archivo/Nuevo o abra uno antes.</translation>
+    </message>
+    <message>
+        <source>Import maze</source>
+        <translation>Importar laberinto</translation>
+    </message>
+    <message>
+        <source>Export maze as</source>
+        <translation>Exportar laberinto como</translation>
+    </message>
+    <message>
+        <source>There is no maze to export: create one with File/New or open one first.</source>
+        <translation>No hay laberinto que exportar: cree uno con Archivo/Nuevo o abra uno antes.</translation>
+    </message>
+    <message>
+        <source>There is no board to export: create a maze with File/New or open one first.</source>
+        <translation>No hay tablero que exportar: cree un laberinto con Archivo/Nuevo o abra uno antes.</translation>
+    </message>
+    <message>
+        <source>Export image</source>
+        <translation>Exportar imagen</translation>
+    </message>
+    <message>
+        <source>Cell size in pixels (1 to 255):</source>
+        <translation>Tamaño de celda en píxeles (de 1 a 255):</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png *.PNG);;SVG picture (*.svg *.SVG)</source>
+        <translation>Imagen PNG (*.png *.PNG);;Imagen SVG (*.svg *.SVG)</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nombre de archivo no válido</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Demasiados archivos abiertos</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Acceso al archivo denegado</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disco lleno</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lectura más allá del final del archivo</translation>
+    </message>
+    <message>
+        <source>Live training stopped</source>
+        <translation>Entrenamiento en directo detenido</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>División por cero</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Operación de coma flotante no válida</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>División de coma flotante por cero</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Desbordamiento de coma flotante</translation>
+    </message>
+    <message>
+        <source>Q-learning</source>
+        <translation>Q-learning</translation>
+    </message>
+    <message>
+        <source>SARSA</source>
+        <translation>SARSA</translation>
+    </message>
+    <message>
+        <source>Expected SARSA</source>
+        <translation>SARSA esperado</translation>
+    </message>
+    <message>
+        <source>Double Q-learning</source>
+        <translation>Doble Q-learning</translation>
+    </message>
+    <message>
+        <source>Dyna-Q</source>
+        <translation>Dyna-Q</translation>
+    </message>
+    <message>
+        <source>Prioritized sweeping</source>
+        <translation>Barrido priorizado</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Planificación</translation>
+    </message>
+    <message>
+        <source>n-step SARSA</source>
+        <translation>SARSA de n pasos</translation>
+    </message>
+    <message>
+        <source>n-step Expected SARSA</source>
+        <translation>SARSA esperado de n pasos</translation>
+    </message>
+    <message>
+        <source>Tree backup</source>
+        <translation>Tree backup</translation>
+    </message>
+    <message>
+        <source>SARSA(λ)</source>
+        <translation>SARSA(λ)</translation>
+    </message>
+    <message>
+        <source>Q(λ)</source>
+        <translation>Q(λ)</translation>
+    </message>
+    <message>
+        <source>Monte Carlo</source>
+        <translation>Monte Carlo</translation>
+    </message>
+    <message>
+        <source>Dyna-Q+</source>
+        <translation>Dyna-Q+</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parada</translation>
+    </message>
+    <message>
+        <source>Open recording</source>
+        <translation>Abrir grabación</translation>
+    </message>
+</context>
+<context>
+    <name>FieldReading</name>
+    <message>
+        <source>%1 is not a number: enter the %2 as a number.</source>
+        <translation>%1 no es un número: introduzca %2 como número.</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number: enter the %2 as a whole number.</source>
+        <translation>%1 no es un número entero: introduzca %2 como número entero.</translation>
+    </message>
+    <message>
+        <source>learning rate</source>
+        <translation>la tasa de aprendizaje</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>el descuento</translation>
+    </message>
+    <message>
+        <source>epsilon</source>
+        <translation>el épsilon</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>la temperatura</translation>
+    </message>
+    <message>
+        <source>reward at the mouse</source>
+        <translation>la recompensa en el ratón</translation>
+    </message>
+    <message>
+        <source>reward per bump</source>
+        <translation>la recompensa por choque</translation>
+    </message>
+    <message>
+        <source>reward per step</source>
+        <translation>la recompensa por paso</translation>
+    </message>
+    <message>
+        <source>episodes per run</source>
+        <translation>los episodios por ejecución</translation>
+    </message>
+    <message>
+        <source>planning steps</source>
+        <translation>los pasos de planificación</translation>
+    </message>
+    <message>
+        <source>step limit</source>
+        <translation>el límite de pasos</translation>
+    </message>
+    <message>
+        <source>steps before bootstrapping</source>
+        <translation>los pasos antes del bootstrapping</translation>
+    </message>
+    <message>
+        <source>trace decay</source>
+        <translation>el decaimiento de trazas</translation>
+    </message>
+    <message>
+        <source>exploration bonus</source>
+        <translation>la bonificación de exploración</translation>
+    </message>
+    <message>
+        <source>cap on episodes</source>
+        <translation>el tope de episodios</translation>
+    </message>
+    <message>
+        <source>slip probability</source>
+        <translation>la probabilidad de resbalar</translation>
+    </message>
+    <message>
+        <source>cliff reward</source>
+        <translation>la recompensa del acantilado</translation>
+    </message>
+    <message>
+        <source>hole reward</source>
+        <translation>la recompensa del agujero</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>Mazora recording (%1)</source>
+        <translation>Grabación de Mazora (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindows</name>
+    <message>
+        <source>Open the menus, then the arrow keys and Return</source>
+        <translation>Abrir los menús, luego las flechas e Intro</translation>
+    </message>
+    <message>
+        <source>Zoom the board</source>
+        <translation>Ampliar el tablero</translation>
+    </message>
+    <message>
+        <source>Ctrl + wheel</source>
+        <translation>Ctrl + rueda</translation>
+    </message>
+    <message>
+        <source>Close the learning curve or the comparison</source>
+        <translation>Cerrar la curva de aprendizaje o la comparación</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Orden</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Teclas</translation>
+    </message>
+    <message>
+        <source>The manual is not installed: %1</source>
+        <translation>El manual no está instalado: %1</translation>
+    </message>
+    <message>
+        <source>Mazora manual</source>
+        <translation>Manual de Mazora</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>About Mazora</source>
+        <translation>Acerca de Mazora</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Mazora %1&lt;/h3&gt;&lt;p&gt;Draw a maze, place a mouse and a cat, and watch the cat learn to catch the mouse: reinforcement learning on a maze you drew.&lt;/p&gt;&lt;p&gt;Licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://mazora.org&quot;&gt;https://mazora.org&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Mazora %1&lt;/h3&gt;&lt;p&gt;Dibuje un laberinto, coloque un ratón y un gato, y vea cómo el gato aprende a atrapar al ratón: aprendizaje por refuerzo en un laberinto dibujado por usted.&lt;/p&gt;&lt;p&gt;Con licencia GNU General Public License, versión 3 o posterior (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://mazora.org&quot;&gt;https://mazora.org&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>Acerca de Qt</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCanvas</name>
+    <message>
+        <source>There is not enough memory to draw the board of %1 x %2 pixels</source>
+        <translation>No hay memoria suficiente para dibujar el tablero de %1 x %2 píxeles</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExport</name>
+    <message>
+        <source>A picture of %1 x %2 pixels has more than the %3 rows or columns a PNG picture holds.</source>
+        <translation>Una imagen de %1 x %2 píxeles tiene más de las %3 filas o columnas que admite una imagen PNG.</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded as PNG: %1.</source>
+        <translation>No se pudo codificar la imagen como PNG: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LearnerPage</name>
+    <message>
+        <source>Learner</source>
+        <translation>Aprendiz</translation>
+    </message>
+    <message>
+        <source>Learning rate</source>
+        <translation>Tasa de aprendizaje</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Descuento</translation>
+    </message>
+    <message>
+        <source>Mixed</source>
+        <translation>Mixta</translation>
+    </message>
+    <message>
+        <source>Half greedy, half weighted by the row: the cat&apos;s own rules</source>
+        <translation>Mitad codiciosa, mitad ponderada por la fila: las reglas propias del gato</translation>
+    </message>
+    <message>
+        <source>Epsilon-greedy</source>
+        <translation>Epsilon-codiciosa</translation>
+    </message>
+    <message>
+        <source>Softmax</source>
+        <translation>Softmax</translation>
+    </message>
+    <message>
+        <source>Untried first</source>
+        <translation>Lo no probado primero</translation>
+    </message>
+    <message>
+        <source>The learned model&apos;s way to the nearest action not tried yet (Dyna-Q, prioritized sweeping)</source>
+        <translation>El camino del modelo aprendido hacia la acción no probada más cercana (Dyna-Q, barrido priorizado)</translation>
+    </message>
+    <message>
+        <source>Exploration</source>
+        <translation>Exploración</translation>
+    </message>
+    <message>
+        <source>Epsilon</source>
+        <translation>Épsilon</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Reward at the mouse</source>
+        <translation>Recompensa en el ratón</translation>
+    </message>
+    <message>
+        <source>Reward per bump</source>
+        <translation>Recompensa por choque</translation>
+    </message>
+    <message>
+        <source>Reward per step</source>
+        <translation>Recompensa por paso</translation>
+    </message>
+    <message>
+        <source>Episodes per run</source>
+        <translation>Episodios por ejecución</translation>
+    </message>
+    <message>
+        <source>Planning steps</source>
+        <translation>Pasos de planificación</translation>
+    </message>
+    <message>
+        <source>Step limit</source>
+        <translation>Límite de pasos</translation>
+    </message>
+    <message>
+        <source>Steps after which an episode ends short of the mouse; 0: 10000 per cell of the board</source>
+        <translation>Pasos tras los que un episodio termina sin llegar al ratón; 0: 10000 por celda del tablero</translation>
+    </message>
+    <message>
+        <source>The cat&apos;s table</source>
+        <translation>La tabla del gato</translation>
+    </message>
+    <message>
+        <source>All weights 0</source>
+        <translation>Todos los pesos a 0</translation>
+    </message>
+    <message>
+        <source>Start from</source>
+        <translation>Empezar desde</translation>
+    </message>
+    <message>
+        <source>Steps before bootstrapping (n)</source>
+        <translation>Pasos antes del bootstrapping (n)</translation>
+    </message>
+    <message>
+        <source>Trace decay (lambda)</source>
+        <translation>Decaimiento de trazas (lambda)</translation>
+    </message>
+    <message>
+        <source>Accumulating</source>
+        <translation>Acumulativas</translation>
+    </message>
+    <message>
+        <source>Replacing</source>
+        <translation>De reemplazo</translation>
+    </message>
+    <message>
+        <source>Dutch (true online)</source>
+        <translation>Holandesas (true online)</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>Trazas</translation>
+    </message>
+    <message>
+        <source>First visit</source>
+        <translation>Primera visita</translation>
+    </message>
+    <message>
+        <source>Every visit</source>
+        <translation>Cada visita</translation>
+    </message>
+    <message>
+        <source>Returns of</source>
+        <translation>Retornos de</translation>
+    </message>
+    <message>
+        <source>Exploration bonus (kappa)</source>
+        <translation>Bonificación de exploración (kappa)</translation>
+    </message>
+    <message>
+        <source>Until learned</source>
+        <translation>Hasta aprender</translation>
+    </message>
+    <message>
+        <source>Cap on episodes</source>
+        <translation>Tope de episodios</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Valores por defecto</translation>
+    </message>
+</context>
+<context>
+    <name>LearningCurveWindow</name>
+    <message>
+        <source>Learning curve</source>
+        <translation>Curva de aprendizaje</translation>
+    </message>
+    <message>
+        <source>Steps of each episode of the last Q-Learn run</source>
+        <translation>Pasos de cada episodio del último aprendizaje Q</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Pasos</translation>
+    </message>
+    <message>
+        <source>Shortest path</source>
+        <translation>Camino más corto</translation>
+    </message>
+    <message>
+        <source>Stopped at the step limit</source>
+        <translation>Detenido en el límite de pasos</translation>
+    </message>
+    <message>
+        <source>Episode</source>
+        <translation>Episodio</translation>
+    </message>
+    <message>
+        <source>Save CSV...</source>
+        <translation>Guardar CSV...</translation>
+    </message>
+    <message>
+        <source>Save image...</source>
+        <translation>Guardar imagen...</translation>
+    </message>
+    <message>
+        <source>No Q-Learn run yet.</source>
+        <translation>Todavía no hay aprendizaje Q.</translation>
+    </message>
+    <message>
+        <source>%1 episodes</source>
+        <translation>%1 episodios</translation>
+    </message>
+    <message>
+        <source>; shortest path %1 steps</source>
+        <translation>; camino más corto %1 pasos</translation>
+    </message>
+    <message>
+        <source>; %1 stopped at the step limit of %2</source>
+        <translation>; %1 detenidos en el límite de %2 pasos</translation>
+    </message>
+    <message>
+        <source>Steps, %1</source>
+        <translation>Pasos, %1</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Guardar CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Archivos CSV (*.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Could not encode the chart as PNG.</source>
+        <translation>No se pudo codificar el gráfico como PNG.</translation>
+    </message>
+    <message>
+        <source>A chart&apos;s picture is named .png or .svg, not %1.</source>
+        <translation>La imagen de un gráfico se llama .png o .svg, no %1.</translation>
+    </message>
+    <message>
+        <source>Save image</source>
+        <translation>Guardar imagen</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png);;SVG picture (*.svg)</source>
+        <translation>Imagen PNG (*.png);;Imagen SVG (*.svg)</translation>
+    </message>
+</context>
+<context>
+    <name>LivePanel</name>
+    <message>
+        <source>Train live</source>
+        <translation>Entrenar en directo</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Step episode</source>
+        <translation>Episodio completo</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>as fast as it can</source>
+        <translation>lo más rápido posible</translation>
+    </message>
+    <message>
+        <source>1 step/s</source>
+        <translation>1 paso/s</translation>
+    </message>
+    <message>
+        <source>%1 steps/s</source>
+        <translation>%1 pasos/s</translation>
+    </message>
+</context>
+<context>
+    <name>LiveTrainingControl</name>
+    <message>
+        <source>Live training</source>
+        <translation>Entrenamiento en directo</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>Exa&amp;mples</source>
+        <translation>Eje&amp;mplos</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>G&amp;uardar como...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importar...</translation>
+    </message>
+    <message>
+        <source>&amp;Export maze as...</source>
+        <translation>&amp;Exportar laberinto como...</translation>
+    </message>
+    <message>
+        <source>Export ima&amp;ge...</source>
+        <translation>E&amp;xportar imagen...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Build</source>
+        <translation>&amp;Construir</translation>
+    </message>
+    <message>
+        <source>&amp;Wall</source>
+        <translation>&amp;Muro</translation>
+    </message>
+    <message>
+        <source>Robot&amp;1</source>
+        <translation>Robot&amp;1</translation>
+    </message>
+    <message>
+        <source>Robot&amp;2</source>
+        <translation>Robot&amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;Cliff</source>
+        <translation>A&amp;cantilado</translation>
+    </message>
+    <message>
+        <source>&amp;Hole</source>
+        <translation>&amp;Agujero</translation>
+    </message>
+    <message>
+        <source>&amp;Reward cell</source>
+        <translation>Celda de &amp;recompensa</translation>
+    </message>
+    <message>
+        <source>W&amp;orld</source>
+        <translation>Mund&amp;o</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Ran&amp;dom maze</source>
+        <translation>&amp;Laberinto aleatorio</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>E&amp;nd</source>
+        <translation>Termi&amp;nar</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh Image</source>
+        <translation>&amp;Refrescar imagen</translation>
+    </message>
+    <message>
+        <source>&amp;Simulate</source>
+        <translation>&amp;Simulación</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>De&amp;tener</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Reset positions</source>
+        <translation>&amp;Restablecer posiciones</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Show &amp;policy</source>
+        <translation>Mostrar &amp;política</translation>
+    </message>
+    <message>
+        <source>&amp;Learning curve</source>
+        <translation>&amp;Curva de aprendizaje</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>A&amp;lejar</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>A&amp;justar</translation>
+    </message>
+    <message>
+        <source>L&amp;earner</source>
+        <translation>Apr&amp;endiz</translation>
+    </message>
+    <message>
+        <source>&amp;Compare learners...</source>
+        <translation>C&amp;omparar aprendices...</translation>
+    </message>
+    <message>
+        <source>Li&amp;ve training</source>
+        <translation>Entrenamiento en &amp;directo</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard shortcuts</source>
+        <translation>&amp;Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>&amp;About Mazora</source>
+        <translation>Acerca &amp;de Mazora</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Acerca de &amp;Qt</translation>
+    </message>
+    <message>
+        <source>P&amp;resentation</source>
+        <translation>P&amp;resentación</translation>
+    </message>
+    <message>
+        <source>Open re&amp;cording...</source>
+        <translation>Abrir graba&amp;ción...</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Mazora builder</source>
+        <translation>Constructor Mazora</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Aprendiz</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Mundo</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a maze file (.mzr) or lesson file (.mzl): use File/Import... for other mazes.</source>
+        <translation>«%1» no es un archivo de laberinto (.mzr) ni de lección (.mzl): use Archivo/Importar... para otros laberintos.</translation>
+    </message>
+    <message>
+        <source>Drop one maze file (.mzr), lesson file (.mzl) or recording (.mzrun) on the window to open it.</source>
+        <translation>Suelte un archivo de laberinto (.mzr), de lección (.mzl) o una grabación (.mzrun) en la ventana para abrirlo.</translation>
+    </message>
+</context>
+<context>
+    <name>MazeDocument</name>
+    <message>
+        <source>%1 stroke</source>
+        <translation>%1 (trazo)</translation>
+    </message>
+    <message>
+        <source>%1 click</source>
+        <translation>%1 (clic)</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo laberinto</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrado</translation>
+    </message>
+    <message>
+        <source>Random maze</source>
+        <translation>Laberinto aleatorio</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Mundo</translation>
+    </message>
+    <message>
+        <source>%1 (example)</source>
+        <translation>%1 (ejemplo)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importación</translation>
+    </message>
+    <message>
+        <source>Chase</source>
+        <translation>Persecución</translation>
+    </message>
+    <message>
+        <source>Reset positions</source>
+        <translation>Restablecer posiciones</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Without Stop</source>
+        <translation>Sin parada</translation>
+    </message>
+    <message>
+        <source>Q-Learn</source>
+        <translation>Q-Aprender</translation>
+    </message>
+    <message>
+        <source>Live training</source>
+        <translation>Entrenamiento en directo</translation>
+    </message>
+    <message>
+        <source>%1 (recording)</source>
+        <translation>%1 (grabación)</translation>
+    </message>
+    <message>
+        <source>Play recording</source>
+        <translation>Reproducir grabación</translation>
     </message>
 </context>
 <context>
@@ -13,7 +1206,299 @@
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPanel</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Movement speed&lt;10000</source>
+        <translation>Velocidad&lt;10000</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Ir</translation>
+    </message>
+    <message>
+        <source>Smart cat</source>
+        <translation>Gato IA</translation>
+    </message>
+    <message>
+        <source>Smart mouse</source>
+        <translation>Ratón IA</translation>
+    </message>
+    <message>
+        <source>Greed cat</source>
+        <translation>Gato ávido</translation>
+    </message>
+    <message>
+        <source>Greed Mouse</source>
+        <translation>Ratón ávido</translation>
+    </message>
+    <message>
+        <source>Q tables</source>
+        <translation>Tablas Q</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>Gato</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Ratón</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Q-Learn</source>
+        <translation>Q-Aprender</translation>
+    </message>
+    <message>
+        <source>Without Stop</source>
+        <translation>Sin parada</translation>
+    </message>
+    <message>
+        <source>Reset Q table</source>
+        <translation>Restablecer tabla Q</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Ambas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Close options panel</source>
+        <translation>Cerrar opciones</translation>
+    </message>
+</context>
+<context>
+    <name>PlacingModeView</name>
+    <message>
+        <source>Each click on a cell places or clears it; Build/End stops placing.</source>
+        <translation>Cada clic en una celda la coloca o la borra; Construir/Terminar deja de colocar.</translation>
+    </message>
+    <message>
+        <source>Placing walls (Wall)</source>
+        <translation>Colocando muros (Muro)</translation>
+    </message>
+    <message>
+        <source>Placing the mouse (Robot1)</source>
+        <translation>Colocando el ratón (Robot1)</translation>
+    </message>
+    <message>
+        <source>Placing the cat (Robot2)</source>
+        <translation>Colocando el gato (Robot2)</translation>
+    </message>
+    <message>
+        <source>Placing cliffs (Cliff)</source>
+        <translation>Colocando acantilados (Acantilado)</translation>
+    </message>
+    <message>
+        <source>Placing holes (Hole)</source>
+        <translation>Colocando agujeros (Agujero)</translation>
+    </message>
+    <message>
+        <source>Placing reward cells (Reward cell)</source>
+        <translation>Colocando celdas de recompensa (Celda de recompensa)</translation>
+    </message>
+</context>
+<context>
+    <name>PresentationLayout</name>
+    <message>
+        <source>Learning curve</source>
+        <translation>Curva de aprendizaje</translation>
+    </message>
+</context>
+<context>
+    <name>QtUserInterface</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Clear</source>
+        <translation>Vaciar la lista</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>StartPage</name>
+    <message>
+        <source>Draw a maze, place a mouse and a cat, and watch the cat learn to catch the mouse.</source>
+        <translation>Dibuje un laberinto, coloque un ratón y un gato, y vea cómo el gato aprende a atrapar al ratón.</translation>
+    </message>
+    <message>
+        <source>New maze</source>
+        <translation>Nuevo laberinto</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Abrir...</translation>
+    </message>
+    <message>
+        <source>Three lessons</source>
+        <translation>Tres lecciones</translation>
+    </message>
+    <message>
+        <source>Q-learning on a drawn maze: New maze, draw walls with Build/Wall, place the mouse (Build/Robot1) and the cat (Build/Robot2), press Q-Learn in Simulate/Options, then Start: the cat takes the way it learned.</source>
+        <translation>Q-learning en un laberinto dibujado: Nuevo laberinto, dibuje muros con Construir/Muro, coloque el ratón (Construir/Robot1) y el gato (Construir/Robot2), pulse Q-Aprender en Simulación/Opciones y luego Iniciar: el gato toma el camino que aprendió.</translation>
+    </message>
+    <message>
+        <source>SARSA against Q-learning on the cliff: open Cliff walking and compare the two in View/Compare learners: SARSA learns the safe way along the top, Q-learning the way along the edge, and falls in while it explores.</source>
+        <translation>SARSA frente a Q-learning en el acantilado: abra Cliff walking y compare los dos en Ver/Comparar aprendices: SARSA aprende el camino seguro por arriba, Q-learning el camino junto al borde, y cae mientras explora.</translation>
+    </message>
+    <message>
+        <source>Dyna in a changing world: open Blocking maze, choose Dyna-Q in View/Learner and train it live (View/Live training); move the wall while it trains and watch how soon the cat finds the new way.</source>
+        <translation>Dyna en un mundo cambiante: abra Blocking maze, elija Dyna-Q en Ver/Aprendiz y entrénelo en directo (Ver/Entrenamiento en directo); mueva el muro mientras entrena y vea lo pronto que el gato encuentra el nuevo camino.</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Archivos recientes</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Ejemplos</translation>
+    </message>
+    <message>
+        <source>No example mazes were found.</source>
+        <translation>No se encontraron laberintos de ejemplo.</translation>
+    </message>
+    <message>
+        <source>None yet: the files you open or save are listed here.</source>
+        <translation>Ninguno todavía: aquí se muestran los archivos que abra o guarde.</translation>
+    </message>
+</context>
+<context>
+    <name>TableGridView</name>
+    <message>
+        <source>Select all</source>
+        <translation>Seleccionar todo</translation>
+    </message>
+</context>
+<context>
+    <name>TablesAndTraining</name>
+    <message>
+        <source>Q table</source>
+        <translation>Tabla Q</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingProgress</name>
+    <message>
+        <source>Training the cat: episode %1 of %2</source>
+        <translation>Entrenando al gato: episodio %1 de %2</translation>
+    </message>
+    <message>
+        <source>Q-Learn</source>
+        <translation>Q-Aprender</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedChanges</name>
+    <message>
+        <source>Mazora builder</source>
+        <translation>Constructor Mazora</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sin título</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>¿Guardar los cambios en %1?</translation>
+    </message>
+</context>
+<context>
+    <name>ViewCommands</name>
+    <message>
+        <source>%1 (%2, until learned)</source>
+        <translation>%1 (%2, hasta aprender)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>WorldPage</name>
+    <message>
+        <source>Slip probability</source>
+        <translation>Probabilidad de resbalar</translation>
+    </message>
+    <message>
+        <source>With this chance a move goes to one of the two directions at right angles (0 to 1; the frozen lake&apos;s is 0.6667)</source>
+        <translation>Con esta probabilidad un movimiento va a una de las dos direcciones en ángulo recto (de 0 a 1; la del lago helado es 0.6667)</translation>
+    </message>
+    <message>
+        <source>Cliff reward</source>
+        <translation>Recompensa del acantilado</translation>
+    </message>
+    <message>
+        <source>Reward for stepping into a cliff</source>
+        <translation>Recompensa por pisar un acantilado</translation>
+    </message>
+    <message>
+        <source>Hole reward</source>
+        <translation>Recompensa del agujero</translation>
+    </message>
+    <message>
+        <source>Reward for falling into a hole</source>
+        <translation>Recompensa por caer en un agujero</translation>
+    </message>
+    <message>
+        <source>Wind of each column, left to right (0, 1 or 2):</source>
+        <translation>Viento de cada columna, de izquierda a derecha (0, 1 o 2):</translation>
+    </message>
+    <message>
+        <source>One digit per column: after a move the cat is pushed up that many cells by the wind of the column it moved from. A digit typed replaces the one after the cursor.</source>
+        <translation>Una cifra por columna: tras un movimiento, el viento de la columna de la que salió el gato lo empuja hacia arriba tantas celdas. Una cifra tecleada reemplaza la que sigue al cursor.</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Columna</translation>
+    </message>
+    <message>
+        <source>of %1: wind</source>
+        <translation>de %1: viento</translation>
+    </message>
+    <message>
+        <source>The slip probability must be from 0 to 1, not %1.</source>
+        <translation>La probabilidad de resbalar debe estar entre 0 y 1, no %1.</translation>
     </message>
 </context>
 </TS>

@@ -2,10 +2,1203 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>BoardKeyboard</name>
+    <message>
+        <source>Board</source>
+        <translation>Plateau</translation>
+    </message>
+</context>
+<context>
+    <name>CompareChart</name>
+    <message>
+        <source>Reward per episode: mean of the runs, with its 95 % interval</source>
+        <translation>Récompense par épisode : moyenne des séries, avec son intervalle à 95 %</translation>
+    </message>
+    <message>
+        <source>Episode</source>
+        <translation>Épisode</translation>
+    </message>
+    <message>
+        <source>Sum of rewards during the episode</source>
+        <translation>Somme des récompenses pendant l&apos;épisode</translation>
+    </message>
+    <message>
+        <source>Steps per episode: mean of the runs, with its 95 % interval</source>
+        <translation>Pas par épisode : moyenne des séries, avec son intervalle à 95 %</translation>
+    </message>
+    <message>
+        <source>Steps (logarithmic)</source>
+        <translation>Pas (échelle logarithmique)</translation>
+    </message>
+    <message>
+        <source> (one episode, drawn across)</source>
+        <translation> (un épisode, tracé en travers)</translation>
+    </message>
+    <message>
+        <source>shortest way (%1 steps)</source>
+        <translation>chemin le plus court (%1 pas)</translation>
+    </message>
+</context>
+<context>
+    <name>CompareLearnersWindow</name>
+    <message>
+        <source>Compare learners</source>
+        <translation>Comparer les apprenants</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Réglages</translation>
+    </message>
+    <message>
+        <source>Shared settings of the Learner page</source>
+        <translation>Réglages communs de la page Apprenant</translation>
+    </message>
+    <message>
+        <source>Each learner&apos;s remembered settings</source>
+        <translation>Les réglages mémorisés de chaque apprenant</translation>
+    </message>
+    <message>
+        <source>Runs of each (seeds 1..K)</source>
+        <translation>Séries de chacun (graines 1..K)</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Choose the learners and press Compare. Each learner trains from the maze&apos;s cat and mouse under the settings above; the cat&apos;s table is not changed.</source>
+        <translation>Choisissez les apprenants et pressez Comparer. Chaque apprenant s&apos;entraîne à partir du chat et de la souris du labyrinthe avec les réglages ci-dessus ; la table du chat n&apos;est pas modifiée.</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Afficher</translation>
+    </message>
+    <message>
+        <source>Steps per episode</source>
+        <translation>Pas par épisode</translation>
+    </message>
+    <message>
+        <source>Reward per episode</source>
+        <translation>Récompense par épisode</translation>
+    </message>
+    <message>
+        <source>Smoothing window (episodes)</source>
+        <translation>Fenêtre de lissage (épisodes)</translation>
+    </message>
+    <message>
+        <source>Mean steps per episode</source>
+        <translation>Pas moyens par épisode</translation>
+    </message>
+    <message>
+        <source>Save PNG...</source>
+        <translation>Enregistrer en PNG...</translation>
+    </message>
+    <message>
+        <source>Save SVG...</source>
+        <translation>Enregistrer en SVG...</translation>
+    </message>
+    <message>
+        <source>Save CSV...</source>
+        <translation>Enregistrer en CSV...</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <translation>Images SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>its own: %1</source>
+        <translation>les siens : %1</translation>
+    </message>
+    <message>
+        <source>Every learner: %1 (from the Learner page, %2).</source>
+        <translation>Chaque apprenant : %1 (de la page Apprenant, %2).</translation>
+    </message>
+    <message>
+        <source>Each learner with its own settings on the Learner page.</source>
+        <translation>Chaque apprenant avec ses propres réglages de la page Apprenant.</translation>
+    </message>
+    <message>
+        <source>Choose at least one learner to compare.</source>
+        <translation>Choisissez au moins un apprenant à comparer.</translation>
+    </message>
+    <message>
+        <source>Comparing %1 learners, %2 runs each...</source>
+        <translation>Comparaison de %1 apprenants, %2 séries chacun...</translation>
+    </message>
+    <message>
+        <source>Comparison cancelled; the last chart stays.</source>
+        <translation>Comparaison annulée ; le dernier graphique reste.</translation>
+    </message>
+    <message>
+        <source>Nothing compared.</source>
+        <translation>Rien n&apos;a été comparé.</translation>
+    </message>
+    <message>
+        <source>, each point the mean of the last %1 episodes</source>
+        <translation>, chaque point la moyenne des %1 derniers épisodes</translation>
+    </message>
+    <message>
+        <source>%1 runs of each learner; shortest way %2 steps%3. %4</source>
+        <translation>%1 séries par apprenant ; chemin le plus court %2 pas%3. %4</translation>
+    </message>
+    <message>
+        <source>There is no comparison to save yet.</source>
+        <translation>Il n&apos;y a pas encore de comparaison à enregistrer.</translation>
+    </message>
+    <message>
+        <source>Could not write %1: the chart could not be drawn.</source>
+        <translation>Impossible d&apos;écrire %1 : le graphique n&apos;a pas pu être dessiné.</translation>
+    </message>
+    <message>
+        <source>Save comparison</source>
+        <translation>Enregistrer la comparaison</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
     <name>Core</name>
     <message>
         <source>Select New in menu File</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez Nouveau dans le menu Fichier</translation>
+    </message>
+    <message>
+        <source>Reset positions puts the mouse and the cat back where they stood when Start was pressed: start a chase first (Simulate/Start)</source>
+        <translation>Réinitialiser les positions remet la souris et le chat là où ils étaient quand Démarrer a été pressé : lancez d&apos;abord une poursuite (Simulation/Démarrer)</translation>
+    </message>
+    <message>
+        <source>The mouse and the cat are back where they stood when Start was pressed</source>
+        <translation>La souris et le chat sont revenus là où ils étaient quand Démarrer a été pressé</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>use menu</source>
+        <translation>utilisez le menu</translation>
+    </message>
+    <message>
+        <source>Mouse is Dead</source>
+        <translation>La souris est morte</translation>
+    </message>
+    <message>
+        <source>Place the mouse (Build/Robot1) and the cat (Build/Robot2) on the maze</source>
+        <translation>Placez la souris (Construire/Robot1) et le chat (Construire/Robot2) dans le labyrinthe</translation>
+    </message>
+    <message>
+        <source>Place the mouse on the maze with Build/Robot1</source>
+        <translation>Placez la souris dans le labyrinthe avec Construire/Robot1</translation>
+    </message>
+    <message>
+        <source>Place the cat on the maze with Build/Robot2</source>
+        <translation>Placez le chat dans le labyrinthe avec Construire/Robot2</translation>
+    </message>
+    <message>
+        <source>Movement speed must be between 1 and 10000</source>
+        <translation>La vitesse doit être comprise entre 1 et 10000</translation>
+    </message>
+    <message>
+        <source>The robots&apos; places at Start are off this board</source>
+        <translation>Les places des robots au départ sont hors de ce plateau</translation>
+    </message>
+    <message>
+        <source>Creating an Mazora</source>
+        <translation>Création d&apos;un labyrinthe</translation>
+    </message>
+    <message>
+        <source>Enter value &lt;= 70 </source>
+        <translation>Entrez une valeur &lt;= 70 </translation>
+    </message>
+    <message>
+        <source>Enter value &lt;= 70</source>
+        <translation>Entrez une valeur &lt;= 70</translation>
+    </message>
+    <message>
+        <source>Enter value &gt; 7</source>
+        <translation>Entrez une valeur &gt; 7</translation>
+    </message>
+    <message>
+        <source>X grid size</source>
+        <translation>Taille de la grille en X</translation>
+    </message>
+    <message>
+        <source>Y grid size</source>
+        <translation>Taille de la grille en Y</translation>
+    </message>
+    <message>
+        <source>Cell size</source>
+        <translation>Taille des cases</translation>
+    </message>
+    <message>
+        <source>Are you sure what to erase mazora?</source>
+        <translation>Voulez-vous vraiment effacer tout le labyrinthe ?</translation>
+    </message>
+    <message>
+        <source>Mazora is clear</source>
+        <translation>Le labyrinthe est vide</translation>
+    </message>
+    <message>
+        <source>Fill the board with a random maze?</source>
+        <translation>Remplir le plateau avec un labyrinthe aléatoire ?</translation>
+    </message>
+    <message>
+        <source>There is no board to fill: create or open a maze first.</source>
+        <translation>Il n&apos;y a pas de plateau à remplir : créez ou ouvrez d&apos;abord un labyrinthe.</translation>
+    </message>
+    <message>
+        <source>Now press left mouse button over that place where should create wall.</source>
+        <translation>Cliquez maintenant avec le bouton gauche à l&apos;endroit où placer un mur.</translation>
+    </message>
+    <message>
+        <source>Now press left mouse button over that place where should create Robot 1.</source>
+        <translation>Cliquez maintenant avec le bouton gauche à l&apos;endroit où placer le robot 1.</translation>
+    </message>
+    <message>
+        <source>Now press left mouse button over that place where should create Robot 2.</source>
+        <translation>Cliquez maintenant avec le bouton gauche à l&apos;endroit où placer le robot 2.</translation>
+    </message>
+    <message>
+        <source>Now press left mouse button over that place where should create cliff.</source>
+        <translation>Cliquez maintenant avec le bouton gauche à l&apos;endroit où placer une falaise.</translation>
+    </message>
+    <message>
+        <source>Now press left mouse button over that place where should create hole.</source>
+        <translation>Cliquez maintenant avec le bouton gauche à l&apos;endroit où placer un trou.</translation>
+    </message>
+    <message>
+        <source>Now press left mouse button over that place where should create reward cell.</source>
+        <translation>Cliquez maintenant avec le bouton gauche à l&apos;endroit où placer une case de récompense.</translation>
+    </message>
+    <message>
+        <source>Reward cell</source>
+        <translation>Case de récompense</translation>
+    </message>
+    <message>
+        <source>Reward for entering the cell:</source>
+        <translation>Récompense en entrant dans la case :</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Souris</translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Cliff</source>
+        <translation>Falaise</translation>
+    </message>
+    <message>
+        <source>Hole</source>
+        <translation>Trou</translation>
+    </message>
+    <message>
+        <source>Wall</source>
+        <translation>Mur</translation>
+    </message>
+    <message>
+        <source>|Cat - Blue|  |Mouse - Green|</source>
+        <translation>|Chat - Bleu|  |Souris - Vert|</translation>
+    </message>
+    <message>
+        <source>
+|Cliff - Brown, white hatching|  |Hole - Grey, black pit|  |Reward cell - Gold, black plus|
+|Wind - teal ticks on a column&apos;s top edge, one per cell of push|</source>
+        <translation>
+|Falaise - Brun, hachures blanches|  |Trou - Gris, fosse noire|  |Case de récompense - Or, plus noir|
+|Vent - traits bleu-vert en haut d&apos;une colonne, un par case de poussée|</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Monde</translation>
+    </message>
+    <message>
+        <source>Slip probability (0 to 1; the frozen lake&apos;s is 0.6667):</source>
+        <translation>Probabilité de glisser (de 0 à 1 ; celle du lac gelé est 0.6667) :</translation>
+    </message>
+    <message>
+        <source>Reward for stepping into a cliff:</source>
+        <translation>Récompense pour un pas dans une falaise :</translation>
+    </message>
+    <message>
+        <source>Reward for falling into a hole:</source>
+        <translation>Récompense pour une chute dans un trou :</translation>
+    </message>
+    <message>
+        <source>Save both Q tables in the lesson file too?</source>
+        <translation>Enregistrer aussi les deux tables Q dans le fichier de leçon ?</translation>
+    </message>
+    <message>
+        <source>There is no maze to save: create one with File/New or open one first.</source>
+        <translation>Il n&apos;y a pas de labyrinthe à enregistrer : créez-en un avec Fichier/Nouveau ou ouvrez-en un d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>Import maze</source>
+        <translation>Importer un labyrinthe</translation>
+    </message>
+    <message>
+        <source>Export maze as</source>
+        <translation>Exporter le labyrinthe sous</translation>
+    </message>
+    <message>
+        <source>There is no maze to export: create one with File/New or open one first.</source>
+        <translation>Il n&apos;y a pas de labyrinthe à exporter : créez-en un avec Fichier/Nouveau ou ouvrez-en un d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>There is no board to export: create a maze with File/New or open one first.</source>
+        <translation>Il n&apos;y a pas de plateau à exporter : créez un labyrinthe avec Fichier/Nouveau ou ouvrez-en un d&apos;abord.</translation>
+    </message>
+    <message>
+        <source>Export image</source>
+        <translation>Exporter l&apos;image</translation>
+    </message>
+    <message>
+        <source>Cell size in pixels (1 to 255):</source>
+        <translation>Taille des cases en pixels (de 1 à 255) :</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png *.PNG);;SVG picture (*.svg *.SVG)</source>
+        <translation>Image PNG (*.png *.PNG);;Image SVG (*.svg *.SVG)</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Invalid filename</source>
+        <translation>Nom de fichier non valide</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Trop de fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>File access denied</source>
+        <translation>Accès au fichier refusé</translation>
+    </message>
+    <message>
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <source>Read beyond end of file</source>
+        <translation>Lecture au-delà de la fin du fichier</translation>
+    </message>
+    <message>
+        <source>Live training stopped</source>
+        <translation>Entraînement en direct arrêté</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Division par zéro</translation>
+    </message>
+    <message>
+        <source>Invalid floating point operation</source>
+        <translation>Opération en virgule flottante non valide</translation>
+    </message>
+    <message>
+        <source>Floating point division by zero</source>
+        <translation>Division en virgule flottante par zéro</translation>
+    </message>
+    <message>
+        <source>Floating point overflow</source>
+        <translation>Dépassement en virgule flottante</translation>
+    </message>
+    <message>
+        <source>Q-learning</source>
+        <translation>Q-learning</translation>
+    </message>
+    <message>
+        <source>SARSA</source>
+        <translation>SARSA</translation>
+    </message>
+    <message>
+        <source>Expected SARSA</source>
+        <translation>SARSA espéré</translation>
+    </message>
+    <message>
+        <source>Double Q-learning</source>
+        <translation>Double Q-learning</translation>
+    </message>
+    <message>
+        <source>Dyna-Q</source>
+        <translation>Dyna-Q</translation>
+    </message>
+    <message>
+        <source>Prioritized sweeping</source>
+        <translation>Balayage prioritaire</translation>
+    </message>
+    <message>
+        <source>Plan</source>
+        <translation>Planification</translation>
+    </message>
+    <message>
+        <source>n-step SARSA</source>
+        <translation>SARSA à n pas</translation>
+    </message>
+    <message>
+        <source>n-step Expected SARSA</source>
+        <translation>SARSA espéré à n pas</translation>
+    </message>
+    <message>
+        <source>Tree backup</source>
+        <translation>Tree backup</translation>
+    </message>
+    <message>
+        <source>SARSA(λ)</source>
+        <translation>SARSA(λ)</translation>
+    </message>
+    <message>
+        <source>Q(λ)</source>
+        <translation>Q(λ)</translation>
+    </message>
+    <message>
+        <source>Monte Carlo</source>
+        <translation>Monte-Carlo</translation>
+    </message>
+    <message>
+        <source>Dyna-Q+</source>
+        <translation>Dyna-Q+</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Open recording</source>
+        <translation>Ouvrir un enregistrement</translation>
+    </message>
+</context>
+<context>
+    <name>FieldReading</name>
+    <message>
+        <source>%1 is not a number: enter the %2 as a number.</source>
+        <translation>%1 n&apos;est pas un nombre : saisissez %2 sous forme de nombre.</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number: enter the %2 as a whole number.</source>
+        <translation>%1 n&apos;est pas un nombre entier : saisissez %2 sous forme de nombre entier.</translation>
+    </message>
+    <message>
+        <source>learning rate</source>
+        <translation>le taux d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>discount</source>
+        <translation>l&apos;actualisation</translation>
+    </message>
+    <message>
+        <source>epsilon</source>
+        <translation>l&apos;epsilon</translation>
+    </message>
+    <message>
+        <source>temperature</source>
+        <translation>la température</translation>
+    </message>
+    <message>
+        <source>reward at the mouse</source>
+        <translation>la récompense à la souris</translation>
+    </message>
+    <message>
+        <source>reward per bump</source>
+        <translation>la récompense par choc</translation>
+    </message>
+    <message>
+        <source>reward per step</source>
+        <translation>la récompense par pas</translation>
+    </message>
+    <message>
+        <source>episodes per run</source>
+        <translation>les épisodes par série</translation>
+    </message>
+    <message>
+        <source>planning steps</source>
+        <translation>les pas de planification</translation>
+    </message>
+    <message>
+        <source>step limit</source>
+        <translation>la limite de pas</translation>
+    </message>
+    <message>
+        <source>steps before bootstrapping</source>
+        <translation>les pas avant l&apos;amorçage</translation>
+    </message>
+    <message>
+        <source>trace decay</source>
+        <translation>la décroissance des traces</translation>
+    </message>
+    <message>
+        <source>exploration bonus</source>
+        <translation>le bonus d&apos;exploration</translation>
+    </message>
+    <message>
+        <source>cap on episodes</source>
+        <translation>le plafond d&apos;épisodes</translation>
+    </message>
+    <message>
+        <source>slip probability</source>
+        <translation>la probabilité de glisser</translation>
+    </message>
+    <message>
+        <source>cliff reward</source>
+        <translation>la récompense de falaise</translation>
+    </message>
+    <message>
+        <source>hole reward</source>
+        <translation>la récompense de trou</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>Mazora recording (%1)</source>
+        <translation>Enregistrement Mazora (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindows</name>
+    <message>
+        <source>Open the menus, then the arrow keys and Return</source>
+        <translation>Ouvrir les menus, puis les flèches et Entrée</translation>
+    </message>
+    <message>
+        <source>Zoom the board</source>
+        <translation>Zoomer sur le plateau</translation>
+    </message>
+    <message>
+        <source>Ctrl + wheel</source>
+        <translation>Ctrl + molette</translation>
+    </message>
+    <message>
+        <source>Close the learning curve or the comparison</source>
+        <translation>Fermer la courbe d&apos;apprentissage ou la comparaison</translation>
+    </message>
+    <message>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Touches</translation>
+    </message>
+    <message>
+        <source>The manual is not installed: %1</source>
+        <translation>Le manuel n&apos;est pas installé : %1</translation>
+    </message>
+    <message>
+        <source>Mazora manual</source>
+        <translation>Manuel de Mazora</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>About Mazora</source>
+        <translation>À propos de Mazora</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Mazora %1&lt;/h3&gt;&lt;p&gt;Draw a maze, place a mouse and a cat, and watch the cat learn to catch the mouse: reinforcement learning on a maze you drew.&lt;/p&gt;&lt;p&gt;Licensed under the GNU General Public License, version 3 or later (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://mazora.org&quot;&gt;https://mazora.org&lt;/a&gt;&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Mazora %1&lt;/h3&gt;&lt;p&gt;Dessinez un labyrinthe, placez une souris et un chat, et regardez le chat apprendre à attraper la souris : l&apos;apprentissage par renforcement dans un labyrinthe que vous avez dessiné.&lt;/p&gt;&lt;p&gt;Sous licence GNU General Public License, version 3 ou ultérieure (GPL-3.0-or-later).&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;https://mazora.org&quot;&gt;https://mazora.org&lt;/a&gt;&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>À propos de Qt</translation>
+    </message>
+</context>
+<context>
+    <name>ImageCanvas</name>
+    <message>
+        <source>There is not enough memory to draw the board of %1 x %2 pixels</source>
+        <translation>La mémoire ne suffit pas pour dessiner le plateau de %1 x %2 pixels</translation>
+    </message>
+</context>
+<context>
+    <name>ImageExport</name>
+    <message>
+        <source>A picture of %1 x %2 pixels has more than the %3 rows or columns a PNG picture holds.</source>
+        <translation>Une image de %1 x %2 pixels a plus que les %3 lignes ou colonnes qu&apos;une image PNG peut contenir.</translation>
+    </message>
+    <message>
+        <source>The picture could not be encoded as PNG: %1.</source>
+        <translation>L&apos;image n&apos;a pas pu être encodée en PNG : %1.</translation>
+    </message>
+</context>
+<context>
+    <name>LearnerPage</name>
+    <message>
+        <source>Learner</source>
+        <translation>Apprenant</translation>
+    </message>
+    <message>
+        <source>Learning rate</source>
+        <translation>Taux d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>Discount</source>
+        <translation>Actualisation</translation>
+    </message>
+    <message>
+        <source>Mixed</source>
+        <translation>Mixte</translation>
+    </message>
+    <message>
+        <source>Half greedy, half weighted by the row: the cat&apos;s own rules</source>
+        <translation>Moitié glouton, moitié pondéré par la ligne : les règles propres du chat</translation>
+    </message>
+    <message>
+        <source>Epsilon-greedy</source>
+        <translation>Epsilon-glouton</translation>
+    </message>
+    <message>
+        <source>Softmax</source>
+        <translation>Softmax</translation>
+    </message>
+    <message>
+        <source>Untried first</source>
+        <translation>Non essayé d&apos;abord</translation>
+    </message>
+    <message>
+        <source>The learned model&apos;s way to the nearest action not tried yet (Dyna-Q, prioritized sweeping)</source>
+        <translation>Le chemin du modèle appris vers l&apos;action non essayée la plus proche (Dyna-Q, balayage prioritaire)</translation>
+    </message>
+    <message>
+        <source>Exploration</source>
+        <translation>Exploration</translation>
+    </message>
+    <message>
+        <source>Epsilon</source>
+        <translation>Epsilon</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Température</translation>
+    </message>
+    <message>
+        <source>Reward at the mouse</source>
+        <translation>Récompense à la souris</translation>
+    </message>
+    <message>
+        <source>Reward per bump</source>
+        <translation>Récompense par choc</translation>
+    </message>
+    <message>
+        <source>Reward per step</source>
+        <translation>Récompense par pas</translation>
+    </message>
+    <message>
+        <source>Episodes per run</source>
+        <translation>Épisodes par série</translation>
+    </message>
+    <message>
+        <source>Planning steps</source>
+        <translation>Pas de planification</translation>
+    </message>
+    <message>
+        <source>Step limit</source>
+        <translation>Limite de pas</translation>
+    </message>
+    <message>
+        <source>Steps after which an episode ends short of the mouse; 0: 10000 per cell of the board</source>
+        <translation>Pas après lesquels un épisode s&apos;arrête avant la souris ; 0 : 10000 par case du plateau</translation>
+    </message>
+    <message>
+        <source>The cat&apos;s table</source>
+        <translation>La table du chat</translation>
+    </message>
+    <message>
+        <source>All weights 0</source>
+        <translation>Tous les poids à 0</translation>
+    </message>
+    <message>
+        <source>Start from</source>
+        <translation>Partir de</translation>
+    </message>
+    <message>
+        <source>Steps before bootstrapping (n)</source>
+        <translation>Pas avant l&apos;amorçage (n)</translation>
+    </message>
+    <message>
+        <source>Trace decay (lambda)</source>
+        <translation>Décroissance des traces (lambda)</translation>
+    </message>
+    <message>
+        <source>Accumulating</source>
+        <translation>Cumulatives</translation>
+    </message>
+    <message>
+        <source>Replacing</source>
+        <translation>Remplaçantes</translation>
+    </message>
+    <message>
+        <source>Dutch (true online)</source>
+        <translation>Hollandaises (true online)</translation>
+    </message>
+    <message>
+        <source>Traces</source>
+        <translation>Traces</translation>
+    </message>
+    <message>
+        <source>First visit</source>
+        <translation>Première visite</translation>
+    </message>
+    <message>
+        <source>Every visit</source>
+        <translation>Chaque visite</translation>
+    </message>
+    <message>
+        <source>Returns of</source>
+        <translation>Retours de</translation>
+    </message>
+    <message>
+        <source>Exploration bonus (kappa)</source>
+        <translation>Bonus d&apos;exploration (kappa)</translation>
+    </message>
+    <message>
+        <source>Until learned</source>
+        <translation>Jusqu&apos;à l&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>Cap on episodes</source>
+        <translation>Plafond d&apos;épisodes</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>Valeurs par défaut</translation>
+    </message>
+</context>
+<context>
+    <name>LearningCurveWindow</name>
+    <message>
+        <source>Learning curve</source>
+        <translation>Courbe d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>Steps of each episode of the last Q-Learn run</source>
+        <translation>Pas de chaque épisode du dernier apprentissage Q</translation>
+    </message>
+    <message>
+        <source>Steps</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Shortest path</source>
+        <translation>Chemin le plus court</translation>
+    </message>
+    <message>
+        <source>Stopped at the step limit</source>
+        <translation>Arrêté à la limite de pas</translation>
+    </message>
+    <message>
+        <source>Episode</source>
+        <translation>Épisode</translation>
+    </message>
+    <message>
+        <source>Save CSV...</source>
+        <translation>Enregistrer en CSV...</translation>
+    </message>
+    <message>
+        <source>Save image...</source>
+        <translation>Enregistrer l&apos;image...</translation>
+    </message>
+    <message>
+        <source>No Q-Learn run yet.</source>
+        <translation>Pas encore d&apos;apprentissage Q.</translation>
+    </message>
+    <message>
+        <source>%1 episodes</source>
+        <translation>%1 épisodes</translation>
+    </message>
+    <message>
+        <source>; shortest path %1 steps</source>
+        <translation> ; chemin le plus court %1 pas</translation>
+    </message>
+    <message>
+        <source>; %1 stopped at the step limit of %2</source>
+        <translation> ; %1 arrêtés à la limite de %2 pas</translation>
+    </message>
+    <message>
+        <source>Steps, %1</source>
+        <translation>Pas, %1</translation>
+    </message>
+    <message>
+        <source>Save CSV</source>
+        <translation>Enregistrer en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv);;All files (*)</source>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Could not encode the chart as PNG.</source>
+        <translation>Le graphique n&apos;a pas pu être encodé en PNG.</translation>
+    </message>
+    <message>
+        <source>A chart&apos;s picture is named .png or .svg, not %1.</source>
+        <translation>L&apos;image d&apos;un graphique se nomme .png ou .svg, pas %1.</translation>
+    </message>
+    <message>
+        <source>Save image</source>
+        <translation>Enregistrer l&apos;image</translation>
+    </message>
+    <message>
+        <source>PNG picture (*.png);;SVG picture (*.svg)</source>
+        <translation>Image PNG (*.png);;Image SVG (*.svg)</translation>
+    </message>
+</context>
+<context>
+    <name>LivePanel</name>
+    <message>
+        <source>Train live</source>
+        <translation>Entraîner en direct</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <source>Step episode</source>
+        <translation>Épisode entier</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>as fast as it can</source>
+        <translation>aussi vite que possible</translation>
+    </message>
+    <message>
+        <source>1 step/s</source>
+        <translation>1 pas/s</translation>
+    </message>
+    <message>
+        <source>%1 steps/s</source>
+        <translation>%1 pas/s</translation>
+    </message>
+</context>
+<context>
+    <name>LiveTrainingControl</name>
+    <message>
+        <source>Live training</source>
+        <translation>Entraînement en direct</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation>Ouvrir un fichier &amp;récent</translation>
+    </message>
+    <message>
+        <source>Exa&amp;mples</source>
+        <translation>Exe&amp;mples</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Enregi&amp;strer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>&amp;Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importer...</translation>
+    </message>
+    <message>
+        <source>&amp;Export maze as...</source>
+        <translation>Exporter &amp;le labyrinthe sous...</translation>
+    </message>
+    <message>
+        <source>Export ima&amp;ge...</source>
+        <translation>Exporter l&apos;ima&amp;ge...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;Build</source>
+        <translation>&amp;Construire</translation>
+    </message>
+    <message>
+        <source>&amp;Wall</source>
+        <translation>&amp;Mur</translation>
+    </message>
+    <message>
+        <source>Robot&amp;1</source>
+        <translation>Robot&amp;1</translation>
+    </message>
+    <message>
+        <source>Robot&amp;2</source>
+        <translation>Robot&amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;Cliff</source>
+        <translation>&amp;Falaise</translation>
+    </message>
+    <message>
+        <source>&amp;Hole</source>
+        <translation>&amp;Trou</translation>
+    </message>
+    <message>
+        <source>&amp;Reward cell</source>
+        <translation>Case de &amp;récompense</translation>
+    </message>
+    <message>
+        <source>W&amp;orld</source>
+        <translation>M&amp;onde</translation>
+    </message>
+    <message>
+        <source>Cl&amp;ear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>Ran&amp;dom maze</source>
+        <translation>&amp;Labyrinthe aléatoire</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;ide</translation>
+    </message>
+    <message>
+        <source>E&amp;nd</source>
+        <translation>Termi&amp;ner</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh Image</source>
+        <translation>&amp;Rafraîchir l&apos;image</translation>
+    </message>
+    <message>
+        <source>&amp;Simulate</source>
+        <translation>&amp;Simulation</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>S&amp;top</source>
+        <translation>Arrê&amp;ter</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Reset positions</source>
+        <translation>&amp;Réinitialiser les positions</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Show &amp;policy</source>
+        <translation>Afficher la &amp;politique</translation>
+    </message>
+    <message>
+        <source>&amp;Learning curve</source>
+        <translation>&amp;Courbe d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;in</source>
+        <translation>&amp;Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;out</source>
+        <translation>Z&amp;oom arrière</translation>
+    </message>
+    <message>
+        <source>&amp;Fit</source>
+        <translation>&amp;Ajuster</translation>
+    </message>
+    <message>
+        <source>L&amp;earner</source>
+        <translation>Appr&amp;enant</translation>
+    </message>
+    <message>
+        <source>&amp;Compare learners...</source>
+        <translation>Comparer &amp;les apprenants...</translation>
+    </message>
+    <message>
+        <source>Li&amp;ve training</source>
+        <translation>Entraînement en &amp;direct</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>&amp;Keyboard shortcuts</source>
+        <translation>&amp;Raccourcis clavier</translation>
+    </message>
+    <message>
+        <source>&amp;About Mazora</source>
+        <translation>À propos de M&amp;azora</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>À propos de &amp;Qt</translation>
+    </message>
+    <message>
+        <source>P&amp;resentation</source>
+        <translation>P&amp;résentation</translation>
+    </message>
+    <message>
+        <source>Open re&amp;cording...</source>
+        <translation>Ouvrir &amp;un enregistrement...</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Mazora builder</source>
+        <translation>Atelier Mazora</translation>
+    </message>
+    <message>
+        <source>Learner</source>
+        <translation>Apprenant</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Monde</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a maze file (.mzr) or lesson file (.mzl): use File/Import... for other mazes.</source>
+        <translation>« %1 » n&apos;est pas un fichier de labyrinthe (.mzr) ni de leçon (.mzl) : utilisez Fichier/Importer... pour les autres labyrinthes.</translation>
+    </message>
+    <message>
+        <source>Drop one maze file (.mzr), lesson file (.mzl) or recording (.mzrun) on the window to open it.</source>
+        <translation>Déposez un fichier de labyrinthe (.mzr), de leçon (.mzl) ou un enregistrement (.mzrun) sur la fenêtre pour l&apos;ouvrir.</translation>
+    </message>
+</context>
+<context>
+    <name>MazeDocument</name>
+    <message>
+        <source>%1 stroke</source>
+        <translation>%1 (trait)</translation>
+    </message>
+    <message>
+        <source>%1 click</source>
+        <translation>%1 (clic)</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau labyrinthe</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacement</translation>
+    </message>
+    <message>
+        <source>Random maze</source>
+        <translation>Labyrinthe aléatoire</translation>
+    </message>
+    <message>
+        <source>World</source>
+        <translation>Monde</translation>
+    </message>
+    <message>
+        <source>%1 (example)</source>
+        <translation>%1 (exemple)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Importation</translation>
+    </message>
+    <message>
+        <source>Chase</source>
+        <translation>Poursuite</translation>
+    </message>
+    <message>
+        <source>Reset positions</source>
+        <translation>Réinitialiser les positions</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialisation</translation>
+    </message>
+    <message>
+        <source>Without Stop</source>
+        <translation>Sans arrêt</translation>
+    </message>
+    <message>
+        <source>Q-Learn</source>
+        <translation>Q-Apprendre</translation>
+    </message>
+    <message>
+        <source>Live training</source>
+        <translation>Entraînement en direct</translation>
+    </message>
+    <message>
+        <source>%1 (recording)</source>
+        <translation>%1 (enregistrement)</translation>
+    </message>
+    <message>
+        <source>Play recording</source>
+        <translation>Lecture de l&apos;enregistrement</translation>
     </message>
 </context>
 <context>
@@ -13,7 +1206,299 @@
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsPanel</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Movement speed&lt;10000</source>
+        <translation>Vitesse&lt;10000</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>Smart cat</source>
+        <translation>Chat IA</translation>
+    </message>
+    <message>
+        <source>Smart mouse</source>
+        <translation>Souris IA</translation>
+    </message>
+    <message>
+        <source>Greed cat</source>
+        <translation>Chat avide</translation>
+    </message>
+    <message>
+        <source>Greed Mouse</source>
+        <translation>Souris avide</translation>
+    </message>
+    <message>
+        <source>Q tables</source>
+        <translation>Tables Q</translation>
+    </message>
+    <message>
+        <source>Show</source>
+        <translation>Voir</translation>
+    </message>
+    <message>
+        <source>Hide</source>
+        <translation>Cacher</translation>
+    </message>
+    <message>
+        <source>Cat</source>
+        <translation>Chat</translation>
+    </message>
+    <message>
+        <source>Mouse</source>
+        <translation>Souris</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Mettre à jour</translation>
+    </message>
+    <message>
+        <source>Q-Learn</source>
+        <translation>Q-Apprendre</translation>
+    </message>
+    <message>
+        <source>Without Stop</source>
+        <translation>Sans arrêt</translation>
+    </message>
+    <message>
+        <source>Reset Q table</source>
+        <translation>Réinitialiser la table Q</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Les deux</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close options panel</source>
+        <translation>Fermer les options</translation>
+    </message>
+</context>
+<context>
+    <name>PlacingModeView</name>
+    <message>
+        <source>Each click on a cell places or clears it; Build/End stops placing.</source>
+        <translation>Chaque clic sur une case la place ou l&apos;efface ; Construire/Terminer arrête le placement.</translation>
+    </message>
+    <message>
+        <source>Placing walls (Wall)</source>
+        <translation>Placement de murs (Mur)</translation>
+    </message>
+    <message>
+        <source>Placing the mouse (Robot1)</source>
+        <translation>Placement de la souris (Robot1)</translation>
+    </message>
+    <message>
+        <source>Placing the cat (Robot2)</source>
+        <translation>Placement du chat (Robot2)</translation>
+    </message>
+    <message>
+        <source>Placing cliffs (Cliff)</source>
+        <translation>Placement de falaises (Falaise)</translation>
+    </message>
+    <message>
+        <source>Placing holes (Hole)</source>
+        <translation>Placement de trous (Trou)</translation>
+    </message>
+    <message>
+        <source>Placing reward cells (Reward cell)</source>
+        <translation>Placement de cases de récompense (Case de récompense)</translation>
+    </message>
+</context>
+<context>
+    <name>PresentationLayout</name>
+    <message>
+        <source>Learning curve</source>
+        <translation>Courbe d&apos;apprentissage</translation>
+    </message>
+</context>
+<context>
+    <name>QtUserInterface</name>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>RecentFiles</name>
+    <message>
+        <source>Clear</source>
+        <translation>Vider la liste</translation>
+    </message>
+</context>
+<context>
+    <name>SavedFile</name>
+    <message>
+        <source>Could not write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>StartPage</name>
+    <message>
+        <source>Draw a maze, place a mouse and a cat, and watch the cat learn to catch the mouse.</source>
+        <translation>Dessinez un labyrinthe, placez une souris et un chat, et regardez le chat apprendre à attraper la souris.</translation>
+    </message>
+    <message>
+        <source>New maze</source>
+        <translation>Nouveau labyrinthe</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Three lessons</source>
+        <translation>Trois leçons</translation>
+    </message>
+    <message>
+        <source>Q-learning on a drawn maze: New maze, draw walls with Build/Wall, place the mouse (Build/Robot1) and the cat (Build/Robot2), press Q-Learn in Simulate/Options, then Start: the cat takes the way it learned.</source>
+        <translation>Q-learning dans un labyrinthe dessiné : Nouveau labyrinthe, dessinez des murs avec Construire/Mur, placez la souris (Construire/Robot1) et le chat (Construire/Robot2), pressez Q-Apprendre dans Simulation/Options, puis Démarrer : le chat prend le chemin qu&apos;il a appris.</translation>
+    </message>
+    <message>
+        <source>SARSA against Q-learning on the cliff: open Cliff walking and compare the two in View/Compare learners: SARSA learns the safe way along the top, Q-learning the way along the edge, and falls in while it explores.</source>
+        <translation>SARSA contre Q-learning sur la falaise : ouvrez Cliff walking et comparez les deux dans Affichage/Comparer les apprenants : SARSA apprend le chemin sûr par le haut, Q-learning le chemin le long du bord, et y tombe en explorant.</translation>
+    </message>
+    <message>
+        <source>Dyna in a changing world: open Blocking maze, choose Dyna-Q in View/Learner and train it live (View/Live training); move the wall while it trains and watch how soon the cat finds the new way.</source>
+        <translation>Dyna dans un monde qui change : ouvrez Blocking maze, choisissez Dyna-Q dans Affichage/Apprenant et entraînez-le en direct (Affichage/Entraînement en direct) ; déplacez le mur pendant l&apos;entraînement et regardez en combien de temps le chat trouve le nouveau chemin.</translation>
+    </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Fichiers récents</translation>
+    </message>
+    <message>
+        <source>Examples</source>
+        <translation>Exemples</translation>
+    </message>
+    <message>
+        <source>No example mazes were found.</source>
+        <translation>Aucun labyrinthe d&apos;exemple n&apos;a été trouvé.</translation>
+    </message>
+    <message>
+        <source>None yet: the files you open or save are listed here.</source>
+        <translation>Aucun pour l&apos;instant : les fichiers que vous ouvrez ou enregistrez sont listés ici.</translation>
+    </message>
+</context>
+<context>
+    <name>TableGridView</name>
+    <message>
+        <source>Select all</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>TablesAndTraining</name>
+    <message>
+        <source>Q table</source>
+        <translation>Table Q</translation>
+    </message>
+</context>
+<context>
+    <name>TrainingProgress</name>
+    <message>
+        <source>Training the cat: episode %1 of %2</source>
+        <translation>Entraînement du chat : épisode %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Q-Learn</source>
+        <translation>Q-Apprendre</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>UnsavedChanges</name>
+    <message>
+        <source>Mazora builder</source>
+        <translation>Atelier Mazora</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Enregistrer les modifications de %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>ViewCommands</name>
+    <message>
+        <source>%1 (%2, until learned)</source>
+        <translation>%1 (%2, jusqu&apos;à l&apos;apprentissage)</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>WorldPage</name>
+    <message>
+        <source>Slip probability</source>
+        <translation>Probabilité de glisser</translation>
+    </message>
+    <message>
+        <source>With this chance a move goes to one of the two directions at right angles (0 to 1; the frozen lake&apos;s is 0.6667)</source>
+        <translation>Avec cette probabilité, un mouvement part dans l&apos;une des deux directions à angle droit (de 0 à 1 ; celle du lac gelé est 0.6667)</translation>
+    </message>
+    <message>
+        <source>Cliff reward</source>
+        <translation>Récompense de falaise</translation>
+    </message>
+    <message>
+        <source>Reward for stepping into a cliff</source>
+        <translation>Récompense pour un pas dans une falaise</translation>
+    </message>
+    <message>
+        <source>Hole reward</source>
+        <translation>Récompense de trou</translation>
+    </message>
+    <message>
+        <source>Reward for falling into a hole</source>
+        <translation>Récompense pour une chute dans un trou</translation>
+    </message>
+    <message>
+        <source>Wind of each column, left to right (0, 1 or 2):</source>
+        <translation>Vent de chaque colonne, de gauche à droite (0, 1 ou 2) :</translation>
+    </message>
+    <message>
+        <source>One digit per column: after a move the cat is pushed up that many cells by the wind of the column it moved from. A digit typed replaces the one after the cursor.</source>
+        <translation>Un chiffre par colonne : après un mouvement, le vent de la colonne d&apos;où vient le chat le pousse d&apos;autant de cases vers le haut. Un chiffre tapé remplace celui qui suit le curseur.</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Colonne</translation>
+    </message>
+    <message>
+        <source>of %1: wind</source>
+        <translation>sur %1 : vent</translation>
+    </message>
+    <message>
+        <source>The slip probability must be from 0 to 1, not %1.</source>
+        <translation>La probabilité de glisser doit être comprise entre 0 et 1, pas %1.</translation>
     </message>
 </context>
 </TS>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The plain ASCII grid, as test mazes are written: one line per board row,
 // one character per cell: '#' wall, '.' empty, 'M' mouse, 'C' cat. Every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A kind of maze file, known by its name's ending: a file that holds the
 // maze record and nothing more. Each format is one class beside its siblings;

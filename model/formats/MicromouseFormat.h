@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The micromouse maze text that contest mazes are shared in. A maze of n x m
 // cells is 2m + 1 lines of 4n + 1 characters: post rows "o---o   o" (a post

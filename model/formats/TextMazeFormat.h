@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A maze format that is a text of lines: reading and writing the file is
 // shared, a format only turns text into a record and back.

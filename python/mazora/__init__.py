@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Mazora from Python: worlds, learners and tables as NumPy arrays.
 
 A World is a maze with its lesson world, learner text and both Q tables,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """mazora.Env: a world as an environment in the Gymnasium shape."""
 
 import os

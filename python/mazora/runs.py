@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Training runs from Python: the core's trainer, comparisons and sweeps."""
 
 import os

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The World: a maze with its lesson world, learner and tables."""
 
 import builtins

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for the command-line tool tests: maze files drawn as ASCII art,
 // the tools run as processes in a clean environment without a display.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bash completion of the program and its tools: every option a program's
 // --help names is offered after "--", and nothing else; an option's values
 // and the files a program reads are offered where they are typed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mazora-convert run as a process: a maze through all three formats by the
 // names' endings, and its refusals, each leaving the folder as it was.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The files the tools write and read, as the system meets them: write
 // protection, links, owners, folders the user may not write, devices, FIFOs,
 // a file-size limit, one file named twice, names that are not UTF-8. The

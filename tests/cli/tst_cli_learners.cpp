@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learners from the command line: mazora-train's --learner and
 // --until-learned, and mazora-compare's CSV, chart and refusals.
 #include <QFile>

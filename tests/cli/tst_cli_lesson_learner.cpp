@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learner a lesson file holds, from the command line: mazora-train and
 // mazora-compare take it when no --learner is given, --learner wins over
 // it, and a stored learner that does not read is refused naming the file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tools take a maze file in and hand it back exactly as File/Open and
 // File/Save do in the window.
 #include <QTest>

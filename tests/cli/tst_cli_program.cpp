@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own command line, run as a process without a display:
 // --help and --version answer like the tools' and open no window.
 #include <QFile>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mazora-render run as a process without a display: the picture it writes,
 // read back pixel by pixel, and its refusals.
 #include <QDir>

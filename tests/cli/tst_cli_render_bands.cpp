@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mazora-render draws a picture a band of rows at a time: the bands make the
 // picture drawn whole, pixel for pixel.
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tools in a pipe: "-" reads standard input or writes standard output
 // with the same bytes a file would get, --from and --to choose a format in
 // place of the ending, and a file named "-" is never made.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tools' summaries for scripts: --json prints one JSON object on one
 // line with the facts of the prose, and mazora-train --table-csv writes the
 // cat's table as the trained file holds it.

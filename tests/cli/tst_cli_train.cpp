@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // mazora-train run as a process: the file it writes, its summary and curve,
 // and its refusals.
 #include <QDir>

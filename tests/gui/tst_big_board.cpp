@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The largest board File/New makes, 70 x 50 cells of 255 pixels (an image
 // of 17851 x 12751): the window's resident memory stays bounded, every pixel
 // of the board and of the screen is what the drawing rules give, and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File/New, Build/Clear and placing through the window: the menu items, the
 // scripted input boxes, real mouse clicks on the board and its pixels.
 #include <QAction>

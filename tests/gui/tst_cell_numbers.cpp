@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cell numbers as the user reads them off the board: a click on
 // "Options" draws them; each empty cell shows the number of the table
 // grid's row that belongs to it (the row the cat reads there), in one size

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chase in the window: Start, real timer ticks, Stop, and what the board
 // shows meanwhile.
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chase over lesson cells in the window: cells placed by real clicks, the
 // chase started with "Go", the smart greedy cat ticked by the chase's own
 // handler, and the cells' real pixels afterwards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening maze files the desktop's ways (a drop, File/Open Recent,
 // File/Examples), File/Import... and File/Export maze as..., and what the
 // window remembers between starts.

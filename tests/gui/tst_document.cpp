@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's document: each command that changes the maze is one step
 // named for it and says what changed in one signal; a change of mode ends
 // live training first, whatever else listens to the same control.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drag painting on the real board widget: left button down on a cell, moves
 // across others, release. Pixels are read from the board image.
 #include <QTest>

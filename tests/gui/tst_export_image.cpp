@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File/Export image... (the board as PNG or SVG, at its own or a chosen cell
 // size) and the learning curve's pictures (PNG, SVG) and CSV.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File/Open and File/Save through the window's menu, with the file dialogs'
 // answers scripted, reading the board image and the error box.
 #include <QDir>

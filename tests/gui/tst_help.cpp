@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Help menu: the manual behind F1 and whether it still describes the
 // window and the learners, the list of keys, the About boxes, and a manual
 // that is not there.

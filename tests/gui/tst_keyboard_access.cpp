@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window without a mouse and through the accessibility interface: the
 // board's keyboard cursor placing walls and robots as clicks do, Q-Learn by
 // its key, the cursor's frame on the screen, and the names a screen reader

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the window and its panels sit on the screen, and the board's zoom:
 // nothing covers the board unless the user puts it there, the window stays
 // within the screen's available area, and clicks find their cell at every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learning lab in the window: the "Learner" page and what Q-Learn does
 // with it, the status sentence after a run, the learner on the learning
 // curve, and View/Compare learners beside mazora-compare.

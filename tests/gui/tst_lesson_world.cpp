@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson world in the window: Build/Cliff, Hole and Reward cell placed
 // by real clicks and drags on the board, their pixels, and Build/World's
 // wind drawn on the columns' top edges.

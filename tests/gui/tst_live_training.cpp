@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Live training through the window: a run plays on the board (the cat moves,
 // the value map changes), Pause stops both, Step advances exactly one step
 // whose numbers in the Update panel are those of the table before and after,

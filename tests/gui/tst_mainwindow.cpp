@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: its menu, options panel and table grid, the window-level
 // commands, the board image and the handler wrapper.
 #include <QAction>
@@ -44,7 +45,7 @@ QStringList Captions(const QList<QAction*>& actions)
 {
     QStringList captions;
     for (const QAction* a : actions)
-        captions << a->text();
+        captions << MenuCaption(*a);
     return captions;
 }
 

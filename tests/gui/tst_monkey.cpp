@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A monkey in the window: from one seed, thousands of random actions in
 // random order (every menu command and panel control, clicks and drags
 // anywhere, typed keys, grid edits, random answers to every dialog), with the

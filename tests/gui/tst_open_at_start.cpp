@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A maze file named on the command line: the window opens it as File/Open
 // opens a chosen one, with the same board, world and error box.
 #include <QDir>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The placing mode on is said in the status bar with the robot's name and
 // shown by a checked Build item, from the menu's own click to Build/End.
 #include <QAction>
@@ -26,7 +27,7 @@ QStringList Checked(FormFixture& f)
     QStringList checked;
     for (QAction* item : PlacingItems(f))
         if (item->isChecked())
-            checked << item->text();
+            checked << MenuCaption(*item);
     return checked;
 }
 
@@ -39,7 +40,7 @@ void ClickBuildItem(FormFixture& f, const QString& caption)
     QTRY_VERIFY(build->isVisible());
     QAction* item = nullptr;
     for (QAction* a : build->actions())
-        if (a->text() == caption)
+        if (MenuCaption(*a) == caption)
             item = a;
     QVERIFY(item);
     QTest::mouseClick(build, Qt::LeftButton, {}, build->actionGeometry(item).center());

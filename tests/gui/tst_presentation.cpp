@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // View/Presentation (F11): full screen, one side panel, the learning curve
 // below the board, the board fitted, the texts larger, the controls reached
 // by the keyboard; F11 or Escape puts back the layout before it exactly.

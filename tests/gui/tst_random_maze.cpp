@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build/Random maze through the window: the confirmation, the maze it leaves
 // on the board and on the screen, and the refusal before any maze exists.
 #include <QAction>
@@ -150,7 +151,7 @@ void TestRandomMaze::itemStandsAfterClear()
     FormFixture f;
     QStringList captions;
     for (QAction* action : f.form->menu().buildMenu()->actions())
-        captions << action->text();
+        captions << MenuCaption(*action);
     QCOMPARE(captions, (QStringList{"Wall", "Robot1", "Robot2", "Cliff", "Hole", "Reward cell", "World", "Clear",
                                     "Random maze", "Help", "End"}));
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A recorded run played in the window: opening a recording (by name, File/Open
 // recording... or a drop) shows its world and plays its steps on the live
 // training panel; Step plays exactly one recorded step, the cat drawn where it

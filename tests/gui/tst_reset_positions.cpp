@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Simulate/Reset positions puts both robots back where they stood when
 // Start was pressed, and the whole chase is one undo step.
 #include <QAction>
@@ -29,7 +30,7 @@ void ClickSimulateItem(FormFixture& f, const QString& caption)
     QTRY_VERIFY(simulate->isVisible());
     QAction* item = nullptr;
     for (QAction* a : simulate->actions())
-        if (a->text() == caption)
+        if (MenuCaption(*a) == caption)
             item = a;
     QVERIFY(item);
     QTest::mouseClick(simulate, Qt::LeftButton, {}, simulate->actionGeometry(item).center());

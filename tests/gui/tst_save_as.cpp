@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File/Save As (Ctrl+Shift+S) beside Save: its dialog starts at the maze's
 // own file; both say in the status bar what they wrote.
 #include <QApplication>

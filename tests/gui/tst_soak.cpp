@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chase left running in the window, on the real timer at 1 ms: a 70 x 50
 // maze made with File/New, the cat trained with "Q-Learn" and hunting with
 // "Smart cat", and the user editing walls with clicks and strokes on the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first screen: without a maze the board area shows what to do (New
 // maze, Open, the examples with their pictures, the recent files, the three
 // lessons); it goes as soon as a maze is shown and never covers one.

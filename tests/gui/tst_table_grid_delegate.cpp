@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table grid's cell painting: the text where the model aligns it, in the
 // palette's text colour, over the selection colour when selected, and never
 // outside its cell.

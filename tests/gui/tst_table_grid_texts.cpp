@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table grid as the user reads and types it: every weight's sign and
 // leading digits in sight however long its text, the whole text as the
 // cell's tooltip, typing that replaces a cell's text, and F2 or a double

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table grid, "Reset Q table", "Without Stop" and "Q-Learn" through the
 // real window: its buttons, its grid model and view, its progress dialog.
 #include <QAbstractItemModelTester>

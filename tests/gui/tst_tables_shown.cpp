@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the table commands show of what they changed: "Update", "Without
 // Stop" and "OK" of Reset Q table redraw the policy over the board while it
 // is shown, and the last two fill the grid again from the table it shows;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Edit/Undo and Edit/Redo: each kind of step undone and redone restores the
 // board, robots, sizes and tables exactly and redraws them; the menu names
 // the step; opening a file starts a fresh history.

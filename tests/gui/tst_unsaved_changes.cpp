@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title's file name and unsaved mark, and the question "Save changes to
 // NAME?" before Exit, New, Open and closing the window, with each answer.
 #include <QCloseEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's dialogs and status text: what each Qt dialog shows and how
 // its answer comes back.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value map through the window: the cells' colours follow the table (read
 // from the board's pixels), the colour bar below the board shows while the map
 // does, with the ramp from the lowest to the highest weight, and the board

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The View menu through the window: the policy over the board (pixels read
 // from the board image against the core drawing), the learning curve window
 // after real Q-Learn runs, and the menus' keyboard shortcuts.
@@ -208,13 +209,13 @@ void TestView::viewMenuFollowsSimulateWithBothItemsOff()
     FormFixture f;
     QStringList menus;
     for (QAction* action : f.form->menuBar()->actions())
-        menus << action->text();
+        menus << MenuCaption(*action);
     QCOMPARE(menus, (QStringList{"File", "Edit", "Build", "Refresh Image", "Simulate", "View", "Help"}));
     QStringList items;
     for (QAction* action : f.form->menu().viewMenu()->actions()) {
         if (action->isSeparator())
             break; // the zoom commands follow
-        items << action->text();
+        items << MenuCaption(*action);
         QVERIFY(action->isCheckable());
         QVERIFY(!action->isChecked());
     }
@@ -735,7 +736,7 @@ void TestView::menusCarryTheDesktopShortcuts()
     QAction* item = f.Action(caption);
     QVERIFY(item);
     QCOMPARE(item->shortcut(), keys);
-    QCOMPARE(item->text(), caption); // the caption itself stays as it was
+    QCOMPARE(MenuCaption(*item), caption); // the caption itself stays as it was
 }
 
 // Every shortcut needs a modifier or a function key, so typing f still

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The World tab of the learner dock: the slip, the cliff and hole rewards
 // and the wind of each column typed by real keystrokes change the world and
 // the board's wind marks; a wrong value is refused in red and changes

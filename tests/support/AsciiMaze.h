@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test mazes as pictures: '#' wall, 'M' mouse, 'C' cat, '.' empty, digits
 // '4'..'9' for those raw cell codes. Every row must be equally long.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The name of each case of a parameterized test whose case type has a 'name'
 // field, for INSTANTIATE_TEST_SUITE_P's last argument:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whole files as bytes, and objects compared byte for byte, for every kind of
 // test (core, window, tools). Only the standard library.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user the permission tests run as, so that write protection holds for
 // them: the tests' own user unless that is root, then "nobody".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words of a refusal, for tests that check what a step says when it
 // refuses: the ERefused text, or "(accepted)" when the step went through.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The robots on the board as tests look at them: the code a cell shows in
 // the record (a robot's, else the terrain's), and the lesson cell a cat

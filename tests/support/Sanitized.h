@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // MAZORA_SANITIZED is defined when this file is compiled with
 // AddressSanitizer, so that long tests can take a smaller workload there.

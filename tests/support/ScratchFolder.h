@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Real files in tests: a fresh, empty folder for the running GoogleTest test,
 // named after it under the test temporary folder, so tests on real files

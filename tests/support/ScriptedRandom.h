@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A RandomSource that hands out scripted numbers and records every draw.
 // Random() takes the next real, Random(n) the next integer; when a script

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A UserInterface that answers from a script and records what was said.
 // Answers are consumed in order; asking with no answer left fails the test

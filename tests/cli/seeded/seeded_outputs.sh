@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the tools with fixed seeds on every example and prints one
 # "sha256  name" line per output (the trained file, the curve, the summary,
 # the comparison's CSV). Seeded runs are part of what the program promises:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move step's report: what changed, for whoever paints it.
 #include <gtest/gtest.h>
 

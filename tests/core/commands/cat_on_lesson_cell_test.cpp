@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reward cell the cat stands on is part of the maze as the user drew it:
 // a lesson file, the .mzr question, the undo snapshot, placing, New and Clear,
 // and training all see it beneath the cat.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Many chase ticks over random lesson worlds (walls, cliffs, holes, reward
 // cells, wind, a slippery floor, any of the robots' options), started again
 // after each hole and capture: no lesson cell is ever lost or moved (the one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reset positions: the robots back on the cells of the chase's start, with
 // the lesson cell beneath the cat, checked before anything changes.
 #include <gtest/gtest.h>

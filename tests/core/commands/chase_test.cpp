@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start, Stop and the chase tick, with scripted chance and a recorded canvas.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults of the disk itself under Save and Open, caused for real where the
 // kernel can be made to cause them (a file size limit that stops a write
 // half-way, /dev/full, files and folders that change while a dialog is open,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The example mazes in examples/: each opens through File/Open as a valid
 // maze with one cat and one mouse that can reach each other, and the list
 // the window offers finds them.

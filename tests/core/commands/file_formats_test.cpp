@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one registry of file formats: each ending to its format and what it
 // holds, the program's own files among them, what saving would lose per
 // format, and maze records imported and exported by the name's ending.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Save and Open over what a real disk holds besides plain files: write
 // protection, symbolic links, other users' files, folders the user may not
 // write, devices, FIFOs, a file-size limit and names in another encoding.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lesson files: every field round-trips, each kind of broken file is refused
 // with its line and column and changes nothing, and a .mzr file keeps its
 // bytes while a world it cannot hold is saved to it only when the user agrees.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Placing the lesson world's cells with clicks: each kind toggles as a wall
 // does, and a reward cell's value is asked once, the last value offered.
 #include <gtest/gtest.h>

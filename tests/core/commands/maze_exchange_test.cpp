@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File/Import... and File/Export maze as... over real files: each format by
 // its ending, the live tables going with a .mzr, refusals that change
 // nothing, and the dialogs' filter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File/Open and File/Save on real files in a scratch folder. Failures are
 // caused in ways that bind root too (a missing folder, a folder in place of
 // the file, a file system that fails a step), never through permissions.

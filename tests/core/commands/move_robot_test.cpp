@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move step: what it writes, what it paints, whose position it steps and
 // what it reports.
 #include <gtest/gtest.h>

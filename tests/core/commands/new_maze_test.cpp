@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File/New and Build/Clear on a world, with scripted answers and draws.
 #include <gtest/gtest.h>
 

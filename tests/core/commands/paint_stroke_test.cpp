@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drag painting: the stroke gives every cell it crosses what the pressed cell
 // got, once, repainting only those cells' squares.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The questions of File/Export image...: the cell size offered and checked,
 // the picture's kind by the name's ending, Cancel anywhere, and the
 // refusals, which come before anything is drawn or written.

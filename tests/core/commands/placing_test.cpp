@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The maze editor: the mode commands and the click that toggles a cell.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build/Random maze: the refusal before any maze, the confirmation, the fill
 // and the redraw.
 #include <gtest/gtest.h>

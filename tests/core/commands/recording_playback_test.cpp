@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A recorded run played on the board: each step puts its recorded changes
 // into the cat's table and moves the cat and its trail; episodes end where
 // the world or a reset ended them; an edit of the board ends the playback;

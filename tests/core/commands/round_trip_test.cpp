@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whatever a writer writes, its reader reads, to the same world: every
 // example file and every seed of the fuzzers that opens, saved in each of the
 // program's own formats and read again, and every text maze exported to each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chase left running: 100,000 ticks of the smart cat at the fastest
 // speed (1 ms) on a 70 x 50 maze, with the maze edited between ticks as a
 // user would (strokes and clicks of walls, gaps opened in the border, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Q-Learn": the training board, one step of the learning rule on worked
 // cases, the run's checks and ends, and what the greedy cat makes of it.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build/World: the lesson world's settings typed, refused or cancelled.
 #include <gtest/gtest.h>
 

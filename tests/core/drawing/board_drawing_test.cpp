@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixels of the full redraw and the cell numbers, drawn by the core's pixel canvas.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The codes the board shows with the cat drawn where it trains: the cat on
 // that cell, its own cell what lies beneath it, every other cell its own
 // code, and the world as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson world on the board: each cell kind in its own colour with a
 // sign that still reads in greyscale, and the wind as ticks on the top edge.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The live board's pixels: the cat where it trains and its own cell empty,
 // the maze as it was afterwards, the trail's rings wider the fresher, the
 // explained step's frames, and nothing of the trail on walls or robots.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pixel canvas's rectangle, pixel by pixel, against the drawing rule:
 // the outer ring of columns x1..x2-1 by rows y1..y2-1 in the pen colour, the
 // rest of it in the brush colour, nothing outside; clipped at the edges.

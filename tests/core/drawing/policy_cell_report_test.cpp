@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text the board's tooltip shows for a cell: position, state number,
 // the cat's five weights as the table grid writes them, the greedy choice.
 #include <gtest/gtest.h>

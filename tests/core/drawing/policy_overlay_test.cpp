@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixels of the value map: arrows and dots inside the cells' squares in a
 // colour that reads on the cell's, colours along the ramp ordered by the best
 // weight, walls and robots never covered.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The SVG canvas writes the drawing rules as elements: a rectangle's outline
 // and inside, level and upright lines as the pixels they cover, text over
 // its background box with its characters made safe.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tiled picture: every pixel what a flat buffer given the same writes
 // holds, blocks only where a tile has two colours, a memory limit that
 // refuses rather than grows, and the board drawn through it pixel for pixel

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The PNG writer: every pixel of the tiled picture read back from the file,
 // with a palette for a picture of at most 256 colours and three bytes a
 // pixel beyond; a sink that refuses and a source that throws stop it; a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value map's colour bar: its numbers, where they sit, and that the bar's
 // colour at each number is the colour the map gives a cell of that weight.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The value map's colour ramp: it reads in greyscale (lightness only rises),
 // its dark end stays apart from the walls' black, and the marks drawn over any
 // of its colours keep a readable contrast.

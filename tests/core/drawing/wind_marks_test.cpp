@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wind's arrows: each whole inside its column's top square at every cell
 // size, one per cell of push or none, and readable on every colour of the
 // value map.

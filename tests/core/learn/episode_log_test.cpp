@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The log of a run's episodes: the steps and rewards of each in order, the
 // episodes cut at the step limit and the message that counts them.
 #include <gtest/gtest.h>

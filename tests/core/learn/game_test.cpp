@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chase as a game: the board of joint states, and who wins from where,
 // on small boards worked by hand (a corridor, rings, rooms, a tree).
 #include <gtest/gtest.h>

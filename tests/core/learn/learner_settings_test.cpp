@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Learner settings: the learner text read and written, every range checked, and
 // the one-line summary of what the cat learned.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learners: each on a hand-worked corridor (the exact table after given
 // draws), Plan on a generated set of mazes, until learned on hard mazes, and
 // the textbook's Dyna maze.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Learning in a lesson world: Plan's values on a small slippery corridor
 // against values worked by hand, episodes that end in holes, and until
 // learned meaning Plan's optimal policy where the world is not

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exact values of a learned model: worked by hand on a corridor the cat
 // has partly tried, and refused where one pass cannot find them.
 #include <gtest/gtest.h>

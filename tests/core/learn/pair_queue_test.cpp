@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The planning queue of prioritized sweeping: largest first, equal
 // priorities by the larger pair, a pair once, raised in place and never
 // lowered; checked against a plain sort of what was put in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plan in a world without chance: the values by the search from the mouse
 // are those the sweeps alone find, on every plain example and on 100
 // generated mazes, for rewards that make the best way a shortest one; and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recordings of runs made outside the program: what is written reads back
 // the same, the bound stops the steps with the end saying so, and every cut
 // or spoilt file is refused with what is wrong.

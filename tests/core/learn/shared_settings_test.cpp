@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A fair comparison: the shared settings every learner trains under, its own
 // keys kept, the full learner text a CSV keeps, the legend's short names and
 // the smoothing of the curves.

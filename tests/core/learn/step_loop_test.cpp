@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The trainer's one step loop takes the same steps whichever way it is
 // instantiated: with the program's generator by its own type or any other
 // random source, recording or not, in the plain world and in lesson worlds,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recorded run: recording changes no step of any learner; each step's
 // report gives the update as the table saw it (the worked corridor), planning
 // updates counted apart; the trail holds the episode's cells; a run stops at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The step rules of the trainer's one step loop: the plain world's moves and
 // rewards on worked cases, and the lesson world's rules giving the same
 // steps on a plain board, so that which rules a run takes never changes a

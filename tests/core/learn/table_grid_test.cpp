@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table grid: FormatTableValue, "Show" and "Update".
 #include <gtest/gtest.h>
 

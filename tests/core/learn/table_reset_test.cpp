@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "OK" of "Reset Q table", and the seeding New shares with it.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Without Stop" on the cat's table.
 #include <gtest/gtest.h>
 

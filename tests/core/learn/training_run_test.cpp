@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The training run that every way to train drives: slices of steps, of time
 // and to an episode's end give the run to the end, Cancel keeps what ran, the
 // progress counts, refusals and overflows.

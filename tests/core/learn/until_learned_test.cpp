@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The judge of a run until learned: a shortest way in the plain world, Plan's
 // optimal actions in a lesson world, an on-policy learner settling on a
 // longer way in the later half of the run, and the caps.

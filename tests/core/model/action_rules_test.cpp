@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two rules that pick an action from a table row.
 #include <gtest/gtest.h>
 

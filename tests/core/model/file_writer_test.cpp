@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one file writer under failure: a write in place (a file the user may
 // write in a folder they may not) that fails at any step leaves the old file
 // as it was; a long name still gets its new file beside it; a signal that

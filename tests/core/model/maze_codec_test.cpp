@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The .mzr image: every field at its offset, little-endian; everything the
 // program cannot hold refused with a message naming the problem.
 #include <gtest/gtest.h>

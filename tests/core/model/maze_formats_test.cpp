@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text maze formats: the micromouse maze text and the ASCII grid, their
 // mapping onto the board and their refusals with line and column.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random maze: border, reachability, loops, robots, and nothing beyond the board.
 #include <gtest/gtest.h>
 

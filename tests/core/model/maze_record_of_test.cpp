@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record a file of the world holds, and back: a record taken by the
 // world (TakeMazeRecord) gives the same bytes again, robots, padding and
 // stored tables included; a .mzr file's record leaves its cliffs, holes and

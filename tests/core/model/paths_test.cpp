@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Walking distances on ASCII boards and the greedy cat's walk over its table.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record's cells and the world's parts: every code of every cell of the
 // grid, off the board too, splits into terrain and robots and comes back
 // byte for byte; the terrain never holds a robot's code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The record is the file format: every field must sit where files expect it.
 #include <gtest/gtest.h>
 

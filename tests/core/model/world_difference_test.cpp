@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The difference of two worlds, which an undo step holds: it holds only the
 // bytes that changed, and putting its "before" or "after" bytes back gives
 // either world byte for byte, whatever part changed.

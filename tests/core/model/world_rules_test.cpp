@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The lesson world's step function: each cell kind and setting, the plain
 // world's steps, and the slip's chances over many seeded draws.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The undo history's snapshots: taking one and putting it back gives every
 // byte of the maze, the trainer's copy, the tables, the robots and the
 // board's size; anything else of the world stays as it is.

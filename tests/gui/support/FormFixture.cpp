@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FormFixture.h"
 
 #include <QAction>
@@ -130,20 +131,32 @@ void ClickAndFinishQLearn(MainWindow& form, const std::function<void()>& click)
         ended.wait(kLongestRunMs);
 }
 
+QString MenuCaption(const QAction& action)
+{
+    const QString text = action.text();
+    QString caption;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        caption += text[i];
+    }
+    return caption;
+}
+
 QAction* FormFixture::Action(const QString& caption) const
 {
     // The items of the menus on the bar first, so "Clear" is Build/Clear,
     // not the Clear of File/Open Recent.
     for (QAction* top : form->menuBar()->actions()) {
-        if (top->text() == caption && !top->menu())
+        if (MenuCaption(*top) == caption && !top->menu())
             return top;
         if (top->menu())
             for (QAction* action : top->menu()->actions())
-                if (action->text() == caption && !action->menu())
+                if (MenuCaption(*action) == caption && !action->menu())
                     return action;
     }
     for (QAction* action : form->findChildren<QAction*>())
-        if (action->text() == caption && !action->menu())
+        if (MenuCaption(*action) == caption && !action->menu())
             return action;
     return nullptr;
 }

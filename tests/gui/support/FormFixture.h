@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window under test: a World, a scripted user and a scripted random
 // source (non-strict: unscripted draws come from a fixed generator), and a
@@ -106,6 +107,10 @@ public:
         return form->findChild<T*>(QString::fromLatin1(name));
     }
 };
+
+// A menu item's caption as the user reads and hears it: without the '&'
+// that marks its underlined letter ("&File" is "File", "&&" a plain '&').
+QString MenuCaption(const QAction& action);
 
 // Runs 'click', a click that may start a Q-Learn run of 'form' (which goes
 // on in slices on the event loop), and when it started one, runs the event

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What RecordingCanvas records for the move step's rectangles: the capture
 // mark with a white pen, the brush given as "r,g,b"; the moved cells' squares.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Canvas that records every call as text, colours included, e.g.
 // "Rectangle(81,101,100,120) pen=255,255,255 brush=0,128,0"; text
