@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Live training's frames drawn one after another on one canvas, each
 // repainting only the cells whose picture changed, against the whole board
 // redrawn from the same marks: pixel for pixel the same after every frame,
