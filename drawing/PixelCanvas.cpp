@@ -2,6 +2,7 @@
 #include "drawing/PixelCanvas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 
 #include "drawing/PixelRects.h"
@@ -27,6 +28,12 @@ TColor PixelCanvas::PixelAt(int x, int y) const
         return {};
     const std::uint32_t p = pixels_[std::size_t(y) * stride_ + x];
     return TColor::FromArgb(p);
+}
+
+std::uint64_t PixelCanvas::FirstChange()
+{
+    static std::atomic<std::uint64_t> canvases{0};
+    return canvases.fetch_add(1, std::memory_order_relaxed) << 32;
 }
 
 void PixelCanvas::AddDamage(const PixelRect& area)

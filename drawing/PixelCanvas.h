@@ -58,5 +58,8 @@ private:
     TColor background_ = clWhite;
     int penX_ = 0, penY_ = 0;
     PixelRect damage_;
-    std::uint64_t changes_ = 0;
+    // Each canvas counts from a start of its own, so a canvas made where
+    // another was never passes for it.
+    static std::uint64_t FirstChange();
+    std::uint64_t changes_ = FirstChange();
 };
