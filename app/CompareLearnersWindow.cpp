@@ -221,6 +221,7 @@ std::vector<LearnerSettings> CompareLearnersWindow::ChosenSettings() const
     const bool shared = settingsChoice_->currentIndex() == 0;
     const LearnerSettings common = learners_.Current();
     std::vector<LearnerSettings> out;
+    out.reserve(LearnerSettingsPart::Kinds.size());
     for (const LearnerKind kind : LearnerSettingsPart::Kinds)
         out.push_back(shared ? UnderSharedSettings(learners_.SettingsOf(kind), common) : learners_.SettingsOf(kind));
     return out;

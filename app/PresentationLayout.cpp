@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <utility>
@@ -35,7 +36,7 @@ QFont Larger(QFont font)
     if (font.pointSizeF() > 0)
         font.setPointSizeF(font.pointSizeF() * kPresentationFontScale);
     else if (font.pixelSize() > 0)
-        font.setPixelSize(int(font.pixelSize() * kPresentationFontScale + 0.5));
+        font.setPixelSize(int(std::lround(font.pixelSize() * kPresentationFontScale)));
     return font;
 }
 

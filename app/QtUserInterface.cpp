@@ -34,7 +34,7 @@ QString Q(const std::string& s) { return TranslatedCoreText(s.c_str()); }
 // adds (ErrorBoxText), translated without it where only that form is known.
 QString QError(const std::string& s)
 {
-    const QString whole = Q(s);
+    QString whole = Q(s);
     if (whole != QString::fromStdString(s) || s.size() < 2 || s.back() != '.')
         return whole;
     const QString bare = Q(s.substr(0, s.size() - 1));

@@ -40,7 +40,7 @@ std::string SerpentineFile(int cellSize)
     char folder[] = "/tmp/mazora-bench-XXXXXX";
     if (!::mkdtemp(folder))
         return {};
-    const std::string path = std::string(folder) + "/serpentine.mzr";
+    std::string path = std::string(folder) + "/serpentine.mzr";
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file)
         return {};

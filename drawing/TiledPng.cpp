@@ -120,7 +120,7 @@ bool Encode(png_structp png, png_infop info, int width, int height, const PngRow
                     to[x] = lastIndex;
                 }
             } else {
-                for (int x = 0; x < width; ++x) {
+                for (std::ptrdiff_t x = 0; x < width; ++x) {
                     to[3 * x] = png_byte(from[x] >> 16);
                     to[3 * x + 1] = png_byte(from[x] >> 8);
                     to[3 * x + 2] = png_byte(from[x]);

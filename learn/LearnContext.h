@@ -32,7 +32,10 @@ struct LearnContext {
 
     // Moves w, the weight of action a in row s of a table of the learner,
     // toward target (MoveWeight), and notes the update when a log is kept.
-    void Move(std::int32_t s, std::uint8_t a, double& w, double target) const { MoveBy(s, a, w, alpha, target); }
+    [[gnu::always_inline]] void Move(std::int32_t s, std::uint8_t a, double& w, double target) const
+    {
+        MoveBy(s, a, w, alpha, target);
+    }
     // The same with a rate of its own (a full backup moves by 1).
     void MoveBy(std::int32_t s, std::uint8_t a, double& w, double rate, double target) const;
 
@@ -61,11 +64,12 @@ inline double BestWeight(const double* w)
 
 // w += alpha * (target - w); an update that does not give a finite number
 // leaves the weight as it was and throws EOverflow.
-inline void MoveWeight(double& w, double alpha, double target)
+[[noreturn, gnu::noinline, gnu::cold]] inline void ThrowOverflow() { throw EOverflow(); }
+[[gnu::always_inline]] inline void MoveWeight(double& w, double alpha, double target)
 {
     const double updated = w + alpha * (target - w);
-    if (!std::isfinite(updated))
-        throw EOverflow();
+    if (!std::isfinite(updated)) [[unlikely]]
+        ThrowOverflow(); // out of line, so the update inlines into every step loop
     w = updated;
 }
 

@@ -93,8 +93,11 @@ private:
         state_[std::size_t(s)] = Open;
         states_.push_back(s);
         value_[std::size_t(s)] = -HUGE_VAL;
+        const unsigned tried = model.TriedOf(s);
+        if (tried == LearnedModel::AllTried)
+            return;
         for (int a = 0; a < ActionCount; ++a)
-            if (!model.Tried(s * ActionCount + a))
+            if (!(tried & (1u << a)))
                 Offer(s, c.table[s][a]);
     }
 

@@ -114,7 +114,7 @@ private:
     // max(w, m), m the best of the row's other weights, is solved at once
     // (r + gamma * m when that is at most m, else r / (1 - gamma)), so a
     // high weight on such a pair does not take hundreds of updates to fall.
-    double Target(std::int32_t pair) const
+    [[gnu::always_inline]] double Target(std::int32_t pair) const
     {
         const std::int32_t n = model_.NextOf(pair);
         const double r = model_.RewardOf(pair);

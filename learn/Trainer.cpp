@@ -2,6 +2,7 @@
 #include "learn/Trainer.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -76,8 +77,13 @@ Trainer::Trainer(World& world, RandomSource& random, int episodes) : Trainer(wor
 Trainer::Trainer(World& world, RandomSource& random, const LearnerSettings& settings)
     : world_(world), random_(random), settings_(settings),
       episodes_(settings.untilLearned ? settings.cap : settings.episodes), learner_(std::make_unique<Learners>()),
-      trained_(std::make_unique<TMazeRecord>())
+      trained_(std::make_unique_for_overwrite<TMazeRecord>())
 {
+    // Only a started run's copy is read whole; before that, as an empty
+    // maze. Left unset, the tables cost no clearing of 340 kB a run.
+    trained_->XSize = 0;
+    trained_->YSize = 0;
+    std::memset(trained_->Cells, 0, sizeof trained_->Cells);
 }
 
 Trainer::~Trainer() = default;

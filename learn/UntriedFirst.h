@@ -72,13 +72,7 @@ public:
     }
 
 private:
-    static bool HasUntried(std::int32_t s, const LearnedModel& model)
-    {
-        for (int a = 0; a < ActionCount; ++a)
-            if (!model.Tried(s * ActionCount + a))
-                return true;
-        return false;
-    }
+    static bool HasUntried(std::int32_t s, const LearnedModel& model) { return !model.AllTriedAt(s); }
 
     // Of the untried actions of s, the one of largest weight; equals by a
     // draw (one draw, only when there are equals), so no direction is
@@ -86,10 +80,11 @@ private:
     template <class Random>
     static std::uint8_t UntriedOf(std::int32_t s, const LearnedModel& model, const double* w, Random& random)
     {
+        const unsigned tried = model.TriedOf(s);
         int ties = 0;
         double best = 0;
         for (int a = 0; a < ActionCount; ++a) {
-            if (model.Tried(s * ActionCount + a))
+            if (tried & (1u << a))
                 continue;
             if (ties == 0 || w[a] > best) {
                 best = w[a];
@@ -100,7 +95,7 @@ private:
         }
         int pick = ties == 1 ? 0 : int(random.Random(ties));
         for (std::uint8_t a = 0; a < ActionCount; ++a)
-            if (!model.Tried(s * ActionCount + a) && w[a] == best && pick-- == 0)
+            if (!(tried & (1u << a)) && w[a] == best && pick-- == 0)
                 return a;
         return actStop;
     }
@@ -127,9 +122,10 @@ private:
                 std::reverse(way_.begin(), way_.end());
                 return true;
             }
+            const unsigned tried = model.TriedOf(from);
             for (int a = 0; a < ActionCount; ++a) {
                 const std::int32_t pair = from * ActionCount + a;
-                if (!model.Tried(pair))
+                if (!(tried & (1u << a)))
                     continue;
                 const std::int32_t n = model.NextOf(pair);
                 if (n == from || c.Ends(n) || reachedAt_[std::size_t(n)] == stamp_)

@@ -19,13 +19,10 @@ QStringList Offered(const QString& program, const QStringList& words, const QStr
 {
     QProcess bash;
     bash.setWorkingDirectory(folder);
-    QStringList arguments{"--norc",
-                          "--noprofile",
-                          "-c",
-                          "source \"$0\"; COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - 1)); _mazora \"$1\"; "
-                          "printf '%s\\n' \"${COMPREPLY[@]}\"",
-                          QStringLiteral(MAZORA_BASH_COMPLETION),
-                          program};
+    // Loads the completion, completes the words and prints what it offers.
+    const QString script = QStringLiteral("source \"$0\"; COMP_WORDS=(\"$@\"); COMP_CWORD=$(($# - 1)); _mazora \"$1\"; "
+                                          "printf '%s\\n' \"${COMPREPLY[@]}\"");
+    QStringList arguments{"--norc", "--noprofile", "-c", script, QStringLiteral(MAZORA_BASH_COMPLETION), program};
     arguments += words;
     bash.start("bash", arguments);
     if (!bash.waitForFinished(30000) || bash.exitCode() != 0)

@@ -398,7 +398,7 @@ void TestCliRender::framesPlayARecording()
 {
     auto world = std::make_unique<World>();
     LoadAscii(*world, kBoard);
-    RecordingWriter writer(EncodeLesson(*world, false), 24, std::vector<double>(24 * 5, 0.0));
+    RecordingWriter writer(EncodeLesson(*world, false), 24, std::vector<double>(std::size_t(24) * 5, 0.0));
     for (int x = 2; x <= 4; ++x) {
         const std::int32_t s = StateOf(world->Maze, std::uint8_t(x), 2);
         writer.Add(RecordedStep{s, actRight, x == 4 ? 1.0 : 0.0, s + 1, 1, x == 4, false, {}});

@@ -122,7 +122,7 @@ void TestCliSummaries::compareJsonHasEveryLearnersRuns()
     QCOMPARE(runs.size(), 2);
     QCOMPARE(runs[0].toObject()["learner"].toString(), QString("q"));
     QCOMPARE(runs[1].toObject()["learner"].toString(), QString("sarsa:alpha=0.4"));
-    for (const QJsonValue& value : runs) {
+    for (const auto& value : runs) {
         const QJsonObject learner = value.toObject();
         QCOMPARE(learner["runs"].toInt(), 3);
         QCOMPARE(learner["episodes"].toInt(), 4);

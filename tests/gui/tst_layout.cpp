@@ -7,6 +7,7 @@
 // the screen's own available area.
 #include <QDockWidget>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollArea>

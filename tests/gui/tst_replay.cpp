@@ -84,7 +84,7 @@ std::vector<std::uint8_t> RecordingBytes()
 
 QString Write(const QTemporaryDir& dir, const QString& name, const std::vector<std::uint8_t>& bytes)
 {
-    const QString path = dir.filePath(name);
+    QString path = dir.filePath(name);
     std::ofstream(path.toStdString(), std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     return path;

@@ -44,7 +44,7 @@ RecordingWriter Walks()
 {
     auto world = std::make_unique<World>();
     LoadAscii(*world, kCorridor);
-    RecordingWriter writer(EncodeLesson(*world, false), 18, std::vector<double>(18 * 5, 0.0));
+    RecordingWriter writer(EncodeLesson(*world, false), 18, std::vector<double>(std::size_t(18) * 5, 0.0));
     writer.Add(RecordedStep{kStart, actRight, -1.0, kSecond, 1, false, false, {}});
     writer.AddChange(Change(kStart, actRight, 0.0, -1.0));
     writer.Add(RecordedStep{kSecond, actRight, -1.0, kThird, 1, false, false, {}});
@@ -151,7 +151,7 @@ TEST(RecordingPlayback, TheUpdatePanelNamesAFewOfManyChanges)
 {
     auto world = std::make_unique<World>();
     LoadAscii(*world, kCorridor);
-    RecordingWriter writer(EncodeLesson(*world, false), 18, std::vector<double>(18 * 5, 0.0));
+    RecordingWriter writer(EncodeLesson(*world, false), 18, std::vector<double>(std::size_t(18) * 5, 0.0));
     writer.Add(RecordedStep{kStart, actRight, -1.0, kSecond, 1, false, false, {}});
     for (std::int32_t s = 1; s <= 5; ++s)
         writer.AddChange(Change(s, actUp, 0.0, 1.0));
