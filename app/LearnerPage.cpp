@@ -76,12 +76,17 @@ LearnerPage::LearnerPage(LearnerSettingsPart& part, QWidget* parent) : QWidget(p
     explore_->addItem(tr("Mixed"), int(Exploration::Mixed));
     explore_->setItemData(0, tr("Half greedy, half weighted by the row: the cat's own rules"), Qt::ToolTipRole);
     explore_->addItem(tr("Epsilon-greedy"), int(Exploration::Epsilon));
+    explore_->addItem(tr("Upper confidence (UCB)"), int(Exploration::Ucb));
+    explore_->setItemData(2,
+                          tr("The largest Q plus c\u00b7\u221a(ln t / N(s, a)) over the run's counts, untried first"),
+                          Qt::ToolTipRole);
     explore_->addItem(tr("Softmax"), int(Exploration::Softmax));
     explore_->addItem(tr("Untried first"), int(Exploration::Untried));
     explore_->setItemData(
-        3, tr("The learned model's way to the nearest action not tried yet (Dyna-Q, prioritized sweeping)"),
+        4, tr("The learned model's way to the nearest action not tried yet (Dyna-Q, prioritized sweeping)"),
         Qt::ToolTipRole);
     form_->addRow(tr("Exploration"), explore_);
+    ucbC_ = AddField(tr("Confidence bonus (c)"), "UcbCEdit");
     epsilon_ = AddField(tr("Epsilon"), "EpsilonEdit");
     temperature_ = AddField(tr("Temperature"), "TemperatureEdit");
     goal_ = AddField(tr("Reward at the mouse"), "GoalEdit");
@@ -95,7 +100,9 @@ LearnerPage::LearnerPage(LearnerSettingsPart& part, QWidget* parent) : QWidget(p
     init_->setObjectName("StartBox");
     init_->addItem(tr("The cat's table"), int(TableStart::Table));
     init_->addItem(tr("All weights 0"), int(TableStart::Zero));
+    init_->addItem(tr("All weights at a value"), int(TableStart::Value));
     form_->addRow(tr("Start from"), init_);
+    initValue_ = AddField(tr("Initial weight"), "InitValueEdit");
     steps_ = AddField(tr("Steps before bootstrapping (n)"), "NStepsEdit");
     lambda_ = AddField(tr("Trace decay (lambda)"), "LambdaEdit");
     trace_ = new QComboBox(this);
@@ -110,6 +117,12 @@ LearnerPage::LearnerPage(LearnerSettingsPart& part, QWidget* parent) : QWidget(p
     visit_->addItem(tr("Every visit"), int(VisitKind::Every));
     form_->addRow(tr("Returns of"), visit_);
     kappa_ = AddField(tr("Exploration bonus (kappa)"), "KappaEdit");
+    alphaW_ = AddField(tr("State values' rate (alpha_w)"), "AlphaWEdit");
+    baseline_ = new QComboBox(this);
+    baseline_->setObjectName("BaselineBox");
+    baseline_->addItem(tr("The learned state value"), true);
+    baseline_->addItem(tr("None"), false);
+    form_->addRow(tr("Baseline"), baseline_);
     untilLearned_ = new QCheckBox(tr("Until learned"), this);
     untilLearned_->setObjectName("UntilLearnedBox");
     form_->addRow(untilLearned_);
@@ -131,6 +144,7 @@ LearnerPage::LearnerPage(LearnerSettingsPart& part, QWidget* parent) : QWidget(p
     connect(init_, &QComboBox::activated, this, &LearnerPage::FieldEdited);
     connect(trace_, &QComboBox::activated, this, &LearnerPage::FieldEdited);
     connect(visit_, &QComboBox::activated, this, &LearnerPage::FieldEdited);
+    connect(baseline_, &QComboBox::activated, this, &LearnerPage::FieldEdited);
     connect(untilLearned_, &QCheckBox::toggled, this, [this](bool on) {
         if (!showing_)
             part_.SetUntilLearned(on);
@@ -179,6 +193,10 @@ void LearnerPage::ShowSettings()
     trace_->setCurrentIndex(trace_->findData(int(s.trace)));
     visit_->setCurrentIndex(visit_->findData(int(s.visit)));
     kappa_->setText(NumberText(s.kappa));
+    ucbC_->setText(NumberText(s.ucbC));
+    alphaW_->setText(NumberText(s.alphaW));
+    baseline_->setCurrentIndex(baseline_->findData(s.baseline));
+    initValue_->setText(NumberText(s.initValue));
     untilLearned_->setChecked(s.untilLearned);
     cap_->setText(QString::number(s.cap));
     // Only the settings the learner and its exploration use can be edited.
@@ -189,16 +207,22 @@ void LearnerPage::ShowSettings()
     form_->setRowVisible(trace_, s.kind == LearnerKind::SarsaLambda);
     form_->setRowVisible(visit_, s.kind == LearnerKind::MonteCarlo);
     form_->setRowVisible(kappa_, s.kind == LearnerKind::DynaQPlus);
+    form_->setRowVisible(ucbC_, s.explore == Exploration::Ucb && !PlansTheMaze(s.kind));
+    form_->setRowVisible(initValue_, s.init == TableStart::Value);
+    form_->setRowVisible(alphaW_, FollowsPreferences(s.kind));
+    form_->setRowVisible(baseline_, s.kind == LearnerKind::Reinforce);
     // Monte Carlo averages its returns: no learning rate.
-    alpha_->setEnabled(s.kind != LearnerKind::Plan && s.kind != LearnerKind::MonteCarlo);
-    const bool explores = s.kind != LearnerKind::Plan;
+    alpha_->setEnabled(!PlansTheMaze(s.kind) && s.kind != LearnerKind::MonteCarlo);
+    const bool explores = !PlansTheMaze(s.kind);
+    // The policy gradient learners explore by their own softmax policy.
+    const bool choosesExploration = explores && !FollowsPreferences(s.kind);
     planning_->setEnabled(plans);
-    explore_->setEnabled(explores);
+    explore_->setEnabled(choosesExploration);
     // Only a learner that keeps a model of the maze can walk by it.
     if (auto* items = qobject_cast<QStandardItemModel*>(explore_->model()))
         items->item(explore_->findData(int(Exploration::Untried)))->setEnabled(KeepsAModel(s.kind));
-    epsilon_->setEnabled(explores && s.explore == Exploration::Epsilon);
-    temperature_->setEnabled(explores && s.explore == Exploration::Softmax);
+    epsilon_->setEnabled(choosesExploration && s.explore == Exploration::Epsilon);
+    temperature_->setEnabled(choosesExploration && s.explore == Exploration::Softmax);
     cap_->setEnabled(s.untilLearned);
     episodes_->setEnabled(explores);
     problem_->clear();
@@ -227,6 +251,10 @@ ParsedLearner LearnerPage::ReadSettings()
         s.trace = TraceKind(trace_->currentData().toInt());
         s.visit = VisitKind(visit_->currentData().toInt());
         s.kappa = ReadReal(kappa_, QT_TRANSLATE_NOOP("FieldReading", "exploration bonus"));
+        s.ucbC = ReadReal(ucbC_, QT_TRANSLATE_NOOP("FieldReading", "confidence bonus"));
+        s.initValue = ReadReal(initValue_, QT_TRANSLATE_NOOP("FieldReading", "initial weight"));
+        s.alphaW = ReadReal(alphaW_, QT_TRANSLATE_NOOP("FieldReading", "state values' rate"));
+        s.baseline = baseline_->currentData().toBool();
         s.untilLearned = untilLearned_->isChecked();
         s.cap = ToInt(ReadWhole(cap_, QT_TRANSLATE_NOOP("FieldReading", "cap on episodes")));
     } catch (const FieldError& e) {

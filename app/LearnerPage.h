@@ -77,6 +77,10 @@ private:
     QComboBox* trace_ = nullptr;
     QComboBox* visit_ = nullptr;
     QLineEdit* kappa_ = nullptr;
+    QLineEdit* ucbC_ = nullptr;      // explore=ucb
+    QLineEdit* initValue_ = nullptr; // init=VALUE
+    QLineEdit* alphaW_ = nullptr;    // policy gradient
+    QComboBox* baseline_ = nullptr;  // REINFORCE
     QCheckBox* untilLearned_ = nullptr;
     QPushButton* defaults_ = nullptr;
     QLabel* problem_ = nullptr;

@@ -374,3 +374,54 @@ MAZORA_AGAINST(Contest33Perfect);
 MAZORA_AGAINST(Contest33Loops);
 
 BENCHMARK(BM_Compare)->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Every learner by its defaults, until learned (at most 2,000 episodes), on
+// three of the benchmark mazes: the time per step, and the steps until
+// learned per cell the cat can reach (a planner's steps are its walk and,
+// for policy iteration, its sweeps).
+void BM_EveryLearner(benchmark::State& state, LearnerKind kind, MazeMaker make)
+{
+    const std::unique_ptr<World> seeded = make();
+    auto probe = std::make_unique<World>(*seeded);
+    LocateRobots(*probe);
+    auto world = std::make_unique<World>();
+    LearnerSettings settings = DefaultSettings(kind);
+    settings.untilLearned = true;
+    settings.cap = 2000;
+    RunOutcome run;
+    std::int64_t steps = 0;
+    for (auto _ : state) {
+        run = TimedRun(state, *world, *seeded, settings);
+        if (run.refusal) {
+            state.SkipWithError(run.refusal->c_str());
+            return;
+        }
+        steps += run.steps;
+    }
+    const DistanceMap map(probe->Maze, probe->Robots.MouseX, probe->Robots.MouseY);
+    int reachable = 0;
+    for (int x = 1; x <= probe->Maze.XSize; ++x)
+        for (int y = 1; y <= probe->Maze.YSize; ++y)
+            reachable += map.At(x, y).has_value();
+    state.counters["per_step"] =
+        benchmark::Counter(double(steps), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["steps_per_cell"] = double(run.steps) / double(reachable > 0 ? reachable : 1);
+    state.counters["episodes"] = double(run.episodes);
+    state.counters["learned"] = double(run.learned);
+}
+
+const bool kEveryLearnerRegistered = [] {
+    const struct {
+        const char* name;
+        MazeMaker make;
+    } mazes[] = {{"DefaultMaze", &DefaultMaze}, {"Perfect35x27", &Perfect35x27}, {"Open35x27", &Open35x27}};
+    for (const LearnerKind kind : AllLearnerKinds)
+        for (const auto& maze : mazes)
+            benchmark::RegisterBenchmark(
+                (std::string("BM_EveryLearner/") + LearnerName(kind) + "/" + maze.name).c_str(), BM_EveryLearner, kind,
+                maze.make)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime()
+                ->Iterations(1);
+    return true;
+}();

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Live training's costs: its steps beside the batch run's (the same steps,
-// drawn from the same seed, recorded for the board and in the slices the
-// window runs), and one frame of the board on the largest board at cell
+// drawn from the same seed, recorded for the board, in the slices the
+// window runs: 12 ms, the clock read every 1,024 steps; and in calls of
+// 1,024 steps each, every call looking for edits of the maze), and one frame of the board on the largest board at cell
 // size 20 with the value map, its arrows and the episode's trail, after
 // 1, 1,000 and 100,000 steps since the last frame: the frame costs the same
 // whatever the training speed.
@@ -13,6 +14,7 @@
 #include "BenchMazes.h"
 #include "commands/LiveTraining.h"
 #include "learn/Trainer.h"
+#include "model/Clock.h"
 #include "model/RandomSource.h"
 
 namespace {
@@ -21,9 +23,12 @@ using Clock = std::chrono::steady_clock;
 
 // The window's slice: steps between two looks at the clock.
 constexpr std::int64_t kChunk = 1024;
+// The window's slice as fast as it can.
+constexpr std::chrono::milliseconds kSlice{12};
 
-void BM_LiveVsBatch(benchmark::State& state, std::unique_ptr<World> (*make)())
+void BM_LiveVsBatch(benchmark::State& state, std::unique_ptr<World> (*make)(), bool slices)
 {
+    const SteadyClock clock;
     const std::unique_ptr<World> seeded = make();
     auto world = std::make_unique<World>();
     std::int64_t steps = 0;
@@ -51,8 +56,12 @@ void BM_LiveVsBatch(benchmark::State& state, std::unique_ptr<World> (*make)())
             state.SkipWithError("live training did not start");
             return;
         }
-        while (!live.Finished())
-            live.Run(kChunk);
+        while (!live.Finished()) {
+            if (slices)
+                live.RunFor(RunBudget::Time(clock, kSlice, kChunk));
+            else
+                live.Run(kChunk);
+        }
         const auto l1 = Clock::now();
         if (live.trainer()->TotalSteps() != steps) {
             state.SkipWithError("live training took other steps than the batch run");
@@ -65,7 +74,7 @@ void BM_LiveVsBatch(benchmark::State& state, std::unique_ptr<World> (*make)())
     state.counters["steps_per_run"] = double(steps);
     state.counters["live_steps_per_s"] = double(steps) * double(state.iterations()) / liveSeconds;
     state.counters["batch_steps_per_s"] = double(steps) * double(state.iterations()) / batchSeconds;
-    // At least 0.5 is asked of live training.
+    // At least 0.9 is asked of live training in the window's slices.
     state.counters["live_vs_batch"] = batchSeconds / liveSeconds;
 }
 
@@ -96,8 +105,15 @@ void BM_LiveFrame(benchmark::State& state, std::unique_ptr<World> (*make)())
 
 } // namespace
 
-BENCHMARK_CAPTURE(BM_LiveVsBatch, default_35x27, &DefaultMaze)->Unit(benchmark::kMillisecond)->UseManualTime();
-BENCHMARK_CAPTURE(BM_LiveVsBatch, serpentine_70x50, &SerpentineMaze)
+BENCHMARK_CAPTURE(BM_LiveVsBatch, default_35x27, &DefaultMaze, true)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK_CAPTURE(BM_LiveVsBatch, serpentine_70x50, &SerpentineMaze, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(2);
+BENCHMARK_CAPTURE(BM_LiveVsBatch, default_35x27_calls_of_1024, &DefaultMaze, false)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(BM_LiveVsBatch, serpentine_70x50_calls_of_1024, &SerpentineMaze, false)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(2);

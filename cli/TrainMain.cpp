@@ -271,6 +271,7 @@ int main(int argc, char* argv[])
     // step rules (cliffs, holes, wind), where the walls alone say less.
     // Every run sets it, and there is at least one.
     int shortest = 0;
+    std::optional<PlanningCounts> planning; // of the last run, policy iteration's
     try {
         for (int run = 1; run <= options.runs; ++run) {
             TrainingRun training(*world, random, options.learner);
@@ -297,6 +298,7 @@ int main(int argc, char* argv[])
             if (const std::optional<std::string> message = trainer.LimitMessage())
                 limitMessage = (options.runs > 1 ? "run " + std::to_string(run) + ": " : std::string()) + *message;
             lastCurve = trainer.EpisodeSteps();
+            planning = trainer.PolicyIterationCounts();
         }
     } catch (const MazoraError& e) {
         if (showProgress)
@@ -350,13 +352,16 @@ int main(int argc, char* argv[])
         summary.UntilLearnedAsked = options.learner.untilLearned;
     }
     std::FILE* report = ReportStream(options.outputs);
+    SummaryContext context{world->Lesson.slip > 0, summary.UntilLearned.has_value(),
+                           options.learner.untilLearned ? "raise the cap" : "use --until-learned", summary.Settled,
+                           Trainer::SettleWindow};
+    if (planning) {
+        context.sweeps = planning->sweeps;
+        context.improvements = planning->improvements;
+    }
     const std::string sentence =
-        summary.ShortestPath
-            ? LearnedSummary(summary.GreedyPath, *summary.ShortestPath, options.learner.kind,
-                             SummaryContext{world->Lesson.slip > 0, summary.UntilLearned.has_value(),
-                                            options.learner.untilLearned ? "raise the cap" : "use --until-learned",
-                                            summary.Settled, Trainer::SettleWindow})
-            : std::string();
+        summary.ShortestPath ? LearnedSummary(summary.GreedyPath, *summary.ShortestPath, options.learner.kind, context)
+                             : std::string();
     if (options.json) {
         std::fprintf(report, "%s\n", TrainingJson(summary, options.learner, options.runs, sentence).c_str());
         return FinishStandardOutput(exitSuccess);

@@ -24,10 +24,22 @@ bool MazeEdited(const World& world, const TMazeRecord& trained)
     if (a.XSize != trained.XSize || a.YSize != trained.YSize)
         return true;
     const int columns = ClampSide(a.XSize), rows = ClampSide(a.YSize);
-    for (int x = 1; x <= columns; ++x)
-        for (int y = 1; y <= rows; ++y)
-            if (RecordCode(world, x, y) != trained.Cells[x][y])
-                return true;
+    // Read once per slice of steps: the codes straight from the rows, not
+    // through RecordCode a cell at a time.
+    const std::uint8_t mouse = CodeOfRobot(Robot::Mouse), cat = CodeOfRobot(Robot::Cat);
+    for (int x = 1; x <= columns; ++x) {
+        const std::uint8_t* cells = a.Cells[x];
+        const std::uint8_t* had = trained.Cells[x];
+        const Robot* robots = world.RobotCells.On[std::size_t(x)].data();
+        bool differs = false;
+        for (int y = 1; y <= rows; ++y) {
+            const Robot robot = robots[y];
+            const std::uint8_t code = robot == Robot::None ? cells[y] : robot == Robot::Mouse ? mouse : cat;
+            differs |= code != had[y];
+        }
+        if (differs)
+            return true;
+    }
     return false;
 }
 
@@ -71,12 +83,17 @@ std::optional<std::string> LiveTraining::Begin(const LearnerSettings& settings)
         return refusal;
     settings_ = settings;
     run_ = std::move(run);
+    painter_.Forget();
     columns_ = world_.Maze.XSize;
     rows_ = world_.Maze.YSize;
     return std::nullopt;
 }
 
-void LiveTraining::Stop() { run_.reset(); }
+void LiveTraining::Stop()
+{
+    run_.reset();
+    painter_.Forget();
+}
 
 bool LiveTraining::Finished() const { return run_ && run_->Done(); }
 
@@ -146,7 +163,7 @@ void LiveTraining::Draw(Canvas& canvas, bool valueMap, bool explain) const
 {
     if (MazeReplaced())
         return;
-    PaintLiveBoard(world_, canvas, Marks(explain), valueMap);
+    painter_.Paint(world_, canvas, Marks(explain), valueMap);
 }
 
 std::string LiveTraining::StatusText() const

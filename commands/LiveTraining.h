@@ -74,7 +74,8 @@ public:
 
     // What the board shows now; with 'explain', the last step's s and s'.
     LiveMarks Marks(bool explain) const;
-    // Draws the board as the run sees it now.
+    // Draws the board as the run sees it now: after the first frame, only
+    // the cells whose picture changed since the last (LiveBoardPainter).
     void Draw(Canvas& canvas, bool valueMap, bool explain) const override;
 
     // The status line: episode, steps so far, the last step's choice.
@@ -87,5 +88,7 @@ private:
     RandomSource& random_;
     LearnerSettings settings_;
     std::unique_ptr<TrainingRun> run_;
+    // Each frame repaints only what changed since the last.
+    mutable LiveBoardPainter painter_;
     int columns_ = 0, rows_ = 0; // the run's maze
 };

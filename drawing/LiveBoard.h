@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "drawing/Canvas.h"
+#include "drawing/PolicyOverlay.h"
+#include "model/RobotGrid.h"
 
 struct World;
 
@@ -33,6 +35,52 @@ inline constexpr TColor StepFrameColor{255, 0, 0};
 
 // Draws the whole board.
 void PaintLiveBoard(const World& world, Canvas& canvas, const LiveMarks& marks, bool valueMap);
+
+// Draws the frames of live training one after another on one canvas: it
+// keeps what each cell's square shows after a frame (its robot and ground,
+// the value map's shade and arrow, the trail's ring, the wind's arrows over
+// the top row), and the next frame repaints only the squares whose picture
+// differs, with the same pixels the whole board's redraw (PaintLiveBoard)
+// gives. It redraws the whole board when it cannot know what the canvas
+// shows: the first frame, a canvas other than a PixelCanvas or one drawn on
+// by anyone else since (PixelCanvas::Changes), another size or cell size,
+// the value map turned on or off, and frames with an explained step.
+class LiveBoardPainter {
+public:
+    void Paint(const World& world, Canvas& canvas, const LiveMarks& marks, bool valueMap);
+    // The next frame redraws the whole board.
+    void Forget() { kept_ = false; }
+    // The squares the last frame repainted; -1 after a whole board's redraw.
+    int Repainted() const { return repainted_; }
+
+private:
+    struct Square {
+        std::uint8_t ground = 0;
+        Robot robot = Robot::None;
+        bool mapped = false; // the value map paints it
+        PolicyMark mark;
+        int trailWidth = 0; // 0: no ring
+        TColor trail;
+        // The top row's: the wind's arrows and the colours their rims go on.
+        int wind = 0;
+        TColor windUnder, windUnderMap;
+        friend bool operator==(const Square&, const Square&) = default;
+    };
+    // What every square shows in the frame of 'marks'; false when the
+    // trail names a cell twice (its rings would overlap).
+    bool Picture(const World& world, const LiveMarks& marks, bool valueMap, std::vector<Square>& squares);
+    void Keep(const World& world, const Canvas& canvas, bool valueMap);
+
+    bool kept_ = false;
+    const Canvas* canvas_ = nullptr;
+    std::uint64_t changes_ = 0;
+    int columns_ = 0, rows_ = 0, cellSize_ = 0, width_ = 0, height_ = 0;
+    bool valueMap_ = false;
+    std::vector<Square> shown_, next_;
+    std::vector<std::uint32_t> trailStamp_;
+    std::uint32_t stamp_ = 0;
+    int repainted_ = -1;
+};
 
 // The width of the trail's ring in a cell of 'cs' pixels.
 int TrailWidth(int cs, double freshness);

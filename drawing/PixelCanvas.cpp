@@ -2,6 +2,7 @@
 #include "drawing/PixelCanvas.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 
 #include "drawing/PixelRects.h"
@@ -18,6 +19,7 @@ void PixelCanvas::Attach(std::uint32_t* pixels, int width, int height, int strid
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
     stride_ = stridePixels;
+    ++changes_;
 }
 
 TColor PixelCanvas::PixelAt(int x, int y) const
@@ -28,7 +30,17 @@ TColor PixelCanvas::PixelAt(int x, int y) const
     return TColor::FromArgb(p);
 }
 
-void PixelCanvas::AddDamage(const PixelRect& area) { damage_ = United(damage_, area); }
+std::uint64_t PixelCanvas::FirstChange()
+{
+    static std::atomic<std::uint64_t> canvases{0};
+    return canvases.fetch_add(1, std::memory_order_relaxed) << 32;
+}
+
+void PixelCanvas::AddDamage(const PixelRect& area)
+{
+    damage_ = United(damage_, area);
+    ++changes_;
+}
 
 PixelRect PixelCanvas::TakeDamage()
 {

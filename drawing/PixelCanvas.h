@@ -39,6 +39,10 @@ public:
     int Stride() const { return stride_; }
 
     PixelRect TakeDamage();
+    // Moves whenever a pixel may have changed or the canvas took other
+    // pixels: a painter that keeps what it drew may trust it while this
+    // stands where its own drawing left it.
+    std::uint64_t Changes() const { return changes_; }
     const PixelRect& Damage() const { return damage_; }
 
 protected:
@@ -54,4 +58,8 @@ private:
     TColor background_ = clWhite;
     int penX_ = 0, penY_ = 0;
     PixelRect damage_;
+    // Each canvas counts from a start of its own, so a canvas made where
+    // another was never passes for it.
+    static std::uint64_t FirstChange();
+    std::uint64_t changes_ = FirstChange();
 };

@@ -103,31 +103,41 @@ void DrawPolicyCell(const World& world, Canvas& canvas, int x, int y, const std:
     DrawPolicyCell(BoardLook(world), canvas, x, y, range);
 }
 
-void DrawPolicyCell(const BoardLook& look, Canvas& canvas, int x, int y, const std::optional<WeightRange>& range)
+std::optional<PolicyMark> PolicyCellMark(const BoardLook& look, int x, int y, const std::optional<WeightRange>& range)
 {
     const World& world = look.world();
     if (x < 1 || y < 1 || x > BoardColumns(world) || y > BoardRows(world))
-        return;
+        return std::nullopt;
     if (!look.Empty(x, y))
-        return;
+        return std::nullopt;
     const double* row = RowOf(world, x, y);
     if (!row)
+        return std::nullopt;
+    const PixelRect square = CellSquare(world.Maze.CellSize, x, y);
+    if (square.Right - square.Left < 1)
+        return std::nullopt;
+    return PolicyMark{range ? PolicyShade(BestWeight(world, row), *range) : clWhite,
+                      GreedyAction(row, MovesOf(world.Lesson))};
+}
+
+void DrawPolicyCell(const BoardLook& look, Canvas& canvas, int x, int y, const std::optional<WeightRange>& range)
+{
+    const std::optional<PolicyMark> shown = PolicyCellMark(look, x, y, range);
+    if (!shown)
         return;
-    const int cs = world.Maze.CellSize;
+    const int cs = look.world().Maze.CellSize;
     const PixelRect square = CellSquare(cs, x, y);
     const int left = square.Left, top = square.Top;
     const int side = square.Right - square.Left;
-    if (side < 1)
-        return;
 
-    const TColor shade = range ? PolicyShade(BestWeight(world, row), *range) : clWhite;
+    const TColor shade = shown->shade;
     canvas.Pen.Color = shade;
     canvas.Brush.Color = shade;
     canvas.Rectangle(left, top, left + side, top + side);
 
     if (cs < kSmallestMarkedCell)
         return;
-    const std::uint8_t action = GreedyAction(row, MovesOf(world.Lesson));
+    const std::uint8_t action = shown->action;
     const TColor mark = MarkColorOn(shade);
     canvas.Pen.Color = mark;
     canvas.Brush.Color = mark;
@@ -149,12 +159,17 @@ void PaintWindMarksOverPolicy(const BoardLook& look, Canvas& canvas, int x, cons
     const World& world = look.world();
     if (x < 1 || x > BoardColumns(world) || BoardRows(world) < 1)
         return;
+    PaintWindMarks(world, canvas, x, WindUnderPolicy(look, x, range));
+}
+
+TColor WindUnderPolicy(const BoardLook& look, int x, const std::optional<WeightRange>& range)
+{
     // The colour the value map gave the top cell, or the board's own.
     TColor under = ShownColor(look, x, 1);
     if (look.Empty(x, 1))
-        if (const double* row = RowOf(world, x, 1))
-            under = range ? PolicyShade(BestWeight(world, row), *range) : clWhite;
-    PaintWindMarks(world, canvas, x, under);
+        if (const double* row = RowOf(look.world(), x, 1))
+            under = range ? PolicyShade(BestWeight(look.world(), row), *range) : clWhite;
+    return under;
 }
 
 void DrawPolicyOverlay(const World& world, Canvas& canvas) { DrawPolicyOverlay(BoardLook(world), canvas); }

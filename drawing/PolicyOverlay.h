@@ -9,6 +9,7 @@
 // with codes above 3, grid lines and the field are left alone. Pen and brush
 // are left as the drawing leaves them.
 
+#include <cstdint>
 #include <optional>
 
 #include "drawing/BoardLook.h"
@@ -42,6 +43,15 @@ void DrawPolicyOverlay(const World& world, Canvas& canvas);
 // The same over the codes 'look' shows.
 void DrawPolicyOverlay(const BoardLook& look, Canvas& canvas);
 
+// What the value map shows on cell (x, y): its shade and the greedy cat's
+// choice; none where it paints nothing (see DrawPolicyCell).
+struct PolicyMark {
+    TColor shade;
+    std::uint8_t action = 0;
+    friend bool operator==(const PolicyMark&, const PolicyMark&) = default;
+};
+std::optional<PolicyMark> PolicyCellMark(const BoardLook& look, int x, int y, const std::optional<WeightRange>& range);
+
 // One cell, coloured against the range of the whole board; nothing unless the
 // cell is an empty cell of the board with a table row. The second form takes
 // the range from the caller, for repainting many cells.
@@ -49,5 +59,7 @@ void DrawPolicyCell(const World& world, Canvas& canvas, int x, int y);
 // The wind's arrows of column x over the value map: their rim follows the
 // shade the map gave the column's top cell (see PaintWindMarks).
 void PaintWindMarksOverPolicy(const BoardLook& look, Canvas& canvas, int x, const std::optional<WeightRange>& range);
+// The colour those arrows take their rim against.
+TColor WindUnderPolicy(const BoardLook& look, int x, const std::optional<WeightRange>& range);
 void DrawPolicyCell(const World& world, Canvas& canvas, int x, int y, const std::optional<WeightRange>& range);
 void DrawPolicyCell(const BoardLook& look, Canvas& canvas, int x, int y, const std::optional<WeightRange>& range);

@@ -11,6 +11,7 @@
 
 #include "learn/LearnerSettings.h"
 #include "learn/SequenceDraws.h"
+#include "learn/UcbCounts.h"
 #include "model/ActionRules.h"
 #include "model/LessonWorld.h"
 #include "model/MazeRecord.h"
@@ -131,6 +132,8 @@ struct Explorer {
     double temperature = 0.1;
     // The actions to pick among: the first 'moves' (4 in a world without Stop).
     int moves = ActionCount;
+    // Ucb: the run's counts (none: greedy, ties by a draw).
+    UcbCounts* ucb = nullptr;
 
     // The mixed rule inlines into the learner's step and the others are a
     // call of their own: the common case costs no call. Called out of line,
@@ -157,6 +160,7 @@ private:
             if (random.Random() < epsilon)
                 return std::uint8_t(random.Random(moves));
             return GreedyAnyTie(w, random, moves);
+        case Exploration::Ucb: return ucb ? ucb->Choose(w, random, moves) : GreedyAnyTie(w, random, moves);
         case Exploration::Softmax: {
             double p[ActionCount];
             Softmax(w, p);
@@ -208,6 +212,15 @@ inline void Explorer::Chances(const double* w, double* p) const
         return;
     }
     case Exploration::Softmax: Softmax(w, p); return;
+    case Exploration::Ucb:
+        if (ucb) {
+            ucb->Chances(w, p, moves);
+            return;
+        }
+        for (int i = 0; i < ActionCount; ++i)
+            p[i] = 0;
+        p[GreedyAction(w, moves)] = 1;
+        return;
     }
 }
 

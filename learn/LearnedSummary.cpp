@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/LearnedSummary.h"
 
-std::string LearnedSummary(std::optional<int> greedy, int shortest, LearnerKind kind, const SummaryContext& context)
+namespace {
+
+std::string Sentence(std::optional<int> greedy, int shortest, LearnerKind kind, const SummaryContext& context)
 {
     const std::string shortestText = "(shortest " + std::to_string(shortest) + ")";
     if (!greedy && context.slippery && context.learned)
@@ -27,5 +29,17 @@ std::string LearnedSummary(std::optional<int> greedy, int shortest, LearnerKind 
     if (*greedy > shortest && IsOnPolicy(kind))
         text += std::string(": ") + LearnerTitle(kind) +
                 " learns the way it walks while it explores, and may settle on a longer, safer way";
+    return text;
+}
+
+} // namespace
+
+std::string LearnedSummary(std::optional<int> greedy, int shortest, LearnerKind kind, const SummaryContext& context)
+{
+    std::string text = Sentence(greedy, shortest, kind, context);
+    if (context.sweeps >= 0)
+        text += "; policy iteration took " + std::to_string(context.sweeps) +
+                (context.sweeps == 1 ? " sweep" : " sweeps") + " and " + std::to_string(context.improvements) +
+                (context.improvements == 1 ? " improvement" : " improvements");
     return text;
 }

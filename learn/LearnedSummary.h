@@ -24,6 +24,9 @@ struct SummaryContext {
     // the last 'window' after which the greedy cat took the way it takes now.
     int settledEpisodes = 0;
     int window = 0;
+    // Policy iteration: what its planning took, said after the sentence.
+    int sweeps = -1; // none below 0
+    int improvements = 0;
 };
 
 // 'greedy': the greedy cat's steps to the mouse, empty when it never

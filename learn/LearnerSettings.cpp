@@ -34,6 +34,9 @@ constexpr NamedKind kKinds[] = {
     {LearnerKind::QLambda, "q-lambda", "Q(\xce\xbb)"},
     {LearnerKind::MonteCarlo, "monte-carlo", "Monte Carlo"},
     {LearnerKind::DynaQPlus, "dyna-q-plus", "Dyna-Q+"},
+    {LearnerKind::PolicyIteration, "policy-iteration", "Policy iteration"},
+    {LearnerKind::Reinforce, "reinforce", "REINFORCE"},
+    {LearnerKind::ActorCritic, "actor-critic", "Actor-critic"},
 };
 constexpr int kMaxSteps = 1000;
 constexpr double kMaxKappa = 1e6;
@@ -104,6 +107,11 @@ LearnerSettings DefaultSettings(LearnerKind kind)
     }
     if (kind == LearnerKind::Sweep)
         s.planning = 1;
+    // REINFORCE's updates come all at once at an episode's end, each as large
+    // as the return: at 0.1 a few long first episodes make the policy sure of
+    // a loop, and its episodes then run to the step limit.
+    if (kind == LearnerKind::Reinforce)
+        s.alpha = 0.02;
     return s;
 }
 
@@ -119,6 +127,10 @@ bool UsesSteps(LearnerKind kind)
 }
 
 bool UsesTraces(LearnerKind kind) { return kind == LearnerKind::SarsaLambda || kind == LearnerKind::QLambda; }
+
+bool PlansTheMaze(LearnerKind kind) { return kind == LearnerKind::Plan || kind == LearnerKind::PolicyIteration; }
+
+bool FollowsPreferences(LearnerKind kind) { return kind == LearnerKind::Reinforce || kind == LearnerKind::ActorCritic; }
 
 std::string ShortestNumberText(double v)
 {
@@ -150,6 +162,7 @@ const char* ExplorationName(Exploration explore)
     case Exploration::Epsilon: return "epsilon";
     case Exploration::Softmax: return "softmax";
     case Exploration::Untried: return "untried";
+    case Exploration::Ucb: return "ucb";
     }
     return "mixed";
 }
@@ -219,6 +232,18 @@ std::optional<std::string> CheckSettings(const LearnerSettings& s)
         return RealRange("trace decay lambda", "from 0 to 1", s.lambda);
     if (!(s.kappa >= 0 && s.kappa <= kMaxKappa))
         return RealRange("exploration bonus kappa", "from 0 to 1000000", s.kappa);
+    if (!(s.ucbC >= 0 && s.ucbC <= kMaxKappa))
+        return RealRange("confidence bonus c", "from 0 to 1000000", s.ucbC);
+    if (!(s.initValue >= -kMaxReward && s.initValue <= kMaxReward))
+        return RealRange("initial weight", "from -1000000 to 1000000", s.initValue);
+    if (s.explore == Exploration::Ucb && PlansTheMaze(s.kind))
+        return std::string("The exploration ucb chooses the actions a learner tries, and ") + LearnerTitle(s.kind) +
+               " plans on the known maze instead.";
+    if (s.explore == Exploration::Ucb && FollowsPreferences(s.kind))
+        return std::string("The exploration ucb chooses the actions a learner tries, and ") + LearnerTitle(s.kind) +
+               " tries them by its own softmax policy instead.";
+    if (!(s.alphaW > 0 && s.alphaW <= 1))
+        return RealRange("state values' rate alpha_w", "above 0 and at most 1", s.alphaW);
     return std::nullopt;
 }
 
@@ -237,7 +262,8 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
     if (!known) {
         out.error = "unknown learner '" + name +
                     "': use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, plan, nstep-sarsa, "
-                    "nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda or monte-carlo";
+                    "nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, monte-carlo, policy-iteration, "
+                    "reinforce or actor-critic";
         return out;
     }
     std::set<std::string> seen;
@@ -300,7 +326,18 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
                 real(s.lambda);
             else if (key == "kappa")
                 real(s.kappa);
-            else if (key == "trace") {
+            else if (key == "c")
+                real(s.ucbC);
+            else if (key == "alpha_w")
+                real(s.alphaW);
+            else if (key == "baseline") {
+                if (value == "on")
+                    s.baseline = true;
+                else if (value == "off")
+                    s.baseline = false;
+                else
+                    out.error = "baseline must be on or off, not '" + value + "'";
+            } else if (key == "trace") {
                 if (value == "accumulating")
                     s.trace = TraceKind::Accumulating;
                 else if (value == "replacing")
@@ -325,19 +362,24 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
                     s.explore = Exploration::Softmax;
                 else if (value == "untried")
                     s.explore = Exploration::Untried;
+                else if (value == "ucb")
+                    s.explore = Exploration::Ucb;
                 else
-                    out.error = "explore must be mixed, epsilon, softmax or untried, not '" + value + "'";
+                    out.error = "explore must be mixed, epsilon, softmax, untried or ucb, not '" + value + "'";
             } else if (key == "init") {
                 if (value == "table")
                     s.init = TableStart::Table;
                 else if (value == "zero")
                     s.init = TableStart::Zero;
-                else
-                    out.error = "init must be table or zero, not '" + value + "'";
+                else if (const std::optional<double> v = ReadReal(value)) {
+                    s.init = TableStart::Value;
+                    s.initValue = *v;
+                } else
+                    out.error = "init must be table, zero or a number, not '" + value + "'";
             } else {
                 out.error = "unknown key '" + key +
                             "': use alpha, gamma, epsilon, temperature, explore, planning, goal, bump, step, "
-                            "episodes, limit, cap, init, n, lambda, trace, visit or kappa";
+                            "episodes, limit, cap, init, n, lambda, trace, visit, kappa, c, alpha_w or baseline";
             }
             if (!out.error.empty())
                 return out;
@@ -379,8 +421,10 @@ std::string FormatLearnerSpec(const LearnerSettings& s)
         keys.push_back("limit=" + std::to_string(s.stepLimit));
     if (s.cap != d.cap)
         keys.push_back("cap=" + std::to_string(s.cap));
-    if (s.init != d.init)
-        keys.push_back("init=zero");
+    if (s.init == TableStart::Value)
+        keys.push_back("init=" + Text(s.initValue));
+    else if (s.init != d.init)
+        keys.push_back(s.init == TableStart::Zero ? "init=zero" : "init=table");
     if (s.n != d.n)
         keys.push_back("n=" + std::to_string(s.n));
     real("lambda", s.lambda, d.lambda);
@@ -389,6 +433,10 @@ std::string FormatLearnerSpec(const LearnerSettings& s)
     if (s.visit != d.visit)
         keys.push_back(std::string("visit=") + VisitName(s.visit));
     real("kappa", s.kappa, d.kappa);
+    real("c", s.ucbC, d.ucbC);
+    real("alpha_w", s.alphaW, d.alphaW);
+    if (s.baseline != d.baseline)
+        keys.push_back(std::string("baseline=") + (s.baseline ? "on" : "off"));
     std::string out = LearnerName(s.kind);
     for (std::size_t i = 0; i < keys.size(); ++i)
         out += (i == 0 ? ":" : ",") + keys[i];

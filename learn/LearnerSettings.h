@@ -24,12 +24,19 @@ enum class LearnerKind {
     QLambda,
     MonteCarlo,
     DynaQPlus,
+    PolicyIteration,
+    Reinforce,
+    ActorCritic,
 };
 // Untried: the learned model's way to the nearest pair the cat has not
 // tried yet, then the mixed rule once every pair it can reach is tried; only
 // the learners that keep a model (Dyna-Q, prioritized sweeping) have one.
-enum class Exploration { Mixed, Epsilon, Softmax, Untried };
-enum class TableStart { Table, Zero };
+// Ucb: the action of largest Q plus the upper-confidence bonus over the
+// run's counts (learn/UcbCounts.h), untried actions first.
+enum class Exploration { Mixed, Epsilon, Softmax, Untried, Ucb };
+// Value: every weight of the board's rows starts at initValue (optimistic
+// initial values when it is above what the cat can earn).
+enum class TableStart { Table, Zero, Value };
 // How Sarsa(lambda) keeps its traces: each visit adds 1, a visit sets it to
 // 1, or the dutch trace of true online Sarsa(lambda).
 enum class TraceKind { Accumulating, Replacing, Dutch };
@@ -53,6 +60,12 @@ struct LearnerSettings {
     // Steps after which an episode ends short of the mouse; 0: 10,000 per cell.
     std::int64_t stepLimit = 0;
     TableStart init = TableStart::Table;
+    double initValue = 0; // init=VALUE: every weight of the board's rows
+    double ucbC = 2;      // explore=ucb: the bonus c * sqrt(ln t / N(s, a))
+    // Policy gradient (REINFORCE, actor-critic): the state values' rate,
+    // and whether REINFORCE subtracts them from its returns.
+    double alphaW = 0.1;
+    bool baseline = true;
     // Until learned: episodes go on until the greedy cat takes a shortest way
     // from its cell, at most 'cap' episodes.
     bool untilLearned = false;
@@ -92,13 +105,14 @@ struct LearnerSettings {
 // update per real step: it plans to the end when an episode reaches the
 // mouse, and planning more on the way goes to the seeded weights of the
 // table, not to what the cat has found.
+// REINFORCE learns at the rate 0.02 (see DefaultSettings in the source).
 LearnerSettings DefaultSettings(LearnerKind kind);
 
 // Whether the learner keeps a learned model of the maze (Dyna-Q, Dyna-Q+,
 // prioritized sweeping), which the Untried exploration walks by.
 bool KeepsAModel(LearnerKind kind);
 
-// The SPEC word of an exploration: "mixed", "epsilon", "softmax", "untried".
+// The SPEC word of an exploration: "mixed", "epsilon", "softmax", "untried", "ucb".
 const char* ExplorationName(Exploration explore);
 // The SPEC words of a trace ("accumulating", "replacing", "dutch") and a
 // visit ("first", "every").
@@ -109,7 +123,7 @@ std::string ShortestNumberText(double v);
 
 // The SPEC name: "q", "sarsa", "expected-sarsa", "double-q", "dyna-q",
 // "sweep", "plan", "nstep-sarsa", "nstep-expected-sarsa", "tree-backup",
-// "sarsa-lambda", "q-lambda", "monte-carlo", "dyna-q-plus".
+// "sarsa-lambda", "q-lambda", "monte-carlo", "dyna-q-plus", "policy-iteration".
 const char* LearnerName(LearnerKind kind);
 // The name a reader sees: "Q-learning", "SARSA", ..., "Plan".
 const char* LearnerTitle(LearnerKind kind);
@@ -120,15 +134,23 @@ bool IsOnPolicy(LearnerKind kind);
 // Whether the learner's own keys include these.
 bool UsesSteps(LearnerKind kind);  // n
 bool UsesTraces(LearnerKind kind); // lambda
+// Whether the learner plans on the known maze instead of learning from its
+// steps (Plan, policy iteration): it neither explores nor has a rate.
+bool PlansTheMaze(LearnerKind kind);
+// Whether the learner follows a softmax policy of the preferences its table
+// holds (REINFORCE, actor-critic): it explores by that policy alone.
+bool FollowsPreferences(LearnerKind kind);
 // Every learner, in the order the window lists them.
 inline constexpr LearnerKind AllLearnerKinds[] = {
-    LearnerKind::QLearning,     LearnerKind::Sarsa,
-    LearnerKind::ExpectedSarsa, LearnerKind::DoubleQ,
-    LearnerKind::DynaQ,         LearnerKind::DynaQPlus,
-    LearnerKind::Sweep,         LearnerKind::Plan,
-    LearnerKind::NStepSarsa,    LearnerKind::NStepExpectedSarsa,
-    LearnerKind::TreeBackup,    LearnerKind::SarsaLambda,
-    LearnerKind::QLambda,       LearnerKind::MonteCarlo,
+    LearnerKind::QLearning,       LearnerKind::Sarsa,
+    LearnerKind::ExpectedSarsa,   LearnerKind::DoubleQ,
+    LearnerKind::DynaQ,           LearnerKind::DynaQPlus,
+    LearnerKind::Sweep,           LearnerKind::Plan,
+    LearnerKind::NStepSarsa,      LearnerKind::NStepExpectedSarsa,
+    LearnerKind::TreeBackup,      LearnerKind::SarsaLambda,
+    LearnerKind::QLambda,         LearnerKind::MonteCarlo,
+    LearnerKind::PolicyIteration, LearnerKind::Reinforce,
+    LearnerKind::ActorCritic,
 };
 
 // Empty when every setting is in its range; otherwise the sentence that names

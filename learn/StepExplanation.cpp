@@ -43,6 +43,12 @@ std::string TargetFormula(LearnerKind kind, bool atGoal)
         return "Q(s, a) + \xce\xb4\xc2\xb7"
                "e(s, a), \xce\xb4 = r + \xce\xb3\xc2\xb7max Q(s', \xc2\xb7) \xe2\x88\x92 Q(s, a)";
     case LearnerKind::MonteCarlo: return "G, the return after the pair (averaged: \xce\xb1 = 1/N)";
+    case LearnerKind::Reinforce:
+        return "h(s, a) + \xce\xb3\xe1\xb5\x97\xc2\xb7(G \xe2\x88\x92 v(s))\xc2\xb7(1 \xe2\x88\x92 \xcf\x80(a|s))";
+    case LearnerKind::ActorCritic:
+        return "h(s, a) + I\xc2\xb7\xce\xb4\xc2\xb7(1 \xe2\x88\x92 \xcf\x80(a|s)), \xce\xb4 = r + "
+               "\xce\xb3\xc2\xb7v(s') \xe2\x88\x92 v(s)";
+    case LearnerKind::PolicyIteration: return "r + \xce\xb3\xc2\xb7V\xcf\x80(s'), swept to \xcf\x80's values";
     case LearnerKind::QLearning:
     case LearnerKind::DynaQ:
     case LearnerKind::DynaQPlus:

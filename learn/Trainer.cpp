@@ -13,6 +13,8 @@
 #include "learn/ExpectedSarsa.h"
 #include "learn/MonteCarlo.h"
 #include "learn/NStepSarsa.h"
+#include "learn/PolicyGradient.h"
+#include "learn/PolicyIteration.h"
 #include "learn/PrioritizedSweeping.h"
 #include "learn/QLearning.h"
 #include "learn/Sarsa.h"
@@ -57,7 +59,8 @@ FoundRobots FindRobots(const World& world)
 
 struct Trainer::Learners {
     std::variant<std::monostate, QLearning, Sarsa, ExpectedSarsa, DoubleQLearning, DynaQ, PrioritizedSweeping,
-                 ValueIteration, NStepLearner, SarsaLambda, QLambda, MonteCarlo>
+                 ValueIteration, NStepLearner, SarsaLambda, QLambda, MonteCarlo, PolicyIteration, Reinforce,
+                 ActorCritic>
         rule;
 };
 
@@ -129,10 +132,12 @@ std::optional<std::string> Trainer::Begin(std::string_view command)
     judge_.Begin(board_, table, settings_, *shortest);
     log_.Clear(episodes_);
 
-    if (settings_.init == TableStart::Zero)
+    if (settings_.init != TableStart::Table) {
+        const double start = settings_.init == TableStart::Value ? settings_.initValue : 0.0;
         for (int s = 1; s <= board_.CellCount(); ++s)
             for (int a = 0; a < ActionCount; ++a)
-                table[s][a] = 0.0;
+                table[s][a] = start;
+    }
 
     LearnContext& c = context_;
     c = LearnContext{};
@@ -150,6 +155,11 @@ std::optional<std::string> Trainer::Begin(std::string_view command)
     c.stepReward = settings_.step;
     c.planning = settings_.planning;
     c.explorer = Explorer{settings_.explore, settings_.epsilon, settings_.temperature, board_.Moves()};
+    ucb_.reset();
+    if (settings_.explore == Exploration::Ucb) {
+        ucb_ = std::make_unique<UcbCounts>(table, board_.CellCount(), settings_.ucbC);
+        c.explorer.ucb = ucb_.get();
+    }
     recorder_.reset();
     if (recording_) {
         recorder_ = std::make_unique<StepRecorder>(board_.CellCount(), start_, board_.Moves());
@@ -162,6 +172,10 @@ std::optional<std::string> Trainer::Begin(std::string_view command)
         if (board_.Plain())
             stepLimit_ = std::min<std::int64_t>(stepLimit_, board_.CellCount() + 1);
     }
+    // Policy iteration plans in the one episode, a sweep a step, and ends
+    // its planning when the episode ends.
+    if (settings_.kind == LearnerKind::PolicyIteration)
+        episodes_ = 1;
     MakeLearner();
     judge_.MeasureWorld();
     started_ = true;
@@ -201,6 +215,9 @@ void Trainer::MakeLearner()
     case LearnerKind::QLambda: rule.emplace<QLambda>(c, settings_.lambda); break;
     case LearnerKind::MonteCarlo: rule.emplace<MonteCarlo>(c, settings_.visit); break;
     case LearnerKind::DynaQPlus: rule.emplace<DynaQ>(c, settings_.kappa); break;
+    case LearnerKind::PolicyIteration: rule.emplace<PolicyIteration>(c); break;
+    case LearnerKind::Reinforce: rule.emplace<Reinforce>(c, settings_.baseline, settings_.alphaW); break;
+    case LearnerKind::ActorCritic: rule.emplace<ActorCritic>(c, settings_.alphaW); break;
     }
 }
 
@@ -228,6 +245,13 @@ bool Trainer::FollowMaze()
             recorder_->EpisodeRestarted(start_);
     }
     return true;
+}
+
+std::optional<PlanningCounts> Trainer::PolicyIterationCounts() const
+{
+    if (const auto* planner = std::get_if<PolicyIteration>(&learner_->rule))
+        return PlanningCounts{planner->Sweeps(), planner->Improvements(), planner->Stable()};
+    return std::nullopt;
 }
 
 bool Trainer::Capped() const { return !cancelled_ && judge_.Capped(log_.Done(), episodes_, totalSteps_); }

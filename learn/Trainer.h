@@ -34,6 +34,14 @@
 struct World;
 class UserInterface;
 
+// What policy iteration has done so far: its evaluation sweeps and its
+// improvements, and whether its policy is stable.
+struct PlanningCounts {
+    int sweeps = 0;
+    int improvements = 0;
+    bool stable = false;
+};
+
 class Trainer {
 public:
     static constexpr int EpisodesPerRun = 2000;
@@ -54,8 +62,8 @@ public:
     // (settings out of their ranges, no mouse or no cat, a maze of more than
     // 3500 cells, a mouse the cat cannot reach) returns the text that says
     // so, naming the command that asked for the run. Either way nothing is
-    // changed then. With init zero the cat's rows
-    // of the board are set to 0 here; Plan writes its values here (and may
+    // changed then. With init zero (or a value) the cat's rows
+    // of the board are set to 0 (or that value) here; Plan writes its values here (and may
     // throw EOverflow).
     std::optional<std::string> Begin(std::string_view command = "Q-Learn");
 
@@ -121,6 +129,9 @@ public:
     // optimal policy on every cell the cat can reach.
     bool PlainWorld() const { return board_.Plain(); }
 
+    // Policy iteration's counts; none for the other learners.
+    std::optional<PlanningCounts> PolicyIterationCounts() const;
+
     std::int32_t StartState() const { return start_; }
     std::int32_t CurrentState() const { return going_.state; }
     const TrainingBoard& Board() const { return board_; }
@@ -174,6 +185,7 @@ private:
     LearnContext context_;
     bool recording_ = false;
     std::unique_ptr<StepRecorder> recorder_;
+    std::unique_ptr<UcbCounts> ucb_; // explore=ucb: the run's counts
 
     std::unique_ptr<TMazeRecord> trained_; // about 340 kB: the heap's
     TrainingBoard board_;

@@ -98,6 +98,10 @@ std::string TrainingRun::Summary() const
         context.settledEpisodes = trainer_->SameWayEpisodes();
         context.window = Trainer::SettleWindow;
     }
+    if (const std::optional<PlanningCounts> counts = trainer_->PolicyIterationCounts()) {
+        context.sweeps = counts->sweeps;
+        context.improvements = counts->improvements;
+    }
     return LearnedSummary(GreedyPathLength(world_), trainer_->ShortestPath(), trainer_->Settings().kind, context);
 }
 

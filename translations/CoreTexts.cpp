@@ -85,6 +85,9 @@ static const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Core", "Q(\xce\xbb)"),
     QT_TRANSLATE_NOOP("Core", "Monte Carlo"),
     QT_TRANSLATE_NOOP("Core", "Dyna-Q+"),
+    QT_TRANSLATE_NOOP("Core", "Policy iteration"),
+    QT_TRANSLATE_NOOP("Core", "REINFORCE"),
+    QT_TRANSLATE_NOOP("Core", "Actor-critic"),
     QT_TRANSLATE_NOOP("Core", "Live training stopped"),
     // Arithmetic the core refuses.
     QT_TRANSLATE_NOOP("Core", "Division by zero"),

@@ -477,6 +477,18 @@
         <translation>Dyna-Q+</translation>
     </message>
     <message>
+        <source>Policy iteration</source>
+        <translation>Strategie-Iteration</translation>
+    </message>
+    <message>
+        <source>REINFORCE</source>
+        <translation>REINFORCE</translation>
+    </message>
+    <message>
+        <source>Actor-critic</source>
+        <translation>Actor-Critic</translation>
+    </message>
+    <message>
         <source>Down</source>
         <translation>Runter</translation>
     </message>
@@ -785,6 +797,42 @@
     <message>
         <source>Exploration bonus (kappa)</source>
         <translation>Erkundungsbonus (Kappa)</translation>
+    </message>
+    <message>
+        <source>All weights at a value</source>
+        <translation>Alle Gewichte auf einem Wert</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>Anfangsgewicht</translation>
+    </message>
+    <message>
+        <source>The learned state value</source>
+        <translation>Der gelernte Zustandswert</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Baseline</source>
+        <translation>Basislinie</translation>
+    </message>
+    <message>
+        <source>Upper confidence (UCB)</source>
+        <translation>Obere Konfidenzschranke (UCB)</translation>
+    </message>
+    <message>
+        <source>Confidence bonus (c)</source>
+        <translation>Konfidenzbonus (c)</translation>
+    </message>
+    <message>
+        <source>State values&apos; rate (alpha_w)</source>
+        <translation>Rate der Zustandswerte (alpha_w)</translation>
+    </message>
+    <message>
+        <source>The largest Q plus c·√(ln t / N(s, a)) over the run&apos;s counts, untried first</source>
+        <translation>Das größte Q plus c·√(ln t / N(s, a)) über die Zählungen des Laufs, Unversuchtes zuerst</translation>
     </message>
     <message>
         <source>Until learned</source>

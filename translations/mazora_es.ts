@@ -477,6 +477,18 @@
         <translation>Dyna-Q+</translation>
     </message>
     <message>
+        <source>Policy iteration</source>
+        <translation>Iteración de políticas</translation>
+    </message>
+    <message>
+        <source>REINFORCE</source>
+        <translation>REINFORCE</translation>
+    </message>
+    <message>
+        <source>Actor-critic</source>
+        <translation>Actor-crítico</translation>
+    </message>
+    <message>
         <source>Down</source>
         <translation>Abajo</translation>
     </message>
@@ -785,6 +797,42 @@
     <message>
         <source>Exploration bonus (kappa)</source>
         <translation>Bonificación de exploración (kappa)</translation>
+    </message>
+    <message>
+        <source>All weights at a value</source>
+        <translation>Todos los pesos a un valor</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>Peso inicial</translation>
+    </message>
+    <message>
+        <source>The learned state value</source>
+        <translation>El valor de estado aprendido</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Baseline</source>
+        <translation>Línea base</translation>
+    </message>
+    <message>
+        <source>Upper confidence (UCB)</source>
+        <translation>Cota superior de confianza (UCB)</translation>
+    </message>
+    <message>
+        <source>Confidence bonus (c)</source>
+        <translation>Bonificación de confianza (c)</translation>
+    </message>
+    <message>
+        <source>State values&apos; rate (alpha_w)</source>
+        <translation>Tasa de los valores de estado (alpha_w)</translation>
+    </message>
+    <message>
+        <source>The largest Q plus c·√(ln t / N(s, a)) over the run&apos;s counts, untried first</source>
+        <translation>El mayor Q más c·√(ln t / N(s, a)) sobre los conteos de la ejecución, lo no probado primero</translation>
     </message>
     <message>
         <source>Until learned</source>

@@ -477,6 +477,18 @@
         <translation>Dyna-Q+</translation>
     </message>
     <message>
+        <source>Policy iteration</source>
+        <translation>Itération sur les politiques</translation>
+    </message>
+    <message>
+        <source>REINFORCE</source>
+        <translation>REINFORCE</translation>
+    </message>
+    <message>
+        <source>Actor-critic</source>
+        <translation>Acteur-critique</translation>
+    </message>
+    <message>
         <source>Down</source>
         <translation>Bas</translation>
     </message>
@@ -785,6 +797,42 @@
     <message>
         <source>Exploration bonus (kappa)</source>
         <translation>Bonus d&apos;exploration (kappa)</translation>
+    </message>
+    <message>
+        <source>All weights at a value</source>
+        <translation>Tous les poids à une valeur</translation>
+    </message>
+    <message>
+        <source>Initial weight</source>
+        <translation>Poids initial</translation>
+    </message>
+    <message>
+        <source>The learned state value</source>
+        <translation>La valeur d&apos;état apprise</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucune</translation>
+    </message>
+    <message>
+        <source>Baseline</source>
+        <translation>Ligne de base</translation>
+    </message>
+    <message>
+        <source>Upper confidence (UCB)</source>
+        <translation>Borne de confiance supérieure (UCB)</translation>
+    </message>
+    <message>
+        <source>Confidence bonus (c)</source>
+        <translation>Bonus de confiance (c)</translation>
+    </message>
+    <message>
+        <source>State values&apos; rate (alpha_w)</source>
+        <translation>Taux des valeurs d&apos;état (alpha_w)</translation>
+    </message>
+    <message>
+        <source>The largest Q plus c·√(ln t / N(s, a)) over the run&apos;s counts, untried first</source>
+        <translation>Le plus grand Q plus c·√(ln t / N(s, a)) sur les comptes de la session, les actions non essayées d&apos;abord</translation>
     </message>
     <message>
         <source>Until learned</source>

@@ -128,7 +128,7 @@ void TestCliLessonLearner::aStoredLearnerThatDoesNotReadIsRefused_data()
             << tool << QByteArray(R"("learner": "sarsa:alpha=7")")
             << "broken.mzl: line 1, column 81: 'learner': The learning rate must be above 0 and at most 1, not";
         QTest::addRow("%s, unknown name", qPrintable(name))
-            << tool << QByteArray(R"("learner": "reinforce")") << "broken.mzl: line 1, column 81: 'learner': ";
+            << tool << QByteArray(R"("learner": "td-lambda")") << "broken.mzl: line 1, column 81: 'learner': ";
         QTest::addRow("%s, not a text", qPrintable(name))
             << tool << QByteArray(R"("learner": 3)") << "broken.mzl: line 1, column 81: ";
     }

@@ -426,10 +426,11 @@ void TestLearner::eachLearnerIsSelectableAndTrains()
         TypeInto(Page(f).episodesEdit(), "200");
     const auto before = std::make_unique<World>(f.W());
     QLearn(f);
-    // Monte Carlo walks a whole episode by one policy before it learns, and a
-    // policy that goes round in a loop may walk to the step limit, which the
-    // run then says.
-    const bool loopedToTheLimit = kind == LearnerKind::MonteCarlo && f.ui.messages.size() == 1 &&
+    // Monte Carlo and REINFORCE walk a whole episode by one policy before
+    // they learn, and a policy that goes round in a loop may walk to the step
+    // limit, which the run then says.
+    const bool learnsAtTheEnd = kind == LearnerKind::MonteCarlo || kind == LearnerKind::Reinforce;
+    const bool loopedToTheLimit = learnsAtTheEnd && f.ui.messages.size() == 1 &&
                                   f.ui.messages.front().find("ended at the step limit") != std::string::npos;
     QVERIFY2(f.ui.messages.empty() || loopedToTheLimit, f.ui.messages.empty() ? "" : f.ui.messages.front().c_str());
     QCOMPARE(f.Form().tables().LastTrainingSettings().kind, kind);

@@ -48,6 +48,24 @@ TEST(LearnerSpec, ReadsNameAndKeysOnTopOfTheDefaults)
     EXPECT_EQ(FormatLearnerSpec(*again.settings), text);
 }
 
+// The exploration by upper confidence and optimistic initial values read
+// and write back; a value of init is kept as written, 0 included.
+TEST(LearnerSpec, UcbAndAnInitialValue)
+{
+    const ParsedLearner parsed = ParseLearnerSpec("sarsa:explore=ucb,c=0.5,init=1.5");
+    ASSERT_TRUE(parsed.settings) << parsed.error;
+    EXPECT_EQ(parsed.settings->explore, Exploration::Ucb);
+    EXPECT_EQ(parsed.settings->ucbC, 0.5);
+    EXPECT_EQ(parsed.settings->init, TableStart::Value);
+    EXPECT_EQ(parsed.settings->initValue, 1.5);
+    EXPECT_EQ(FormatLearnerSpec(*parsed.settings), "sarsa:explore=ucb,init=1.5,c=0.5");
+    const ParsedLearner zero = ParseLearnerSpec("q:init=0");
+    ASSERT_TRUE(zero.settings);
+    EXPECT_EQ(zero.settings->init, TableStart::Value);
+    EXPECT_EQ(FormatLearnerSpec(*zero.settings), "q:init=0");
+    EXPECT_EQ(FormatLearnerSpec(*ParseLearnerSpec("q:explore=ucb").settings), "q:explore=ucb");
+}
+
 TEST(LearnerSpec, EveryNameAndItsDefaults)
 {
     for (const char* name : {"q", "sarsa", "expected-sarsa", "double-q", "dyna-q", "sweep", "plan"}) {
@@ -97,17 +115,21 @@ TEST_P(BadSpecTest, IsRefusedWithAClearMessage)
 INSTANTIATE_TEST_SUITE_P(
     Specs, BadSpecTest,
     testing::Values(
-        BadSpec{"", "unknown learner '': use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, plan, "
-                    "nstep-sarsa, nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda or monte-carlo"},
-        BadSpec{"reinforce",
-                "unknown learner 'reinforce': use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, "
-                "plan, nstep-sarsa, nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda or monte-carlo"},
+        BadSpec{
+            "",
+            "unknown learner '': use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, plan, "
+            "nstep-sarsa, nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, monte-carlo, policy-iteration, "
+            "reinforce or actor-critic"},
+        BadSpec{"td-lambda",
+                "unknown learner 'td-lambda': use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, "
+                "plan, nstep-sarsa, nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, monte-carlo, "
+                "policy-iteration, reinforce or actor-critic"},
         BadSpec{"q:", "'' is not KEY=VALUE"}, BadSpec{"q:alpha", "'alpha' is not KEY=VALUE"},
         BadSpec{"q:alpha=0.2,", "'' is not KEY=VALUE"},
         BadSpec{"q:alpha=0.2,alpha=0.3", "the key 'alpha' is given twice"},
         BadSpec{"q:speed=3",
                 "unknown key 'speed': use alpha, gamma, epsilon, temperature, explore, planning, goal, bump, step, "
-                "episodes, limit, cap, init, n, lambda, trace, visit or kappa"},
+                "episodes, limit, cap, init, n, lambda, trace, visit, kappa, c, alpha_w or baseline"},
         BadSpec{"q:alpha=abc", "the value of 'alpha' must be a number, not 'abc'"},
         BadSpec{"q:alpha=nan", "the value of 'alpha' must be a number, not 'nan'"},
         BadSpec{"q:goal=1e400", "the value of 'goal' must be a number, not '1e400'"},
@@ -124,8 +146,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadSpec{"q:episodes=99999999999", "the value of 'episodes' must be a whole number, not '99999999999'"},
         BadSpec{"dyna-q:planning=10001", "The planning steps must be from 0 to 10000, not 10001."},
         BadSpec{"q:cap=0", "The cap on episodes until learned must be from 1 to 10000000, not 0."},
-        BadSpec{"q:explore=greedy", "explore must be mixed, epsilon, softmax or untried, not 'greedy'"},
-        BadSpec{"q:init=random", "init must be table or zero, not 'random'"},
+        BadSpec{"q:explore=greedy", "explore must be mixed, epsilon, softmax, untried or ucb, not 'greedy'"},
+        BadSpec{"q:init=random", "init must be table, zero or a number, not 'random'"},
+        BadSpec{"q:init=2e6", "The initial weight must be from -1000000 to 1000000, not 2e+06."},
+        BadSpec{"reinforce:baseline=maybe", "baseline must be on or off, not 'maybe'"},
+        BadSpec{"actor-critic:alpha_w=0", "The state values' rate alpha_w must be above 0 and at most 1, not 0."},
+        BadSpec{"actor-critic:explore=ucb", "The exploration ucb chooses the actions a learner tries, and "
+                                            "Actor-critic tries them by its own softmax policy instead."},
+        BadSpec{"q:explore=ucb,c=-1", "The confidence bonus c must be from 0 to 1000000, not -1."},
+        BadSpec{"policy-iteration:explore=ucb",
+                "The exploration ucb chooses the actions a learner tries, and Policy iteration plans on the known "
+                "maze instead."},
         BadSpec{"q:explore=untried", "The exploration untried walks by a learned model of the maze, which only "
                                      "Dyna-Q, Dyna-Q+ and prioritized sweeping keep, not Q-learning."},
         BadSpec{"nstep-sarsa:n=0", "The steps before bootstrapping must be from 1 to 1000, not 0."},

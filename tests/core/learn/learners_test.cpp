@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -52,6 +53,7 @@ struct CorridorCase {
     TraceKind trace = TraceKind::Accumulating;
     VisitKind visit = VisitKind::First;
     double kappa = 0;
+    std::optional<double> initValue; // init=VALUE instead of zero
 };
 
 void PrintTo(const CorridorCase& c, std::ostream* os) { *os << c.name; }
@@ -78,6 +80,10 @@ TEST_P(CorridorTest, LearnsTheWorkedTable)
     settings.trace = c.trace;
     settings.visit = c.visit;
     settings.kappa = c.kappa;
+    if (c.initValue) {
+        settings.init = TableStart::Value;
+        settings.initValue = *c.initValue;
+    }
     ScriptedRandom random;
     random.reals.assign(c.reals.begin(), c.reals.end());
     random.integers.assign(c.integers.begin(), c.integers.end());
@@ -98,221 +104,290 @@ const std::vector<double> kZeroRow = {0, 0, 0, 0, 0};
 
 std::vector<double> Right(double v) { return {0, 0, 0, v, 0}; }
 
-INSTANTIATE_TEST_SUITE_P(Learners, CorridorTest,
-                         testing::Values(
-                             // Episode 1 learns only the last step (0.5 * 1); episode 2 carries it
-                             // back one cell: 0.5 * 0.9 * 0.5 and 0.5 + 0.5 * (1 - 0.5).
-                             CorridorCase{"QLearning",
-                                          LearnerKind::QLearning,
-                                          2,
-                                          0,
-                                          std::vector<double>(6, 0.0),
-                                          std::vector<std::int32_t>(6, actRight),
-                                          {kZeroRow, Right(0.225), Right(0.75), kZeroRow}},
-                             // The next action is drawn with the update (a real and an integer)
-                             // and then taken: here Right each time, the same values as Q.
-                             CorridorCase{"Sarsa",
-                                          LearnerKind::Sarsa,
-                                          2,
-                                          0,
-                                          std::vector<double>(6, 0.0),
-                                          std::vector<std::int32_t>(6, actRight),
-                                          {kZeroRow, Right(0.225), Right(0.75), kZeroRow}},
-                             // The next row's mean under epsilon 1 (chances 1/5): episode 2 sets
-                             // row 2 to 0.5 * 0.9 * (0.5 / 5).
-                             CorridorCase{"ExpectedSarsa",
-                                          LearnerKind::ExpectedSarsa,
-                                          2,
-                                          0,
-                                          std::vector<double>(6, 0.0),
-                                          std::vector<std::int32_t>(6, actRight),
-                                          {kZeroRow, Right(0.045), Right(0.75), kZeroRow}},
-                             // Each update draws its table: episode 1 all into A (0.1), episode 2
-                             // all into B (0.7). A learns 0.5 at row 3; B's row 2 is valued by A's
-                             // row 3 at B's own best action there (Down, all zeros): 0. The shown
-                             // table is the mean: row 3 (0.5 + 0.5) / 2.
-                             CorridorCase{"DoubleQ",
-                                          LearnerKind::DoubleQ,
-                                          2,
-                                          0,
-                                          {0, 0.1, 0, 0.1, 0, 0.1, 0, 0.7, 0, 0.7, 0, 0.7},
-                                          std::vector<std::int32_t>(6, actRight),
-                                          {kZeroRow, kZeroRow, Right(0.5), kZeroRow}},
-                             // One planning update a step on a pair drawn from those tried: after
-                             // the last step it draws (2, Right) and carries 0.9 * 0.5 back.
-                             CorridorCase{"DynaQ",
-                                          LearnerKind::DynaQ,
-                                          1,
-                                          1,
-                                          std::vector<double>(3, 0.0),
-                                          {actRight, 0, actRight, 1, actRight, 1},
-                                          {kZeroRow, Right(0.225), Right(0.5), kZeroRow}},
-                             // The real step at row 3 moves 0.5 toward 1 and queues what is left
-                             // of its change (0.5) and (2, Right) by 0.9 * 0.5. Planning takes
-                             // targets whole: (3, Right) to 1, which raises (2, Right) to 0.9,
-                             // which queues (1, Right) at 0.81: three of the five updates.
-                             CorridorCase{"Sweep",
-                                          LearnerKind::Sweep,
-                                          1,
-                                          5,
-                                          std::vector<double>(3, 0.0),
-                                          std::vector<std::int32_t>(3, actRight),
-                                          {Right(0.81), Right(0.9), Right(1.0), kZeroRow}},
-                             // Untried first: each draw picks among the untried actions of equal
-                             // weight (all 0). Cell 1: Down (a bump, 0.5 * -0.5), Stop, Right;
-                             // cell 2: Left, back to cell 1, which tries Left and Up (one left,
-                             // no draw) and, all tried, takes the model's way to cell 2, the
-                             // nearest with untried actions: Right, known. Cell 2: Right; cell 3:
-                             // Right onto the mouse (0.5 * 1).
-                             CorridorCase{"DynaQUntried",
-                                          LearnerKind::DynaQ,
-                                          1,
-                                          0,
-                                          {},
-                                          {0, 3, 2, 1, 0, 2, 3},
-                                          {{-0.25, -0.25, -0.25, 0, 0}, kZeroRow, Right(0.5), kZeroRow},
-                                          Exploration::Untried},
-                             // Exact values, no draws: moves toward the mouse 0.9^k, a bump
-                             // -0.5 + 0.9 V, Stop 0.9 V; on the mouse's own cell every action
-                             // that stays there is a step onto the mouse.
-                             CorridorCase{"Plan",
-                                          LearnerKind::Plan,
-                                          1,
-                                          0,
-                                          {},
-                                          {},
-                                          {{0.229, 0.229, 0.229, 0.81, 0.729},
-                                           {-0.5 + 0.81, 0.729, -0.5 + 0.81, 0.9, 0.81},
-                                           {-0.5 + 0.9, 0.81, -0.5 + 0.9, 1, 0.9},
-                                           {1, 0.9, 1, 1, 1}}},
-                             // n = 2: a pair waits for two rewards and the weight of the next
-                             // action two steps on. Episode 1: (1, Right) from Q(3, Right) = 0;
-                             // at the mouse (2, Right) takes 0.9 and (3, Right) 1, halfway.
-                             // Episode 2: (1, Right) moves toward 0.81 * 0.5, (2, Right) to
-                             // 0.45 + 0.5 * (0.9 - 0.45).
-                             CorridorCase{"NStepSarsa",
-                                          LearnerKind::NStepSarsa,
-                                          2,
-                                          0,
-                                          std::vector<double>(6, 0.0),
-                                          std::vector<std::int32_t>(6, actRight),
-                                          {Right(0.2025), Right(0.675), Right(0.75), kZeroRow}},
-                             // The same with the row's mean two steps on (chances 1/5) and no
-                             // draw of the next action: (1, Right) moves toward 0.81 * 0.5 / 5.
-                             CorridorCase{"NStepExpectedSarsa",
-                                          LearnerKind::NStepExpectedSarsa,
-                                          2,
-                                          0,
-                                          std::vector<double>(6, 0.0),
-                                          std::vector<std::int32_t>(6, actRight),
-                                          {Right(0.0405), Right(0.675), Right(0.75), kZeroRow}},
-                             // A step counts on only where its action is the greedy one: on rows
-                             // of zeros the greedy action is Stop, so Right there is valued by
-                             // the row's best, 0. Episode 2: (2, Right) is followed by Right at
-                             // row 3, now greedy (0.5), and carries 0.9 * 1.
-                             CorridorCase{"TreeBackup",
-                                          LearnerKind::TreeBackup,
-                                          2,
-                                          0,
-                                          std::vector<double>(6, 0.0),
-                                          std::vector<std::int32_t>(6, actRight),
-                                          {kZeroRow, Right(0.45), Right(0.75), kZeroRow}},
-                             // Lambda 0.5: the traces at the mouse are 1, 0.45, 0.2025, so the
-                             // first episode's error 1 moves all three pairs at once; episode 2's
-                             // errors 0.10125, 0.225, 0.5 spread back the same way.
-                             CorridorCase{"SarsaLambdaAccumulating",
-                                          LearnerKind::SarsaLambda,
-                                          2,
-                                          0,
-                                          std::vector<double>(6, 0.0),
-                                          std::vector<std::int32_t>(6, actRight),
-                                          {Right(0.253125), Right(0.45), Right(0.75), kZeroRow}},
-                             // No pair is visited twice, so replacing and dutch traces give the
-                             // same numbers (true online: +alpha (delta + Q - Q_old) z, then
-                             // -alpha (Q - Q_old) at the pair, Q_old the last step's Q').
-                             CorridorCase{"SarsaLambdaReplacing",
-                                          LearnerKind::SarsaLambda,
-                                          2,
-                                          0,
-                                          std::vector<double>(6, 0.0),
-                                          std::vector<std::int32_t>(6, actRight),
-                                          {Right(0.253125), Right(0.45), Right(0.75), kZeroRow},
-                                          Exploration::Epsilon,
-                                          2,
-                                          0.5,
-                                          TraceKind::Replacing},
-                             CorridorCase{"SarsaLambdaDutch",
-                                          LearnerKind::SarsaLambda,
-                                          2,
-                                          0,
-                                          std::vector<double>(6, 0.0),
-                                          std::vector<std::int32_t>(6, actRight),
-                                          {Right(0.253125), Right(0.45), Right(0.75), kZeroRow},
-                                          Exploration::Epsilon,
-                                          2,
-                                          0.5,
-                                          TraceKind::Dutch},
-                             // Every next action Right is greedy (a tie with the best counts), so
-                             // Watkins's traces are never cut: the numbers of SARSA(lambda).
-                             CorridorCase{"QLambda",
-                                          LearnerKind::QLambda,
-                                          2,
-                                          0,
-                                          std::vector<double>(6, 0.0),
-                                          std::vector<std::int32_t>(6, actRight),
-                                          {Right(0.253125), Right(0.45), Right(0.75), kZeroRow}},
-                             // Episode 2 goes Right, Left (explored: row 2's best is Right),
-                             // Right, Right, Right. The explored Left cuts the trace of
-                             // (1, Right): its update from the second step is lost, and (2, Left)
-                             // starts a trace of its own that the mouse's error reaches.
-                             CorridorCase{
-                                 "QLambdaCutOnExploring",
-                                 LearnerKind::QLambda,
-                                 2,
-                                 0,
-                                 std::vector<double>(8, 0.0),
-                                 {actRight, actRight, actRight, actRight, actLeft, actRight, actRight, actRight},
-                                 {Right(0.2784375), {0, 0.125296875, 0, 0.45, 0}, Right(0.75), kZeroRow}},
-                             // One episode Right, Left, Right, Right, Right; the returns 0.9^4 ..
-                             // 1. First visit: (1, Right) gets the return of its first time,
-                             // 0.6561.
-                             CorridorCase{"MonteCarloFirstVisit",
-                                          LearnerKind::MonteCarlo,
-                                          1,
-                                          0,
-                                          std::vector<double>(5, 0.0),
-                                          {actRight, actLeft, actRight, actRight, actRight},
-                                          {Right(0.6561), {0, 0.729, 0, 0.9, 0}, Right(1.0), kZeroRow}},
-                             // Every visit: the mean of 0.81 and 0.6561.
-                             CorridorCase{"MonteCarloEveryVisit",
-                                          LearnerKind::MonteCarlo,
-                                          1,
-                                          0,
-                                          std::vector<double>(5, 0.0),
-                                          {actRight, actLeft, actRight, actRight, actRight},
-                                          {Right(0.73305), {0, 0.729, 0, 0.9, 0}, Right(1.0), kZeroRow},
-                                          Exploration::Epsilon,
-                                          2,
-                                          0.5,
-                                          TraceKind::Accumulating,
-                                          VisitKind::Every},
-                             // Dyna-Q's walk and draws with the bonus 0.01 * sqrt(tau): the last
-                             // planning update draws (2, Right), last tried one step before,
-                             // and moves it toward 0.01 + 0.9 * 0.5.
-                             CorridorCase{"DynaQPlus",
-                                          LearnerKind::DynaQPlus,
-                                          1,
-                                          1,
-                                          std::vector<double>(3, 0.0),
-                                          {actRight, 0, actRight, 1, actRight, 1},
-                                          {kZeroRow, Right(0.23), Right(0.5), kZeroRow},
-                                          Exploration::Epsilon,
-                                          2,
-                                          0.5,
-                                          TraceKind::Accumulating,
-                                          VisitKind::First,
-                                          0.01}),
-                         NameOfCase{});
+// A row of preferences pushed toward Right, the others by as much down.
+std::vector<double> PushedRight(double right, double others) { return {others, others, others, right, others}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Learners, CorridorTest,
+    testing::Values(
+        // Episode 1 learns only the last step (0.5 * 1); episode 2 carries it
+        // back one cell: 0.5 * 0.9 * 0.5 and 0.5 + 0.5 * (1 - 0.5).
+        CorridorCase{"QLearning",
+                     LearnerKind::QLearning,
+                     2,
+                     0,
+                     std::vector<double>(6, 0.0),
+                     std::vector<std::int32_t>(6, actRight),
+                     {kZeroRow, Right(0.225), Right(0.75), kZeroRow}},
+        // The next action is drawn with the update (a real and an integer)
+        // and then taken: here Right each time, the same values as Q.
+        CorridorCase{"Sarsa",
+                     LearnerKind::Sarsa,
+                     2,
+                     0,
+                     std::vector<double>(6, 0.0),
+                     std::vector<std::int32_t>(6, actRight),
+                     {kZeroRow, Right(0.225), Right(0.75), kZeroRow}},
+        // The next row's mean under epsilon 1 (chances 1/5): episode 2 sets
+        // row 2 to 0.5 * 0.9 * (0.5 / 5).
+        CorridorCase{"ExpectedSarsa",
+                     LearnerKind::ExpectedSarsa,
+                     2,
+                     0,
+                     std::vector<double>(6, 0.0),
+                     std::vector<std::int32_t>(6, actRight),
+                     {kZeroRow, Right(0.045), Right(0.75), kZeroRow}},
+        // Each update draws its table: episode 1 all into A (0.1), episode 2
+        // all into B (0.7). A learns 0.5 at row 3; B's row 2 is valued by A's
+        // row 3 at B's own best action there (Down, all zeros): 0. The shown
+        // table is the mean: row 3 (0.5 + 0.5) / 2.
+        CorridorCase{"DoubleQ",
+                     LearnerKind::DoubleQ,
+                     2,
+                     0,
+                     {0, 0.1, 0, 0.1, 0, 0.1, 0, 0.7, 0, 0.7, 0, 0.7},
+                     std::vector<std::int32_t>(6, actRight),
+                     {kZeroRow, kZeroRow, Right(0.5), kZeroRow}},
+        // One planning update a step on a pair drawn from those tried: after
+        // the last step it draws (2, Right) and carries 0.9 * 0.5 back.
+        CorridorCase{"DynaQ",
+                     LearnerKind::DynaQ,
+                     1,
+                     1,
+                     std::vector<double>(3, 0.0),
+                     {actRight, 0, actRight, 1, actRight, 1},
+                     {kZeroRow, Right(0.225), Right(0.5), kZeroRow}},
+        // The real step at row 3 moves 0.5 toward 1 and queues what is left
+        // of its change (0.5) and (2, Right) by 0.9 * 0.5. Planning takes
+        // targets whole: (3, Right) to 1, which raises (2, Right) to 0.9,
+        // which queues (1, Right) at 0.81: three of the five updates.
+        CorridorCase{"Sweep",
+                     LearnerKind::Sweep,
+                     1,
+                     5,
+                     std::vector<double>(3, 0.0),
+                     std::vector<std::int32_t>(3, actRight),
+                     {Right(0.81), Right(0.9), Right(1.0), kZeroRow}},
+        // Untried first: each draw picks among the untried actions of equal
+        // weight (all 0). Cell 1: Down (a bump, 0.5 * -0.5), Stop, Right;
+        // cell 2: Left, back to cell 1, which tries Left and Up (one left,
+        // no draw) and, all tried, takes the model's way to cell 2, the
+        // nearest with untried actions: Right, known. Cell 2: Right; cell 3:
+        // Right onto the mouse (0.5 * 1).
+        CorridorCase{"DynaQUntried",
+                     LearnerKind::DynaQ,
+                     1,
+                     0,
+                     {},
+                     {0, 3, 2, 1, 0, 2, 3},
+                     {{-0.25, -0.25, -0.25, 0, 0}, kZeroRow, Right(0.5), kZeroRow},
+                     Exploration::Untried},
+        // Exact values, no draws: moves toward the mouse 0.9^k, a bump
+        // -0.5 + 0.9 V, Stop 0.9 V; on the mouse's own cell every action
+        // that stays there is a step onto the mouse.
+        CorridorCase{"Plan",
+                     LearnerKind::Plan,
+                     1,
+                     0,
+                     {},
+                     {},
+                     {{0.229, 0.229, 0.229, 0.81, 0.729},
+                      {-0.5 + 0.81, 0.729, -0.5 + 0.81, 0.9, 0.81},
+                      {-0.5 + 0.9, 0.81, -0.5 + 0.9, 1, 0.9},
+                      {1, 0.9, 1, 1, 1}}},
+        // n = 2: a pair waits for two rewards and the weight of the next
+        // action two steps on. Episode 1: (1, Right) from Q(3, Right) = 0;
+        // at the mouse (2, Right) takes 0.9 and (3, Right) 1, halfway.
+        // Episode 2: (1, Right) moves toward 0.81 * 0.5, (2, Right) to
+        // 0.45 + 0.5 * (0.9 - 0.45).
+        CorridorCase{"NStepSarsa",
+                     LearnerKind::NStepSarsa,
+                     2,
+                     0,
+                     std::vector<double>(6, 0.0),
+                     std::vector<std::int32_t>(6, actRight),
+                     {Right(0.2025), Right(0.675), Right(0.75), kZeroRow}},
+        // The same with the row's mean two steps on (chances 1/5) and no
+        // draw of the next action: (1, Right) moves toward 0.81 * 0.5 / 5.
+        CorridorCase{"NStepExpectedSarsa",
+                     LearnerKind::NStepExpectedSarsa,
+                     2,
+                     0,
+                     std::vector<double>(6, 0.0),
+                     std::vector<std::int32_t>(6, actRight),
+                     {Right(0.0405), Right(0.675), Right(0.75), kZeroRow}},
+        // A step counts on only where its action is the greedy one: on rows
+        // of zeros the greedy action is Stop, so Right there is valued by
+        // the row's best, 0. Episode 2: (2, Right) is followed by Right at
+        // row 3, now greedy (0.5), and carries 0.9 * 1.
+        CorridorCase{"TreeBackup",
+                     LearnerKind::TreeBackup,
+                     2,
+                     0,
+                     std::vector<double>(6, 0.0),
+                     std::vector<std::int32_t>(6, actRight),
+                     {kZeroRow, Right(0.45), Right(0.75), kZeroRow}},
+        // Lambda 0.5: the traces at the mouse are 1, 0.45, 0.2025, so the
+        // first episode's error 1 moves all three pairs at once; episode 2's
+        // errors 0.10125, 0.225, 0.5 spread back the same way.
+        CorridorCase{"SarsaLambdaAccumulating",
+                     LearnerKind::SarsaLambda,
+                     2,
+                     0,
+                     std::vector<double>(6, 0.0),
+                     std::vector<std::int32_t>(6, actRight),
+                     {Right(0.253125), Right(0.45), Right(0.75), kZeroRow}},
+        // No pair is visited twice, so replacing and dutch traces give the
+        // same numbers (true online: +alpha (delta + Q - Q_old) z, then
+        // -alpha (Q - Q_old) at the pair, Q_old the last step's Q').
+        CorridorCase{"SarsaLambdaReplacing",
+                     LearnerKind::SarsaLambda,
+                     2,
+                     0,
+                     std::vector<double>(6, 0.0),
+                     std::vector<std::int32_t>(6, actRight),
+                     {Right(0.253125), Right(0.45), Right(0.75), kZeroRow},
+                     Exploration::Epsilon,
+                     2,
+                     0.5,
+                     TraceKind::Replacing},
+        CorridorCase{"SarsaLambdaDutch",
+                     LearnerKind::SarsaLambda,
+                     2,
+                     0,
+                     std::vector<double>(6, 0.0),
+                     std::vector<std::int32_t>(6, actRight),
+                     {Right(0.253125), Right(0.45), Right(0.75), kZeroRow},
+                     Exploration::Epsilon,
+                     2,
+                     0.5,
+                     TraceKind::Dutch},
+        // Every next action Right is greedy (a tie with the best counts), so
+        // Watkins's traces are never cut: the numbers of SARSA(lambda).
+        CorridorCase{"QLambda",
+                     LearnerKind::QLambda,
+                     2,
+                     0,
+                     std::vector<double>(6, 0.0),
+                     std::vector<std::int32_t>(6, actRight),
+                     {Right(0.253125), Right(0.45), Right(0.75), kZeroRow}},
+        // Episode 2 goes Right, Left (explored: row 2's best is Right),
+        // Right, Right, Right. The explored Left cuts the trace of
+        // (1, Right): its update from the second step is lost, and (2, Left)
+        // starts a trace of its own that the mouse's error reaches.
+        CorridorCase{"QLambdaCutOnExploring",
+                     LearnerKind::QLambda,
+                     2,
+                     0,
+                     std::vector<double>(8, 0.0),
+                     {actRight, actRight, actRight, actRight, actLeft, actRight, actRight, actRight},
+                     {Right(0.2784375), {0, 0.125296875, 0, 0.45, 0}, Right(0.75), kZeroRow}},
+        // One episode Right, Left, Right, Right, Right; the returns 0.9^4 ..
+        // 1. First visit: (1, Right) gets the return of its first time,
+        // 0.6561.
+        CorridorCase{"MonteCarloFirstVisit",
+                     LearnerKind::MonteCarlo,
+                     1,
+                     0,
+                     std::vector<double>(5, 0.0),
+                     {actRight, actLeft, actRight, actRight, actRight},
+                     {Right(0.6561), {0, 0.729, 0, 0.9, 0}, Right(1.0), kZeroRow}},
+        // Every visit: the mean of 0.81 and 0.6561.
+        CorridorCase{"MonteCarloEveryVisit",
+                     LearnerKind::MonteCarlo,
+                     1,
+                     0,
+                     std::vector<double>(5, 0.0),
+                     {actRight, actLeft, actRight, actRight, actRight},
+                     {Right(0.73305), {0, 0.729, 0, 0.9, 0}, Right(1.0), kZeroRow},
+                     Exploration::Epsilon,
+                     2,
+                     0.5,
+                     TraceKind::Accumulating,
+                     VisitKind::Every},
+        // Dyna-Q's walk and draws with the bonus 0.01 * sqrt(tau): the last
+        // planning update draws (2, Right), last tried one step before,
+        // and moves it toward 0.01 + 0.9 * 0.5.
+        CorridorCase{"DynaQPlus",
+                     LearnerKind::DynaQPlus,
+                     1,
+                     1,
+                     std::vector<double>(3, 0.0),
+                     {actRight, 0, actRight, 1, actRight, 1},
+                     {kZeroRow, Right(0.23), Right(0.5), kZeroRow},
+                     Exploration::Epsilon,
+                     2,
+                     0.5,
+                     TraceKind::Accumulating,
+                     VisitKind::First,
+                     0.01},
+        // Policy iteration from the zero table's policy, Stop everywhere: each
+        // evaluation settles in two sweeps (the second moves nothing) and each
+        // improvement turns one more cell Right, 3, 2, then 1; the fourth
+        // changes nothing. No draws; the table ends as Plan's does.
+        CorridorCase{"PolicyIteration",
+                     LearnerKind::PolicyIteration,
+                     1,
+                     0,
+                     {},
+                     {},
+                     {{0.229, 0.229, 0.229, 0.81, 0.729},
+                      {-0.5 + 0.81, 0.729, -0.5 + 0.81, 0.9, 0.81},
+                      {-0.5 + 0.9, 0.81, -0.5 + 0.9, 1, 0.9},
+                      {1, 0.9, 1, 1, 1}}},
+        // Q-learning exploring by upper confidence: every action untried
+        // first, equals by a draw (no real drawn). Cell 1: Down (a bump,
+        // 0.5 * -0.5), then Right among the four untried left (the third);
+        // cells 2 and 3: Right, the fourth of five.
+        CorridorCase{"QLearningUcb",
+                     LearnerKind::QLearning,
+                     1,
+                     0,
+                     {},
+                     {0, 2, 3, 3},
+                     {{-0.25, 0, 0, 0, 0}, kZeroRow, Right(0.5), kZeroRow},
+                     Exploration::Ucb},
+        // Optimistic initial values, init=1: each step's target is lower
+        // than the start, 0.9 * 1 on the way and 1 at the mouse.
+        CorridorCase{"QLearningInitValue",
+                     LearnerKind::QLearning,
+                     1,
+                     0,
+                     std::vector<double>(3, 0.0),
+                     std::vector<std::int32_t>(3, actRight),
+                     {{1, 1, 1, 0.95, 1}, {1, 1, 1, 0.95, 1}, {1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}},
+                     Exploration::Epsilon,
+                     2,
+                     0.5,
+                     TraceKind::Accumulating,
+                     VisitKind::First,
+                     0,
+                     1.0},
+        // REINFORCE with its baseline: each step draws one real for the
+        // softmax of the row (0.7: Right among five equal chances). At the
+        // mouse the returns 0.81, 0.9, 1 less v = 0, times gamma^t, give every
+        // row the same push 0.81: Right + 0.5 * 0.81 * 0.8, the others
+        // - 0.5 * 0.81 * 0.2.
+        CorridorCase{"Reinforce",
+                     LearnerKind::Reinforce,
+                     1,
+                     0,
+                     std::vector<double>(3, 0.7),
+                     {},
+                     {PushedRight(0.324, -0.081), PushedRight(0.324, -0.081), PushedRight(0.324, -0.081), kZeroRow}},
+        // Actor-critic: episode 1 moves only at the mouse (delta 1, I =
+        // 0.81; v(3) = 0.1). Episode 2: delta at cell 2 is 0.9 * 0.1 with I
+        // = 0.9; at cell 3, 1 - 0.1 with I = 0.81, its row's chances those of
+        // the pushed row (Right 0.2726).
+        CorridorCase{
+            "ActorCritic",
+            LearnerKind::ActorCritic,
+            2,
+            0,
+            std::vector<double>(6, 0.7),
+            {},
+            {kZeroRow, PushedRight(0.0324, -0.0081), PushedRight(0.5891245316992382, -0.14728113292480954), kZeroRow}}),
+    NameOfCase{});
 
 // --- Generated mazes ---
 
