@@ -46,6 +46,7 @@ constexpr int kPictureWidth = 1000;
 constexpr int kPictureHeight = 620;
 constexpr int kMaxSeeds = 10'000;
 constexpr int kMaxSmooth = 1'000'000;
+constexpr int kChartRoom = 330;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -57,10 +58,7 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
 {
     setObjectName("CompareLearners");
     setWindowTitle(tr("Compare learners"));
-    // Tall enough that after a comparison, its status three lines long, the
-    // chart keeps the room for its axes' titles and labels (with less it
-    // cuts them short to "...").
-    resize(660, 700);
+    resize(660, 600);
     // Escape closes the window, as it closes a dialog.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
@@ -191,6 +189,10 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
             [this] { AskAndSave(tr("CSV files (*.csv)"), "comparison.csv", &CompareLearnersWindow::SaveCsv); });
     ShowSettings();
     EnableControls(true);
+    // Tall enough, whatever the rows of learners take, that after a
+    // comparison (its status three lines long) the chart keeps the room for
+    // its axes' titles and labels: with less it cuts them short to "...".
+    resize(width(), std::max(height(), minimumSizeHint().height() + kChartRoom));
 }
 
 CompareLearnersWindow::~CompareLearnersWindow()
