@@ -99,7 +99,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     EditSession session;
     OpenMaze(*world, session, ui, canvas, file);
     Require(world->MazeReady, "an accepted file did not open");
-    Require(std::memcmp(&world->Maze, maze.get(), sizeof(TMazeRecord)) == 0, "Open holds another maze");
+    // The world keeps the robots beside the terrain; its record is the file's.
+    Require(std::memcmp(MazeRecordOf(*world).get(), maze.get(), sizeof(TMazeRecord)) == 0, "Open holds another maze");
     Require(world->BoardWidth == maze->CellSize * maze->XSize, "board width");
     DrawCellNumbers(*world, canvas);
     return 0;

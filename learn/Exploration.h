@@ -97,9 +97,9 @@ inline std::uint8_t GreedyAnyTie(const double* w, Random& random, int moves = Ac
     for (int i = 0; i < moves; ++i)
         ties += w[i] == best;
     int pick = ties == 1 ? 0 : int(random.Random(ties));
-    for (std::uint8_t i = 0; i < moves; ++i)
+    for (int i = 0; i < moves; ++i)
         if (w[i] == best && pick-- == 0)
-            return i;
+            return std::uint8_t(i);
     return std::uint8_t(moves - 1);
 }
 

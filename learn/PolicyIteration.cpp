@@ -24,7 +24,7 @@ std::vector<std::int32_t> StatesNearestFirst(const LearnContext& c)
                 ++firstInto[std::size_t(n) + 1];
     for (std::size_t n = 1; n <= states; ++n)
         firstInto[n] += firstInto[n - 1];
-    std::vector<std::int32_t> into(std::size_t(firstInto[states]));
+    std::vector<std::int32_t> into(static_cast<std::size_t>(firstInto[states]));
     std::vector<std::int32_t> filled(firstInto.begin(), firstInto.end() - 1);
     for (std::int32_t s = 1; s <= c.cells; ++s)
         for (int a = 0; a < 4; ++a)

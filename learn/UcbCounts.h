@@ -37,9 +37,9 @@ public:
             ties += score[a] == best;
         int pick = ties == 1 ? 0 : int(random.Random(ties));
         std::uint8_t chosen = actStop;
-        for (std::uint8_t a = 0; a < moves; ++a)
+        for (int a = 0; a < moves; ++a)
             if (score[a] == best && pick-- == 0) {
-                chosen = a;
+                chosen = std::uint8_t(a);
                 break;
             }
         if (s >= 0)

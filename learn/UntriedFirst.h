@@ -99,9 +99,9 @@ private:
             }
         }
         int pick = ties == 1 ? 0 : int(random.Random(ties));
-        for (std::uint8_t a = 0; a < moves; ++a)
+        for (int a = 0; a < moves; ++a)
             if (!(tried & (1u << a)) && w[a] == best && pick-- == 0)
-                return a;
+                return std::uint8_t(a);
         return actStop;
     }
 

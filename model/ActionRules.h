@@ -34,11 +34,11 @@ inline std::uint8_t GreedyAction(const double* row, int moves)
 {
     if (moves >= ActionCount)
         return GreedyAction(row);
-    std::uint8_t best = 0;
-    for (std::uint8_t i = 1; i < moves; ++i)
+    int best = 0;
+    for (int i = 1; i < moves; ++i)
         if (row[i] > row[best])
             best = i;
-    return best;
+    return std::uint8_t(best);
 }
 
 // Chooses action i with probability row[i]/sum for weights that are not
@@ -68,10 +68,10 @@ inline std::optional<std::uint8_t> WeightedAction(const double* row, double u, i
         sum += row[i];
     const double r = sum * u;
     double cumulative = 0;
-    for (std::uint8_t i = 0; i < moves; ++i) {
+    for (int i = 0; i < moves; ++i) {
         cumulative += row[i];
         if (r <= cumulative)
-            return i;
+            return std::uint8_t(i);
     }
     return std::nullopt;
 }
