@@ -422,8 +422,10 @@ void TestLearner::eachLearnerIsSelectableAndTrains()
     EvenTables(f.W());
     ShowPage(f);
     ChooseLearner(f, kind);
+    // REINFORCE walks whole episodes by a softmax of small preferences,
+    // thousands of steps each on this maze: a few episodes show it trains.
     if (Page(f).episodesEdit()->isEnabled())
-        TypeInto(Page(f).episodesEdit(), "200");
+        TypeInto(Page(f).episodesEdit(), kind == LearnerKind::Reinforce ? "10" : "200");
     const auto before = std::make_unique<World>(f.W());
     QLearn(f);
     // Monte Carlo and REINFORCE walk a whole episode by one policy before
