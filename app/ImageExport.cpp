@@ -8,7 +8,6 @@
 #include <span>
 #include <vector>
 
-#include "app/BoardBandCanvas.h"
 #include "app/BoardView.h"
 #include "app/BoardWidget.h"
 #include "app/CommandContext.h"
@@ -23,8 +22,17 @@
 #include "model/FileWriter.h"
 #include "model/MazeFile.h"
 #include "model/World.h"
+#include "qtcanvas/QtTextBandCanvas.h"
 
 namespace {
+
+// The board's font as its image canvas draws with it: unantialiased.
+QFont BoardTextFont(const QWidget& board)
+{
+    QFont font = board.font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    return font;
+}
 
 // The world as drawn at 'cellSize': the board's field follows the cells.
 std::unique_ptr<World> AtCellSize(const World& world, int cellSize)
@@ -98,7 +106,8 @@ std::vector<std::uint8_t> ImageExport::BoardPng(int cellSize) const
     const std::string failure = WriteBandedPng(
         extent.width(), extent.height(),
         [&](int top, int count) {
-            return std::make_unique<BoardBandCanvas>(*shown, extent.width(), extent.height(), background, top, count);
+            return std::make_unique<QtTextBandCanvas>(BoardTextFont(*shown), extent.width(), extent.height(),
+                                                      background, top, count);
         },
         [&](Canvas& canvas) {
             ::DrawBoard(*copy, canvas);

@@ -37,7 +37,7 @@ fi
 
 # Paths are regular expressions to clang-tidy.
 quote() { printf '%s' "$1" | sed 's/[][\.*^$+?(){}|]/\\&/g'; }
-folders='(app|bench|charts|chase|cli|commands|drawing|examples|fuzz|learn|manual|model|python|tests)'
+folders='(app|bench|charts|chase|cli|commands|drawing|examples|fuzz|learn|manual|model|python|qtcanvas|tests)'
 # Headers are reached through the source tree and through the links of the
 # build's layer folders (cmake/Layers.cmake).
 headers="^($(quote "$MAZORA_ROOT")|$(quote "$BUILD")/layers/[^/]+)/$folders/"
@@ -54,7 +54,7 @@ python3 - "$MAZORA_ROOT" "$BUILD" "$JOBS" "$tracked" "$local_clean" "$work" "${M
 import concurrent.futures, hashlib, json, os, re, shlex, subprocess, sys
 
 root, build, jobs, tracked, local_clean, work, check_all, headers = sys.argv[1:9]
-folders = re.compile(re.escape(root) + r"/(app|bench|charts|chase|cli|commands|drawing|examples|fuzz|learn|manual|model|python|tests)/")
+folders = re.compile(re.escape(root) + r"/(app|bench|charts|chase|cli|commands|drawing|examples|fuzz|learn|manual|model|python|qtcanvas|tests)/")
 
 def without_pch(args):
     out, i = [], 0

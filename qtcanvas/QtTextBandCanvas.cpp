@@ -1,28 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/BoardBandCanvas.h"
+#include "qtcanvas/QtTextBandCanvas.h"
 
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
-#include <QWidget>
 
 #include <algorithm>
 #include <new>
 
-BoardBandCanvas::BoardBandCanvas(const QWidget& fontOf, int width, int height, TColor background, int top, int count)
-    : BandCanvas(width, height, background, top, count), font_(fontOf.font())
+QtTextBandCanvas::QtTextBandCanvas(const QFont& font, int width, int height, TColor background, int top, int count)
+    : BandCanvas(width, height, background, top, count), font_(font)
 {
-    font_.setStyleStrategy(QFont::NoAntialias);
 }
 
-QFont BoardBandCanvas::SizedFont() const
+QFont QtTextBandCanvas::SizedFont() const
 {
     QFont font = font_;
     font.setPixelSize(std::max(Font.Size, 1));
     return font;
 }
 
-const QFontMetrics& BoardBandCanvas::Metrics() const
+const QFontMetrics& QtTextBandCanvas::Metrics() const
 {
     if (!metrics_ || metricsSize_ != Font.Size) {
         metrics_.emplace(SizedFont());
@@ -31,14 +29,14 @@ const QFontMetrics& BoardBandCanvas::Metrics() const
     return *metrics_;
 }
 
-int BoardBandCanvas::TextWidth(const std::string& text) const
+int QtTextBandCanvas::TextWidth(const std::string& text) const
 {
     return Metrics().horizontalAdvance(QString::fromStdString(text));
 }
 
-int BoardBandCanvas::TextHeight() const { return Metrics().height(); }
+int QtTextBandCanvas::TextHeight() const { return Metrics().height(); }
 
-void BoardBandCanvas::TextOut(int x, int y, const std::string& text)
+void QtTextBandCanvas::TextOut(int x, int y, const std::string& text)
 {
     // A text whose box and glyphs, with their margin, lie beyond the band
     // leaves it as it is: nothing of it would land there.
