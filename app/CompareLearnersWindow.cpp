@@ -389,14 +389,14 @@ void CompareLearnersWindow::ShowChart()
     // A legend entry is the learner's short name; its full settings show
     // while the pointer is on it.
     for (QLegendMarker* marker : chart->legend()->markers()) {
-        const QString spec = LegendTip(marker->label());
+        const QString learnerText = LegendTip(marker->label());
         // The learner text a few keys a line, so the tooltip stays on the screen.
         QStringList lines;
-        const QStringList keys = spec.split(',');
+        const QStringList keys = learnerText.split(',');
         for (qsizetype k = 0; k < keys.size(); k += 4)
             lines << keys.mid(k, 4).join(',');
         const QString tip = marker->label() + ":\n" + lines.join(",\n");
-        if (!spec.isEmpty())
+        if (!learnerText.isEmpty())
             connect(marker, &QLegendMarker::hovered, this, [this, tip](bool on) {
                 hoveredTip_ = on ? tip : QString();
                 if (on)

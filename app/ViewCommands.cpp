@@ -48,9 +48,9 @@ void ViewCommands::TrainingFinished(const LearningCurve& trained, const LearnerS
     // The curve follows every run, shown or not, so it is current when it
     // is; the policy on the board, while shown, shows what the run learned.
     LearningCurve curve = trained;
-    const QString spec = QString::fromStdString(FormatLearnerSpec(learner));
+    const QString learnerText = QString::fromStdString(FormatLearnerSpec(learner));
     curve.learner = (learner.untilLearned ? tr("%1 (%2, until learned)") : tr("%1 (%2)"))
-                        .arg(TranslatedCoreText(LearnerTitle(learner.kind)), spec)
+                        .arg(TranslatedCoreText(LearnerTitle(learner.kind)), learnerText)
                         .toStdString();
     curve_->SetCurve(curve);
     if (policyShown_) {
