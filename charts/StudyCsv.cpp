@@ -56,9 +56,10 @@ QByteArray SweepCsv(const StudyResult& study, const QStringList& names, const st
         const QString name = Quoted(names.value(int(l)));
         const auto& points = study.curves[l].points;
         for (std::size_t v = 0; v < points.size() && v < values.size(); ++v) {
-            const LearnerSettings& settings = l < grid.size() && v < grid[l].size() ? grid[l][v] : study.curves[l].settings;
-            csv += (name + ',' + parameter + ',' + Field(values[v]) + ',' +
-                    Interval(points[v].mean) + ',' + Settings(settings) + '\n')
+            const LearnerSettings& settings =
+                l < grid.size() && v < grid[l].size() ? grid[l][v] : study.curves[l].settings;
+            csv += (name + ',' + parameter + ',' + Field(values[v]) + ',' + Interval(points[v].mean) + ',' +
+                    Settings(settings) + '\n')
                        .toUtf8();
         }
     }

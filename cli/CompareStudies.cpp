@@ -47,7 +47,9 @@ StudyResult WithProgress(std::int64_t runs, const std::function<StudyResult(std:
         result = study(&done);
         finished = true;
     });
-    const auto show = [&] { progress.Show(done, "run " + std::to_string(done.load()) + " of " + std::to_string(runs)); };
+    const auto show = [&] {
+        progress.Show(done, "run " + std::to_string(done.load()) + " of " + std::to_string(runs));
+    };
     while (!finished) {
         show();
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -110,7 +112,7 @@ std::optional<StudyRequest> ReadStudyOptions(const QCommandLineParser& parser, c
             ExitBadUsage(QString::fromStdString(parsed.error));
         request.kind = StudyKind::Sweep;
         request.sweep = parsed.sweep;
-        request.measure = metric == "rms" ? SweepMeasure::Rms
+        request.measure = metric == "rms"      ? SweepMeasure::Rms
                           : metric == "reward" ? SweepMeasure::Reward
                                                : SweepMeasure::Steps;
         return request;
@@ -141,7 +143,8 @@ int RunStudyTool(const World& world, const StudyRequest& request, const StudyRun
     const StudyResult result = WithProgress(runs, [&](std::atomic<int>* done) {
         switch (request.kind) {
         case StudyKind::CumulativeReward:
-            return CompareCumulativeReward(world, run.learners, run.seeds, request.steps, request.every, run.jobs, done);
+            return CompareCumulativeReward(world, run.learners, run.seeds, request.steps, request.every, run.jobs,
+                                           done);
         case StudyKind::Rms: return CompareRmsError(world, run.learners, run.seeds, run.jobs, done);
         case StudyKind::Sweep: break;
         }
@@ -157,7 +160,9 @@ int RunStudyTool(const World& world, const StudyRequest& request, const StudyRun
         switch (request.kind) {
         case StudyKind::CumulativeReward: csv = CumulativeRewardCsv(result, run.specs); break;
         case StudyKind::Rms: csv = RmsErrorCsv(result, run.specs); break;
-        case StudyKind::Sweep: csv = SweepCsv(result, run.specs, request.sweep->key, request.sweep->values, grid); break;
+        case StudyKind::Sweep:
+            csv = SweepCsv(result, run.specs, request.sweep->key, request.sweep->values, grid);
+            break;
         }
         if (!WriteToolOutputs({{run.csvPath, {run.csvFile, Bytes(csv)}}}))
             return exitBadInput;
@@ -210,9 +215,8 @@ int RunStudyTool(const World& world, const StudyRequest& request, const StudyRun
             break;
         case StudyKind::Sweep:
             for (std::size_t v = 0; v < points.size() && v < request.sweep->values.size(); ++v)
-                std::fprintf(report, "%s, %s=%s: %d runs, mean %s %.4f\n", spec.constData(),
-                             request.sweep->key.c_str(), request.sweep->values[v].c_str(), run.seeds,
-                             MetricWord(request), points[v].mean.mean);
+                std::fprintf(report, "%s, %s=%s: %d runs, mean %s %.4f\n", spec.constData(), request.sweep->key.c_str(),
+                             request.sweep->values[v].c_str(), run.seeds, MetricWord(request), points[v].mean.mean);
             break;
         }
     }

@@ -277,7 +277,7 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
         out.error = "unknown learner '" + name +
                     "': use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, plan, nstep-sarsa, "
                     "nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, monte-carlo, policy-iteration, "
-                    "reinforce or actor-critic; or to predict values, td or mc-prediction";
+                    "reinforce or actor-critic";
         return out;
     }
     std::set<std::string> seen;

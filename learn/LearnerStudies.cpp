@@ -202,31 +202,30 @@ StudyResult CompareCumulativeReward(const World& world, const std::vector<Learne
         result.error = probe.error;
         return result;
     }
-    result = RunStudy(world, runs, seeds, threads, done, cancel,
-                      [&](std::size_t, TrainingRun& run, World&, std::vector<double>& out,
-                          const std::atomic<bool>* stop) {
-                          const Trainer& trainer = run.trainer();
-                          double finished = 0; // the rewards of the episodes that ended
-                          std::size_t counted = 0;
-                          for (std::int64_t at = std::min(every, steps);; at = std::min(at + every, steps)) {
-                              while (!run.Done() && run.Progress().steps < at) {
-                                  if (Stopped(stop)) {
-                                      run.Cancel();
-                                      return;
-                                  }
-                                  run.RunFor(RunBudget::Steps(
-                                      std::min(at - run.Progress().steps, kStepsBetweenCancelChecks)));
-                              }
-                              if (run.Progress().steps < at)
-                                  return; // the run ended first (Plan plans one episode)
-                              const std::vector<double>& rewards = trainer.EpisodeRewards();
-                              for (; counted < rewards.size(); ++counted)
-                                  finished += rewards[counted];
-                              out.push_back(finished + trainer.EpisodeRewardSoFar());
-                              if (at >= steps)
-                                  return;
-                          }
-                      });
+    result = RunStudy(
+        world, runs, seeds, threads, done, cancel,
+        [&](std::size_t, TrainingRun& run, World&, std::vector<double>& out, const std::atomic<bool>* stop) {
+            const Trainer& trainer = run.trainer();
+            double finished = 0; // the rewards of the episodes that ended
+            std::size_t counted = 0;
+            for (std::int64_t at = std::min(every, steps);; at = std::min(at + every, steps)) {
+                while (!run.Done() && run.Progress().steps < at) {
+                    if (Stopped(stop)) {
+                        run.Cancel();
+                        return;
+                    }
+                    run.RunFor(RunBudget::Steps(std::min(at - run.Progress().steps, kStepsBetweenCancelChecks)));
+                }
+                if (run.Progress().steps < at)
+                    return; // the run ended first (Plan plans one episode)
+                const std::vector<double>& rewards = trainer.EpisodeRewards();
+                for (; counted < rewards.size(); ++counted)
+                    finished += rewards[counted];
+                out.push_back(finished + trainer.EpisodeRewardSoFar());
+                if (at >= steps)
+                    return;
+            }
+        });
     // Point i stands at the steps of its sample.
     for (StudyCurve& curve : result.curves)
         for (std::size_t i = 0; i < curve.points.size(); ++i)
@@ -247,12 +246,12 @@ StudyResult CompareRmsError(const World& world, const std::vector<LearnerSetting
         result.error = probe.error;
         return result;
     }
-    result = RunStudy(world, learners, seeds, threads, done, cancel,
-                      [&](std::size_t l, TrainingRun& run, World& copy, std::vector<double>& out,
-                          const std::atomic<bool>* stop) {
-                          while (RunOneEpisode(run, stop))
-                              out.push_back(RmsError(probe.exact[l], copy.Tables.CatTable.W));
-                      });
+    result = RunStudy(
+        world, learners, seeds, threads, done, cancel,
+        [&](std::size_t l, TrainingRun& run, World& copy, std::vector<double>& out, const std::atomic<bool>* stop) {
+            while (RunOneEpisode(run, stop))
+                out.push_back(RmsError(probe.exact[l], copy.Tables.CatTable.W));
+        });
     for (StudyCurve& curve : result.curves)
         for (std::size_t i = 0; i < curve.points.size(); ++i)
             curve.points[i].x = double(i + 1);

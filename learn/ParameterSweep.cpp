@@ -81,8 +81,8 @@ ParsedSweep ParseParameterSweep(const std::string& text)
         }
         const double count = std::floor((to - from) / step + 1e-9) + 1;
         if (count > kMaxSweepValues) {
-            out.error = "--sweep " + text + ": at most " + std::to_string(kMaxSweepValues) + " values, not " +
-                        ValueText(count);
+            out.error =
+                "--sweep " + text + ": at most " + std::to_string(kMaxSweepValues) + " values, not " + ValueText(count);
             return out;
         }
         for (int i = 0; i < int(count); ++i)

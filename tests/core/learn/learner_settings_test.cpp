@@ -119,11 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
             "",
             "unknown learner '': use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, plan, "
             "nstep-sarsa, nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, monte-carlo, policy-iteration, "
-            "reinforce or actor-critic; or to predict values, td or mc-prediction"},
+            "reinforce or actor-critic"},
         BadSpec{"td-lambda",
                 "unknown learner 'td-lambda': use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, "
                 "plan, nstep-sarsa, nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, monte-carlo, "
-                "policy-iteration, reinforce or actor-critic; or to predict values, td or mc-prediction"},
+                "policy-iteration, reinforce or actor-critic"},
         BadSpec{"q:", "'' is not KEY=VALUE"}, BadSpec{"q:alpha", "'alpha' is not KEY=VALUE"},
         BadSpec{"q:alpha=0.2,", "'' is not KEY=VALUE"},
         BadSpec{"q:alpha=0.2,alpha=0.3", "the key 'alpha' is given twice"},
