@@ -12,6 +12,7 @@
 
 #include "AsciiMaze.h"
 #include "CaseNames.h"
+#include "learn/LearnedSummary.h"
 #include "learn/LearnerSettings.h"
 #include "learn/LearnerStudies.h"
 #include "learn/ParameterSweep.h"
@@ -134,10 +135,10 @@ INSTANTIATE_TEST_SUITE_P(Learners, PredictionLearner,
 TEST(PredictionLearner, TdIsBelowMonteCarloOverTheFirstHundredEpisodes)
 {
     auto world = RandomWalk();
-    const StudyResult study = CompareRmsError(*world,
-                                              {Prediction(LearnerKind::TdPrediction, 0.1, 100),
-                                               Prediction(LearnerKind::MonteCarloPrediction, 0.02, 100)},
-                                              50, 2);
+    const StudyResult study = CompareRmsError(
+        *world,
+        {Prediction(LearnerKind::TdPrediction, 0.1, 100), Prediction(LearnerKind::MonteCarloPrediction, 0.02, 100)}, 50,
+        2);
     ASSERT_TRUE(study.error.empty()) << study.error;
     double td = 0, mc = 0;
     for (int e = 0; e < 100; ++e) {
@@ -238,4 +239,11 @@ TEST(ParameterSweep, GivesOnePointPerValueInOrder)
     // than the mean of thirty.
     EXPECT_GE(study.curves[0].points[1].mean.mean, 5);
     EXPECT_GT(study.curves[0].points[0].mean.mean, study.curves[0].points[1].mean.mean);
+}
+
+TEST(PredictionLearner, ItsSummarySaysWhatTheTableHolds)
+{
+    EXPECT_EQ(LearnedSummary(std::nullopt, 3, LearnerKind::TdPrediction),
+              "The cat's table holds the values of the random policy, each in every column of its row; its greedy "
+              "walk is not what was learned");
 }
