@@ -96,8 +96,8 @@ void TestCliStudies::cumulativeRewardFallsWhereEveryRewardIsNegative()
 
 void TestCliStudies::cumulativeRewardIsTheSameWhateverTheJobs()
 {
-    const QStringList args = {"cliff.mzl", "--metric", "cumulative-reward", "--steps", "200", "--seeds", "4",
-                              "--learner", "dyna-q:planning=3", "--learner", "q"};
+    const QStringList args = {"cliff.mzl", "--metric",  "cumulative-reward", "--steps",   "200", "--seeds",
+                              "4",         "--learner", "dyna-q:planning=3", "--learner", "q"};
     QCOMPARE(Run(args + QStringList{"--jobs", "1", "--csv", "one.csv"}).exitCode, 0);
     QCOMPARE(Run(args + QStringList{"--jobs", "3", "--csv", "three.csv"}).exitCode, 0);
     QCOMPARE(ReadBytes(Path("one.csv")), ReadBytes(Path("three.csv")));
@@ -175,21 +175,20 @@ void TestCliStudies::badUsageOfTheStudies_data()
         << "--sweep alpha=1.5 on 'q': The learning rate must be above 0 and at most 1, not 1.5.";
     QTest::newRow("an unknown key") << sweep + QStringList{"speed=1,2"}
                                     << "--sweep speed=1 on 'q': unknown key 'speed'";
-    QTest::newRow("steps without the metric")
-        << QStringList{"cliff.mzl", "--learner", "q", "--steps", "100"}
-        << "--steps and --every go with --metric cumulative-reward";
+    QTest::newRow("steps without the metric") << QStringList{"cliff.mzl", "--learner", "q", "--steps", "100"}
+                                              << "--steps and --every go with --metric cumulative-reward";
     QTest::newRow("cumulative reward without steps")
         << QStringList{"cliff.mzl", "--learner", "q", "--metric", "cumulative-reward"}
         << "--metric cumulative-reward needs --steps N";
-    QTest::newRow("too many steps") << QStringList{"cliff.mzl", "--learner", "q", "--metric", "cumulative-reward",
-                                                   "--steps", "10000001"}
+    QTest::newRow("too many steps") << QStringList{"cliff.mzl",         "--learner", "q",       "--metric",
+                                                   "cumulative-reward", "--steps",   "10000001"}
                                     << "--steps needs a whole number from 1 to 10000000, not '10000001'";
     QTest::newRow("a sweep of the cumulative reward")
-        << QStringList{"cliff.mzl", "--learner", "q", "--metric", "cumulative-reward", "--steps", "9", "--sweep",
-                       "alpha=0.1,0.2"}
+        << QStringList{"cliff.mzl", "--learner", "q",       "--metric",     "cumulative-reward",
+                       "--steps",   "9",         "--sweep", "alpha=0.1,0.2"}
         << "--sweep measures the steps, reward or rms of each episode, not the cumulative reward";
-    QTest::newRow("a chart of a study") << QStringList{"walk.mzl", "--learner", "td", "--metric", "rms", "--png",
-                                                       "out.png"}
+    QTest::newRow("a chart of a study") << QStringList{"walk.mzl", "--learner", "td",     "--metric",
+                                                       "rms",      "--png",     "out.png"}
                                         << "--png draws the steps or reward of each episode";
 }
 
