@@ -24,7 +24,7 @@ namespace {
 
 // The random walk: a hole (5) paying 0, cells A..E, the mouse paying 1;
 // the cat starts on C. Four moves: up and down bump and stay, paying 0.
-std::unique_ptr<World> RandomWalk()
+std::unique_ptr<World> RandomWalkOfFiveStates()
 {
     auto world = std::make_unique<World>();
     LoadAscii(*world, {"5..C..M"});
@@ -33,7 +33,7 @@ std::unique_ptr<World> RandomWalk()
     return world;
 }
 
-LearnerSettings Prediction(LearnerKind kind, double alpha, int episodes)
+LearnerSettings PredictionSettings(LearnerKind kind, double alpha, int episodes)
 {
     LearnerSettings s = DefaultSettings(kind);
     s.alpha = alpha;
@@ -48,8 +48,8 @@ LearnerSettings Prediction(LearnerKind kind, double alpha, int episodes)
 
 TEST(RandomPolicyValues, AreOneSixthToFiveSixthsOnTheRandomWalk)
 {
-    auto world = RandomWalk();
-    LearnerSettings settings = Prediction(LearnerKind::TdPrediction, 0.1, 1);
+    auto world = RandomWalkOfFiveStates();
+    LearnerSettings settings = PredictionSettings(LearnerKind::TdPrediction, 0.1, 1);
     Xoshiro256 random(1);
     Trainer trainer(*world, random, settings);
     ASSERT_FALSE(trainer.Begin());
@@ -93,9 +93,9 @@ class PredictionLearner : public testing::TestWithParam<PredictionCase> {};
 
 TEST_P(PredictionLearner, ComesNearTheTrueValuesOfTheRandomWalk)
 {
-    auto world = RandomWalk();
+    auto world = RandomWalkOfFiveStates();
     const PredictionCase& c = GetParam();
-    const StudyResult study = CompareRmsError(*world, {Prediction(c.kind, c.alpha, 100)}, 20, 2);
+    const StudyResult study = CompareRmsError(*world, {PredictionSettings(c.kind, c.alpha, 100)}, 20, 2);
     ASSERT_TRUE(study.error.empty()) << study.error;
     ASSERT_EQ(study.curves.size(), 1u);
     const std::vector<StudyPoint>& points = study.curves[0].points;
@@ -110,10 +110,10 @@ TEST_P(PredictionLearner, ComesNearTheTrueValuesOfTheRandomWalk)
 
 TEST_P(PredictionLearner, HoldsEachValueInEveryColumnOfItsRow)
 {
-    auto world = RandomWalk();
+    auto world = RandomWalkOfFiveStates();
     const PredictionCase& c = GetParam();
     Xoshiro256 random(3);
-    Trainer trainer(*world, random, Prediction(c.kind, c.alpha, 20));
+    Trainer trainer(*world, random, PredictionSettings(c.kind, c.alpha, 20));
     ASSERT_FALSE(trainer.Begin());
     while (!trainer.Finished())
         trainer.Run(1000);
@@ -134,11 +134,11 @@ INSTANTIATE_TEST_SUITE_P(Learners, PredictionLearner,
 
 TEST(PredictionLearner, TdIsBelowMonteCarloOverTheFirstHundredEpisodes)
 {
-    auto world = RandomWalk();
-    const StudyResult study = CompareRmsError(
-        *world,
-        {Prediction(LearnerKind::TdPrediction, 0.1, 100), Prediction(LearnerKind::MonteCarloPrediction, 0.02, 100)}, 50,
-        2);
+    auto world = RandomWalkOfFiveStates();
+    const StudyResult study = CompareRmsError(*world,
+                                              {PredictionSettings(LearnerKind::TdPrediction, 0.1, 100),
+                                               PredictionSettings(LearnerKind::MonteCarloPrediction, 0.02, 100)},
+                                              50, 2);
     ASSERT_TRUE(study.error.empty()) << study.error;
     double td = 0, mc = 0;
     for (int e = 0; e < 100; ++e) {
