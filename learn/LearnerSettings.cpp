@@ -118,6 +118,8 @@ LearnerSettings DefaultSettings(LearnerKind kind)
     // prediction learner estimates unless asked otherwise.
     if (PredictsValues(kind))
         s.gamma = 1;
+    if (kind == LearnerKind::TdPrediction)
+        s.n = 1;
     return s;
 }
 
@@ -129,7 +131,7 @@ bool KeepsAModel(LearnerKind kind)
 bool UsesSteps(LearnerKind kind)
 {
     return kind == LearnerKind::NStepSarsa || kind == LearnerKind::NStepExpectedSarsa ||
-           kind == LearnerKind::TreeBackup;
+           kind == LearnerKind::TreeBackup || kind == LearnerKind::TdPrediction;
 }
 
 bool UsesTraces(LearnerKind kind) { return kind == LearnerKind::SarsaLambda || kind == LearnerKind::QLambda; }

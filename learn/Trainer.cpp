@@ -219,7 +219,7 @@ void Trainer::MakeLearner()
     case LearnerKind::PolicyIteration: rule.emplace<PolicyIteration>(c); break;
     case LearnerKind::Reinforce: rule.emplace<Reinforce>(c, settings_.baseline, settings_.alphaW); break;
     case LearnerKind::ActorCritic: rule.emplace<ActorCritic>(c, settings_.alphaW); break;
-    case LearnerKind::TdPrediction: rule.emplace<TdPrediction>(c); break;
+    case LearnerKind::TdPrediction: rule.emplace<TdPrediction>(c, settings_.n); break;
     case LearnerKind::MonteCarloPrediction: rule.emplace<MonteCarloPrediction>(c, settings_.visit); break;
     }
 }

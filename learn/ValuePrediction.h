@@ -7,7 +7,8 @@
 // it is (every action ties; the greedy walk is not what is learned).
 //
 // TD(0): after each step V(s) += alpha * (r + gamma * V(s') - V(s)), V of a
-// state where the episode ends being 0. Constant-alpha Monte Carlo: at the
+// state where the episode ends being 0; n-step TD (key n) the same toward
+// the return of the next n steps. Constant-alpha Monte Carlo: at the
 // end of the episode V(s) += alpha * (G - V(s)) for each visit (every
 // visit), or the first of each state (first visit), G the return that
 // followed it. Neither explores: the policy is what they evaluate.
@@ -35,9 +36,14 @@ inline void ShowValue(const LearnContext& c, std::int32_t s)
 
 } // namespace prediction
 
+// n-step TD: V(s_t) moves toward r_{t+1} + gamma r_{t+2} + ... + gamma^(n-1)
+// r_{t+n} + gamma^n V(s_{t+n}) once n more rewards are known; at the end of
+// the episode the states still waiting take what is left of its rewards
+// (and, cut short at the step limit, the value of the state reached). n 1 is
+// TD(0).
 class TdPrediction {
 public:
-    explicit TdPrediction(const LearnContext& c) : c_(c) {}
+    TdPrediction(const LearnContext& c, int n) : c_(c), n_(n) {}
 
     template <class Random>
     [[gnu::always_inline]] std::uint8_t Act(std::int32_t, Random& random)
@@ -48,15 +54,61 @@ public:
     template <class Random>
     [[gnu::always_inline]] void Learn(std::int32_t s, std::uint8_t a, double r, std::int32_t n, Random&)
     {
-        const double target = c_.Ends(n) ? r : r + c_.gamma * c_.table[n][0];
-        c_.Move(s, a, c_.table[s][0], target);
-        prediction::ShowValue(c_, s);
+        const bool ends = c_.Ends(n);
+        if (n_ == 1) {
+            c_.Move(s, a, c_.table[s][0], ends ? r : r + c_.gamma * c_.table[n][0]);
+            prediction::ShowValue(c_, s);
+            return;
+        }
+        waiting_.push_back(Step{s, a, r});
+        last_ = n;
+        if (ends) {
+            Flush(false);
+            return;
+        }
+        if (int(waiting_.size()) == n_)
+            UpdateFirst(Return(0, true));
     }
 
-    void EndEpisode() {}
+    // An episode cut at the step limit: the states waiting bootstrap from
+    // where the cat stands.
+    void EndEpisode() { Flush(true); }
 
 private:
+    struct Step {
+        std::int32_t s;
+        std::uint8_t a;
+        double r;
+    };
+
+    // The return from waiting_[from] to the end of what waits, with the
+    // value of the state reached after it when 'bootstrap'.
+    double Return(std::size_t from, bool bootstrap) const
+    {
+        double g = bootstrap ? c_.table[last_][0] : 0.0;
+        for (std::size_t i = waiting_.size(); i-- > from;)
+            g = waiting_[i].r + c_.gamma * g;
+        return g;
+    }
+
+    void UpdateFirst(double g)
+    {
+        const Step step = waiting_.front();
+        waiting_.erase(waiting_.begin());
+        c_.Move(step.s, step.a, c_.table[step.s][0], g);
+        prediction::ShowValue(c_, step.s);
+    }
+
+    void Flush(bool bootstrap)
+    {
+        while (!waiting_.empty())
+            UpdateFirst(Return(0, bootstrap));
+    }
+
     LearnContext c_;
+    int n_;
+    std::vector<Step> waiting_; // the last steps whose states wait for their n rewards
+    std::int32_t last_ = 0;     // the state after the last step
 };
 
 class MonteCarloPrediction {

@@ -86,6 +86,7 @@ struct PredictionCase {
     const char* name;
     LearnerKind kind;
     double alpha;
+    int n = 1;
 };
 void PrintTo(const PredictionCase& c, std::ostream* os) { *os << c.name; }
 
@@ -95,7 +96,9 @@ TEST_P(PredictionLearner, ComesNearTheTrueValuesOfTheRandomWalk)
 {
     auto world = RandomWalkOfFiveStates();
     const PredictionCase& c = GetParam();
-    const StudyResult study = CompareRmsError(*world, {PredictionSettings(c.kind, c.alpha, 100)}, 20, 2);
+    LearnerSettings settings = PredictionSettings(c.kind, c.alpha, 100);
+    settings.n = c.n;
+    const StudyResult study = CompareRmsError(*world, {settings}, 20, 2);
     ASSERT_TRUE(study.error.empty()) << study.error;
     ASSERT_EQ(study.curves.size(), 1u);
     const std::vector<StudyPoint>& points = study.curves[0].points;
@@ -113,7 +116,9 @@ TEST_P(PredictionLearner, HoldsEachValueInEveryColumnOfItsRow)
     auto world = RandomWalkOfFiveStates();
     const PredictionCase& c = GetParam();
     Xoshiro256 random(3);
-    Trainer trainer(*world, random, PredictionSettings(c.kind, c.alpha, 20));
+    LearnerSettings settings = PredictionSettings(c.kind, c.alpha, 20);
+    settings.n = c.n;
+    Trainer trainer(*world, random, settings);
     ASSERT_FALSE(trainer.Begin());
     while (!trainer.Finished())
         trainer.Run(1000);
@@ -128,8 +133,9 @@ TEST_P(PredictionLearner, HoldsEachValueInEveryColumnOfItsRow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Learners, PredictionLearner,
-                         testing::Values(PredictionCase{"td", LearnerKind::TdPrediction, 0.1},
-                                         PredictionCase{"mc_first_visit", LearnerKind::MonteCarloPrediction, 0.04}),
+                         testing::Values(PredictionCase{"td", LearnerKind::TdPrediction, 0.1, 1},
+                                         PredictionCase{"td_three_steps", LearnerKind::TdPrediction, 0.04, 3},
+                                         PredictionCase{"mc_first_visit", LearnerKind::MonteCarloPrediction, 0.04, 1}),
                          NameOfCase{});
 
 TEST(PredictionLearner, TdIsBelowMonteCarloOverTheFirstHundredEpisodes)
@@ -146,6 +152,24 @@ TEST(PredictionLearner, TdIsBelowMonteCarloOverTheFirstHundredEpisodes)
         mc += study.curves[1].points[std::size_t(e)].mean.mean;
     }
     EXPECT_LT(td, mc);
+}
+
+// With n beyond every episode n-step TD waits for the whole return, which is
+// every-visit Monte Carlo: the same draws give the same values.
+TEST(PredictionLearner, NStepTdOfALongerStepThanAnyEpisodeIsEveryVisitMonteCarlo)
+{
+    auto world = RandomWalkOfFiveStates();
+    LearnerSettings td = PredictionSettings(LearnerKind::TdPrediction, 0.05, 60);
+    td.n = 1000;
+    td.stepLimit = 1000;
+    LearnerSettings mc = PredictionSettings(LearnerKind::MonteCarloPrediction, 0.05, 60);
+    mc.visit = VisitKind::Every;
+    mc.stepLimit = 1000;
+    const StudyResult study = CompareRmsError(*world, {td, mc}, 8, 2);
+    ASSERT_TRUE(study.error.empty()) << study.error;
+    for (std::size_t e = 0; e < 60; ++e)
+        EXPECT_EQ(study.curves[0].points[e].mean.mean, study.curves[1].points[e].mean.mean) << "episode " << e + 1;
+    EXPECT_EQ(DefaultSettings(LearnerKind::TdPrediction).n, 1);
 }
 
 TEST(PredictionLearner, RefusesUntilLearned)
