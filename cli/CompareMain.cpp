@@ -151,9 +151,6 @@ CompareOptions ParseOptions(int argc, const char* const* argv)
         options.reward = value == "reward";
     }
     options.study = ReadStudyOptions(parser, study, parser.isSet(metric) ? parser.value(metric) : "steps");
-    if (options.study && parser.isSet(png))
-        ExitBadUsage("--png draws the steps or reward of each episode; --metric cumulative-reward, rms and --sweep "
-                     "write their CSV only");
     if (options.study && parser.isSet(smooth))
         ExitBadUsage("--smooth smooths the steps or reward of each episode, not --metric cumulative-reward, rms or "
                      "--sweep");
@@ -269,6 +266,8 @@ int main(int argc, char* argv[])
         run.jobs = options.jobs;
         run.csvPath = options.csvPath;
         run.csvFile = options.csvFile;
+        run.pngPath = options.pngPath;
+        run.pngFile = options.pngFile;
         run.outputs = options.outputs;
         run.json = options.json;
         return RunStudyTool(*world, *options.study, run);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CompareStudies.h"
 
+#include <QBuffer>
+
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -10,10 +12,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "charts/StudyChart.h"
 #include "charts/StudyCsv.h"
 #include "cli/ProgressBar.h"
 #include "cli/ToolCommandLine.h"
 #include "cli/ToolOutputs.h"
+#include "learn/SharedSettings.h"
 
 namespace {
 
@@ -88,6 +92,39 @@ std::span<const std::uint8_t> Bytes(const QByteArray& bytes)
     return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())};
 }
 
+// What the chart says of each study.
+StudyChartTexts ChartTexts(const StudyRequest& request)
+{
+    StudyChartTexts texts;
+    switch (request.kind) {
+    case StudyKind::CumulativeReward:
+        texts = {"Cumulative reward: mean of the runs, with its 95 % interval",
+                 "Training step",
+                 "Sum of the rewards since the run's start",
+                 {}};
+        break;
+    case StudyKind::Rms:
+        texts = {"RMS error of the state values: mean of the runs, with its 95 % interval",
+                 "Episode",
+                 "Root-mean-square error against the exact values",
+                 {}};
+        break;
+    case StudyKind::Sweep: {
+        const QString key = QString::fromStdString(request.sweep->key);
+        const QString measure = request.measure == SweepMeasure::Reward ? "Reward"
+                                : request.measure == SweepMeasure::Rms  ? "RMS error"
+                                                                        : "Steps";
+        texts.title = measure + " per episode against " + key + ": mean of the runs, with its 95 % interval";
+        texts.xTitle = key;
+        texts.yTitle = "Mean " + measure.toLower().replace("rms", "RMS") + " per episode of a run";
+        for (const std::string& value : request.sweep->values)
+            texts.values << QString::fromStdString(value);
+        break;
+    }
+    }
+    return texts;
+}
+
 json PointJson(const StudyPoint& point)
 {
     return {{"x", point.x}, {"mean", point.mean.mean}, {"low", point.mean.low}, {"high", point.mean.high}};
@@ -155,7 +192,8 @@ int RunStudyTool(const World& world, const StudyRequest& request, const StudyRun
         return exitBadInput;
     }
 
-    QByteArray csv;
+    std::vector<ToolOutput> outputs;
+    QByteArray csv, png;
     if (!run.csvPath.isEmpty()) {
         switch (request.kind) {
         case StudyKind::CumulativeReward: csv = CumulativeRewardCsv(result, run.specs); break;
@@ -164,9 +202,27 @@ int RunStudyTool(const World& world, const StudyRequest& request, const StudyRun
             csv = SweepCsv(result, run.specs, request.sweep->key, request.sweep->values, grid);
             break;
         }
-        if (!WriteToolOutputs({{run.csvPath, {run.csvFile, Bytes(csv)}}}))
-            return exitBadInput;
+        outputs.push_back({run.csvPath, {run.csvFile, Bytes(csv)}});
     }
+    if (!run.pngPath.isEmpty()) {
+        // The legend names each curve by its learner's title, as the
+        // comparison's chart does; the CSV keeps the full settings.
+        std::vector<std::string> specs;
+        for (const QString& spec : run.specs)
+            specs.push_back(spec.toStdString());
+        QStringList legend;
+        for (const std::string& name : ShortLearnerNames(run.learners, specs))
+            legend << QString::fromStdString(name);
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        if (!RenderStudyChart(result, legend, ChartTexts(request), 1000, 620).save(&buffer, "PNG")) {
+            PrintErrorLine(run.pngPath + ": the chart could not be drawn.");
+            return exitBadInput;
+        }
+        outputs.push_back({run.pngPath, {run.pngFile, Bytes(png)}});
+    }
+    if (!WriteToolOutputs(outputs))
+        return exitBadInput;
 
     std::FILE* report = ReportStream(run.outputs);
     if (run.json) {

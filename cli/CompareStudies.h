@@ -67,8 +67,8 @@ struct StudyRun {
     std::optional<int> episodes; // --episodes, over each learner's
     int seeds = 10;
     int jobs = 0;
-    QString csvPath;
-    std::string csvFile;
+    QString csvPath, pngPath;
+    std::string csvFile, pngFile;
     std::vector<NamedOutput> outputs;
     bool json = false;
 };

@@ -3,6 +3,7 @@
 // RMS error of the prediction learners, the parameter sweep; their CSV, their
 // seeded shape and their refusals.
 #include <QFile>
+#include <QImage>
 #include <QTest>
 
 #include "CliTestSupport.h"
@@ -43,6 +44,8 @@ private slots:
     void badUsageOfTheStudies_data();
     void badUsageOfTheStudies();
     void rmsOfALearnerOfControlIsRefused();
+    void eachStudyDrawsItsChart_data();
+    void eachStudyDrawsItsChart();
 
 private:
     QString Path(const QString& name) const { return folder_.Path(name); }
@@ -187,9 +190,8 @@ void TestCliStudies::badUsageOfTheStudies_data()
         << QStringList{"cliff.mzl", "--learner", "q",       "--metric",     "cumulative-reward",
                        "--steps",   "9",         "--sweep", "alpha=0.1,0.2"}
         << "--sweep measures the steps, reward or rms of each episode, not the cumulative reward";
-    QTest::newRow("a chart of a study") << QStringList{"walk.mzl", "--learner", "td",     "--metric",
-                                                       "rms",      "--png",     "out.png"}
-                                        << "--png draws the steps or reward of each episode";
+    QTest::newRow("a smoothed study") << QStringList{"walk.mzl", "--learner", "td", "--metric", "rms", "--smooth", "3"}
+                                      << "--smooth smooths the steps or reward of each episode";
 }
 
 void TestCliStudies::badUsageOfTheStudies()
@@ -209,6 +211,32 @@ void TestCliStudies::rmsOfALearnerOfControlIsRefused()
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains("a prediction learner (td, mc-prediction)"), run.err.constData());
     QVERIFY(!QFile::exists(Path("out.csv")));
+}
+
+void TestCliStudies::eachStudyDrawsItsChart_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("cumulative reward") << QStringList{"cliff.mzl",         "--learner", "q",  "--metric",
+                                                      "cumulative-reward", "--steps",   "100"};
+    QTest::newRow("rms") << QStringList{"walk.mzl", "--learner", "td", "--metric", "rms", "--episodes", "20"};
+    QTest::newRow("sweep") << QStringList{"walk.mzl",   "--learner", "td",      "--metric",         "rms",
+                                          "--episodes", "20",        "--sweep", "alpha=0.1,0.2,0.4"};
+}
+
+void TestCliStudies::eachStudyDrawsItsChart()
+{
+    QFETCH(QStringList, args);
+    const ToolRun run = Run(args + QStringList{"--seeds", "3", "--png", "out.png", "--csv", "out.csv"});
+    QCOMPARE(run.exitCode, 0);
+    const QImage png(Path("out.png"));
+    QCOMPARE(png.size(), QSize(1000, 620));
+    // Something besides the white background: the curves, axes and texts.
+    int drawn = 0;
+    for (int y = 0; y < png.height(); y += 4)
+        for (int x = 0; x < png.width(); x += 4)
+            drawn += png.pixel(x, y) != qRgb(255, 255, 255);
+    QVERIFY(drawn > 1000);
+    QVERIFY(QFile::exists(Path("out.csv")));
 }
 
 QTEST_GUILESS_MAIN(TestCliStudies)
