@@ -77,8 +77,8 @@ void TakeMazeRecord(World& world, const TMazeRecord& maze)
     const int rows = TableRowsInUse(world);
     for (int s = 1; s <= rows; ++s)
         for (int a = 0; a < ActionCount; ++a) {
-            world.Tables.MouseTable[s][a] = world.Maze.StoredMouseTable[s][a];
-            world.Tables.CatTable[s][a] = world.Maze.StoredCatTable[s][a];
+            world.Tables.MouseTable[s][a] = world.Extras.StoredMouseTable[s][a];
+            world.Tables.CatTable[s][a] = world.Extras.StoredCatTable[s][a];
         }
 }
 
@@ -99,7 +99,7 @@ void StoreLiveTables(World& world)
     const int rows = TableRowsInUse(world);
     for (int s = 1; s <= rows; ++s)
         for (int a = 0; a < ActionCount; ++a) {
-            world.Maze.StoredMouseTable[s][a] = world.Tables.MouseTable[s][a];
-            world.Maze.StoredCatTable[s][a] = world.Tables.CatTable[s][a];
+            world.Extras.StoredMouseTable[s][a] = world.Tables.MouseTable[s][a];
+            world.Extras.StoredCatTable[s][a] = world.Tables.CatTable[s][a];
         }
 }
