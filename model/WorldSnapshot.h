@@ -3,7 +3,7 @@
 // A copy of everything of the world that an undoable step may change: the
 // terrain and the rest of the record, both live tables, the robots and their places, the
 // board's size and whether a maze exists. The file name, placing mode and
-// the chase's directions are not the maze's and are left out. About 775 kB:
+// the chase's directions are not the maze's and are left out. About 815 kB:
 // held by pointer.
 
 #include <cstdint>
