@@ -77,8 +77,8 @@ void TakeMazeRecord(World& world, const TMazeRecord& maze)
     const int rows = TableRowsInUse(world);
     for (int s = 1; s <= rows; ++s)
         for (int a = 0; a < ActionCount; ++a) {
-            world.Tables.MouseTable[s][a] = world.Extras.StoredMouseTable[s][a];
-            world.Tables.CatTable[s][a] = world.Extras.StoredCatTable[s][a];
+            world.Tables.MouseTable[s][a] = world.Extras->StoredMouseTable[s][a];
+            world.Tables.CatTable[s][a] = world.Extras->StoredCatTable[s][a];
         }
 }
 
@@ -97,9 +97,10 @@ std::unique_ptr<TMazeRecord> MazeRecordOf(const World& world, bool withoutLesson
 void StoreLiveTables(World& world)
 {
     const int rows = TableRowsInUse(world);
+    RecordExtras& extras = world.Extras.Edit();
     for (int s = 1; s <= rows; ++s)
         for (int a = 0; a < ActionCount; ++a) {
-            world.Extras.StoredMouseTable[s][a] = world.Tables.MouseTable[s][a];
-            world.Extras.StoredCatTable[s][a] = world.Tables.CatTable[s][a];
+            extras.StoredMouseTable[s][a] = world.Tables.MouseTable[s][a];
+            extras.StoredCatTable[s][a] = world.Tables.CatTable[s][a];
         }
 }

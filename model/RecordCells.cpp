@@ -86,7 +86,7 @@ void ClearShownCell(World& world, int x, int y)
 
 void TakeRecordCells(World& world, const TMazeRecord& record)
 {
-    SplitRecord(record, world.Maze, world.Extras);
+    SplitRecord(record, world.Maze, world.Extras.Edit());
     for (int x = 0; x < GridSize; ++x)
         for (int y = 0; y < GridSize; ++y)
             PutRecordCode(world, x, y, record.Cells[x][y]);
@@ -106,7 +106,7 @@ void PutRobotCodes(const RobotGrid& robots, std::uint8_t (&cells)[GridSize][Grid
 
 void WriteRecordCells(const World& world, TMazeRecord& record)
 {
-    JoinRecord(world.Maze, world.Extras, record);
+    JoinRecord(world.Maze, *world.Extras, record);
     PutRobotCodes(world.RobotCells, record.Cells);
 }
 

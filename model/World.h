@@ -6,8 +6,9 @@
 // memory (a training run keeps its own copy of the terrain,
 // Trainer::TrainedMaze). The program holds one World, each test
 // builds its own; the window's editing state sits beside it
-// (model/EditSession.h). About 815 kB, most of it the stored and the live
-// tables: allocate it on the heap (std::make_unique<World>()).
+// (model/EditSession.h). About 480 kB, most of it the live tables (the
+// record's extras are shared with the world's copies): allocate it on the
+// heap (std::make_unique<World>()).
 
 #include <cstdint>
 #include <string>
@@ -27,8 +28,9 @@ struct World {
     Terrain Maze{};
 
     // The record's stored tables and padding as Open took them (Save stores
-    // the live tables' rows in them), so that a save writes every byte again.
-    RecordExtras Extras{};
+    // the live tables' rows in them), so that a save writes every byte again;
+    // shared with the world's copies until one changes them.
+    SharedExtras Extras{};
 
     RobotGrid RobotCells{}; // the robots on the cells, every mouse and cat placed
 

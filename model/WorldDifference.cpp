@@ -56,8 +56,7 @@ void ForEachField(E& a, E& b, F&& field)
 }
 
 template <typename T>
-constexpr bool kHasFields =
-    std::is_same_v<T, LessonWorld> || std::is_same_v<T, Terrain> || std::is_same_v<T, RecordExtras>;
+constexpr bool kHasFields = std::is_same_v<T, LessonWorld> || std::is_same_v<T, Terrain>;
 
 // A field's part number: after the world's own parts.
 std::uint16_t FieldPart(int part, int field) { return std::uint16_t(part * 16 + field + 16); }
@@ -87,6 +86,12 @@ struct DifferenceBuilder {
         if constexpr (std::is_same_v<T, std::string>) {
             if (before != after)
                 difference.texts_.push_back({std::uint16_t(part), before, after});
+        } else if constexpr (std::is_same_v<T, SharedExtras>) {
+            // Shared extras are the same bytes without a look.
+            if (!before.SameAs(after))
+                ForEachField(*before, *after, [&](int field, const auto& b, const auto& a) {
+                    difference.AddRuns(FieldPart(part, field), BytesOf(b), BytesOf(a), sizeof(b));
+                });
         } else if constexpr (kHasFields<T>) {
             ForEachField(before, after, [&](int field, const auto& b, const auto& a) {
                 difference.AddRuns(FieldPart(part, field), BytesOf(b), BytesOf(a), sizeof(b));
@@ -166,6 +171,14 @@ void WorldDifference::Put(Target& target, bool after) const
             for (const Text& text : texts_)
                 if (text.part == part)
                     value = after ? text.after : text.before;
+        } else if constexpr (std::is_same_v<T, SharedExtras>) {
+            // The extras get a copy of their own only when a run changes them.
+            const auto changes = [&](const Run& run) { return run.part / 16 == part + 1; };
+            if (std::any_of(runs_.begin(), runs_.end(), changes)) {
+                RecordExtras& extras = value.Edit();
+                ForEachField(extras, extras,
+                             [&](int field, auto& f, auto&) { writeRuns(FieldPart(part, field), BytesOf(f)); });
+            }
         } else if constexpr (kHasFields<T>) {
             ForEachField(value, value,
                          [&](int field, auto& f, auto&) { writeRuns(FieldPart(part, field), BytesOf(f)); });

@@ -17,13 +17,6 @@ bool SameBytes(const T& a, const T& b)
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-bool SameBytes(const RecordExtras& a, const RecordExtras& b)
-{
-    // Field by field: the bytes that pad the struct are no part of it.
-    return SameBytes(a.Align1, b.Align1) && SameBytes(a.StoredMouseTable, b.StoredMouseTable) &&
-           SameBytes(a.StoredCatTable, b.StoredCatTable) && SameBytes(a.Align2, b.Align2);
-}
-
 } // namespace
 
 std::unique_ptr<WorldSnapshot> TakeSnapshot(const World& world)
@@ -44,7 +37,9 @@ bool SameAsSnapshot(const World& world, const WorldSnapshot& s)
     ForEachWorldPart(world, s, [&same](int, const auto& a, const auto& b) {
         using T = std::decay_t<decltype(a)>;
         // The tables byte for byte, so a weight's sign of zero counts.
-        if constexpr (std::is_same_v<T, RecordExtras> || std::is_same_v<T, TQTable>)
+        if constexpr (std::is_same_v<T, SharedExtras>)
+            same = same && SameExtras(*a, *b);
+        else if constexpr (std::is_same_v<T, TQTable>)
             same = same && SameBytes(a, b);
         else
             same = same && a == b;

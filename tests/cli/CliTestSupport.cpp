@@ -32,7 +32,7 @@ std::vector<std::uint8_t> TestMazeImage(const std::vector<std::string>& rows, st
 {
     auto world = std::make_unique<World>();
     LoadAscii(*world, rows, cellSize);
-    RecordExtras& extras = world->Extras;
+    RecordExtras& extras = world->Extras.Edit();
     const int n = world->Maze.XSize * world->Maze.YSize;
     for (int s = 0; s < TableRowCount; ++s)
         for (int a = 0; a < TableColumnCount; ++a) {

@@ -67,7 +67,7 @@ void EvenTables(World& w)
 {
     for (int s = 1; s <= w.Maze.XSize * w.Maze.YSize; ++s)
         for (int a = 0; a < 5; ++a)
-            w.Tables.CatTable.W[s][a] = w.Extras.StoredCatTable.W[s][a] = 0.2;
+            w.Tables.CatTable.W[s][a] = w.Extras.Edit().StoredCatTable.W[s][a] = 0.2;
 }
 
 LearnerPage& Page(FormFixture& f) { return *f.Form().learnerPage(); }

@@ -437,8 +437,8 @@ private:
         } else {
             for (int s = 1; s <= TableRowsInUse(w); ++s)
                 for (int a = 0; a < ActionCount; ++a)
-                    if (!SameBytes(w.Tables.CatTable[s][a], w.Extras.StoredCatTable[s][a]) ||
-                        !SameBytes(w.Tables.MouseTable[s][a], w.Extras.StoredMouseTable[s][a])) {
+                    if (!SameBytes(w.Tables.CatTable[s][a], w.Extras->StoredCatTable[s][a]) ||
+                        !SameBytes(w.Tables.MouseTable[s][a], w.Extras->StoredMouseTable[s][a])) {
                         Fail(QStringLiteral("after Open row %1 of a live table is not the file's").arg(s));
                         s = TableRowCount;
                         break;

@@ -36,7 +36,7 @@ std::vector<std::uint8_t> MazeFileOf(const std::vector<std::string>& rows, std::
     LoadAscii(*world, rows, cellSize);
     for (int s = 1; s <= world->Maze.XSize * world->Maze.YSize; ++s)
         for (int a = 0; a < ActionCount; ++a)
-            world->Extras.StoredCatTable[s][a] = s + a / 8.0;
+            world->Extras.Edit().StoredCatTable[s][a] = s + a / 8.0;
     return EncodeMaze(*MazeRecordOf(*world));
 }
 

@@ -10,11 +10,7 @@
 
 inline bool SameBytes(const Terrain& a, const Terrain& b) { return a == b; }
 
-inline bool SameBytes(const RecordExtras& a, const RecordExtras& b)
-{
-    return SameBytes(a.Align1, b.Align1) && SameBytes(a.StoredMouseTable, b.StoredMouseTable) &&
-           SameBytes(a.StoredCatTable, b.StoredCatTable) && SameBytes(a.Align2, b.Align2);
-}
+inline bool SameBytes(const SharedExtras& a, const SharedExtras& b) { return SameExtras(*a, *b); }
 
 template <typename A, typename B>
 bool SameRecord(const A& a, const B& b)

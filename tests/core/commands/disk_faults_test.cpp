@@ -48,7 +48,7 @@ Bytes OldFileImage()
 {
     auto old = std::make_unique<EditedWorld>();
     LoadAscii(*old, {"####", "#MC#", "####"}, 31);
-    old->Extras.StoredCatTable[3][1] = 0.625;
+    old->Extras.Edit().StoredCatTable[3][1] = 0.625;
     return EncodeMaze(*MazeRecordOf(*old));
 }
 
@@ -139,8 +139,8 @@ protected:
         auto expected = std::make_unique<EditedWorld>(before);
         for (int s = 1; s <= TableRowsInUse(*expected); ++s)
             for (int a = 0; a < ActionCount; ++a) {
-                expected->Extras.StoredMouseTable[s][a] = expected->Tables.MouseTable[s][a];
-                expected->Extras.StoredCatTable[s][a] = expected->Tables.CatTable[s][a];
+                expected->Extras.Edit().StoredMouseTable[s][a] = expected->Tables.MouseTable[s][a];
+                expected->Extras.Edit().StoredCatTable[s][a] = expected->Tables.CatTable[s][a];
             }
         return expected;
     }

@@ -35,7 +35,7 @@ TEST_P(MazeExchangeRoundTrip, GivesTheSameBoardBack)
     ScriptedUi ui;
     ui.writeFileAnswers.push_back(path);
     EXPECT_TRUE(ExportMazeFile(*w, ui, RealFileSystem()));
-    EXPECT_EQ(w->Extras.StoredCatTable[3][1], 0.0); // the world keeps its stored tables
+    EXPECT_EQ(w->Extras->StoredCatTable[3][1], 0.0); // the world keeps its stored tables
 
     auto other = std::make_unique<EditedWorld>();
     LoadAscii(*other, {"###", "#C#", "#M#", "###"});

@@ -181,8 +181,8 @@ protected:
         auto copy = std::make_unique<EditedWorld>(*w);
         for (int s = 1; s <= TableRowsInUse(*copy); ++s)
             for (int a = 0; a < ActionCount; ++a) {
-                copy->Extras.StoredMouseTable[s][a] = copy->Tables.MouseTable[s][a];
-                copy->Extras.StoredCatTable[s][a] = copy->Tables.CatTable[s][a];
+                copy->Extras.Edit().StoredMouseTable[s][a] = copy->Tables.MouseTable[s][a];
+                copy->Extras.Edit().StoredCatTable[s][a] = copy->Tables.CatTable[s][a];
             }
         return EncodeMaze(*MazeRecordOf(*copy));
     }
@@ -199,8 +199,8 @@ TEST_F(MazeFileTest, SaveWritesEveryFieldAtItsOffset)
 {
     PutCode(*w, 0, 3, 7); // outside the board, written all the same
     PutCode(*w, 100, 100, 2);
-    w->Extras.Align1[6] = 0x5C;
-    w->Extras.Align2[0] = 0x6D;
+    w->Extras.Edit().Align1[6] = 0x5C;
+    w->Extras.Edit().Align2[0] = 0x6D;
     Save(PathOf("layout"), disk);
 
     const Bytes b = ReadBytes(folder / "layout.mzr");
@@ -498,8 +498,8 @@ TEST_F(MazeFileTest, SaveTouchesOnlyTheStoredTablesAndTheName)
 {
     w->BoardWidth = 1234;
     w->MazeReady = false;
-    w->Extras.StoredMouseTable[0][0] = 9.5; // unused parts of the record are written as held
-    w->Extras.StoredCatTable[29][1] = 8.5;
+    w->Extras.Edit().StoredMouseTable[0][0] = 9.5; // unused parts of the record are written as held
+    w->Extras.Edit().StoredCatTable[29][1] = 8.5;
     const auto before = std::make_unique<EditedWorld>(*w);
 
     Save(PathOf("plain.mzr"), disk);
@@ -509,9 +509,9 @@ TEST_F(MazeFileTest, SaveTouchesOnlyTheStoredTablesAndTheName)
     EXPECT_TRUE(SameBytes(w->Tables.CatTable, before->Tables.CatTable));
     EXPECT_EQ(w->BoardWidth, 1234);
     EXPECT_FALSE(w->MazeReady);
-    EXPECT_EQ(w->Extras.StoredMouseTable[0][0], 9.5);
-    EXPECT_EQ(w->Extras.StoredCatTable[29][1], 8.5);
-    EXPECT_EQ(w->Extras.StoredCatTable[28][4], w->Tables.CatTable[28][4]);
+    EXPECT_EQ(w->Extras->StoredMouseTable[0][0], 9.5);
+    EXPECT_EQ(w->Extras->StoredCatTable[29][1], 8.5);
+    EXPECT_EQ(w->Extras->StoredCatTable[28][4], w->Tables.CatTable[28][4]);
     EXPECT_EQ(w->MazeFileName, PathOf("plain.mzr"));
     RecordingCanvas expected;
     DrawBoard(*w, expected);
@@ -619,7 +619,7 @@ TEST_P(FailedSave, KeepsTheOldFile)
     EXPECT_EQ(w->MazeFileName, "before.mzr");
     EXPECT_TRUE(canvas.calls.empty()) << "no redraw after a failure";
     // The stored tables are refreshed before the write, failed or not.
-    EXPECT_EQ(w->Extras.StoredCatTable[5][2], w->Tables.CatTable[5][2]);
+    EXPECT_EQ(w->Extras->StoredCatTable[5][2], w->Tables.CatTable[5][2]);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -213,7 +213,7 @@ TEST_P(MoveOffTheGridTest, IsBlockedAndTouchesNothing)
     w->Maze.CellSize = 20;
     // Neighbours beyond the grid lie in the bytes around Cells: make them
     // look like free cells, so a read there would let the robot through.
-    std::memset(w->Extras.Align1, 0, sizeof w->Extras.Align1);
+    std::memset(w->Extras.Edit().Align1, 0, sizeof w->Extras->Align1);
     PutCode(*w, c.x, c.y, cellCat);
     w->Robots.CatX = c.x;
     w->Robots.CatY = c.y;
