@@ -82,8 +82,8 @@ void TakeMazeRecord(World& world, const TMazeRecord& maze)
     const int rows = TableRowsInUse(world);
     for (int s = 1; s <= rows; ++s)
         for (int a = 0; a < ActionCount; ++a) {
-            world.Tables.MouseTable[s][a] = world.Maze.StoredMouseTable[s][a];
-            world.Tables.CatTable[s][a] = world.Maze.StoredCatTable[s][a];
+            world.Tables.MouseTable[s][a] = world.Extras->StoredMouseTable[s][a];
+            world.Tables.CatTable[s][a] = world.Extras->StoredCatTable[s][a];
         }
 }
 
@@ -102,9 +102,10 @@ std::unique_ptr<TMazeRecord> MazeRecordOf(const World& world, bool withoutLesson
 void StoreLiveTables(World& world)
 {
     const int rows = TableRowsInUse(world);
+    RecordExtras& extras = world.Extras.Edit();
     for (int s = 1; s <= rows; ++s)
         for (int a = 0; a < ActionCount; ++a) {
-            world.Maze.StoredMouseTable[s][a] = world.Tables.MouseTable[s][a];
-            world.Maze.StoredCatTable[s][a] = world.Tables.CatTable[s][a];
+            extras.StoredMouseTable[s][a] = world.Tables.MouseTable[s][a];
+            extras.StoredCatTable[s][a] = world.Tables.CatTable[s][a];
         }
 }
