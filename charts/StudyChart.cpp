@@ -34,9 +34,7 @@ std::vector<double> XsOf(const StudyCurve& curve, const QStringList& values)
         numeric = numeric && ok;
     }
     for (std::size_t i = 0; i < curve.points.size(); ++i)
-        xs.push_back(numeric && i < numbers.size() ? numbers[i]
-                     : values.isEmpty()             ? curve.points[i].x
-                                                    : double(i + 1));
+        xs.push_back(numeric && i < numbers.size() ? numbers[i] : values.isEmpty() ? curve.points[i].x : double(i + 1));
     return xs;
 }
 

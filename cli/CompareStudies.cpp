@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -177,6 +178,15 @@ int RunStudyTool(const World& world, const StudyRequest& request, const StudyRun
     std::int64_t runs = std::int64_t(run.learners.size()) * run.seeds;
     if (request.kind == StudyKind::Sweep)
         runs *= std::int64_t(request.sweep->values.size());
+    std::int64_t points = 1;
+    if (request.kind == StudyKind::CumulativeReward)
+        points = CumulativePoints(request.steps, request.every);
+    if (request.kind == StudyKind::Rms)
+        for (const LearnerSettings& s : run.learners)
+            points = std::max<std::int64_t>(points, s.untilLearned ? s.cap : s.episodes);
+    // Refused before any work, as a comparison too large to keep is.
+    if (const std::optional<std::string> tooLarge = StudyTooLarge(runs, points))
+        ExitBadUsage(QString::fromStdString(*tooLarge));
     const StudyResult result = WithProgress(runs, [&](std::atomic<int>* done) {
         switch (request.kind) {
         case StudyKind::CumulativeReward:

@@ -100,10 +100,14 @@ RunValues MeasuredRun(const World& world, const LearnerSettings& settings, std::
 // point i of a curve is the mean of value i of the runs that reached it, at
 // x = xs[i].
 template <class Measure>
-StudyResult RunStudy(const World& world, const std::vector<LearnerSettings>& runs, int seeds, int threads,
-                     std::atomic<int>* done, const std::atomic<bool>* cancel, const Measure& measure)
+StudyResult RunStudy(const World& world, const std::vector<LearnerSettings>& runs, int seeds, std::int64_t points,
+                     int threads, std::atomic<int>* done, const std::atomic<bool>* cancel, const Measure& measure)
 {
     StudyResult result;
+    if (const std::optional<std::string> tooLarge = StudyTooLarge(std::int64_t(runs.size()) * seeds, points)) {
+        result.error = *tooLarge;
+        return result;
+    }
     const int jobs = int(runs.size()) * seeds;
     std::vector<RunValues> values(std::size_t(std::max(jobs, 0)));
     RunJobsInParallel(jobs, threads, [&](int job) {
@@ -170,6 +174,14 @@ bool RunOneEpisode(TrainingRun& run, const std::atomic<bool>* cancel)
     return run.Progress().episodesDone != before;
 }
 
+std::int64_t MostEpisodes(const std::vector<LearnerSettings>& learners)
+{
+    std::int64_t most = 0;
+    for (const LearnerSettings& s : learners)
+        most = std::max<std::int64_t>(most, s.untilLearned ? s.cap : s.episodes);
+    return most;
+}
+
 std::vector<LearnerSettings> Flattened(const std::vector<std::vector<LearnerSettings>>& grid)
 {
     std::vector<LearnerSettings> all;
@@ -181,6 +193,22 @@ std::vector<LearnerSettings> Flattened(const std::vector<std::vector<LearnerSett
 } // namespace
 
 std::int64_t DefaultPointSpacing(std::int64_t steps) { return std::max<std::int64_t>(1, steps / 1000); }
+
+std::int64_t CumulativePoints(std::int64_t steps, std::int64_t every)
+{
+    return every < 1 ? 0 : (steps + every - 1) / every;
+}
+
+std::optional<std::string> StudyTooLarge(std::int64_t runs, std::int64_t pointsPerRun)
+{
+    if (runs > kMaxStudyRuns)
+        return "This study would make " + std::to_string(runs) + " runs, more than the " +
+               std::to_string(kMaxStudyRuns) + " it can hold: choose fewer seeds, learners or values.";
+    if (runs * std::max<std::int64_t>(pointsPerRun, 1) > kMaxStudyValues)
+        return "This study would keep " + std::to_string(runs * pointsPerRun) + " values in memory, more than the " +
+               std::to_string(kMaxStudyValues) + " it can hold: choose fewer seeds or fewer points per run.";
+    return std::nullopt;
+}
 
 StudyResult CompareCumulativeReward(const World& world, const std::vector<LearnerSettings>& learners, int seeds,
                                     std::int64_t steps, std::int64_t every, int threads, std::atomic<int>* done,
@@ -203,7 +231,7 @@ StudyResult CompareCumulativeReward(const World& world, const std::vector<Learne
         return result;
     }
     result = RunStudy(
-        world, runs, seeds, threads, done, cancel,
+        world, runs, seeds, CumulativePoints(steps, every), threads, done, cancel,
         [&](std::size_t, TrainingRun& run, World&, std::vector<double>& out, const std::atomic<bool>* stop) {
             const Trainer& trainer = run.trainer();
             double finished = 0; // the rewards of the episodes that ended
@@ -247,7 +275,7 @@ StudyResult CompareRmsError(const World& world, const std::vector<LearnerSetting
         return result;
     }
     result = RunStudy(
-        world, learners, seeds, threads, done, cancel,
+        world, learners, seeds, MostEpisodes(learners), threads, done, cancel,
         [&](std::size_t l, TrainingRun& run, World& copy, std::vector<double>& out, const std::atomic<bool>* stop) {
             while (RunOneEpisode(run, stop))
                 out.push_back(RmsError(probe.exact[l], copy.Tables.CatTable.W));
@@ -274,7 +302,7 @@ StudyResult CompareSweep(const World& world, const std::vector<std::vector<Learn
     }
     // Each run gives one value: the mean of its measure over its episodes.
     const StudyResult each = RunStudy(
-        world, runs, seeds, threads, done, cancel,
+        world, runs, seeds, 1, threads, done, cancel,
         [&](std::size_t l, TrainingRun& run, World& copy, std::vector<double>& out, const std::atomic<bool>* stop) {
             double sum = 0;
             std::size_t count = 0;

@@ -45,9 +45,20 @@ struct StudyResult {
 // The most training steps of one run of the cumulative-reward study.
 inline constexpr std::int64_t kMaxStudySteps = 10'000'000;
 
+// A study keeps one value per point of each run until it takes the means:
+// at most this many runs, and this many values in all.
+inline constexpr std::int64_t kMaxStudyRuns = 1'000'000;
+inline constexpr std::int64_t kMaxStudyValues = 100'000'000;
+
+// The refusal of a study of 'runs' runs of at most 'pointsPerRun' points
+// each that would pass those bounds; empty when it fits.
+std::optional<std::string> StudyTooLarge(std::int64_t runs, std::int64_t pointsPerRun);
+
 // Steps between two points of the cumulative-reward curve when none are
 // asked for: at most about a thousand points, whatever the run's length.
 std::int64_t DefaultPointSpacing(std::int64_t steps);
+// The points of a run of 'steps' steps with one every 'every' and one at the last.
+std::int64_t CumulativePoints(std::int64_t steps, std::int64_t every);
 
 // Runs each learner 'seeds' times for 'steps' training steps (whatever its
 // episodes; until learned does not apply) and gives, every 'every' steps

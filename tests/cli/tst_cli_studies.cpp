@@ -190,6 +190,12 @@ void TestCliStudies::badUsageOfTheStudies_data()
         << QStringList{"cliff.mzl", "--learner", "q",       "--metric",     "cumulative-reward",
                        "--steps",   "9",         "--sweep", "alpha=0.1,0.2"}
         << "--sweep measures the steps, reward or rms of each episode, not the cumulative reward";
+    QTest::newRow("too many runs") << sweep + QStringList{"alpha=0.001:1:0.001", "--seeds", "10000"}
+                                   << "This study would make 10000000 runs, more than the 1000000 it can hold";
+    QTest::newRow("too many points")
+        << QStringList{"cliff.mzl", "--learner", "q",       "--metric", "cumulative-reward", "--steps", "10000000",
+                       "--every",   "1",         "--seeds", "11"}
+        << "This study would keep 110000000 values in memory, more than the 100000000 it can hold";
     QTest::newRow("a smoothed study") << QStringList{"walk.mzl", "--learner", "td", "--metric", "rms", "--smooth", "3"}
                                       << "--smooth smooths the steps or reward of each episode";
 }
