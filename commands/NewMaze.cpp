@@ -134,6 +134,7 @@ void NewMaze(World& world, EditSession& session, UserInterface& ui, RandomSource
     canvas.Erase();
     DrawBoard(world, canvas);
     world.MazeReady = true;
+    world.Game = GameTablesPart{};
     SeedTables(world, random, ResetChoice::Both);
 }
 

@@ -37,7 +37,7 @@ std::int64_t Turns(const std::optional<int>& t) { return t ? *t : std::numeric_l
 
 } // namespace
 
-double MinimaxCatTarget(const GameBoard& board, const GameTables& tables, std::int32_t c2, std::int32_t m,
+double MinimaxCatTarget(const GameBoard& board, const GameTablesPart& tables, std::int32_t c2, std::int32_t m,
                         const GameLearning& s)
 {
     const std::size_t n = std::size_t(board.Cells());
@@ -51,7 +51,7 @@ double MinimaxCatTarget(const GameBoard& board, const GameTables& tables, std::i
     return worst;
 }
 
-double MinimaxMouseTarget(const GameBoard& board, const GameTables& tables, std::int32_t c, std::int32_t m2,
+double MinimaxMouseTarget(const GameBoard& board, const GameTablesPart& tables, std::int32_t c, std::int32_t m2,
                           const GameLearning& s)
 {
     const std::size_t n = std::size_t(board.Cells());
@@ -65,72 +65,142 @@ double MinimaxMouseTarget(const GameBoard& board, const GameTables& tables, std:
     return worst;
 }
 
-GameEpisodes TrainGameBySelfPlay(const GameBoard& board, GameTables& tables, const GameLearning& s,
+bool TablesFitBoard(const GameTablesPart& tables, const GameBoard& board)
+{
+    return tables.cells == board.Cells() && tables.Whole();
+}
+
+GameSelfPlay::GameSelfPlay(const GameBoard& board, GameTablesPart& tables, const GameLearning& settings,
+                           RandomSource& random)
+    : board_(board), tables_(tables), s_(settings), random_(random)
+{
+}
+
+void GameSelfPlay::StartEpisode()
+{
+    c_ = board_.CatStart();
+    m_ = board_.MouseStart();
+    if (s_.randomStarts && board_.Cells() >= 2) {
+        c_ = random_.Random(board_.Cells());
+        m_ = random_.Random(board_.Cells() - 1);
+        m_ += m_ >= c_; // distinct from the cat's
+    }
+    catPending_ = false;
+    mousePending_ = false;
+    moves_ = 0;
+    mouseToMove_ = true;
+    inEpisode_ = true;
+}
+
+GameTurn GameSelfPlay::Turn()
+{
+    GameTurn turn;
+    const std::size_t n = std::size_t(board_.Cells());
+    auto update = [&](bool catTable, std::size_t state, std::uint8_t action, double target) {
+        double& w = Row(catTable ? tables_.cat : tables_.mouse, state)[action];
+        GameUpdate& u = turn.updates[turn.updateCount++];
+        u = {catTable, state, action, w, w};
+        Move(w, s_.alpha, target);
+        u.after = w;
+    };
+    auto end = [&](bool caught) {
+        turn.episodeEnded = true;
+        turn.caught = caught;
+        inEpisode_ = false;
+    };
+    if (!inEpisode_)
+        StartEpisode();
+    turn.catMoves = moves_;
+    if (moves_ >= s_.stepLimit) {
+        end(false);
+        return turn;
+    }
+    const bool sarsa = s_.backup == GameBackup::Sarsa;
+    const bool independent = s_.backup == GameBackup::Independent || sarsa;
+    if (mouseToMove_) {
+        const std::size_t jm = std::size_t(c_) * n + std::size_t(m_);
+        const std::uint8_t b = Choose(Row(tables_.mouse, jm), s_.epsilon, random_);
+        const std::int32_t m2 = board_.MouseNext(m_, b);
+        if (mousePending_)
+            update(false, mouseState_, mouseAction_, -s_.step + s_.gamma * Row(tables_.mouse, jm)[b]);
+        mousePending_ = false;
+        turn.cat = false;
+        turn.from = m_;
+        turn.to = m2;
+        turn.action = b;
+        m_ = m2;
+        if (m2 == c_) {
+            update(false, jm, b, -s_.goal);
+            if (catPending_ && independent)
+                update(true, catState_, catAction_, s_.goal);
+            end(true);
+            return turn;
+        }
+        const std::size_t jc = std::size_t(c_) * n + std::size_t(m2);
+        if (!independent)
+            update(false, jm, b, MinimaxMouseTarget(board_, tables_, c_, m2, s_));
+        else if (catPending_ && !sarsa)
+            update(true, catState_, catAction_, s_.step + s_.gamma * Best(Row(tables_.cat, jc)));
+        mouseState_ = jm;
+        mouseAction_ = b;
+        mouseToMove_ = false;
+        return turn;
+    }
+    const std::size_t jc = std::size_t(c_) * n + std::size_t(m_);
+    const std::uint8_t a = Choose(Row(tables_.cat, jc), s_.epsilon, random_);
+    const std::int32_t c2 = board_.CatNext(c_, a);
+    if (catPending_ && sarsa)
+        update(true, catState_, catAction_, s_.step + s_.gamma * Row(tables_.cat, jc)[a]);
+    catPending_ = false;
+    turn.cat = true;
+    turn.from = c_;
+    turn.to = c2;
+    turn.action = a;
+    c_ = c2;
+    turn.catMoves = ++moves_;
+    mouseToMove_ = true;
+    if (c2 == m_) {
+        update(true, jc, a, s_.goal);
+        if (independent)
+            update(false, mouseState_, mouseAction_, -s_.goal);
+        end(true);
+        return turn;
+    }
+    if (!independent) {
+        update(true, jc, a, MinimaxCatTarget(board_, tables_, c2, m_, s_));
+    } else {
+        const std::size_t jm2 = std::size_t(c2) * n + std::size_t(m_);
+        if (sarsa)
+            mousePending_ = true;
+        else
+            update(false, mouseState_, mouseAction_, -s_.step + s_.gamma * Best(Row(tables_.mouse, jm2)));
+        catPending_ = true;
+        catState_ = jc;
+        catAction_ = a;
+    }
+    if (moves_ >= s_.stepLimit)
+        end(false);
+    return turn;
+}
+
+GameEpisodes TrainGameBySelfPlay(const GameBoard& board, GameTablesPart& tables, const GameLearning& s,
                                  RandomSource& random)
 {
-    const std::size_t n = std::size_t(board.Cells());
     GameEpisodes out;
+    GameSelfPlay play(board, tables, s, random);
     for (int e = 0; e < s.episodes; ++e) {
-        std::int32_t c = board.CatStart(), m = board.MouseStart();
-        if (s.randomStarts && board.Cells() >= 2) {
-            c = random.Random(board.Cells());
-            m = random.Random(board.Cells() - 1);
-            m += m >= c; // distinct from the cat's
-        }
-        bool catPending = false;
-        std::size_t catState = 0;
-        std::uint8_t catAction = 0;
-        std::int64_t moves = 0;
-        bool caught = false;
-        while (moves < s.stepLimit) {
-            // The mouse's turn.
-            const std::size_t jm = std::size_t(c) * n + std::size_t(m);
-            const std::uint8_t b = Choose(Row(tables.mouse, jm), s.epsilon, random);
-            const std::int32_t m2 = board.MouseNext(m, b);
-            if (m2 == c) {
-                Move(Row(tables.mouse, jm)[b], s.alpha, -s.goal);
-                if (catPending && s.backup == GameBackup::Independent)
-                    Move(Row(tables.cat, catState)[catAction], s.alpha, s.goal);
-                caught = true;
-                break;
-            }
-            const std::size_t jc = std::size_t(c) * n + std::size_t(m2);
-            if (s.backup == GameBackup::Minimax)
-                Move(Row(tables.mouse, jm)[b], s.alpha, MinimaxMouseTarget(board, tables, c, m2, s));
-            else if (catPending)
-                Move(Row(tables.cat, catState)[catAction], s.alpha, s.step + s.gamma * Best(Row(tables.cat, jc)));
-            // The cat's turn.
-            const std::uint8_t a = Choose(Row(tables.cat, jc), s.epsilon, random);
-            const std::int32_t c2 = board.CatNext(c, a);
-            ++moves;
-            if (c2 == m2) {
-                Move(Row(tables.cat, jc)[a], s.alpha, s.goal);
-                if (s.backup == GameBackup::Independent)
-                    Move(Row(tables.mouse, jm)[b], s.alpha, -s.goal);
-                caught = true;
-                break;
-            }
-            if (s.backup == GameBackup::Minimax) {
-                Move(Row(tables.cat, jc)[a], s.alpha, MinimaxCatTarget(board, tables, c2, m2, s));
-                c = c2;
-                m = m2;
-                continue;
-            }
-            const std::size_t jm2 = std::size_t(c2) * n + std::size_t(m2);
-            Move(Row(tables.mouse, jm)[b], s.alpha, -s.step + s.gamma * Best(Row(tables.mouse, jm2)));
-            catPending = true;
-            catState = jc;
-            catAction = a;
-            c = c2;
-            m = m2;
-        }
-        (caught ? out.captured : out.drawn) += 1;
-        out.catMoves.push_back(moves);
+        GameTurn turn;
+        do
+            turn = play.Turn();
+        while (!turn.episodeEnded);
+        (turn.caught ? out.captured : out.drawn) += 1;
+        out.catMoves.push_back(turn.catMoves);
+        out.caught.push_back(turn.caught);
     }
     return out;
 }
 
-std::optional<std::int64_t> PlayGame(const GameBoard& board, const GameTables& tables, const GameSolution& solution,
+std::optional<std::int64_t> PlayGame(const GameBoard& board, const GameTablesPart& tables, const GameSolution& solution,
                                      GamePlayer cat, GamePlayer mouse, std::int64_t maxCatMoves)
 {
     const std::size_t n = std::size_t(board.Cells());

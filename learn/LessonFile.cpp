@@ -351,6 +351,10 @@ std::string EncodeLesson(const World& world, bool withTables)
         doc["windNoise"] = true;
     if (world.Lesson.changeCount > 0)
         doc["changes"] = ChangesJson(world.Lesson, maze.XSize, maze.YSize);
+    if (world.Lesson.game) {
+        doc["game"] = true;
+        doc["starts"] = world.Lesson.randomStarts ? "random" : "drawn";
+    }
     doc["learner"] = FormatLearnerSpec(learner);
     if (withTables) {
         const int n = maze.XSize * maze.YSize;
@@ -513,6 +517,15 @@ Lesson DecodeLesson(const std::string& text)
             (moves.get<std::uint64_t>() != FourMoves && moves.get<std::uint64_t>() != FiveMoves))
             fields.Fault("moves", "'moves' must be 4 (Down, Left, Up, Right) or 5 (those and Stop)");
         world.moves = int(moves.get<std::uint64_t>());
+    }
+
+    if (doc.contains("game"))
+        world.game = fields.Need(doc, "game", json::value_t::boolean, "true or false").get<bool>();
+    if (doc.contains("starts")) {
+        const json& starts = fields.Need(doc, "starts", json::value_t::string, "\"drawn\" or \"random\"");
+        if (starts.get<std::string>() != "drawn" && starts.get<std::string>() != "random")
+            fields.Fault("starts", "'starts' must be \"drawn\" or \"random\"");
+        world.randomStarts = starts.get<std::string>() == "random";
     }
 
     if (doc.contains("learner")) {

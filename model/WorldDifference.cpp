@@ -32,6 +32,8 @@ void ForEachLessonField(L& a, L& b, F&& field)
     field(7, a.windNoise, b.windNoise);
     field(8, a.changeCount, b.changeCount);
     field(9, a.changes, b.changes);
+    field(10, a.game, b.game);
+    field(11, a.randomStarts, b.randomStarts);
 }
 
 // A lesson field's part number: after the world's own parts.
@@ -62,6 +64,12 @@ struct DifferenceBuilder {
         if constexpr (std::is_same_v<T, std::string>) {
             if (before != after)
                 difference.texts_.push_back({std::uint16_t(part), before, after});
+        } else if constexpr (std::is_same_v<T, std::vector<double>>) {
+            if (before.size() != after.size())
+                difference.lists_.push_back({std::uint16_t(part), before, after});
+            else if (!before.empty())
+                difference.AddRuns(std::uint16_t(part), reinterpret_cast<const std::uint8_t*>(before.data()),
+                                   reinterpret_cast<const std::uint8_t*>(after.data()), before.size() * sizeof(double));
         } else if constexpr (std::is_same_v<T, LessonWorld>) {
             ForEachLessonField(before, after, [&](int field, const auto& b, const auto& a) {
                 difference.AddRuns(LessonPart(part, field), BytesOf(b), BytesOf(a), sizeof(b));
@@ -141,6 +149,15 @@ void WorldDifference::Put(Target& target, bool after) const
             for (const Text& text : texts_)
                 if (text.part == part)
                     value = after ? text.after : text.before;
+        } else if constexpr (std::is_same_v<T, std::vector<double>>) {
+            bool whole = false;
+            for (const List& list : lists_)
+                if (list.part == part) {
+                    value = after ? list.after : list.before;
+                    whole = true;
+                }
+            if (!whole && !value.empty())
+                writeRuns(std::uint16_t(part), reinterpret_cast<std::uint8_t*>(value.data()));
         } else if constexpr (std::is_same_v<T, LessonWorld>) {
             ForEachLessonField(value, value,
                                [&](int field, auto& f, auto&) { writeRuns(LessonPart(part, field), BytesOf(f)); });
@@ -160,5 +177,7 @@ std::size_t WorldDifference::Bytes() const
     std::size_t bytes = sizeof(*this) + runs_.capacity() * sizeof(Run) + bytes_.capacity();
     for (const Text& text : texts_)
         bytes += sizeof(Text) + text.before.capacity() + text.after.capacity();
+    for (const List& list : lists_)
+        bytes += sizeof(List) + (list.before.capacity() + list.after.capacity()) * sizeof(double);
     return bytes;
 }

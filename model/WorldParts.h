@@ -22,4 +22,7 @@ void ForEachWorldPart(A& a, B& b, F&& part)
     part(10, a.Lesson, b.Lesson);
     part(11, a.LearnerSpec, b.LearnerSpec);
     part(12, a.RobotCells, b.RobotCells);
+    part(13, a.Game.cells, b.Game.cells);
+    part(14, a.Game.cat, b.Game.cat);
+    part(15, a.Game.mouse, b.Game.mouse);
 }
