@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "model/StateNumbering.h"
 #include "model/World.h"
 
 std::optional<GameBoard> GameBoardOf(const World& world, std::string& error)
@@ -22,6 +23,8 @@ GameTrainingRun::GameTrainingRun(World& world, RandomSource& random, const GameL
 
 std::optional<std::string> GameTrainingRun::Begin()
 {
+    if (world_.Lesson.game)
+        LocateRobots(world_); // as Q-Learn's trainer: from the robots on the board
     std::string error;
     std::optional<GameBoard> board = GameBoardOf(world_, error);
     if (!board)

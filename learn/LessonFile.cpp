@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "learn/GameBoard.h"
+#include "learn/GameLearnerText.h"
 #include "learn/GameLessonTables.h"
 #include "model/Errors.h"
 #include "model/FileWriter.h"
@@ -382,6 +383,8 @@ std::string EncodeLesson(const World& world, bool withTables)
     if (world.Lesson.game) {
         doc["game"] = true;
         doc["starts"] = world.Lesson.randomStarts ? "random" : "drawn";
+        if (!world.GameLearnerSpec.empty())
+            doc["gameLearner"] = world.GameLearnerSpec;
         // Tables trained on another board (edited since) mean nothing on this one.
         if (withTables && !world.Game.Empty() && world.Game.Whole() && world.Game.cells == FreeCellsOf(maze))
             doc["gameTables"] = {{"cells", world.Game.cells},
@@ -570,6 +573,14 @@ Lesson DecodeLesson(const std::string& text)
         fields.Fault("game", GameBoundText());
     if (doc.contains("gameTables"))
         ReadGameTables(fields, doc, maze, world, lesson.game);
+    if (doc.contains("gameLearner")) {
+        const json& spec =
+            fields.Need(doc, "gameLearner", json::value_t::string, "a game's learner text such as \"q:alpha=0.05\"");
+        const ParsedGameLearner parsed = ParseGameLearner(spec.get<std::string>());
+        if (!parsed.settings)
+            fields.Fault("gameLearner", "'gameLearner': " + parsed.error);
+        lesson.gameLearner = spec.get<std::string>();
+    }
 
     if (doc.contains("learner")) {
         const json& spec = fields.Need(doc, "learner", json::value_t::string, "a learner SPEC such as \"sarsa\"");
@@ -621,5 +632,6 @@ void TakeLesson(World& world, const Lesson& lesson)
         world.Maze.Cells[lesson.rewardUnderCat->x][lesson.rewardUnderCat->y] = cellReward;
     world.Lesson = lesson.world;
     world.Game = lesson.game;
+    world.GameLearnerSpec = lesson.gameLearner;
     world.LearnerSpec = FormatLearnerSpec(lesson.learner);
 }

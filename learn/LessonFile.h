@@ -30,8 +30,9 @@ struct Lesson {
     // The reward cell under the board's cat, which the cells show as the cat.
     std::optional<CellPosition> rewardUnderCat;
     LearnerSettings learner;
-    bool tables = false; // the file held both tables
-    GameTablesPart game; // a game's two tables ("gameTables"), empty when none
+    bool tables = false;     // the file held both tables
+    GameTablesPart game;     // a game's two tables ("gameTables"), empty when none
+    std::string gameLearner; // the game's learner text ("gameLearner"), empty when none
 };
 
 // The lesson's text: the live maze, its world and the learner of

@@ -145,15 +145,22 @@ TEST_P(BrokenGameTablesTest, AreRefusedAndTheWorldKeepsWhatItHad)
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenGameTablesTest,
     testing::Values(
-        BrokenTablesCase{"Short", "CAT", "AAAAAAAA8D8=", "the game's cat table holds 8 bytes; the board's table has 5760 (720 weights of 8 bytes)"},
+        BrokenTablesCase{"Short", "CAT", "AAAAAAAA8D8=",
+                         "the game's cat table holds 8 bytes; the board's table has 5760 (720 weights of 8 bytes)"},
         BrokenTablesCase{"NoBase64", "CAT", std::string(7676, '*') + "AAAA",
                          "the game's cat table is no base64 text (character 1)"},
-        BrokenTablesCase{"LengthNoMultipleOfFour", "CAT", "AAAAA", "is no base64 text (its length, 5, is no multiple of 4)"},
-        BrokenTablesCase{"NaN", "CAT", "AAAAAAAA+H8A" + std::string(7668, 'A'), "holds a weight that is no number (weight 1)"},
-        BrokenTablesCase{"OtherCells", "\"cells\": 12", "\"cells\": 13", "'gameTables' are for 13 free cells; the board has 12"},
-        BrokenTablesCase{"NoGame", "\"game\": true", "\"game\": false", "'gameTables' are the tables of a game; the lesson has no \"game\": true"},
-        BrokenTablesCase{"MouseMissing", "\"mouse\": \"", "\"mice\": \"", "'mouse' is missing; it must be a base64 text"},
-        BrokenTablesCase{"Starts", "\"starts\": \"random\"", "\"starts\": \"somewhere\"", "'starts' must be \"drawn\" or \"random\""}),
+        BrokenTablesCase{"LengthNoMultipleOfFour", "CAT", "AAAAA",
+                         "is no base64 text (its length, 5, is no multiple of 4)"},
+        BrokenTablesCase{"NaN", "CAT", "AAAAAAAA+H8A" + std::string(7668, 'A'),
+                         "holds a weight that is no number (weight 1)"},
+        BrokenTablesCase{"OtherCells", "\"cells\": 12", "\"cells\": 13",
+                         "'gameTables' are for 13 free cells; the board has 12"},
+        BrokenTablesCase{"NoGame", "\"game\": true", "\"game\": false",
+                         "'gameTables' are the tables of a game; the lesson has no \"game\": true"},
+        BrokenTablesCase{"MouseMissing", "\"mouse\": \"", "\"mice\": \"",
+                         "'mouse' is missing; it must be a base64 text"},
+        BrokenTablesCase{"Starts", "\"starts\": \"random\"", "\"starts\": \"somewhere\"",
+                         "'starts' must be \"drawn\" or \"random\""}),
     NameOfCase{});
 
 TEST(GameLessonFile, ABoardBeyondTheGamesBoundIsRefusedOnOpenAndNothingChanges)
@@ -192,9 +199,8 @@ TEST(GameLessonFile, NewOfAGameWorldBeyondTheBoundSaysSoAndNothingChanges)
     RecordingCanvas canvas;
     ui.inputAnswers = {"40", "35", "20"}; // 38 x 33 free cells
     NewMaze(*world, *world, ui, random, canvas);
-    EXPECT_EQ(ui.messages,
-              std::vector<std::string>{
-                  "A game holds at most 1000 free cells (a million joint states); this board has more."});
+    EXPECT_EQ(ui.messages, std::vector<std::string>{
+                               "A game holds at most 1000 free cells (a million joint states); this board has more."});
     EXPECT_EQ(AsciiOf(*world), picture);
     EXPECT_EQ(world->Game.cells, 12);
 
