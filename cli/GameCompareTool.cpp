@@ -126,9 +126,9 @@ int RunCaptureComparison(const World& world, const CaptureCompareRequest& reques
     std::string csv;
     if (!request.csvPath.isEmpty()) {
         csv = CaptureCsv(curves, names);
-        if (!WriteToolOutputs({{request.csvPath,
-                                {request.csvFile,
-                                 std::span(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size())}}}))
+        if (!WriteToolOutputs(
+                {{request.csvPath,
+                  {request.csvFile, std::span(reinterpret_cast<const std::uint8_t*>(csv.data()), csv.size())}}}))
             return exitBadInput;
     }
     std::FILE* report = ReportStream(request.outputs);

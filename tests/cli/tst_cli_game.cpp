@@ -86,8 +86,8 @@ void TestCliGame::trainWritesBothTablesAndSaysWhoWins()
 void TestCliGame::trainIsSeededByteForByte()
 {
     WriteLesson();
-    const QStringList arguments{"ring.mzl", "-o", "a.mzl", "--seed", "8", "--learner", "sarsa", "--episodes", "50",
-                                "--curve", "a.csv"};
+    const QStringList arguments{"ring.mzl", "-o",         "a.mzl", "--seed",  "8",    "--learner",
+                                "sarsa",    "--episodes", "50",    "--curve", "a.csv"};
     QCOMPARE(folder_.Run(kTrain, arguments).exitCode, 0);
     QStringList again = arguments;
     again[2] = "b.mzl";
@@ -123,9 +123,9 @@ void TestCliGame::trainRefusesWhatAGameCannotUse()
 void TestCliGame::compareCaptureWritesItsCsvSeeded()
 {
     WriteLesson();
-    const QStringList arguments{"ring.mzl", "--metric", "capture", "--learner", "q", "--learner", "minimax-q",
-                                "--mouse",  "random",   "--mouse",   "plan",    "--seeds",   "3",
-                                "--episodes", "20",     "--jobs",    "2",       "--csv",     "a.csv"};
+    const QStringList arguments{"ring.mzl", "--metric", "capture", "--learner", "q",       "--learner", "minimax-q",
+                                "--mouse",  "random",   "--mouse", "plan",      "--seeds", "3",         "--episodes",
+                                "20",       "--jobs",   "2",       "--csv",     "a.csv"};
     const ToolRun run = folder_.Run(kCompare, arguments);
     QCOMPARE(run.exitCode, 0);
     const QByteArray csv = ReadBytes(folder_.Path("a.csv"));
