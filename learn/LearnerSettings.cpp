@@ -369,6 +369,13 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
                     s.visit = VisitKind::Every;
                 else
                     out.error = "visit must be first or every, not '" + value + "'";
+            } else if (key == "policy") {
+                if (value == "random")
+                    s.policy = PredictionPolicy::Random;
+                else if (value == "table")
+                    s.policy = PredictionPolicy::Table;
+                else
+                    out.error = "policy must be random or table, not '" + value + "'";
             } else if (key == "explore") {
                 if (value == "mixed")
                     s.explore = Exploration::Mixed;
@@ -393,9 +400,10 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
                 } else
                     out.error = "init must be table, zero or a number, not '" + value + "'";
             } else {
-                out.error = "unknown key '" + key +
-                            "': use alpha, gamma, epsilon, temperature, explore, planning, goal, bump, step, "
-                            "episodes, limit, cap, init, n, lambda, trace, visit, kappa, c, alpha_w or baseline";
+                out.error =
+                    "unknown key '" + key +
+                    "': use alpha, gamma, epsilon, temperature, explore, planning, goal, bump, step, "
+                    "episodes, limit, cap, init, n, lambda, trace, visit, kappa, c, alpha_w, baseline or policy";
             }
             if (!out.error.empty())
                 return out;
@@ -453,6 +461,8 @@ std::string FormatLearnerSpec(const LearnerSettings& s)
     real("alpha_w", s.alphaW, d.alphaW);
     if (s.baseline != d.baseline)
         keys.push_back(std::string("baseline=") + (s.baseline ? "on" : "off"));
+    if (s.policy != d.policy)
+        keys.push_back(s.policy == PredictionPolicy::Table ? "policy=table" : "policy=random");
     std::string out = LearnerName(s.kind);
     for (std::size_t i = 0; i < keys.size(); ++i)
         out += (i == 0 ? ":" : ",") + keys[i];

@@ -45,6 +45,9 @@ enum class TraceKind { Accumulating, Replacing, Dutch };
 // Which visits of a pair in an episode Monte Carlo averages the return of.
 enum class VisitKind { First, Every };
 
+// What a prediction learner evaluates (key policy).
+enum class PredictionPolicy { Random, Table };
+
 struct LearnerSettings {
     LearnerKind kind = LearnerKind::QLearning;
     double alpha = 0.1;  // learning rate, (0, 1]
@@ -77,6 +80,10 @@ struct LearnerSettings {
     TraceKind trace = TraceKind::Accumulating; // Sarsa(lambda)
     VisitKind visit = VisitKind::First;        // Monte Carlo
     double kappa = 0.0001;                     // Dyna-Q+: the bonus kappa * sqrt(steps since a pair was tried)
+    // The policy a prediction learner (td, mc-prediction) evaluates: the
+    // equiprobable random one, or the cat's table's own, epsilon-greedy
+    // (epsilon 0: greedy) over the table as the run found it.
+    PredictionPolicy policy = PredictionPolicy::Random;
 };
 
 // The defaults of a learner: those of the struct, except that SARSA and

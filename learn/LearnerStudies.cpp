@@ -64,8 +64,9 @@ Probe ProbeLearners(const World& world, const std::vector<LearnerSettings>& lear
             probe.error = e.what();
             return probe;
         }
-        probe.exact.push_back(PredictsValues(settings.kind) ? RandomPolicyValues(trainer.Board(), settings.gamma)
-                                                            : PolicyValues{});
+        probe.exact.push_back(PredictsValues(settings.kind)
+                                  ? ExactPolicyValues(trainer.Board(), settings.gamma, trainer.Evaluated())
+                                  : PolicyValues{});
     }
     return probe;
 }

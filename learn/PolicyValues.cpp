@@ -8,8 +8,9 @@
 
 namespace {
 
-// The states reachable from the start by any move where the episode goes on.
-std::vector<std::int32_t> ReachableStates(const WorldRules& world)
+// The states reachable from the start by the policy's moves where the
+// episode goes on.
+std::vector<std::int32_t> ReachableStates(const WorldRules& world, const EvaluatedPolicy& policy)
 {
     const std::size_t states = std::size_t(world.CellCount()) + 1;
     std::vector<char> seen(states, 0);
@@ -22,6 +23,8 @@ std::vector<std::int32_t> ReachableStates(const WorldRules& world)
     WorldRules::Weighted outcomes[WorldRules::MaxOutcomes];
     for (std::size_t i = 0; i < order.size(); ++i)
         for (int a = 0; a < world.Moves(); ++a) {
+            if (policy.Chance(order[i], a, world.Moves()) <= 0)
+                continue;
             const int count = world.Outcomes(order[i], a, outcomes);
             for (int k = 0; k < count; ++k) {
                 const StepOutcome& o = outcomes[k].outcome;
@@ -39,8 +42,13 @@ std::vector<std::int32_t> ReachableStates(const WorldRules& world)
 
 PolicyValues RandomPolicyValues(const WorldRules& world, double gamma)
 {
+    return ExactPolicyValues(world, gamma, EvaluatedPolicy{});
+}
+
+PolicyValues ExactPolicyValues(const WorldRules& world, double gamma, const EvaluatedPolicy& policy)
+{
     PolicyValues out;
-    out.states = ReachableStates(world);
+    out.states = ReachableStates(world, policy);
     out.values.assign(out.states.size(), 0.0);
     if (out.states.empty()) {
         out.settled = true;
@@ -58,13 +66,15 @@ PolicyValues RandomPolicyValues(const WorldRules& world, double gamma)
     std::vector<std::size_t> first{0};
     std::vector<Edge> edges;
     WorldRules::Weighted outcomes[WorldRules::MaxOutcomes];
-    const double policy = 1.0 / double(world.Moves());
     for (const std::int32_t s : out.states) {
         for (int a = 0; a < world.Moves(); ++a) {
+            const double chance = policy.Chance(s, a, world.Moves());
+            if (chance <= 0)
+                continue;
             const int count = world.Outcomes(s, a, outcomes);
             for (int k = 0; k < count; ++k) {
                 const StepOutcome& o = outcomes[k].outcome;
-                edges.push_back({o.ends ? -1 : index[std::size_t(o.next)], policy * outcomes[k].chance, o.reward});
+                edges.push_back({o.ends ? -1 : index[std::size_t(o.next)], chance * outcomes[k].chance, o.reward});
             }
         }
         first.push_back(edges.size());

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exact state values of the equiprobable random policy (each of the
-// world's moves with the same chance) under the world's step function: the
+// world's moves with the same chance), or of the cat's table's own
+// (EvaluatedPolicy), under the world's step function: the
 // values a prediction learner (td, mc-prediction) estimates, and against
 // which its root-mean-square error is measured. Gauss-Seidel sweeps of
 //   V(s) = sum over a of 1/moves * sum over outcomes of p * (r + gamma * V(s'))
@@ -15,6 +16,24 @@
 #include "model/MazeRecord.h"
 
 class WorldRules;
+
+// The policy a prediction learner evaluates: with 'greedy' empty the
+// equiprobable random one; otherwise, at state s, the action greedy[s] but
+// for a chance of 'epsilon' of any of the world's moves, evenly.
+struct EvaluatedPolicy {
+    std::vector<std::uint8_t> greedy; // per state, 0 unused
+    double epsilon = 0;
+
+    bool Random() const { return greedy.empty(); }
+    // The policy's chance of action a at state s, of 'moves' actions.
+    double Chance(std::int32_t s, int a, int moves) const
+    {
+        const double even = 1.0 / double(moves);
+        if (Random())
+            return even;
+        return epsilon * even + (greedy[std::size_t(s)] == a ? 1.0 - epsilon : 0.0);
+    }
+};
 
 struct PolicyValues {
     // The states evaluated: those the cat can reach from the start under
@@ -32,6 +51,8 @@ inline constexpr std::size_t kMaxPolicyValueWork = 1'000'000'000;
 inline constexpr double kPolicyValueTolerance = 1e-12;
 
 PolicyValues RandomPolicyValues(const WorldRules& world, double gamma);
+// The same for any evaluated policy; the states are those it can reach.
+PolicyValues ExactPolicyValues(const WorldRules& world, double gamma, const EvaluatedPolicy& policy);
 
 // The root-mean-square difference between the values the table's rows hold
 // (column 0 of each state's row) and 'exact' over its states; 0 without states.

@@ -70,6 +70,8 @@ std::string OwnSettingsText(const LearnerSettings& s)
         keys.push_back(std::string("trace ") + TraceName(s.trace));
     if (s.kind == LearnerKind::MonteCarlo)
         keys.push_back(std::string("visit ") + VisitName(s.visit));
+    if (PredictsValues(s.kind) && s.policy == PredictionPolicy::Table)
+        keys.push_back("policy table, epsilon " + Text(s.epsilon));
     std::string out;
     for (std::size_t i = 0; i < keys.size(); ++i)
         out += (i == 0 ? "" : ", ") + keys[i];
@@ -89,6 +91,10 @@ std::string FullLearnerSpec(const LearnerSettings& s)
                                                     : std::string("table")) +
                       ",n=" + std::to_string(s.n) + ",lambda=" + Text(s.lambda) + ",trace=" + TraceName(s.trace) +
                       ",visit=" + VisitName(s.visit) + ",kappa=" + Text(s.kappa);
+    // Written only where it is not the default, so that the settings of
+    // every other learner read as they always have.
+    if (s.policy == PredictionPolicy::Table)
+        out += ",policy=table";
     return out;
 }
 

@@ -127,6 +127,16 @@ std::optional<std::string> Trainer::Begin(std::string_view command)
     judge_.Begin(board_, table, settings_, *shortest);
     log_.Clear(episodes_);
 
+    // The policy a prediction learner evaluates is the table's as the run
+    // found it, before the table start clears it.
+    evaluated_ = EvaluatedPolicy{};
+    if (PredictsValues(settings_.kind) && settings_.policy == PredictionPolicy::Table) {
+        evaluated_.greedy.assign(std::size_t(board_.CellCount()) + 1, 0);
+        for (int s = 1; s <= board_.CellCount(); ++s)
+            evaluated_.greedy[std::size_t(s)] = GreedyAction(table[s], board_.Moves());
+        evaluated_.epsilon = settings_.epsilon;
+    }
+
     if (settings_.init != TableStart::Table) {
         const double start = settings_.init == TableStart::Value ? settings_.initValue : 0.0;
         for (int s = 1; s <= board_.CellCount(); ++s)
@@ -213,8 +223,8 @@ void Trainer::MakeLearner()
     case LearnerKind::PolicyIteration: rule.emplace<PolicyIteration>(c); break;
     case LearnerKind::Reinforce: rule.emplace<Reinforce>(c, settings_.baseline, settings_.alphaW); break;
     case LearnerKind::ActorCritic: rule.emplace<ActorCritic>(c, settings_.alphaW); break;
-    case LearnerKind::TdPrediction: rule.emplace<TdPrediction>(c, settings_.n); break;
-    case LearnerKind::MonteCarloPrediction: rule.emplace<MonteCarloPrediction>(c, settings_.visit); break;
+    case LearnerKind::TdPrediction: rule.emplace<TdPrediction>(c, settings_.n, evaluated_); break;
+    case LearnerKind::MonteCarloPrediction: rule.emplace<MonteCarloPrediction>(c, settings_.visit, evaluated_); break;
     }
 }
 

@@ -26,6 +26,7 @@
 #include "learn/EpisodeLog.h"
 #include "learn/LearnContext.h"
 #include "learn/LearnerSettings.h"
+#include "learn/PolicyValues.h"
 #include "learn/StepRecorder.h"
 #include "learn/TrainingBoard.h"
 #include "learn/UntilLearned.h"
@@ -137,6 +138,9 @@ public:
     std::int32_t StartState() const { return start_; }
     std::int32_t CurrentState() const { return going_.state; }
     const TrainingBoard& Board() const { return board_; }
+    // The policy a prediction learner evaluates (random, or the table's as
+    // Begin found it).
+    const EvaluatedPolicy& Evaluated() const { return evaluated_; }
     // The run's own copy of the live maze's terrain with the robots' codes
     // on their cells (the cells of its record), taken at its start and at
     // each edit it follows; an empty board (XSize 0) before the run starts.
@@ -206,4 +210,5 @@ private:
     bool cancelled_ = false;
     UntilLearned judge_;
     EpisodeLog log_;
+    EvaluatedPolicy evaluated_;
 };

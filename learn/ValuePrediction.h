@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Prediction: the state values of a fixed policy, the equiprobable random
-// one (each of the world's moves with the same chance), instead of the
-// control of the other learners. The value V(s) is held in every move
+// one (each of the world's moves with the same chance) or the cat's table's
+// own as the run found it (EvaluatedPolicy), instead of the control of the
+// other learners. The value V(s) is held in every move
 // column of the state's row, so that the value map and the table show it as
 // it is (every action ties; the greedy walk is not what is learned).
 //
@@ -17,6 +18,7 @@
 
 #include "learn/LearnContext.h"
 #include "learn/LearnerSettings.h"
+#include "learn/PolicyValues.h"
 
 namespace prediction {
 
@@ -25,6 +27,17 @@ template <class Random>
 [[gnu::always_inline]] inline std::uint8_t RandomMove(const LearnContext& c, Random& random)
 {
     return std::uint8_t(random.Random(std::int32_t(c.moves)));
+}
+
+// The evaluated policy's move at s: a real decides between the greedy
+// action and any move (the random policy draws no real).
+template <class Random>
+[[gnu::always_inline]] inline std::uint8_t PolicyMove(const LearnContext& c, const EvaluatedPolicy& policy,
+                                                      std::int32_t s, Random& random)
+{
+    if (policy.Random() || random.Random() < policy.epsilon)
+        return RandomMove(c, random);
+    return policy.greedy[std::size_t(s)];
 }
 
 // Puts v into every move column of row s (the first one has been moved).
@@ -43,12 +56,12 @@ inline void ShowValue(const LearnContext& c, std::int32_t s)
 // TD(0).
 class TdPrediction {
 public:
-    TdPrediction(const LearnContext& c, int n) : c_(c), n_(n) {}
+    TdPrediction(const LearnContext& c, int n, const EvaluatedPolicy& policy) : c_(c), n_(n), policy_(&policy) {}
 
     template <class Random>
-    [[gnu::always_inline]] std::uint8_t Act(std::int32_t, Random& random)
+    [[gnu::always_inline]] std::uint8_t Act(std::int32_t s, Random& random)
     {
-        return prediction::RandomMove(c_, random);
+        return prediction::PolicyMove(c_, *policy_, s, random);
     }
 
     template <class Random>
@@ -107,21 +120,22 @@ private:
 
     LearnContext c_;
     int n_;
-    std::vector<Step> waiting_; // the last steps whose states wait for their n rewards
-    std::int32_t last_ = 0;     // the state after the last step
+    const EvaluatedPolicy* policy_; // the trainer's
+    std::vector<Step> waiting_;     // the last steps whose states wait for their n rewards
+    std::int32_t last_ = 0;         // the state after the last step
 };
 
 class MonteCarloPrediction {
 public:
-    MonteCarloPrediction(const LearnContext& c, VisitKind visit)
-        : c_(c), visit_(visit), first_(std::size_t(c.cells) + 1, kNone)
+    MonteCarloPrediction(const LearnContext& c, VisitKind visit, const EvaluatedPolicy& policy)
+        : c_(c), visit_(visit), policy_(&policy), first_(std::size_t(c.cells) + 1, kNone)
     {
     }
 
     template <class Random>
-    std::uint8_t Act(std::int32_t, Random& random)
+    std::uint8_t Act(std::int32_t s, Random& random)
     {
-        return prediction::RandomMove(c_, random);
+        return prediction::PolicyMove(c_, *policy_, s, random);
     }
 
     template <class Random>
@@ -162,6 +176,7 @@ private:
 
     LearnContext c_;
     VisitKind visit_;
+    const EvaluatedPolicy* policy_;   // the trainer's
     std::vector<std::int64_t> first_; // where the state was first visited in this episode
     std::vector<Step> episode_;
 };

@@ -17,6 +17,7 @@
 #include "learn/LearnerStudies.h"
 #include "learn/ParameterSweep.h"
 #include "learn/PolicyValues.h"
+#include "learn/SharedSettings.h"
 #include "learn/Trainer.h"
 #include "model/World.h"
 
@@ -80,6 +81,90 @@ TEST(RandomPolicyValues, SolveTheEquationsWorkedByHandWithADiscount)
     const double v2 = (-0.25 + 0.125 * v1) / 0.75;
     EXPECT_NEAR(exact.values[0], v1, 1e-10);
     EXPECT_NEAR(exact.values[1], v2, 1e-10);
+}
+
+// The table's own policy, taken before the table start clears the table:
+// on C.M with Right best at 1 and 2, discount 0.5, goal 1, steps 0, bumps
+// -1, four moves, epsilon 0.5 gives Right 0.625 and each other move 0.125:
+//   V2 = 0.625 * 1 + 0.125 * (0.5 V1) + 0.25 * (-1 + 0.5 V2)
+//   V1 = 0.625 * (0.5 V2) + 0.375 * (-1 + 0.5 V1)
+// and epsilon 0 the greedy walk alone: V1 = 0.5, V2 = 1.
+struct TablePolicyWorld {
+    std::unique_ptr<World> world = std::make_unique<World>();
+    LearnerSettings settings = DefaultSettings(LearnerKind::TdPrediction);
+
+    explicit TablePolicyWorld(double epsilon)
+    {
+        LoadAscii(*world, {"C.M"});
+        world->Lesson.moves = 4;
+        for (int s = 1; s <= 3; ++s)
+            for (int a = 0; a < ActionCount; ++a)
+                world->Tables.CatTable[s][a] = a == actRight ? 1.0 : 0.0;
+        settings.bump = -1;
+        settings.gamma = 0.5;
+        settings.policy = PredictionPolicy::Table;
+        settings.epsilon = epsilon;
+        settings.init = TableStart::Zero;
+    }
+};
+
+TEST(TablePolicyValues, SolveTheEquationsWorkedByHand)
+{
+    TablePolicyWorld w(0.5);
+    Xoshiro256 random(1);
+    Trainer trainer(*w.world, random, w.settings);
+    ASSERT_FALSE(trainer.Begin());
+    ASSERT_FALSE(trainer.Evaluated().Random());
+    const PolicyValues exact = ExactPolicyValues(trainer.Board(), 0.5, trainer.Evaluated());
+    ASSERT_EQ(exact.states.size(), 2u);
+    const double v1 = (0.3125 * 0.375 / 0.875 - 0.375) / (0.8125 - 0.3125 * 0.0625 / 0.875);
+    const double v2 = (0.375 + 0.0625 * v1) / 0.875;
+    EXPECT_NEAR(exact.values[0], v1, 1e-10);
+    EXPECT_NEAR(exact.values[1], v2, 1e-10);
+}
+
+// TD(0) of the greedy policy learns its values, not the random policy's,
+// although the table it writes into starts from zero.
+TEST(TablePolicyValues, TdOfTheGreedyPolicyLearnsThem)
+{
+    TablePolicyWorld w(0);
+    w.settings.alpha = 0.5;
+    w.settings.episodes = 60;
+    Xoshiro256 random(3);
+    Trainer trainer(*w.world, random, w.settings);
+    ASSERT_FALSE(trainer.Begin());
+    const PolicyValues exact = ExactPolicyValues(trainer.Board(), 0.5, trainer.Evaluated());
+    ASSERT_EQ(exact.states, (std::vector<std::int32_t>{1, 2}));
+    EXPECT_DOUBLE_EQ(exact.values[0], 0.5);
+    EXPECT_DOUBLE_EQ(exact.values[1], 1.0);
+    while (!trainer.Finished())
+        trainer.Run(1000);
+    EXPECT_NEAR(w.world->Tables.CatTable[1][0], 0.5, 1e-6);
+    EXPECT_NEAR(w.world->Tables.CatTable[2][0], 1.0, 1e-6);
+    EXPECT_LT(RmsError(exact, w.world->Tables.CatTable.W), 1e-6);
+}
+
+TEST(TablePolicyValues, AnEpsilonOfOneIsTheRandomPolicy)
+{
+    TablePolicyWorld w(1);
+    Xoshiro256 random(1);
+    Trainer trainer(*w.world, random, w.settings);
+    ASSERT_FALSE(trainer.Begin());
+    const PolicyValues table = ExactPolicyValues(trainer.Board(), 0.5, trainer.Evaluated());
+    const PolicyValues even = RandomPolicyValues(trainer.Board(), 0.5);
+    EXPECT_EQ(table.states, even.states);
+    for (std::size_t i = 0; i < even.values.size(); ++i)
+        EXPECT_NEAR(table.values[i], even.values[i], 1e-12);
+}
+
+TEST(TablePolicyValues, TheLearnerTextSaysIt)
+{
+    const ParsedLearner parsed = ParseLearnerSpec("td:policy=table,epsilon=0");
+    ASSERT_TRUE(parsed.settings) << parsed.error;
+    EXPECT_EQ(parsed.settings->policy, PredictionPolicy::Table);
+    EXPECT_NE(FormatLearnerSpec(*parsed.settings).find("policy=table"), std::string::npos);
+    EXPECT_NE(FullLearnerSpec(*parsed.settings).find(",policy=table"), std::string::npos);
+    EXPECT_EQ(FullLearnerSpec(DefaultSettings(LearnerKind::TdPrediction)).find("policy"), std::string::npos);
 }
 
 struct PredictionCase {
