@@ -8,6 +8,8 @@ BoardShowingUi::BoardShowingUi(UserInterface& ui, std::function<void()> showBoar
 
 void BoardShowingUi::SetStatusText(const std::string& text) { ui_.SetStatusText(text); }
 
+void BoardShowingUi::SetComposedStatus(const ComposedText& text) { ui_.SetComposedStatus(text); }
+
 std::string BoardShowingUi::StatusText() const { return ui_.StatusText(); }
 
 std::optional<std::string> BoardShowingUi::InputBox(const std::string& title, const std::string& prompt,
@@ -21,6 +23,12 @@ void BoardShowingUi::ShowMessage(const std::string& text)
 {
     showBoard_();
     ui_.ShowMessage(text);
+}
+
+void BoardShowingUi::ShowComposedMessage(const ComposedText& text)
+{
+    showBoard_();
+    ui_.ShowComposedMessage(text);
 }
 
 bool BoardShowingUi::Confirm(const std::string& text)

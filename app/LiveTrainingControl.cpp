@@ -336,7 +336,7 @@ void LiveTrainingControl::DrawFrame()
 
 void LiveTrainingControl::ShowState(bool explain)
 {
-    panel_->statusText()->setText(TranslatedCoreText(Current().StatusText().c_str()));
+    panel_->statusText()->setText(TranslatedComposedText(Current().StatusMessage()));
     panel_->updateBox()->setVisible(explain);
     if (explain)
         panel_->updateText()->setText(QString::fromStdString(Current().Explanation(kGridDecimalSeparator)));

@@ -145,6 +145,12 @@ void QtUserInterface::SetStatusText(const std::string& text)
         status_->setText(Q(text));
 }
 
+void QtUserInterface::SetComposedStatus(const ComposedText& text)
+{
+    if (status_)
+        status_->setText(TranslatedComposedText(text));
+}
+
 std::string QtUserInterface::StatusText() const { return status_ ? status_->text().toStdString() : std::string(); }
 
 std::optional<std::string> QtUserInterface::InputBox(const std::string& title, const std::string& prompt,
@@ -166,6 +172,12 @@ std::optional<std::string> QtUserInterface::InputBox(const std::string& title, c
 void QtUserInterface::ShowMessage(const std::string& text)
 {
     RunMessageBox(parent_, QMessageBox::NoIcon, ApplicationTitle(), Q(text), QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void QtUserInterface::ShowComposedMessage(const ComposedText& text)
+{
+    RunMessageBox(parent_, QMessageBox::NoIcon, ApplicationTitle(), TranslatedComposedText(text), QMessageBox::Ok,
+                  QMessageBox::Ok);
 }
 
 bool QtUserInterface::Confirm(const std::string& text)

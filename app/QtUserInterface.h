@@ -18,9 +18,11 @@ public:
 
     void SetStatusText(const std::string& text) override;
     std::string StatusText() const override;
+    void SetComposedStatus(const ComposedText& text) override;
     std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,
                                         const std::string& defaultText) override;
     void ShowMessage(const std::string& text) override;
+    void ShowComposedMessage(const ComposedText& text) override;
     bool Confirm(const std::string& text) override;
     void Inform(const std::string& text) override;
     void ShowError(const std::string& text) override;

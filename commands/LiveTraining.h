@@ -80,6 +80,7 @@ public:
 
     // The status line: episode, steps so far, the last step's choice.
     std::string StatusText() const override;
+    ComposedText StatusMessage() const override;
     // The Update panel's text of the last step.
     std::string Explanation(char separator = '.') const override;
 

@@ -31,12 +31,6 @@ std::string StateText(const TMazeRecord& maze, std::int32_t s)
     return text;
 }
 
-// "1 step", "2 steps".
-std::string Counted(std::int64_t count, const char* thing)
-{
-    return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
-}
-
 bool CellsDiffer(const TMazeRecord& a, const TMazeRecord& b)
 {
     if (a.XSize != b.XSize || a.YSize != b.YSize)
@@ -207,25 +201,33 @@ void RecordingPlayback::Draw(Canvas& canvas, bool valueMap, bool explain) const
     PaintLiveBoard(world_, canvas, Marks(explain), valueMap);
 }
 
-std::string RecordingPlayback::StatusText() const
+std::string RecordingPlayback::StatusText() const { return StatusMessage().English(); }
+
+ComposedText RecordingPlayback::StatusMessage() const
 {
     if (!recording_)
-        return "Live training stopped";
-    const std::string steps = std::to_string(StepCount());
+        return ComposedText("Live training stopped");
     if (Finished()) {
-        std::string text = "Played " + title_ + ": " + Counted(StepCount(), "step") + ", " +
-                           Counted(EpisodesDone(), "episode") + " finished";
+        const bool oneStep = StepCount() == 1;
+        const bool oneEpisode = EpisodesDone() == 1;
+        const char* played = oneStep ? (oneEpisode ? "Played %1: %2 step, %3 episode finished"
+                                                   : "Played %1: %2 step, %3 episodes finished")
+                                     : (oneEpisode ? "Played %1: %2 steps, %3 episode finished"
+                                                   : "Played %1: %2 steps, %3 episodes finished");
+        ComposedText text(played, {Verbatim(title_), Number(StepCount()), Number(EpisodesDone())});
         if (recording_->cut)
-            text += "; the recording was cut at its bound, " + Counted(recording_->unrecorded, "step") +
-                    (recording_->unrecorded == 1 ? " after it is" : " after it are") + " not in it";
+            text += ComposedText(recording_->unrecorded == 1
+                                     ? "; the recording was cut at its bound, %1 step after it is not in it"
+                                     : "; the recording was cut at its bound, %1 steps after it are not in it",
+                                 {Number(recording_->unrecorded)});
         return text;
     }
     const std::int64_t at = played_ < StepCount() ? played_ : played_ - 1;
     const int episode = recording_->steps[std::size_t(at)].episode;
-    std::string text = "Playing " + title_ + ": episode " + std::to_string(episode) + ", step " +
-                       std::to_string(inEpisode_) + " (" + std::to_string(played_) + " of " + steps + ")";
+    ComposedText text("Playing %1: episode %2, step %3 (%4 of %5)",
+                      {Verbatim(title_), Number(episode), Number(inEpisode_), Number(played_), Number(StepCount())});
     if (last_.any)
-        text += ", last step " + std::string(ChoiceWord(last_.greedy));
+        text += ComposedText(", last step %1", {FixedText(ChoiceWord(last_.greedy))});
     return text;
 }
 

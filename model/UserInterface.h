@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "model/ComposedText.h"
+
 // The answers to the unsaved-changes question.
 enum class SaveAnswer { Save, Discard, Cancel };
 
@@ -18,6 +20,9 @@ public:
     virtual void SetStatusText(const std::string& text) = 0;
     // The text last set, so a command given up can put it back.
     virtual std::string StatusText() const = 0;
+    // A status text the core composes with numbers inside: the window shows
+    // it in the user's language, every other user interface its English.
+    virtual void SetComposedStatus(const ComposedText& text) { SetStatusText(text.English()); }
 
     // An input box with one edit field of at most 255 characters that starts
     // with defaultText. The edited text on OK, nullopt on Cancel.
@@ -26,6 +31,8 @@ public:
 
     // A message box with an OK button ("ShowMessage").
     virtual void ShowMessage(const std::string& text) = 0;
+    // The same for a message the core composes (see SetComposedStatus).
+    virtual void ShowComposedMessage(const ComposedText& text) { ShowMessage(text.English()); }
 
     // A confirmation box (question sign, title "Confirm", Yes and No): true for Yes.
     virtual bool Confirm(const std::string& text) = 0;
