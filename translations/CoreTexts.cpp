@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed texts the core gives the window, listed for the translation
 // tools only (this file is not compiled): the window looks each up as it
-// shows it (TranslatedCoreText). Texts the core composes with numbers or
-// names inside are shown as the core gives them.
+// shows it (TranslatedCoreText). The texts the core composes with numbers
+// or names inside (ComposedText) are listed as their patterns, %1..%9 where
+// the core puts the numbers, and the fixed words it puts in
+// (TranslatedComposedText).
 #include <QtGlobal>
 
 static const char* const kCoreTexts[] = {
@@ -42,7 +44,7 @@ static const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Core", "|Cat - Blue|  |Mouse - Green|"),
     QT_TRANSLATE_NOOP("Core",
                       "\n|Cliff - Brown, white hatching|  |Hole - Grey, black pit|  |Reward cell - Gold, black plus|"
-                      "\n|Wind - teal ticks on a column's top edge, one per cell of push|"),
+                      "\n|Wind - teal arrows pointing up in a column's top cell, one per cell of push|"),
     // The lesson world.
     QT_TRANSLATE_NOOP("Core", "World"),
     QT_TRANSLATE_NOOP("Core", "Slip probability (0 to 1; the frozen lake's is 0.6667):"),
@@ -94,4 +96,45 @@ static const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Core", "Invalid floating point operation"),
     QT_TRANSLATE_NOOP("Core", "Floating point division by zero"),
     QT_TRANSLATE_NOOP("Core", "Floating point overflow"),
+    // Composed with numbers inside: the board.
+    QT_TRANSLATE_NOOP("Core", "Wall at X= %1; Y= %2"),
+    QT_TRANSLATE_NOOP("Core", "Distance=%1"),
+    QT_TRANSLATE_NOOP("Core", "A maze holds at most %1 cells; %2 x %3 has %4. Enter a smaller height."),
+    QT_TRANSLATE_NOOP("Core", "The cell size is a whole number from %1 to %2. Enter it again."),
+    QT_TRANSLATE_NOOP("Core", "Saved %1"),
+    QT_TRANSLATE_NOOP("Core", "Saved %1 without the lesson world, which a .mzr file cannot hold"),
+    // Composed with numbers inside: what a run learned (LearnedSummaryText).
+    QT_TRANSLATE_NOOP("Core", "The cat has learned each cell's best choice; on a slippery floor its way may not "
+                              "arrive (shortest %1)"),
+    QT_TRANSLATE_NOOP("Core", "On a slippery floor no way is sure (shortest %1): %2 to learn each cell's best choice"),
+    QT_TRANSLATE_NOOP("Core", "The cat does not reach the mouse yet (shortest %1): train again or %2"),
+    QT_TRANSLATE_NOOP("Core", "tick Until learned"),
+    QT_TRANSLATE_NOOP("Core", "raise the cap"),
+    QT_TRANSLATE_NOOP("Core", "The cat reaches the mouse in %1 step (shortest %2)"),
+    QT_TRANSLATE_NOOP("Core", "The cat reaches the mouse in %1 steps (shortest %2)"),
+    QT_TRANSLATE_NOOP("Core", ", its way after %1 of the last %2 episodes: %3 has settled on a longer, safer way; "
+                              "for the shortest, lower epsilon or train Q-learning"),
+    QT_TRANSLATE_NOOP("Core", ", its way after %1 of the last %2 episodes: %3 has settled without learning every "
+                              "cell's best choice; for those, lower epsilon or the learning rate"),
+    QT_TRANSLATE_NOOP("Core", ": %1 learns the way it walks while it explores, and may settle on a longer, safer way"),
+    QT_TRANSLATE_NOOP("Core", "; policy iteration took %1 sweep and %2 improvement"),
+    QT_TRANSLATE_NOOP("Core", "; policy iteration took %1 sweep and %2 improvements"),
+    QT_TRANSLATE_NOOP("Core", "; policy iteration took %1 sweeps and %2 improvement"),
+    QT_TRANSLATE_NOOP("Core", "; policy iteration took %1 sweeps and %2 improvements"),
+    QT_TRANSLATE_NOOP("Core", "Training cancelled after %1 of %2 episodes"),
+    QT_TRANSLATE_NOOP("Core",
+                      "%1 of %2 episodes ended at the step limit of %3 steps before the cat reached the mouse."),
+    // Composed with numbers inside: live training and a recording played.
+    QT_TRANSLATE_NOOP("Core", "Live training finished after %1 episodes"),
+    QT_TRANSLATE_NOOP("Core", "Episode %1 of %2, step %3"),
+    QT_TRANSLATE_NOOP("Core", ", last step %1"),
+    QT_TRANSLATE_NOOP("Core", "greedy"),
+    QT_TRANSLATE_NOOP("Core", "explored"),
+    QT_TRANSLATE_NOOP("Core", "Playing %1: episode %2, step %3 (%4 of %5)"),
+    QT_TRANSLATE_NOOP("Core", "Played %1: %2 step, %3 episode finished"),
+    QT_TRANSLATE_NOOP("Core", "Played %1: %2 step, %3 episodes finished"),
+    QT_TRANSLATE_NOOP("Core", "Played %1: %2 steps, %3 episode finished"),
+    QT_TRANSLATE_NOOP("Core", "Played %1: %2 steps, %3 episodes finished"),
+    QT_TRANSLATE_NOOP("Core", "; the recording was cut at its bound, %1 step after it is not in it"),
+    QT_TRANSLATE_NOOP("Core", "; the recording was cut at its bound, %1 steps after it are not in it"),
 };

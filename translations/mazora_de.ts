@@ -512,6 +512,142 @@
         <source>Open recording</source>
         <translation>Aufzeichnung öffnen</translation>
     </message>
+    <message>
+        <source>Wall at X= %1; Y= %2</source>
+        <translation>Wand bei X= %1; Y= %2</translation>
+    </message>
+    <message>
+        <source>Distance=%1</source>
+        <translation>Abstand=%1</translation>
+    </message>
+    <message>
+        <source>A maze holds at most %1 cells; %2 x %3 has %4. Enter a smaller height.</source>
+        <translation>Ein Labyrinth hat höchstens %1 Felder; %2 x %3 hat %4. Geben Sie eine kleinere Höhe ein.</translation>
+    </message>
+    <message>
+        <source>The cell size is a whole number from %1 to %2. Enter it again.</source>
+        <translation>Die Zellgröße ist eine ganze Zahl von %1 bis %2. Geben Sie sie erneut ein.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Saved %1 without the lesson world, which a .mzr file cannot hold</source>
+        <translation>%1 ohne die Lektionswelt gespeichert, die eine .mzr-Datei nicht fassen kann</translation>
+    </message>
+    <message>
+        <source>The cat has learned each cell&apos;s best choice; on a slippery floor its way may not arrive (shortest %1)</source>
+        <translation>Die Katze hat die beste Wahl jedes Feldes gelernt; auf rutschigem Boden kommt ihr Weg vielleicht nicht an (kürzester %1)</translation>
+    </message>
+    <message>
+        <source>On a slippery floor no way is sure (shortest %1): %2 to learn each cell&apos;s best choice</source>
+        <translation>Auf rutschigem Boden ist kein Weg sicher (kürzester %1): Um die beste Wahl jedes Feldes zu lernen, %2</translation>
+    </message>
+    <message>
+        <source>The cat does not reach the mouse yet (shortest %1): train again or %2</source>
+        <translation>Die Katze erreicht die Maus noch nicht (kürzester %1): Trainieren Sie erneut oder %2</translation>
+    </message>
+    <message>
+        <source>tick Until learned</source>
+        <translation>kreuzen Sie „Bis gelernt“ an</translation>
+    </message>
+    <message>
+        <source>raise the cap</source>
+        <translation>erhöhen Sie die Höchstzahl an Episoden</translation>
+    </message>
+    <message>
+        <source>The cat reaches the mouse in %1 step (shortest %2)</source>
+        <translation>Die Katze erreicht die Maus in %1 Schritt (kürzester %2)</translation>
+    </message>
+    <message>
+        <source>The cat reaches the mouse in %1 steps (shortest %2)</source>
+        <translation>Die Katze erreicht die Maus in %1 Schritten (kürzester %2)</translation>
+    </message>
+    <message>
+        <source>, its way after %1 of the last %2 episodes: %3 has settled on a longer, safer way; for the shortest, lower epsilon or train Q-learning</source>
+        <translation>, ihr Weg nach %1 der letzten %2 Episoden: %3 hat sich auf einen längeren, sichereren Weg festgelegt; für den kürzesten senken Sie Epsilon oder trainieren Sie Q-Learning</translation>
+    </message>
+    <message>
+        <source>, its way after %1 of the last %2 episodes: %3 has settled without learning every cell&apos;s best choice; for those, lower epsilon or the learning rate</source>
+        <translation>, ihr Weg nach %1 der letzten %2 Episoden: %3 hat sich festgelegt, ohne die beste Wahl jedes Feldes zu lernen; dafür senken Sie Epsilon oder die Lernrate</translation>
+    </message>
+    <message>
+        <source>: %1 learns the way it walks while it explores, and may settle on a longer, safer way</source>
+        <translation>: %1 lernt den Weg, den es beim Erkunden geht, und legt sich vielleicht auf einen längeren, sichereren Weg fest</translation>
+    </message>
+    <message>
+        <source>; policy iteration took %1 sweep and %2 improvement</source>
+        <translation>; die Strategie-Iteration brauchte %1 Durchlauf und %2 Verbesserung</translation>
+    </message>
+    <message>
+        <source>; policy iteration took %1 sweep and %2 improvements</source>
+        <translation>; die Strategie-Iteration brauchte %1 Durchlauf und %2 Verbesserungen</translation>
+    </message>
+    <message>
+        <source>; policy iteration took %1 sweeps and %2 improvement</source>
+        <translation>; die Strategie-Iteration brauchte %1 Durchläufe und %2 Verbesserung</translation>
+    </message>
+    <message>
+        <source>; policy iteration took %1 sweeps and %2 improvements</source>
+        <translation>; die Strategie-Iteration brauchte %1 Durchläufe und %2 Verbesserungen</translation>
+    </message>
+    <message>
+        <source>Training cancelled after %1 of %2 episodes</source>
+        <translation>Training nach %1 von %2 Episoden abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 episodes ended at the step limit of %3 steps before the cat reached the mouse.</source>
+        <translation>%1 von %2 Episoden endeten am Schrittlimit von %3 Schritten, bevor die Katze die Maus erreichte.</translation>
+    </message>
+    <message>
+        <source>Live training finished after %1 episodes</source>
+        <translation>Live-Training nach %1 Episoden beendet</translation>
+    </message>
+    <message>
+        <source>Episode %1 of %2, step %3</source>
+        <translation>Episode %1 von %2, Schritt %3</translation>
+    </message>
+    <message>
+        <source>, last step %1</source>
+        <translation>, letzter Schritt %1</translation>
+    </message>
+    <message>
+        <source>greedy</source>
+        <translation>gierig</translation>
+    </message>
+    <message>
+        <source>explored</source>
+        <translation>erkundend</translation>
+    </message>
+    <message>
+        <source>Playing %1: episode %2, step %3 (%4 of %5)</source>
+        <translation>Wiedergabe von %1: Episode %2, Schritt %3 (%4 von %5)</translation>
+    </message>
+    <message>
+        <source>Played %1: %2 step, %3 episode finished</source>
+        <translation>%1 abgespielt: %2 Schritt, %3 Episode beendet</translation>
+    </message>
+    <message>
+        <source>Played %1: %2 step, %3 episodes finished</source>
+        <translation>%1 abgespielt: %2 Schritt, %3 Episoden beendet</translation>
+    </message>
+    <message>
+        <source>Played %1: %2 steps, %3 episode finished</source>
+        <translation>%1 abgespielt: %2 Schritte, %3 Episode beendet</translation>
+    </message>
+    <message>
+        <source>Played %1: %2 steps, %3 episodes finished</source>
+        <translation>%1 abgespielt: %2 Schritte, %3 Episoden beendet</translation>
+    </message>
+    <message>
+        <source>; the recording was cut at its bound, %1 step after it is not in it</source>
+        <translation>; die Aufzeichnung wurde an ihrer Grenze abgeschnitten, %1 Schritt danach fehlt in ihr</translation>
+    </message>
+    <message>
+        <source>; the recording was cut at its bound, %1 steps after it are not in it</source>
+        <translation>; die Aufzeichnung wurde an ihrer Grenze abgeschnitten, %1 Schritte danach fehlen in ihr</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>
@@ -590,6 +726,18 @@
     <message>
         <source>hole reward</source>
         <translation>die Belohnung im Loch</translation>
+    </message>
+    <message>
+        <source>confidence bonus</source>
+        <translation>den Konfidenzbonus</translation>
+    </message>
+    <message>
+        <source>initial weight</source>
+        <translation>das Anfangsgewicht</translation>
+    </message>
+    <message>
+        <source>state values&apos; rate</source>
+        <translation>die Rate der Zustandswerte</translation>
     </message>
 </context>
 <context>

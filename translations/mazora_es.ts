@@ -512,6 +512,142 @@
         <source>Open recording</source>
         <translation>Abrir grabación</translation>
     </message>
+    <message>
+        <source>Wall at X= %1; Y= %2</source>
+        <translation>Muro en X= %1; Y= %2</translation>
+    </message>
+    <message>
+        <source>Distance=%1</source>
+        <translation>Distancia=%1</translation>
+    </message>
+    <message>
+        <source>A maze holds at most %1 cells; %2 x %3 has %4. Enter a smaller height.</source>
+        <translation>Un laberinto tiene como máximo %1 celdas; %2 x %3 tiene %4. Introduzca una altura menor.</translation>
+    </message>
+    <message>
+        <source>The cell size is a whole number from %1 to %2. Enter it again.</source>
+        <translation>El tamaño de celda es un número entero de %1 a %2. Introdúzcalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 guardado</translation>
+    </message>
+    <message>
+        <source>Saved %1 without the lesson world, which a .mzr file cannot hold</source>
+        <translation>%1 guardado sin el mundo de la lección, que un archivo .mzr no puede contener</translation>
+    </message>
+    <message>
+        <source>The cat has learned each cell&apos;s best choice; on a slippery floor its way may not arrive (shortest %1)</source>
+        <translation>El gato ha aprendido la mejor elección de cada celda; en un suelo resbaladizo puede que su camino no llegue (el más corto: %1)</translation>
+    </message>
+    <message>
+        <source>On a slippery floor no way is sure (shortest %1): %2 to learn each cell&apos;s best choice</source>
+        <translation>En un suelo resbaladizo ningún camino es seguro (el más corto: %1): %2 para aprender la mejor elección de cada celda</translation>
+    </message>
+    <message>
+        <source>The cat does not reach the mouse yet (shortest %1): train again or %2</source>
+        <translation>El gato aún no alcanza al ratón (el más corto: %1): entrene de nuevo o %2</translation>
+    </message>
+    <message>
+        <source>tick Until learned</source>
+        <translation>marque «Hasta aprender»</translation>
+    </message>
+    <message>
+        <source>raise the cap</source>
+        <translation>suba el tope de episodios</translation>
+    </message>
+    <message>
+        <source>The cat reaches the mouse in %1 step (shortest %2)</source>
+        <translation>El gato alcanza al ratón en %1 paso (el más corto: %2)</translation>
+    </message>
+    <message>
+        <source>The cat reaches the mouse in %1 steps (shortest %2)</source>
+        <translation>El gato alcanza al ratón en %1 pasos (el más corto: %2)</translation>
+    </message>
+    <message>
+        <source>, its way after %1 of the last %2 episodes: %3 has settled on a longer, safer way; for the shortest, lower epsilon or train Q-learning</source>
+        <translation>, su camino tras %1 de los últimos %2 episodios: %3 se ha fijado en un camino más largo y seguro; para el más corto, baje épsilon o entrene Q-learning</translation>
+    </message>
+    <message>
+        <source>, its way after %1 of the last %2 episodes: %3 has settled without learning every cell&apos;s best choice; for those, lower epsilon or the learning rate</source>
+        <translation>, su camino tras %1 de los últimos %2 episodios: %3 se ha fijado sin aprender la mejor elección de cada celda; para ello, baje épsilon o la tasa de aprendizaje</translation>
+    </message>
+    <message>
+        <source>: %1 learns the way it walks while it explores, and may settle on a longer, safer way</source>
+        <translation>: %1 aprende el camino que recorre mientras explora, y puede fijarse en un camino más largo y seguro</translation>
+    </message>
+    <message>
+        <source>; policy iteration took %1 sweep and %2 improvement</source>
+        <translation>; la iteración de políticas necesitó %1 barrido y %2 mejora</translation>
+    </message>
+    <message>
+        <source>; policy iteration took %1 sweep and %2 improvements</source>
+        <translation>; la iteración de políticas necesitó %1 barrido y %2 mejoras</translation>
+    </message>
+    <message>
+        <source>; policy iteration took %1 sweeps and %2 improvement</source>
+        <translation>; la iteración de políticas necesitó %1 barridos y %2 mejora</translation>
+    </message>
+    <message>
+        <source>; policy iteration took %1 sweeps and %2 improvements</source>
+        <translation>; la iteración de políticas necesitó %1 barridos y %2 mejoras</translation>
+    </message>
+    <message>
+        <source>Training cancelled after %1 of %2 episodes</source>
+        <translation>Entrenamiento cancelado tras %1 de %2 episodios</translation>
+    </message>
+    <message>
+        <source>%1 of %2 episodes ended at the step limit of %3 steps before the cat reached the mouse.</source>
+        <translation>%1 de %2 episodios terminaron en el límite de %3 pasos antes de que el gato alcanzara al ratón.</translation>
+    </message>
+    <message>
+        <source>Live training finished after %1 episodes</source>
+        <translation>Entrenamiento en directo terminado tras %1 episodios</translation>
+    </message>
+    <message>
+        <source>Episode %1 of %2, step %3</source>
+        <translation>Episodio %1 de %2, paso %3</translation>
+    </message>
+    <message>
+        <source>, last step %1</source>
+        <translation>, último paso %1</translation>
+    </message>
+    <message>
+        <source>greedy</source>
+        <translation>codicioso</translation>
+    </message>
+    <message>
+        <source>explored</source>
+        <translation>exploratorio</translation>
+    </message>
+    <message>
+        <source>Playing %1: episode %2, step %3 (%4 of %5)</source>
+        <translation>Reproduciendo %1: episodio %2, paso %3 (%4 de %5)</translation>
+    </message>
+    <message>
+        <source>Played %1: %2 step, %3 episode finished</source>
+        <translation>%1 reproducido: %2 paso, %3 episodio terminado</translation>
+    </message>
+    <message>
+        <source>Played %1: %2 step, %3 episodes finished</source>
+        <translation>%1 reproducido: %2 paso, %3 episodios terminados</translation>
+    </message>
+    <message>
+        <source>Played %1: %2 steps, %3 episode finished</source>
+        <translation>%1 reproducido: %2 pasos, %3 episodio terminado</translation>
+    </message>
+    <message>
+        <source>Played %1: %2 steps, %3 episodes finished</source>
+        <translation>%1 reproducido: %2 pasos, %3 episodios terminados</translation>
+    </message>
+    <message>
+        <source>; the recording was cut at its bound, %1 step after it is not in it</source>
+        <translation>; la grabación se cortó en su límite, %1 paso posterior no está en ella</translation>
+    </message>
+    <message>
+        <source>; the recording was cut at its bound, %1 steps after it are not in it</source>
+        <translation>; la grabación se cortó en su límite, %1 pasos posteriores no están en ella</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>
@@ -590,6 +726,18 @@
     <message>
         <source>hole reward</source>
         <translation>la recompensa del agujero</translation>
+    </message>
+    <message>
+        <source>confidence bonus</source>
+        <translation>la bonificación de confianza</translation>
+    </message>
+    <message>
+        <source>initial weight</source>
+        <translation>el peso inicial</translation>
+    </message>
+    <message>
+        <source>state values&apos; rate</source>
+        <translation>la tasa de los valores de estado</translation>
     </message>
 </context>
 <context>

@@ -512,6 +512,142 @@
         <source>Open recording</source>
         <translation>Ouvrir un enregistrement</translation>
     </message>
+    <message>
+        <source>Wall at X= %1; Y= %2</source>
+        <translation>Mur en X= %1 ; Y= %2</translation>
+    </message>
+    <message>
+        <source>Distance=%1</source>
+        <translation>Distance=%1</translation>
+    </message>
+    <message>
+        <source>A maze holds at most %1 cells; %2 x %3 has %4. Enter a smaller height.</source>
+        <translation>Un labyrinthe a au plus %1 cases ; %2 x %3 en a %4. Saisissez une hauteur plus petite.</translation>
+    </message>
+    <message>
+        <source>The cell size is a whole number from %1 to %2. Enter it again.</source>
+        <translation>La taille des cases est un nombre entier de %1 à %2. Saisissez-la à nouveau.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>Saved %1 without the lesson world, which a .mzr file cannot hold</source>
+        <translation>%1 enregistré sans le monde de la leçon, qu&apos;un fichier .mzr ne peut pas contenir</translation>
+    </message>
+    <message>
+        <source>The cat has learned each cell&apos;s best choice; on a slippery floor its way may not arrive (shortest %1)</source>
+        <translation>Le chat a appris le meilleur choix de chaque case ; sur un sol glissant, son chemin peut ne pas arriver (le plus court : %1)</translation>
+    </message>
+    <message>
+        <source>On a slippery floor no way is sure (shortest %1): %2 to learn each cell&apos;s best choice</source>
+        <translation>Sur un sol glissant, aucun chemin n&apos;est sûr (le plus court : %1) : %2 pour apprendre le meilleur choix de chaque case</translation>
+    </message>
+    <message>
+        <source>The cat does not reach the mouse yet (shortest %1): train again or %2</source>
+        <translation>Le chat n&apos;atteint pas encore la souris (le plus court : %1) : entraînez-le à nouveau ou %2</translation>
+    </message>
+    <message>
+        <source>tick Until learned</source>
+        <translation>cochez « Jusqu&apos;à l&apos;apprentissage »</translation>
+    </message>
+    <message>
+        <source>raise the cap</source>
+        <translation>relevez le plafond d&apos;épisodes</translation>
+    </message>
+    <message>
+        <source>The cat reaches the mouse in %1 step (shortest %2)</source>
+        <translation>Le chat atteint la souris en %1 pas (le plus court : %2)</translation>
+    </message>
+    <message>
+        <source>The cat reaches the mouse in %1 steps (shortest %2)</source>
+        <translation>Le chat atteint la souris en %1 pas (le plus court : %2)</translation>
+    </message>
+    <message>
+        <source>, its way after %1 of the last %2 episodes: %3 has settled on a longer, safer way; for the shortest, lower epsilon or train Q-learning</source>
+        <translation>, son chemin après %1 des %2 derniers épisodes : %3 s&apos;est fixé sur un chemin plus long et plus sûr ; pour le plus court, baissez epsilon ou entraînez Q-learning</translation>
+    </message>
+    <message>
+        <source>, its way after %1 of the last %2 episodes: %3 has settled without learning every cell&apos;s best choice; for those, lower epsilon or the learning rate</source>
+        <translation>, son chemin après %1 des %2 derniers épisodes : %3 s&apos;est fixé sans apprendre le meilleur choix de chaque case ; pour cela, baissez epsilon ou le taux d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>: %1 learns the way it walks while it explores, and may settle on a longer, safer way</source>
+        <translation> : %1 apprend le chemin qu&apos;il parcourt en explorant, et peut se fixer sur un chemin plus long et plus sûr</translation>
+    </message>
+    <message>
+        <source>; policy iteration took %1 sweep and %2 improvement</source>
+        <translation> ; l&apos;itération sur les politiques a pris %1 balayage et %2 amélioration</translation>
+    </message>
+    <message>
+        <source>; policy iteration took %1 sweep and %2 improvements</source>
+        <translation> ; l&apos;itération sur les politiques a pris %1 balayage et %2 améliorations</translation>
+    </message>
+    <message>
+        <source>; policy iteration took %1 sweeps and %2 improvement</source>
+        <translation> ; l&apos;itération sur les politiques a pris %1 balayages et %2 amélioration</translation>
+    </message>
+    <message>
+        <source>; policy iteration took %1 sweeps and %2 improvements</source>
+        <translation> ; l&apos;itération sur les politiques a pris %1 balayages et %2 améliorations</translation>
+    </message>
+    <message>
+        <source>Training cancelled after %1 of %2 episodes</source>
+        <translation>Entraînement annulé après %1 des %2 épisodes</translation>
+    </message>
+    <message>
+        <source>%1 of %2 episodes ended at the step limit of %3 steps before the cat reached the mouse.</source>
+        <translation>%1 des %2 épisodes se sont arrêtés à la limite de %3 pas avant que le chat n&apos;atteigne la souris.</translation>
+    </message>
+    <message>
+        <source>Live training finished after %1 episodes</source>
+        <translation>Entraînement en direct terminé après %1 épisodes</translation>
+    </message>
+    <message>
+        <source>Episode %1 of %2, step %3</source>
+        <translation>Épisode %1 sur %2, pas %3</translation>
+    </message>
+    <message>
+        <source>, last step %1</source>
+        <translation>, dernier pas %1</translation>
+    </message>
+    <message>
+        <source>greedy</source>
+        <translation>glouton</translation>
+    </message>
+    <message>
+        <source>explored</source>
+        <translation>exploratoire</translation>
+    </message>
+    <message>
+        <source>Playing %1: episode %2, step %3 (%4 of %5)</source>
+        <translation>Lecture de %1 : épisode %2, pas %3 (%4 sur %5)</translation>
+    </message>
+    <message>
+        <source>Played %1: %2 step, %3 episode finished</source>
+        <translation>%1 lu : %2 pas, %3 épisode terminé</translation>
+    </message>
+    <message>
+        <source>Played %1: %2 step, %3 episodes finished</source>
+        <translation>%1 lu : %2 pas, %3 épisodes terminés</translation>
+    </message>
+    <message>
+        <source>Played %1: %2 steps, %3 episode finished</source>
+        <translation>%1 lu : %2 pas, %3 épisode terminé</translation>
+    </message>
+    <message>
+        <source>Played %1: %2 steps, %3 episodes finished</source>
+        <translation>%1 lu : %2 pas, %3 épisodes terminés</translation>
+    </message>
+    <message>
+        <source>; the recording was cut at its bound, %1 step after it is not in it</source>
+        <translation> ; l&apos;enregistrement a été coupé à sa limite, %1 pas suivant n&apos;y figure pas</translation>
+    </message>
+    <message>
+        <source>; the recording was cut at its bound, %1 steps after it are not in it</source>
+        <translation> ; l&apos;enregistrement a été coupé à sa limite, les %1 pas suivants n&apos;y figurent pas</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>
@@ -590,6 +726,18 @@
     <message>
         <source>hole reward</source>
         <translation>la récompense de trou</translation>
+    </message>
+    <message>
+        <source>confidence bonus</source>
+        <translation>le bonus de confiance</translation>
+    </message>
+    <message>
+        <source>initial weight</source>
+        <translation>le poids initial</translation>
+    </message>
+    <message>
+        <source>state values&apos; rate</source>
+        <translation>le taux des valeurs d&apos;état</translation>
     </message>
 </context>
 <context>
