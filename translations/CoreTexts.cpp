@@ -137,4 +137,19 @@ static const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Core", "Played %1: %2 steps, %3 episodes finished"),
     QT_TRANSLATE_NOOP("Core", "; the recording was cut at its bound, %1 step after it is not in it"),
     QT_TRANSLATE_NOOP("Core", "; the recording was cut at its bound, %1 steps after it are not in it"),
+    // A run refused, named by the command that asked for it.
+    QT_TRANSLATE_NOOP("Core", "Q-Learn needs a maze of 1 to 3500 cells."),
+    QT_TRANSLATE_NOOP("Core", "Q-Learn needs a mouse and a cat on the maze."),
+    QT_TRANSLATE_NOOP("Core", "Train live needs a maze of 1 to 3500 cells."),
+    QT_TRANSLATE_NOOP("Core", "Train live needs a mouse and a cat on the maze."),
+    QT_TRANSLATE_NOOP("Core", "Play recording needs a maze of 1 to 3500 cells."),
+    QT_TRANSLATE_NOOP("Core", "Play recording needs a mouse and a cat on the maze."),
+    QT_TRANSLATE_NOOP("Core", "Compare needs a maze of 1 to 3500 cells."),
+    QT_TRANSLATE_NOOP("Core", "Compare needs a mouse and a cat on the maze."),
+    QT_TRANSLATE_NOOP("Core", "The cat cannot reach the mouse through the walls: nothing was learned."),
+    QT_TRANSLATE_NOOP("Core", "The cat cannot reach the mouse in this world, whatever it does (the wind, cliffs or "
+                              "holes are in the way): nothing was learned."),
+    QT_TRANSLATE_NOOP("Core", "This comparison would keep %1 episodes in memory (every run's, and the means), more "
+                              "than the %2 it can hold: choose fewer runs or fewer episodes per run (or a lower cap "
+                              "until learned)."),
 };

@@ -648,6 +648,50 @@
         <source>; the recording was cut at its bound, %1 steps after it are not in it</source>
         <translation>; die Aufzeichnung wurde an ihrer Grenze abgeschnitten, %1 Schritte danach fehlen in ihr</translation>
     </message>
+    <message>
+        <source>Q-Learn needs a maze of 1 to 3500 cells.</source>
+        <translation>„Q-Lernen“ braucht ein Labyrinth mit 1 bis 3500 Feldern.</translation>
+    </message>
+    <message>
+        <source>Q-Learn needs a mouse and a cat on the maze.</source>
+        <translation>„Q-Lernen“ braucht eine Maus und eine Katze im Labyrinth.</translation>
+    </message>
+    <message>
+        <source>Train live needs a maze of 1 to 3500 cells.</source>
+        <translation>„Live trainieren“ braucht ein Labyrinth mit 1 bis 3500 Feldern.</translation>
+    </message>
+    <message>
+        <source>Train live needs a mouse and a cat on the maze.</source>
+        <translation>„Live trainieren“ braucht eine Maus und eine Katze im Labyrinth.</translation>
+    </message>
+    <message>
+        <source>Play recording needs a maze of 1 to 3500 cells.</source>
+        <translation>„Aufzeichnung abspielen“ braucht ein Labyrinth mit 1 bis 3500 Feldern.</translation>
+    </message>
+    <message>
+        <source>Play recording needs a mouse and a cat on the maze.</source>
+        <translation>„Aufzeichnung abspielen“ braucht eine Maus und eine Katze im Labyrinth.</translation>
+    </message>
+    <message>
+        <source>Compare needs a maze of 1 to 3500 cells.</source>
+        <translation>„Vergleichen“ braucht ein Labyrinth mit 1 bis 3500 Feldern.</translation>
+    </message>
+    <message>
+        <source>Compare needs a mouse and a cat on the maze.</source>
+        <translation>„Vergleichen“ braucht eine Maus und eine Katze im Labyrinth.</translation>
+    </message>
+    <message>
+        <source>The cat cannot reach the mouse through the walls: nothing was learned.</source>
+        <translation>Die Katze kann die Maus durch die Wände nicht erreichen: nichts wurde gelernt.</translation>
+    </message>
+    <message>
+        <source>The cat cannot reach the mouse in this world, whatever it does (the wind, cliffs or holes are in the way): nothing was learned.</source>
+        <translation>Die Katze kann die Maus in dieser Welt nicht erreichen, was sie auch tut (Wind, Klippen oder Löcher sind im Weg): nichts wurde gelernt.</translation>
+    </message>
+    <message>
+        <source>This comparison would keep %1 episodes in memory (every run&apos;s, and the means), more than the %2 it can hold: choose fewer runs or fewer episodes per run (or a lower cap until learned).</source>
+        <translation>Dieser Vergleich würde %1 Episoden im Speicher halten (die jedes Laufs und die Mittel), mehr als die %2, die er fassen kann: wählen Sie weniger Läufe oder weniger Episoden je Lauf (oder bis gelernt eine kleinere Höchstzahl).</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

@@ -648,6 +648,50 @@
         <source>; the recording was cut at its bound, %1 steps after it are not in it</source>
         <translation>; la grabación se cortó en su límite, %1 pasos posteriores no están en ella</translation>
     </message>
+    <message>
+        <source>Q-Learn needs a maze of 1 to 3500 cells.</source>
+        <translation>«Q-Aprender» necesita un laberinto de 1 a 3500 celdas.</translation>
+    </message>
+    <message>
+        <source>Q-Learn needs a mouse and a cat on the maze.</source>
+        <translation>«Q-Aprender» necesita un ratón y un gato en el laberinto.</translation>
+    </message>
+    <message>
+        <source>Train live needs a maze of 1 to 3500 cells.</source>
+        <translation>«Entrenar en directo» necesita un laberinto de 1 a 3500 celdas.</translation>
+    </message>
+    <message>
+        <source>Train live needs a mouse and a cat on the maze.</source>
+        <translation>«Entrenar en directo» necesita un ratón y un gato en el laberinto.</translation>
+    </message>
+    <message>
+        <source>Play recording needs a maze of 1 to 3500 cells.</source>
+        <translation>«Reproducir grabación» necesita un laberinto de 1 a 3500 celdas.</translation>
+    </message>
+    <message>
+        <source>Play recording needs a mouse and a cat on the maze.</source>
+        <translation>«Reproducir grabación» necesita un ratón y un gato en el laberinto.</translation>
+    </message>
+    <message>
+        <source>Compare needs a maze of 1 to 3500 cells.</source>
+        <translation>«Comparar» necesita un laberinto de 1 a 3500 celdas.</translation>
+    </message>
+    <message>
+        <source>Compare needs a mouse and a cat on the maze.</source>
+        <translation>«Comparar» necesita un ratón y un gato en el laberinto.</translation>
+    </message>
+    <message>
+        <source>The cat cannot reach the mouse through the walls: nothing was learned.</source>
+        <translation>El gato no puede alcanzar al ratón a través de los muros: no se aprendió nada.</translation>
+    </message>
+    <message>
+        <source>The cat cannot reach the mouse in this world, whatever it does (the wind, cliffs or holes are in the way): nothing was learned.</source>
+        <translation>El gato no puede alcanzar al ratón en este mundo, haga lo que haga (el viento, los acantilados o los agujeros lo impiden): no se aprendió nada.</translation>
+    </message>
+    <message>
+        <source>This comparison would keep %1 episodes in memory (every run&apos;s, and the means), more than the %2 it can hold: choose fewer runs or fewer episodes per run (or a lower cap until learned).</source>
+        <translation>Esta comparación guardaría %1 episodios en memoria (los de cada ejecución y las medias), más que los %2 que puede contener: elija menos ejecuciones o menos episodios por ejecución (o un tope menor hasta aprender).</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

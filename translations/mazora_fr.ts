@@ -648,6 +648,50 @@
         <source>; the recording was cut at its bound, %1 steps after it are not in it</source>
         <translation> ; l&apos;enregistrement a été coupé à sa limite, les %1 pas suivants n&apos;y figurent pas</translation>
     </message>
+    <message>
+        <source>Q-Learn needs a maze of 1 to 3500 cells.</source>
+        <translation>« Q-Apprendre » demande un labyrinthe de 1 à 3500 cases.</translation>
+    </message>
+    <message>
+        <source>Q-Learn needs a mouse and a cat on the maze.</source>
+        <translation>« Q-Apprendre » demande une souris et un chat dans le labyrinthe.</translation>
+    </message>
+    <message>
+        <source>Train live needs a maze of 1 to 3500 cells.</source>
+        <translation>« Entraîner en direct » demande un labyrinthe de 1 à 3500 cases.</translation>
+    </message>
+    <message>
+        <source>Train live needs a mouse and a cat on the maze.</source>
+        <translation>« Entraîner en direct » demande une souris et un chat dans le labyrinthe.</translation>
+    </message>
+    <message>
+        <source>Play recording needs a maze of 1 to 3500 cells.</source>
+        <translation>« Lecture de l&apos;enregistrement » demande un labyrinthe de 1 à 3500 cases.</translation>
+    </message>
+    <message>
+        <source>Play recording needs a mouse and a cat on the maze.</source>
+        <translation>« Lecture de l&apos;enregistrement » demande une souris et un chat dans le labyrinthe.</translation>
+    </message>
+    <message>
+        <source>Compare needs a maze of 1 to 3500 cells.</source>
+        <translation>« Comparer » demande un labyrinthe de 1 à 3500 cases.</translation>
+    </message>
+    <message>
+        <source>Compare needs a mouse and a cat on the maze.</source>
+        <translation>« Comparer » demande une souris et un chat dans le labyrinthe.</translation>
+    </message>
+    <message>
+        <source>The cat cannot reach the mouse through the walls: nothing was learned.</source>
+        <translation>Le chat ne peut pas atteindre la souris à travers les murs : rien n&apos;a été appris.</translation>
+    </message>
+    <message>
+        <source>The cat cannot reach the mouse in this world, whatever it does (the wind, cliffs or holes are in the way): nothing was learned.</source>
+        <translation>Le chat ne peut pas atteindre la souris dans ce monde, quoi qu&apos;il fasse (le vent, les falaises ou les trous sont en travers) : rien n&apos;a été appris.</translation>
+    </message>
+    <message>
+        <source>This comparison would keep %1 episodes in memory (every run&apos;s, and the means), more than the %2 it can hold: choose fewer runs or fewer episodes per run (or a lower cap until learned).</source>
+        <translation>Cette comparaison garderait %1 épisodes en mémoire (ceux de chaque série, et les moyennes), plus que les %2 qu&apos;elle peut contenir : choisissez moins de séries ou moins d&apos;épisodes par série (ou un plafond plus bas jusqu&apos;à l&apos;apprentissage).</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

@@ -35,6 +35,7 @@
 #include "commands/LiveTraining.h"
 #include "learn/EpisodeLog.h"
 #include "learn/LearnedSummary.h"
+#include "learn/LearnerComparison.h"
 #include "model/ComposedText.h"
 #include "model/Paths.h"
 
@@ -170,6 +171,10 @@ std::vector<ComposedText> ComposedTexts()
             planned.improvements = improvements;
             summary(7, 7, LearnerKind::Plan, planned);
         }
+    // A comparison too large to keep.
+    LearnerSettings many;
+    many.episodes = 10'000'000;
+    texts.push_back(*ComparisonTooLargeText({many}, 100));
     // The episodes cut at the step limit.
     EpisodeLog log;
     log.Count(false, 50, 0.0);
@@ -335,6 +340,20 @@ void TranslationsTest::EveryTextTheCoreComposesIsMadeOfSourceTexts()
                     missing << QString::fromStdString(argument.text);
         }
     }
+    // A run refused names the window's command that asked for it: each
+    // whole sentence is a source text.
+    for (const char* command : {"Q-Learn", "Train live", "Play recording", "Compare"})
+        for (const std::vector<std::string>& rows :
+             std::vector<std::vector<std::string>>{{"#####", "#C..#", "#####"}, {"#####", "#C#M#", "#####"}}) {
+            World world;
+            LoadAscii(world, rows);
+            ScriptedRandom random;
+            TrainingRun run(world, random, LearnerSettings{});
+            const std::optional<std::string> refusal = run.Begin(command);
+            QVERIFY(refusal.has_value());
+            if (!ts.sources.contains(QString::fromStdString(*refusal)))
+                missing << QString::fromStdString(*refusal);
+        }
     QVERIFY2(missing.isEmpty(), qPrintable("Not in the translation sources:\n" + missing.join('\n')));
 }
 
