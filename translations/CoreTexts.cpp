@@ -152,4 +152,6 @@ static const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Core", "This comparison would keep %1 episodes in memory (every run's, and the means), more "
                               "than the %2 it can hold: choose fewer runs or fewer episodes per run (or a lower cap "
                               "until learned)."),
+    // The value map's colour bar.
+    QT_TRANSLATE_NOOP("Core", "Best weight"),
 };

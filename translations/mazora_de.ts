@@ -566,15 +566,15 @@
     </message>
     <message>
         <source>, its way after %1 of the last %2 episodes: %3 has settled on a longer, safer way; for the shortest, lower epsilon or train Q-learning</source>
-        <translation>, ihr Weg nach %1 der letzten %2 Episoden: %3 hat sich auf einen längeren, sichereren Weg festgelegt; für den kürzesten senken Sie Epsilon oder trainieren Sie Q-Learning</translation>
+        <translation>, so nach %1 der letzten %2 Episoden: %3 bleibt bei einem längeren, sichereren Weg; kürzer mit kleinerem Epsilon oder Q-Learning</translation>
     </message>
     <message>
         <source>, its way after %1 of the last %2 episodes: %3 has settled without learning every cell&apos;s best choice; for those, lower epsilon or the learning rate</source>
-        <translation>, ihr Weg nach %1 der letzten %2 Episoden: %3 hat sich festgelegt, ohne die beste Wahl jedes Feldes zu lernen; dafür senken Sie Epsilon oder die Lernrate</translation>
+        <translation>, so nach %1 der letzten %2 Episoden: %3 bleibt ohne die beste Wahl jedes Feldes; dafür Epsilon oder Lernrate senken</translation>
     </message>
     <message>
         <source>: %1 learns the way it walks while it explores, and may settle on a longer, safer way</source>
-        <translation>: %1 lernt den Weg, den es beim Erkunden geht, und legt sich vielleicht auf einen längeren, sichereren Weg fest</translation>
+        <translation>: %1 lernt den Weg, den es beim Erkunden geht, und bleibt vielleicht bei einem längeren, sichereren Weg</translation>
     </message>
     <message>
         <source>; policy iteration took %1 sweep and %2 improvement</source>
@@ -691,6 +691,10 @@
     <message>
         <source>This comparison would keep %1 episodes in memory (every run&apos;s, and the means), more than the %2 it can hold: choose fewer runs or fewer episodes per run (or a lower cap until learned).</source>
         <translation>Dieser Vergleich würde %1 Episoden im Speicher halten (die jedes Laufs und die Mittel), mehr als die %2, die er fassen kann: wählen Sie weniger Läufe oder weniger Episoden je Lauf (oder bis gelernt eine kleinere Höchstzahl).</translation>
+    </message>
+    <message>
+        <source>Best weight</source>
+        <translation>Bestes Gewicht</translation>
     </message>
 </context>
 <context>
@@ -1142,7 +1146,7 @@
     </message>
     <message>
         <source>Update</source>
-        <translation>Übernehmen</translation>
+        <translation>Aktualisierung</translation>
     </message>
     <message>
         <source>as fast as it can</source>

@@ -566,11 +566,11 @@
     </message>
     <message>
         <source>, its way after %1 of the last %2 episodes: %3 has settled on a longer, safer way; for the shortest, lower epsilon or train Q-learning</source>
-        <translation>, su camino tras %1 de los últimos %2 episodios: %3 se ha fijado en un camino más largo y seguro; para el más corto, baje épsilon o entrene Q-learning</translation>
+        <translation>, su camino en %1 de los últimos %2 episodios: %3 se quedó en uno más largo y seguro; para el más corto, baje épsilon o use Q-learning</translation>
     </message>
     <message>
         <source>, its way after %1 of the last %2 episodes: %3 has settled without learning every cell&apos;s best choice; for those, lower epsilon or the learning rate</source>
-        <translation>, su camino tras %1 de los últimos %2 episodios: %3 se ha fijado sin aprender la mejor elección de cada celda; para ello, baje épsilon o la tasa de aprendizaje</translation>
+        <translation>, su camino en %1 de los últimos %2 episodios: %3 se quedó sin la mejor elección de cada celda; baje épsilon o la tasa de aprendizaje</translation>
     </message>
     <message>
         <source>: %1 learns the way it walks while it explores, and may settle on a longer, safer way</source>
@@ -691,6 +691,10 @@
     <message>
         <source>This comparison would keep %1 episodes in memory (every run&apos;s, and the means), more than the %2 it can hold: choose fewer runs or fewer episodes per run (or a lower cap until learned).</source>
         <translation>Esta comparación guardaría %1 episodios en memoria (los de cada ejecución y las medias), más que los %2 que puede contener: elija menos ejecuciones o menos episodios por ejecución (o un tope menor hasta aprender).</translation>
+    </message>
+    <message>
+        <source>Best weight</source>
+        <translation>Mejor peso</translation>
     </message>
 </context>
 <context>
@@ -1142,7 +1146,7 @@
     </message>
     <message>
         <source>Update</source>
-        <translation>Actualizar</translation>
+        <translation>Actualización</translation>
     </message>
     <message>
         <source>as fast as it can</source>

@@ -566,11 +566,11 @@
     </message>
     <message>
         <source>, its way after %1 of the last %2 episodes: %3 has settled on a longer, safer way; for the shortest, lower epsilon or train Q-learning</source>
-        <translation>, son chemin après %1 des %2 derniers épisodes : %3 s&apos;est fixé sur un chemin plus long et plus sûr ; pour le plus court, baissez epsilon ou entraînez Q-learning</translation>
+        <translation>, son chemin après %1 des %2 derniers épisodes : %3 garde un chemin plus long, plus sûr ; plus court avec moins d&apos;epsilon ou Q-learning</translation>
     </message>
     <message>
         <source>, its way after %1 of the last %2 episodes: %3 has settled without learning every cell&apos;s best choice; for those, lower epsilon or the learning rate</source>
-        <translation>, son chemin après %1 des %2 derniers épisodes : %3 s&apos;est fixé sans apprendre le meilleur choix de chaque case ; pour cela, baissez epsilon ou le taux d&apos;apprentissage</translation>
+        <translation>, son chemin après %1 des %2 derniers épisodes : %3 s&apos;arrête sans le meilleur choix de chaque case ; baissez epsilon ou le taux d&apos;apprentissage</translation>
     </message>
     <message>
         <source>: %1 learns the way it walks while it explores, and may settle on a longer, safer way</source>
@@ -691,6 +691,10 @@
     <message>
         <source>This comparison would keep %1 episodes in memory (every run&apos;s, and the means), more than the %2 it can hold: choose fewer runs or fewer episodes per run (or a lower cap until learned).</source>
         <translation>Cette comparaison garderait %1 épisodes en mémoire (ceux de chaque série, et les moyennes), plus que les %2 qu&apos;elle peut contenir : choisissez moins de séries ou moins d&apos;épisodes par série (ou un plafond plus bas jusqu&apos;à l&apos;apprentissage).</translation>
+    </message>
+    <message>
+        <source>Best weight</source>
+        <translation>Meilleur poids</translation>
     </message>
 </context>
 <context>
@@ -1142,7 +1146,7 @@
     </message>
     <message>
         <source>Update</source>
-        <translation>Mettre à jour</translation>
+        <translation>Mise à jour</translation>
     </message>
     <message>
         <source>as fast as it can</source>
