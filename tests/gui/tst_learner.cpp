@@ -707,6 +707,7 @@ void TestLearner::compareRefusesMoreRunsThanMemoryHolds()
 
     // Fewer runs fit and compare.
     f.Form().learnerSettings().SetSettings(*ParseLearnerSpec("q:episodes=5").settings);
+    compare.seedsBox()->setValue(3);
     f.Click(compare.compareButton());
     WaitForComparison(compare);
     QCOMPARE(f.ui.messages.size(), std::size_t(1));

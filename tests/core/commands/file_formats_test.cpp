@@ -109,7 +109,7 @@ TEST(FileFormats, SaveNameKeepsAnOwnEndingAndElseAddsMzr)
     EXPECT_EQ(DocumentSaveName("a"), "a.mzr");
 }
 
-std::unique_ptr<World> LessonWorld()
+std::unique_ptr<World> WorldWithLesson()
 {
     auto world = std::make_unique<World>();
     LoadAscii(*world, {"######", "#C45.#", "#.6.M#", "######"});
@@ -133,7 +133,7 @@ class LossOfAFormat : public testing::TestWithParam<LossCase> {};
 TEST_P(LossOfAFormat, NamesWhatTheFormatCannotHold)
 {
     const FileFormat& format = *FormatForPath(std::string("x") + GetParam().ending);
-    const auto lesson = LessonWorld();
+    const auto lesson = WorldWithLesson();
     const std::string loss = WhatWouldBeLost(format, *lesson);
     if (GetParam().losesLessonWorld)
         EXPECT_EQ(loss, "A .mzr file holds walls, the mouse and the cat only: 1 cliff cell, 1 hole, 1 reward cell, "
@@ -176,7 +176,7 @@ private:
 // stored tables and all, as it was.
 TEST(SaveDocument, RefusedLossChangesNothing)
 {
-    auto world = LessonWorld();
+    auto world = WorldWithLesson();
     const auto before = std::make_unique<World>(*world);
     Answers no(false);
     EXPECT_FALSE(SaveDocument(*world, "x.mzr", no).has_value());
@@ -188,7 +188,7 @@ TEST(SaveDocument, RefusedLossChangesNothing)
 // A .mzr gets the live tables and the lesson cells as empty, and is not the whole world.
 TEST(SaveDocument, RecordLosesLessonCellsWhenAgreed)
 {
-    auto world = LessonWorld();
+    auto world = WorldWithLesson();
     Answers yes(true);
     const std::optional<DocumentBytes> saved = SaveDocument(*world, "x.mzr", yes);
     ASSERT_TRUE(saved.has_value());
@@ -221,7 +221,7 @@ TEST(SaveDocument, RecordKeepsCodesThatAreNoLessonCell)
 TEST(SaveDocument, LessonAsksAboutTheTablesOnly)
 {
     for (const bool keep : {false, true}) {
-        auto world = LessonWorld();
+        auto world = WorldWithLesson();
         Answers answers(keep);
         const std::optional<DocumentBytes> saved = SaveDocument(*world, "x.MZL", answers);
         ASSERT_TRUE(saved.has_value());
@@ -238,7 +238,7 @@ TEST(OpenDocument, TakesBackWhatWasSaved)
 {
     const fs::path folder = ScratchFolderForThisTest();
     for (const char* name : {"w.mzl", "w.mzr"}) {
-        auto world = LessonWorld();
+        auto world = WorldWithLesson();
         if (std::string(name) == "w.mzr")
             world->Lesson = {};
         PutCode(*world, 3, 2, cellEmpty);

@@ -587,14 +587,14 @@ TEST_F(MazeFileTest, SaveReplacesAnExistingFileWhole)
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
-struct SaveFault {
+struct MazeSaveFault {
     std::string name;
     std::function<void(FaultyFileSystem&)> inject;
     std::string text;
 };
-void PrintTo(const SaveFault& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MazeSaveFault& c, std::ostream* os) { *os << c.name; }
 
-class FailedSave : public MazeFileTest, public testing::WithParamInterface<SaveFault> {};
+class FailedSave : public MazeFileTest, public testing::WithParamInterface<MazeSaveFault> {};
 
 // A failed Save leaves the old file byte for byte what it was, and nothing
 // beside it; the error says why.
@@ -624,31 +624,31 @@ TEST_P(FailedSave, KeepsTheOldFile)
 INSTANTIATE_TEST_SUITE_P(
     MazeFile, FailedSave,
     testing::Values(
-        SaveFault{"DiskFullHalfWay",
-                  [](FaultyFileSystem& f) {
-                      f.writeLimit = 173160;
-                      f.writeError = ENOSPC;
-                  },
-                  "Disk full"},
-        SaveFault{"WriteTakesNoMoreBytes", [](FaultyFileSystem& f) { f.writeLimit = 346319; }, "Disk full"},
-        SaveFault{"QuotaExceeded",
-                  [](FaultyFileSystem& f) {
-                      f.writeLimit = 4096;
-                      f.writeError = EDQUOT;
-                  },
-                  "Disk full"},
-        SaveFault{"WriteFails",
-                  [](FaultyFileSystem& f) {
-                      f.writeLimit = 0;
-                      f.writeError = EIO;
-                  },
-                  "I/O error 5: input/output error"},
-        SaveFault{"SyncFails", [](FaultyFileSystem& f) { f.syncError = EIO; }, "I/O error 5: input/output error"},
-        SaveFault{"CloseFails", [](FaultyFileSystem& f) { f.closeError = ENOSPC; }, "Disk full"},
-        SaveFault{"RenameFails", [](FaultyFileSystem& f) { f.renameError = EXDEV; },
-                  "I/O error 18: invalid cross-device link"},
-        SaveFault{"TooManyOpenFiles", [](FaultyFileSystem& f) { f.createError = EMFILE; }, "Too many open files"},
-        SaveFault{"AccessDenied", [](FaultyFileSystem& f) { f.createError = EACCES; }, "File access denied"}),
+        MazeSaveFault{"DiskFullHalfWay",
+                      [](FaultyFileSystem& f) {
+                          f.writeLimit = 173160;
+                          f.writeError = ENOSPC;
+                      },
+                      "Disk full"},
+        MazeSaveFault{"WriteTakesNoMoreBytes", [](FaultyFileSystem& f) { f.writeLimit = 346319; }, "Disk full"},
+        MazeSaveFault{"QuotaExceeded",
+                      [](FaultyFileSystem& f) {
+                          f.writeLimit = 4096;
+                          f.writeError = EDQUOT;
+                      },
+                      "Disk full"},
+        MazeSaveFault{"WriteFails",
+                      [](FaultyFileSystem& f) {
+                          f.writeLimit = 0;
+                          f.writeError = EIO;
+                      },
+                      "I/O error 5: input/output error"},
+        MazeSaveFault{"SyncFails", [](FaultyFileSystem& f) { f.syncError = EIO; }, "I/O error 5: input/output error"},
+        MazeSaveFault{"CloseFails", [](FaultyFileSystem& f) { f.closeError = ENOSPC; }, "Disk full"},
+        MazeSaveFault{"RenameFails", [](FaultyFileSystem& f) { f.renameError = EXDEV; },
+                      "I/O error 18: invalid cross-device link"},
+        MazeSaveFault{"TooManyOpenFiles", [](FaultyFileSystem& f) { f.createError = EMFILE; }, "Too many open files"},
+        MazeSaveFault{"AccessDenied", [](FaultyFileSystem& f) { f.createError = EACCES; }, "File access denied"}),
     NameOfCase{});
 
 TEST_F(MazeFileTest, SaveIntoAMissingFolderIsAnInvalidFilename)

@@ -29,7 +29,7 @@
 
 namespace {
 
-using Answers = std::vector<std::optional<std::string>>;
+using NewAnswers = std::vector<std::optional<std::string>>;
 
 constexpr double kSentinel = 7.25;
 
@@ -75,7 +75,7 @@ class NewMazeTest : public testing::Test {
 protected:
     NewMazeTest() { random.strict = false; }
 
-    void RunNew(const Answers& answers)
+    void RunNew(const NewAnswers& answers)
     {
         ui.inputAnswers.assign(answers.begin(), answers.end());
         NewMaze(*w, *w, ui, random, canvas);
@@ -198,7 +198,7 @@ TEST_F(NewMazeTest, OneByOneBoardIsOneWallAndItsRowIsSeededCatFirst)
 
 struct RefusalCase {
     const char* name;
-    Answers answers;
+    NewAnswers answers;
     std::vector<std::string> events; // boxes, messages, wipes and status texts
     std::int32_t xs, ys;
     std::uint8_t cs;
@@ -270,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct AbandonCase {
     const char* name;
-    Answers answers;
+    NewAnswers answers;
     std::optional<std::string> error; // the failure's text; none for a Cancel
 };
 

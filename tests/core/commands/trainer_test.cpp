@@ -247,21 +247,21 @@ INSTANTIATE_TEST_SUITE_P(Tables, TrainerOddTableTest, testing::Values(0.0, -0.01
 
 // --- Before the run ---
 
-struct RefusalCase {
+struct TrainerRefusal {
     const char* name;
     std::vector<std::string> maze;
     const char* message;
 };
 
-void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TrainerRefusal& c, std::ostream* os) { *os << c.name; }
 
-class TrainerRefusalTest : public testing::TestWithParam<RefusalCase> {};
+class TrainerRefusalTest : public testing::TestWithParam<TrainerRefusal> {};
 
 // Nothing to hunt, or nothing that can reach it: a message, and not a weight,
 // a position or a random draw changes.
 TEST_P(TrainerRefusalTest, SaysSoAndChangesNothing)
 {
-    const RefusalCase c = GetParam();
+    const TrainerRefusal c = GetParam();
     auto world = std::make_unique<World>();
     LoadAscii(*world, c.maze);
     FillTable(world->Tables.CatTable, 0.2);
@@ -280,14 +280,15 @@ TEST_P(TrainerRefusalTest, SaysSoAndChangesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Mazes, TrainerRefusalTest,
-    testing::Values(RefusalCase{"NoMouse", {"#####", "#C..#", "#####"}, "Q-Learn needs a mouse and a cat on the maze."},
-                    RefusalCase{"NoCat", {"#####", "#..M#", "#####"}, "Q-Learn needs a mouse and a cat on the maze."},
-                    RefusalCase{"MouseWalledOff",
-                                {"######", "#C.#M#", "#..###", "######"},
-                                "The cat cannot reach the mouse through the walls: nothing was learned."},
-                    RefusalCase{"MouseBeyondTheEdge",
-                                {"C.#.", "..#M"},
-                                "The cat cannot reach the mouse through the walls: nothing was learned."}),
+    testing::Values(
+        TrainerRefusal{"NoMouse", {"#####", "#C..#", "#####"}, "Q-Learn needs a mouse and a cat on the maze."},
+        TrainerRefusal{"NoCat", {"#####", "#..M#", "#####"}, "Q-Learn needs a mouse and a cat on the maze."},
+        TrainerRefusal{"MouseWalledOff",
+                       {"######", "#C.#M#", "#..###", "######"},
+                       "The cat cannot reach the mouse through the walls: nothing was learned."},
+        TrainerRefusal{"MouseBeyondTheEdge",
+                       {"C.#.", "..#M"},
+                       "The cat cannot reach the mouse through the walls: nothing was learned."}),
     NameOfCase{});
 
 // With no maze the first conversion of a state divides by zero.

@@ -21,10 +21,10 @@ namespace {
 constexpr int kCs = 20;
 
 // A cell's square as the board paints it: columns Left..Right-1.
-struct Square {
+struct CellArea {
     int Left, Top, Right, Bottom;
 };
-Square CellSquare(int cs, int x, int y) { return {(x - 1) * cs + 2, (y - 1) * cs + 2, x * cs - 1, y * cs - 1}; }
+CellArea CellInside(int cs, int x, int y) { return {(x - 1) * cs + 2, (y - 1) * cs + 2, x * cs - 1, y * cs - 1}; }
 
 struct LiveBoardTest : testing::Test {
     std::unique_ptr<World> world = std::make_unique<World>();
@@ -34,13 +34,13 @@ struct LiveBoardTest : testing::Test {
     std::int32_t S(int x, int y) const { return StateOf(world->Maze, std::uint8_t(x), std::uint8_t(y)); }
     TColor Middle(int x, int y) const
     {
-        const Square r = CellSquare(kCs, x, y);
+        const CellArea r = CellInside(kCs, x, y);
         return image.At((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     }
     // The pixel 'in' pixels inside the square's top-left corner, on its diagonal.
     TColor Inside(int x, int y, int in) const
     {
-        const Square r = CellSquare(kCs, x, y);
+        const CellArea r = CellInside(kCs, x, y);
         return image.At(r.Left + in, r.Top + in);
     }
 };
@@ -97,7 +97,7 @@ TEST_F(LiveBoardTest, TheExplainedStepsCellsAreFramed)
     marks.stepFrom = S(2, 2);
     marks.stepTo = S(3, 2);
     PaintLiveBoard(*world, image.canvas(), marks, false);
-    const Square from = CellSquare(kCs, 2, 2), to = CellSquare(kCs, 3, 2);
+    const CellArea from = CellInside(kCs, 2, 2), to = CellInside(kCs, 3, 2);
     EXPECT_EQ(image.At(from.Right - 1, from.Bottom - 1), StepFrameColor);
     EXPECT_EQ(image.At(to.Right - 1, to.Bottom - 1), StepFrameColor);
     EXPECT_EQ(image.At(from.Right - 3, from.Bottom - 3), clWhite);
