@@ -49,6 +49,12 @@ void BoardShowingUi::ShowError(const std::string& text)
     ui_.ShowError(text);
 }
 
+void BoardShowingUi::ShowComposedError(const ComposedText& text)
+{
+    showBoard_();
+    ui_.ShowComposedError(text);
+}
+
 std::optional<std::string> BoardShowingUi::OpenFileName()
 {
     showBoard_();

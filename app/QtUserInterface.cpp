@@ -197,6 +197,12 @@ void QtUserInterface::ShowError(const std::string& text)
     RunMessageBox(parent_, QMessageBox::Critical, ApplicationTitle(), QError(text), QMessageBox::Ok, QMessageBox::Ok);
 }
 
+void QtUserInterface::ShowComposedError(const ComposedText& text)
+{
+    const QString shown = QString::fromStdString(ErrorBoxText(TranslatedComposedText(text).toStdString()));
+    RunMessageBox(parent_, QMessageBox::Critical, ApplicationTitle(), shown, QMessageBox::Ok, QMessageBox::Ok);
+}
+
 std::optional<std::string> QtUserInterface::OpenFileName()
 {
     return RunFileDialog(parent_, QFileDialog::AcceptOpen, lastOpenName_);

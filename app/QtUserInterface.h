@@ -26,6 +26,7 @@ public:
     bool Confirm(const std::string& text) override;
     void Inform(const std::string& text) override;
     void ShowError(const std::string& text) override;
+    void ShowComposedError(const ComposedText& text) override;
     std::optional<std::string> OpenFileName() override;
     std::optional<std::string> SaveFileName() override;
     std::optional<std::string> SaveFileNameFrom(const std::string& start) override;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/ComposedText.h"
+#include "model/Errors.h"
 
 // The answers to the unsaved-changes question.
 enum class SaveAnswer { Save, Discard, Cancel };
@@ -47,6 +48,9 @@ public:
     // The error box: error icon, the application's title, the text as given
     // (the caller has already applied ErrorBoxText).
     virtual void ShowError(const std::string& text) = 0;
+    // The error box for a failure the core composes (MazoraError::Composed):
+    // the box adds the full stop (ErrorBoxText) to the text it shows.
+    virtual void ShowComposedError(const ComposedText& text) { ShowError(ErrorBoxText(text.English())); }
 
     // The open and save file dialogs: the chosen path in the platform's
     // file-name encoding, nullopt on Cancel. The save dialog asks itself

@@ -154,4 +154,9 @@ static const char* const kCoreTexts[] = {
                               "until learned)."),
     // The value map's colour bar.
     QT_TRANSLATE_NOOP("Core", "Best weight"),
+    // Failures with what the user typed inside.
+    QT_TRANSLATE_NOOP("Core", "'%1' is not a valid integer value"),
+    QT_TRANSLATE_NOOP("Core", "'%1' is not a valid floating point value"),
+    QT_TRANSLATE_NOOP("Core", "The cell size is a whole number from 1 to %1, not '%2'."),
+    QT_TRANSLATE_NOOP("Core", "The wind is %1 numbers, one per column, each 0, 1 or 2: '%2' is not."),
 };

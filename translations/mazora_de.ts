@@ -696,6 +696,22 @@
         <source>Best weight</source>
         <translation>Bestes Gewicht</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1“ ist keine gültige Gleitkommazahl</translation>
+    </message>
+    <message>
+        <source>The cell size is a whole number from 1 to %1, not &apos;%2&apos;.</source>
+        <translation>Die Zellgröße ist eine ganze Zahl von 1 bis %1, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>The wind is %1 numbers, one per column, each 0, 1 or 2: &apos;%2&apos; is not.</source>
+        <translation>Der Wind besteht aus %1 Zahlen, eine je Spalte, jede 0, 1 oder 2: „%2“ ist das nicht.</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

@@ -696,6 +696,22 @@
         <source>Best weight</source>
         <translation>Mejor peso</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» no es un número de coma flotante válido</translation>
+    </message>
+    <message>
+        <source>The cell size is a whole number from 1 to %1, not &apos;%2&apos;.</source>
+        <translation>El tamaño de celda es un número entero de 1 a %1, no «%2».</translation>
+    </message>
+    <message>
+        <source>The wind is %1 numbers, one per column, each 0, 1 or 2: &apos;%2&apos; is not.</source>
+        <translation>El viento son %1 números, uno por columna, cada uno 0, 1 o 2: «%2» no lo es.</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

@@ -696,6 +696,22 @@
         <source>Best weight</source>
         <translation>Meilleur poids</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>« %1 » n&apos;est pas un nombre à virgule flottante valide</translation>
+    </message>
+    <message>
+        <source>The cell size is a whole number from 1 to %1, not &apos;%2&apos;.</source>
+        <translation>La taille des cases est un nombre entier de 1 à %1, pas « %2 ».</translation>
+    </message>
+    <message>
+        <source>The wind is %1 numbers, one per column, each 0, 1 or 2: &apos;%2&apos; is not.</source>
+        <translation>Le vent est fait de %1 nombres, un par colonne, chacun 0, 1 ou 2 : « %2 » ne l&apos;est pas.</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

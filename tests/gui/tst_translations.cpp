@@ -171,6 +171,9 @@ std::vector<ComposedText> ComposedTexts()
             planned.improvements = improvements;
             summary(7, 7, LearnerKind::Plan, planned);
         }
+    // A typed text that is no number.
+    texts.push_back(*EConvertError::NotInteger("abc").Composed());
+    texts.push_back(*EConvertError::NotFloat("abc").Composed());
     // A comparison too large to keep.
     LearnerSettings many;
     many.episodes = 10'000'000;
@@ -317,16 +320,22 @@ void TranslationsTest::EveryTextTheCoreComposesIsMadeOfSourceTexts()
     const TsFile ts = ReadTs(TsPath("de"));
     std::vector<ComposedText> texts = ComposedTexts();
     QVERIFY(!texts.empty());
-    // The window's own: a new maze's refused answers, a wall, a run.
+    // The window's own: a new maze's refused answers, a wall, a run, a
+    // picture's cell size and a wind refused.
     {
         FormFixture f;
-        f.ui.inputAnswers = {"70", "70", "300", "20", "5", "20"};
+        f.ui.inputAnswers = {"abc", "70", "70", "300", "20", "5", "20"};
+        f.Trigger(f.Form().menu().newAction());
         f.Trigger(f.Form().menu().newAction());
         f.Trigger(f.Form().menu().wallAction());
         f.ClickBoard(45, 30);
         f.Load({"#####", "#C.M#", "#####"});
         f.Click(f.Form().optionsPanel()->qLearnButton());
-        QCOMPARE(f.ui.composed.size(), std::size_t(4));
+        f.ui.inputAnswers = {"300"};
+        f.Trigger(f.Form().menu().exportImageAction());
+        f.ui.inputAnswers = {"9"};
+        f.Trigger(f.Form().menu().worldSettingsAction());
+        QCOMPARE(f.ui.composed.size(), std::size_t(7));
         texts.insert(texts.end(), f.ui.composed.begin(), f.ui.composed.end());
     }
     QStringList missing;
@@ -388,7 +397,8 @@ void TranslationsTest::UnderGermanTheMenusReadGerman()
 }
 
 // The window's own status bar (no scripted user): the sentence after a
-// Q-Learn run and the wall text of a click, in German with their numbers.
+// Q-Learn run and the wall text of a click, in German with their numbers;
+// and an error with a typed text inside.
 void TranslationsTest::UnderGermanTheSummaryAndTheWallTextReadGerman()
 {
     QCOMPARE(TranslatedCoreText("Mouse is Dead"), QStringLiteral("Die Maus ist tot"));
@@ -411,6 +421,18 @@ void TranslationsTest::UnderGermanTheSummaryAndTheWallTextReadGerman()
     form.menu().wallAction()->trigger();
     QTest::mouseClick(form.board(), Qt::LeftButton, Qt::NoModifier, QPoint(45, 30));
     QCOMPARE(status->text(), QStringLiteral("Wand bei X= 45; Y= 30"));
+    // An error box with what the user typed inside, its full stop added
+    // to the German.
+    QtUserInterface ui(&form, nullptr);
+    QString shown;
+    QTimer::singleShot(0, qApp, [&shown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    ui.ShowComposedError(*EConvertError::NotInteger("abc").Composed());
+    QCOMPARE(shown, QStringLiteral("„abc“ ist keine gültige ganze Zahl."));
     // The tools' English is untouched by the window's language.
     QCOMPARE(ComposedText("Wall at X= %1; Y= %2", {Number(45), Number(30)}).English(),
              std::string("Wall at X= 45; Y= 30"));

@@ -46,8 +46,9 @@ public:
     std::vector<std::string> fileFilters;   // the filters of ChooseFileToRead/Write, in order
     std::vector<std::string> saveStarts;    // the start names of SaveFileNameFrom, in order
     std::vector<std::string> events;        // every call, in order: "status:..", "input:..", ...
-    // The composed texts of SetComposedStatus and ShowComposedMessage, in
-    // order; each is also recorded as its English, as a status or message.
+    // The composed texts of SetComposedStatus, ShowComposedMessage and
+    // ShowComposedError, in order; each is also recorded as its English, as
+    // a status, message or error.
     std::vector<ComposedText> composed;
 
     void SetStatusText(const std::string& text) override;
@@ -64,6 +65,11 @@ public:
     {
         composed.push_back(text);
         ShowMessage(text.English());
+    }
+    void ShowComposedError(const ComposedText& text) override
+    {
+        composed.push_back(text);
+        ShowError(ErrorBoxText(text.English()));
     }
     bool Confirm(const std::string& text) override;
     void Inform(const std::string& text) override;
