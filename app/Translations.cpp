@@ -55,7 +55,8 @@ QString TranslatedComposedText(const ComposedText& text)
             arguments.push_back(argument.translated ? TranslatedCoreText(argument.text.c_str()).toStdString()
                                                     : argument.text);
         // The same filling as the core's: the English is byte for byte the tools'.
-        shown += FillPattern(TranslatedCoreText(part.pattern.c_str()).toStdString(), arguments);
+        shown += FillPattern(part.translated ? TranslatedCoreText(part.pattern.c_str()).toStdString() : part.pattern,
+                             arguments);
     }
     return QString::fromStdString(shown);
 }

@@ -182,8 +182,10 @@ ComposedText LiveTraining::StatusMessage() const
     return text;
 }
 
-std::string LiveTraining::Explanation(char separator) const
+std::string LiveTraining::Explanation(char separator) const { return ExplanationMessage(separator).English(); }
+
+ComposedText LiveTraining::ExplanationMessage(char separator) const
 {
     // Without a run there is no step, and no maze to name its cells in.
-    return ExplainStep(LastStep(), run_ ? run_->trainer().TrainedMaze() : world_.Maze, settings_, separator);
+    return ExplainStepText(LastStep(), run_ ? run_->trainer().TrainedMaze() : world_.Maze, settings_, separator);
 }

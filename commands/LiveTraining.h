@@ -83,6 +83,7 @@ public:
     ComposedText StatusMessage() const override;
     // The Update panel's text of the last step.
     std::string Explanation(char separator = '.') const override;
+    ComposedText ExplanationMessage(char separator = '.') const override;
 
 private:
     World& world_;

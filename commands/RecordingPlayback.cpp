@@ -231,20 +231,30 @@ ComposedText RecordingPlayback::StatusMessage() const
     return text;
 }
 
-std::string RecordingPlayback::Explanation(char separator) const
+std::string RecordingPlayback::Explanation(char separator) const { return ExplanationMessage(separator).English(); }
+
+ComposedText RecordingPlayback::ExplanationMessage(char separator) const
 {
     const RecordedStep* step = LastPlayed();
     if (!step)
-        return "No step yet.";
+        return ComposedText("No step yet.");
+    // The formulas and the numbers are the same in every language.
+    const auto same = [](const std::string& text) { return ComposedText::Untranslated(text); };
+    const auto number = [separator](double v) { return Verbatim(PanelNumber(v, separator)); };
     const TMazeRecord& maze = Maze();
-    std::string text = "Episode " + std::to_string(last_.episode) + ", step " + std::to_string(last_.stepInEpisode) +
-                       (last_.endedEpisode ? " (the episode's last)" : "") + "\n";
-    text += "s = " + StateText(maze, step->s) + "\n";
-    text += "a = " + std::string(ActionName(step->a)) + ", " + ChoiceWord(last_.greedy) + "\n";
-    text += "r = " + PanelNumber(step->reward, separator) + "\n";
-    text += "s' = " + StateText(maze, step->next) + (last_.atGoal ? ", the mouse" : "");
-    if (recording_->table.empty())
-        return text + "\nNo table was watched: the recording holds no values.";
+    ComposedText text("Episode %1, step %2", {Number(last_.episode), Number(last_.stepInEpisode)});
+    if (last_.endedEpisode)
+        text += ComposedText(" (the episode's last)");
+    text += same("\ns = " + StateText(maze, step->s) + "\n");
+    text += ComposedText("a = %1, %2", {FixedText(ActionName(step->a)), FixedText(ChoiceWord(last_.greedy))});
+    text += same("\nr = " + PanelNumber(step->reward, separator) + "\ns' = " + StateText(maze, step->next));
+    if (last_.atGoal)
+        text += ComposedText(", the mouse");
+    if (recording_->table.empty()) {
+        text += same("\n");
+        text += ComposedText("No table was watched: the recording holds no values.");
+        return text;
+    }
     // The step's own value first, as the learner's update; then the others.
     const RecordedChange* own = nullptr;
     int others = 0;
@@ -257,25 +267,38 @@ std::string RecordingPlayback::Explanation(char separator) const
                     ++others;
             }
     if (own) {
-        text += "\nold Q(s, a) = " + PanelNumber(own->before[step->a], separator) + " (recorded)";
-        text += "\nnew Q(s, a) = " + PanelNumber(own->after[step->a], separator) + " (recorded)";
+        text += same("\n");
+        text += ComposedText("old Q(s, a) = %1 (recorded)", {number(own->before[step->a])});
+        text += same("\n");
+        text += ComposedText("new Q(s, a) = %1 (recorded)", {number(own->after[step->a])});
     } else {
-        text += "\nQ(s, a) unchanged = " + PanelNumber(world_.Tables.CatTable[step->s][step->a], separator);
+        text += same("\n");
+        text += ComposedText("Q(s, a) unchanged = %1", {number(world_.Tables.CatTable[step->s][step->a])});
     }
-    if (others == 0)
-        return text + (own ? "" : "\nThe learner changed no value after this step.");
-    text += "\nother values changed: " + std::to_string(others);
+    if (others == 0) {
+        if (!own) {
+            text += same("\n");
+            text += ComposedText("The learner changed no value after this step.");
+        }
+        return text;
+    }
+    text += same("\n");
+    text += ComposedText("other values changed: %1", {Number(others)});
     int shown = 0;
     for (const RecordedChange& change : step->changes)
         for (int a = 0; a < ActionCount; ++a) {
             const bool isOwn = own == &change && a == step->a;
             if (isOwn || change.before[std::size_t(a)] == change.after[std::size_t(a)])
                 continue;
-            if (shown++ == kShownChanges)
-                return text + "\n  ... (" + std::to_string(others - kShownChanges) + " more)";
-            text += "\n  Q(" + StateText(maze, change.state) + ", " + ActionName(std::uint8_t(a)) +
-                    "): " + PanelNumber(change.before[std::size_t(a)], separator) + " \xe2\x86\x92 " +
-                    PanelNumber(change.after[std::size_t(a)], separator);
+            if (shown++ == kShownChanges) {
+                text += same("\n");
+                text += ComposedText("  ... (%1 more)", {Number(others - kShownChanges)});
+                return text;
+            }
+            text += same("\n");
+            text += ComposedText("  Q(%1, %2): %3 \xe2\x86\x92 %4",
+                                 {Verbatim(StateText(maze, change.state)), FixedText(ActionName(std::uint8_t(a))),
+                                  number(change.before[std::size_t(a)]), number(change.after[std::size_t(a)])});
         }
     return text;
 }

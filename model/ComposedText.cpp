@@ -11,14 +11,21 @@ TextArgument Verbatim(std::string text) { return TextArgument{std::move(text), f
 
 ComposedText::ComposedText(const char* pattern, std::vector<TextArgument> arguments)
 {
-    parts_.push_back(Part{std::string(pattern), std::move(arguments)});
+    parts_.push_back(Part{std::string(pattern), std::move(arguments), true});
 }
 
 ComposedText ComposedText::Whole(std::string text)
 {
     ComposedText whole;
-    whole.parts_.push_back(Part{std::move(text), {}});
+    whole.parts_.push_back(Part{std::move(text), {}, true});
     return whole;
+}
+
+ComposedText ComposedText::Untranslated(std::string text)
+{
+    ComposedText same;
+    same.parts_.push_back(Part{std::move(text), {}, false});
+    return same;
 }
 
 ComposedText& ComposedText::operator+=(const ComposedText& next)

@@ -9,7 +9,8 @@
 //
 // A text is one or more parts, each a pattern with its arguments, read one
 // after the other: a sentence and the clause that some runs add to it are
-// translated each on its own. In a pattern %1..%9 stand for the arguments,
+// translated each on its own (a part the same in every language, such as a
+// formula, is Untranslated). In a pattern %1..%9 stand for the arguments,
 // filled in one pass (an argument's own "%1" stays as it is); any other '%'
 // is itself.
 
@@ -38,6 +39,8 @@ public:
     struct Part {
         std::string pattern;
         std::vector<TextArgument> arguments;
+        // False for a part the same in every language (a formula, numbers).
+        bool translated = true;
     };
 
     ComposedText() = default;
@@ -47,6 +50,8 @@ public:
     explicit ComposedText(const char* pattern, std::vector<TextArgument> arguments = {});
     // A text made elsewhere, looked up whole.
     static ComposedText Whole(std::string text);
+    // A text the same in every language, never looked up.
+    static ComposedText Untranslated(std::string text);
 
     // This text followed by 'next'.
     ComposedText& operator+=(const ComposedText& next);

@@ -712,6 +712,102 @@
         <source>The wind is %1 numbers, one per column, each 0, 1 or 2: &apos;%2&apos; is not.</source>
         <translation>Der Wind besteht aus %1 Zahlen, eine je Spalte, jede 0, 1 oder 2: „%2“ ist das nicht.</translation>
     </message>
+    <message>
+        <source>No step yet.</source>
+        <translation>Noch kein Schritt.</translation>
+    </message>
+    <message>
+        <source>Episode %1, step %2</source>
+        <translation>Episode %1, Schritt %2</translation>
+    </message>
+    <message>
+        <source> (the episode&apos;s last)</source>
+        <translation> (der letzte der Episode)</translation>
+    </message>
+    <message>
+        <source>a = %1, %2</source>
+        <translation>a = %1, %2</translation>
+    </message>
+    <message>
+        <source>, the mouse</source>
+        <translation>, die Maus</translation>
+    </message>
+    <message>
+        <source>a&apos; = %1, chosen for the next step</source>
+        <translation>a&apos; = %1, für den nächsten Schritt gewählt</translation>
+    </message>
+    <message>
+        <source>No update: %1 learns nothing from its steps.</source>
+        <translation>Keine Aktualisierung: %1 lernt nichts aus seinen Schritten.</translation>
+    </message>
+    <message>
+        <source>updated: %1(%2, %3)</source>
+        <translation>aktualisiert: %1(%2, %3)</translation>
+    </message>
+    <message>
+        <source>old %1(s, a) = %2</source>
+        <translation>alt %1(s, a) = %2</translation>
+    </message>
+    <message>
+        <source>target = %1</source>
+        <translation>Ziel = %1</translation>
+    </message>
+    <message>
+        <source>new %1(s, a) = old + α·(target − old), α = %2</source>
+        <translation>neu %1(s, a) = alt + α·(Ziel − alt), α = %2</translation>
+    </message>
+    <message>
+        <source>(the table holds the mean of the two tables)</source>
+        <translation>(die Tabelle hält das Mittel der beiden Tabellen)</translation>
+    </message>
+    <message>
+        <source>planning: put off while the cat tries new moves</source>
+        <translation>Planung: aufgeschoben, solange die Katze neue Züge versucht</translation>
+    </message>
+    <message>
+        <source>(reaching the mouse works the values out at once)</source>
+        <translation>(das Erreichen der Maus rechnet die Werte sofort aus)</translation>
+    </message>
+    <message>
+        <source>planning updates: %1</source>
+        <translation>Planungsaktualisierungen: %1</translation>
+    </message>
+    <message>
+        <source>and %1 more pairs moved in this step</source>
+        <translation>und %1 weitere Paare änderten sich in diesem Schritt</translation>
+    </message>
+    <message>
+        <source>No table was watched: the recording holds no values.</source>
+        <translation>Keine Tabelle beobachtet: die Aufzeichnung enthält keine Werte.</translation>
+    </message>
+    <message>
+        <source>old Q(s, a) = %1 (recorded)</source>
+        <translation>alt Q(s, a) = %1 (aufgezeichnet)</translation>
+    </message>
+    <message>
+        <source>new Q(s, a) = %1 (recorded)</source>
+        <translation>neu Q(s, a) = %1 (aufgezeichnet)</translation>
+    </message>
+    <message>
+        <source>Q(s, a) unchanged = %1</source>
+        <translation>Q(s, a) unverändert = %1</translation>
+    </message>
+    <message>
+        <source>The learner changed no value after this step.</source>
+        <translation>Das Lernverfahren änderte nach diesem Schritt keinen Wert.</translation>
+    </message>
+    <message>
+        <source>other values changed: %1</source>
+        <translation>weitere geänderte Werte: %1</translation>
+    </message>
+    <message>
+        <source>  ... (%1 more)</source>
+        <translation>  ... (%1 weitere)</translation>
+    </message>
+    <message>
+        <source>  Q(%1, %2): %3 → %4</source>
+        <translation>  Q(%1, %2): %3 → %4</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

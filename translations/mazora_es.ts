@@ -712,6 +712,102 @@
         <source>The wind is %1 numbers, one per column, each 0, 1 or 2: &apos;%2&apos; is not.</source>
         <translation>El viento son %1 números, uno por columna, cada uno 0, 1 o 2: «%2» no lo es.</translation>
     </message>
+    <message>
+        <source>No step yet.</source>
+        <translation>Todavía ningún paso.</translation>
+    </message>
+    <message>
+        <source>Episode %1, step %2</source>
+        <translation>Episodio %1, paso %2</translation>
+    </message>
+    <message>
+        <source> (the episode&apos;s last)</source>
+        <translation> (el último del episodio)</translation>
+    </message>
+    <message>
+        <source>a = %1, %2</source>
+        <translation>a = %1, %2</translation>
+    </message>
+    <message>
+        <source>, the mouse</source>
+        <translation>, el ratón</translation>
+    </message>
+    <message>
+        <source>a&apos; = %1, chosen for the next step</source>
+        <translation>a&apos; = %1, elegida para el paso siguiente</translation>
+    </message>
+    <message>
+        <source>No update: %1 learns nothing from its steps.</source>
+        <translation>Sin actualización: %1 no aprende nada de sus pasos.</translation>
+    </message>
+    <message>
+        <source>updated: %1(%2, %3)</source>
+        <translation>actualizado: %1(%2, %3)</translation>
+    </message>
+    <message>
+        <source>old %1(s, a) = %2</source>
+        <translation>antiguo %1(s, a) = %2</translation>
+    </message>
+    <message>
+        <source>target = %1</source>
+        <translation>objetivo = %1</translation>
+    </message>
+    <message>
+        <source>new %1(s, a) = old + α·(target − old), α = %2</source>
+        <translation>nuevo %1(s, a) = antiguo + α·(objetivo − antiguo), α = %2</translation>
+    </message>
+    <message>
+        <source>(the table holds the mean of the two tables)</source>
+        <translation>(la tabla guarda la media de las dos tablas)</translation>
+    </message>
+    <message>
+        <source>planning: put off while the cat tries new moves</source>
+        <translation>planificación: aplazada mientras el gato prueba movimientos nuevos</translation>
+    </message>
+    <message>
+        <source>(reaching the mouse works the values out at once)</source>
+        <translation>(alcanzar al ratón calcula los valores de una vez)</translation>
+    </message>
+    <message>
+        <source>planning updates: %1</source>
+        <translation>actualizaciones de planificación: %1</translation>
+    </message>
+    <message>
+        <source>and %1 more pairs moved in this step</source>
+        <translation>y %1 pares más cambiados en este paso</translation>
+    </message>
+    <message>
+        <source>No table was watched: the recording holds no values.</source>
+        <translation>No se observó ninguna tabla: la grabación no contiene valores.</translation>
+    </message>
+    <message>
+        <source>old Q(s, a) = %1 (recorded)</source>
+        <translation>antiguo Q(s, a) = %1 (grabado)</translation>
+    </message>
+    <message>
+        <source>new Q(s, a) = %1 (recorded)</source>
+        <translation>nuevo Q(s, a) = %1 (grabado)</translation>
+    </message>
+    <message>
+        <source>Q(s, a) unchanged = %1</source>
+        <translation>Q(s, a) sin cambios = %1</translation>
+    </message>
+    <message>
+        <source>The learner changed no value after this step.</source>
+        <translation>El aprendiz no cambió ningún valor tras este paso.</translation>
+    </message>
+    <message>
+        <source>other values changed: %1</source>
+        <translation>otros valores cambiados: %1</translation>
+    </message>
+    <message>
+        <source>  ... (%1 more)</source>
+        <translation>  ... (%1 más)</translation>
+    </message>
+    <message>
+        <source>  Q(%1, %2): %3 → %4</source>
+        <translation>  Q(%1, %2): %3 → %4</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

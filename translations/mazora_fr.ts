@@ -712,6 +712,102 @@
         <source>The wind is %1 numbers, one per column, each 0, 1 or 2: &apos;%2&apos; is not.</source>
         <translation>Le vent est fait de %1 nombres, un par colonne, chacun 0, 1 ou 2 : « %2 » ne l&apos;est pas.</translation>
     </message>
+    <message>
+        <source>No step yet.</source>
+        <translation>Aucun pas pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Episode %1, step %2</source>
+        <translation>Épisode %1, pas %2</translation>
+    </message>
+    <message>
+        <source> (the episode&apos;s last)</source>
+        <translation> (le dernier de l&apos;épisode)</translation>
+    </message>
+    <message>
+        <source>a = %1, %2</source>
+        <translation>a = %1, %2</translation>
+    </message>
+    <message>
+        <source>, the mouse</source>
+        <translation>, la souris</translation>
+    </message>
+    <message>
+        <source>a&apos; = %1, chosen for the next step</source>
+        <translation>a&apos; = %1, choisie pour le pas suivant</translation>
+    </message>
+    <message>
+        <source>No update: %1 learns nothing from its steps.</source>
+        <translation>Pas de mise à jour : %1 n&apos;apprend rien de ses pas.</translation>
+    </message>
+    <message>
+        <source>updated: %1(%2, %3)</source>
+        <translation>mis à jour : %1(%2, %3)</translation>
+    </message>
+    <message>
+        <source>old %1(s, a) = %2</source>
+        <translation>ancien %1(s, a) = %2</translation>
+    </message>
+    <message>
+        <source>target = %1</source>
+        <translation>cible = %1</translation>
+    </message>
+    <message>
+        <source>new %1(s, a) = old + α·(target − old), α = %2</source>
+        <translation>nouveau %1(s, a) = ancien + α·(cible − ancien), α = %2</translation>
+    </message>
+    <message>
+        <source>(the table holds the mean of the two tables)</source>
+        <translation>(la table contient la moyenne des deux tables)</translation>
+    </message>
+    <message>
+        <source>planning: put off while the cat tries new moves</source>
+        <translation>planification : reportée tant que le chat essaie de nouveaux mouvements</translation>
+    </message>
+    <message>
+        <source>(reaching the mouse works the values out at once)</source>
+        <translation>(atteindre la souris calcule les valeurs d&apos;un coup)</translation>
+    </message>
+    <message>
+        <source>planning updates: %1</source>
+        <translation>mises à jour de planification : %1</translation>
+    </message>
+    <message>
+        <source>and %1 more pairs moved in this step</source>
+        <translation>et %1 paires de plus modifiées à ce pas</translation>
+    </message>
+    <message>
+        <source>No table was watched: the recording holds no values.</source>
+        <translation>Aucune table observée : l&apos;enregistrement ne contient aucune valeur.</translation>
+    </message>
+    <message>
+        <source>old Q(s, a) = %1 (recorded)</source>
+        <translation>ancien Q(s, a) = %1 (enregistré)</translation>
+    </message>
+    <message>
+        <source>new Q(s, a) = %1 (recorded)</source>
+        <translation>nouveau Q(s, a) = %1 (enregistré)</translation>
+    </message>
+    <message>
+        <source>Q(s, a) unchanged = %1</source>
+        <translation>Q(s, a) inchangé = %1</translation>
+    </message>
+    <message>
+        <source>The learner changed no value after this step.</source>
+        <translation>L&apos;apprenant n&apos;a changé aucune valeur après ce pas.</translation>
+    </message>
+    <message>
+        <source>other values changed: %1</source>
+        <translation>autres valeurs modifiées : %1</translation>
+    </message>
+    <message>
+        <source>  ... (%1 more)</source>
+        <translation>  ... (%1 de plus)</translation>
+    </message>
+    <message>
+        <source>  Q(%1, %2): %3 → %4</source>
+        <translation>  Q(%1, %2) : %3 → %4</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

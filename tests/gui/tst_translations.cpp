@@ -182,13 +182,15 @@ std::vector<ComposedText> ComposedTexts()
     EpisodeLog log;
     log.Count(false, 50, 0.0);
     texts.push_back(*log.LimitText(50));
-    // Live training's status lines: stopped, going, its last step, finished.
+    // Live training's status lines (stopped, going, its last step, finished)
+    // and its explanation of a step.
     World world;
     LoadAscii(world, {"#####", "#C.M#", "#####"});
     ScriptedRandom random;
     random.strict = false;
     LiveTraining live(world, random);
     texts.push_back(live.StatusMessage());
+    texts.push_back(live.ExplanationMessage(','));
     LearnerSettings settings;
     settings.episodes = 2;
     if (live.Begin(settings))
@@ -196,6 +198,7 @@ std::vector<ComposedText> ComposedTexts()
     texts.push_back(live.StatusMessage());
     live.RunFor(RunBudget::Steps(1));
     texts.push_back(live.StatusMessage());
+    texts.push_back(live.ExplanationMessage(','));
     live.RunFor(RunBudget{});
     texts.push_back(live.StatusMessage());
     return texts;
@@ -342,7 +345,7 @@ void TranslationsTest::EveryTextTheCoreComposesIsMadeOfSourceTexts()
     for (const ComposedText& text : texts) {
         QCOMPARE(TranslatedComposedText(text).toStdString(), text.English());
         for (const ComposedText::Part& part : text.Parts()) {
-            if (!ts.sources.contains(QString::fromStdString(part.pattern)))
+            if (part.translated && !ts.sources.contains(QString::fromStdString(part.pattern)))
                 missing << QString::fromStdString(part.pattern);
             for (const TextArgument& argument : part.arguments)
                 if (argument.translated && !ts.sources.contains(QString::fromStdString(argument.text)))
@@ -433,6 +436,20 @@ void TranslationsTest::UnderGermanTheSummaryAndTheWallTextReadGerman()
     });
     ui.ShowComposedError(*EConvertError::NotInteger("abc").Composed());
     QCOMPARE(shown, QStringLiteral("„abc“ ist keine gültige ganze Zahl."));
+    // The Update panel's explanation of a step: its words German, its
+    // formulas and numbers as they are.
+    World corridor;
+    LoadAscii(corridor, {"#####", "#C.M#", "#####"});
+    ScriptedRandom random;
+    random.strict = false;
+    LiveTraining live(corridor, random);
+    LearnerSettings settings;
+    settings.episodes = 1;
+    QVERIFY(!live.Begin(settings));
+    live.RunFor(RunBudget::Steps(1));
+    const QString explained = TranslatedComposedText(live.ExplanationMessage(','));
+    QVERIFY2(explained.startsWith(QStringLiteral("Episode 1, Schritt 1\ns = ")), qPrintable(explained));
+    QVERIFY2(explained.contains(QStringLiteral("\nZiel = r + ")), qPrintable(explained));
     // The tools' English is untouched by the window's language.
     QCOMPARE(ComposedText("Wall at X= %1; Y= %2", {Number(45), Number(30)}).English(),
              std::string("Wall at X= 45; Y= 30"));
