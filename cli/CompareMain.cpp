@@ -18,6 +18,7 @@
 
 #include "charts/CompareChart.h"
 #include "charts/ComparisonCsv.h"
+#include "cli/CompareStudies.h"
 #include "cli/OpenedMaze.h"
 #include "cli/ProgressBar.h"
 #include "cli/StandardStreams.h"
@@ -54,6 +55,8 @@ struct CompareOptions {
     bool json = false;   // --json: the summary as one JSON object
     bool reward = false; // --metric reward
     int smooth = 1;      // the chart's curves: the mean of this many episodes up to each
+    // --metric cumulative-reward or rms, or --sweep: a study of its own (cli/CompareStudies.h).
+    std::optional<StudyRequest> study;
 };
 
 // One learner to compare, under --episodes as given; 'named' adds its learner text
@@ -100,20 +103,28 @@ CompareOptions ParseOptions(int argc, const char* const* argv)
     const QCommandLineOption jobs("jobs", "Threads to run on (default: all cores).", "J");
     const QCommandLineOption metric("metric",
                                     "What is compared: steps (the default) or reward, the sum of the rewards of "
-                                    "each episode.",
-                                    "steps|reward");
+                                    "each episode; cumulative-reward, the sum of every reward since the run's start "
+                                    "against the training steps (with --steps); rms, the root-mean-square error of "
+                                    "a prediction learner's (td, mc-prediction) state values after each episode "
+                                    "against the exact values of its random policy.",
+                                    "steps|reward|cumulative-reward|rms");
     const QCommandLineOption smooth("smooth",
                                     "Draw each curve as the mean of the last N episodes up to each one (default 1: "
                                     "as they are); the CSV keeps every episode's own mean.",
                                     "N");
     const QCommandLineOption csv("csv",
                                  "Write learner,episode,mean_steps,low,high (with --metric reward: "
-                                 "learner,episode,mean_reward,low,high) to OUT.csv (- for standard output).",
+                                 "learner,episode,mean_reward,low,high; cumulative-reward: "
+                                 "learner,step,mean_cumulative_reward,low,high; rms: learner,episode,rms,low,high; "
+                                 "--sweep: learner,parameter,value,mean,low,high), each row ending in the learner's "
+                                 "settings, to OUT.csv (- for standard output).",
                                  "OUT.csv");
     const QCommandLineOption png("png", "Draw the chart into OUT.png (- for standard output).", "OUT.png");
     const QCommandLineOption json("json", "Print the summary as one JSON object on one line: each learner's runs, "
                                           "episodes and the last episode's mean with its interval.");
-    parser.addOptions({learner, from, seeds, episodes, jobs, metric, smooth, csv, png, json});
+    const StudyCommandLine study;
+    parser.addOptions(
+        {learner, from, seeds, episodes, jobs, metric, smooth, csv, png, json, study.steps, study.every, study.sweep});
 
     const QStringList positional = ParseCommandLine(parser, {"MAZE.mzr"});
     CompareOptions options;
@@ -135,10 +146,14 @@ CompareOptions ParseOptions(int argc, const char* const* argv)
     }
     if (parser.isSet(metric)) {
         const QString value = parser.value(metric);
-        if (value != "steps" && value != "reward")
-            ExitBadUsage("--metric is steps or reward, not '" + value + "'");
+        if (value != "steps" && value != "reward" && !IsStudyMetric(value))
+            ExitBadUsage("--metric is steps, reward, cumulative-reward or rms, not '" + value + "'");
         options.reward = value == "reward";
     }
+    options.study = ReadStudyOptions(parser, study, parser.isSet(metric) ? parser.value(metric) : "steps");
+    if (options.study && parser.isSet(smooth))
+        ExitBadUsage("--smooth smooths the steps or reward of each episode, not --metric cumulative-reward, rms or "
+                     "--sweep");
     if (parser.isSet(smooth))
         options.smooth = CountOption(parser, smooth, kMaxEpisodes);
     if (parser.isSet(csv))
@@ -153,12 +168,19 @@ CompareOptions ParseOptions(int argc, const char* const* argv)
                                                 {"jobs", "jobs"},
                                                 {"csv", "csv"},
                                                 {"png", "png"},
-                                                {"from", "from"}});
+                                                {"from", "from"},
+                                                {"metric", "metric"},
+                                                {"smooth", "smooth"},
+                                                {"steps", "steps"},
+                                                {"every", "every"},
+                                                {"sweep", "sweep"}});
     options.mazeFile = raw.positional.at(0);
     // A lesson file holds a learner of its own; a .mzr file does not.
     if (options.specs.isEmpty() && !DocumentFormatFor(options.mazeFile, options.fromFormat).Holds().learner)
         ExitBadUsage("--learner is needed at least once");
-    ExitWhenTooLarge(options);
+    // A study keeps one value per point of each run, not every episode.
+    if (!options.study)
+        ExitWhenTooLarge(options);
     options.csvFile = PathArgument(raw, "csv");
     options.pngFile = PathArgument(raw, "png");
     if (!options.csvPath.isEmpty())
@@ -225,13 +247,31 @@ int main(int argc, char* argv[])
                 TakeStoredLearner(options, *world);
         }))
         return exitBadInput;
-    ExitWhenTooLarge(options);
+    if (!options.study)
+        ExitWhenTooLarge(options);
 
     // Checked before the work, so that a file that cannot be written stops
     // the tool first; nothing shows on disk until every output is complete.
     for (const auto& output : {std::pair{options.csvPath, options.csvFile}, {options.pngPath, options.pngFile}})
         if (!output.first.isEmpty() && !OutputCanBeWritten(output.first, output.second))
             return exitBadInput;
+
+    if (options.study) {
+        StudyRun run;
+        run.mazePath = options.mazePath;
+        run.specs = options.specs;
+        run.learners = options.learners;
+        run.episodes = options.episodes;
+        run.seeds = options.seeds;
+        run.jobs = options.jobs;
+        run.csvPath = options.csvPath;
+        run.csvFile = options.csvFile;
+        run.pngPath = options.pngPath;
+        run.pngFile = options.pngFile;
+        run.outputs = options.outputs;
+        run.json = options.json;
+        return RunStudyTool(*world, *options.study, run);
+    }
 
     const ComparisonResult result = CompareWithProgress(*world, options);
     if (!result.comparison) {

@@ -23,7 +23,7 @@ const StepReport kNoStep{};
 // (a planning learner changes many), so the panel stays a few lines high.
 constexpr int kShownChanges = 3;
 
-std::string StateText(const TMazeRecord& maze, std::int32_t s)
+std::string StateText(const Terrain& maze, std::int32_t s)
 {
     std::string text = std::to_string(s);
     if (IsBoardState(maze, s))
@@ -31,7 +31,7 @@ std::string StateText(const TMazeRecord& maze, std::int32_t s)
     return text;
 }
 
-bool CellsDiffer(const TMazeRecord& a, const TMazeRecord& b)
+bool CellsDiffer(const Terrain& a, const Terrain& b)
 {
     if (a.XSize != b.XSize || a.YSize != b.YSize)
         return true;
@@ -73,7 +73,7 @@ void RecordingPlayback::Begin(Recording recording, std::string title)
     Stop();
     recording_ = std::make_unique<Recording>(std::move(recording));
     title_ = std::move(title);
-    maze_ = std::make_unique<TMazeRecord>(world_.Maze);
+    maze_ = std::make_unique<Terrain>(world_.Maze);
     robots_ = std::make_unique<RobotGrid>(world_.RobotCells);
     auto board = std::make_unique<World>(world_);
     LocateRobots(*board);
@@ -166,7 +166,7 @@ bool RecordingPlayback::MazeReplaced() const
 
 const StepReport& RecordingPlayback::LastStep() const { return recording_ ? last_ : kNoStep; }
 
-const TMazeRecord& RecordingPlayback::Maze() const { return maze_ ? *maze_ : world_.Maze; }
+const Terrain& RecordingPlayback::Maze() const { return maze_ ? *maze_ : world_.Maze; }
 
 LiveMarks RecordingPlayback::Marks(bool explain) const
 {
@@ -241,7 +241,7 @@ ComposedText RecordingPlayback::ExplanationMessage(char separator) const
     // The formulas and the numbers are the same in every language.
     const auto same = [](const std::string& text) { return ComposedText::Untranslated(text); };
     const auto number = [separator](double v) { return Verbatim(PanelNumber(v, separator)); };
-    const TMazeRecord& maze = Maze();
+    const Terrain& maze = Maze();
     ComposedText text("Episode %1, step %2", {Number(last_.episode), Number(last_.stepInEpisode)});
     if (last_.endedEpisode)
         text += ComposedText(" (the episode's last)");

@@ -5,6 +5,9 @@ namespace {
 
 ComposedText Sentence(std::optional<int> greedy, int shortest, LearnerKind kind, const SummaryContext& context)
 {
+    if (PredictsValues(kind))
+        return ComposedText("The cat's table holds the values of the random policy, each in every column of its row; "
+                            "its greedy walk is not what was learned");
     if (!greedy && context.slippery && context.learned)
         return ComposedText(
             "The cat has learned each cell's best choice; on a slippery floor its way may not arrive (shortest %1)",

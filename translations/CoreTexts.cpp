@@ -90,6 +90,8 @@ static const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Core", "Policy iteration"),
     QT_TRANSLATE_NOOP("Core", "REINFORCE"),
     QT_TRANSLATE_NOOP("Core", "Actor-critic"),
+    QT_TRANSLATE_NOOP("Core", "TD(0) prediction"),
+    QT_TRANSLATE_NOOP("Core", "Monte Carlo prediction"),
     QT_TRANSLATE_NOOP("Core", "Live training stopped"),
     // Arithmetic the core refuses.
     QT_TRANSLATE_NOOP("Core", "Division by zero"),
@@ -108,6 +110,8 @@ static const char* const kCoreTexts[] = {
                               "arrive (shortest %1)"),
     QT_TRANSLATE_NOOP("Core", "On a slippery floor no way is sure (shortest %1): %2 to learn each cell's best choice"),
     QT_TRANSLATE_NOOP("Core", "The cat does not reach the mouse yet (shortest %1): train again or %2"),
+    QT_TRANSLATE_NOOP("Core", "The cat's table holds the values of the random policy, each in every column of its row; "
+                              "its greedy walk is not what was learned"),
     QT_TRANSLATE_NOOP("Core", "tick Until learned"),
     QT_TRANSLATE_NOOP("Core", "raise the cap"),
     QT_TRANSLATE_NOOP("Core", "The cat reaches the mouse in %1 step (shortest %2)"),

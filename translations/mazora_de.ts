@@ -808,6 +808,18 @@
         <source>  Q(%1, %2): %3 → %4</source>
         <translation>  Q(%1, %2): %3 → %4</translation>
     </message>
+    <message>
+        <source>TD(0) prediction</source>
+        <translation>TD(0)-Vorhersage</translation>
+    </message>
+    <message>
+        <source>Monte Carlo prediction</source>
+        <translation>Monte-Carlo-Vorhersage</translation>
+    </message>
+    <message>
+        <source>The cat&apos;s table holds the values of the random policy, each in every column of its row; its greedy walk is not what was learned</source>
+        <translation>Die Tabelle der Katze hält die Werte der Zufallsstrategie, jeden in jeder Spalte seiner Zeile; ihr gieriger Weg ist nicht das Gelernte</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

@@ -808,6 +808,18 @@
         <source>  Q(%1, %2): %3 → %4</source>
         <translation>  Q(%1, %2): %3 → %4</translation>
     </message>
+    <message>
+        <source>TD(0) prediction</source>
+        <translation>Predicción TD(0)</translation>
+    </message>
+    <message>
+        <source>Monte Carlo prediction</source>
+        <translation>Predicción de Montecarlo</translation>
+    </message>
+    <message>
+        <source>The cat&apos;s table holds the values of the random policy, each in every column of its row; its greedy walk is not what was learned</source>
+        <translation>La tabla del gato guarda los valores de la política aleatoria, cada uno en todas las columnas de su fila; su camino codicioso no es lo aprendido</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

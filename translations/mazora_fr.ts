@@ -808,6 +808,18 @@
         <source>  Q(%1, %2): %3 → %4</source>
         <translation>  Q(%1, %2) : %3 → %4</translation>
     </message>
+    <message>
+        <source>TD(0) prediction</source>
+        <translation>Prédiction TD(0)</translation>
+    </message>
+    <message>
+        <source>Monte Carlo prediction</source>
+        <translation>Prédiction de Monte-Carlo</translation>
+    </message>
+    <message>
+        <source>The cat&apos;s table holds the values of the random policy, each in every column of its row; its greedy walk is not what was learned</source>
+        <translation>La table du chat contient les valeurs de la politique aléatoire, chacune dans chaque colonne de sa ligne ; son chemin glouton n&apos;est pas ce qui a été appris</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

@@ -5,7 +5,7 @@
 # run as a user's shell runs it: it loads without a word on stderr under
 # compinit; after "--" each program is offered exactly the long options its
 # --help names; an option's values and the files a program reads are offered
-# where they are typed. Completion runs in an interactive zsh on a
+# where they are typed, as the bash completion offers them. Completion runs in an interactive zsh on a
 # pseudo-terminal (zsh/zpty), where compadd is wrapped to print what it is
 # given to offer.
 emulate -L zsh
@@ -71,18 +71,22 @@ but its --help names
 $want"
 done
 
-# Values and files.
-typeset -a cases=(
-  'mazora-train --learner ' 'double-q dyna-q expected-sarsa plan q sarsa sweep'
-  'mazora-convert --to ' 'maz mzr txt'
-  'mazora-compare --metric ' 'reward steps'
-  'mazora-render --to ' 'png svg'
-  'mazora-train ' 'lesson.mzl maze.mzr'
-  'mazora-convert ' 'maze.mzr notes.txt'
-  'mazora-compare --csv ' 'table.csv'
-)
-for line want in $cases; do
+# Values and files: the same as the bash completion offers (which its own
+# test holds to the programs' help), where each option or argument is typed.
+bash_offered() {
+  local -a words=(${(z)1})
+  [[ $1 == *' ' ]] && words+=('')
+  (cd $work && bash --norc --noprofile -c 'source "$0"; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _mazora "$1";
+    printf "%s\n" "${COMPREPLY[@]}"' $dir/mazora.bash "${words[@]}") | sort -u
+}
+for line in 'mazora-train --learner ' 'mazora-train --to ' 'mazora-convert --to ' 'mazora-compare --metric ' \
+    'mazora-render --to ' 'mazora-train ' 'mazora-convert ' 'mazora-compare --csv '; do
+  want=${(j: :)${(f)"$(bash_offered $line)"}}
   got=${(j: :)${(f)"$(offered $line)"}}
-  [[ $got == $want ]] || fail "'$line' offered '$got', not '$want'"
+  [[ -n $want ]] || fail "bash offers nothing for '$line'"
+  [[ $got == $want ]] || fail "'$line' offered '$got', where bash offers '$want'"
 done
+# Where zsh tells the arguments apart: the picture mazora-render writes.
+got=$(offered 'mazora-render maze.mzr ')
+[[ $got == picture.png ]] || fail "'mazora-render maze.mzr ' offered '$got', not the picture"
 print -r -- "zsh completes the $# programs' options, values and files"

@@ -164,6 +164,7 @@ std::vector<ComposedText> ComposedTexts()
     summary(9, 7, LearnerKind::Sarsa, plain);
     summary(9, 7, LearnerKind::Sarsa, settled);
     summary(7, 7, LearnerKind::Sarsa, settled);
+    summary(std::nullopt, 7, LearnerKind::TdPrediction, plain);
     for (const int sweeps : {1, 2})
         for (const int improvements : {1, 3}) {
             SummaryContext planned;
@@ -352,6 +353,10 @@ void TranslationsTest::EveryTextTheCoreComposesIsMadeOfSourceTexts()
                     missing << QString::fromStdString(argument.text);
         }
     }
+    // Every learner's title, which the window shows and sentences name.
+    for (const LearnerKind kind : AllLearnerKinds)
+        if (!ts.sources.contains(QString::fromUtf8(LearnerTitle(kind))))
+            missing << QString::fromUtf8(LearnerTitle(kind));
     // A run refused names the window's command that asked for it: each
     // whole sentence is a source text.
     for (const char* command : {"Q-Learn", "Train live", "Play recording", "Compare"})

@@ -18,6 +18,7 @@
 #include "FileBytes.h"
 #include "Refusals.h"
 #include "RobotCells.h"
+#include "SameRecord.h"
 #include "ScratchFolder.h"
 #include "commands/DocumentFiles.h"
 #include "commands/FileFormats.h"
@@ -182,7 +183,7 @@ TEST(SaveDocument, RefusedLossChangesNothing)
     EXPECT_FALSE(SaveDocument(*world, "x.mzr", no).has_value());
     EXPECT_EQ(no.lossAsked.size(), 1u);
     EXPECT_EQ(no.tablesAsked, 0);
-    EXPECT_TRUE(SameBytes(world->Maze, before->Maze));
+    EXPECT_TRUE(SameRecord(*world, *before));
 }
 
 // A .mzr gets the live tables and the lesson cells as empty, and is not the whole world.
@@ -300,7 +301,7 @@ TEST(OpenDocument, RefusesATextMazeAndPointsToImport)
             EXPECT_NE(what.find("File/Import..."), std::string::npos) << what;
             EXPECT_NE(what.find("mazora-convert"), std::string::npos) << what;
         }
-        EXPECT_TRUE(SameBytes(world->Maze, before->Maze)) << name;
+        EXPECT_TRUE(SameRecord(*world, *before)) << name;
     }
 }
 

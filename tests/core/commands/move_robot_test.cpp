@@ -16,6 +16,7 @@
 #include "MoveCalls.h"
 #include "RecordingCanvas.h"
 #include "RobotCells.h"
+#include "SameRecord.h"
 #include "commands/BoardCommands.h"
 #include "commands/Chase.h"
 #include "model/World.h"
@@ -212,7 +213,7 @@ TEST_P(MoveOffTheGridTest, IsBlockedAndTouchesNothing)
     w->Maze.CellSize = 20;
     // Neighbours beyond the grid lie in the bytes around Cells: make them
     // look like free cells, so a read there would let the robot through.
-    std::memset(w->Maze.Align1, 0, sizeof w->Maze.Align1);
+    std::memset(w->Extras.Edit().Align1, 0, sizeof w->Extras->Align1);
     PutCode(*w, c.x, c.y, cellCat);
     w->Robots.CatX = c.x;
     w->Robots.CatY = c.y;
@@ -222,7 +223,7 @@ TEST_P(MoveOffTheGridTest, IsBlockedAndTouchesNothing)
     RecordingCanvas canvas;
 
     EXPECT_EQ(StepRobot(*w, canvas, c.x, c.y, c.action), moveBlocked);
-    EXPECT_TRUE(SameBytes(w->Maze, before->Maze));
+    EXPECT_TRUE(SameRecord(*w, *before));
     EXPECT_EQ(w->Robots.CatX, c.x);
     EXPECT_EQ(w->Robots.CatY, c.y);
     EXPECT_TRUE(canvas.calls.empty());

@@ -215,7 +215,7 @@ TEST_F(ChaseSoak, HundredThousandTicksOfTheSmartCatWithEditsStayInBoundsAndFlat)
     }
 
     // Nothing was written past the grid into the bytes that follow it.
-    for (const std::uint8_t b : w->Maze.Align1)
+    for (const std::uint8_t b : w->Extras->Align1)
         EXPECT_EQ(b, 0);
     EXPECT_EQ(ui.errors, 0);
     // The heap is where it was after the first thousand ticks, give or take

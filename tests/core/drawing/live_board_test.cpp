@@ -11,6 +11,7 @@
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
 #include "RobotCells.h"
+#include "SameRecord.h"
 #include "drawing/BoardDrawing.h"
 #include "drawing/LiveBoard.h"
 #include "model/StateNumbering.h"
@@ -54,7 +55,7 @@ TEST_F(LiveBoardTest, TheCatIsDrawnWhereItTrainsAndTheMazeStaysAsItWas)
     EXPECT_EQ(Middle(4, 2), RobotColor(Robot::Cat));
     EXPECT_EQ(Middle(2, 2), clWhite) << "the cat's own cell shows empty";
     EXPECT_EQ(Middle(7, 2), RobotColor(Robot::Mouse));
-    EXPECT_TRUE(SameBytes(before->Maze, world->Maze) && before->RobotCells == world->RobotCells);
+    EXPECT_TRUE(SameRecord(*before, *world) && before->RobotCells == world->RobotCells);
 }
 
 // The cat standing on a reward cell: while it trains elsewhere its own cell
@@ -68,7 +69,7 @@ TEST_F(LiveBoardTest, TheCatsOwnCellShowsTheRewardCellBeneathIt)
     PaintLiveBoard(*world, image.canvas(), marks, false);
     EXPECT_EQ(Inside(2, 2, 1), clReward);
     EXPECT_EQ(Middle(4, 2), RobotColor(Robot::Cat));
-    EXPECT_TRUE(SameBytes(before->Maze, world->Maze) && before->RobotCells == world->RobotCells);
+    EXPECT_TRUE(SameRecord(*before, *world) && before->RobotCells == world->RobotCells);
     EXPECT_EQ(KindBeneathCat(*world, 2, 2), cellReward);
 }
 

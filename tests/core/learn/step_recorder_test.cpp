@@ -318,7 +318,7 @@ TEST(FollowMaze, TakesWallsMouseAndCatAsEdited)
     RoomRun run(3);
     Trainer& trainer = *run.trainer;
     const std::unique_ptr<World>& world = run.world;
-    const TMazeRecord& m = world->Maze;
+    const Terrain& m = world->Maze;
     const std::int32_t start = StateOf(m, 2, 2);
     ASSERT_EQ(trainer.Board().Next(start, actRight), StateOf(m, 3, 2));
     trainer.Run(3);

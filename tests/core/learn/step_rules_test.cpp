@@ -42,7 +42,7 @@ TEST_P(PlainStepsTest, MovesAndPaysByTheWallsAndTheMouse)
     const PlainCase& c = GetParam();
     auto world = std::make_unique<World>();
     LoadAscii(*world, {"C.#", "..M"});
-    const TMazeRecord& maze = world->Maze;
+    const Terrain& maze = world->Maze;
     const TrainingBoard board(maze, world->Lesson, world->Robots.MouseX, world->Robots.MouseY, world->Robots.CatX,
                               world->Robots.CatY, kStepRewards);
     const std::int32_t start = StateOf(maze, 1, 1);
@@ -71,7 +71,7 @@ TEST(StepRules, TheLessonWorldsRulesOnAPlainBoardAreThePlainOnes)
 {
     auto world = std::make_unique<World>();
     LoadAscii(*world, {"C.#.", "..#.", "#..M"});
-    const TMazeRecord& maze = world->Maze;
+    const Terrain& maze = world->Maze;
     const TrainingBoard board(maze, world->Lesson, world->Robots.MouseX, world->Robots.MouseY, world->Robots.CatX,
                               world->Robots.CatY, kStepRewards);
     ASSERT_TRUE(board.Plain());
@@ -97,7 +97,7 @@ TEST(StepRules, TheLessonWorldDrawsTheSlipOfAMove)
     auto world = std::make_unique<World>();
     LoadAscii(*world, {"...", "C.M", "..."});
     world->Lesson.slip = 0.5;
-    const TMazeRecord& maze = world->Maze;
+    const Terrain& maze = world->Maze;
     const TrainingBoard board(maze, world->Lesson, world->Robots.MouseX, world->Robots.MouseY, world->Robots.CatX,
                               world->Robots.CatY, kStepRewards);
     const LessonSteps rules(board, StateOf(maze, 1, 2));

@@ -13,6 +13,7 @@
 #include "CaseNames.h"
 #include "FileBytes.h"
 #include "RobotCells.h"
+#include "SameRecord.h"
 #include "model/World.h"
 #include "model/WorldSnapshot.h"
 
@@ -51,7 +52,7 @@ TEST_P(SnapshotChange, IsSeenAndPutBack)
     EXPECT_FALSE(SameAsSnapshot(*w, *snapshot));
     RestoreSnapshot(*w, *snapshot);
     EXPECT_TRUE(SameAsSnapshot(*w, *snapshot));
-    EXPECT_TRUE(SameBytes(w->Maze, original->Maze));
+    EXPECT_TRUE(SameRecord(*w, *original));
     EXPECT_TRUE(SameBytes(w->Tables.MouseTable, original->Tables.MouseTable));
     EXPECT_TRUE(SameBytes(w->Tables.CatTable, original->Tables.CatTable));
     EXPECT_EQ(w->Robots.CatX, original->Robots.CatX);
@@ -64,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Parts, SnapshotChange,
                          testing::Values(SnapshotCase{"Wall", [](World& w) { PutCode(w, 3, 2, cellWall); }},
                                          SnapshotCase{"Size", [](World& w) { w.Maze.XSize = 9; }},
                                          SnapshotCase{"CellSize", [](World& w) { w.Maze.CellSize = 30; }},
-                                         SnapshotCase{"StoredTable", [](World& w) { w.Maze.StoredCatTable[2][1] = 1; }},
+                                         SnapshotCase{"StoredTable",
+                                                      [](World& w) { w.Extras.Edit().StoredCatTable[2][1] = 1; }},
                                          SnapshotCase{"CatWeight", [](World& w) { w.Tables.CatTable[5][3] += 1e-12; }},
                                          SnapshotCase{"SignOfZero", [](World& w) { w.Tables.MouseTable[0][0] = -0.0; }},
                                          SnapshotCase{"MouseRow", [](World& w) { w.Tables.MouseTable[3500][4] = NAN; }},
