@@ -19,6 +19,13 @@ std::optional<std::string> BoardShowingUi::InputBox(const std::string& title, co
     return ui_.InputBox(title, prompt, defaultText);
 }
 
+std::optional<std::string> BoardShowingUi::ComposedInputBox(const std::string& title, const ComposedText& prompt,
+                                                            const std::string& defaultText)
+{
+    showBoard_();
+    return ui_.ComposedInputBox(title, prompt, defaultText);
+}
+
 void BoardShowingUi::ShowMessage(const std::string& text)
 {
     showBoard_();

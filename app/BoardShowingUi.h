@@ -17,6 +17,8 @@ public:
     void SetComposedStatus(const ComposedText& text) override;
     std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,
                                         const std::string& defaultText) override;
+    std::optional<std::string> ComposedInputBox(const std::string& title, const ComposedText& prompt,
+                                                const std::string& defaultText) override;
     void ShowMessage(const std::string& text) override;
     void ShowComposedMessage(const ComposedText& text) override;
     bool Confirm(const std::string& text) override;

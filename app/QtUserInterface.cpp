@@ -156,10 +156,22 @@ std::string QtUserInterface::StatusText() const { return status_ ? status_->text
 std::optional<std::string> QtUserInterface::InputBox(const std::string& title, const std::string& prompt,
                                                      const std::string& defaultText)
 {
+    return RunInputBox(title, Q(prompt), defaultText);
+}
+
+std::optional<std::string> QtUserInterface::ComposedInputBox(const std::string& title, const ComposedText& prompt,
+                                                             const std::string& defaultText)
+{
+    return RunInputBox(title, TranslatedComposedText(prompt), defaultText);
+}
+
+std::optional<std::string> QtUserInterface::RunInputBox(const std::string& title, const QString& prompt,
+                                                        const std::string& defaultText)
+{
     QInputDialog dialog(parent_);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(Q(title));
-    dialog.setLabelText(Q(prompt));
+    dialog.setLabelText(prompt);
     if (QLineEdit* edit = dialog.findChild<QLineEdit*>())
         edit->setMaxLength(kInputMaxLength);
     dialog.setTextValue(Q(defaultText).left(kInputMaxLength));

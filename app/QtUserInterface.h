@@ -21,6 +21,8 @@ public:
     void SetComposedStatus(const ComposedText& text) override;
     std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,
                                         const std::string& defaultText) override;
+    std::optional<std::string> ComposedInputBox(const std::string& title, const ComposedText& prompt,
+                                                const std::string& defaultText) override;
     void ShowMessage(const std::string& text) override;
     void ShowComposedMessage(const ComposedText& text) override;
     bool Confirm(const std::string& text) override;
@@ -38,6 +40,9 @@ public:
     void SetStatusLabel(QLabel* statusText) { status_ = statusText; }
 
 private:
+    std::optional<std::string> RunInputBox(const std::string& title, const QString& prompt,
+                                           const std::string& defaultText);
+
     QWidget* parent_;
     QLabel* status_;
     // Each file dialog starts from the name it last returned.

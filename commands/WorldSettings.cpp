@@ -42,9 +42,9 @@ void EditWorldSettings(World& world, UserInterface& ui, Canvas& canvas)
     LessonWorld edited = world.Lesson;
     const char sep = ui.DecimalSeparator();
 
-    const std::optional<std::string> wind = ui.InputBox(
-        "World",
-        "Wind of each column, left to right (0, 1 or 2; " + std::to_string(columns) + " numbers):", WindText(world));
+    const std::optional<std::string> wind = ui.ComposedInputBox(
+        "World", ComposedText("Wind of each column, left to right (0, 1 or 2; %1 numbers):", {Number(columns)}),
+        WindText(world));
     if (!wind)
         return;
     std::istringstream words(*wind);

@@ -29,6 +29,12 @@ public:
     // with defaultText. The edited text on OK, nullopt on Cancel.
     virtual std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,
                                                 const std::string& defaultText) = 0;
+    // The same with a prompt the core composes (see SetComposedStatus).
+    virtual std::optional<std::string> ComposedInputBox(const std::string& title, const ComposedText& prompt,
+                                                        const std::string& defaultText)
+    {
+        return InputBox(title, prompt.English(), defaultText);
+    }
 
     // A message box with an OK button ("ShowMessage").
     virtual void ShowMessage(const std::string& text) = 0;

@@ -48,6 +48,7 @@ static const char* const kCoreTexts[] = {
     // The lesson world.
     QT_TRANSLATE_NOOP("Core", "World"),
     QT_TRANSLATE_NOOP("Core", "Slip probability (0 to 1; the frozen lake's is 0.6667):"),
+    QT_TRANSLATE_NOOP("Core", "Wind of each column, left to right (0, 1 or 2; %1 numbers):"),
     QT_TRANSLATE_NOOP("Core", "Reward for stepping into a cliff:"),
     QT_TRANSLATE_NOOP("Core", "Reward for falling into a hole:"),
     // Files.

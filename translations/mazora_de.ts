@@ -820,6 +820,10 @@
         <source>The cat&apos;s table holds the values of the random policy, each in every column of its row; its greedy walk is not what was learned</source>
         <translation>Die Tabelle der Katze hält die Werte der Zufallsstrategie, jeden in jeder Spalte seiner Zeile; ihr gieriger Weg ist nicht das Gelernte</translation>
     </message>
+    <message>
+        <source>Wind of each column, left to right (0, 1 or 2; %1 numbers):</source>
+        <translation>Wind jeder Spalte, von links nach rechts (0, 1 oder 2; %1 Zahlen):</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

@@ -820,6 +820,10 @@
         <source>The cat&apos;s table holds the values of the random policy, each in every column of its row; its greedy walk is not what was learned</source>
         <translation>La tabla del gato guarda los valores de la política aleatoria, cada uno en todas las columnas de su fila; su camino codicioso no es lo aprendido</translation>
     </message>
+    <message>
+        <source>Wind of each column, left to right (0, 1 or 2; %1 numbers):</source>
+        <translation>Viento de cada columna, de izquierda a derecha (0, 1 o 2; %1 números):</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

@@ -820,6 +820,10 @@
         <source>The cat&apos;s table holds the values of the random policy, each in every column of its row; its greedy walk is not what was learned</source>
         <translation>La table du chat contient les valeurs de la politique aléatoire, chacune dans chaque colonne de sa ligne ; son chemin glouton n&apos;est pas ce qui a été appris</translation>
     </message>
+    <message>
+        <source>Wind of each column, left to right (0, 1 or 2; %1 numbers):</source>
+        <translation>Vent de chaque colonne, de gauche à droite (0, 1 ou 2 ; %1 nombres) :</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

@@ -339,7 +339,7 @@ void TranslationsTest::EveryTextTheCoreComposesIsMadeOfSourceTexts()
         f.Trigger(f.Form().menu().exportImageAction());
         f.ui.inputAnswers = {"9"};
         f.Trigger(f.Form().menu().worldSettingsAction());
-        QCOMPARE(f.ui.composed.size(), std::size_t(7));
+        QCOMPARE(f.ui.composed.size(), std::size_t(8));
         texts.insert(texts.end(), f.ui.composed.begin(), f.ui.composed.end());
     }
     QStringList missing;
