@@ -824,6 +824,10 @@
         <source>Wind of each column, left to right (0, 1 or 2; %1 numbers):</source>
         <translation>Wind jeder Spalte, von links nach rechts (0, 1 oder 2; %1 Zahlen):</translation>
     </message>
+    <message>
+        <source>A game holds at most 1000 free cells (a million joint states); this board has more.</source>
+        <translation>Ein Spiel fasst höchstens 1000 freie Felder (eine Million gemeinsame Zustände); dieses Brett hat mehr.</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

@@ -824,6 +824,10 @@
         <source>Wind of each column, left to right (0, 1 or 2; %1 numbers):</source>
         <translation>Viento de cada columna, de izquierda a derecha (0, 1 o 2; %1 números):</translation>
     </message>
+    <message>
+        <source>A game holds at most 1000 free cells (a million joint states); this board has more.</source>
+        <translation>Un juego admite como máximo 1000 casillas libres (un millón de estados conjuntos); este tablero tiene más.</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

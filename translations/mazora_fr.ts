@@ -824,6 +824,10 @@
         <source>Wind of each column, left to right (0, 1 or 2; %1 numbers):</source>
         <translation>Vent de chaque colonne, de gauche à droite (0, 1 ou 2 ; %1 nombres) :</translation>
     </message>
+    <message>
+        <source>A game holds at most 1000 free cells (a million joint states); this board has more.</source>
+        <translation>Un jeu tient au plus 1000 cases libres (un million d&apos;états joints) ; ce plateau en a plus.</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>
