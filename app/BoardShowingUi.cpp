@@ -8,6 +8,8 @@ BoardShowingUi::BoardShowingUi(UserInterface& ui, std::function<void()> showBoar
 
 void BoardShowingUi::SetStatusText(const std::string& text) { ui_.SetStatusText(text); }
 
+void BoardShowingUi::SetComposedStatus(const ComposedText& text) { ui_.SetComposedStatus(text); }
+
 std::string BoardShowingUi::StatusText() const { return ui_.StatusText(); }
 
 std::optional<std::string> BoardShowingUi::InputBox(const std::string& title, const std::string& prompt,
@@ -17,10 +19,23 @@ std::optional<std::string> BoardShowingUi::InputBox(const std::string& title, co
     return ui_.InputBox(title, prompt, defaultText);
 }
 
+std::optional<std::string> BoardShowingUi::ComposedInputBox(const std::string& title, const ComposedText& prompt,
+                                                            const std::string& defaultText)
+{
+    showBoard_();
+    return ui_.ComposedInputBox(title, prompt, defaultText);
+}
+
 void BoardShowingUi::ShowMessage(const std::string& text)
 {
     showBoard_();
     ui_.ShowMessage(text);
+}
+
+void BoardShowingUi::ShowComposedMessage(const ComposedText& text)
+{
+    showBoard_();
+    ui_.ShowComposedMessage(text);
 }
 
 bool BoardShowingUi::Confirm(const std::string& text)
@@ -39,6 +54,12 @@ void BoardShowingUi::ShowError(const std::string& text)
 {
     showBoard_();
     ui_.ShowError(text);
+}
+
+void BoardShowingUi::ShowComposedError(const ComposedText& text)
+{
+    showBoard_();
+    ui_.ShowComposedError(text);
 }
 
 std::optional<std::string> BoardShowingUi::OpenFileName()

@@ -14,12 +14,17 @@ public:
 
     void SetStatusText(const std::string& text) override;
     std::string StatusText() const override;
+    void SetComposedStatus(const ComposedText& text) override;
     std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,
                                         const std::string& defaultText) override;
+    std::optional<std::string> ComposedInputBox(const std::string& title, const ComposedText& prompt,
+                                                const std::string& defaultText) override;
     void ShowMessage(const std::string& text) override;
+    void ShowComposedMessage(const ComposedText& text) override;
     bool Confirm(const std::string& text) override;
     void Inform(const std::string& text) override;
     void ShowError(const std::string& text) override;
+    void ShowComposedError(const ComposedText& text) override;
     std::optional<std::string> OpenFileName() override;
     std::optional<std::string> SaveFileName() override;
     std::optional<std::string> SaveFileNameFrom(const std::string& start) override;

@@ -29,7 +29,15 @@ void CommandContext::Guard(const std::function<void()>& command)
     try {
         command();
     } catch (const MazoraError& e) {
-        show(e.what());
+        if (const ComposedText* text = e.Composed()) {
+            try {
+                ui_.ShowComposedError(*text);
+            } catch (...) {
+                // As above: the error box itself failed.
+            }
+        } else {
+            show(e.what());
+        }
     } catch (const std::exception& e) {
         show(e.what());
     } catch (...) {

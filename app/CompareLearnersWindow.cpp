@@ -293,8 +293,8 @@ void CompareLearnersWindow::Compare()
             return;
         }
     const int seeds = seeds_->value();
-    if (const std::optional<std::string> tooLarge = ComparisonTooLarge(running_, seeds)) {
-        ui_.ShowMessage(*tooLarge);
+    if (const std::optional<ComposedText> tooLarge = ComparisonTooLargeText(running_, seeds)) {
+        ui_.ShowComposedMessage(*tooLarge);
         return;
     }
     QStringList chosen;

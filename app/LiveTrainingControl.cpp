@@ -336,10 +336,10 @@ void LiveTrainingControl::DrawFrame()
 
 void LiveTrainingControl::ShowState(bool explain)
 {
-    panel_->statusText()->setText(TranslatedCoreText(Current().StatusText().c_str()));
+    panel_->statusText()->setText(TranslatedComposedText(Current().StatusMessage()));
     panel_->updateBox()->setVisible(explain);
     if (explain)
-        panel_->updateText()->setText(QString::fromStdString(Current().Explanation(kGridDecimalSeparator)));
+        panel_->updateText()->setText(TranslatedComposedText(Current().ExplanationMessage(kGridDecimalSeparator)));
     const bool active = Current().Active();
     panel_->pauseButton()->setEnabled(active && !Current().Finished());
 }

@@ -145,15 +145,33 @@ void QtUserInterface::SetStatusText(const std::string& text)
         status_->setText(Q(text));
 }
 
+void QtUserInterface::SetComposedStatus(const ComposedText& text)
+{
+    if (status_)
+        status_->setText(TranslatedComposedText(text));
+}
+
 std::string QtUserInterface::StatusText() const { return status_ ? status_->text().toStdString() : std::string(); }
 
 std::optional<std::string> QtUserInterface::InputBox(const std::string& title, const std::string& prompt,
                                                      const std::string& defaultText)
 {
+    return RunInputBox(title, Q(prompt), defaultText);
+}
+
+std::optional<std::string> QtUserInterface::ComposedInputBox(const std::string& title, const ComposedText& prompt,
+                                                             const std::string& defaultText)
+{
+    return RunInputBox(title, TranslatedComposedText(prompt), defaultText);
+}
+
+std::optional<std::string> QtUserInterface::RunInputBox(const std::string& title, const QString& prompt,
+                                                        const std::string& defaultText)
+{
     QInputDialog dialog(parent_);
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(Q(title));
-    dialog.setLabelText(Q(prompt));
+    dialog.setLabelText(prompt);
     if (QLineEdit* edit = dialog.findChild<QLineEdit*>())
         edit->setMaxLength(kInputMaxLength);
     dialog.setTextValue(Q(defaultText).left(kInputMaxLength));
@@ -166,6 +184,12 @@ std::optional<std::string> QtUserInterface::InputBox(const std::string& title, c
 void QtUserInterface::ShowMessage(const std::string& text)
 {
     RunMessageBox(parent_, QMessageBox::NoIcon, ApplicationTitle(), Q(text), QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void QtUserInterface::ShowComposedMessage(const ComposedText& text)
+{
+    RunMessageBox(parent_, QMessageBox::NoIcon, ApplicationTitle(), TranslatedComposedText(text), QMessageBox::Ok,
+                  QMessageBox::Ok);
 }
 
 bool QtUserInterface::Confirm(const std::string& text)
@@ -183,6 +207,12 @@ void QtUserInterface::Inform(const std::string& text)
 void QtUserInterface::ShowError(const std::string& text)
 {
     RunMessageBox(parent_, QMessageBox::Critical, ApplicationTitle(), QError(text), QMessageBox::Ok, QMessageBox::Ok);
+}
+
+void QtUserInterface::ShowComposedError(const ComposedText& text)
+{
+    const QString shown = QString::fromStdString(ErrorBoxText(TranslatedComposedText(text).toStdString()));
+    RunMessageBox(parent_, QMessageBox::Critical, ApplicationTitle(), shown, QMessageBox::Ok, QMessageBox::Ok);
 }
 
 std::optional<std::string> QtUserInterface::OpenFileName()

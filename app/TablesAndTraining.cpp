@@ -288,9 +288,9 @@ void TablesAndTraining::Announce(const TrainingRun& run, bool failed)
     if (!failed) {
         CommandContext& c = context_;
         c.Guard([&] {
-            c.ui().SetStatusText(run.Summary());
-            if (const std::optional<std::string> message = run.LimitMessage())
-                c.ui().ShowMessage(*message);
+            c.ui().SetComposedStatus(run.SummaryText());
+            if (const std::optional<ComposedText> message = run.LimitText())
+                c.ui().ShowComposedMessage(*message);
         });
     }
     // Told once the run is over and its messages are closed, also after a

@@ -5,6 +5,8 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
+#include "model/ComposedText.h"
+
 namespace {
 
 // Installs Mazora's own translation into 'language' and Qt's, when there is
@@ -42,3 +44,19 @@ QString InstallTranslations(QCoreApplication& app, const QLocale& locale)
 }
 
 QString TranslatedCoreText(const char* text) { return QCoreApplication::translate("Core", text); }
+
+QString TranslatedComposedText(const ComposedText& text)
+{
+    std::string shown;
+    for (const ComposedText::Part& part : text.Parts()) {
+        std::vector<std::string> arguments;
+        arguments.reserve(part.arguments.size());
+        for (const TextArgument& argument : part.arguments)
+            arguments.push_back(argument.translated ? TranslatedCoreText(argument.text.c_str()).toStdString()
+                                                    : argument.text);
+        // The same filling as the core's: the English is byte for byte the tools'.
+        shown += FillPattern(part.translated ? TranslatedCoreText(part.pattern.c_str()).toStdString() : part.pattern,
+                             arguments);
+    }
+    return QString::fromStdString(shown);
+}

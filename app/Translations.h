@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QString>
 
+class ComposedText;
 class QCoreApplication;
 
 // Installs the translators for 'locale' into the application; returns the
@@ -18,3 +19,8 @@ QString InstallTranslations(QCoreApplication& app, const QLocale& locale = QLoca
 // The texts the core gives the window (messages, questions, status texts)
 // in the user's language where a translation has them; others as they are.
 QString TranslatedCoreText(const char* text);
+
+// A text the core composes with numbers or names inside: each part's
+// pattern translated, then its arguments filled in (the fixed ones among
+// them translated too). Under English it is the core's English().
+QString TranslatedComposedText(const ComposedText& text);

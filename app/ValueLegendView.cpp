@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "app/CoreColor.h"
+#include "app/Translations.h"
 #include "drawing/PixelCanvas.h"
 #include "drawing/PolicyOverlay.h"
 #include "drawing/ValueLegend.h"
@@ -18,6 +19,9 @@ namespace {
 
 constexpr int kMargin = 6;
 constexpr int kBarLength = 300;
+
+// The strip's texts: its title in the user's language, its numbers as they are.
+QString Shown(const std::string& text) { return TranslatedCoreText(text.c_str()); }
 
 QFont TextFont(const QWidget& widget)
 {
@@ -43,14 +47,11 @@ public:
         QPainter painter(&image_);
         painter.setFont(font_);
         painter.setPen(Qt::black);
-        painter.drawText(QPoint(x, y + QFontMetrics(font_).ascent()), QString::fromStdString(text));
+        painter.drawText(QPoint(x, y + QFontMetrics(font_).ascent()), Shown(text));
     }
 
 protected:
-    int TextWidth(const std::string& text) const override
-    {
-        return QFontMetrics(font_).horizontalAdvance(QString::fromStdString(text));
-    }
+    int TextWidth(const std::string& text) const override { return QFontMetrics(font_).horizontalAdvance(Shown(text)); }
     int TextHeight() const override { return QFontMetrics(font_).height(); }
 
 private:
@@ -66,9 +67,7 @@ LegendPlace PlaceFor(const QWidget& widget)
     place.top = kMargin;
     place.barLength = kBarLength;
     place.textHeight = metrics.height();
-    place.textWidth = [metrics](const std::string& text) {
-        return metrics.horizontalAdvance(QString::fromStdString(text));
-    };
+    place.textWidth = [metrics](const std::string& text) { return metrics.horizontalAdvance(Shown(text)); };
     place.background = ToTColor(widget.palette().color(QPalette::Window));
     place.separator = kGridDecimalSeparator; // as the grid beside it writes its weights
     return place;

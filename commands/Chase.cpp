@@ -160,7 +160,7 @@ void ChaseTick(World& world, const ChaseOptions& options, UserInterface& ui, Ran
     const std::int64_t dx = std::int64_t(world.Robots.MouseX) - world.Robots.CatX;
     const std::int64_t dy = std::int64_t(world.Robots.MouseY) - world.Robots.CatY;
     const double d = std::sqrt(double(dx * dx + dy * dy));
-    ui.SetStatusText("Distance=" + FloatToStr(d, ui.DecimalSeparator()));
+    ui.SetComposedStatus(ComposedText("Distance=%1", {Verbatim(FloatToStr(d, ui.DecimalSeparator()))}));
 
     // A capture stops the chase but not this tick: the steps below still run.
     if (Caught(world))

@@ -69,8 +69,10 @@ bool SaveChosen(World& world, EditSession& session, UserInterface& ui, Canvas& c
     WriteWholeFile(files, name, document->bytes);
     session.MazeFileName = name;
     DrawBoard(world, canvas);
-    ui.SetStatusText(document->whole ? "Saved " + name
-                                     : "Saved " + name + " without the lesson world, which a .mzr file cannot hold");
+    ui.SetComposedStatus(
+        document->whole
+            ? ComposedText("Saved %1", {Verbatim(name)})
+            : ComposedText("Saved %1 without the lesson world, which a .mzr file cannot hold", {Verbatim(name)}));
     // A file without the lesson cells does not hold the whole world: the
     // window keeps counting it as not saved.
     return document->whole;

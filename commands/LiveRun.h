@@ -12,6 +12,7 @@
 #include "drawing/Canvas.h"
 #include "learn/StepReport.h"
 #include "learn/TrainingRun.h"
+#include "model/ComposedText.h"
 
 class Trainer;
 
@@ -53,4 +54,12 @@ public:
     // numbers with 'separator' before their decimals.
     virtual std::string StatusText() const = 0;
     virtual std::string Explanation(char separator) const = 0;
+    // The status line and the Update panel's text as their patterns and
+    // numbers, for the window to show in the user's language; their English
+    // is StatusText and Explanation.
+    virtual ComposedText StatusMessage() const { return ComposedText::Whole(StatusText()); }
+    virtual ComposedText ExplanationMessage(char separator) const
+    {
+        return ComposedText::Whole(Explanation(separator));
+    }
 };

@@ -166,22 +166,26 @@ void LiveTraining::Draw(Canvas& canvas, bool valueMap, bool explain) const
     painter_.Paint(world_, canvas, Marks(explain), valueMap);
 }
 
-std::string LiveTraining::StatusText() const
+std::string LiveTraining::StatusText() const { return StatusMessage().English(); }
+
+ComposedText LiveTraining::StatusMessage() const
 {
     if (!run_)
-        return "Live training stopped";
+        return ComposedText("Live training stopped");
     if (Finished())
-        return "Live training finished after " + std::to_string(EpisodesDone()) + " episodes";
-    std::string text = "Episode " + std::to_string(Episode()) + " of " + std::to_string(run_->Progress().episodes) +
-                       ", step " + std::to_string(StepsInEpisode());
+        return ComposedText("Live training finished after %1 episodes", {Number(EpisodesDone())});
+    ComposedText text("Episode %1 of %2, step %3",
+                      {Number(Episode()), Number(run_->Progress().episodes), Number(StepsInEpisode())});
     const StepReport& last = LastStep();
     if (last.any)
-        text += ", last step " + std::string(ChoiceWord(last.greedy));
+        text += ComposedText(", last step %1", {FixedText(ChoiceWord(last.greedy))});
     return text;
 }
 
-std::string LiveTraining::Explanation(char separator) const
+std::string LiveTraining::Explanation(char separator) const { return ExplanationMessage(separator).English(); }
+
+ComposedText LiveTraining::ExplanationMessage(char separator) const
 {
     // Without a run there is no step, and no maze to name its cells in.
-    return ExplainStep(LastStep(), run_ ? run_->trainer().TrainedMaze() : world_.Maze, settings_, separator);
+    return ExplainStepText(LastStep(), run_ ? run_->trainer().TrainedMaze() : world_.Maze, settings_, separator);
 }

@@ -80,8 +80,10 @@ public:
 
     // The status line: episode, steps so far, the last step's choice.
     std::string StatusText() const override;
+    ComposedText StatusMessage() const override;
     // The Update panel's text of the last step.
     std::string Explanation(char separator = '.') const override;
+    ComposedText ExplanationMessage(char separator = '.') const override;
 
 private:
     World& world_;

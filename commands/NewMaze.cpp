@@ -30,16 +30,16 @@ std::optional<std::int32_t> AskInteger(EditSession& session, UserInterface& ui, 
     return StrToInt(*answer);
 }
 
-std::string TooManyCellsText(std::int32_t width, std::int32_t height)
+ComposedText TooManyCellsText(std::int32_t width, std::int32_t height)
 {
-    return "A maze holds at most " + std::to_string(MaxStates) + " cells; " + std::to_string(width) + " x " +
-           std::to_string(height) + " has " + std::to_string(width * height) + ". Enter a smaller height.";
+    return ComposedText("A maze holds at most %1 cells; %2 x %3 has %4. Enter a smaller height.",
+                        {Number(MaxStates), Number(width), Number(height), Number(std::int64_t(width) * height)});
 }
 
-std::string CellSizeRangeText()
+ComposedText CellSizeRangeText()
 {
-    return "The cell size is a whole number from " + std::to_string(MinCellSize) + " to " +
-           std::to_string(MaxCellSize) + ". Enter it again.";
+    return ComposedText("The cell size is a whole number from %1 to %2. Enter it again.",
+                        {Number(MinCellSize), Number(MaxCellSize)});
 }
 
 // All three answers, each refused until it is one the maze can hold.
@@ -69,14 +69,14 @@ std::optional<NewAnswers> AskNewMaze(EditSession& session, UserInterface& ui, Ca
             if (*cellSize >= MinCellSize && *cellSize <= MaxCellSize)
                 break;
             // The box's title asks for more than 7; this says what is taken.
-            ui.ShowMessage(CellSizeRangeText());
+            ui.ShowComposedMessage(CellSizeRangeText());
         }
 
         if (*height < 1 || *height > MaxNewSide)
             continue;
         if (a.width * *height > MaxStates) {
             // Every cell needs its own table row.
-            ui.ShowMessage(TooManyCellsText(a.width, *height));
+            ui.ShowComposedMessage(TooManyCellsText(a.width, *height));
             continue;
         }
         a.height = *height;

@@ -22,8 +22,8 @@ std::optional<PictureRequest> AskForPicture(const World& world, UserInterface& u
         size = 0;
     }
     if (size < 1 || size > MaxCellSize)
-        throw ERefused("The cell size is a whole number from 1 to " + std::to_string(MaxCellSize) + ", not '" + *typed +
-                       "'.");
+        throw ERefused(ComposedText("The cell size is a whole number from 1 to %1, not '%2'.",
+                                    {Number(MaxCellSize), Verbatim(*typed)}));
     const auto name = ui.ChooseFileToWrite("Export image", "PNG picture (*.png *.PNG);;SVG picture (*.svg *.SVG)");
     if (!name)
         return std::nullopt;

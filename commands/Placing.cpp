@@ -129,7 +129,7 @@ void ClickBoard(World& world, EditSession& session, UserInterface& ui, Canvas& c
         return;
     // The pixel text names a wall; a robot or lesson cell keeps the text of its mode.
     if (session.PaintCode == cellWall)
-        ui.SetStatusText("Wall at X= " + std::to_string(clickX) + "; Y= " + std::to_string(clickY));
+        ui.SetComposedStatus(ComposedText("Wall at X= %1; Y= %2", {Number(clickX), Number(clickY)}));
 
     const Terrain& maze = world.Maze;
     const int cs = maze.CellSize;

@@ -31,12 +31,6 @@ std::string StateText(const Terrain& maze, std::int32_t s)
     return text;
 }
 
-// "1 step", "2 steps".
-std::string Counted(std::int64_t count, const char* thing)
-{
-    return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
-}
-
 bool CellsDiffer(const Terrain& a, const Terrain& b)
 {
     if (a.XSize != b.XSize || a.YSize != b.YSize)
@@ -207,42 +201,60 @@ void RecordingPlayback::Draw(Canvas& canvas, bool valueMap, bool explain) const
     PaintLiveBoard(world_, canvas, Marks(explain), valueMap);
 }
 
-std::string RecordingPlayback::StatusText() const
+std::string RecordingPlayback::StatusText() const { return StatusMessage().English(); }
+
+ComposedText RecordingPlayback::StatusMessage() const
 {
     if (!recording_)
-        return "Live training stopped";
-    const std::string steps = std::to_string(StepCount());
+        return ComposedText("Live training stopped");
     if (Finished()) {
-        std::string text = "Played " + title_ + ": " + Counted(StepCount(), "step") + ", " +
-                           Counted(EpisodesDone(), "episode") + " finished";
+        const bool oneStep = StepCount() == 1;
+        const bool oneEpisode = EpisodesDone() == 1;
+        const char* played = oneStep ? (oneEpisode ? "Played %1: %2 step, %3 episode finished"
+                                                   : "Played %1: %2 step, %3 episodes finished")
+                                     : (oneEpisode ? "Played %1: %2 steps, %3 episode finished"
+                                                   : "Played %1: %2 steps, %3 episodes finished");
+        ComposedText text(played, {Verbatim(title_), Number(StepCount()), Number(EpisodesDone())});
         if (recording_->cut)
-            text += "; the recording was cut at its bound, " + Counted(recording_->unrecorded, "step") +
-                    (recording_->unrecorded == 1 ? " after it is" : " after it are") + " not in it";
+            text += ComposedText(recording_->unrecorded == 1
+                                     ? "; the recording was cut at its bound, %1 step after it is not in it"
+                                     : "; the recording was cut at its bound, %1 steps after it are not in it",
+                                 {Number(recording_->unrecorded)});
         return text;
     }
     const std::int64_t at = played_ < StepCount() ? played_ : played_ - 1;
     const int episode = recording_->steps[std::size_t(at)].episode;
-    std::string text = "Playing " + title_ + ": episode " + std::to_string(episode) + ", step " +
-                       std::to_string(inEpisode_) + " (" + std::to_string(played_) + " of " + steps + ")";
+    ComposedText text("Playing %1: episode %2, step %3 (%4 of %5)",
+                      {Verbatim(title_), Number(episode), Number(inEpisode_), Number(played_), Number(StepCount())});
     if (last_.any)
-        text += ", last step " + std::string(ChoiceWord(last_.greedy));
+        text += ComposedText(", last step %1", {FixedText(ChoiceWord(last_.greedy))});
     return text;
 }
 
-std::string RecordingPlayback::Explanation(char separator) const
+std::string RecordingPlayback::Explanation(char separator) const { return ExplanationMessage(separator).English(); }
+
+ComposedText RecordingPlayback::ExplanationMessage(char separator) const
 {
     const RecordedStep* step = LastPlayed();
     if (!step)
-        return "No step yet.";
+        return ComposedText("No step yet.");
+    // The formulas and the numbers are the same in every language.
+    const auto same = [](const std::string& text) { return ComposedText::Untranslated(text); };
+    const auto number = [separator](double v) { return Verbatim(PanelNumber(v, separator)); };
     const Terrain& maze = Maze();
-    std::string text = "Episode " + std::to_string(last_.episode) + ", step " + std::to_string(last_.stepInEpisode) +
-                       (last_.endedEpisode ? " (the episode's last)" : "") + "\n";
-    text += "s = " + StateText(maze, step->s) + "\n";
-    text += "a = " + std::string(ActionName(step->a)) + ", " + ChoiceWord(last_.greedy) + "\n";
-    text += "r = " + PanelNumber(step->reward, separator) + "\n";
-    text += "s' = " + StateText(maze, step->next) + (last_.atGoal ? ", the mouse" : "");
-    if (recording_->table.empty())
-        return text + "\nNo table was watched: the recording holds no values.";
+    ComposedText text("Episode %1, step %2", {Number(last_.episode), Number(last_.stepInEpisode)});
+    if (last_.endedEpisode)
+        text += ComposedText(" (the episode's last)");
+    text += same("\ns = " + StateText(maze, step->s) + "\n");
+    text += ComposedText("a = %1, %2", {FixedText(ActionName(step->a)), FixedText(ChoiceWord(last_.greedy))});
+    text += same("\nr = " + PanelNumber(step->reward, separator) + "\ns' = " + StateText(maze, step->next));
+    if (last_.atGoal)
+        text += ComposedText(", the mouse");
+    if (recording_->table.empty()) {
+        text += same("\n");
+        text += ComposedText("No table was watched: the recording holds no values.");
+        return text;
+    }
     // The step's own value first, as the learner's update; then the others.
     const RecordedChange* own = nullptr;
     int others = 0;
@@ -255,25 +267,38 @@ std::string RecordingPlayback::Explanation(char separator) const
                     ++others;
             }
     if (own) {
-        text += "\nold Q(s, a) = " + PanelNumber(own->before[step->a], separator) + " (recorded)";
-        text += "\nnew Q(s, a) = " + PanelNumber(own->after[step->a], separator) + " (recorded)";
+        text += same("\n");
+        text += ComposedText("old Q(s, a) = %1 (recorded)", {number(own->before[step->a])});
+        text += same("\n");
+        text += ComposedText("new Q(s, a) = %1 (recorded)", {number(own->after[step->a])});
     } else {
-        text += "\nQ(s, a) unchanged = " + PanelNumber(world_.Tables.CatTable[step->s][step->a], separator);
+        text += same("\n");
+        text += ComposedText("Q(s, a) unchanged = %1", {number(world_.Tables.CatTable[step->s][step->a])});
     }
-    if (others == 0)
-        return text + (own ? "" : "\nThe learner changed no value after this step.");
-    text += "\nother values changed: " + std::to_string(others);
+    if (others == 0) {
+        if (!own) {
+            text += same("\n");
+            text += ComposedText("The learner changed no value after this step.");
+        }
+        return text;
+    }
+    text += same("\n");
+    text += ComposedText("other values changed: %1", {Number(others)});
     int shown = 0;
     for (const RecordedChange& change : step->changes)
         for (int a = 0; a < ActionCount; ++a) {
             const bool isOwn = own == &change && a == step->a;
             if (isOwn || change.before[std::size_t(a)] == change.after[std::size_t(a)])
                 continue;
-            if (shown++ == kShownChanges)
-                return text + "\n  ... (" + std::to_string(others - kShownChanges) + " more)";
-            text += "\n  Q(" + StateText(maze, change.state) + ", " + ActionName(std::uint8_t(a)) +
-                    "): " + PanelNumber(change.before[std::size_t(a)], separator) + " \xe2\x86\x92 " +
-                    PanelNumber(change.after[std::size_t(a)], separator);
+            if (shown++ == kShownChanges) {
+                text += same("\n");
+                text += ComposedText("  ... (%1 more)", {Number(others - kShownChanges)});
+                return text;
+            }
+            text += same("\n");
+            text += ComposedText("  Q(%1, %2): %3 \xe2\x86\x92 %4",
+                                 {Verbatim(StateText(maze, change.state)), FixedText(ActionName(std::uint8_t(a))),
+                                  number(change.before[std::size_t(a)]), number(change.after[std::size_t(a)])});
         }
     return text;
 }

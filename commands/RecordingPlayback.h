@@ -58,6 +58,8 @@ public:
     const Trainer* trainer() const override { return measure_.get(); }
     void Draw(Canvas& canvas, bool valueMap, bool explain) const override;
     std::string StatusText() const override;
+    ComposedText StatusMessage() const override;
+    ComposedText ExplanationMessage(char separator) const override;
     std::string Explanation(char separator = '.') const override;
 
     // The steps played so far, and all the recording holds.

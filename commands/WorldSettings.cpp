@@ -24,6 +24,12 @@ std::string WindText(const World& world)
     return text;
 }
 
+ComposedText WindRefusal(int columns, const std::string& typed)
+{
+    return ComposedText("The wind is %1 numbers, one per column, each 0, 1 or 2: '%2' is not.",
+                        {Number(columns), Verbatim(typed)});
+}
+
 } // namespace
 
 void EditWorldSettings(World& world, UserInterface& ui, Canvas& canvas)
@@ -36,9 +42,9 @@ void EditWorldSettings(World& world, UserInterface& ui, Canvas& canvas)
     LessonWorld edited = world.Lesson;
     const char sep = ui.DecimalSeparator();
 
-    const std::optional<std::string> wind = ui.InputBox(
-        "World",
-        "Wind of each column, left to right (0, 1 or 2; " + std::to_string(columns) + " numbers):", WindText(world));
+    const std::optional<std::string> wind = ui.ComposedInputBox(
+        "World", ComposedText("Wind of each column, left to right (0, 1 or 2; %1 numbers):", {Number(columns)}),
+        WindText(world));
     if (!wind)
         return;
     std::istringstream words(*wind);
@@ -47,13 +53,11 @@ void EditWorldSettings(World& world, UserInterface& ui, Canvas& canvas)
     while (words >> word) {
         ++x;
         if (x > columns || (word != "0" && word != "1" && word != "2"))
-            throw ERefused("The wind is " + std::to_string(columns) + " numbers, one per column, each 0, 1 or 2: '" +
-                           *wind + "' is not.");
+            throw ERefused(WindRefusal(columns, *wind));
         edited.wind[std::size_t(x)] = std::uint8_t(word[0] - '0');
     }
     if (x != columns)
-        throw ERefused("The wind is " + std::to_string(columns) + " numbers, one per column, each 0, 1 or 2: '" +
-                       *wind + "' is not.");
+        throw ERefused(WindRefusal(columns, *wind));
 
     const std::optional<std::string> slip =
         ui.InputBox("World", "Slip probability (0 to 1; the frozen lake's is 0.6667):", FloatToStr(edited.slip, sep));

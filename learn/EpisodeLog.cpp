@@ -23,10 +23,17 @@ void EpisodeLog::Count(bool ended, std::int64_t steps, double reward)
     ++done_;
 }
 
-std::optional<std::string> EpisodeLog::LimitMessage(std::int64_t stepLimit) const
+std::optional<ComposedText> EpisodeLog::LimitText(std::int64_t stepLimit) const
 {
     if (cut_ == 0)
         return std::nullopt;
-    return std::to_string(cut_) + " of " + std::to_string(done_) + " episodes ended at the step limit of " +
-           std::to_string(stepLimit) + " steps before the cat reached the mouse.";
+    return ComposedText("%1 of %2 episodes ended at the step limit of %3 steps before the cat reached the mouse.",
+                        {Number(cut_), Number(done_), Number(stepLimit)});
+}
+
+std::optional<std::string> EpisodeLog::LimitMessage(std::int64_t stepLimit) const
+{
+    if (const std::optional<ComposedText> text = LimitText(stepLimit))
+        return text->English();
+    return std::nullopt;
 }

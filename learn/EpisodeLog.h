@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "model/ComposedText.h"
+
 class EpisodeLog {
 public:
     // Forgets every episode; room is made for 'expected' of them (up to a
@@ -28,6 +30,7 @@ public:
     // The message counting the episodes cut at the step limit, when there
     // were any.
     std::optional<std::string> LimitMessage(std::int64_t stepLimit) const;
+    std::optional<ComposedText> LimitText(std::int64_t stepLimit) const;
 
 private:
     int done_ = 0;

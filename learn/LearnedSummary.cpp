@@ -3,46 +3,68 @@
 
 namespace {
 
-std::string Sentence(std::optional<int> greedy, int shortest, LearnerKind kind, const SummaryContext& context)
+ComposedText Sentence(std::optional<int> greedy, int shortest, LearnerKind kind, const SummaryContext& context)
 {
-    const std::string shortestText = "(shortest " + std::to_string(shortest) + ")";
     if (PredictsValues(kind))
-        return "The cat's table holds the values of the random policy, each in every column of its row; its greedy "
-               "walk is not what was learned";
+        return ComposedText("The cat's table holds the values of the random policy, each in every column of its row; "
+                            "its greedy walk is not what was learned");
     if (!greedy && context.slippery && context.learned)
-        return "The cat has learned each cell's best choice; on a slippery floor its way may not arrive " +
-               shortestText;
+        return ComposedText(
+            "The cat has learned each cell's best choice; on a slippery floor its way may not arrive (shortest %1)",
+            {Number(shortest)});
     if (!greedy && context.slippery)
-        return "On a slippery floor no way is sure " + shortestText + ": " + context.untilLearnedHint +
-               " to learn each cell's best choice";
+        return ComposedText("On a slippery floor no way is sure (shortest %1): %2 to learn each cell's best choice",
+                            {Number(shortest), FixedText(context.untilLearnedHint)});
     if (!greedy)
-        return "The cat does not reach the mouse yet " + shortestText + ": train again or " + context.untilLearnedHint;
-    std::string text = "The cat reaches the mouse in " + std::to_string(*greedy) +
-                       (*greedy == 1 ? " step " : " steps ") + shortestText;
+        return ComposedText("The cat does not reach the mouse yet (shortest %1): train again or %2",
+                            {Number(shortest), FixedText(context.untilLearnedHint)});
+    ComposedText text(*greedy == 1 ? "The cat reaches the mouse in %1 step (shortest %2)"
+                                   : "The cat reaches the mouse in %1 steps (shortest %2)",
+                      {Number(*greedy), Number(shortest)});
+    const TextArgument learner = FixedText(LearnerTitle(kind));
     if (context.settledEpisodes > 0) {
-        // What the judge saw, and what gives the learner a chance to settle elsewhere.
-        text += ", its way after " + std::to_string(context.settledEpisodes) + " of the last " +
-                std::to_string(context.window) + " episodes: " + LearnerTitle(kind);
-        // Short enough for the status bar of a window 1200 pixels wide.
+        // What the judge saw, and what gives the learner a chance to settle
+        // elsewhere; short enough for the status bar of a window 1200
+        // pixels wide.
+        const std::vector<TextArgument> settled{Number(context.settledEpisodes), Number(context.window), learner};
         if (*greedy > shortest)
-            return text + " has settled on a longer, safer way; for the shortest, lower epsilon or train Q-learning";
-        return text + " has settled without learning every cell's best choice; for those, lower epsilon or the "
-                      "learning rate";
+            text += ComposedText(", its way after %1 of the last %2 episodes: %3 has settled on a longer, safer way; "
+                                 "for the shortest, lower epsilon or train Q-learning",
+                                 settled);
+        else
+            text += ComposedText(", its way after %1 of the last %2 episodes: %3 has settled without learning every "
+                                 "cell's best choice; for those, lower epsilon or the learning rate",
+                                 settled);
+        return text;
     }
     if (*greedy > shortest && IsOnPolicy(kind))
-        text += std::string(": ") + LearnerTitle(kind) +
-                " learns the way it walks while it explores, and may settle on a longer, safer way";
+        text += ComposedText(": %1 learns the way it walks while it explores, and may settle on a longer, safer way",
+                             {learner});
     return text;
+}
+
+const char* PlanningPattern(int sweeps, int improvements)
+{
+    if (sweeps == 1)
+        return improvements == 1 ? "; policy iteration took %1 sweep and %2 improvement"
+                                 : "; policy iteration took %1 sweep and %2 improvements";
+    return improvements == 1 ? "; policy iteration took %1 sweeps and %2 improvement"
+                             : "; policy iteration took %1 sweeps and %2 improvements";
 }
 
 } // namespace
 
+ComposedText LearnedSummaryText(std::optional<int> greedy, int shortest, LearnerKind kind,
+                                const SummaryContext& context)
+{
+    ComposedText text = Sentence(greedy, shortest, kind, context);
+    if (context.sweeps >= 0)
+        text += ComposedText(PlanningPattern(context.sweeps, context.improvements),
+                             {Number(context.sweeps), Number(context.improvements)});
+    return text;
+}
+
 std::string LearnedSummary(std::optional<int> greedy, int shortest, LearnerKind kind, const SummaryContext& context)
 {
-    std::string text = Sentence(greedy, shortest, kind, context);
-    if (context.sweeps >= 0)
-        text += "; policy iteration took " + std::to_string(context.sweeps) +
-                (context.sweeps == 1 ? " sweep" : " sweeps") + " and " + std::to_string(context.improvements) +
-                (context.improvements == 1 ? " improvement" : " improvements");
-    return text;
+    return LearnedSummaryText(greedy, shortest, kind, context).English();
 }

@@ -3,12 +3,14 @@
 // The sentence that tells a student, after a run, what the cat learned:
 //   "The cat reaches the mouse in 76 steps (shortest 76)"
 //   "The cat does not reach the mouse yet (shortest 1655): train again or tick Until learned"
-// The window's status bar and the tools print the same words.
+// The window's status bar and the tools print the same words (the window
+// in the user's language).
 
 #include <optional>
 #include <string>
 
 #include "learn/LearnerSettings.h"
+#include "model/ComposedText.h"
 
 // What else the sentence depends on than the two lengths.
 struct SummaryContext {
@@ -34,3 +36,7 @@ struct SummaryContext {
 // (SARSA, Expected SARSA) whose cat takes a longer way gets a reason added.
 std::string LearnedSummary(std::optional<int> greedy, int shortest, LearnerKind kind,
                            const SummaryContext& context = {});
+// The same sentence as its patterns and numbers, for the window to show in
+// the user's language.
+ComposedText LearnedSummaryText(std::optional<int> greedy, int shortest, LearnerKind kind,
+                                const SummaryContext& context = {});

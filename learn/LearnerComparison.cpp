@@ -70,17 +70,23 @@ RunResult OneRun(const World& world, const LearnerSettings& settings, std::uint6
 
 std::optional<std::string> ComparisonTooLarge(const std::vector<LearnerSettings>& learners, int seeds)
 {
+    if (const std::optional<ComposedText> text = ComparisonTooLargeText(learners, seeds))
+        return text->English();
+    return std::nullopt;
+}
+
+std::optional<ComposedText> ComparisonTooLargeText(const std::vector<LearnerSettings>& learners, int seeds)
+{
     // Each learner's means count as four runs more.
     std::int64_t kept = 0;
     for (const LearnerSettings& settings : learners)
         kept += std::int64_t(settings.untilLearned ? settings.cap : settings.episodes) * (std::int64_t(seeds) + 4);
     if (kept <= kMaxComparedEpisodes)
         return std::nullopt;
-    return "This comparison would keep " + std::to_string(kept) +
-           " episodes in memory (every run's, and the means), "
-           "more than the " +
-           std::to_string(kMaxComparedEpisodes) +
-           " it can hold: choose fewer runs or fewer episodes per run (or a lower cap until learned).";
+    return ComposedText("This comparison would keep %1 episodes in memory (every run's, and the means), more than "
+                        "the %2 it can hold: choose fewer runs or fewer episodes per run (or a lower cap until "
+                        "learned).",
+                        {Number(kept), Number(kMaxComparedEpisodes)});
 }
 
 EpisodeMean MeanWithInterval(const std::vector<double>& values)

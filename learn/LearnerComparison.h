@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "learn/LearnerSettings.h"
+#include "model/ComposedText.h"
 
 struct World;
 
@@ -49,6 +50,8 @@ inline constexpr std::int64_t kMaxComparedEpisodes = 100'000'000;
 // kMaxComparedEpisodes (a run counted at its episodes, or at its cap until
 // learned); empty when it fits.
 std::optional<std::string> ComparisonTooLarge(const std::vector<LearnerSettings>& learners, int seeds);
+// The same as its pattern and numbers, for the window's language.
+std::optional<ComposedText> ComparisonTooLargeText(const std::vector<LearnerSettings>& learners, int seeds);
 
 // Runs every learner 'seeds' times on 'world' (left unchanged) with
 // 'threads' threads (0: as many as the machine has). Returns the refusal of

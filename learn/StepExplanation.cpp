@@ -106,55 +106,84 @@ std::string Factor(double value, char separator)
 
 } // namespace
 
-std::string ExplainStep(const StepReport& step, const Terrain& maze, const LearnerSettings& settings, char separator)
+ComposedText ExplainStepText(const StepReport& step, const Terrain& maze, const LearnerSettings& settings,
+                             char separator)
 {
     const auto number = [separator](double v) { return PanelNumber(v, separator); };
+    // The formulas and the numbers are the same in every language.
+    const auto same = [](const std::string& text) { return ComposedText::Untranslated(text); };
     if (!step.any)
-        return "No step yet.";
-    std::string text = "Episode " + std::to_string(step.episode) + ", step " + std::to_string(step.stepInEpisode) +
-                       (step.endedEpisode ? " (the episode's last)" : "") + "\n";
-    text += "s = " + StateText(maze, step.s) + "\n";
-    text += "a = " + std::string(ActionName(step.a)) + ", " + ChoiceWord(step.greedy) + "\n";
-    text += "r = " + number(step.reward) + "\n";
-    text += "s' = " + StateText(maze, step.next) + (step.atGoal ? ", the mouse" : "") + "\n";
-    if (step.targetAction >= 0 && step.targetAction < ActionCount)
-        text += "a' = " + std::string(ActionName(std::uint8_t(step.targetAction))) + ", chosen for the next step\n";
-    if (!step.updated)
-        return text + "No update: " + LearnerTitle(settings.kind) + " learns nothing from its steps.";
+        return ComposedText("No step yet.");
+    ComposedText text("Episode %1, step %2", {Number(step.episode), Number(step.stepInEpisode)});
+    if (step.endedEpisode)
+        text += ComposedText(" (the episode's last)");
+    text += same("\ns = " + StateText(maze, step.s) + "\n");
+    text += ComposedText("a = %1, %2", {FixedText(ActionName(step.a)), FixedText(ChoiceWord(step.greedy))});
+    text += same("\nr = " + number(step.reward) + "\ns' = " + StateText(maze, step.next));
+    if (step.atGoal)
+        text += ComposedText(", the mouse");
+    text += same("\n");
+    if (step.targetAction >= 0 && step.targetAction < ActionCount) {
+        text +=
+            ComposedText("a' = %1, chosen for the next step", {FixedText(ActionName(std::uint8_t(step.targetAction)))});
+        text += same("\n");
+    }
+    if (!step.updated) {
+        text += ComposedText("No update: %1 learns nothing from its steps.", {FixedText(LearnerTitle(settings.kind))});
+        return text;
+    }
     const std::string q = settings.kind == LearnerKind::DoubleQ ? "Q\xe2\x82\x81" : "Q";
     // The n-step methods update a pair n steps back, Monte Carlo every pair
     // of the episode at its end, the trace learners every pair of the trail.
     const bool ownPair = step.updatedS == step.s && step.updatedA == step.a;
-    if (!ownPair)
-        text += "updated: " + q + "(" + StateText(maze, step.updatedS) + ", " + ActionName(step.updatedA) + ")\n";
-    text += "old " + q + "(s, a) = " + number(step.oldQ) + "\n";
-    text += "target = " + TargetFormula(settings.kind, step.atGoal);
+    if (!ownPair) {
+        text += ComposedText("updated: %1(%2, %3)", {Verbatim(q), Verbatim(StateText(maze, step.updatedS)),
+                                                     FixedText(ActionName(step.updatedA))});
+        text += same("\n");
+    }
+    text += ComposedText("old %1(s, a) = %2", {Verbatim(q), Verbatim(number(step.oldQ))});
+    text += same("\n");
+    text += ComposedText("target = %1", {Verbatim(TargetFormula(settings.kind, step.atGoal))});
+    std::string worked;
     // A one-step target is this step's reward and one weight of s': written
     // out with the value of gamma and the numbers.
     if (!step.atGoal && ownPair && OneStepTarget(settings.kind)) {
-        text += ", \xce\xb3 = " + number(settings.gamma);
+        worked += ", \xce\xb3 = " + number(settings.gamma);
         if (settings.gamma > 0) {
             // The weight gamma multiplies, worked back from the target.
             const double next = (step.target - step.reward) / settings.gamma;
-            text += "\n    = " + number(step.reward) + " + " + number(settings.gamma) + "\xc2\xb7" +
-                    Factor(next, separator);
+            worked += "\n    = " + number(step.reward) + " + " + number(settings.gamma) + "\xc2\xb7" +
+                      Factor(next, separator);
         } else {
-            text += "\n    = " + number(step.reward) + " + 0\xc2\xb7(...)";
+            worked += "\n    = " + number(step.reward) + " + 0\xc2\xb7(...)";
         }
     }
-    text += " = " + number(step.target) + "\n";
-    text += "new " + q + "(s, a) = old + \xce\xb1\xc2\xb7(target " + kMinus +
-            " old), \xce\xb1 = " + number(settings.alpha) + "\n    = " + number(step.oldQ) + " + " +
-            number(settings.alpha) + "\xc2\xb7(" + number(step.target) + Term(-step.oldQ, separator) +
-            ") = " + number(step.newQ);
-    if (settings.kind == LearnerKind::DoubleQ)
-        text += "\n(the table holds the mean of the two tables)";
-    if (step.planningPutOff)
-        text += "\nplanning: put off while the cat tries new moves\n(reaching the mouse works the values out at once)";
-    else if (settings.kind == LearnerKind::DynaQ || settings.kind == LearnerKind::DynaQPlus ||
-             settings.kind == LearnerKind::Sweep)
-        text += "\nplanning updates: " + std::to_string(step.planningUpdates);
-    else if (step.planningUpdates > 0)
-        text += "\nand " + std::to_string(step.planningUpdates) + " more pairs moved in this step";
+    text += same(worked + " = " + number(step.target) + "\n");
+    text += ComposedText("new %1(s, a) = old + \xce\xb1\xc2\xb7(target \xe2\x88\x92 old), \xce\xb1 = %2",
+                         {Verbatim(q), Verbatim(number(settings.alpha))});
+    text += same("\n    = " + number(step.oldQ) + " + " + number(settings.alpha) + "\xc2\xb7(" + number(step.target) +
+                 Term(-step.oldQ, separator) + ") = " + number(step.newQ));
+    if (settings.kind == LearnerKind::DoubleQ) {
+        text += same("\n");
+        text += ComposedText("(the table holds the mean of the two tables)");
+    }
+    if (step.planningPutOff) {
+        text += same("\n");
+        text += ComposedText("planning: put off while the cat tries new moves");
+        text += same("\n");
+        text += ComposedText("(reaching the mouse works the values out at once)");
+    } else if (settings.kind == LearnerKind::DynaQ || settings.kind == LearnerKind::DynaQPlus ||
+               settings.kind == LearnerKind::Sweep) {
+        text += same("\n");
+        text += ComposedText("planning updates: %1", {Number(step.planningUpdates)});
+    } else if (step.planningUpdates > 0) {
+        text += same("\n");
+        text += ComposedText("and %1 more pairs moved in this step", {Number(step.planningUpdates)});
+    }
     return text;
+}
+
+std::string ExplainStep(const StepReport& step, const Terrain& maze, const LearnerSettings& settings, char separator)
+{
+    return ExplainStepText(step, maze, settings, separator).English();
 }

@@ -11,6 +11,7 @@
 
 #include "learn/LearnerSettings.h"
 #include "learn/StepReport.h"
+#include "model/ComposedText.h"
 #include "model/Terrain.h"
 
 // The number as the panel writes it: six significant digits, 'separator'
@@ -26,6 +27,9 @@ std::string TargetFormula(LearnerKind kind, bool atGoal);
 // "- -3.06"), the numbers with 'separator' before their decimals.
 std::string ExplainStep(const StepReport& step, const Terrain& maze, const LearnerSettings& settings,
                         char separator = '.');
+// The same as its patterns and numbers, for the window's language.
+ComposedText ExplainStepText(const StepReport& step, const Terrain& maze, const LearnerSettings& settings,
+                             char separator = '.');
 
 // "greedy" or "explored".
 const char* ChoiceWord(bool greedy);

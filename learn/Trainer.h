@@ -149,6 +149,7 @@ public:
     // After the run: the message counting the episodes cut at the step
     // limit, when there were any.
     std::optional<std::string> LimitMessage() const { return log_.LimitMessage(stepLimit_); }
+    std::optional<ComposedText> LimitText() const { return log_.LimitText(stepLimit_); }
 
 private:
     struct Learners;

@@ -85,11 +85,13 @@ RunProgress TrainingRun::Progress() const
     return RunProgress{trainer_->EpisodesDone(), trainer_->Episodes(), steps_};
 }
 
-std::string TrainingRun::Summary() const
+std::string TrainingRun::Summary() const { return SummaryText().English(); }
+
+ComposedText TrainingRun::SummaryText() const
 {
     if (trainer_->Cancelled())
-        return "Training cancelled after " + std::to_string(trainer_->EpisodesDone()) + " of " +
-               std::to_string(trainer_->Episodes()) + " episodes";
+        return ComposedText("Training cancelled after %1 of %2 episodes",
+                            {Number(trainer_->EpisodesDone()), Number(trainer_->Episodes())});
     SummaryContext context{world_.Lesson.slip > 0, trainer_->Learned()};
     // Ticked already: what is left to try is a higher cap.
     if (trainer_->Settings().untilLearned)
@@ -102,10 +104,12 @@ std::string TrainingRun::Summary() const
         context.sweeps = counts->sweeps;
         context.improvements = counts->improvements;
     }
-    return LearnedSummary(GreedyPathLength(world_), trainer_->ShortestPath(), trainer_->Settings().kind, context);
+    return LearnedSummaryText(GreedyPathLength(world_), trainer_->ShortestPath(), trainer_->Settings().kind, context);
 }
 
 std::optional<std::string> TrainingRun::LimitMessage() const { return trainer_->LimitMessage(); }
+
+std::optional<ComposedText> TrainingRun::LimitText() const { return trainer_->LimitText(); }
 
 const LearnerSettings& TrainingRun::Settings() const { return trainer_->Settings(); }
 
@@ -122,6 +126,6 @@ void RunTraining(World& world, RandomSource& random, UserInterface& ui, const Le
         return;
     }
     run.RunToEnd();
-    if (const std::optional<std::string> message = run.LimitMessage())
-        ui.ShowMessage(*message);
+    if (const std::optional<ComposedText> message = run.LimitText())
+        ui.ShowComposedMessage(*message);
 }

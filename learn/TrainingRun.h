@@ -23,6 +23,7 @@
 
 #include "learn/LearnerSettings.h"
 #include "model/Clock.h"
+#include "model/ComposedText.h"
 #include "model/RandomSource.h"
 
 class Trainer;
@@ -95,6 +96,9 @@ public:
     std::string Summary() const;
     // The count of the episodes cut at the step limit, when there were any.
     std::optional<std::string> LimitMessage() const;
+    // Both as their patterns and numbers, for the window's language.
+    ComposedText SummaryText() const;
+    std::optional<ComposedText> LimitText() const;
 
     const LearnerSettings& Settings() const;
     // The driver, for what a run's reader needs beyond the above: episode

@@ -3,12 +3,12 @@
 
 EConvertError EConvertError::NotInteger(const std::string& text)
 {
-    return EConvertError("'" + text + "' is not a valid integer value");
+    return EConvertError(ComposedText("'%1' is not a valid integer value", {Verbatim(text)}));
 }
 
 EConvertError EConvertError::NotFloat(const std::string& text)
 {
-    return EConvertError("'" + text + "' is not a valid floating point value");
+    return EConvertError(ComposedText("'%1' is not a valid floating point value", {Verbatim(text)}));
 }
 
 EDivByZero::EDivByZero() : MazoraError("Division by zero") {}

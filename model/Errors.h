@@ -4,12 +4,27 @@
 // handler wrapper shows its text in the error box (see ErrorBoxText) and the
 // program goes on with whatever the command changed before the failure.
 
+#include <memory>
 #include <stdexcept>
 #include <string>
+
+#include "model/ComposedText.h"
 
 class MazoraError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    // A failure whose text has numbers or names inside: what() is its
+    // English, and the window shows it in the user's language.
+    explicit MazoraError(const ComposedText& text)
+        : std::runtime_error(text.English()), composed_(std::make_shared<const ComposedText>(text))
+    {
+    }
+    // The text as its patterns; null when it was given whole.
+    const ComposedText* Composed() const { return composed_.get(); }
+
+private:
+    // Shared, so that copying the failure cannot throw.
+    std::shared_ptr<const ComposedText> composed_;
 };
 
 // "'%s' is not a valid integer value" / "... floating point value"

@@ -7,6 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "model/ComposedText.h"
+#include "model/Errors.h"
+
 // The answers to the unsaved-changes question.
 enum class SaveAnswer { Save, Discard, Cancel };
 
@@ -18,14 +21,25 @@ public:
     virtual void SetStatusText(const std::string& text) = 0;
     // The text last set, so a command given up can put it back.
     virtual std::string StatusText() const = 0;
+    // A status text the core composes with numbers inside: the window shows
+    // it in the user's language, every other user interface its English.
+    virtual void SetComposedStatus(const ComposedText& text) { SetStatusText(text.English()); }
 
     // An input box with one edit field of at most 255 characters that starts
     // with defaultText. The edited text on OK, nullopt on Cancel.
     virtual std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,
                                                 const std::string& defaultText) = 0;
+    // The same with a prompt the core composes (see SetComposedStatus).
+    virtual std::optional<std::string> ComposedInputBox(const std::string& title, const ComposedText& prompt,
+                                                        const std::string& defaultText)
+    {
+        return InputBox(title, prompt.English(), defaultText);
+    }
 
     // A message box with an OK button ("ShowMessage").
     virtual void ShowMessage(const std::string& text) = 0;
+    // The same for a message the core composes (see SetComposedStatus).
+    virtual void ShowComposedMessage(const ComposedText& text) { ShowMessage(text.English()); }
 
     // A confirmation box (question sign, title "Confirm", Yes and No): true for Yes.
     virtual bool Confirm(const std::string& text) = 0;
@@ -40,6 +54,9 @@ public:
     // The error box: error icon, the application's title, the text as given
     // (the caller has already applied ErrorBoxText).
     virtual void ShowError(const std::string& text) = 0;
+    // The error box for a failure the core composes (MazoraError::Composed):
+    // the box adds the full stop (ErrorBoxText) to the text it shows.
+    virtual void ShowComposedError(const ComposedText& text) { ShowError(ErrorBoxText(text.English())); }
 
     // The open and save file dialogs: the chosen path in the platform's
     // file-name encoding, nullopt on Cancel. The save dialog asks itself

@@ -12,6 +12,7 @@ MAZORA_PACKAGES=(
   clang libclang-rt-14-dev clang-tidy clang-format lld
   desktop-file-utils appstream dpkg-dev file libxml2-utils shared-mime-info groff-base
   mandoc lintian xdg-utils libglib2.0-bin
+  zsh
   python3 pybind11-dev python3-dev python3-numpy python3-pytest python3-nbconvert python3-ipykernel
   python3-matplotlib python3-distributed
 )

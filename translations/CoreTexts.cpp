@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The fixed texts the core gives the window, listed for the translation
 // tools only (this file is not compiled): the window looks each up as it
-// shows it (TranslatedCoreText). Texts the core composes with numbers or
-// names inside are shown as the core gives them.
+// shows it (TranslatedCoreText). The texts the core composes with numbers
+// or names inside (ComposedText) are listed as their patterns, %1..%9 where
+// the core puts the numbers, and the fixed words it puts in
+// (TranslatedComposedText).
 #include <QtGlobal>
 
 static const char* const kCoreTexts[] = {
@@ -43,10 +45,11 @@ static const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Core", "|Cat - Blue|  |Mouse - Green|"),
     QT_TRANSLATE_NOOP("Core",
                       "\n|Cliff - Brown, white hatching|  |Hole - Grey, black pit|  |Reward cell - Gold, black plus|"
-                      "\n|Wind - teal ticks on a column's top edge, one per cell of push|"),
+                      "\n|Wind - teal arrows pointing up in a column's top cell, one per cell of push|"),
     // The lesson world.
     QT_TRANSLATE_NOOP("Core", "World"),
     QT_TRANSLATE_NOOP("Core", "Slip probability (0 to 1; the frozen lake's is 0.6667):"),
+    QT_TRANSLATE_NOOP("Core", "Wind of each column, left to right (0, 1 or 2; %1 numbers):"),
     QT_TRANSLATE_NOOP("Core", "Reward for stepping into a cliff:"),
     QT_TRANSLATE_NOOP("Core", "Reward for falling into a hole:"),
     // Files.
@@ -89,10 +92,103 @@ static const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Core", "Policy iteration"),
     QT_TRANSLATE_NOOP("Core", "REINFORCE"),
     QT_TRANSLATE_NOOP("Core", "Actor-critic"),
+    QT_TRANSLATE_NOOP("Core", "TD(0) prediction"),
+    QT_TRANSLATE_NOOP("Core", "Monte Carlo prediction"),
     QT_TRANSLATE_NOOP("Core", "Live training stopped"),
     // Arithmetic the core refuses.
     QT_TRANSLATE_NOOP("Core", "Division by zero"),
     QT_TRANSLATE_NOOP("Core", "Invalid floating point operation"),
     QT_TRANSLATE_NOOP("Core", "Floating point division by zero"),
     QT_TRANSLATE_NOOP("Core", "Floating point overflow"),
+    // Composed with numbers inside: the board.
+    QT_TRANSLATE_NOOP("Core", "Wall at X= %1; Y= %2"),
+    QT_TRANSLATE_NOOP("Core", "Distance=%1"),
+    QT_TRANSLATE_NOOP("Core", "A maze holds at most %1 cells; %2 x %3 has %4. Enter a smaller height."),
+    QT_TRANSLATE_NOOP("Core", "The cell size is a whole number from %1 to %2. Enter it again."),
+    QT_TRANSLATE_NOOP("Core", "Saved %1"),
+    QT_TRANSLATE_NOOP("Core", "Saved %1 without the lesson world, which a .mzr file cannot hold"),
+    // Composed with numbers inside: what a run learned (LearnedSummaryText).
+    QT_TRANSLATE_NOOP("Core", "The cat has learned each cell's best choice; on a slippery floor its way may not "
+                              "arrive (shortest %1)"),
+    QT_TRANSLATE_NOOP("Core", "On a slippery floor no way is sure (shortest %1): %2 to learn each cell's best choice"),
+    QT_TRANSLATE_NOOP("Core", "The cat does not reach the mouse yet (shortest %1): train again or %2"),
+    QT_TRANSLATE_NOOP("Core", "The cat's table holds the values of the random policy, each in every column of its row; "
+                              "its greedy walk is not what was learned"),
+    QT_TRANSLATE_NOOP("Core", "tick Until learned"),
+    QT_TRANSLATE_NOOP("Core", "raise the cap"),
+    QT_TRANSLATE_NOOP("Core", "The cat reaches the mouse in %1 step (shortest %2)"),
+    QT_TRANSLATE_NOOP("Core", "The cat reaches the mouse in %1 steps (shortest %2)"),
+    QT_TRANSLATE_NOOP("Core", ", its way after %1 of the last %2 episodes: %3 has settled on a longer, safer way; "
+                              "for the shortest, lower epsilon or train Q-learning"),
+    QT_TRANSLATE_NOOP("Core", ", its way after %1 of the last %2 episodes: %3 has settled without learning every "
+                              "cell's best choice; for those, lower epsilon or the learning rate"),
+    QT_TRANSLATE_NOOP("Core", ": %1 learns the way it walks while it explores, and may settle on a longer, safer way"),
+    QT_TRANSLATE_NOOP("Core", "; policy iteration took %1 sweep and %2 improvement"),
+    QT_TRANSLATE_NOOP("Core", "; policy iteration took %1 sweep and %2 improvements"),
+    QT_TRANSLATE_NOOP("Core", "; policy iteration took %1 sweeps and %2 improvement"),
+    QT_TRANSLATE_NOOP("Core", "; policy iteration took %1 sweeps and %2 improvements"),
+    QT_TRANSLATE_NOOP("Core", "Training cancelled after %1 of %2 episodes"),
+    QT_TRANSLATE_NOOP("Core",
+                      "%1 of %2 episodes ended at the step limit of %3 steps before the cat reached the mouse."),
+    // Composed with numbers inside: live training and a recording played.
+    QT_TRANSLATE_NOOP("Core", "Live training finished after %1 episodes"),
+    QT_TRANSLATE_NOOP("Core", "Episode %1 of %2, step %3"),
+    QT_TRANSLATE_NOOP("Core", ", last step %1"),
+    QT_TRANSLATE_NOOP("Core", "greedy"),
+    QT_TRANSLATE_NOOP("Core", "explored"),
+    QT_TRANSLATE_NOOP("Core", "Playing %1: episode %2, step %3 (%4 of %5)"),
+    QT_TRANSLATE_NOOP("Core", "Played %1: %2 step, %3 episode finished"),
+    QT_TRANSLATE_NOOP("Core", "Played %1: %2 step, %3 episodes finished"),
+    QT_TRANSLATE_NOOP("Core", "Played %1: %2 steps, %3 episode finished"),
+    QT_TRANSLATE_NOOP("Core", "Played %1: %2 steps, %3 episodes finished"),
+    QT_TRANSLATE_NOOP("Core", "; the recording was cut at its bound, %1 step after it is not in it"),
+    QT_TRANSLATE_NOOP("Core", "; the recording was cut at its bound, %1 steps after it are not in it"),
+    // A run refused, named by the command that asked for it.
+    QT_TRANSLATE_NOOP("Core", "Q-Learn needs a maze of 1 to 3500 cells."),
+    QT_TRANSLATE_NOOP("Core", "Q-Learn needs a mouse and a cat on the maze."),
+    QT_TRANSLATE_NOOP("Core", "Train live needs a maze of 1 to 3500 cells."),
+    QT_TRANSLATE_NOOP("Core", "Train live needs a mouse and a cat on the maze."),
+    QT_TRANSLATE_NOOP("Core", "Play recording needs a maze of 1 to 3500 cells."),
+    QT_TRANSLATE_NOOP("Core", "Play recording needs a mouse and a cat on the maze."),
+    QT_TRANSLATE_NOOP("Core", "Compare needs a maze of 1 to 3500 cells."),
+    QT_TRANSLATE_NOOP("Core", "Compare needs a mouse and a cat on the maze."),
+    QT_TRANSLATE_NOOP("Core", "The cat cannot reach the mouse through the walls: nothing was learned."),
+    QT_TRANSLATE_NOOP("Core", "The cat cannot reach the mouse in this world, whatever it does (the wind, cliffs or "
+                              "holes are in the way): nothing was learned."),
+    QT_TRANSLATE_NOOP("Core", "This comparison would keep %1 episodes in memory (every run's, and the means), more "
+                              "than the %2 it can hold: choose fewer runs or fewer episodes per run (or a lower cap "
+                              "until learned)."),
+    // The value map's colour bar.
+    QT_TRANSLATE_NOOP("Core", "Best weight"),
+    // Failures with what the user typed inside.
+    QT_TRANSLATE_NOOP("Core", "'%1' is not a valid integer value"),
+    QT_TRANSLATE_NOOP("Core", "'%1' is not a valid floating point value"),
+    QT_TRANSLATE_NOOP("Core", "The cell size is a whole number from 1 to %1, not '%2'."),
+    QT_TRANSLATE_NOOP("Core", "The wind is %1 numbers, one per column, each 0, 1 or 2: '%2' is not."),
+    // The Update panel's explanation of a step (its formulas and numbers
+    // are filled in).
+    QT_TRANSLATE_NOOP("Core", "No step yet."),
+    QT_TRANSLATE_NOOP("Core", "Episode %1, step %2"),
+    QT_TRANSLATE_NOOP("Core", " (the episode's last)"),
+    QT_TRANSLATE_NOOP("Core", "a = %1, %2"),
+    QT_TRANSLATE_NOOP("Core", ", the mouse"),
+    QT_TRANSLATE_NOOP("Core", "a' = %1, chosen for the next step"),
+    QT_TRANSLATE_NOOP("Core", "No update: %1 learns nothing from its steps."),
+    QT_TRANSLATE_NOOP("Core", "updated: %1(%2, %3)"),
+    QT_TRANSLATE_NOOP("Core", "old %1(s, a) = %2"),
+    QT_TRANSLATE_NOOP("Core", "target = %1"),
+    QT_TRANSLATE_NOOP("Core", "new %1(s, a) = old + \xce\xb1\xc2\xb7(target \xe2\x88\x92 old), \xce\xb1 = %2"),
+    QT_TRANSLATE_NOOP("Core", "(the table holds the mean of the two tables)"),
+    QT_TRANSLATE_NOOP("Core", "planning: put off while the cat tries new moves"),
+    QT_TRANSLATE_NOOP("Core", "(reaching the mouse works the values out at once)"),
+    QT_TRANSLATE_NOOP("Core", "planning updates: %1"),
+    QT_TRANSLATE_NOOP("Core", "and %1 more pairs moved in this step"),
+    QT_TRANSLATE_NOOP("Core", "No table was watched: the recording holds no values."),
+    QT_TRANSLATE_NOOP("Core", "old Q(s, a) = %1 (recorded)"),
+    QT_TRANSLATE_NOOP("Core", "new Q(s, a) = %1 (recorded)"),
+    QT_TRANSLATE_NOOP("Core", "Q(s, a) unchanged = %1"),
+    QT_TRANSLATE_NOOP("Core", "The learner changed no value after this step."),
+    QT_TRANSLATE_NOOP("Core", "other values changed: %1"),
+    QT_TRANSLATE_NOOP("Core", "  ... (%1 more)"),
+    QT_TRANSLATE_NOOP("Core", "  Q(%1, %2): %3 \xe2\x86\x92 %4"),
 };

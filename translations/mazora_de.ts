@@ -513,6 +513,318 @@
         <translation>Aufzeichnung öffnen</translation>
     </message>
     <message>
+        <source>Wall at X= %1; Y= %2</source>
+        <translation>Wand bei X= %1; Y= %2</translation>
+    </message>
+    <message>
+        <source>Distance=%1</source>
+        <translation>Abstand=%1</translation>
+    </message>
+    <message>
+        <source>A maze holds at most %1 cells; %2 x %3 has %4. Enter a smaller height.</source>
+        <translation>Ein Labyrinth hat höchstens %1 Felder; %2 x %3 hat %4. Geben Sie eine kleinere Höhe ein.</translation>
+    </message>
+    <message>
+        <source>The cell size is a whole number from %1 to %2. Enter it again.</source>
+        <translation>Die Zellgröße ist eine ganze Zahl von %1 bis %2. Geben Sie sie erneut ein.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Saved %1 without the lesson world, which a .mzr file cannot hold</source>
+        <translation>%1 ohne die Lektionswelt gespeichert, die eine .mzr-Datei nicht fassen kann</translation>
+    </message>
+    <message>
+        <source>The cat has learned each cell&apos;s best choice; on a slippery floor its way may not arrive (shortest %1)</source>
+        <translation>Die Katze hat die beste Wahl jedes Feldes gelernt; auf rutschigem Boden kommt ihr Weg vielleicht nicht an (kürzester %1)</translation>
+    </message>
+    <message>
+        <source>On a slippery floor no way is sure (shortest %1): %2 to learn each cell&apos;s best choice</source>
+        <translation>Auf rutschigem Boden ist kein Weg sicher (kürzester %1): Um die beste Wahl jedes Feldes zu lernen, %2</translation>
+    </message>
+    <message>
+        <source>The cat does not reach the mouse yet (shortest %1): train again or %2</source>
+        <translation>Die Katze erreicht die Maus noch nicht (kürzester %1): Trainieren Sie erneut oder %2</translation>
+    </message>
+    <message>
+        <source>tick Until learned</source>
+        <translation>kreuzen Sie „Bis gelernt“ an</translation>
+    </message>
+    <message>
+        <source>raise the cap</source>
+        <translation>erhöhen Sie die Höchstzahl an Episoden</translation>
+    </message>
+    <message>
+        <source>The cat reaches the mouse in %1 step (shortest %2)</source>
+        <translation>Die Katze erreicht die Maus in %1 Schritt (kürzester %2)</translation>
+    </message>
+    <message>
+        <source>The cat reaches the mouse in %1 steps (shortest %2)</source>
+        <translation>Die Katze erreicht die Maus in %1 Schritten (kürzester %2)</translation>
+    </message>
+    <message>
+        <source>, its way after %1 of the last %2 episodes: %3 has settled on a longer, safer way; for the shortest, lower epsilon or train Q-learning</source>
+        <translation>, so nach %1 der letzten %2 Episoden: %3 bleibt bei einem längeren, sichereren Weg; kürzer mit kleinerem Epsilon oder Q-Learning</translation>
+    </message>
+    <message>
+        <source>, its way after %1 of the last %2 episodes: %3 has settled without learning every cell&apos;s best choice; for those, lower epsilon or the learning rate</source>
+        <translation>, so nach %1 der letzten %2 Episoden: %3 bleibt ohne die beste Wahl jedes Feldes; dafür Epsilon oder Lernrate senken</translation>
+    </message>
+    <message>
+        <source>: %1 learns the way it walks while it explores, and may settle on a longer, safer way</source>
+        <translation>: %1 lernt den Weg, den es beim Erkunden geht, und bleibt vielleicht bei einem längeren, sichereren Weg</translation>
+    </message>
+    <message>
+        <source>; policy iteration took %1 sweep and %2 improvement</source>
+        <translation>; die Strategie-Iteration brauchte %1 Durchlauf und %2 Verbesserung</translation>
+    </message>
+    <message>
+        <source>; policy iteration took %1 sweep and %2 improvements</source>
+        <translation>; die Strategie-Iteration brauchte %1 Durchlauf und %2 Verbesserungen</translation>
+    </message>
+    <message>
+        <source>; policy iteration took %1 sweeps and %2 improvement</source>
+        <translation>; die Strategie-Iteration brauchte %1 Durchläufe und %2 Verbesserung</translation>
+    </message>
+    <message>
+        <source>; policy iteration took %1 sweeps and %2 improvements</source>
+        <translation>; die Strategie-Iteration brauchte %1 Durchläufe und %2 Verbesserungen</translation>
+    </message>
+    <message>
+        <source>Training cancelled after %1 of %2 episodes</source>
+        <translation>Training nach %1 von %2 Episoden abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 episodes ended at the step limit of %3 steps before the cat reached the mouse.</source>
+        <translation>%1 von %2 Episoden endeten am Schrittlimit von %3 Schritten, bevor die Katze die Maus erreichte.</translation>
+    </message>
+    <message>
+        <source>Live training finished after %1 episodes</source>
+        <translation>Live-Training nach %1 Episoden beendet</translation>
+    </message>
+    <message>
+        <source>Episode %1 of %2, step %3</source>
+        <translation>Episode %1 von %2, Schritt %3</translation>
+    </message>
+    <message>
+        <source>, last step %1</source>
+        <translation>, letzter Schritt %1</translation>
+    </message>
+    <message>
+        <source>greedy</source>
+        <translation>gierig</translation>
+    </message>
+    <message>
+        <source>explored</source>
+        <translation>erkundend</translation>
+    </message>
+    <message>
+        <source>Playing %1: episode %2, step %3 (%4 of %5)</source>
+        <translation>Wiedergabe von %1: Episode %2, Schritt %3 (%4 von %5)</translation>
+    </message>
+    <message>
+        <source>Played %1: %2 step, %3 episode finished</source>
+        <translation>%1 abgespielt: %2 Schritt, %3 Episode beendet</translation>
+    </message>
+    <message>
+        <source>Played %1: %2 step, %3 episodes finished</source>
+        <translation>%1 abgespielt: %2 Schritt, %3 Episoden beendet</translation>
+    </message>
+    <message>
+        <source>Played %1: %2 steps, %3 episode finished</source>
+        <translation>%1 abgespielt: %2 Schritte, %3 Episode beendet</translation>
+    </message>
+    <message>
+        <source>Played %1: %2 steps, %3 episodes finished</source>
+        <translation>%1 abgespielt: %2 Schritte, %3 Episoden beendet</translation>
+    </message>
+    <message>
+        <source>; the recording was cut at its bound, %1 step after it is not in it</source>
+        <translation>; die Aufzeichnung wurde an ihrer Grenze abgeschnitten, %1 Schritt danach fehlt in ihr</translation>
+    </message>
+    <message>
+        <source>; the recording was cut at its bound, %1 steps after it are not in it</source>
+        <translation>; die Aufzeichnung wurde an ihrer Grenze abgeschnitten, %1 Schritte danach fehlen in ihr</translation>
+    </message>
+    <message>
+        <source>Q-Learn needs a maze of 1 to 3500 cells.</source>
+        <translation>„Q-Lernen“ braucht ein Labyrinth mit 1 bis 3500 Feldern.</translation>
+    </message>
+    <message>
+        <source>Q-Learn needs a mouse and a cat on the maze.</source>
+        <translation>„Q-Lernen“ braucht eine Maus und eine Katze im Labyrinth.</translation>
+    </message>
+    <message>
+        <source>Train live needs a maze of 1 to 3500 cells.</source>
+        <translation>„Live trainieren“ braucht ein Labyrinth mit 1 bis 3500 Feldern.</translation>
+    </message>
+    <message>
+        <source>Train live needs a mouse and a cat on the maze.</source>
+        <translation>„Live trainieren“ braucht eine Maus und eine Katze im Labyrinth.</translation>
+    </message>
+    <message>
+        <source>Play recording needs a maze of 1 to 3500 cells.</source>
+        <translation>„Aufzeichnung abspielen“ braucht ein Labyrinth mit 1 bis 3500 Feldern.</translation>
+    </message>
+    <message>
+        <source>Play recording needs a mouse and a cat on the maze.</source>
+        <translation>„Aufzeichnung abspielen“ braucht eine Maus und eine Katze im Labyrinth.</translation>
+    </message>
+    <message>
+        <source>Compare needs a maze of 1 to 3500 cells.</source>
+        <translation>„Vergleichen“ braucht ein Labyrinth mit 1 bis 3500 Feldern.</translation>
+    </message>
+    <message>
+        <source>Compare needs a mouse and a cat on the maze.</source>
+        <translation>„Vergleichen“ braucht eine Maus und eine Katze im Labyrinth.</translation>
+    </message>
+    <message>
+        <source>The cat cannot reach the mouse through the walls: nothing was learned.</source>
+        <translation>Die Katze kann die Maus durch die Wände nicht erreichen: nichts wurde gelernt.</translation>
+    </message>
+    <message>
+        <source>The cat cannot reach the mouse in this world, whatever it does (the wind, cliffs or holes are in the way): nothing was learned.</source>
+        <translation>Die Katze kann die Maus in dieser Welt nicht erreichen, was sie auch tut (Wind, Klippen oder Löcher sind im Weg): nichts wurde gelernt.</translation>
+    </message>
+    <message>
+        <source>This comparison would keep %1 episodes in memory (every run&apos;s, and the means), more than the %2 it can hold: choose fewer runs or fewer episodes per run (or a lower cap until learned).</source>
+        <translation>Dieser Vergleich würde %1 Episoden im Speicher halten (die jedes Laufs und die Mittel), mehr als die %2, die er fassen kann: wählen Sie weniger Läufe oder weniger Episoden je Lauf (oder bis gelernt eine kleinere Höchstzahl).</translation>
+    </message>
+    <message>
+        <source>Best weight</source>
+        <translation>Bestes Gewicht</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>„%1“ ist keine gültige ganze Zahl</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>„%1“ ist keine gültige Gleitkommazahl</translation>
+    </message>
+    <message>
+        <source>The cell size is a whole number from 1 to %1, not &apos;%2&apos;.</source>
+        <translation>Die Zellgröße ist eine ganze Zahl von 1 bis %1, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>The wind is %1 numbers, one per column, each 0, 1 or 2: &apos;%2&apos; is not.</source>
+        <translation>Der Wind besteht aus %1 Zahlen, eine je Spalte, jede 0, 1 oder 2: „%2“ ist das nicht.</translation>
+    </message>
+    <message>
+        <source>No step yet.</source>
+        <translation>Noch kein Schritt.</translation>
+    </message>
+    <message>
+        <source>Episode %1, step %2</source>
+        <translation>Episode %1, Schritt %2</translation>
+    </message>
+    <message>
+        <source> (the episode&apos;s last)</source>
+        <translation> (der letzte der Episode)</translation>
+    </message>
+    <message>
+        <source>a = %1, %2</source>
+        <translation>a = %1, %2</translation>
+    </message>
+    <message>
+        <source>, the mouse</source>
+        <translation>, die Maus</translation>
+    </message>
+    <message>
+        <source>a&apos; = %1, chosen for the next step</source>
+        <translation>a&apos; = %1, für den nächsten Schritt gewählt</translation>
+    </message>
+    <message>
+        <source>No update: %1 learns nothing from its steps.</source>
+        <translation>Keine Aktualisierung: %1 lernt nichts aus seinen Schritten.</translation>
+    </message>
+    <message>
+        <source>updated: %1(%2, %3)</source>
+        <translation>aktualisiert: %1(%2, %3)</translation>
+    </message>
+    <message>
+        <source>old %1(s, a) = %2</source>
+        <translation>alt %1(s, a) = %2</translation>
+    </message>
+    <message>
+        <source>target = %1</source>
+        <translation>Ziel = %1</translation>
+    </message>
+    <message>
+        <source>new %1(s, a) = old + α·(target − old), α = %2</source>
+        <translation>neu %1(s, a) = alt + α·(Ziel − alt), α = %2</translation>
+    </message>
+    <message>
+        <source>(the table holds the mean of the two tables)</source>
+        <translation>(die Tabelle hält das Mittel der beiden Tabellen)</translation>
+    </message>
+    <message>
+        <source>planning: put off while the cat tries new moves</source>
+        <translation>Planung: aufgeschoben, solange die Katze neue Züge versucht</translation>
+    </message>
+    <message>
+        <source>(reaching the mouse works the values out at once)</source>
+        <translation>(das Erreichen der Maus rechnet die Werte sofort aus)</translation>
+    </message>
+    <message>
+        <source>planning updates: %1</source>
+        <translation>Planungsaktualisierungen: %1</translation>
+    </message>
+    <message>
+        <source>and %1 more pairs moved in this step</source>
+        <translation>und %1 weitere Paare änderten sich in diesem Schritt</translation>
+    </message>
+    <message>
+        <source>No table was watched: the recording holds no values.</source>
+        <translation>Keine Tabelle beobachtet: die Aufzeichnung enthält keine Werte.</translation>
+    </message>
+    <message>
+        <source>old Q(s, a) = %1 (recorded)</source>
+        <translation>alt Q(s, a) = %1 (aufgezeichnet)</translation>
+    </message>
+    <message>
+        <source>new Q(s, a) = %1 (recorded)</source>
+        <translation>neu Q(s, a) = %1 (aufgezeichnet)</translation>
+    </message>
+    <message>
+        <source>Q(s, a) unchanged = %1</source>
+        <translation>Q(s, a) unverändert = %1</translation>
+    </message>
+    <message>
+        <source>The learner changed no value after this step.</source>
+        <translation>Das Lernverfahren änderte nach diesem Schritt keinen Wert.</translation>
+    </message>
+    <message>
+        <source>other values changed: %1</source>
+        <translation>weitere geänderte Werte: %1</translation>
+    </message>
+    <message>
+        <source>  ... (%1 more)</source>
+        <translation>  ... (%1 weitere)</translation>
+    </message>
+    <message>
+        <source>  Q(%1, %2): %3 → %4</source>
+        <translation>  Q(%1, %2): %3 → %4</translation>
+    </message>
+    <message>
+        <source>TD(0) prediction</source>
+        <translation>TD(0)-Vorhersage</translation>
+    </message>
+    <message>
+        <source>Monte Carlo prediction</source>
+        <translation>Monte-Carlo-Vorhersage</translation>
+    </message>
+    <message>
+        <source>The cat&apos;s table holds the values of the random policy, each in every column of its row; its greedy walk is not what was learned</source>
+        <translation>Die Tabelle der Katze hält die Werte der Zufallsstrategie, jeden in jeder Spalte seiner Zeile; ihr gieriger Weg ist nicht das Gelernte</translation>
+    </message>
+    <message>
+        <source>Wind of each column, left to right (0, 1 or 2; %1 numbers):</source>
+        <translation>Wind jeder Spalte, von links nach rechts (0, 1 oder 2; %1 Zahlen):</translation>
+    </message>
+    <message>
         <source>A game holds at most 1000 free cells (a million joint states); this board has more.</source>
         <translation>Ein Spiel fasst höchstens 1000 freie Felder (eine Million gemeinsame Zustände); dieses Brett hat mehr.</translation>
     </message>
@@ -594,6 +906,18 @@
     <message>
         <source>hole reward</source>
         <translation>die Belohnung im Loch</translation>
+    </message>
+    <message>
+        <source>confidence bonus</source>
+        <translation>den Konfidenzbonus</translation>
+    </message>
+    <message>
+        <source>initial weight</source>
+        <translation>das Anfangsgewicht</translation>
+    </message>
+    <message>
+        <source>state values&apos; rate</source>
+        <translation>die Rate der Zustandswerte</translation>
     </message>
 </context>
 <context>
@@ -954,7 +1278,7 @@
     </message>
     <message>
         <source>Update</source>
-        <translation>Übernehmen</translation>
+        <translation>Aktualisierung</translation>
     </message>
     <message>
         <source>as fast as it can</source>

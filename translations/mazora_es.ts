@@ -513,6 +513,318 @@
         <translation>Abrir grabación</translation>
     </message>
     <message>
+        <source>Wall at X= %1; Y= %2</source>
+        <translation>Muro en X= %1; Y= %2</translation>
+    </message>
+    <message>
+        <source>Distance=%1</source>
+        <translation>Distancia=%1</translation>
+    </message>
+    <message>
+        <source>A maze holds at most %1 cells; %2 x %3 has %4. Enter a smaller height.</source>
+        <translation>Un laberinto tiene como máximo %1 celdas; %2 x %3 tiene %4. Introduzca una altura menor.</translation>
+    </message>
+    <message>
+        <source>The cell size is a whole number from %1 to %2. Enter it again.</source>
+        <translation>El tamaño de celda es un número entero de %1 a %2. Introdúzcalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 guardado</translation>
+    </message>
+    <message>
+        <source>Saved %1 without the lesson world, which a .mzr file cannot hold</source>
+        <translation>%1 guardado sin el mundo de la lección, que un archivo .mzr no puede contener</translation>
+    </message>
+    <message>
+        <source>The cat has learned each cell&apos;s best choice; on a slippery floor its way may not arrive (shortest %1)</source>
+        <translation>El gato ha aprendido la mejor elección de cada celda; en un suelo resbaladizo puede que su camino no llegue (el más corto: %1)</translation>
+    </message>
+    <message>
+        <source>On a slippery floor no way is sure (shortest %1): %2 to learn each cell&apos;s best choice</source>
+        <translation>En un suelo resbaladizo ningún camino es seguro (el más corto: %1): %2 para aprender la mejor elección de cada celda</translation>
+    </message>
+    <message>
+        <source>The cat does not reach the mouse yet (shortest %1): train again or %2</source>
+        <translation>El gato aún no alcanza al ratón (el más corto: %1): entrene de nuevo o %2</translation>
+    </message>
+    <message>
+        <source>tick Until learned</source>
+        <translation>marque «Hasta aprender»</translation>
+    </message>
+    <message>
+        <source>raise the cap</source>
+        <translation>suba el tope de episodios</translation>
+    </message>
+    <message>
+        <source>The cat reaches the mouse in %1 step (shortest %2)</source>
+        <translation>El gato alcanza al ratón en %1 paso (el más corto: %2)</translation>
+    </message>
+    <message>
+        <source>The cat reaches the mouse in %1 steps (shortest %2)</source>
+        <translation>El gato alcanza al ratón en %1 pasos (el más corto: %2)</translation>
+    </message>
+    <message>
+        <source>, its way after %1 of the last %2 episodes: %3 has settled on a longer, safer way; for the shortest, lower epsilon or train Q-learning</source>
+        <translation>, su camino en %1 de los últimos %2 episodios: %3 se quedó en uno más largo y seguro; para el más corto, baje épsilon o use Q-learning</translation>
+    </message>
+    <message>
+        <source>, its way after %1 of the last %2 episodes: %3 has settled without learning every cell&apos;s best choice; for those, lower epsilon or the learning rate</source>
+        <translation>, su camino en %1 de los últimos %2 episodios: %3 se quedó sin la mejor elección de cada celda; baje épsilon o la tasa de aprendizaje</translation>
+    </message>
+    <message>
+        <source>: %1 learns the way it walks while it explores, and may settle on a longer, safer way</source>
+        <translation>: %1 aprende el camino que recorre mientras explora, y puede fijarse en un camino más largo y seguro</translation>
+    </message>
+    <message>
+        <source>; policy iteration took %1 sweep and %2 improvement</source>
+        <translation>; la iteración de políticas necesitó %1 barrido y %2 mejora</translation>
+    </message>
+    <message>
+        <source>; policy iteration took %1 sweep and %2 improvements</source>
+        <translation>; la iteración de políticas necesitó %1 barrido y %2 mejoras</translation>
+    </message>
+    <message>
+        <source>; policy iteration took %1 sweeps and %2 improvement</source>
+        <translation>; la iteración de políticas necesitó %1 barridos y %2 mejora</translation>
+    </message>
+    <message>
+        <source>; policy iteration took %1 sweeps and %2 improvements</source>
+        <translation>; la iteración de políticas necesitó %1 barridos y %2 mejoras</translation>
+    </message>
+    <message>
+        <source>Training cancelled after %1 of %2 episodes</source>
+        <translation>Entrenamiento cancelado tras %1 de %2 episodios</translation>
+    </message>
+    <message>
+        <source>%1 of %2 episodes ended at the step limit of %3 steps before the cat reached the mouse.</source>
+        <translation>%1 de %2 episodios terminaron en el límite de %3 pasos antes de que el gato alcanzara al ratón.</translation>
+    </message>
+    <message>
+        <source>Live training finished after %1 episodes</source>
+        <translation>Entrenamiento en directo terminado tras %1 episodios</translation>
+    </message>
+    <message>
+        <source>Episode %1 of %2, step %3</source>
+        <translation>Episodio %1 de %2, paso %3</translation>
+    </message>
+    <message>
+        <source>, last step %1</source>
+        <translation>, último paso %1</translation>
+    </message>
+    <message>
+        <source>greedy</source>
+        <translation>codicioso</translation>
+    </message>
+    <message>
+        <source>explored</source>
+        <translation>exploratorio</translation>
+    </message>
+    <message>
+        <source>Playing %1: episode %2, step %3 (%4 of %5)</source>
+        <translation>Reproduciendo %1: episodio %2, paso %3 (%4 de %5)</translation>
+    </message>
+    <message>
+        <source>Played %1: %2 step, %3 episode finished</source>
+        <translation>%1 reproducido: %2 paso, %3 episodio terminado</translation>
+    </message>
+    <message>
+        <source>Played %1: %2 step, %3 episodes finished</source>
+        <translation>%1 reproducido: %2 paso, %3 episodios terminados</translation>
+    </message>
+    <message>
+        <source>Played %1: %2 steps, %3 episode finished</source>
+        <translation>%1 reproducido: %2 pasos, %3 episodio terminado</translation>
+    </message>
+    <message>
+        <source>Played %1: %2 steps, %3 episodes finished</source>
+        <translation>%1 reproducido: %2 pasos, %3 episodios terminados</translation>
+    </message>
+    <message>
+        <source>; the recording was cut at its bound, %1 step after it is not in it</source>
+        <translation>; la grabación se cortó en su límite, %1 paso posterior no está en ella</translation>
+    </message>
+    <message>
+        <source>; the recording was cut at its bound, %1 steps after it are not in it</source>
+        <translation>; la grabación se cortó en su límite, %1 pasos posteriores no están en ella</translation>
+    </message>
+    <message>
+        <source>Q-Learn needs a maze of 1 to 3500 cells.</source>
+        <translation>«Q-Aprender» necesita un laberinto de 1 a 3500 celdas.</translation>
+    </message>
+    <message>
+        <source>Q-Learn needs a mouse and a cat on the maze.</source>
+        <translation>«Q-Aprender» necesita un ratón y un gato en el laberinto.</translation>
+    </message>
+    <message>
+        <source>Train live needs a maze of 1 to 3500 cells.</source>
+        <translation>«Entrenar en directo» necesita un laberinto de 1 a 3500 celdas.</translation>
+    </message>
+    <message>
+        <source>Train live needs a mouse and a cat on the maze.</source>
+        <translation>«Entrenar en directo» necesita un ratón y un gato en el laberinto.</translation>
+    </message>
+    <message>
+        <source>Play recording needs a maze of 1 to 3500 cells.</source>
+        <translation>«Reproducir grabación» necesita un laberinto de 1 a 3500 celdas.</translation>
+    </message>
+    <message>
+        <source>Play recording needs a mouse and a cat on the maze.</source>
+        <translation>«Reproducir grabación» necesita un ratón y un gato en el laberinto.</translation>
+    </message>
+    <message>
+        <source>Compare needs a maze of 1 to 3500 cells.</source>
+        <translation>«Comparar» necesita un laberinto de 1 a 3500 celdas.</translation>
+    </message>
+    <message>
+        <source>Compare needs a mouse and a cat on the maze.</source>
+        <translation>«Comparar» necesita un ratón y un gato en el laberinto.</translation>
+    </message>
+    <message>
+        <source>The cat cannot reach the mouse through the walls: nothing was learned.</source>
+        <translation>El gato no puede alcanzar al ratón a través de los muros: no se aprendió nada.</translation>
+    </message>
+    <message>
+        <source>The cat cannot reach the mouse in this world, whatever it does (the wind, cliffs or holes are in the way): nothing was learned.</source>
+        <translation>El gato no puede alcanzar al ratón en este mundo, haga lo que haga (el viento, los acantilados o los agujeros lo impiden): no se aprendió nada.</translation>
+    </message>
+    <message>
+        <source>This comparison would keep %1 episodes in memory (every run&apos;s, and the means), more than the %2 it can hold: choose fewer runs or fewer episodes per run (or a lower cap until learned).</source>
+        <translation>Esta comparación guardaría %1 episodios en memoria (los de cada ejecución y las medias), más que los %2 que puede contener: elija menos ejecuciones o menos episodios por ejecución (o un tope menor hasta aprender).</translation>
+    </message>
+    <message>
+        <source>Best weight</source>
+        <translation>Mejor peso</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>«%1» no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>«%1» no es un número de coma flotante válido</translation>
+    </message>
+    <message>
+        <source>The cell size is a whole number from 1 to %1, not &apos;%2&apos;.</source>
+        <translation>El tamaño de celda es un número entero de 1 a %1, no «%2».</translation>
+    </message>
+    <message>
+        <source>The wind is %1 numbers, one per column, each 0, 1 or 2: &apos;%2&apos; is not.</source>
+        <translation>El viento son %1 números, uno por columna, cada uno 0, 1 o 2: «%2» no lo es.</translation>
+    </message>
+    <message>
+        <source>No step yet.</source>
+        <translation>Todavía ningún paso.</translation>
+    </message>
+    <message>
+        <source>Episode %1, step %2</source>
+        <translation>Episodio %1, paso %2</translation>
+    </message>
+    <message>
+        <source> (the episode&apos;s last)</source>
+        <translation> (el último del episodio)</translation>
+    </message>
+    <message>
+        <source>a = %1, %2</source>
+        <translation>a = %1, %2</translation>
+    </message>
+    <message>
+        <source>, the mouse</source>
+        <translation>, el ratón</translation>
+    </message>
+    <message>
+        <source>a&apos; = %1, chosen for the next step</source>
+        <translation>a&apos; = %1, elegida para el paso siguiente</translation>
+    </message>
+    <message>
+        <source>No update: %1 learns nothing from its steps.</source>
+        <translation>Sin actualización: %1 no aprende nada de sus pasos.</translation>
+    </message>
+    <message>
+        <source>updated: %1(%2, %3)</source>
+        <translation>actualizado: %1(%2, %3)</translation>
+    </message>
+    <message>
+        <source>old %1(s, a) = %2</source>
+        <translation>antiguo %1(s, a) = %2</translation>
+    </message>
+    <message>
+        <source>target = %1</source>
+        <translation>objetivo = %1</translation>
+    </message>
+    <message>
+        <source>new %1(s, a) = old + α·(target − old), α = %2</source>
+        <translation>nuevo %1(s, a) = antiguo + α·(objetivo − antiguo), α = %2</translation>
+    </message>
+    <message>
+        <source>(the table holds the mean of the two tables)</source>
+        <translation>(la tabla guarda la media de las dos tablas)</translation>
+    </message>
+    <message>
+        <source>planning: put off while the cat tries new moves</source>
+        <translation>planificación: aplazada mientras el gato prueba movimientos nuevos</translation>
+    </message>
+    <message>
+        <source>(reaching the mouse works the values out at once)</source>
+        <translation>(alcanzar al ratón calcula los valores de una vez)</translation>
+    </message>
+    <message>
+        <source>planning updates: %1</source>
+        <translation>actualizaciones de planificación: %1</translation>
+    </message>
+    <message>
+        <source>and %1 more pairs moved in this step</source>
+        <translation>y %1 pares más cambiados en este paso</translation>
+    </message>
+    <message>
+        <source>No table was watched: the recording holds no values.</source>
+        <translation>No se observó ninguna tabla: la grabación no contiene valores.</translation>
+    </message>
+    <message>
+        <source>old Q(s, a) = %1 (recorded)</source>
+        <translation>antiguo Q(s, a) = %1 (grabado)</translation>
+    </message>
+    <message>
+        <source>new Q(s, a) = %1 (recorded)</source>
+        <translation>nuevo Q(s, a) = %1 (grabado)</translation>
+    </message>
+    <message>
+        <source>Q(s, a) unchanged = %1</source>
+        <translation>Q(s, a) sin cambios = %1</translation>
+    </message>
+    <message>
+        <source>The learner changed no value after this step.</source>
+        <translation>El aprendiz no cambió ningún valor tras este paso.</translation>
+    </message>
+    <message>
+        <source>other values changed: %1</source>
+        <translation>otros valores cambiados: %1</translation>
+    </message>
+    <message>
+        <source>  ... (%1 more)</source>
+        <translation>  ... (%1 más)</translation>
+    </message>
+    <message>
+        <source>  Q(%1, %2): %3 → %4</source>
+        <translation>  Q(%1, %2): %3 → %4</translation>
+    </message>
+    <message>
+        <source>TD(0) prediction</source>
+        <translation>Predicción TD(0)</translation>
+    </message>
+    <message>
+        <source>Monte Carlo prediction</source>
+        <translation>Predicción de Montecarlo</translation>
+    </message>
+    <message>
+        <source>The cat&apos;s table holds the values of the random policy, each in every column of its row; its greedy walk is not what was learned</source>
+        <translation>La tabla del gato guarda los valores de la política aleatoria, cada uno en todas las columnas de su fila; su camino codicioso no es lo aprendido</translation>
+    </message>
+    <message>
+        <source>Wind of each column, left to right (0, 1 or 2; %1 numbers):</source>
+        <translation>Viento de cada columna, de izquierda a derecha (0, 1 o 2; %1 números):</translation>
+    </message>
+    <message>
         <source>A game holds at most 1000 free cells (a million joint states); this board has more.</source>
         <translation>Un juego admite como máximo 1000 casillas libres (un millón de estados conjuntos); este tablero tiene más.</translation>
     </message>
@@ -594,6 +906,18 @@
     <message>
         <source>hole reward</source>
         <translation>la recompensa del agujero</translation>
+    </message>
+    <message>
+        <source>confidence bonus</source>
+        <translation>la bonificación de confianza</translation>
+    </message>
+    <message>
+        <source>initial weight</source>
+        <translation>el peso inicial</translation>
+    </message>
+    <message>
+        <source>state values&apos; rate</source>
+        <translation>la tasa de los valores de estado</translation>
     </message>
 </context>
 <context>
@@ -954,7 +1278,7 @@
     </message>
     <message>
         <source>Update</source>
-        <translation>Actualizar</translation>
+        <translation>Actualización</translation>
     </message>
     <message>
         <source>as fast as it can</source>

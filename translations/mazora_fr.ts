@@ -513,6 +513,318 @@
         <translation>Ouvrir un enregistrement</translation>
     </message>
     <message>
+        <source>Wall at X= %1; Y= %2</source>
+        <translation>Mur en X= %1 ; Y= %2</translation>
+    </message>
+    <message>
+        <source>Distance=%1</source>
+        <translation>Distance=%1</translation>
+    </message>
+    <message>
+        <source>A maze holds at most %1 cells; %2 x %3 has %4. Enter a smaller height.</source>
+        <translation>Un labyrinthe a au plus %1 cases ; %2 x %3 en a %4. Saisissez une hauteur plus petite.</translation>
+    </message>
+    <message>
+        <source>The cell size is a whole number from %1 to %2. Enter it again.</source>
+        <translation>La taille des cases est un nombre entier de %1 à %2. Saisissez-la à nouveau.</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 enregistré</translation>
+    </message>
+    <message>
+        <source>Saved %1 without the lesson world, which a .mzr file cannot hold</source>
+        <translation>%1 enregistré sans le monde de la leçon, qu&apos;un fichier .mzr ne peut pas contenir</translation>
+    </message>
+    <message>
+        <source>The cat has learned each cell&apos;s best choice; on a slippery floor its way may not arrive (shortest %1)</source>
+        <translation>Le chat a appris le meilleur choix de chaque case ; sur un sol glissant, son chemin peut ne pas arriver (le plus court : %1)</translation>
+    </message>
+    <message>
+        <source>On a slippery floor no way is sure (shortest %1): %2 to learn each cell&apos;s best choice</source>
+        <translation>Sur un sol glissant, aucun chemin n&apos;est sûr (le plus court : %1) : %2 pour apprendre le meilleur choix de chaque case</translation>
+    </message>
+    <message>
+        <source>The cat does not reach the mouse yet (shortest %1): train again or %2</source>
+        <translation>Le chat n&apos;atteint pas encore la souris (le plus court : %1) : entraînez-le à nouveau ou %2</translation>
+    </message>
+    <message>
+        <source>tick Until learned</source>
+        <translation>cochez « Jusqu&apos;à l&apos;apprentissage »</translation>
+    </message>
+    <message>
+        <source>raise the cap</source>
+        <translation>relevez le plafond d&apos;épisodes</translation>
+    </message>
+    <message>
+        <source>The cat reaches the mouse in %1 step (shortest %2)</source>
+        <translation>Le chat atteint la souris en %1 pas (le plus court : %2)</translation>
+    </message>
+    <message>
+        <source>The cat reaches the mouse in %1 steps (shortest %2)</source>
+        <translation>Le chat atteint la souris en %1 pas (le plus court : %2)</translation>
+    </message>
+    <message>
+        <source>, its way after %1 of the last %2 episodes: %3 has settled on a longer, safer way; for the shortest, lower epsilon or train Q-learning</source>
+        <translation>, son chemin après %1 des %2 derniers épisodes : %3 garde un chemin plus long, plus sûr ; plus court avec moins d&apos;epsilon ou Q-learning</translation>
+    </message>
+    <message>
+        <source>, its way after %1 of the last %2 episodes: %3 has settled without learning every cell&apos;s best choice; for those, lower epsilon or the learning rate</source>
+        <translation>, son chemin après %1 des %2 derniers épisodes : %3 s&apos;arrête sans le meilleur choix de chaque case ; baissez epsilon ou le taux d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>: %1 learns the way it walks while it explores, and may settle on a longer, safer way</source>
+        <translation> : %1 apprend le chemin qu&apos;il parcourt en explorant, et peut se fixer sur un chemin plus long et plus sûr</translation>
+    </message>
+    <message>
+        <source>; policy iteration took %1 sweep and %2 improvement</source>
+        <translation> ; l&apos;itération sur les politiques a pris %1 balayage et %2 amélioration</translation>
+    </message>
+    <message>
+        <source>; policy iteration took %1 sweep and %2 improvements</source>
+        <translation> ; l&apos;itération sur les politiques a pris %1 balayage et %2 améliorations</translation>
+    </message>
+    <message>
+        <source>; policy iteration took %1 sweeps and %2 improvement</source>
+        <translation> ; l&apos;itération sur les politiques a pris %1 balayages et %2 amélioration</translation>
+    </message>
+    <message>
+        <source>; policy iteration took %1 sweeps and %2 improvements</source>
+        <translation> ; l&apos;itération sur les politiques a pris %1 balayages et %2 améliorations</translation>
+    </message>
+    <message>
+        <source>Training cancelled after %1 of %2 episodes</source>
+        <translation>Entraînement annulé après %1 des %2 épisodes</translation>
+    </message>
+    <message>
+        <source>%1 of %2 episodes ended at the step limit of %3 steps before the cat reached the mouse.</source>
+        <translation>%1 des %2 épisodes se sont arrêtés à la limite de %3 pas avant que le chat n&apos;atteigne la souris.</translation>
+    </message>
+    <message>
+        <source>Live training finished after %1 episodes</source>
+        <translation>Entraînement en direct terminé après %1 épisodes</translation>
+    </message>
+    <message>
+        <source>Episode %1 of %2, step %3</source>
+        <translation>Épisode %1 sur %2, pas %3</translation>
+    </message>
+    <message>
+        <source>, last step %1</source>
+        <translation>, dernier pas %1</translation>
+    </message>
+    <message>
+        <source>greedy</source>
+        <translation>glouton</translation>
+    </message>
+    <message>
+        <source>explored</source>
+        <translation>exploratoire</translation>
+    </message>
+    <message>
+        <source>Playing %1: episode %2, step %3 (%4 of %5)</source>
+        <translation>Lecture de %1 : épisode %2, pas %3 (%4 sur %5)</translation>
+    </message>
+    <message>
+        <source>Played %1: %2 step, %3 episode finished</source>
+        <translation>%1 lu : %2 pas, %3 épisode terminé</translation>
+    </message>
+    <message>
+        <source>Played %1: %2 step, %3 episodes finished</source>
+        <translation>%1 lu : %2 pas, %3 épisodes terminés</translation>
+    </message>
+    <message>
+        <source>Played %1: %2 steps, %3 episode finished</source>
+        <translation>%1 lu : %2 pas, %3 épisode terminé</translation>
+    </message>
+    <message>
+        <source>Played %1: %2 steps, %3 episodes finished</source>
+        <translation>%1 lu : %2 pas, %3 épisodes terminés</translation>
+    </message>
+    <message>
+        <source>; the recording was cut at its bound, %1 step after it is not in it</source>
+        <translation> ; l&apos;enregistrement a été coupé à sa limite, %1 pas suivant n&apos;y figure pas</translation>
+    </message>
+    <message>
+        <source>; the recording was cut at its bound, %1 steps after it are not in it</source>
+        <translation> ; l&apos;enregistrement a été coupé à sa limite, les %1 pas suivants n&apos;y figurent pas</translation>
+    </message>
+    <message>
+        <source>Q-Learn needs a maze of 1 to 3500 cells.</source>
+        <translation>« Q-Apprendre » demande un labyrinthe de 1 à 3500 cases.</translation>
+    </message>
+    <message>
+        <source>Q-Learn needs a mouse and a cat on the maze.</source>
+        <translation>« Q-Apprendre » demande une souris et un chat dans le labyrinthe.</translation>
+    </message>
+    <message>
+        <source>Train live needs a maze of 1 to 3500 cells.</source>
+        <translation>« Entraîner en direct » demande un labyrinthe de 1 à 3500 cases.</translation>
+    </message>
+    <message>
+        <source>Train live needs a mouse and a cat on the maze.</source>
+        <translation>« Entraîner en direct » demande une souris et un chat dans le labyrinthe.</translation>
+    </message>
+    <message>
+        <source>Play recording needs a maze of 1 to 3500 cells.</source>
+        <translation>« Lecture de l&apos;enregistrement » demande un labyrinthe de 1 à 3500 cases.</translation>
+    </message>
+    <message>
+        <source>Play recording needs a mouse and a cat on the maze.</source>
+        <translation>« Lecture de l&apos;enregistrement » demande une souris et un chat dans le labyrinthe.</translation>
+    </message>
+    <message>
+        <source>Compare needs a maze of 1 to 3500 cells.</source>
+        <translation>« Comparer » demande un labyrinthe de 1 à 3500 cases.</translation>
+    </message>
+    <message>
+        <source>Compare needs a mouse and a cat on the maze.</source>
+        <translation>« Comparer » demande une souris et un chat dans le labyrinthe.</translation>
+    </message>
+    <message>
+        <source>The cat cannot reach the mouse through the walls: nothing was learned.</source>
+        <translation>Le chat ne peut pas atteindre la souris à travers les murs : rien n&apos;a été appris.</translation>
+    </message>
+    <message>
+        <source>The cat cannot reach the mouse in this world, whatever it does (the wind, cliffs or holes are in the way): nothing was learned.</source>
+        <translation>Le chat ne peut pas atteindre la souris dans ce monde, quoi qu&apos;il fasse (le vent, les falaises ou les trous sont en travers) : rien n&apos;a été appris.</translation>
+    </message>
+    <message>
+        <source>This comparison would keep %1 episodes in memory (every run&apos;s, and the means), more than the %2 it can hold: choose fewer runs or fewer episodes per run (or a lower cap until learned).</source>
+        <translation>Cette comparaison garderait %1 épisodes en mémoire (ceux de chaque série, et les moyennes), plus que les %2 qu&apos;elle peut contenir : choisissez moins de séries ou moins d&apos;épisodes par série (ou un plafond plus bas jusqu&apos;à l&apos;apprentissage).</translation>
+    </message>
+    <message>
+        <source>Best weight</source>
+        <translation>Meilleur poids</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>« %1 » n&apos;est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value</source>
+        <translation>« %1 » n&apos;est pas un nombre à virgule flottante valide</translation>
+    </message>
+    <message>
+        <source>The cell size is a whole number from 1 to %1, not &apos;%2&apos;.</source>
+        <translation>La taille des cases est un nombre entier de 1 à %1, pas « %2 ».</translation>
+    </message>
+    <message>
+        <source>The wind is %1 numbers, one per column, each 0, 1 or 2: &apos;%2&apos; is not.</source>
+        <translation>Le vent est fait de %1 nombres, un par colonne, chacun 0, 1 ou 2 : « %2 » ne l&apos;est pas.</translation>
+    </message>
+    <message>
+        <source>No step yet.</source>
+        <translation>Aucun pas pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Episode %1, step %2</source>
+        <translation>Épisode %1, pas %2</translation>
+    </message>
+    <message>
+        <source> (the episode&apos;s last)</source>
+        <translation> (le dernier de l&apos;épisode)</translation>
+    </message>
+    <message>
+        <source>a = %1, %2</source>
+        <translation>a = %1, %2</translation>
+    </message>
+    <message>
+        <source>, the mouse</source>
+        <translation>, la souris</translation>
+    </message>
+    <message>
+        <source>a&apos; = %1, chosen for the next step</source>
+        <translation>a&apos; = %1, choisie pour le pas suivant</translation>
+    </message>
+    <message>
+        <source>No update: %1 learns nothing from its steps.</source>
+        <translation>Pas de mise à jour : %1 n&apos;apprend rien de ses pas.</translation>
+    </message>
+    <message>
+        <source>updated: %1(%2, %3)</source>
+        <translation>mis à jour : %1(%2, %3)</translation>
+    </message>
+    <message>
+        <source>old %1(s, a) = %2</source>
+        <translation>ancien %1(s, a) = %2</translation>
+    </message>
+    <message>
+        <source>target = %1</source>
+        <translation>cible = %1</translation>
+    </message>
+    <message>
+        <source>new %1(s, a) = old + α·(target − old), α = %2</source>
+        <translation>nouveau %1(s, a) = ancien + α·(cible − ancien), α = %2</translation>
+    </message>
+    <message>
+        <source>(the table holds the mean of the two tables)</source>
+        <translation>(la table contient la moyenne des deux tables)</translation>
+    </message>
+    <message>
+        <source>planning: put off while the cat tries new moves</source>
+        <translation>planification : reportée tant que le chat essaie de nouveaux mouvements</translation>
+    </message>
+    <message>
+        <source>(reaching the mouse works the values out at once)</source>
+        <translation>(atteindre la souris calcule les valeurs d&apos;un coup)</translation>
+    </message>
+    <message>
+        <source>planning updates: %1</source>
+        <translation>mises à jour de planification : %1</translation>
+    </message>
+    <message>
+        <source>and %1 more pairs moved in this step</source>
+        <translation>et %1 paires de plus modifiées à ce pas</translation>
+    </message>
+    <message>
+        <source>No table was watched: the recording holds no values.</source>
+        <translation>Aucune table observée : l&apos;enregistrement ne contient aucune valeur.</translation>
+    </message>
+    <message>
+        <source>old Q(s, a) = %1 (recorded)</source>
+        <translation>ancien Q(s, a) = %1 (enregistré)</translation>
+    </message>
+    <message>
+        <source>new Q(s, a) = %1 (recorded)</source>
+        <translation>nouveau Q(s, a) = %1 (enregistré)</translation>
+    </message>
+    <message>
+        <source>Q(s, a) unchanged = %1</source>
+        <translation>Q(s, a) inchangé = %1</translation>
+    </message>
+    <message>
+        <source>The learner changed no value after this step.</source>
+        <translation>L&apos;apprenant n&apos;a changé aucune valeur après ce pas.</translation>
+    </message>
+    <message>
+        <source>other values changed: %1</source>
+        <translation>autres valeurs modifiées : %1</translation>
+    </message>
+    <message>
+        <source>  ... (%1 more)</source>
+        <translation>  ... (%1 de plus)</translation>
+    </message>
+    <message>
+        <source>  Q(%1, %2): %3 → %4</source>
+        <translation>  Q(%1, %2) : %3 → %4</translation>
+    </message>
+    <message>
+        <source>TD(0) prediction</source>
+        <translation>Prédiction TD(0)</translation>
+    </message>
+    <message>
+        <source>Monte Carlo prediction</source>
+        <translation>Prédiction de Monte-Carlo</translation>
+    </message>
+    <message>
+        <source>The cat&apos;s table holds the values of the random policy, each in every column of its row; its greedy walk is not what was learned</source>
+        <translation>La table du chat contient les valeurs de la politique aléatoire, chacune dans chaque colonne de sa ligne ; son chemin glouton n&apos;est pas ce qui a été appris</translation>
+    </message>
+    <message>
+        <source>Wind of each column, left to right (0, 1 or 2; %1 numbers):</source>
+        <translation>Vent de chaque colonne, de gauche à droite (0, 1 ou 2 ; %1 nombres) :</translation>
+    </message>
+    <message>
         <source>A game holds at most 1000 free cells (a million joint states); this board has more.</source>
         <translation>Un jeu tient au plus 1000 cases libres (un million d&apos;états joints) ; ce plateau en a plus.</translation>
     </message>
@@ -594,6 +906,18 @@
     <message>
         <source>hole reward</source>
         <translation>la récompense de trou</translation>
+    </message>
+    <message>
+        <source>confidence bonus</source>
+        <translation>le bonus de confiance</translation>
+    </message>
+    <message>
+        <source>initial weight</source>
+        <translation>le poids initial</translation>
+    </message>
+    <message>
+        <source>state values&apos; rate</source>
+        <translation>le taux des valeurs d&apos;état</translation>
     </message>
 </context>
 <context>
@@ -954,7 +1278,7 @@
     </message>
     <message>
         <source>Update</source>
-        <translation>Mettre à jour</translation>
+        <translation>Mise à jour</translation>
     </message>
     <message>
         <source>as fast as it can</source>

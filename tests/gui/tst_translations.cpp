@@ -2,8 +2,9 @@
 // The window's texts and its translations: every text a user reads in the
 // window (menus, captions, labels, buttons, choices, group boxes, tabs,
 // docks, tool windows, tooltips) is a source text of the translations, every message of
-// the German, French and Spanish translations is finished, and with the
-// German translation installed the window speaks German.
+// the German, French and Spanish translations is finished, every text the
+// core composes with numbers inside is made of source texts, and with the
+// German translation installed the window speaks German, numbers in place.
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -25,9 +26,18 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include "AsciiMaze.h"
 #include "FormFixture.h"
+#include "ScriptedRandom.h"
+#include "app/BoardWidget.h"
 #include "app/QtUserInterface.h"
 #include "app/Translations.h"
+#include "commands/LiveTraining.h"
+#include "learn/EpisodeLog.h"
+#include "learn/LearnedSummary.h"
+#include "learn/LearnerComparison.h"
+#include "model/ComposedText.h"
+#include "model/Paths.h"
 
 namespace {
 
@@ -127,6 +137,74 @@ bool IsQtsOrData(const QObject* object)
     return false;
 }
 
+// Every form of the texts the core composes with numbers inside, as the
+// core's runs give them.
+std::vector<ComposedText> ComposedTexts()
+{
+    std::vector<ComposedText> texts;
+    // The summary after a run: each sentence and each clause added to it.
+    const auto summary = [&](std::optional<int> greedy, int shortest, LearnerKind kind, SummaryContext context) {
+        texts.push_back(LearnedSummaryText(greedy, shortest, kind, context));
+    };
+    const SummaryContext plain;
+    SummaryContext slippery;
+    slippery.slippery = true;
+    SummaryContext learned = slippery;
+    learned.learned = true;
+    SummaryContext capped;
+    capped.untilLearnedHint = "raise the cap";
+    SummaryContext settled;
+    settled.settledEpisodes = 4;
+    settled.window = 5;
+    summary(std::nullopt, 7, LearnerKind::QLearning, plain);
+    summary(std::nullopt, 7, LearnerKind::QLearning, capped);
+    summary(std::nullopt, 7, LearnerKind::QLearning, slippery);
+    summary(std::nullopt, 7, LearnerKind::QLearning, learned);
+    summary(1, 1, LearnerKind::QLearning, plain);
+    summary(9, 7, LearnerKind::Sarsa, plain);
+    summary(9, 7, LearnerKind::Sarsa, settled);
+    summary(7, 7, LearnerKind::Sarsa, settled);
+    summary(std::nullopt, 7, LearnerKind::TdPrediction, plain);
+    for (const int sweeps : {1, 2})
+        for (const int improvements : {1, 3}) {
+            SummaryContext planned;
+            planned.sweeps = sweeps;
+            planned.improvements = improvements;
+            summary(7, 7, LearnerKind::Plan, planned);
+        }
+    // A typed text that is no number.
+    texts.push_back(*EConvertError::NotInteger("abc").Composed());
+    texts.push_back(*EConvertError::NotFloat("abc").Composed());
+    // A comparison too large to keep.
+    LearnerSettings many;
+    many.episodes = 10'000'000;
+    texts.push_back(*ComparisonTooLargeText({many}, 100));
+    // The episodes cut at the step limit.
+    EpisodeLog log;
+    log.Count(false, 50, 0.0);
+    texts.push_back(*log.LimitText(50));
+    // Live training's status lines (stopped, going, its last step, finished)
+    // and its explanation of a step.
+    World world;
+    LoadAscii(world, {"#####", "#C.M#", "#####"});
+    ScriptedRandom random;
+    random.strict = false;
+    LiveTraining live(world, random);
+    texts.push_back(live.StatusMessage());
+    texts.push_back(live.ExplanationMessage(','));
+    LearnerSettings settings;
+    settings.episodes = 2;
+    if (live.Begin(settings))
+        return {};
+    texts.push_back(live.StatusMessage());
+    live.RunFor(RunBudget::Steps(1));
+    texts.push_back(live.StatusMessage());
+    texts.push_back(live.ExplanationMessage(','));
+    live.RunFor(RunBudget{});
+    texts.push_back(live.StatusMessage());
+    return texts;
+}
+
 } // namespace
 
 class TranslationsTest : public QObject {
@@ -136,7 +214,9 @@ private slots:
     void EveryMessageOfEachLanguageIsTranslated_data();
     void EveryMessageOfEachLanguageIsTranslated();
     void EveryTextOfTheWindowIsASourceText();
+    void EveryTextTheCoreComposesIsMadeOfSourceTexts();
     void UnderGermanTheMenusReadGerman();
+    void UnderGermanTheSummaryAndTheWallTextReadGerman();
 };
 
 void TranslationsTest::EveryMessageOfEachLanguageIsTranslated_data()
@@ -236,7 +316,65 @@ void TranslationsTest::EveryTextOfTheWindowIsASourceText()
     QVERIFY2(missing.isEmpty(), qPrintable("Not in the translation sources:\n" + missing.join('\n')));
 }
 
-// Last: the translators stay installed for the rest of the program.
+// Each pattern of a composed text and each fixed word put into it is a
+// source text, so a translation can have it; under English the window shows
+// the tools' English byte for byte.
+void TranslationsTest::EveryTextTheCoreComposesIsMadeOfSourceTexts()
+{
+    const TsFile ts = ReadTs(TsPath("de"));
+    std::vector<ComposedText> texts = ComposedTexts();
+    QVERIFY(!texts.empty());
+    // The window's own: a new maze's refused answers, a wall, a run, a
+    // picture's cell size and a wind refused.
+    {
+        FormFixture f;
+        f.ui.inputAnswers = {"abc", "70", "70", "300", "20", "5", "20"};
+        f.Trigger(f.Form().menu().newAction());
+        f.Trigger(f.Form().menu().newAction());
+        f.Trigger(f.Form().menu().wallAction());
+        f.ClickBoard(45, 30);
+        f.Load({"#####", "#C.M#", "#####"});
+        f.Click(f.Form().optionsPanel()->qLearnButton());
+        f.ui.inputAnswers = {"300"};
+        f.Trigger(f.Form().menu().exportImageAction());
+        f.ui.inputAnswers = {"9"};
+        f.Trigger(f.Form().menu().worldSettingsAction());
+        QCOMPARE(f.ui.composed.size(), std::size_t(8));
+        texts.insert(texts.end(), f.ui.composed.begin(), f.ui.composed.end());
+    }
+    QStringList missing;
+    for (const ComposedText& text : texts) {
+        QCOMPARE(TranslatedComposedText(text).toStdString(), text.English());
+        for (const ComposedText::Part& part : text.Parts()) {
+            if (part.translated && !ts.sources.contains(QString::fromStdString(part.pattern)))
+                missing << QString::fromStdString(part.pattern);
+            for (const TextArgument& argument : part.arguments)
+                if (argument.translated && !ts.sources.contains(QString::fromStdString(argument.text)))
+                    missing << QString::fromStdString(argument.text);
+        }
+    }
+    // Every learner's title, which the window shows and sentences name.
+    for (const LearnerKind kind : AllLearnerKinds)
+        if (!ts.sources.contains(QString::fromUtf8(LearnerTitle(kind))))
+            missing << QString::fromUtf8(LearnerTitle(kind));
+    // A run refused names the window's command that asked for it: each
+    // whole sentence is a source text.
+    for (const char* command : {"Q-Learn", "Train live", "Play recording", "Compare"})
+        for (const std::vector<std::string>& rows :
+             std::vector<std::vector<std::string>>{{"#####", "#C..#", "#####"}, {"#####", "#C#M#", "#####"}}) {
+            World world;
+            LoadAscii(world, rows);
+            ScriptedRandom random;
+            TrainingRun run(world, random, LearnerSettings{});
+            const std::optional<std::string> refusal = run.Begin(command);
+            QVERIFY(refusal.has_value());
+            if (!ts.sources.contains(QString::fromStdString(*refusal)))
+                missing << QString::fromStdString(*refusal);
+        }
+    QVERIFY2(missing.isEmpty(), qPrintable("Not in the translation sources:\n" + missing.join('\n')));
+}
+
+// Last two: the translators stay installed for the rest of the program.
 void TranslationsTest::UnderGermanTheMenusReadGerman()
 {
     {
@@ -264,6 +402,62 @@ void TranslationsTest::UnderGermanTheMenusReadGerman()
     });
     ui.ShowError("Select New in menu File.");
     QCOMPARE(shown, QStringLiteral("Wählen Sie im Menü Datei den Punkt Neu."));
+}
+
+// The window's own status bar (no scripted user): the sentence after a
+// Q-Learn run and the wall text of a click, in German with their numbers;
+// and an error with a typed text inside.
+void TranslationsTest::UnderGermanTheSummaryAndTheWallTextReadGerman()
+{
+    QCOMPARE(TranslatedCoreText("Mouse is Dead"), QStringLiteral("Die Maus ist tot"));
+    World world;
+    MainWindow form(world);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto* status = form.findChild<QLabel*>(QStringLiteral("StatusBar1"));
+    QVERIFY(status);
+
+    LoadAscii(world, {"#######", "#C...M#", "#######"});
+    ClickAndFinishQLearn(form, [&] {
+        QPushButton* learn = form.optionsPanel()->qLearnButton();
+        QTest::mouseClick(learn, Qt::LeftButton, Qt::NoModifier, learn->rect().center());
+    });
+    const std::optional<int> greedy = GreedyPathLength(world);
+    QVERIFY(greedy.has_value());
+    QCOMPARE(status->text(), QStringLiteral("Die Katze erreicht die Maus in %1 Schritten (kürzester 4)").arg(*greedy));
+
+    form.menu().wallAction()->trigger();
+    QTest::mouseClick(form.board(), Qt::LeftButton, Qt::NoModifier, QPoint(45, 30));
+    QCOMPARE(status->text(), QStringLiteral("Wand bei X= 45; Y= 30"));
+    // An error box with what the user typed inside, its full stop added
+    // to the German.
+    QtUserInterface ui(&form, nullptr);
+    QString shown;
+    QTimer::singleShot(0, qApp, [&shown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    ui.ShowComposedError(*EConvertError::NotInteger("abc").Composed());
+    QCOMPARE(shown, QStringLiteral("„abc“ ist keine gültige ganze Zahl."));
+    // The Update panel's explanation of a step: its words German, its
+    // formulas and numbers as they are.
+    World corridor;
+    LoadAscii(corridor, {"#####", "#C.M#", "#####"});
+    ScriptedRandom random;
+    random.strict = false;
+    LiveTraining live(corridor, random);
+    LearnerSettings settings;
+    settings.episodes = 1;
+    QVERIFY(!live.Begin(settings));
+    live.RunFor(RunBudget::Steps(1));
+    const QString explained = TranslatedComposedText(live.ExplanationMessage(','));
+    QVERIFY2(explained.startsWith(QStringLiteral("Episode 1, Schritt 1\ns = ")), qPrintable(explained));
+    QVERIFY2(explained.contains(QStringLiteral("\nZiel = r + ")), qPrintable(explained));
+    // The tools' English is untouched by the window's language.
+    QCOMPARE(ComposedText("Wall at X= %1; Y= %2", {Number(45), Number(30)}).English(),
+             std::string("Wall at X= 45; Y= 30"));
 }
 
 QTEST_MAIN(TranslationsTest)

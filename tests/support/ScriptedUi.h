@@ -46,12 +46,37 @@ public:
     std::vector<std::string> fileFilters;   // the filters of ChooseFileToRead/Write, in order
     std::vector<std::string> saveStarts;    // the start names of SaveFileNameFrom, in order
     std::vector<std::string> events;        // every call, in order: "status:..", "input:..", ...
+    // The composed texts of SetComposedStatus, ShowComposedMessage,
+    // ShowComposedError and the prompts of ComposedInputBox, in order; each
+    // is also recorded as its English, as a status, message, error or input.
+    std::vector<ComposedText> composed;
 
     void SetStatusText(const std::string& text) override;
     std::string StatusText() const override { return status; }
     std::optional<std::string> InputBox(const std::string& title, const std::string& prompt,
                                         const std::string& defaultText) override;
     void ShowMessage(const std::string& text) override;
+    void SetComposedStatus(const ComposedText& text) override
+    {
+        composed.push_back(text);
+        SetStatusText(text.English());
+    }
+    void ShowComposedMessage(const ComposedText& text) override
+    {
+        composed.push_back(text);
+        ShowMessage(text.English());
+    }
+    std::optional<std::string> ComposedInputBox(const std::string& title, const ComposedText& prompt,
+                                                const std::string& defaultText) override
+    {
+        composed.push_back(prompt);
+        return InputBox(title, prompt.English(), defaultText);
+    }
+    void ShowComposedError(const ComposedText& text) override
+    {
+        composed.push_back(text);
+        ShowError(ErrorBoxText(text.English()));
+    }
     bool Confirm(const std::string& text) override;
     void Inform(const std::string& text) override;
     void ShowError(const std::string& text) override;
