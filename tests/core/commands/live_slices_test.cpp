@@ -17,8 +17,8 @@
 
 namespace {
 
-const std::vector<std::string> kMaze = {"##########", "#C...#...#", "#.##.#.#.#", "#....#.#.#", "#.####.#.#",
-                                        "#......#M#", "##########"};
+const std::vector<std::string> kMaze = {"##########", "#C...#...#", "#.##.#.#.#", "#....#.#.#",
+                                        "#.####.#.#", "#......#M#", "##########"};
 
 struct Live {
     std::unique_ptr<World> world = std::make_unique<World>();

@@ -23,8 +23,7 @@
 
 namespace {
 
-const std::vector<std::string> kRooms = {"#########", "#C..#...#", "#.#...#.#", "#.#.##..#", "#...#..M#",
-                                         "#########"};
+const std::vector<std::string> kRooms = {"#########", "#C..#...#", "#.#...#.#", "#.#.##..#", "#...#..M#", "#########"};
 
 struct SliceCase {
     const char* name;
@@ -106,15 +105,13 @@ TEST_P(SlicedRecording, ShowsWhatTheStepByStepRunShows)
     EXPECT_TRUE(SameBytes(sliced.world->Tables.CatTable, stepped.world->Tables.CatTable));
 }
 
-INSTANTIATE_TEST_SUITE_P(Learners, SlicedRecording,
-                         testing::Values(SliceCase{"QLearning", LearnerKind::QLearning},
-                                         SliceCase{"Sarsa", LearnerKind::Sarsa},
-                                         SliceCase{"ExpectedSarsa", LearnerKind::ExpectedSarsa},
-                                         SliceCase{"DoubleQ", LearnerKind::DoubleQ},
-                                         SliceCase{"DynaQ", LearnerKind::DynaQ},
-                                         SliceCase{"Sweep", LearnerKind::Sweep}, SliceCase{"Plan", LearnerKind::Plan},
-                                         SliceCase{"QLearningSlipping", LearnerKind::QLearning, 0.2},
-                                         SliceCase{"SweepSlipping", LearnerKind::Sweep, 0.2}),
-                         NameOfCase{});
+INSTANTIATE_TEST_SUITE_P(
+    Learners, SlicedRecording,
+    testing::Values(SliceCase{"QLearning", LearnerKind::QLearning}, SliceCase{"Sarsa", LearnerKind::Sarsa},
+                    SliceCase{"ExpectedSarsa", LearnerKind::ExpectedSarsa}, SliceCase{"DoubleQ", LearnerKind::DoubleQ},
+                    SliceCase{"DynaQ", LearnerKind::DynaQ}, SliceCase{"Sweep", LearnerKind::Sweep},
+                    SliceCase{"Plan", LearnerKind::Plan}, SliceCase{"QLearningSlipping", LearnerKind::QLearning, 0.2},
+                    SliceCase{"SweepSlipping", LearnerKind::Sweep, 0.2}),
+    NameOfCase{});
 
 } // namespace
