@@ -17,23 +17,23 @@
 
 namespace {
 
-const std::vector<std::string> kMaze = {"##########", "#C...#...#", "#.##.#.#.#", "#....#.#.#",
-                                        "#.####.#.#", "#......#M#", "##########"};
+const std::vector<std::string> kLiveSliceMaze = {"##########", "#C...#...#", "#.##.#.#.#", "#....#.#.#",
+                                                 "#.####.#.#", "#......#M#", "##########"};
 
-struct Live {
+struct LiveSliceRun {
     std::unique_ptr<World> world = std::make_unique<World>();
     Xoshiro256 random{5};
     std::unique_ptr<LiveTraining> live;
 
-    explicit Live(const LearnerSettings& settings)
+    explicit LiveSliceRun(const LearnerSettings& settings)
     {
-        LoadAscii(*world, kMaze);
+        LoadAscii(*world, kLiveSliceMaze);
         live = std::make_unique<LiveTraining>(*world, random);
         EXPECT_EQ(live->Begin(settings), std::nullopt);
     }
 };
 
-void ExpectSameMarks(const LiveMarks& a, const LiveMarks& b)
+void ExpectSameLiveMarks(const LiveMarks& a, const LiveMarks& b)
 {
     EXPECT_EQ(a.cat, b.cat);
     EXPECT_EQ(a.stepFrom, b.stepFrom);
@@ -50,7 +50,7 @@ TEST(LiveSlices, ShowWhatTheStepByStepRunShows)
     for (const char* learner : {"q", "sarsa", "dyna-q", "sweep"}) {
         SCOPED_TRACE(learner);
         const LearnerSettings settings = *ParseLearnerSpec(learner).settings;
-        Live fast(settings), slow(settings);
+        LiveSliceRun fast(settings), slow(settings);
         RunBudget budget;
         budget.chunk = 1024; // the window's chunk between looks at the clock
         const std::int64_t slices[] = {5000, 1, 2500, 1024, 77};
@@ -61,7 +61,7 @@ TEST(LiveSlices, ShowWhatTheStepByStepRunShows)
                 ASSERT_EQ(slow.live->Step(), 1);
             EXPECT_EQ(fast.live->Explanation('.'), slow.live->Explanation('.')) << round;
             EXPECT_EQ(fast.live->StatusText(), slow.live->StatusText()) << round;
-            ExpectSameMarks(fast.live->Marks(true), slow.live->Marks(true));
+            ExpectSameLiveMarks(fast.live->Marks(true), slow.live->Marks(true));
         }
         EXPECT_GT(fast.live->EpisodesDone(), 0);
     }

@@ -160,7 +160,7 @@ TEST(PlanSearchTest, ValuesPastTheLargestDoubleOverflowBeforeAnyRowIsWritten)
     World world;
     LoadAscii(world, {"C.....M"});
     const auto record = MazeRecordOf(world);
-    const TrainingBoard board(*record, LessonWorld{}, 7, 1, 1, 1, StepRewards{1.0, -1e308, -1e308});
+    const TrainingBoard board(TerrainOf(*record), LessonWorld{}, 7, 1, 1, 1, StepRewards{1.0, -1e308, -1e308});
     for (const ValueIteration::Way way : {ValueIteration::Way::Search, ValueIteration::Way::SearchThenSweeps}) {
         auto table = std::make_unique<TQTable>();
         LearnContext c;

@@ -23,24 +23,25 @@
 
 namespace {
 
-const std::vector<std::string> kRooms = {"#########", "#C..#...#", "#.#...#.#", "#.#.##..#", "#...#..M#", "#########"};
+const std::vector<std::string> kSlicedRooms = {"#########", "#C..#...#", "#.#...#.#",
+                                               "#.#.##..#", "#...#..M#", "#########"};
 
-struct SliceCase {
+struct RecordingSliceCase {
     const char* name;
     LearnerKind kind;
     double slip = 0;
 };
 
-void PrintTo(const SliceCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RecordingSliceCase& c, std::ostream* os) { *os << c.name; }
 
-struct RecordedRun {
+struct SlicedRecordingRun {
     std::unique_ptr<World> world = std::make_unique<World>();
     Xoshiro256 random{11};
     std::unique_ptr<Trainer> trainer;
 
-    explicit RecordedRun(const SliceCase& c)
+    explicit SlicedRecordingRun(const RecordingSliceCase& c)
     {
-        LoadAscii(*world, kRooms);
+        LoadAscii(*world, kSlicedRooms);
         world->Lesson.slip = c.slip;
         FillTable(world->Tables.CatTable, 0.2);
         LearnerSettings settings = DefaultSettings(c.kind);
@@ -52,7 +53,7 @@ struct RecordedRun {
     const StepRecorder& Record() const { return *trainer->Recorder(); }
 };
 
-void ExpectSameReport(const StepReport& a, const StepReport& b, std::int64_t step)
+void ExpectSameStepReport(const StepReport& a, const StepReport& b, std::int64_t step)
 {
     SCOPED_TRACE("after step " + std::to_string(step));
     EXPECT_EQ(a.any, b.any);
@@ -76,12 +77,12 @@ void ExpectSameReport(const StepReport& a, const StepReport& b, std::int64_t ste
     EXPECT_EQ(a.endedEpisode, b.endedEpisode);
 }
 
-class SlicedRecording : public testing::TestWithParam<SliceCase> {};
+class SlicedRecording : public testing::TestWithParam<RecordingSliceCase> {};
 
 TEST_P(SlicedRecording, ShowsWhatTheStepByStepRunShows)
 {
-    RecordedRun sliced(GetParam());
-    RecordedRun stepped(GetParam());
+    SlicedRecordingRun sliced(GetParam());
+    SlicedRecordingRun stepped(GetParam());
     // Slices that end inside episodes, at their ends, and span several.
     const std::int64_t sizes[] = {1, 2, 7, 1024, 3, 300, 5000, 64};
     const int cells = sliced.trainer->Board().CellCount();
@@ -92,7 +93,7 @@ TEST_P(SlicedRecording, ShowsWhatTheStepByStepRunShows)
         for (std::int64_t k = 0; k < ran; ++k)
             ASSERT_EQ(stepped.trainer->Run(1), 1);
         total += ran;
-        ExpectSameReport(sliced.Record().Last(), stepped.Record().Last(), total);
+        ExpectSameStepReport(sliced.Record().Last(), stepped.Record().Last(), total);
         ASSERT_EQ(sliced.Record().Episode(), stepped.Record().Episode()) << total;
         ASSERT_EQ(sliced.Record().StepsInEpisode(), stepped.Record().StepsInEpisode()) << total;
         ASSERT_EQ(sliced.Record().TrailStates(), stepped.Record().TrailStates()) << total;
@@ -105,13 +106,16 @@ TEST_P(SlicedRecording, ShowsWhatTheStepByStepRunShows)
     EXPECT_TRUE(SameBytes(sliced.world->Tables.CatTable, stepped.world->Tables.CatTable));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Learners, SlicedRecording,
-    testing::Values(SliceCase{"QLearning", LearnerKind::QLearning}, SliceCase{"Sarsa", LearnerKind::Sarsa},
-                    SliceCase{"ExpectedSarsa", LearnerKind::ExpectedSarsa}, SliceCase{"DoubleQ", LearnerKind::DoubleQ},
-                    SliceCase{"DynaQ", LearnerKind::DynaQ}, SliceCase{"Sweep", LearnerKind::Sweep},
-                    SliceCase{"Plan", LearnerKind::Plan}, SliceCase{"QLearningSlipping", LearnerKind::QLearning, 0.2},
-                    SliceCase{"SweepSlipping", LearnerKind::Sweep, 0.2}),
-    NameOfCase{});
+INSTANTIATE_TEST_SUITE_P(Learners, SlicedRecording,
+                         testing::Values(RecordingSliceCase{"QLearning", LearnerKind::QLearning},
+                                         RecordingSliceCase{"Sarsa", LearnerKind::Sarsa},
+                                         RecordingSliceCase{"ExpectedSarsa", LearnerKind::ExpectedSarsa},
+                                         RecordingSliceCase{"DoubleQ", LearnerKind::DoubleQ},
+                                         RecordingSliceCase{"DynaQ", LearnerKind::DynaQ},
+                                         RecordingSliceCase{"Sweep", LearnerKind::Sweep},
+                                         RecordingSliceCase{"Plan", LearnerKind::Plan},
+                                         RecordingSliceCase{"QLearningSlipping", LearnerKind::QLearning, 0.2},
+                                         RecordingSliceCase{"SweepSlipping", LearnerKind::Sweep, 0.2}),
+                         NameOfCase{});
 
 } // namespace
