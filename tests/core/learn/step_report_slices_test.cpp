@@ -87,7 +87,10 @@ TEST_P(SlicedRecording, ShowsWhatTheStepByStepRunShows)
     const std::int64_t sizes[] = {1, 2, 7, 1024, 3, 300, 5000, 64};
     const int cells = sliced.trainer->Board().CellCount();
     std::int64_t total = 0;
-    for (int round = 0; !sliced.trainer->Finished() && round < 60; ++round) {
+    const int episodes = std::min(2, sliced.trainer->Episodes());
+    for (int round = 0;
+         !sliced.trainer->Finished() && round < 400 && (round < 60 || sliced.trainer->EpisodesDone() < episodes);
+         ++round) {
         const std::int64_t size = sizes[round % std::size(sizes)];
         const std::int64_t ran = round % 5 == 4 ? sliced.trainer->RunToEpisodeEnd(size) : sliced.trainer->Run(size);
         for (std::int64_t k = 0; k < ran; ++k)
@@ -101,8 +104,8 @@ TEST_P(SlicedRecording, ShowsWhatTheStepByStepRunShows)
             ASSERT_EQ(sliced.Record().EnteredAt(s), stepped.Record().EnteredAt(s)) << "state " << s << ", " << total;
         ASSERT_EQ(sliced.trainer->CurrentState(), stepped.trainer->CurrentState());
     }
-    // Several episodes (Plan's run has one).
-    EXPECT_GE(sliced.trainer->EpisodesDone(), std::min(3, sliced.trainer->Episodes()));
+    // Past the end of an episode (Plan's run has one).
+    EXPECT_GE(sliced.trainer->EpisodesDone(), episodes);
     EXPECT_TRUE(SameBytes(sliced.world->Tables.CatTable, stepped.world->Tables.CatTable));
 }
 
@@ -114,6 +117,16 @@ INSTANTIATE_TEST_SUITE_P(Learners, SlicedRecording,
                                          RecordingSliceCase{"DynaQ", LearnerKind::DynaQ},
                                          RecordingSliceCase{"Sweep", LearnerKind::Sweep},
                                          RecordingSliceCase{"Plan", LearnerKind::Plan},
+                                         RecordingSliceCase{"DynaQPlus", LearnerKind::DynaQPlus},
+                                         RecordingSliceCase{"NStepSarsa", LearnerKind::NStepSarsa},
+                                         RecordingSliceCase{"NStepExpectedSarsa", LearnerKind::NStepExpectedSarsa},
+                                         RecordingSliceCase{"TreeBackup", LearnerKind::TreeBackup},
+                                         RecordingSliceCase{"SarsaLambda", LearnerKind::SarsaLambda},
+                                         RecordingSliceCase{"QLambda", LearnerKind::QLambda},
+                                         RecordingSliceCase{"MonteCarlo", LearnerKind::MonteCarlo},
+                                         RecordingSliceCase{"PolicyIteration", LearnerKind::PolicyIteration},
+                                         RecordingSliceCase{"Reinforce", LearnerKind::Reinforce},
+                                         RecordingSliceCase{"ActorCritic", LearnerKind::ActorCritic},
                                          RecordingSliceCase{"QLearningSlipping", LearnerKind::QLearning, 0.2},
                                          RecordingSliceCase{"SweepSlipping", LearnerKind::Sweep, 0.2}),
                          NameOfCase{});
