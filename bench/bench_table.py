@@ -6,8 +6,8 @@ Each figure is the median of the repetitions (the one run when there was
 only one), beside its limit or budget: the 1 ms of the fastest chase speed
 for a tick, one 60 Hz frame (16 ms) for a redraw or a "Show". A last table
 gives each ratio to its reference (the trainer's step loop to the plain
-loop, the learners until learned to the search from the mouse) with its
-budget and whether it keeps it. Usage: bench_table.py build/bench.json
+loop, live training's speed to the batch run's, the learners until learned
+to the search from the mouse) with its budget and whether it keeps it. Usage: bench_table.py build/bench.json
 """
 
 import json
@@ -104,6 +104,19 @@ def main():
         ratios.append(("Q-Learn step loop / plain loop, %s (%.1f vs %.1f ns a step)"
                        % (label, e["trainer_ns_per_step"], e["reference_ns_per_step"]),
                        e["ratio"], "at most 1.05", e["ratio"] <= 1.05))
+
+    # Live training as fast as it can, in the window's slices, against the
+    # batch run of the same steps in the same process.
+    for maze, label in (("default_35x27", "35 x 27 default maze"), ("serpentine_70x50", "70 x 50 serpentine")):
+        e = find(results, "BM_LiveVsBatch/%s/" % maze)
+        if e is None:
+            continue
+        if "error" in e:
+            ratios.append(("Live training / batch speed, " + label, None, "at least 0.9", e["error"]))
+            continue
+        ratios.append(("Live training / batch speed, %s (%.1f vs %.1f M steps/s)"
+                       % (label, e["live_steps_per_s"] / 1e6, e["batch_steps_per_s"] / 1e6),
+                       e["live_vs_batch"], "at least 0.9", e["live_vs_batch"] >= 0.9))
 
     against = sorted(n for n in results if n.startswith("BM_AgainstSearch/"))
     for name in sorted(n for n in results if n.startswith("BM_PlanningAgainstSearch/")):

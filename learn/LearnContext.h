@@ -33,7 +33,8 @@ struct LearnContext {
     UpdateLog* log = nullptr; // set when the run records its steps
 
     // Moves w, the weight of action a in row s of a table of the learner,
-    // toward target (MoveWeight), and notes the update when a log is kept.
+    // toward target (MoveWeight), and notes the update when a log is kept
+    // and noting.
     [[gnu::always_inline]] void Move(std::int32_t s, std::uint8_t a, double& w, double target) const
     {
         MoveBy(s, a, w, alpha, target);
@@ -84,6 +85,6 @@ inline double BestWeight(const double* w, int moves = ActionCount)
 {
     const double old = w;
     MoveWeight(w, rate, target);
-    if (log) [[unlikely]]
+    if (log && log->noting) [[unlikely]]
         NoteUpdate(*log, WeightUpdate{s, a, old, target, w});
 }

@@ -4,15 +4,16 @@
 #include "learn/LearnContext.h"
 
 StepRecorder::StepRecorder(int cells, std::int32_t start, int moves)
-    : enteredAt_(std::size_t(cells + 1), -1), moves_(moves)
+    : enteredAt_(std::size_t(cells + 1), -1), moves_(moves), added_(std::size_t(cells + 2))
 {
-    trail_.reserve(std::size_t(cells));
+    trail_.reserve(std::size_t(cells + 1));
     ClearTrail(start);
 }
 
 void StepRecorder::BeforeLearning(std::int32_t s, std::uint8_t a, const double* row)
 {
     log_.Clear();
+    log_.noting = true;
     last_.any = true;
     last_.s = s;
     last_.a = a;
@@ -21,6 +22,7 @@ void StepRecorder::BeforeLearning(std::int32_t s, std::uint8_t a, const double* 
 
 void StepRecorder::AfterLearning(double reward, std::int32_t next, bool atGoal)
 {
+    log_.noting = false;
     ++steps_;
     last_.reward = reward;
     last_.next = next;
@@ -40,6 +42,14 @@ void StepRecorder::AfterLearning(double reward, std::int32_t next, bool atGoal)
     last_.stepInEpisode = steps_;
     last_.endedEpisode = false;
     Enter(next);
+}
+
+TrailCursor StepRecorder::Unreported() { return TrailCursor{enteredAt_.data(), added_.data(), 0, steps_}; }
+
+void StepRecorder::Passed(const TrailCursor& cursor)
+{
+    trail_.insert(trail_.end(), added_.begin(), added_.begin() + cursor.addedCount);
+    steps_ = cursor.steps;
 }
 
 void StepRecorder::EpisodeEnded(std::int32_t start)

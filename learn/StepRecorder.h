@@ -2,14 +2,40 @@
 #pragma once
 // The record a watched run keeps of its steps: the last step's report and
 // the cells of the episode going on, each with the step it was last entered
-// at, which the board shows as a fading trail. Its calls sit in the run
-// driver's step loop, so each is a few stores.
+// at, which the board shows as a fading trail. Nobody reads a step's report
+// before the run driver returns, so the driver reports in full only the last
+// step of each stretch of steps it takes (BeforeLearning, AfterLearning: the
+// last step of every call, and every step that ends an episode) and has the
+// steps between enter the trail through a TrailCursor, inline in the step
+// loop: a load and two stores a step.
 
 #include <cstdint>
 #include <vector>
 
 #include "learn/StepReport.h"
 #include "learn/UpdateLog.h"
+
+// The steps between two reported ones entering the trail, in values the
+// step loop keeps in registers: the recorder's per-state steps, the cells
+// new to the trail in the order first entered, and the steps so far in the
+// episode.
+struct TrailCursor {
+    std::int64_t* enteredAt = nullptr;
+    std::int32_t* added = nullptr;
+    int addedCount = 0;
+    std::int64_t steps = 0;
+
+    [[gnu::always_inline]] void Enter(std::int32_t s)
+    {
+        ++steps;
+        std::int64_t& at = enteredAt[s];
+        // Without a branch: early in an episode a cell is new to the trail
+        // too often for the processor to guess.
+        added[addedCount] = s;
+        addedCount += at < 0;
+        at = steps;
+    }
+};
 
 class StepRecorder {
 public:
@@ -29,6 +55,11 @@ public:
     // After it: the reward and the next state; 'atGoal' when next is the
     // mouse's cell.
     void AfterLearning(double reward, std::int32_t next, bool atGoal);
+    // Steps taken without a report, before the next reported one (or an
+    // overflow): they enter the trail through the cursor Unreported gives,
+    // which Passed then takes back. Nothing else is called in between.
+    TrailCursor Unreported();
+    void Passed(const TrailCursor& cursor);
     // The episode ended with the last step; the next starts at 'start'.
     void EpisodeEnded(std::int32_t start);
     // The episode going on is dropped (the maze changed under it); the
@@ -56,4 +87,7 @@ private:
     std::vector<std::int64_t> enteredAt_; // per state; -1: not in this episode
     int moves_ = ActionCount;
     std::vector<std::int32_t> trail_;
+    // A cursor's new cells: room for every state and the one write past
+    // the last that the cursor makes without a branch.
+    std::vector<std::int32_t> added_;
 };

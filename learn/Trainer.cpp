@@ -308,7 +308,8 @@ void Trainer::EndEpisodeOf(Learner& learner)
 // row's own best weight, so the Stop weight climbs until the cat stands still.
 // Either way episodes would stop ending and the greedy cat could not hunt.
 //
-// A recording run (Watch a StepRecorder) notes each step around step 3; the
+// A recording run (Watch a StepRecorder) notes the steps around step 3: the
+// last of each stretch in full, the others by the cell they entered; the
 // steps themselves are the same.
 namespace {
 
@@ -320,6 +321,11 @@ struct Stretch {
     std::int64_t steps;
     double reward;
     bool ended;
+    // A recording run's stretch stops before the learning of the step it
+    // reports: that step's action and outcome, counted in none of the above.
+    bool pending = false;
+    std::uint8_t action = 0;
+    StepOutcome outcome{};
 };
 
 // The steps themselves: up to 'budget' steps from s, ending early at the end
@@ -330,10 +336,14 @@ struct Stretch {
 // settings are) need not be read back; copied back however the call ends.
 // 'reward' is the episode's sum so far. An update that overflows leaves in
 // 'at' where the stretch stood.
-template <class Rules, class Learner, class Random, class Watch>
+//
+// With a trail (a recording run) the stretch calls nothing either: each
+// step enters the trail through the cursor, and the stretch stops at the
+// step that is reported (the episode's last, or the budget's), once its
+// action is chosen and taken, leaving its learning to the caller.
+template <class Rules, class Learner, class Random, bool Records>
 [[gnu::noinline]] Stretch TakeSteps(const Rules& rules, Learner& kept, Random& random, std::int32_t s,
-                                    std::int64_t budget, double reward, const double (*const table)[TableColumnCount],
-                                    Watch& watch, Stretch& at)
+                                    std::int64_t budget, double reward, TrailCursor& keptTrail, Stretch& at)
 {
     struct Local {
         Learner& kept;
@@ -346,16 +356,21 @@ template <class Rules, class Learner, class Random, class Watch>
         local.emplace(Local{kept, kept});
     Learner& learner = small ? local->copy : kept;
     const Rules steps = rules;
+    TrailCursor trail = keptTrail;
     std::int64_t k = 0;
     try {
         while (k < budget) {
             const std::uint8_t a = learner.Act(s, random);
             const StepOutcome o = steps.Take(s, a, random);
-            if constexpr (Watch::Records)
-                watch.BeforeLearning(s, a, table[s]);
+            if constexpr (Records) {
+                if (o.ends || k + 1 == budget) [[unlikely]] {
+                    keptTrail = trail;
+                    return Stretch{s, k, reward, false, true, a, o};
+                }
+            }
             learner.Learn(s, a, o.reward, o.next, random);
-            if constexpr (Watch::Records)
-                watch.AfterLearning(o.reward, o.next, o.ends);
+            if constexpr (Records)
+                trail.Enter(o.next);
             reward += o.reward;
             ++k;
             s = o.next;
@@ -363,10 +378,49 @@ template <class Rules, class Learner, class Random, class Watch>
                 return Stretch{s, k, reward, true};
         }
     } catch (const EOverflow&) {
+        keptTrail = trail;
         at = Stretch{s, k, reward, false};
         throw;
     }
+    keptTrail = trail;
     return Stretch{s, k, reward, false};
+}
+
+// A stretch, and for a recording run the report of its last step: the
+// steps before it enter the trail, then that step is learned between the
+// recorder's two notes. The recorder is thus called once a stretch, out of
+// the step loop's way.
+template <class Rules, class Learner, class Random, class Watch>
+Stretch TakeWatchedSteps(const Rules& rules, Learner& learner, Random& random, std::int32_t s, std::int64_t budget,
+                         double reward, const double (*const table)[TableColumnCount], Watch& watch, Stretch& at)
+{
+    if constexpr (!Watch::Records) {
+        TrailCursor none;
+        return TakeSteps<Rules, Learner, Random, false>(rules, learner, random, s, budget, reward, none, at);
+    } else {
+        TrailCursor trail = watch.Unreported();
+        Stretch run{};
+        try {
+            run = TakeSteps<Rules, Learner, Random, true>(rules, learner, random, s, budget, reward, trail, at);
+        } catch (const EOverflow&) {
+            watch.Passed(trail);
+            throw;
+        }
+        watch.Passed(trail);
+        if (!run.pending)
+            return run;
+        const std::uint8_t a = run.action;
+        const StepOutcome o = run.outcome;
+        watch.BeforeLearning(run.state, a, table[run.state]);
+        try {
+            learner.Learn(run.state, a, o.reward, o.next, random);
+        } catch (const EOverflow&) {
+            at = Stretch{run.state, run.steps, run.reward, false};
+            throw;
+        }
+        watch.AfterLearning(o.reward, o.next, o.ends);
+        return Stretch{o.next, run.steps + 1, run.reward + o.reward, o.ends};
+    }
 }
 
 // The program's generator is drawn from a copy of its state, put back
@@ -381,9 +435,9 @@ Stretch TakeStepsDrawing(const Rules& rules, Learner& learner, Random& random, s
             SequenceDraws draws;
             ~Copy() { kept.SetState(draws.State()); }
         } copy{random, SequenceDraws(random.State())};
-        return TakeSteps(rules, learner, copy.draws, s, budget, reward, table, watch, at);
+        return TakeWatchedSteps(rules, learner, copy.draws, s, budget, reward, table, watch, at);
     } else {
-        return TakeSteps(rules, learner, random, s, budget, reward, table, watch, at);
+        return TakeWatchedSteps(rules, learner, random, s, budget, reward, table, watch, at);
     }
 }
 

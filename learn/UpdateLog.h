@@ -3,7 +3,8 @@
 // The weight updates of one training step, as a learner makes them: the
 // first is the step's own (the real experience), the rest are planning
 // updates (Dyna-Q, prioritized sweeping), counted apart. Kept only while a
-// run records its steps; a batch run has none.
+// run records its steps, and noted only for the steps whose report is kept
+// (the last of each stretch the run driver takes); a batch run has none.
 
 #include <cstdint>
 
@@ -19,6 +20,9 @@ struct WeightUpdate {
 
 struct UpdateLog {
     int count = 0; // the updates noted since Clear
+    // Whether updates are noted: only between the recorder's BeforeLearning
+    // and AfterLearning of a step it reports.
+    bool noting = false;
     WeightUpdate first;
     // The learner put this step's planning off (prioritized sweeping while
     // the cat still has pairs to try).

@@ -149,12 +149,110 @@ bool IsShortestWayProblem(const LearnContext& c)
     return c.stepReward <= 0 && c.bumpReward <= c.stepReward && c.goalReward >= 0 && c.gamma >= 0 && c.gamma <= 1;
 }
 
+// Plan's values where the rewards make the best way a shortest one, on the
+// plain world's grid: each cell's value that of its distance, each row
+// written into the table once, straight from them. The rows are those the
+// search and one sweep over all its cells write (the sweep changes no value
+// there, so neither the order nor a buffer of the rows matters), and each
+// row of a wall is written as well, from the values its moves reach. Returns
+// false, for the sweeps to take over, when a value would change (none does:
+// a step's value is the same rounded function of the next cell's as the
+// distance's value of the one before) or might not be finite (the sweeps
+// then throw EOverflow before writing any row).
+//
+// The search is NearestFirstOnTheGrid's, but it looks on only from the
+// cells a move can enter: a wall is never entered (a move into it bumps),
+// so the moves into a wall it would look for are none. The walls a cell can
+// be left for (a cat set on a wall can move off it) are found all the same,
+// and listed apart. Each cell takes its value as the search reaches it.
+bool PlanShortestWays(const LearnContext& c)
+{
+    const WorldRules& world = *c.world;
+    const int columns = world.Columns();
+    const std::size_t states = std::size_t(c.cells) + 1;
+    std::vector<std::int32_t> distance(states, -1);
+    std::vector<double> value(states, 0.0);
+    std::vector<std::int32_t> order, walls; // the open cells nearest first; the walls
+    order.reserve(states);
+    walls.reserve(states);
+    // The value of each distance: the mouse's reward one step away, and each
+    // step further the step's reward plus the discounted value of one step
+    // nearer.
+    std::vector<double> atDistance(1, 0.0);
+    atDistance.reserve(states + 1);
+    double largest = 0;
+    order.push_back(c.goal);
+    distance[std::size_t(c.goal)] = 0;
+    // No cell's column or row is needed: a neighbour across the board's
+    // edge (the last cell of the row before, the first of the next) moves
+    // off the board in the direction that would lead into n, which leaves
+    // it where it is; only the states past the first and last row are out.
+    const std::int32_t from[4] = {-columns, 1, columns, -1}; // moving Down, Left, Up, Right into n
+    const auto cells = std::uint32_t(c.cells);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const std::int32_t n = order[i];
+        const std::int32_t next = distance[std::size_t(n)] + 1;
+        if (std::size_t(next) == atDistance.size()) {
+            atDistance.push_back(next == 1 ? c.goalReward : c.stepReward + c.gamma * atDistance.back());
+            largest = std::max(largest, std::fabs(atDistance.back()));
+        }
+        const double v = atDistance[std::size_t(next)];
+        for (int a = 0; a < 4; ++a) {
+            const std::int32_t s = n + from[a];
+            if (std::uint32_t(s - 1) < cells && distance[std::size_t(s)] < 0 && c.Next(s, a) == n) {
+                distance[std::size_t(s)] = next;
+                value[std::size_t(s)] = v;
+                (world.KindOf(s) == cellWall ? walls : order).push_back(s);
+            }
+        }
+    }
+    // The mouse's own row, from all of them.
+    double best = 0;
+    for (int a = 0; a < ActionCount; ++a) {
+        const std::int32_t n = c.Next(c.goal, a);
+        const double r = c.Reward(c.goal, a, n);
+        const double v = n == c.goal ? r : r + c.gamma * value[std::size_t(n)];
+        if (a == 0 || v > best)
+            best = v;
+    }
+    value[std::size_t(c.goal)] = best;
+    // Every action's value is a reward plus at most one of these values (the
+    // discount is at most 1), so the sum of the largest of each bounds them.
+    const double rewardsLargest = std::max({std::fabs(c.stepReward), std::fabs(c.bumpReward), std::fabs(c.goalReward)});
+    if (!std::isfinite(rewardsLargest + std::max(largest, std::fabs(best))))
+        return false;
+    const double rewards[3] = {c.stepReward, c.bumpReward, c.goalReward};
+    bool changed = false;
+    const auto write = [&](std::int32_t s) {
+        double* const row = c.table[s];
+        for (int a = 0; a < ActionCount; ++a) {
+            const std::int32_t n = c.Next(s, a);
+            const bool atGoal = n == c.goal;
+            const double r = rewards[atGoal ? 2 : int((n == s) & (a != actStop))];
+            row[a] = atGoal ? r : r + c.gamma * value[std::size_t(n)];
+        }
+        double rowBest = row[0];
+        for (int a = 1; a < ActionCount; ++a)
+            rowBest = row[a] > rowBest ? row[a] : rowBest;
+        changed |= rowBest != value[std::size_t(s)];
+    };
+    for (const std::int32_t s : order)
+        write(s);
+    for (const std::int32_t s : walls)
+        write(s);
+    return !changed;
+}
+
 } // namespace
 
 ValueIteration::ValueIteration(const LearnContext& c, Way way) : c_(c)
 {
     if (c.world && !c.world->Plain()) {
         sweeps_ = PlanLessonWorld(c, MaxSweeps);
+        return;
+    }
+    if (way == Way::Search && c.world && IsShortestWayProblem(c) && PlanShortestWays(c)) {
+        sweeps_ = 1;
         return;
     }
     // The mouse's own row: the cat is there only at the start of no run, so
@@ -168,7 +266,7 @@ ValueIteration::ValueIteration(const LearnContext& c, Way way) : c_(c)
     // mouse and keep their rows.
     const NearestFirst search = c.world ? NearestFirstOnTheGrid(c, c.world->Columns()) : NearestFirstByTheMoves(c);
     const std::vector<std::int32_t>& order = search.order;
-    if (way == Way::Search && IsShortestWayProblem(c)) {
+    if (way != Way::SweepsAlone && IsShortestWayProblem(c)) {
         // Each cell's value is that of its distance: the mouse's reward one
         // step away, and each step further the step's reward plus the
         // discounted value of one step nearer.

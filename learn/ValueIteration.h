@@ -17,10 +17,13 @@ public:
     static constexpr int MaxSweeps = 20000;
 
     // How the plain world's values are found: by the search from the mouse
-    // where the rewards make it a shortest-way problem (the sweeps then
-    // only check them), or by the sweeps alone from values of 0 (the check
-    // of the search in the tests). Both give the same values.
-    enum class Way { Search, SweepsAlone };
+    // where the rewards make it a shortest-way problem, each row written
+    // once from them (with the sweeps to take over should a value change);
+    // by the search and the sweeps over all its cells in their order, which
+    // then only check them (the check of the rows' bytes in the tests); or
+    // by the sweeps alone from values of 0 (the check of the values in the
+    // tests). The first two write the same bytes, all three the same values.
+    enum class Way { Search, SearchThenSweeps, SweepsAlone };
 
     // Plans at once; throws EOverflow when a value is not finite.
     explicit ValueIteration(const LearnContext& c, Way way = Way::Search);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +68,11 @@ void ExpectSameValues(const Terrain& maze, Cell cat, Cell mouse)
         };
         EXPECT_EQ(plan(*searched, ValueIteration::Way::Search), 1);
         plan(*swept, ValueIteration::Way::SweepsAlone);
+        // The rows written once from the search are those the sweeps over
+        // all of its cells write, byte for byte, the walls' rows included.
+        auto checked = std::make_unique<TQTable>();
+        EXPECT_EQ(plan(*checked, ValueIteration::Way::SearchThenSweeps), 1);
+        EXPECT_EQ(std::memcmp(searched.get(), checked.get(), sizeof(TQTable)), 0);
         int differing = 0;
         for (int s = 1; s <= board.CellCount(); ++s)
             for (int a = 0; a < ActionCount; ++a)
@@ -145,6 +151,33 @@ TEST_P(PlanSearchGeneratedTest, TheSearchFindsTheSweepsValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(Mazes, PlanSearchGeneratedTest, testing::ValuesIn(GeneratedCases()));
+
+// Costs so large that the values pass the largest double: the search
+// leaves the planning to the sweeps, which throw EOverflow before writing
+// any row, as they do on their own.
+TEST(PlanSearchTest, ValuesPastTheLargestDoubleOverflowBeforeAnyRowIsWritten)
+{
+    World world;
+    LoadAscii(world, {"C.....M"});
+    const auto record = MazeRecordOf(world);
+    const TrainingBoard board(TerrainOf(*record), LessonWorld{}, 7, 1, 1, 1, StepRewards{1.0, -1e308, -1e308});
+    for (const ValueIteration::Way way : {ValueIteration::Way::Search, ValueIteration::Way::SearchThenSweeps}) {
+        auto table = std::make_unique<TQTable>();
+        LearnContext c;
+        c.table = table->W;
+        c.next = board.NextStates();
+        c.goal = board.Goal();
+        c.ends = board.EndStates();
+        c.world = &board;
+        c.cells = board.CellCount();
+        c.gamma = 1.0;
+        c.goalReward = 1.0;
+        c.bumpReward = -1e308;
+        c.stepReward = -1e308;
+        EXPECT_THROW(ValueIteration(c, way), EOverflow);
+        EXPECT_EQ(std::memcmp(table.get(), std::make_unique<TQTable>().get(), sizeof(TQTable)), 0);
+    }
+}
 
 // One more sweep of the planned values moves none by more than d; the
 // exact values are then within d / (1 - gamma), which must be below 1e-10
