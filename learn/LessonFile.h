@@ -16,6 +16,7 @@
 #include "model/LessonWorld.h"
 #include "model/MazeRecord.h"
 #include "model/StateNumbering.h"
+#include "model/WideTable.h"
 
 struct World;
 
@@ -30,6 +31,8 @@ struct Lesson {
     std::optional<CellPosition> rewardUnderCat;
     LearnerSettings learner;
     bool tables = false; // the file held both tables
+    // The cat's table of a world of king's moves, when the file held tables.
+    std::unique_ptr<TWideTable> wideCat;
 };
 
 // The lesson's text: the live maze, its world and the learner of

@@ -27,7 +27,7 @@ public:
     template <class Random>
     [[gnu::always_inline]] StepOutcome Take(std::int32_t s, std::uint8_t a, Random&) const
     {
-        const std::int32_t n = next_[std::size_t(s) * ActionCount + a];
+        const std::int32_t n = next_[std::size_t(s) * WorldRules::NextStride + a];
         const bool atGoal = n == goal_;
         // Picked from a list rather than by a branch: whether a move bumps
         // is as hard to guess as the move.

@@ -127,15 +127,16 @@ std::optional<std::string> Trainer::Begin(std::string_view command)
                     lesson.changes.begin() + std::clamp(lesson.changeCount, 0, MaxBoardChanges));
     changesDone_ = 0;
     cancelled_ = false;
-    // The cat's table, read here once: the learners and the judge work on it.
-    double(*const table)[TableColumnCount] = world_.Tables.CatTable.W;
+    // The cat's table, read here once: the learners and the judge work on it
+    // (with king's moves the one of nine columns).
+    const TableRows table = CatRows(world_);
     judge_.Begin(board_, table, settings_, *shortest);
     log_.Clear(episodes_);
 
     if (settings_.init != TableStart::Table) {
         const double start = settings_.init == TableStart::Value ? settings_.initValue : 0.0;
         for (int s = 1; s <= board_.CellCount(); ++s)
-            for (int a = 0; a < ActionCount; ++a)
+            for (int a = 0; a < (IsKingsWorld(board_.Moves()) ? KingColumns : ActionCount); ++a)
                 table[s][a] = start;
     }
 
@@ -148,6 +149,7 @@ std::optional<std::string> Trainer::Begin(std::string_view command)
     c.world = &board_;
     c.cells = board_.CellCount();
     c.moves = board_.Moves();
+    c.stop = board_.Stop();
     c.alpha = settings_.alpha;
     c.gamma = settings_.gamma;
     c.goalReward = settings_.goal;
@@ -325,8 +327,8 @@ struct Stretch {
 // 'at' where the stretch stood.
 template <class Rules, class Learner, class Random, class Watch>
 [[gnu::noinline]] Stretch TakeSteps(const Rules& rules, Learner& kept, Random& random, std::int32_t s,
-                                    std::int64_t budget, double reward, const double (*const table)[TableColumnCount],
-                                    Watch& watch, Stretch& at)
+                                    std::int64_t budget, double reward, const TableRows table, Watch& watch,
+                                    Stretch& at)
 {
     struct Local {
         Learner& kept;
@@ -366,7 +368,7 @@ template <class Rules, class Learner, class Random, class Watch>
 // however the stretch ends.
 template <class Rules, class Learner, class Random, class Watch>
 Stretch TakeStepsDrawing(const Rules& rules, Learner& learner, Random& random, std::int32_t s, std::int64_t budget,
-                         double reward, const double (*const table)[TableColumnCount], Watch& watch, Stretch& at)
+                         double reward, const TableRows table, Watch& watch, Stretch& at)
 {
     if constexpr (std::is_same_v<Random, Xoshiro256>) {
         struct Copy {
@@ -386,7 +388,7 @@ template <class Rules, class Learner, class Random, class Watch>
 std::int64_t Trainer::RunLoop(const Rules& rules, Learner& learner, Random& random, std::int64_t maxSteps,
                               bool toEpisodeEnd, Watch& watch)
 {
-    const double(*const table)[TableColumnCount] = context_.table;
+    const TableRows table = context_.table;
     std::int32_t s = going_.state;
     std::int64_t inEpisode = going_.steps;
     double episodeReward = going_.reward;
