@@ -16,7 +16,8 @@
 
 struct LearnContext {
     TableRows table;                    // the cat's table, rows 0..cells
-    const std::int32_t* next = nullptr; // next[s * WorldRules::NextStride + a]
+    const std::int32_t* next = nullptr; // next[s * nextStride + a]
+    int nextStride = ActionCount;       // WorldRules::NextStride()
     std::int32_t goal = 0;
     // 1 for the states where an episode ends (the goal, the holes); none:
     // only the goal.
@@ -45,7 +46,7 @@ struct LearnContext {
     void MoveBy(std::int32_t s, std::uint8_t a, double& w, double rate, double target) const;
 
     bool Ends(std::int32_t n) const { return ends ? ends[n] != 0 : n == goal; }
-    std::int32_t Next(std::int32_t s, int a) const { return next[std::size_t(s) * WorldRules::NextStride + a]; }
+    std::int32_t Next(std::int32_t s, int a) const { return next[std::size_t(s) * std::size_t(nextStride) + a]; }
 
     // The reward of the step from s by a to n: at the mouse, a bump (a move
     // that left the cat where it was), or any other step (Stop included).

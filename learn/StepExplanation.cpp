@@ -112,11 +112,12 @@ std::string ExplainStep(const StepReport& step, const TMazeRecord& maze, const L
     std::string text = "Episode " + std::to_string(step.episode) + ", step " + std::to_string(step.stepInEpisode) +
                        (step.endedEpisode ? " (the episode's last)" : "") + "\n";
     text += "s = " + StateText(maze, step.s) + "\n";
-    text += "a = " + std::string(ActionName(step.a)) + ", " + ChoiceWord(step.greedy) + "\n";
+    text += "a = " + std::string(ActionName(step.a, step.moves)) + ", " + ChoiceWord(step.greedy) + "\n";
     text += "r = " + number(step.reward) + "\n";
     text += "s' = " + StateText(maze, step.next) + (step.atGoal ? ", the mouse" : "") + "\n";
-    if (step.targetAction >= 0 && step.targetAction < ActionCount)
-        text += "a' = " + std::string(ActionName(std::uint8_t(step.targetAction))) + ", chosen for the next step\n";
+    if (step.targetAction >= 0 && step.targetAction < RowColumns(step.moves))
+        text += "a' = " + std::string(ActionName(std::uint8_t(step.targetAction), step.moves)) +
+                ", chosen for the next step\n";
     if (!step.updated)
         return text + "No update: " + LearnerTitle(settings.kind) + " learns nothing from its steps.";
     const std::string q = settings.kind == LearnerKind::DoubleQ ? "Q\xe2\x82\x81" : "Q";
@@ -124,7 +125,8 @@ std::string ExplainStep(const StepReport& step, const TMazeRecord& maze, const L
     // of the episode at its end, the trace learners every pair of the trail.
     const bool ownPair = step.updatedS == step.s && step.updatedA == step.a;
     if (!ownPair)
-        text += "updated: " + q + "(" + StateText(maze, step.updatedS) + ", " + ActionName(step.updatedA) + ")\n";
+        text += "updated: " + q + "(" + StateText(maze, step.updatedS) + ", " + ActionName(step.updatedA, step.moves) +
+                ")\n";
     text += "old " + q + "(s, a) = " + number(step.oldQ) + "\n";
     text += "target = " + TargetFormula(settings.kind, step.atGoal);
     // A one-step target is this step's reward and one weight of s': written

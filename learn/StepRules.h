@@ -13,7 +13,8 @@
 #include "model/MazeRecord.h"
 #include "model/WorldRules.h"
 
-// Walls only: a move goes where the next table says, the mouse's cell ends
+// Walls only (and so the record's five moves, rows of ActionCount in the
+// next table): a move goes where the next table says, the mouse's cell ends
 // the episode. The reward: at the mouse, a bump (a move that left the cat
 // where it was), or any other step (Stop included). No draws.
 class PlainSteps {
@@ -27,7 +28,7 @@ public:
     template <class Random>
     [[gnu::always_inline]] StepOutcome Take(std::int32_t s, std::uint8_t a, Random&) const
     {
-        const std::int32_t n = next_[std::size_t(s) * WorldRules::NextStride + a];
+        const std::int32_t n = next_[std::size_t(s) * ActionCount + a];
         const bool atGoal = n == goal_;
         // Picked from a list rather than by a branch: whether a move bumps
         // is as hard to guess as the move.

@@ -144,6 +144,7 @@ std::optional<std::string> Trainer::Begin(std::string_view command)
     c = LearnContext{};
     c.table = table;
     c.next = board_.NextStates();
+    c.nextStride = board_.NextStride();
     c.goal = board_.Goal();
     c.ends = board_.EndStates();
     c.world = &board_;

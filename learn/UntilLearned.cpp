@@ -115,6 +115,7 @@ void UntilLearned::FindOptimalActions()
     else
         c.table = *(narrow = std::make_unique<TQTable>());
     c.next = board.NextStates();
+    c.nextStride = board.NextStride();
     c.goal = board.Goal();
     c.ends = board.EndStates();
     c.world = &board;

@@ -26,7 +26,10 @@ static_assert(std::is_trivially_copyable_v<TWideTable>);
 
 // The rows of a table of either width, by state: row s begins 'stride'
 // doubles after row s - 1. One accessor for the learners, whatever the
-// world's moves.
+// world's moves. A row's place is the product by a constant, picked by a
+// branch that always goes the same way in a run: a product by a stride
+// held in a register cost a step of the run driver's loop 1 to 4 per cent
+// (bench/TrainerBench.cpp, BM_StepLoop).
 struct TableRows {
     double* base = nullptr;
     int stride = TableColumnCount;
@@ -37,6 +40,12 @@ struct TableRows {
     TableRows(double (*rows)[TableColumnCount]) : base(&rows[0][0]), stride(TableColumnCount) {}
     TableRows(double (*rows)[WideColumnCount]) : base(&rows[0][0]), stride(WideColumnCount) {}
 
-    [[gnu::always_inline]] double* operator[](std::int32_t s) const { return base + std::ptrdiff_t(s) * stride; }
+    [[gnu::always_inline]] double* operator[](std::int32_t s) const
+    {
+        const std::ptrdiff_t k = s;
+        if (stride == TableColumnCount) [[likely]]
+            return base + k * TableColumnCount;
+        return base + k * WideColumnCount;
+    }
     explicit operator bool() const { return base != nullptr; }
 };

@@ -10,7 +10,8 @@ WorldRules::WorldRules(const TMazeRecord& maze, const LessonWorld& lesson, int g
       goal_(StateOf(maze, std::uint8_t(goalX), std::uint8_t(goalY))),
       start_(StateOf(maze, std::uint8_t(startX), std::uint8_t(startY))), plain_(IsPlainWorld(maze, lesson)),
       slip_(lesson.slip), rewards_(rewards), cliffReward_(lesson.cliffReward), holeReward_(lesson.holeReward),
-      next_(std::size_t(cells_ + 1) * NextStride, 0), wind_(std::size_t(cells_ + 1), 0),
+      nextStride_(IsKingsWorld(MovesOf(lesson)) ? MaxActions : ActionCount),
+      next_(std::size_t(cells_ + 1) * std::size_t(nextStride_), 0), wind_(std::size_t(cells_ + 1), 0),
       up_(std::size_t(cells_ + 1), 0), ends_(std::size_t(cells_ + 1), 0), kind_(std::size_t(cells_ + 1), 0),
       value_(std::size_t(cells_ + 1), 0.0)
 {
@@ -25,9 +26,10 @@ void WorldRules::Retake(const TMazeRecord& maze, const LessonWorld& lesson, int 
     plain_ = IsPlainWorld(maze, lesson);
     slip_ = lesson.slip;
     windNoise_ = lesson.windNoise;
-    moves_ = MovesOf(lesson);
+    const bool kings = nextStride_ == MaxActions;
+    if (IsKingsWorld(MovesOf(lesson)) == kings)
+        moves_ = MovesOf(lesson);
     stop_ = StopOf(moves_);
-    const bool kings = IsKingsWorld(moves_);
     // A cell the cat may enter or pass: on the board, and no wall unless it
     // is the goal.
     const auto open = [&](int tx, int ty) {
@@ -40,8 +42,8 @@ void WorldRules::Retake(const TMazeRecord& maze, const LessonWorld& lesson, int 
     for (int y = 1; y <= maze.YSize; ++y) {
         for (int x = 1; x <= maze.XSize; ++x) {
             const std::int32_t s = StateOf(maze, std::uint8_t(x), std::uint8_t(y));
-            std::int32_t* row = &next_[std::size_t(s) * NextStride];
-            for (int a = 0; a < NextStride; ++a)
+            std::int32_t* row = &next_[std::size_t(s) * std::size_t(nextStride_)];
+            for (int a = 0; a < nextStride_; ++a)
                 row[a] = s;
             for (int a = 0; a < (kings ? int(KingSteps.size()) : 4); ++a) {
                 const int dx = KingSteps[std::size_t(a)].dx, dy = KingSteps[std::size_t(a)].dy;

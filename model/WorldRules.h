@@ -106,9 +106,10 @@ public:
     // s itself for Stop, a wall and a step off the board. A diagonal also
     // stays when it would cut the corner of a wall: when either of the two
     // cells beside its way (the column's and the row's neighbour) is a wall.
-    // Rows of NextStride entries, whatever the moves.
-    static constexpr int NextStride = MaxActions;
-    std::int32_t Next(std::int32_t s, int a) const { return next_[std::size_t(s) * NextStride + a]; }
+    // Rows of NextStride() entries: ActionCount, or MaxActions with king's
+    // moves (the five's narrower rows keep the plain world's steps quick).
+    int NextStride() const { return nextStride_; }
+    std::int32_t Next(std::int32_t s, int a) const { return next_[std::size_t(s) * std::size_t(nextStride_) + a]; }
     const std::int32_t* NextStates() const { return next_.data(); }
     // 1 for the states where an episode ends (the goal, the holes).
     const std::uint8_t* EndStates() const { return ends_.data(); }
@@ -164,9 +165,12 @@ private:
     double slip_ = 0;
     int moves_ = ActionCount;
     std::uint8_t stop_ = actStop;
+    // Fixed when the rules are made: a run keeps the kind of moves it began
+    // with (Retake takes a change between four and five, or eight and nine).
+    int nextStride_ = ActionCount;
     StepRewards rewards_;
     double cliffReward_ = 0, holeReward_ = 0;
-    std::vector<std::int32_t> next_; // (cells_ + 1) rows of NextStride; row 0 unused
+    std::vector<std::int32_t> next_; // (cells_ + 1) rows of nextStride_; row 0 unused
     std::vector<std::int32_t> wind_; // per state: the cells the column's wind pushes
     std::vector<std::int32_t> up_;   // per state: the state above, or s itself at a wall or the edge
     std::vector<std::uint8_t> ends_; // per state

@@ -52,6 +52,7 @@ const std::vector<ExampleCase> kLessonExampleCases = {
     {"textbook-blocking-maze.mzl", 9, 6},
     {"textbook-cliff-walking.mzl", 12, 4},
     {"textbook-shortcut-maze.mzl", 9, 6},
+    {"textbook-windy-grid-world-kings.mzl", 10, 7},
     {"textbook-windy-grid-world-stochastic.mzl", 10, 7},
     {"textbook-windy-grid-world.mzl", 10, 7},
 };
