@@ -22,5 +22,6 @@ void ForEachWorldPart(A& a, B& b, F&& part)
     part(10, a.Lesson, b.Lesson);
     part(11, a.LearnerSpec, b.LearnerSpec);
     part(12, a.RobotCells, b.RobotCells);
-    part(13, a.Tables.WideCatTable, b.Tables.WideCatTable);
+    part(13, a.Extras, b.Extras);
+    part(14, a.Tables.WideCatTable, b.Tables.WideCatTable);
 }
