@@ -123,9 +123,7 @@ TEST(PlanWithKingsMoves, GivesTheKingsDistancesWorkedByHand)
             for (int a = 0; a < EightMoves; ++a) {
                 const int tx = x + KingSteps[std::size_t(a)].dx, ty = y + KingSteps[std::size_t(a)].dy;
                 const bool on = tx >= 1 && tx <= 4 && ty >= 1 && ty <= 4;
-                const double expected = !on                     ? -1 + 0.9 * worth(x, y)
-                                        : (tx == 4 && ty == 4) ? 1.0
-                                                               : 0.9 * worth(tx, ty);
+                const double expected = !on ? -1 + 0.9 * worth(x, y) : (tx == 4 && ty == 4) ? 1.0 : 0.9 * worth(tx, ty);
                 EXPECT_NEAR(w[a], expected, 1e-9) << "(" << x << ", " << y << ") action " << a;
             }
             EXPECT_EQ(w[kingStop], kKingsMark);
