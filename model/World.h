@@ -6,7 +6,7 @@
 // memory (a training run keeps its own copy of the terrain,
 // Trainer::TrainedMaze). The program holds one World, each test
 // builds its own; the window's editing state sits beside it
-// (model/EditSession.h). About 480 kB, most of it the live tables (the
+// (model/EditSession.h). About 730 kB, most of it the live tables (the
 // record's extras are shared with the world's copies): allocate it on the
 // heap (std::make_unique<World>()).
 

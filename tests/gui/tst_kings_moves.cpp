@@ -108,8 +108,8 @@ void TestKingsMoves::theGridShowsNineColumnsAndTheMapADiagonalArrow()
     const int cx = square.left() + (side - 1) / 2, cy = square.top() + (side - 1) / 2;
     const int half = std::max(2, (side - 1) * 3 / 8);
     const QColor shade = f.Pixel(square.left(), square.top());
-    const QColor mark = ToQColor(MarkColorOn(TColor{std::uint8_t(shade.red()), std::uint8_t(shade.green()),
-                                                    std::uint8_t(shade.blue())}));
+    const QColor mark = ToQColor(
+        MarkColorOn(TColor{std::uint8_t(shade.red()), std::uint8_t(shade.green()), std::uint8_t(shade.blue())}));
     QVERIFY(mark != shade);
     for (int k = -half; k <= half; ++k)
         QCOMPARE(f.Pixel(cx + k, cy + k), mark);
