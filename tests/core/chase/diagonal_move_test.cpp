@@ -43,14 +43,13 @@ TEST_P(DiagonalMove, GoesOrIsBlockedAsInTraining)
 
 INSTANTIATE_TEST_SUITE_P(
     KingsMoves, DiagonalMove,
-    testing::Values(DiagonalMoveCase{"open", {"....", ".C..", "....", "...M"}, {1, 1}, moveDone, 3, 3},
-                    DiagonalMoveCase{"into_a_wall", {"....", ".C..", "..#.", "...M"}, {1, 1}, moveBlocked, 2, 2},
-                    DiagonalMoveCase{"past_a_wall_in_the_row", {"....", ".C#.", "....", "...M"}, {1, 1},
-                                     moveBlocked, 2, 2},
-                    DiagonalMoveCase{"past_a_wall_in_the_column", {"....", ".C..", ".#..", "...M"}, {1, 1},
-                                     moveBlocked, 2, 2},
-                    DiagonalMoveCase{"up_left", {"....", ".C..", "....", "...M"}, {-1, -1}, moveDone, 1, 1},
-                    DiagonalMoveCase{"onto_the_mouse", {"....", ".C..", "..M.", "...."}, {1, 1}, moveCaught, 3, 3}),
+    testing::Values(
+        DiagonalMoveCase{"open", {"....", ".C..", "....", "...M"}, {1, 1}, moveDone, 3, 3},
+        DiagonalMoveCase{"into_a_wall", {"....", ".C..", "..#.", "...M"}, {1, 1}, moveBlocked, 2, 2},
+        DiagonalMoveCase{"past_a_wall_in_the_row", {"....", ".C#.", "....", "...M"}, {1, 1}, moveBlocked, 2, 2},
+        DiagonalMoveCase{"past_a_wall_in_the_column", {"....", ".C..", ".#..", "...M"}, {1, 1}, moveBlocked, 2, 2},
+        DiagonalMoveCase{"up_left", {"....", ".C..", "....", "...M"}, {-1, -1}, moveDone, 1, 1},
+        DiagonalMoveCase{"onto_the_mouse", {"....", ".C..", "..M.", "...."}, {1, 1}, moveCaught, 3, 3}),
     [](const testing::TestParamInfo<DiagonalMoveCase>& info) { return std::string(info.param.name); });
 
 } // namespace

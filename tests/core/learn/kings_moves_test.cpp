@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -18,6 +19,7 @@
 #include "learn/LearnerSettings.h"
 #include "learn/LessonFile.h"
 #include "learn/Trainer.h"
+#include "learn/WithoutStop.h"
 #include "model/ActionRules.h"
 #include "model/Grid.h"
 #include "model/LessonWorld.h"
@@ -313,6 +315,36 @@ TEST(KingsNames, NameTheDiagonalsAndStop)
     EXPECT_STREQ(ActionName(kingStop, NineMoves), "Stop");
     EXPECT_STREQ(ActionName(actStop, FiveMoves), "Stop");
     EXPECT_STREQ(ActionName(9, NineMoves), "?");
+}
+
+} // namespace
+
+namespace {
+
+// "Without Stop" of a world of nine moves works on the cat's table of nine
+// columns: a row of weights at least zero loses its Stop and is divided by
+// its running sum; any other row's Stop goes below its lowest move.
+TEST(KingsWithoutStop, TakesStopOutOfTheNineColumns)
+{
+    auto world = std::make_unique<World>();
+    LoadAscii(*world, {"C.M"});
+    world->Lesson.moves = NineMoves;
+    for (int a = 0; a < KingColumns; ++a) {
+        world->Tables.WideCatTable[1][a] = world->Tables.WideCatTable[3][a] = 0.1;
+        world->Tables.WideCatTable[2][a] = -1.0 - a;
+    }
+    world->Tables.WideCatTable[2][kingStop] = 5.0;
+    const TQTable narrow = world->Tables.CatTable;
+    WithoutStop(*world);
+    const double* open = world->Tables.WideCatTable[1];
+    EXPECT_EQ(open[kingStop], 0.0);
+    EXPECT_NEAR(open[0], 0.1 / 0.8, 1e-12);
+    EXPECT_NEAR(open[1], 0.1 / (0.125 + 0.7), 1e-12);
+    EXPECT_EQ(GreedyAction(open, NineMoves), actDown); // each divided by a larger sum than the one before
+    const double* negative = world->Tables.WideCatTable[2];
+    EXPECT_EQ(negative[kingStop], -9.0);
+    EXPECT_EQ(GreedyAction(negative, NineMoves), actDown);
+    EXPECT_EQ(std::memcmp(&narrow, &world->Tables.CatTable, sizeof(TQTable)), 0);
 }
 
 } // namespace
