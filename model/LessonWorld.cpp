@@ -63,6 +63,8 @@ std::string LessonLoss(const Terrain& maze, const LessonWorld& lesson)
     else if (IsKingsWorld(lesson.moves))
         add("the cat's " + std::to_string(lesson.moves) +
             " king's moves and its table's columns beyond the fifth (a .mzr cat has Down, Left, Up, Right and Stop)");
+    if (lesson.game)
+        add("the chase as a game with the robots' two tables of it");
     if (lost.empty())
         return "";
     return "A .mzr file holds walls, the mouse and the cat only: " + lost +

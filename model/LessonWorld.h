@@ -88,6 +88,12 @@ struct LessonWorld {
     // The boards a run changes to, by their steps, the first changeCount.
     int changeCount = 0;
     std::array<BoardChange, MaxBoardChanges> changes{};
+    // The chase as a game of two learners (learn/GameBoard.h): the cat and
+    // the mouse each learn a table over the joint states, which the world
+    // holds in World::Game. Episodes of the game start from the drawn places,
+    // or with 'randomStarts' from two random distinct free cells.
+    bool game = false;
+    bool randomStarts = false;
 
     friend bool operator==(const LessonWorld&, const LessonWorld&) = default;
 };

@@ -78,6 +78,7 @@ void TakeMazeRecord(World& world, const TMazeRecord& maze)
     world.BoardWidth = world.Maze.CellSize * world.Maze.XSize;
     world.BoardHeight = world.Maze.CellSize * world.Maze.YSize;
     world.MazeReady = true;
+    world.Game = GameTablesPart{}; // another board: a lesson's own game tables come after
 
     const int rows = TableRowsInUse(world);
     for (int s = 1; s <= rows; ++s)

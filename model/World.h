@@ -14,6 +14,7 @@
 #include <string>
 
 #include "model/ChaseMemory.h"
+#include "model/GameTablesPart.h"
 #include "model/LessonWorld.h"
 #include "model/LiveTables.h"
 #include "model/RecordExtras.h"
@@ -44,6 +45,13 @@ struct World {
     std::string LearnerSpec;
 
     LiveTables Tables{};
+    // The chase game's two tables (a lesson world with "game": true); empty
+    // otherwise. Up to 40 MB each: a snapshot copies them, a step's
+    // difference holds only what changed.
+    GameTablesPart Game{};
+    // The game's learner of the lesson last opened ("gameLearner", a text
+    // of learn/GameLearnerText.h such as "q:alpha=0.05"); empty: the default.
+    std::string GameLearnerSpec;
 
     // CellSize*XSize and CellSize*YSize as computed at the last New or Open.
     std::int32_t BoardWidth = 0, BoardHeight = 0;

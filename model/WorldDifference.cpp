@@ -33,6 +33,8 @@ void ForEachField(L& a, L& b, F&& field)
     field(7, a.windNoise, b.windNoise);
     field(8, a.changeCount, b.changeCount);
     field(9, a.changes, b.changes);
+    field(10, a.game, b.game);
+    field(11, a.randomStarts, b.randomStarts);
 }
 
 template <typename T, typename F>
@@ -58,8 +60,15 @@ void ForEachField(E& a, E& b, F&& field)
 template <typename T>
 constexpr bool kHasFields = std::is_same_v<T, LessonWorld> || std::is_same_v<T, Terrain>;
 
-// A field's part number: after the world's own parts.
-std::uint16_t FieldPart(int part, int field) { return std::uint16_t(part * 16 + field + 16); }
+// A field's part number: after the world's own parts, which are fewer than
+// kFieldParts; sixteen numbers for each part's fields.
+constexpr int kFieldParts = 1024;
+std::uint16_t FieldPart(int part, int field) { return std::uint16_t(kFieldParts + part * 16 + field); }
+// Whether the run's part number is one of the fields of part 'part'.
+bool IsFieldOf(std::uint16_t runPart, int part)
+{
+    return runPart >= kFieldParts && (runPart - kFieldParts) / 16 == part;
+}
 
 template <typename T>
 const std::uint8_t* BytesOf(const T& value)
@@ -86,6 +95,12 @@ struct DifferenceBuilder {
         if constexpr (std::is_same_v<T, std::string>) {
             if (before != after)
                 difference.texts_.push_back({std::uint16_t(part), before, after});
+        } else if constexpr (std::is_same_v<T, std::vector<double>>) {
+            if (before.size() != after.size())
+                difference.lists_.push_back({std::uint16_t(part), before, after});
+            else if (!before.empty())
+                difference.AddRuns(std::uint16_t(part), reinterpret_cast<const std::uint8_t*>(before.data()),
+                                   reinterpret_cast<const std::uint8_t*>(after.data()), before.size() * sizeof(double));
         } else if constexpr (std::is_same_v<T, SharedExtras>) {
             // Shared extras are the same bytes without a look.
             if (!before.SameAs(after))
@@ -171,9 +186,18 @@ void WorldDifference::Put(Target& target, bool after) const
             for (const Text& text : texts_)
                 if (text.part == part)
                     value = after ? text.after : text.before;
+        } else if constexpr (std::is_same_v<T, std::vector<double>>) {
+            bool whole = false;
+            for (const List& list : lists_)
+                if (list.part == part) {
+                    value = after ? list.after : list.before;
+                    whole = true;
+                }
+            if (!whole && !value.empty())
+                writeRuns(std::uint16_t(part), reinterpret_cast<std::uint8_t*>(value.data()));
         } else if constexpr (std::is_same_v<T, SharedExtras>) {
             // The extras get a copy of their own only when a run changes them.
-            const auto changes = [&](const Run& run) { return run.part / 16 == part + 1; };
+            const auto changes = [&](const Run& run) { return IsFieldOf(run.part, part); };
             if (std::any_of(runs_.begin(), runs_.end(), changes)) {
                 RecordExtras& extras = value.Edit();
                 ForEachField(extras, extras,
@@ -198,5 +222,7 @@ std::size_t WorldDifference::Bytes() const
     std::size_t bytes = sizeof(*this) + runs_.capacity() * sizeof(Run) + bytes_.capacity();
     for (const Text& text : texts_)
         bytes += sizeof(Text) + text.before.capacity() + text.after.capacity();
+    for (const List& list : lists_)
+        bytes += sizeof(List) + (list.before.capacity() + list.after.capacity()) * sizeof(double);
     return bytes;
 }

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 #include "model/World.h"
 #include "model/WorldParts.h"
@@ -41,6 +42,10 @@ bool SameAsSnapshot(const World& world, const WorldSnapshot& s)
             same = same && SameExtras(*a, *b);
         else if constexpr (std::is_same_v<T, TQTable> || std::is_same_v<T, TWideTable>)
             same = same && SameBytes(a, b);
+        else if constexpr (std::is_same_v<T, std::vector<double>>)
+            // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): every byte counts, as in the tables.
+            same = same && a.size() == b.size() &&
+                   (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
         else
             same = same && a == b;
     });

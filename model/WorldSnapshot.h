@@ -11,6 +11,7 @@
 
 #include <string>
 
+#include "model/GameTablesPart.h"
 #include "model/LessonWorld.h"
 #include "model/LiveTables.h"
 #include "model/RecordExtras.h"
@@ -30,6 +31,8 @@ struct WorldSnapshot {
     LessonWorld Lesson{}; // cliffs' and holes' rewards, reward values, wind, slip
     std::string LearnerSpec;
     RobotGrid RobotCells{};
+    GameTablesPart Game{};
+    std::string GameLearnerSpec;
 };
 
 std::unique_ptr<WorldSnapshot> TakeSnapshot(const World& world);
