@@ -94,7 +94,7 @@ PolicyValues RandomPolicyValues(const WorldRules& world, double gamma)
     return out;
 }
 
-double RmsError(const PolicyValues& exact, const double (*table)[TableColumnCount])
+double RmsError(const PolicyValues& exact, TableRows table)
 {
     if (exact.states.empty())
         return 0;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/MazeRecord.h"
+#include "model/WideTable.h"
 
 class WorldRules;
 
@@ -35,4 +36,4 @@ PolicyValues RandomPolicyValues(const WorldRules& world, double gamma);
 
 // The root-mean-square difference between the values the table's rows hold
 // (column 0 of each state's row) and 'exact' over its states; 0 without states.
-double RmsError(const PolicyValues& exact, const double (*table)[TableColumnCount]);
+double RmsError(const PolicyValues& exact, TableRows table);

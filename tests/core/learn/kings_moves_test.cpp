@@ -17,6 +17,7 @@
 #include "AsciiMaze.h"
 #include "learn/Exploration.h"
 #include "learn/LearnerSettings.h"
+#include "learn/LearnerStudies.h"
 #include "learn/LessonFile.h"
 #include "learn/Trainer.h"
 #include "learn/WithoutStop.h"
@@ -345,6 +346,34 @@ TEST(KingsWithoutStop, TakesStopOutOfTheNineColumns)
     EXPECT_EQ(negative[kingStop], -9.0);
     EXPECT_EQ(GreedyAction(negative, NineMoves), actDown);
     EXPECT_EQ(std::memcmp(&narrow, &world->Tables.CatTable, sizeof(TQTable)), 0);
+}
+
+} // namespace
+
+namespace {
+
+// TD prediction of the random policy over the eight king's moves: its
+// values, held in the cat's table of nine columns, come near the exact
+// ones of that policy (Plan's evaluation), as the studies measure them.
+TEST(KingsPrediction, ComesNearTheRandomPolicysValues)
+{
+    auto world = std::make_unique<World>();
+    LoadAscii(*world, {"5...", ".C..", "...M"});
+    world->Lesson.holeReward = 0;
+    world->Lesson.moves = EightMoves;
+    LearnerSettings settings = DefaultSettings(LearnerKind::TdPrediction);
+    settings.alpha = 0.05;
+    settings.bump = 0;
+    settings.init = TableStart::Value;
+    settings.initValue = 0.5;
+    settings.episodes = 300;
+    const StudyResult study = CompareRmsError(*world, {settings}, 8, 2);
+    ASSERT_TRUE(study.error.empty()) << study.error;
+    ASSERT_EQ(study.curves.size(), 1u);
+    const std::vector<StudyPoint>& points = study.curves[0].points;
+    ASSERT_EQ(points.size(), 300u);
+    EXPECT_LT(points.back().mean.mean, 0.5 * points.front().mean.mean);
+    EXPECT_LT(points.back().mean.mean, 0.1);
 }
 
 } // namespace
