@@ -19,7 +19,7 @@ int TableGridModel::columnCount(const QModelIndex& parent) const
 {
     if (parent.isValid())
         return 0;
-    return TableGrid::ColCount - 1;
+    return grid_.ColumnCount() - 1;
 }
 
 QVariant TableGridModel::data(const QModelIndex& index, int role) const

@@ -37,8 +37,11 @@ WorldPage::WorldPage(const World& world, QWidget* parent) : QWidget(parent), wor
     moves_->setObjectName("MovesBox");
     moves_->addItem(tr("4: Down, Left, Up, Right"), FourMoves);
     moves_->addItem(tr("5: those and Stop"), FiveMoves);
+    moves_->addItem(tr("8: king's moves"), EightMoves);
+    moves_->addItem(tr("9: king's moves and Stop"), NineMoves);
     moves_->setToolTip(tr("The cat's actions: without Stop it is never tried, chosen or valued (a .mzr file keeps "
-                          "all five)"));
+                          "all five); king's moves add the four diagonals, which bump where they would cut a "
+                          "wall's corner, and need a lesson file (.mzl) for their table of nine columns"));
     form_->addRow(tr("Moves"), moves_);
     connect(moves_, &QComboBox::currentIndexChanged, this, &WorldPage::FieldEdited);
 

@@ -39,7 +39,7 @@ std::uint8_t SmartCatAction(World& world, const ChaseOptions& options, RandomSou
         RandomWalk(world.Chase.CatDir, world.Chase.CatMoveResult, random);
         return world.Chase.CatDir;
     }
-    const double* row = world.Tables.CatTable[s];
+    const double* row = CatRow(world, s);
     const int moves = MovesOf(world.Lesson);
     if (options.GreedCat)
         return GreedyAction(row, moves);

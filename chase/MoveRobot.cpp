@@ -29,7 +29,62 @@ bool Blocks(const World& world, std::uint8_t code, int tx, int ty)
     return IsLessonKind(world.Maze.Cells[tx][ty]); // with or without a cat on it
 }
 
+// Moves the report's code from (x, y) by 'step' unless the target stops it.
+void StepCode(World& world, MoveReport& report, int x, int y, GridStep step)
+{
+    const int tx = x + step.dx;
+    const int ty = y + step.dy;
+    const std::uint8_t code = report.Code;
+    if (!report.OnGrid || !InGrid(tx, ty) || Blocks(world, code, tx, ty)) {
+        report.Result = moveBlocked;
+        return;
+    }
+    report.Left = MoveCode(world, x, y, tx, ty);
+    report.Moved = true;
+    report.ToX = tx;
+    report.ToY = ty;
+    if (code == cellMouse) {
+        Step(world.Robots.MouseX, step.dx);
+        Step(world.Robots.MouseY, step.dy);
+    } else if (code == cellCat) {
+        Step(world.Robots.CatX, step.dx);
+        Step(world.Robots.CatY, step.dy);
+    }
+}
+
+// The report of a move from (x, y) before it is made: the code it moves.
+MoveReport MoveFrom(const World& world, std::uint8_t x, std::uint8_t y)
+{
+    MoveReport report;
+    report.FromX = x;
+    report.FromY = y;
+    report.OnGrid = InGrid(x, y);
+    const std::uint8_t code = report.OnGrid ? RecordCode(world, x, y) : cellEmpty;
+    report.Code = code;
+    report.Mover = RobotOfCode(code);
+    return report;
+}
+
+void NoteCapture(const World& world, MoveReport& report)
+{
+    if (world.Robots.MouseX == world.Robots.CatX && world.Robots.MouseY == world.Robots.CatY)
+        report.Result = moveCaught;
+}
+
 } // namespace
+
+MoveReport MoveRobotDiagonally(World& world, std::uint8_t x, std::uint8_t y, GridStep step)
+{
+    MoveReport report = MoveFrom(world, x, y);
+    const bool corner = report.OnGrid && ((InGrid(x + step.dx, y) && RecordCode(world, x + step.dx, y) == cellWall) ||
+                                          (InGrid(x, y + step.dy) && RecordCode(world, x, y + step.dy) == cellWall));
+    if (corner)
+        report.Result = moveBlocked;
+    else
+        StepCode(world, report, x, y, step);
+    NoteCapture(world, report);
+    return report;
+}
 
 MoveReport MoveRobot(World& world, std::uint8_t x, std::uint8_t y, std::uint8_t action)
 {

@@ -21,11 +21,17 @@
 
 #include <cstdint>
 
+#include "model/Grid.h"
 #include "model/MoveReport.h"
 
 struct World;
 
 MoveReport MoveRobot(World& world, std::uint8_t x, std::uint8_t y, std::uint8_t action);
+
+// The same for a diagonal step of a world of king's moves (dx and dy each
+// -1 or +1): blocked, as in training, also when either cell beside its way
+// (the column's and the row's neighbour) holds a wall.
+MoveReport MoveRobotDiagonally(World& world, std::uint8_t x, std::uint8_t y, GridStep step);
 
 // Moves what stands on (x, y) to (tx, ty), both cells of the grid. A robot
 // leaves the ground beneath it as it is and covers what it enters: only a

@@ -373,7 +373,9 @@ int main(int argc, char* argv[])
     }
     std::string tableText;
     if (!options.tablePath.isEmpty()) {
-        tableText = QTableCsv(world->Maze, world->Tables.CatTable);
+        tableText = IsKingsWorld(MovesOf(world->Lesson))
+                        ? QTableCsv(world->Maze, world->Tables.WideCatTable, MovesOf(world->Lesson))
+                        : QTableCsv(world->Maze, world->Tables.CatTable);
         outputs.push_back({options.tablePath,
                            {options.tableFile,
                             std::span(reinterpret_cast<const std::uint8_t*>(tableText.data()), tableText.size())}});

@@ -39,6 +39,25 @@ std::uint8_t MoveCat(World& world, Canvas& canvas, std::uint8_t action)
                      static_cast<std::uint8_t>(world.Robots.CatY), action);
 }
 
+// The cat's move by action a of a world of 'moves' moves: the record's
+// actions as they are; of king's moves a diagonal its own way (the board's
+// edge stops it, a world of king's moves being a lesson world) and Stop as
+// the record's Stop.
+std::uint8_t MoveCatByAction(World& world, Canvas& canvas, std::uint8_t a, int moves)
+{
+    if (!IsKingsWorld(moves) || a < kingDownLeft)
+        return MoveCat(world, canvas, a);
+    if (a >= kingStop)
+        return MoveCat(world, canvas, actStop);
+    const GridStep step = KingSteps[a];
+    const int x = world.Robots.CatX, y = world.Robots.CatY;
+    if (OnBoard(world.Maze, x, y) && !OnBoard(world.Maze, x + step.dx, y + step.dy))
+        return moveBlocked;
+    const MoveReport move = MoveRobotDiagonally(world, std::uint8_t(x), std::uint8_t(y), step);
+    PaintMove(world, canvas, move);
+    return move.Result;
+}
+
 // Whether the robot with 'code' stands where its position says. When its cell
 // was cleared (or painted over) during the chase, the robot is looked for on
 // the board, where it may have been placed again; found nowhere, it does not
@@ -198,10 +217,11 @@ void ChaseTick(World& world, const ChaseOptions& options, UserInterface& ui, Ran
     // The lesson world's floor reaches the cat as in training: it may turn a
     // move to a side. The plain world draws nothing.
     const LessonWorld& lesson = world.Lesson;
-    action = std::uint8_t(SlipDirection(action, lesson.slip, DrawStep(action, lesson.slip, random)));
+    const int moves = MovesOf(lesson);
+    action = std::uint8_t(SlipDirection(action, lesson.slip, DrawStep(action, lesson.slip, random, moves), moves));
     const int fromX = world.Robots.CatX, fromY = world.Robots.CatY;
-    world.Chase.CatMoveResult = MoveCat(world, canvas, action);
-    if (action < actStop && world.Chase.CatMoveResult != moveCaught && InGrid(fromX, 1)) {
+    world.Chase.CatMoveResult = MoveCatByAction(world, canvas, action, moves);
+    if (IsMoveAction(action, moves) && world.Chase.CatMoveResult != moveCaught && InGrid(fromX, 1)) {
         // A stochastic wind's gust is drawn, as in training, after the move's own draws.
         const int wind = lesson.wind[std::size_t(fromX)];
         PushByTheWind(world, canvas, wind + (lesson.windNoise && wind > 0 ? GustOf(random.Random()) : 0));

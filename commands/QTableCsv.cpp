@@ -15,21 +15,35 @@ void AppendNumber(std::string& text, double value)
     text.append(digits, result.ptr);
 }
 
-} // namespace
-
-std::string QTableCsv(const Terrain& maze, const TQTable& table)
+template <class Table>
+std::string TableCsv(const Terrain& maze, const Table& table, std::string text, int columns)
 {
-    std::string text = "state,x,y,down,left,up,right,stop\n";
     if (!IsHoldableSize(maze.XSize, maze.YSize))
         return text;
     const int states = maze.XSize * maze.YSize;
     for (int s = 1; s <= states; ++s) {
         text += std::to_string(s) + ',' + std::to_string(StateX(maze, s)) + ',' + std::to_string(StateY(maze, s));
-        for (int a = 0; a < ActionCount; ++a) {
+        for (int a = 0; a < columns; ++a) {
             text += ',';
             AppendNumber(text, table[s][a]);
         }
         text += '\n';
     }
     return text;
+}
+
+} // namespace
+
+std::string QTableCsv(const Terrain& maze, const TQTable& table)
+{
+    return TableCsv(maze, table, "state,x,y,down,left,up,right,stop\n", ActionCount);
+}
+
+std::string QTableCsv(const Terrain& maze, const TWideTable& table, int moves)
+{
+    const bool stop = moves == WideColumnCount;
+    return TableCsv(maze, table,
+                    std::string("state,x,y,down,left,up,right,down_left,up_left,up_right,down_right") +
+                        (stop ? ",stop\n" : "\n"),
+                    stop ? WideColumnCount : WideColumnCount - 1);
 }

@@ -56,16 +56,17 @@ std::optional<std::string> PolicyCellReport(const World& world, int x, int y, ch
     const auto s = BoardCellState(world, x, y);
     if (!s)
         return Position(x, y) + ": no table row";
-    const double* row = world.Tables.CatTable[*s];
+    const double* row = CatRow(world, *s);
+    const int moves = MovesOf(world.Lesson);
     std::string text = Position(x, y) + ", state " + std::to_string(*s);
     // A world without Stop has no Stop weight to show.
-    for (int a = 0; a < MovesOf(world.Lesson); ++a) {
+    for (int a = 0; a < moves; ++a) {
         text += '\n';
-        text += ActionName(std::uint8_t(a));
+        text += ActionName(std::uint8_t(a), moves);
         text += ' ';
         text += FloatToStr(row[a], separator);
     }
-    text += "\nGreedy choice: " + std::string(ActionName(GreedyAction(row, MovesOf(world.Lesson))));
+    text += "\nGreedy choice: " + std::string(ActionName(GreedyAction(row, moves), moves));
     return text;
 }
 
@@ -78,7 +79,7 @@ std::optional<std::string> CellSpokenText(const World& world, int x, int y)
     if (world.Maze.Cells[x][y] == cellWall || !s) // no robot stands on a wall
         return text;
     text += ", state " + std::to_string(*s);
-    text +=
-        ", greedy choice " + std::string(ActionName(GreedyAction(world.Tables.CatTable[*s], MovesOf(world.Lesson))));
+    const int moves = MovesOf(world.Lesson);
+    text += ", greedy choice " + std::string(ActionName(GreedyAction(CatRow(world, *s), moves), moves));
     return text;
 }

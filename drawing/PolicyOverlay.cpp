@@ -26,7 +26,7 @@ const double* RowOf(const World& world, int x, int y)
     const std::int32_t s = StateOf(world.Maze, std::uint8_t(x), std::uint8_t(y));
     if (!IsBoardState(world.Maze, s))
         return nullptr;
-    return world.Tables.CatTable[s];
+    return CatRow(world, s);
 }
 
 // Of the world's actions only: a world without Stop leaves its column out.
@@ -42,8 +42,10 @@ void Stroke(Canvas& canvas, int x1, int y1, int x2, int y2)
 }
 
 // The arrow, in the square left..left+side-1 by top..top+side-1: a shaft
-// through the centre and two strokes at 45 degrees from its tip back.
-void DrawArrow(Canvas& canvas, std::uint8_t action, int left, int top, int side)
+// through the centre and two strokes at 45 degrees from its tip back; a
+// diagonal of king's moves ('moves' 8 or 9) from corner to corner, its head
+// a stroke along the row and one along the column.
+void DrawArrow(Canvas& canvas, std::uint8_t action, int left, int top, int side, int moves)
 {
     const int cx = left + (side - 1) / 2;
     const int cy = top + (side - 1) / 2;
@@ -51,11 +53,18 @@ void DrawArrow(Canvas& canvas, std::uint8_t action, int left, int top, int side)
     // the arrow points to.
     const int half = std::max(2, (side - 1) * 3 / 8);
     const int head = std::max(1, half / 2);
+    const bool diagonal = IsKingsWorld(moves) && action >= kingDownLeft;
     // (fx, fy) points the way the arrow points, (px, py) across it.
-    const int fx = ActionStep(action).dx, fy = ActionStep(action).dy;
+    const GridStep step = diagonal ? KingSteps[action] : ActionStep(action);
+    const int fx = step.dx, fy = step.dy;
     const int px = fy, py = fx;
     const int tipX = cx + fx * half, tipY = cy + fy * half;
     Stroke(canvas, cx - fx * half, cy - fy * half, tipX, tipY);
+    if (diagonal) {
+        Stroke(canvas, tipX, tipY, tipX - fx * head, tipY);
+        Stroke(canvas, tipX, tipY, tipX, tipY - fy * head);
+        return;
+    }
     const int backX = tipX - fx * head, backY = tipY - fy * head;
     Stroke(canvas, tipX, tipY, backX + px * head, backY + py * head);
     Stroke(canvas, tipX, tipY, backX - px * head, backY - py * head);
@@ -141,12 +150,13 @@ void DrawPolicyCell(const BoardLook& look, Canvas& canvas, int x, int y, const s
     const TColor mark = MarkColorOn(shade);
     canvas.Pen.Color = mark;
     canvas.Brush.Color = mark;
-    if (action == actStop) {
+    const int moves = MovesOf(look.world().Lesson);
+    if (!IsMoveAction(action, moves)) {
         const int cx = left + (side - 1) / 2, cy = top + (side - 1) / 2;
         canvas.Rectangle(cx - 1, cy - 1, cx + 2, cy + 2);
         return;
     }
-    DrawArrow(canvas, action, left, top, side);
+    DrawArrow(canvas, action, left, top, side, moves);
 }
 
 void DrawPolicyCell(const World& world, Canvas& canvas, int x, int y)

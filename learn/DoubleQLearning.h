@@ -12,11 +12,11 @@
 class DoubleQLearning {
 public:
     // Both tables start as the cat's table, so their mean is that table.
-    explicit DoubleQLearning(const LearnContext& c) : c_(c), a_(std::size_t(c.cells + 1) * ActionCount), b_(a_.size())
+    explicit DoubleQLearning(const LearnContext& c) : c_(c), a_(std::size_t(c.cells + 1) * MaxActions), b_(a_.size())
     {
         for (int s = 0; s <= c.cells; ++s)
-            for (int i = 0; i < ActionCount; ++i)
-                a_[std::size_t(s) * ActionCount + i] = b_[std::size_t(s) * ActionCount + i] = c.table[s][i];
+            for (int i = 0; i < RowColumns(c.moves); ++i)
+                a_[std::size_t(s) * MaxActions + i] = b_[std::size_t(s) * MaxActions + i] = c.table[s][i];
     }
 
     template <class Random>
@@ -33,16 +33,16 @@ public:
         const double* const other = (first ? b_ : a_).data();
         double target = r;
         if (!c_.Ends(n)) {
-            const double* row = mine + std::size_t(n) * ActionCount;
+            const double* row = mine + std::size_t(n) * MaxActions;
             int best = 0;
             for (int i = 1; i < c_.moves; ++i)
                 if (row[i] > row[best])
                     best = i;
-            target = r + c_.gamma * other[std::size_t(n) * ActionCount + best];
+            target = r + c_.gamma * other[std::size_t(n) * MaxActions + best];
         }
-        double& w = mine[std::size_t(s) * ActionCount + a];
+        double& w = mine[std::size_t(s) * MaxActions + a];
         c_.Move(s, a, w, target);
-        const double mean = 0.5 * a_[std::size_t(s) * ActionCount + a] + 0.5 * b_[std::size_t(s) * ActionCount + a];
+        const double mean = 0.5 * a_[std::size_t(s) * MaxActions + a] + 0.5 * b_[std::size_t(s) * MaxActions + a];
         c_.table[s][a] = mean;
     }
 

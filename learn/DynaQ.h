@@ -26,7 +26,7 @@ class DynaQ {
 public:
     explicit DynaQ(const LearnContext& c, double kappa = 0)
         : c_(c), model_(c.cells), untried_(c.cells), kappa_(kappa),
-          lastTried_(kappa > 0 ? std::size_t(c.cells + 1) * ActionCount : 0, 0)
+          lastTried_(kappa > 0 ? std::size_t(c.cells + 1) * MaxActions : 0, 0)
     {
     }
 
@@ -47,11 +47,11 @@ public:
                 seenStates_.push_back(s);
             model_.See(s, a, r, n);
             ++now_;
-            lastTried_[std::size_t(s) * ActionCount + a] = now_;
+            lastTried_[std::size_t(s) * MaxActions + a] = now_;
             for (int k = 0; k < c_.planning; ++k) {
                 const std::int32_t ps = seenStates_[std::size_t(random.Random(std::int32_t(seenStates_.size())))];
                 const auto pa = std::uint8_t(random.Random(c_.moves));
-                const std::int32_t pair = ps * ActionCount + pa;
+                const std::int32_t pair = ps * MaxActions + pa;
                 const double bonus = kappa_ * std::sqrt(double(now_ - lastTried_[std::size_t(pair)]));
                 if (model_.Tried(pair))
                     Update(ps, pa, model_.RewardOf(pair) + bonus, model_.NextOf(pair));
@@ -64,7 +64,7 @@ public:
         const std::vector<std::int32_t>& pairs = model_.Pairs();
         for (int k = 0; k < c_.planning; ++k) {
             const std::int32_t pair = pairs[std::size_t(random.Random(std::int32_t(pairs.size())))];
-            Update(pair / ActionCount, std::uint8_t(pair % ActionCount), model_.RewardOf(pair), model_.NextOf(pair));
+            Update(pair / MaxActions, std::uint8_t(pair % MaxActions), model_.RewardOf(pair), model_.NextOf(pair));
         }
     }
 

@@ -21,7 +21,7 @@ public:
         double target = r;
         if (!c_.Ends(n)) {
             const double* w = c_.table[n];
-            double p[ActionCount] = {};
+            double p[MaxActions] = {};
             c_.explorer.Chances(w, p);
             double expected = 0;
             for (int i = 0; i < c_.moves; ++i)

@@ -15,6 +15,7 @@
 #include "model/ActionRules.h"
 #include "model/LessonWorld.h"
 #include "model/MazeRecord.h"
+#include "model/WideTable.h"
 
 // Whether the row's five weights can be read as chances: none below zero and
 // a sum above zero.
@@ -103,24 +104,39 @@ inline std::uint8_t GreedyAnyTie(const double* w, Random& random, int moves = Ac
     return std::uint8_t(moves - 1);
 }
 
-// The mixed rule of a world without Stop: the same halves over the four
-// moves alone (their greedy one, or one weighted by their four weights when
-// those are a distribution, else one of them evenly).
+// Whether the first 'moves' weights can be read as chances.
+inline bool IsDistribution(const double* w, int moves)
+{
+    double sum = 0;
+    bool none = true;
+    for (int i = 0; i < moves; ++i) {
+        sum += w[i];
+        none = none && w[i] >= 0;
+    }
+    return none && sum > 0;
+}
+
+// The mixed rule of a world of other moves than the record's five: the same
+// halves over the world's 'moves' actions (their greedy one, or one weighted
+// by their weights when those are a distribution, else one of its moves
+// other than Stop evenly). Four moves: the four alone.
 template <class Random>
-inline std::uint8_t MixedMove(const double* w, Random& random)
+inline std::uint8_t MixedMove(const double* w, Random& random, int moves = FourMoves)
 {
     if (random.Random() < 0.5)
-        return GreedyAction(w, FourMoves);
-    const double sum = w[0] + w[1] + w[2] + w[3];
-    if (w[0] >= 0 && w[1] >= 0 && w[2] >= 0 && w[3] >= 0 && sum > 0) {
+        return GreedyAction(w, moves);
+    if (IsDistribution(w, moves)) {
+        double sum = 0;
+        for (int i = 0; i < moves; ++i)
+            sum += w[i];
         const double r = sum * random.Random();
         double cumulative = 0;
-        for (std::uint8_t i = 0; i + 1 < FourMoves; ++i)
+        for (std::uint8_t i = 0; i + 1 < moves; ++i)
             if (r <= (cumulative += w[i]))
                 return i;
-        return actRight;
+        return std::uint8_t(moves - 1);
     }
-    return std::uint8_t(random.Random(4));
+    return std::uint8_t(random.Random(StopOf(moves)));
 }
 
 // The exploration a run uses, with its parameter. Untried needs the
@@ -155,14 +171,14 @@ private:
     {
         switch (kind) {
         case Exploration::Mixed:
-        case Exploration::Untried: return moves == ActionCount ? MixedAction(w, random) : MixedMove(w, random);
+        case Exploration::Untried: return moves == ActionCount ? MixedAction(w, random) : MixedMove(w, random, moves);
         case Exploration::Epsilon:
             if (random.Random() < epsilon)
                 return std::uint8_t(random.Random(moves));
             return GreedyAnyTie(w, random, moves);
         case Exploration::Ucb: return ucb ? ucb->Choose(w, random, moves) : GreedyAnyTie(w, random, moves);
         case Exploration::Softmax: {
-            double p[ActionCount];
+            double p[MaxActions];
             Softmax(w, p);
             const double u = random.Random();
             double c = 0;
@@ -180,7 +196,8 @@ private:
 
 inline void Explorer::Chances(const double* w, double* p) const
 {
-    for (int i = 0; i < ActionCount; ++i)
+    // p holds RowColumns(moves) chances: five, or nine with king's moves.
+    for (int i = 0; i < RowColumns(moves); ++i)
         p[i] = 0;
     switch (kind) {
     case Exploration::Mixed:
@@ -190,13 +207,16 @@ inline void Explorer::Chances(const double* w, double* p) const
             const double sum = w[0] + w[1] + w[2] + w[3] + w[4];
             for (int i = 0; i < ActionCount; ++i)
                 p[i] += 0.5 * w[i] / sum;
-        } else if (const double sum = w[0] + w[1] + w[2] + w[3];
-                   moves < ActionCount && w[0] >= 0 && w[1] >= 0 && w[2] >= 0 && w[3] >= 0 && sum > 0) {
-            for (int i = 0; i < FourMoves; ++i)
+        } else if (moves != ActionCount && IsDistribution(w, moves)) {
+            double sum = 0;
+            for (int i = 0; i < moves; ++i)
+                sum += w[i];
+            for (int i = 0; i < moves; ++i)
                 p[i] += 0.5 * w[i] / sum;
         } else {
-            for (int i = 0; i < 4; ++i)
-                p[i] += 0.125;
+            const int directions = StopOf(moves);
+            for (int i = 0; i < directions; ++i)
+                p[i] += 0.5 / directions;
         }
         return;
     }
@@ -217,7 +237,7 @@ inline void Explorer::Chances(const double* w, double* p) const
             ucb->Chances(w, p, moves);
             return;
         }
-        for (int i = 0; i < ActionCount; ++i)
+        for (int i = 0; i < RowColumns(moves); ++i)
             p[i] = 0;
         p[GreedyAction(w, moves)] = 1;
         return;
@@ -235,6 +255,6 @@ inline void Explorer::Softmax(const double* w, double* p) const
         sum += (p[i] = std::exp((w[i] - best) / temperature));
     for (int i = 0; i < moves; ++i)
         p[i] /= sum;
-    for (int i = moves; i < ActionCount; ++i)
+    for (int i = moves; i < RowColumns(moves); ++i)
         p[i] = 0;
 }

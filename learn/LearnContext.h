@@ -11,11 +11,13 @@
 #include "learn/UpdateLog.h"
 #include "model/Errors.h"
 #include "model/MazeRecord.h"
+#include "model/WideTable.h"
 #include "model/WorldRules.h"
 
 struct LearnContext {
-    double (*table)[TableColumnCount] = nullptr; // the cat's table, rows 0..cells
-    const std::int32_t* next = nullptr;          // next[s * ActionCount + a]
+    TableRows table;                    // the cat's table, rows 0..cells
+    const std::int32_t* next = nullptr; // next[s * nextStride + a]
+    int nextStride = ActionCount;       // WorldRules::NextStride()
     std::int32_t goal = 0;
     // 1 for the states where an episode ends (the goal, the holes); none:
     // only the goal.
@@ -26,6 +28,8 @@ struct LearnContext {
     int cells = 0;
     // The actions of the world: the table's first 'moves' columns (4: no Stop).
     int moves = ActionCount;
+    // The world's Stop (StopOf(moves)), which never bumps.
+    std::uint8_t stop = actStop;
     double alpha = 0.1, gamma = 0.99;
     double goalReward = 1.0, bumpReward = -0.5, stepReward = 0.0;
     int planning = 0;
@@ -43,7 +47,7 @@ struct LearnContext {
     void MoveBy(std::int32_t s, std::uint8_t a, double& w, double rate, double target) const;
 
     bool Ends(std::int32_t n) const { return ends ? ends[n] != 0 : n == goal; }
-    std::int32_t Next(std::int32_t s, int a) const { return next[std::size_t(s) * ActionCount + a]; }
+    std::int32_t Next(std::int32_t s, int a) const { return next[std::size_t(s) * std::size_t(nextStride) + a]; }
 
     // The reward of the step from s by a to n: at the mouse, a bump (a move
     // that left the cat where it was), or any other step (Stop included).
@@ -51,7 +55,7 @@ struct LearnContext {
     {
         if (n == goal)
             return goalReward;
-        return (n == s && a != actStop) ? bumpReward : stepReward;
+        return (n == s && a != stop) ? bumpReward : stepReward;
     }
 };
 

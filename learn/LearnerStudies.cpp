@@ -279,7 +279,7 @@ StudyResult CompareRmsError(const World& world, const std::vector<LearnerSetting
         world, learners, seeds, MostEpisodes(learners), threads, done, cancel,
         [&](std::size_t l, TrainingRun& run, World& copy, std::vector<double>& out, const std::atomic<bool>* stop) {
             while (RunOneEpisode(run, stop))
-                out.push_back(RmsError(probe.exact[l], copy.Tables.CatTable.W));
+                out.push_back(RmsError(probe.exact[l], CatRows(copy)));
         });
     for (StudyCurve& curve : result.curves)
         for (std::size_t i = 0; i < curve.points.size(); ++i)
@@ -320,7 +320,7 @@ StudyResult CompareSweep(const World& world, const std::vector<std::vector<Learn
             std::vector<double> each; // the measure of every episode
             if (measure == SweepMeasure::Rms) {
                 while (RunOneEpisode(run, stop))
-                    each.push_back(RmsError(probe.exact[l], copy.Tables.CatTable.W));
+                    each.push_back(RmsError(probe.exact[l], CatRows(copy)));
             } else {
                 while (!run.Done()) {
                     if (Stopped(stop)) {

@@ -188,19 +188,24 @@ private:
     const std::string& text_;
 };
 
-json TableJson(const TQTable& table, int cells)
+// Rows of 'columns' numbers: five of a record's table, nine of the cat's in
+// a world of king's moves.
+template <class Table>
+json TableJson(const Table& table, int cells, int columns = ActionCount)
 {
     json rows = json::array();
     for (int s = 1; s <= cells; ++s) {
         json row = json::array();
-        for (int a = 0; a < ActionCount; ++a)
+        for (int a = 0; a < columns; ++a)
             row.push_back(table[s][a]);
         rows.push_back(std::move(row));
     }
     return rows;
 }
 
-void ReadTable(const Fields& fields, const json& tables, const std::string& key, TQTable& table, int cells)
+template <class Table>
+void ReadTable(const Fields& fields, const json& tables, const std::string& key, Table& table, int cells,
+               int columns = ActionCount)
 {
     const json& rows = fields.Need(tables, key, json::value_t::array, "a list of one row per cell");
     if (int(rows.size()) != cells)
@@ -208,9 +213,10 @@ void ReadTable(const Fields& fields, const json& tables, const std::string& key,
                               std::to_string(cells) + " cells");
     for (int s = 1; s <= cells; ++s) {
         const json& row = rows[std::size_t(s - 1)];
-        if (!row.is_array() || row.size() != std::size_t(ActionCount))
-            fields.Fault(key, "row " + std::to_string(s) + " of '" + key + "' must hold 5 numbers");
-        for (int a = 0; a < ActionCount; ++a) {
+        if (!row.is_array() || row.size() != std::size_t(columns))
+            fields.Fault(key, "row " + std::to_string(s) + " of '" + key + "' must hold " + std::to_string(columns) +
+                                  " numbers");
+        for (int a = 0; a < columns; ++a) {
             if (!row[std::size_t(a)].is_number() || !std::isfinite(row[std::size_t(a)].get<double>()))
                 fields.Fault(key, "entry " + std::to_string(a) + " of row " + std::to_string(s) + " of '" + key +
                                       "' must be a number");
@@ -394,7 +400,10 @@ std::string EncodeLesson(const World& world, bool withTables)
     doc["learner"] = FormatLearnerSpec(learner);
     if (withTables) {
         const int n = maze.XSize * maze.YSize;
-        doc["tables"] = {{"cat", TableJson(world.Tables.CatTable, n)},
+        // A world of king's moves keeps the cat's table of nine columns.
+        doc["tables"] = {{"cat", IsKingsWorld(MovesOf(world.Lesson))
+                                     ? TableJson(world.Tables.WideCatTable, n, KingColumns)
+                                     : TableJson(world.Tables.CatTable, n)},
                          {"mouse", TableJson(world.Tables.MouseTable, n)}};
     }
     return doc.dump(2) + "\n";
@@ -556,8 +565,10 @@ Lesson DecodeLesson(const std::string& text)
     if (doc.contains("moves")) {
         const json& moves = doc["moves"];
         if (!moves.is_number_unsigned() ||
-            (moves.get<std::uint64_t>() != FourMoves && moves.get<std::uint64_t>() != FiveMoves))
-            fields.Fault("moves", "'moves' must be 4 (Down, Left, Up, Right) or 5 (those and Stop)");
+            (moves.get<std::uint64_t>() != FourMoves && moves.get<std::uint64_t>() != FiveMoves &&
+             moves.get<std::uint64_t>() != EightMoves && moves.get<std::uint64_t>() != NineMoves))
+            fields.Fault("moves", "'moves' must be 4 (Down, Left, Up, Right), 5 (those and Stop), 8 (those and the "
+                                  "four diagonals) or 9 (king's moves and Stop)");
         world.moves = int(moves.get<std::uint64_t>());
     }
 
@@ -591,7 +602,12 @@ Lesson DecodeLesson(const std::string& text)
     }
     if (doc.contains("tables")) {
         const json& tables = fields.Need(doc, "tables", json::value_t::object, "an object with \"cat\" and \"mouse\"");
-        ReadTable(fields, tables, "cat", maze.StoredCatTable, xs * ys);
+        if (IsKingsWorld(world.moves)) {
+            lesson.wideCat = std::make_unique<TWideTable>();
+            ReadTable(fields, tables, "cat", *lesson.wideCat, xs * ys, KingColumns);
+        } else {
+            ReadTable(fields, tables, "cat", maze.StoredCatTable, xs * ys);
+        }
         ReadTable(fields, tables, "mouse", maze.StoredMouseTable, xs * ys);
         lesson.tables = true;
     }
@@ -634,4 +650,12 @@ void TakeLesson(World& world, const Lesson& lesson)
     world.Game = lesson.game;
     world.GameLearnerSpec = lesson.gameLearner;
     world.LearnerSpec = FormatLearnerSpec(lesson.learner);
+    // A world of king's moves: the cat's table of nine columns, the file's
+    // or, as an imported maze's, every weight 0.2.
+    if (IsKingsWorld(MovesOf(lesson.world))) {
+        const int rows = TableRowsInUse(world);
+        for (int s = 1; s <= rows; ++s)
+            for (int a = 0; a < KingColumns; ++a)
+                world.Tables.WideCatTable[s][a] = lesson.wideCat ? (*lesson.wideCat)[s][a] : 0.2;
+    }
 }

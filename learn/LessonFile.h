@@ -17,6 +17,7 @@
 #include "model/LessonWorld.h"
 #include "model/MazeRecord.h"
 #include "model/StateNumbering.h"
+#include "model/WideTable.h"
 
 struct World;
 
@@ -33,6 +34,8 @@ struct Lesson {
     bool tables = false;     // the file held both tables
     GameTablesPart game;     // a game's two tables ("gameTables"), empty when none
     std::string gameLearner; // the game's learner text ("gameLearner"), empty when none
+    // The cat's table of a world of king's moves, when the file held tables.
+    std::unique_ptr<TWideTable> wideCat;
 };
 
 // The lesson's text: the live maze, its world and the learner of

@@ -42,10 +42,10 @@ public:
         states_.clear();
         const std::vector<std::int32_t>& pairs = model.Pairs();
         for (const std::int32_t pair : pairs) {
-            Meet(pair / ActionCount, model, c);
+            Meet(pair / MaxActions, model, c);
             const std::int32_t n = model.NextOf(pair);
             if (c.Ends(n))
-                Offer(pair / ActionCount, model.RewardOf(pair));
+                Offer(pair / MaxActions, model.RewardOf(pair));
             else
                 Meet(n, model, c);
         }
@@ -60,16 +60,16 @@ public:
                     exact = false;
                     break;
                 }
-                if (state_[std::size_t(p / ActionCount)] != Settled)
-                    Offer(p / ActionCount, offered);
+                if (state_[std::size_t(p / MaxActions)] != Settled)
+                    Offer(p / MaxActions, offered);
             }
         }
         for (const std::int32_t s : states_)
             exact = exact && state_[std::size_t(s)] == Settled;
         if (exact) {
             for (const std::int32_t pair : pairs) {
-                const std::int32_t s = pair / ActionCount, n = model.NextOf(pair);
-                const std::uint8_t a = std::uint8_t(pair % ActionCount);
+                const std::int32_t s = pair / MaxActions, n = model.NextOf(pair);
+                const std::uint8_t a = std::uint8_t(pair % MaxActions);
                 const double target =
                     c.Ends(n) ? model.RewardOf(pair) : model.RewardOf(pair) + c.gamma * value_[std::size_t(n)];
                 c.MoveBy(s, a, c.table[s][a], 1.0, target);

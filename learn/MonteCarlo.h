@@ -15,7 +15,7 @@
 class MonteCarlo {
 public:
     MonteCarlo(const LearnContext& c, VisitKind visit)
-        : c_(c), visit_(visit), returns_(std::size_t(c.cells + 1) * ActionCount, 0), first_(returns_.size(), kNone)
+        : c_(c), visit_(visit), returns_(std::size_t(c.cells + 1) * MaxActions, 0), first_(returns_.size(), kNone)
     {
     }
 
@@ -28,7 +28,7 @@ public:
     template <class Random>
     void Learn(std::int32_t s, std::uint8_t a, double r, std::int32_t n, Random&)
     {
-        const std::int32_t pair = s * ActionCount + a;
+        const std::int32_t pair = s * MaxActions + a;
         if (first_[std::size_t(pair)] == kNone)
             first_[std::size_t(pair)] = std::int64_t(episode_.size());
         episode_.push_back(Step{pair, r});
@@ -44,8 +44,8 @@ public:
             g = step.r + c_.gamma * g;
             if (visit_ == VisitKind::First && first_[std::size_t(step.pair)] != std::int64_t(i))
                 continue;
-            const std::int32_t s = step.pair / ActionCount;
-            const auto a = std::uint8_t(step.pair % ActionCount);
+            const std::int32_t s = step.pair / MaxActions;
+            const auto a = std::uint8_t(step.pair % MaxActions);
             const std::uint64_t count = ++returns_[std::size_t(step.pair)];
             c_.MoveBy(s, a, c_.table[s][a], 1.0 / double(count), g);
         }

@@ -76,7 +76,7 @@ private:
         switch (target_) {
         case NStepTarget::Sarsa: return w[next_.action];
         case NStepTarget::ExpectedSarsa: {
-            double p[ActionCount] = {};
+            double p[MaxActions] = {};
             c_.explorer.Chances(w, p);
             double expected = 0;
             for (int i = 0; i < c_.moves; ++i)

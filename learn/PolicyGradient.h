@@ -20,15 +20,16 @@
 #include "learn/LearnContext.h"
 
 // The softmax of a row of preferences, safe for large ones.
-inline void PreferenceChances(const double* h, double* p)
+// Over the first 'columns' (WeighedColumns of the world's moves).
+inline void PreferenceChances(const double* h, double* p, int columns = ActionCount)
 {
     double best = h[0];
-    for (int a = 1; a < ActionCount; ++a)
+    for (int a = 1; a < columns; ++a)
         best = h[a] > best ? h[a] : best;
     double sum = 0;
-    for (int a = 0; a < ActionCount; ++a)
+    for (int a = 0; a < columns; ++a)
         sum += (p[a] = std::exp(h[a] - best));
-    for (int a = 0; a < ActionCount; ++a)
+    for (int a = 0; a < columns; ++a)
         p[a] /= sum;
 }
 
@@ -42,14 +43,15 @@ public:
     template <class Random>
     std::uint8_t Act(std::int32_t s, Random& random)
     {
-        double p[ActionCount];
-        PreferenceChances(c_.table[s], p);
+        double p[MaxActions];
+        const int columns = WeighedColumns(c_.moves);
+        PreferenceChances(c_.table[s], p, columns);
         const double u = random.Random();
         double sum = 0;
-        for (std::uint8_t a = 0; a + 1 < ActionCount; ++a)
+        for (std::uint8_t a = 0; a + 1 < columns; ++a)
             if (u < (sum += p[a]))
                 return a;
-        return actStop;
+        return std::uint8_t(columns - 1);
     }
 
     double Value(std::int32_t s) const { return value_[std::size_t(s)]; }
@@ -59,11 +61,12 @@ protected:
     void Push(std::int32_t s, std::uint8_t a, double step)
     {
         double* h = c_.table[s];
-        double p[ActionCount];
-        PreferenceChances(h, p);
+        double p[MaxActions];
+        const int columns = WeighedColumns(c_.moves);
+        PreferenceChances(h, p, columns);
         // The taken action first: it is the step's own update.
         c_.MoveBy(s, a, h[a], c_.alpha, h[a] + step * (1 - p[a]));
-        for (std::uint8_t b = 0; b < ActionCount; ++b)
+        for (std::uint8_t b = 0; b < columns; ++b)
             if (b != a)
                 c_.MoveBy(s, b, h[b], c_.alpha, h[b] - step * p[b]);
     }

@@ -57,12 +57,12 @@ PolicyIteration::PolicyIteration(const LearnContext& c) : c_(c)
     }
     policy_.assign(std::size_t(c.cells) + 1, actStop);
     value_.assign(std::size_t(c.cells) + 1, 0.0);
-    compared_.assign((std::size_t(c.cells) + 1) * ActionCount, 0.0);
+    compared_.assign((std::size_t(c.cells) + 1) * MaxActions, 0.0);
     // The first policy is the table's: its greedy actions, compared by its
     // own weights.
     for (const std::int32_t s : states_) {
-        policy_[std::size_t(s)] = GreedyAction(c.table[s]);
-        std::copy(c.table[s], c.table[s] + ActionCount, compared_.begin() + std::ptrdiff_t(s) * ActionCount);
+        policy_[std::size_t(s)] = Greedy(c.table[s]);
+        std::copy(c.table[s], c.table[s] + WeighedColumns(c.moves), compared_.begin() + std::ptrdiff_t(s) * MaxActions);
     }
 }
 
@@ -92,8 +92,8 @@ void PolicyIteration::ShowEvaluation(std::int32_t s)
     const std::uint8_t p = policy_[std::size_t(s)];
     const double v = value_[std::size_t(s)];
     const double below = std::nextafter(v, -std::numeric_limits<double>::infinity());
-    for (int a = 0; a < ActionCount; ++a)
-        row[a] = a == p ? v : std::min(compared_[std::size_t(s) * ActionCount + std::size_t(a)], below);
+    for (int a = 0; a < WeighedColumns(c_.moves); ++a)
+        row[a] = a == p ? v : std::min(compared_[std::size_t(s) * MaxActions + std::size_t(a)], below);
 }
 
 void PolicyIteration::Sweep()
@@ -125,9 +125,9 @@ void PolicyIteration::Improve()
     bool changed = false;
     for (const std::int32_t s : states_) {
         double* row = c_.table[s];
-        for (int a = 0; a < ActionCount; ++a)
-            row[a] = compared_[std::size_t(s) * ActionCount + std::size_t(a)] = ActionValue(s, a);
-        const std::uint8_t best = GreedyAction(row);
+        for (int a = 0; a < WeighedColumns(c_.moves); ++a)
+            row[a] = compared_[std::size_t(s) * MaxActions + std::size_t(a)] = ActionValue(s, a);
+        const std::uint8_t best = Greedy(row);
         if (best != policy_[std::size_t(s)]) {
             policy_[std::size_t(s)] = best;
             changed = true;

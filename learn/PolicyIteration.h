@@ -34,7 +34,7 @@ public:
     template <class Random>
     std::uint8_t Act(std::int32_t s, Random&)
     {
-        return GreedyAction(c_.table[s]);
+        return Greedy(c_.table[s]);
     }
 
     // One sweep: of the evaluation, or the improvement once the evaluation
@@ -56,6 +56,12 @@ public:
     double LastChange() const { return lastChange_; }
 
 private:
+    // The greedy action of a row over WeighedColumns: the five's rule, or the
+    // world's king's moves.
+    std::uint8_t Greedy(const double* row) const
+    {
+        return IsKingsWorld(c_.moves) ? GreedyAction(row, c_.moves) : GreedyAction(row);
+    }
     void Sweep();
     void Evaluate();
     void Improve();

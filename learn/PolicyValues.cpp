@@ -104,7 +104,7 @@ PolicyValues ExactPolicyValues(const WorldRules& world, double gamma, const Eval
     return out;
 }
 
-double RmsError(const PolicyValues& exact, const double (*table)[TableColumnCount])
+double RmsError(const PolicyValues& exact, TableRows table)
 {
     if (exact.states.empty())
         return 0;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/MazeRecord.h"
+#include "model/WideTable.h"
 
 class WorldRules;
 
@@ -56,4 +57,4 @@ PolicyValues ExactPolicyValues(const WorldRules& world, double gamma, const Eval
 
 // The root-mean-square difference between the values the table's rows hold
 // (column 0 of each state's row) and 'exact' over its states; 0 without states.
-double RmsError(const PolicyValues& exact, const double (*table)[TableColumnCount]);
+double RmsError(const PolicyValues& exact, TableRows table);

@@ -53,7 +53,7 @@ public:
     static constexpr std::int64_t DrainUpdatesPerPair = 64;
 
     explicit PrioritizedSweeping(const LearnContext& c)
-        : c_(c), model_(c.cells), untried_(c.cells), queue_(std::size_t(c.cells + 1) * ActionCount), values_(c.cells),
+        : c_(c), model_(c.cells), untried_(c.cells), queue_(std::size_t(c.cells + 1) * MaxActions), values_(c.cells),
           puttingOff_(c.explorer.kind == Exploration::Untried && c.planning > 0 &&
                       (c.world == nullptr || c.world->Plain()))
     {
@@ -67,7 +67,7 @@ public:
         if (const std::optional<std::uint8_t> a = untried_.TowardUntried(s, model_, c_, random))
             return *a;
         TakeUpPlanning(); // the mixed rule reads the tried weights
-        return c_.moves == ActionCount ? MixedAction(c_.table[s], random) : MixedMove(c_.table[s], random);
+        return c_.moves == ActionCount ? MixedAction(c_.table[s], random) : MixedMove(c_.table[s], random, c_.moves);
     }
 
     template <class Random>
@@ -77,7 +77,7 @@ public:
         // planning too; what it changed flows back through the queue.
         model_.See(s, a, r, n);
         reachedMouse_ = reachedMouse_ || n == c_.goal;
-        const std::int32_t pair = s * ActionCount + a;
+        const std::int32_t pair = s * MaxActions + a;
         const double best = BestWeight(c_.table[s], c_.moves);
         c_.Move(s, a, c_.table[s][a], Target(pair));
         if (puttingOff_) {
@@ -120,10 +120,10 @@ private:
         const double r = model_.RewardOf(pair);
         if (c_.Ends(n))
             return r;
-        const std::int32_t s = pair / ActionCount;
+        const std::int32_t s = pair / MaxActions;
         if (n != s)
             return r + c_.gamma * BestWeight(c_.table[n], c_.moves);
-        const int a = pair % ActionCount;
+        const int a = pair % MaxActions;
         const double* w = c_.table[s];
         double m = -HUGE_VAL;
         for (int i = 0; i < c_.moves; ++i)
@@ -159,9 +159,9 @@ private:
     void PlanOne()
     {
         const std::int32_t top = queue_.Pop();
-        const std::int32_t s = top / ActionCount;
+        const std::int32_t s = top / MaxActions;
         const double best = BestWeight(c_.table[s], c_.moves);
-        c_.MoveBy(s, std::uint8_t(top % ActionCount), c_.table[s][top % ActionCount], 1.0, Target(top));
+        c_.MoveBy(s, std::uint8_t(top % MaxActions), c_.table[s][top % MaxActions], 1.0, Target(top));
         QueueInto(s, best);
     }
 
@@ -172,14 +172,14 @@ private:
     {
         const bool bestMoved = BestWeight(c_.table[s], c_.moves) != best;
         for (std::int32_t p = model_.FirstInto(s); p >= 0; p = model_.NextInto(p))
-            if (bestMoved || p / ActionCount == s)
+            if (bestMoved || p / MaxActions == s)
                 QueueIfWorthIt(p);
     }
 
     void QueueIfWorthIt(std::int32_t pair)
     {
         const double target = Target(pair);
-        const double w = c_.table[pair / ActionCount][pair % ActionCount];
+        const double w = c_.table[pair / MaxActions][pair % MaxActions];
         const double change = std::fabs(target - w);
         if (change > Threshold * std::max(std::fabs(target), std::fabs(w)))
             queue_.Raise(pair, change);

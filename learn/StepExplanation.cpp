@@ -118,14 +118,14 @@ ComposedText ExplainStepText(const StepReport& step, const Terrain& maze, const 
     if (step.endedEpisode)
         text += ComposedText(" (the episode's last)");
     text += same("\ns = " + StateText(maze, step.s) + "\n");
-    text += ComposedText("a = %1, %2", {FixedText(ActionName(step.a)), FixedText(ChoiceWord(step.greedy))});
+    text += ComposedText("a = %1, %2", {FixedText(ActionName(step.a, step.moves)), FixedText(ChoiceWord(step.greedy))});
     text += same("\nr = " + number(step.reward) + "\ns' = " + StateText(maze, step.next));
     if (step.atGoal)
         text += ComposedText(", the mouse");
     text += same("\n");
-    if (step.targetAction >= 0 && step.targetAction < ActionCount) {
-        text +=
-            ComposedText("a' = %1, chosen for the next step", {FixedText(ActionName(std::uint8_t(step.targetAction)))});
+    if (step.targetAction >= 0 && step.targetAction < RowColumns(step.moves)) {
+        text += ComposedText("a' = %1, chosen for the next step",
+                             {FixedText(ActionName(std::uint8_t(step.targetAction), step.moves))});
         text += same("\n");
     }
     if (!step.updated) {
@@ -138,7 +138,7 @@ ComposedText ExplainStepText(const StepReport& step, const Terrain& maze, const 
     const bool ownPair = step.updatedS == step.s && step.updatedA == step.a;
     if (!ownPair) {
         text += ComposedText("updated: %1(%2, %3)", {Verbatim(q), Verbatim(StateText(maze, step.updatedS)),
-                                                     FixedText(ActionName(step.updatedA))});
+                                                     FixedText(ActionName(step.updatedA, step.moves))});
         text += same("\n");
     }
     text += ComposedText("old %1(s, a) = %2", {Verbatim(q), Verbatim(number(step.oldQ))});

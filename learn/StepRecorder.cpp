@@ -17,6 +17,7 @@ void StepRecorder::BeforeLearning(std::int32_t s, std::uint8_t a, const double* 
     last_.any = true;
     last_.s = s;
     last_.a = a;
+    last_.moves = moves_;
     last_.greedy = row[a] >= BestWeight(row, moves_);
 }
 

@@ -36,4 +36,5 @@ struct StepReport {
     int episode = 0;                // the step's episode, from 1
     std::int64_t stepInEpisode = 0; // its number in that episode, from 1
     bool endedEpisode = false;      // the episode ended with it (the mouse or the step limit)
+    int moves = 5;                  // the world's moves, which name its actions (8, 9: king's moves)
 };

@@ -13,7 +13,8 @@
 #include "model/MazeRecord.h"
 #include "model/WorldRules.h"
 
-// Walls only: a move goes where the next table says, the mouse's cell ends
+// Walls only (and so the record's five moves, rows of ActionCount in the
+// next table): a move goes where the next table says, the mouse's cell ends
 // the episode. The reward: at the mouse, a bump (a move that left the cat
 // where it was), or any other step (Stop included). No draws.
 class PlainSteps {

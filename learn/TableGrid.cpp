@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "model/ActionRules.h"
 #include "model/Conversions.h"
 #include "model/World.h"
 
@@ -17,9 +18,17 @@ const std::string& EmptyText()
 
 const char* const HeaderTexts[ActionCount] = {"Down", "Left", "Up", "Right", "Stop"};
 
-TQTable& TableOf(World& world, ShownTable table)
+TableRows TableOf(World& world, ShownTable table)
 {
-    return table == ShownTable::Cat ? world.Tables.CatTable : world.Tables.MouseTable;
+    return table == ShownTable::Cat ? CatRows(world) : TableRows(world.Tables.MouseTable);
+}
+
+// The weights a row of the grid holds: five, or the moves of a world of
+// king's moves for the cat's table.
+int ShownColumns(const World& world, ShownTable table)
+{
+    const int moves = MovesOf(world.Lesson);
+    return table == ShownTable::Cat && IsKingsWorld(moves) ? moves : ActionCount;
 }
 
 } // namespace
@@ -29,21 +38,23 @@ TableGrid::TableGrid() { SetRowCount(InitialRows); }
 void TableGrid::SetRowCount(int rows)
 {
     rowCount_ = std::max(rows, 0);
-    texts_.resize(std::size_t(rowCount_) * ColCount);
+    texts_.resize(std::size_t(rowCount_) * MaxColCount);
 }
+
+void TableGrid::SetColumnCount(int columns) { columns_ = std::clamp(columns, 1, MaxColCount); }
 
 const std::string& TableGrid::Cell(int col, int row) const
 {
-    if (col < 0 || col >= ColCount || row < 0 || row >= rowCount_)
+    if (col < 0 || col >= columns_ || row < 0 || row >= rowCount_)
         return EmptyText();
-    return texts_[std::size_t(row) * ColCount + col];
+    return texts_[std::size_t(row) * MaxColCount + col];
 }
 
 void TableGrid::SetCell(int col, int row, std::string text)
 {
-    if (col < 0 || col >= ColCount || row < 0 || row >= rowCount_)
+    if (col < 0 || col >= columns_ || row < 0 || row >= rowCount_)
         return;
-    texts_[std::size_t(row) * ColCount + col] = std::move(text);
+    texts_[std::size_t(row) * MaxColCount + col] = std::move(text);
 }
 
 std::string FormatTableValue(int decimals, double value)
@@ -66,13 +77,16 @@ void FillTableGrid(const World& world, TableGrid& grid, ShownTable table)
 {
     const int n = TableRowsInUse(world);
     grid.SetRowCount(n == 0 ? 2 : n + 1);
-    for (int j = 0; j < ActionCount; ++j)
-        grid.SetCell(j + 1, 0, HeaderTexts[j]);
-    const TQTable& source = table == ShownTable::Cat ? world.Tables.CatTable : world.Tables.MouseTable;
+    const int columns = ShownColumns(world, table);
+    grid.SetColumnCount(columns + 1);
+    const int moves = MovesOf(world.Lesson);
+    for (int j = 0; j < columns; ++j)
+        grid.SetCell(j + 1, 0, columns == ActionCount ? HeaderTexts[j] : ActionName(std::uint8_t(j), moves));
     for (int k = 1; k <= n; ++k) {
+        const double* row = table == ShownTable::Cat ? CatRow(world, k) : world.Tables.MouseTable[k];
         grid.SetCell(0, k, std::to_string(k));
-        for (int j = 0; j < ActionCount; ++j)
-            grid.SetCell(j + 1, k, FormatTableValue(4, source[k][j]));
+        for (int j = 0; j < columns; ++j)
+            grid.SetCell(j + 1, k, FormatTableValue(4, row[j]));
     }
 }
 
@@ -80,13 +94,15 @@ void ReadEditedTableRows(World& world, const TableGrid& grid, const std::functio
 {
     const int n = TableRowsInUse(world);
     for (int k = 1; k <= n; ++k) {
-        const double* row = TableOf(world, chosen())[k];
+        const ShownTable shown = chosen();
+        const double* row = TableOf(world, shown)[k];
+        const int columns = ShownColumns(world, shown);
         bool shownAsIs = true;
-        for (int j = 0; j < ActionCount && shownAsIs; ++j)
+        for (int j = 0; j < columns && shownAsIs; ++j)
             shownAsIs = grid.Cell(j + 1, k) == FormatTableValue(4, row[j]);
         if (shownAsIs)
             continue;
-        for (int j = 0; j < ActionCount; ++j) {
+        for (int j = 0; j < columns; ++j) {
             const double value = StrToFloat(grid.Cell(j + 1, k));
             TableOf(world, chosen())[k][j] = value;
         }
@@ -96,8 +112,12 @@ void ReadEditedTableRows(World& world, const TableGrid& grid, const std::functio
 void ReadTableGrid(World& world, const TableGrid& grid, const std::function<ShownTable()>& chosen)
 {
     const int n = TableRowsInUse(world);
+    // The choice is asked at each store; a row of a world of king's moves
+    // asks it first for its width.
+    const bool kings = IsKingsWorld(MovesOf(world.Lesson));
     for (int k = 1; k <= n; ++k) {
-        for (int j = 0; j < ActionCount; ++j) {
+        const int columns = kings ? ShownColumns(world, chosen()) : ActionCount;
+        for (int j = 0; j < columns; ++j) {
             const double value = StrToFloat(grid.Cell(j + 1, k));
             TableOf(world, chosen())[k][j] = value;
         }

@@ -17,11 +17,17 @@ struct World;
 class TableGrid {
 public:
     static constexpr int ColCount = 6;     // row numbers, then one column per action
+    static constexpr int MaxColCount = 10; // the same with the nine of king's moves and Stop
     static constexpr int InitialRows = 50; // the grid's row count before the first "Show"
 
     TableGrid();
 
     int RowCount() const { return rowCount_; }
+    // ColCount, or with the cat's table of a world of king's moves one
+    // column per move (8 or 9) after the row numbers: as "Show" left it.
+    int ColumnCount() const { return columns_; }
+    // Columns that stay keep their texts; new columns start empty.
+    void SetColumnCount(int columns);
     // Rows that stay keep their texts; new rows start empty.
     void SetRowCount(int rows);
 
@@ -32,7 +38,8 @@ public:
 
 private:
     int rowCount_ = 0;
-    std::vector<std::string> texts_; // row by row, ColCount texts a row
+    int columns_ = ColCount;
+    std::vector<std::string> texts_; // row by row, MaxColCount texts a row
 };
 
 // Which table "Show" and "Update" work on: the "Cat" or the "Mouse" radio button.

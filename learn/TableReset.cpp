@@ -33,4 +33,21 @@ void SeedTables(World& world, RandomSource& random, ResetChoice choice)
                 mouseRow[random.Random(ActionCount)] += 0.01;
         }
     }
+    // The cat's table of a world of king's moves the same way over its
+    // moves, after the others, so that their draws are the ones they were.
+    const int moves = MovesOf(world.Lesson);
+    if (!cat || !IsKingsWorld(moves))
+        return;
+    for (int k = 1; k <= n; ++k) {
+        double* row = world.Tables.WideCatTable[k];
+        for (int j = 0; j < KingColumns; ++j)
+            row[j] = j < moves ? 0.01 : 0.0;
+        double sum = 0.01 * moves;
+        while (sum < 1.0) {
+            row[random.Random(moves)] += 0.01;
+            sum = 0;
+            for (int j = 0; j < moves; ++j)
+                sum += row[j];
+        }
+    }
 }

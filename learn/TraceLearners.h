@@ -23,7 +23,7 @@
 
 class Traces {
 public:
-    explicit Traces(int cells) : trace_(std::size_t(cells + 1) * ActionCount, 0.0) {}
+    explicit Traces(int cells) : trace_(std::size_t(cells + 1) * MaxActions, 0.0) {}
 
     double& At(std::int32_t pair) { return trace_[std::size_t(pair)]; }
     // 'pair' gets a trace: listed once.
@@ -79,7 +79,7 @@ public:
         const bool ends = c_.Ends(n);
         if (!ends)
             next_.Draw(c_.explorer, c_.table[n], random);
-        const std::int32_t pair = s * ActionCount + a;
+        const std::int32_t pair = s * MaxActions + a;
         const double q = c_.table[s][a];
         const double qNext = ends ? 0.0 : c_.table[n][next_.action];
         const double delta = r + c_.gamma * qNext - q;
@@ -119,8 +119,8 @@ private:
     void MoveAll(double error)
     {
         for (const std::int32_t p : traces_.Held()) {
-            double& w = c_.table[p / ActionCount][p % ActionCount];
-            c_.MoveBy(p / ActionCount, std::uint8_t(p % ActionCount), w, c_.alpha * traces_.At(p), w + error);
+            double& w = c_.table[p / MaxActions][p % MaxActions];
+            c_.MoveBy(p / MaxActions, std::uint8_t(p % MaxActions), w, c_.alpha * traces_.At(p), w + error);
         }
     }
 
@@ -153,13 +153,13 @@ public:
             best = BestWeight(c_.table[n], c_.moves);
             greedyNext = c_.table[n][next] == best;
         }
-        const std::int32_t pair = s * ActionCount + a;
+        const std::int32_t pair = s * MaxActions + a;
         const double delta = r + c_.gamma * best - c_.table[s][a];
         traces_.Touch(pair);
         traces_.At(pair) += 1.0;
         for (const std::int32_t p : traces_.Held()) {
-            double& w = c_.table[p / ActionCount][p % ActionCount];
-            c_.MoveBy(p / ActionCount, std::uint8_t(p % ActionCount), w, c_.alpha * traces_.At(p), w + delta);
+            double& w = c_.table[p / MaxActions][p % MaxActions];
+            c_.MoveBy(p / MaxActions, std::uint8_t(p % MaxActions), w, c_.alpha * traces_.At(p), w + delta);
         }
         if (ends || !greedyNext)
             traces_.Clear();

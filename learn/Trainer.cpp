@@ -122,8 +122,9 @@ std::optional<std::string> Trainer::Begin(std::string_view command)
                     lesson.changes.begin() + std::clamp(lesson.changeCount, 0, MaxBoardChanges));
     changesDone_ = 0;
     cancelled_ = false;
-    // The cat's table, read here once: the learners and the judge work on it.
-    double(*const table)[TableColumnCount] = world_.Tables.CatTable.W;
+    // The cat's table, read here once: the learners and the judge work on it
+    // (with king's moves the one of nine columns).
+    const TableRows table = CatRows(world_);
     judge_.Begin(board_, table, settings_, *shortest);
     log_.Clear(episodes_);
 
@@ -140,7 +141,7 @@ std::optional<std::string> Trainer::Begin(std::string_view command)
     if (settings_.init != TableStart::Table) {
         const double start = settings_.init == TableStart::Value ? settings_.initValue : 0.0;
         for (int s = 1; s <= board_.CellCount(); ++s)
-            for (int a = 0; a < ActionCount; ++a)
+            for (int a = 0; a < (IsKingsWorld(board_.Moves()) ? KingColumns : ActionCount); ++a)
                 table[s][a] = start;
     }
 
@@ -148,11 +149,13 @@ std::optional<std::string> Trainer::Begin(std::string_view command)
     c = LearnContext{};
     c.table = table;
     c.next = board_.NextStates();
+    c.nextStride = board_.NextStride();
     c.goal = board_.Goal();
     c.ends = board_.EndStates();
     c.world = &board_;
     c.cells = board_.CellCount();
     c.moves = board_.Moves();
+    c.stop = board_.Stop();
     c.alpha = settings_.alpha;
     c.gamma = settings_.gamma;
     c.goalReward = settings_.goal;
@@ -392,7 +395,7 @@ template <class Rules, class Learner, class Random, bool Records>
 // the step loop's way.
 template <class Rules, class Learner, class Random, class Watch>
 Stretch TakeWatchedSteps(const Rules& rules, Learner& learner, Random& random, std::int32_t s, std::int64_t budget,
-                         double reward, const double (*const table)[TableColumnCount], Watch& watch, Stretch& at)
+                         double reward, const TableRows table, Watch& watch, Stretch& at)
 {
     if constexpr (!Watch::Records) {
         TrailCursor none;
@@ -427,7 +430,7 @@ Stretch TakeWatchedSteps(const Rules& rules, Learner& learner, Random& random, s
 // however the stretch ends.
 template <class Rules, class Learner, class Random, class Watch>
 Stretch TakeStepsDrawing(const Rules& rules, Learner& learner, Random& random, std::int32_t s, std::int64_t budget,
-                         double reward, const double (*const table)[TableColumnCount], Watch& watch, Stretch& at)
+                         double reward, const TableRows table, Watch& watch, Stretch& at)
 {
     if constexpr (std::is_same_v<Random, Xoshiro256>) {
         struct Copy {
@@ -447,7 +450,7 @@ template <class Rules, class Learner, class Random, class Watch>
 std::int64_t Trainer::RunLoop(const Rules& rules, Learner& learner, Random& random, std::int64_t maxSteps,
                               bool toEpisodeEnd, Watch& watch)
 {
-    const double(*const table)[TableColumnCount] = context_.table;
+    const TableRows table = context_.table;
     std::int32_t s = going_.state;
     std::int64_t inEpisode = going_.steps;
     double episodeReward = going_.reward;

@@ -12,13 +12,15 @@
 #include <functional>
 #include <vector>
 
+#include "model/LessonWorld.h"
 #include "model/MazeRecord.h"
+#include "model/WideTable.h"
 
 class UcbCounts {
 public:
     // Counts for the rows 0..cells of 'table', the rows the learners choose from.
-    UcbCounts(const double (*table)[TableColumnCount], int cells, double c)
-        : table_(table), cells_(cells), c_(c), counts_((std::size_t(cells) + 1) * ActionCount, 0)
+    UcbCounts(TableRows table, int cells, double c)
+        : table_(table), cells_(cells), c_(c), counts_((std::size_t(cells) + 1) * MaxActions, 0)
     {
     }
 
@@ -27,8 +29,8 @@ public:
     std::uint8_t Choose(const double* w, Random& random, int moves = ActionCount)
     {
         const std::int32_t s = RowOf(w);
-        double score[ActionCount];
-        Scores(s, w, score);
+        double score[MaxActions];
+        Scores(s, w, score, moves);
         double best = score[0];
         for (int a = 1; a < moves; ++a)
             best = score[a] > best ? score[a] : best;
@@ -43,7 +45,7 @@ public:
                 break;
             }
         if (s >= 0)
-            ++counts_[std::size_t(s) * ActionCount + chosen];
+            ++counts_[std::size_t(s) * MaxActions + chosen];
         ++total_;
         return chosen;
     }
@@ -52,20 +54,20 @@ public:
     // best score's actions share it evenly.
     void Chances(const double* w, double* p, int moves = ActionCount) const
     {
-        double score[ActionCount];
-        Scores(RowOf(w), w, score);
+        double score[MaxActions];
+        Scores(RowOf(w), w, score, moves);
         double best = score[0];
         for (int a = 1; a < moves; ++a)
             best = score[a] > best ? score[a] : best;
         int ties = 0;
         for (int a = 0; a < moves; ++a)
             ties += score[a] == best;
-        for (int a = 0; a < ActionCount; ++a)
+        for (int a = 0; a < RowColumns(moves); ++a)
             p[a] = a < moves && score[a] == best ? 1.0 / ties : 0.0;
     }
 
     std::uint64_t Total() const { return total_; }
-    std::uint32_t Count(std::int32_t s, int a) const { return counts_[std::size_t(s) * ActionCount + std::size_t(a)]; }
+    std::uint32_t Count(std::int32_t s, int a) const { return counts_[std::size_t(s) * MaxActions + std::size_t(a)]; }
 
 private:
     // The state whose row w is; -1 for a row not of the table (then every
@@ -76,21 +78,23 @@ private:
         if (!atMost(table_[0], w) || !atMost(w, table_[cells_]))
             return -1;
         const std::ptrdiff_t offset = w - table_[0];
-        if (offset % TableColumnCount != 0)
+        if (offset % table_.stride != 0)
             return -1;
-        return std::int32_t(offset / TableColumnCount);
+        return std::int32_t(offset / table_.stride);
     }
 
     // The weight plus the bonus; an untried action above every tried one,
-    // by its weight among the untried.
-    void Scores(std::int32_t s, const double* w, double* score) const
+    // by its weight among the untried. Over the record's five actions, or
+    // the world's king's moves.
+    void Scores(std::int32_t s, const double* w, double* score, int moves) const
     {
+        const int columns = WeighedColumns(moves);
         const double logT = std::log(double(total_ + 1));
         bool untried = false;
-        for (int a = 0; a < ActionCount; ++a)
-            untried = untried || (s >= 0 && counts_[std::size_t(s) * ActionCount + std::size_t(a)] == 0);
-        for (int a = 0; a < ActionCount; ++a) {
-            const std::uint32_t n = s >= 0 ? counts_[std::size_t(s) * ActionCount + std::size_t(a)] : 1;
+        for (int a = 0; a < columns; ++a)
+            untried = untried || (s >= 0 && counts_[std::size_t(s) * MaxActions + std::size_t(a)] == 0);
+        for (int a = 0; a < columns; ++a) {
+            const std::uint32_t n = s >= 0 ? counts_[std::size_t(s) * MaxActions + std::size_t(a)] : 1;
             if (untried)
                 score[a] = n == 0 ? w[a] : -HUGE_VAL;
             else
@@ -98,7 +102,7 @@ private:
         }
     }
 
-    const double (*table_)[TableColumnCount];
+    TableRows table_;
     int cells_;
     double c_;
     std::vector<std::uint32_t> counts_;

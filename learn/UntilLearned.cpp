@@ -9,8 +9,7 @@
 #include "learn/WorldReach.h"
 #include "model/ActionRules.h"
 
-void UntilLearned::Begin(const WorldRules& board, const double (*table)[TableColumnCount],
-                         const LearnerSettings& settings, int shortest)
+void UntilLearned::Begin(const WorldRules& board, TableRows table, const LearnerSettings& settings, int shortest)
 {
     board_ = &board;
     table_ = table;
@@ -108,15 +107,21 @@ void UntilLearned::FindOptimalActions()
 {
     const WorldRules& board = *board_;
     const int cells = board.CellCount();
-    auto scratch = std::make_unique<TQTable>();
+    std::unique_ptr<TQTable> narrow;
+    std::unique_ptr<TWideTable> wide;
     LearnContext c;
-    c.table = scratch->W;
+    if (IsKingsWorld(board.Moves()))
+        c.table = *(wide = std::make_unique<TWideTable>());
+    else
+        c.table = *(narrow = std::make_unique<TQTable>());
     c.next = board.NextStates();
+    c.nextStride = board.NextStride();
     c.goal = board.Goal();
     c.ends = board.EndStates();
     c.world = &board;
     c.cells = cells;
     c.moves = board.Moves();
+    c.stop = board.Stop();
     c.gamma = gamma_;
     const ValueIteration plan(c);
 
@@ -124,13 +129,13 @@ void UntilLearned::FindOptimalActions()
     const std::vector<std::int32_t> reachable = StatesReachable(board, goalReached);
     optimalActions_.assign(std::size_t(cells) + 1, 0);
     for (const std::int32_t s : reachable) {
-        const double* w = scratch->W[s];
+        const double* w = c.table[s];
         const double best = BestWeight(w, c.moves);
         const double hair = 1e-9 * (1.0 + std::fabs(best));
-        std::uint8_t mask = 0;
+        std::uint16_t mask = 0;
         for (int a = 0; a < c.moves; ++a)
             if (w[a] >= best - hair)
-                mask = std::uint8_t(mask | (1u << a));
+                mask = std::uint16_t(mask | (1u << a));
         optimalActions_[std::size_t(s)] = mask;
     }
 }
@@ -142,7 +147,7 @@ bool UntilLearned::GreedyIsOptimal() const
     if (optimalActions_.size() != std::size_t(board_->CellCount()) + 1)
         return false;
     for (std::int32_t s = 1; s <= board_->CellCount(); ++s) {
-        const std::uint8_t mask = optimalActions_[std::size_t(s)];
+        const std::uint16_t mask = optimalActions_[std::size_t(s)];
         if (mask != 0 && !(mask & (1u << GreedyAction(table_[s], board_->Moves()))))
             return false;
     }

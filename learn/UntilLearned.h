@@ -17,6 +17,7 @@
 
 #include "learn/LearnerSettings.h"
 #include "model/MazeRecord.h"
+#include "model/WideTable.h"
 #include "model/WorldRules.h"
 
 class UntilLearned {
@@ -38,8 +39,7 @@ public:
     // A new run on 'board' (which stays where it is for the run) over the
     // cat's 'table', with the fewest steps the walls leave from the cat to
     // the mouse. Forgets everything judged before.
-    void Begin(const WorldRules& board, const double (*table)[TableColumnCount], const LearnerSettings& settings,
-               int shortest);
+    void Begin(const WorldRules& board, TableRows table, const LearnerSettings& settings, int shortest);
     // Measures a lesson world for the judge: its fewest steps by the step
     // function and, until learned, Plan's optimal actions (which may throw
     // EOverflow). Nothing in the plain world.
@@ -87,7 +87,7 @@ private:
     void NoteGreedyWay();
 
     const WorldRules* board_ = nullptr;
-    const double (*table_)[TableColumnCount] = nullptr;
+    TableRows table_;
     bool active_ = false;
     bool onPolicy_ = false;
     double gamma_ = 0.99;
@@ -103,5 +103,5 @@ private:
     std::vector<int> wayCounts_;
     // In a lesson world: per reachable state, a bit per action whose optimal
     // value is the best (0: not reachable).
-    std::vector<std::uint8_t> optimalActions_;
+    std::vector<std::uint16_t> optimalActions_;
 };

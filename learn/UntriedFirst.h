@@ -38,7 +38,7 @@ public:
     {
         if (const std::optional<std::uint8_t> a = TowardUntried(s, model, c, random))
             return *a;
-        return c.moves == ActionCount ? MixedAction(c.table[s], random) : MixedMove(c.table[s], random);
+        return c.moves == ActionCount ? MixedAction(c.table[s], random) : MixedMove(c.table[s], random, c.moves);
     }
 
     // The untried action of s, or the next step of the way to one; none
@@ -51,8 +51,8 @@ public:
         if (HasUntried(s, model, c.moves))
             return UntriedOf(s, model, c.table[s], c.moves, random);
         // What is left of the way from here still leads where it led.
-        if (wayAt_ < way_.size() && way_[wayAt_] / ActionCount == s)
-            return std::uint8_t(way_[wayAt_++] % ActionCount);
+        if (wayAt_ < way_.size() && way_[wayAt_] / MaxActions == s)
+            return std::uint8_t(way_[wayAt_++] % MaxActions);
         // A search that found nothing holds until a new pair is tried; a
         // tried pair seen to lead elsewhere (a slip, an edited wall) may open
         // a way too, but is looked at again only after as many steps as the
@@ -64,7 +64,7 @@ public:
         const bool knownExhausted = sameModel && reachedAt_[std::size_t(s)] == exhaustedStamp_;
         if (!knownExhausted && FindWay(s, model, c)) {
             wayAt_ = 1;
-            return std::uint8_t(way_[0] % ActionCount);
+            return std::uint8_t(way_[0] % MaxActions);
         }
         way_.clear();
         wayAt_ = 0;
@@ -102,7 +102,7 @@ private:
         for (int a = 0; a < moves; ++a)
             if (!(tried & (1u << a)) && w[a] == best && pick-- == 0)
                 return std::uint8_t(a);
-        return actStop;
+        return StopOf(moves);
     }
 
     // A breadth-first search over the pairs the cat has tried, from s to the
@@ -122,14 +122,14 @@ private:
             const std::int32_t from = frontier_[i];
             if (from != s && HasUntried(from, model, c.moves)) {
                 way_.clear();
-                for (std::int32_t at = from; cameBy_[std::size_t(at)] >= 0; at = cameBy_[std::size_t(at)] / ActionCount)
+                for (std::int32_t at = from; cameBy_[std::size_t(at)] >= 0; at = cameBy_[std::size_t(at)] / MaxActions)
                     way_.push_back(cameBy_[std::size_t(at)]);
                 std::reverse(way_.begin(), way_.end());
                 return true;
             }
             const unsigned tried = model.TriedOf(from);
-            for (int a = 0; a < ActionCount; ++a) {
-                const std::int32_t pair = from * ActionCount + a;
+            for (int a = 0; a < MaxActions; ++a) {
+                const std::int32_t pair = from * MaxActions + a;
                 if (!(tried & (1u << a)))
                     continue;
                 const std::int32_t n = model.NextOf(pair);

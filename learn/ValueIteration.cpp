@@ -25,7 +25,7 @@ int PlanLessonWorld(const LearnContext& c, int maxSweeps)
     for (std::int32_t s = 1; s <= c.cells; ++s)
         if (world.KindOf(s) != cellWall && !world.Ends(s))
             states.push_back(s);
-    std::vector<double> q(std::size_t(c.cells + 1) * ActionCount, 0.0);
+    std::vector<double> q(std::size_t(c.cells + 1) * MaxActions, 0.0);
     std::vector<double> value(std::size_t(c.cells + 1), 0.0);
     constexpr double kTolerance = 1e-12;
     constexpr double kErrorBound = 1e-10;
@@ -44,7 +44,7 @@ int PlanLessonWorld(const LearnContext& c, int maxSweeps)
                 }
                 if (!std::isfinite(v))
                     throw EOverflow();
-                q[std::size_t(s) * ActionCount + a] = v;
+                q[std::size_t(s) * MaxActions + a] = v;
                 if (a == 0 || v > best)
                     best = v;
             }
@@ -58,7 +58,7 @@ int PlanLessonWorld(const LearnContext& c, int maxSweeps)
     }
     for (const std::int32_t s : states)
         for (int a = 0; a < c.moves; ++a)
-            c.table[s][a] = q[std::size_t(s) * ActionCount + a];
+            c.table[s][a] = q[std::size_t(s) * MaxActions + a];
     return sweeps;
 }
 

@@ -43,7 +43,7 @@ template <class Random>
 // Puts v into every move column of row s (the first one has been moved).
 inline void ShowValue(const LearnContext& c, std::int32_t s)
 {
-    for (int a = 1; a < ActionCount; ++a)
+    for (int a = 1; a < RowColumns(c.moves); ++a)
         c.table[s][a] = c.table[s][0];
 }
 

@@ -28,10 +28,38 @@ double Below(double lowest)
     return std::isfinite(next) ? next : lowest;
 }
 
+// The same rule over the cat's table of nine columns of a world of king's
+// moves: its eight moves and its Stop (the last), the sum over all nine.
+void WithoutKingsStop(World& world)
+{
+    const int n = TableRowsInUse(world);
+    std::array<bool, TableRowCount> rescaled{};
+    for (int k = 1; k <= n; ++k) {
+        double* w = world.Tables.WideCatTable[k];
+        rescaled[std::size_t(k)] = std::all_of(w, w + KingColumns, [](double v) { return v >= 0.0; });
+        w[kingStop] = rescaled[std::size_t(k)] ? 0.0 : Below(*std::min_element(w, w + kingStop));
+    }
+    for (int k = 1; k <= n; ++k) {
+        if (!rescaled[std::size_t(k)])
+            continue;
+        double* w = world.Tables.WideCatTable[k];
+        for (int j = 0; j < kingStop; ++j) {
+            double sum = 0;
+            for (int i = 0; i < KingColumns; ++i)
+                sum = checked::Add(sum, w[i]);
+            w[j] = checked::Div(w[j], sum);
+        }
+    }
+}
+
 } // namespace
 
 void WithoutStop(World& world)
 {
+    if (IsKingsWorld(MovesOf(world.Lesson))) {
+        WithoutKingsStop(world);
+        return;
+    }
     const int n = TableRowsInUse(world);
     // Which rows are a distribution of weights at least zero, decided before
     // any of them changes.

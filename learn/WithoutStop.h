@@ -18,4 +18,7 @@ struct World;
 // greedy cat then never stands still there, and goes the way it went
 // wherever it did not stop. Dividing such a row by its running sum would
 // turn its weights' order upside down wherever the sum is below zero.
+//
+// In a world of king's moves the same over the cat's table of nine columns:
+// its Stop is the last column, its moves the eight before it.
 void WithoutStop(World& world);

@@ -10,7 +10,7 @@ std::optional<int> FewestLessonSteps(const WorldRules& world)
     steps[std::size_t(world.Start())] = 0;
     for (std::size_t i = 0; i < queue.size(); ++i) {
         const std::int32_t s = queue[i];
-        for (int a = 0; a < 4; ++a) {
+        for (int a = 0; a < world.Stop(); ++a) {
             const StepOutcome o = world.Resolve(s, a);
             if (o.next == world.Goal())
                 return steps[std::size_t(s)] + 1;

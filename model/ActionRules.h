@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "model/LessonWorld.h"
 #include "model/MazeRecord.h"
 
 // The name of action a as the table grid's header and the board's texts
@@ -15,6 +16,18 @@ inline const char* ActionName(std::uint8_t a)
 {
     constexpr const char* names[ActionCount] = {"Down", "Left", "Up", "Right", "Stop"};
     return a < ActionCount ? names[a] : "?";
+}
+
+// The name of action a of a world of 'moves' moves: of a world of king's
+// moves "Down", "Left", "Up", "Right", "Down-left", "Up-left", "Up-right",
+// "Down-right", "Stop"; otherwise as above.
+inline const char* ActionName(std::uint8_t a, int moves)
+{
+    if (!IsKingsWorld(moves))
+        return ActionName(a);
+    constexpr const char* names[KingColumns] = {"Down",    "Left",     "Up",         "Right", "Down-left",
+                                                "Up-left", "Up-right", "Down-right", "Stop"};
+    return a < KingColumns ? names[a] : "?";
 }
 
 // The lowest of the actions 0..3 holding the row's largest weight, provided
@@ -30,10 +43,19 @@ inline std::uint8_t GreedyAction(const double* row)
 
 // GreedyAction among the first 'moves' actions: with all five the same, with
 // four (a world without Stop) the lowest of them holding their largest weight.
+// King's moves alike: with Stop (9) the lowest of the eight moves strictly
+// above the Stop weight, otherwise Stop; without (8) the lowest best of the eight.
 inline std::uint8_t GreedyAction(const double* row, int moves)
 {
-    if (moves >= ActionCount)
+    if (moves == FiveMoves)
         return GreedyAction(row);
+    if (moves == NineMoves) {
+        int best = kingStop;
+        for (int i = 0; i < kingStop; ++i)
+            if (row[i] > row[best])
+                best = i;
+        return std::uint8_t(best);
+    }
     int best = 0;
     for (int i = 1; i < moves; ++i)
         if (row[i] > row[best])
@@ -61,7 +83,7 @@ inline std::optional<std::uint8_t> WeightedAction(const double* row, double u)
 // WeightedAction among the first 'moves' actions (four: a world without Stop).
 inline std::optional<std::uint8_t> WeightedAction(const double* row, double u, int moves)
 {
-    if (moves >= ActionCount)
+    if (moves == FiveMoves)
         return WeightedAction(row, u);
     double sum = 0;
     for (int i = 0; i < moves; ++i)

@@ -24,6 +24,11 @@ struct GridStep {
 // The steps of the actions 0..3 (Down, Left, Up, Right), in action order.
 inline constexpr std::array<GridStep, 4> ActionSteps{{{0, 1}, {-1, 0}, {0, -1}, {1, 0}}};
 
+// The steps of the eight moves of a world of king's moves (actions 0..7):
+// the four, then Down-left, Up-left, Up-right and Down-right.
+inline constexpr std::array<GridStep, 8> KingSteps{
+    {{0, 1}, {-1, 0}, {0, -1}, {1, 0}, {-1, 1}, {-1, -1}, {1, -1}, {1, 1}}};
+
 // The step of a moving action (actDown..actRight).
 constexpr GridStep ActionStep(std::uint8_t action) { return ActionSteps[action]; }
 

@@ -58,8 +58,11 @@ std::string LessonLoss(const Terrain& maze, const LessonWorld& lesson)
     if (lesson.changeCount > 0)
         add(lesson.changeCount == 1 ? std::string("the board's change during a run")
                                     : "the board's " + std::to_string(lesson.changeCount) + " changes during a run");
-    if (lesson.moves != FiveMoves)
-        add("the cat's " + std::to_string(lesson.moves) + " moves (a .mzr cat also has Stop)");
+    if (lesson.moves == FourMoves)
+        add("the cat's 4 moves (a .mzr cat also has Stop)");
+    else if (IsKingsWorld(lesson.moves))
+        add("the cat's " + std::to_string(lesson.moves) +
+            " king's moves and its table's columns beyond the fifth (a .mzr cat has Down, Left, Up, Right and Stop)");
     if (lesson.game)
         add("the chase as a game with the robots' two tables of it");
     if (lost.empty())
@@ -79,8 +82,8 @@ std::string CheckLessonWorld(const LessonWorld& lesson)
         if (lesson.changes[std::size_t(k)].afterSteps < 1 ||
             (k > 0 && lesson.changes[std::size_t(k)].afterSteps <= lesson.changes[std::size_t(k - 1)].afterSteps))
             return "The board's changes come after 1 or more steps, each later than the one before.";
-    if (lesson.moves != FourMoves && lesson.moves != FiveMoves)
-        return "A world has 4 moves (without Stop) or 5.";
+    if (lesson.moves != FourMoves && lesson.moves != FiveMoves && !IsKingsWorld(lesson.moves))
+        return "A world has 4 moves (without Stop), 5, 8 (king's moves) or 9 (king's moves and Stop).";
     if (!(lesson.slip >= 0.0 && lesson.slip <= 1.0))
         return "The slip probability must be from 0 to 1.";
     if (!std::isfinite(lesson.cliffReward) || !std::isfinite(lesson.holeReward) ||

@@ -24,6 +24,34 @@ inline constexpr int MaxWind = 2;
 // or those and Stop, the record's own five.
 inline constexpr int FourMoves = 4;
 inline constexpr int FiveMoves = 5;
+// King's moves: the four, then the four diagonals (Down-left, Up-left,
+// Up-right, Down-right: actions 4..7), and with nine moves Stop (8) after
+// them. Their table is the cat's of nine columns (model/WideTable.h).
+inline constexpr int EightMoves = 8;
+inline constexpr int NineMoves = 9;
+inline constexpr int KingColumns = 9;
+inline constexpr std::uint8_t kingDownLeft = 4;
+inline constexpr std::uint8_t kingUpLeft = 5;
+inline constexpr std::uint8_t kingUpRight = 6;
+inline constexpr std::uint8_t kingDownRight = 7;
+inline constexpr std::uint8_t kingStop = 8;
+
+// Whether a world of 'moves' moves has king's moves (and the wide table).
+inline constexpr bool IsKingsWorld(int moves) { return moves == EightMoves || moves == NineMoves; }
+// The Stop action of a world of 'moves' moves: the column after its
+// directions (4, or 8 with king's moves); never chosen where it has none.
+inline constexpr std::uint8_t StopOf(int moves) { return IsKingsWorld(moves) ? kingStop : actStop; }
+// The columns of a row the learners copy or set whole: the record's five, or
+// with king's moves all nine.
+inline constexpr int RowColumns(int moves) { return IsKingsWorld(moves) ? KingColumns : ActionCount; }
+// The actions of a row that policy iteration and the policy-gradient
+// learners weigh against each other: the record's five (a world of four
+// moves included), or the world's king's moves.
+inline constexpr int WeighedColumns(int moves) { return IsKingsWorld(moves) ? moves : ActionCount; }
+
+// Whether action a of a world of 'moves' moves goes somewhere (not Stop, nor
+// any code beyond the world's columns).
+inline constexpr bool IsMoveAction(int a, int moves) { return a >= 0 && a < StopOf(moves); }
 
 // Whether 'code' is one of the lesson world's kinds: cliff, hole, reward cell.
 inline constexpr bool IsLessonKind(std::uint8_t code) { return code >= cellCliff && code <= LastCellCode; }
@@ -70,8 +98,13 @@ struct LessonWorld {
     friend bool operator==(const LessonWorld&, const LessonWorld&) = default;
 };
 
-// The actions of the world's cat: FourMoves or ActionCount (with Stop).
-inline int MovesOf(const LessonWorld& lesson) { return lesson.moves == FourMoves ? FourMoves : FiveMoves; }
+// The actions of the world's cat: FourMoves, ActionCount (with Stop),
+// EightMoves or NineMoves; anything else counts as five.
+inline int MovesOf(const LessonWorld& lesson)
+{
+    return lesson.moves == FourMoves || lesson.moves == EightMoves || lesson.moves == NineMoves ? lesson.moves
+                                                                                                : FiveMoves;
+}
 
 // Whether any cell of the board's terrain holds a lesson kind (or a code
 // beyond them).

@@ -82,7 +82,7 @@ std::optional<int> GreedyLessonWalk(const World& world, int fromX, int fromY, in
         if (visited[std::size_t(s)])
             return std::nullopt;
         visited[std::size_t(s)] = true;
-        const std::uint8_t a = GreedyAction(world.Tables.CatTable[s], rules.Moves());
+        const std::uint8_t a = GreedyAction(CatRow(world, s), rules.Moves());
         const StepOutcome o = rules.Resolve(s, a);
         ++steps;
         if (o.ends && o.next != rules.Goal())

@@ -6,7 +6,7 @@
 // memory (a training run keeps its own copy of the terrain,
 // Trainer::TrainedMaze). The program holds one World, each test
 // builds its own; the window's editing state sits beside it
-// (model/EditSession.h). About 480 kB, most of it the live tables (the
+// (model/EditSession.h). About 730 kB, most of it the live tables (the
 // record's extras are shared with the world's copies): allocate it on the
 // heap (std::make_unique<World>()).
 
@@ -60,6 +60,21 @@ struct World {
 
     ChaseMemory Chase{}; // the random walks' directions and the robots' last move results
 };
+
+// The cat's table the world's moves use: CatTable, or WideCatTable in a
+// world of king's moves; row s of it.
+inline TableRows CatRows(World& world)
+{
+    return IsKingsWorld(MovesOf(world.Lesson)) ? TableRows(world.Tables.WideCatTable)
+                                               : TableRows(world.Tables.CatTable);
+}
+inline const double* CatRow(const World& world, std::int32_t s)
+{
+    return IsKingsWorld(MovesOf(world.Lesson)) ? world.Tables.WideCatTable[s] : world.Tables.CatTable[s];
+}
+// The columns of that table a world uses and shows: 5 (entry 5 is never
+// used), or 9 with king's moves.
+inline int CatColumns(const World& world) { return IsKingsWorld(MovesOf(world.Lesson)) ? KingColumns : ActionCount; }
 
 // Number of state rows of the live maze, XSize*YSize, clamped to the rows the
 // tables have (0..3500) so that no loop over it can leave the tables.

@@ -28,4 +28,5 @@ void ForEachWorldPart(A& a, B& b, F&& part)
     part(15, a.Game.cat, b.Game.cat);
     part(16, a.Game.mouse, b.Game.mouse);
     part(17, a.GameLearnerSpec, b.GameLearnerSpec);
+    part(18, a.Tables.WideCatTable, b.Tables.WideCatTable);
 }

@@ -11,6 +11,7 @@
 
 #include "model/LessonWorld.h"
 #include "model/Terrain.h"
+#include "model/WideTable.h"
 
 struct StepRewards {
     double goal = 1.0;  // entering the mouse's cell
@@ -36,17 +37,22 @@ struct StepDraws {
 inline int GustOf(double u) { return u < 1.0 / 3.0 ? -1 : u < 2.0 / 3.0 ? 0 : 1; }
 
 // The two directions at right angles to a move: for Down and Up, Left and
-// Right; for Left and Right, Down and Up.
+// Right; for Left and Right, Down and Up; for a diagonal of king's moves the
+// two other diagonals (Down-left and Up-right: Up-left and Down-right).
 inline int SideDirection(int a, bool second)
 {
+    if (a >= kingDownLeft && a <= kingDownRight)
+        return (a == kingDownLeft || a == kingUpRight) ? (second ? kingDownRight : kingUpLeft)
+                                                       : (second ? kingUpRight : kingDownLeft);
     return (a == actDown || a == actUp) ? (second ? actRight : actLeft) : (second ? actUp : actDown);
 }
 
 // The direction a move of action a takes on a floor of slip chance 'slip'
-// under the draws: the action itself unless the floor slips (Stop never does).
-inline int SlipDirection(int a, double slip, const StepDraws& draws)
+// under the draws: the action itself unless the floor slips (Stop never
+// does). 'moves': the world's, which say which action is Stop.
+inline int SlipDirection(int a, double slip, const StepDraws& draws, int moves = FiveMoves)
 {
-    if (a == actStop || a > actStop || !(draws.slip < slip))
+    if (!IsMoveAction(a, moves) || !(draws.slip < slip))
         return a;
     return SideDirection(a, draws.side >= 0.5);
 }
@@ -55,10 +61,10 @@ inline int SlipDirection(int a, double slip, const StepDraws& draws)
 // not slip or for Stop, otherwise one real, and a second one for the side
 // when the first says it slips.
 template <class Random>
-StepDraws DrawStep(int a, double slip, Random& random)
+StepDraws DrawStep(int a, double slip, Random& random, int moves = FiveMoves)
 {
     StepDraws draws;
-    if (slip > 0 && a < actStop) {
+    if (slip > 0 && IsMoveAction(a, moves)) {
         draws.slip = random.Random();
         if (draws.slip < slip)
             draws.side = random.Random();
@@ -90,12 +96,20 @@ public:
     // No wind, no slip, no lesson cells: a step is Next and the plain rewards.
     bool Plain() const { return plain_; }
     double Slip() const { return slip_; }
-    // The actions the cat has: the first Moves() columns (4: no Stop).
+    // The actions the cat has: the first Moves() columns (4: no Stop; 8 and
+    // 9: king's moves, the second with Stop).
     int Moves() const { return moves_; }
+    // The world's Stop action (StopOf(Moves())).
+    std::uint8_t Stop() const { return stop_; }
 
     // Where action a leads from state s without slip or wind: the neighbour;
-    // s itself for Stop, a wall and a step off the board.
-    std::int32_t Next(std::int32_t s, int a) const { return next_[std::size_t(s) * ActionCount + a]; }
+    // s itself for Stop, a wall and a step off the board. A diagonal also
+    // stays when it would cut the corner of a wall: when either of the two
+    // cells beside its way (the column's and the row's neighbour) is a wall.
+    // Rows of NextStride() entries: ActionCount, or MaxActions with king's
+    // moves (the five's narrower rows keep the plain world's steps quick).
+    int NextStride() const { return nextStride_; }
+    std::int32_t Next(std::int32_t s, int a) const { return next_[std::size_t(s) * std::size_t(nextStride_) + a]; }
     const std::int32_t* NextStates() const { return next_.data(); }
     // 1 for the states where an episode ends (the goal, the holes).
     const std::uint8_t* EndStates() const { return ends_.data(); }
@@ -119,15 +133,15 @@ public:
     template <class Random>
     StepDraws Draw(int a, Random& random) const
     {
-        return DrawStep(a, slip_, random);
+        return DrawStep(a, slip_, random, moves_);
     }
     // The same for a step from s, and then, where the wind is stochastic and
     // the column of s has wind, one more draw for the gust (not for Stop).
     template <class Random>
     StepDraws Draw(std::int32_t s, int a, Random& random) const
     {
-        StepDraws draws = DrawStep(a, slip_, random);
-        if (windNoise_ && a < actStop && wind_[std::size_t(s)] > 0) [[unlikely]]
+        StepDraws draws = DrawStep(a, slip_, random, moves_);
+        if (windNoise_ && a < stop_ && wind_[std::size_t(s)] > 0) [[unlikely]]
             draws.gust = GustOf(random.Random());
         return draws;
     }
@@ -150,9 +164,13 @@ private:
     bool windNoise_ = false;
     double slip_ = 0;
     int moves_ = ActionCount;
+    std::uint8_t stop_ = actStop;
+    // Fixed when the rules are made: a run keeps the kind of moves it began
+    // with (Retake takes a change between four and five, or eight and nine).
+    int nextStride_ = ActionCount;
     StepRewards rewards_;
     double cliffReward_ = 0, holeReward_ = 0;
-    std::vector<std::int32_t> next_; // (cells_ + 1) rows of ActionCount; row 0 unused
+    std::vector<std::int32_t> next_; // (cells_ + 1) rows of nextStride_; row 0 unused
     std::vector<std::int32_t> wind_; // per state: the cells the column's wind pushes
     std::vector<std::int32_t> up_;   // per state: the state above, or s itself at a wall or the edge
     std::vector<std::uint8_t> ends_; // per state
@@ -161,17 +179,17 @@ private:
 };
 
 // Defined here so that the run driver's step loop inlines its steps.
-inline int WorldRules::Direction(int a, const StepDraws& draws) const { return SlipDirection(a, slip_, draws); }
+inline int WorldRules::Direction(int a, const StepDraws& draws) const { return SlipDirection(a, slip_, draws, moves_); }
 
 inline StepOutcome WorldRules::Resolve(std::int32_t s, int direction, int gust) const
 {
     StepOutcome out;
     std::int32_t n = Next(s, direction);
-    const bool bumped = n == s && direction != actStop;
+    const bool bumped = n == s && direction != stop_;
     // After a move (Stop is none) the wind of the column the cat moved from
     // pushes it up, cell by cell, until a wall or the board's edge stops it.
     const std::int32_t wind = wind_[std::size_t(s)];
-    for (int k = direction == actStop ? 0 : wind + (wind > 0 ? gust : 0); k > 0; --k)
+    for (int k = direction == stop_ ? 0 : wind + (wind > 0 ? gust : 0); k > 0; --k)
         n = up_[std::size_t(n)];
     out.next = n;
     if (n == goal_) {

@@ -40,7 +40,7 @@ bool SameAsSnapshot(const World& world, const WorldSnapshot& s)
         // The tables byte for byte, so a weight's sign of zero counts.
         if constexpr (std::is_same_v<T, SharedExtras>)
             same = same && SameExtras(*a, *b);
-        else if constexpr (std::is_same_v<T, TQTable>)
+        else if constexpr (std::is_same_v<T, TQTable> || std::is_same_v<T, TWideTable>)
             same = same && SameBytes(a, b);
         else if constexpr (std::is_same_v<T, std::vector<double>>)
             // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): every byte counts, as in the tables.

@@ -4,7 +4,7 @@
 // terrain and the rest of the record, both live tables, the robots and their
 // places, the board's size and whether a maze exists. The file name, placing
 // mode and the chase's directions are not the maze's and are left out. About
-// 480 kB, the record's extras shared with the world: held by pointer.
+// 730 kB, the record's extras shared with the world: held by pointer.
 
 #include <cstdint>
 #include <memory>

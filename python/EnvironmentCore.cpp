@@ -35,6 +35,9 @@ EnvironmentCore::EnvironmentCore(const World& world, std::uint64_t seed)
 {
     if (!HasMaze(*world_))
         throw ERefused("the world has no maze");
+    // The module's tables and its action space are the record's five.
+    if (IsKingsWorld(MovesOf(world_->Lesson)))
+        throw ERefused("a world of king's moves (8 or 9) has no environment here: its actions are the record's five");
     trainer_ = std::make_unique<Trainer>(*world_, random_, settings_);
     if (const std::optional<std::string> refusal = trainer_->Begin("An environment"))
         throw ERefused(*refusal);

@@ -74,6 +74,10 @@ static const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Core", "Up"),
     QT_TRANSLATE_NOOP("Core", "Right"),
     QT_TRANSLATE_NOOP("Core", "Stop"),
+    QT_TRANSLATE_NOOP("Core", "Down-left"),
+    QT_TRANSLATE_NOOP("Core", "Up-left"),
+    QT_TRANSLATE_NOOP("Core", "Up-right"),
+    QT_TRANSLATE_NOOP("Core", "Down-right"),
     // Training.
     QT_TRANSLATE_NOOP("Core", "Q-learning"),
     QT_TRANSLATE_NOOP("Core", "SARSA"),

@@ -509,6 +509,22 @@
         <translation>Stopp</translation>
     </message>
     <message>
+        <source>Down-left</source>
+        <translation>Unten links</translation>
+    </message>
+    <message>
+        <source>Up-left</source>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>Up-right</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <source>Down-right</source>
+        <translation>Unten rechts</translation>
+    </message>
+    <message>
         <source>Open recording</source>
         <translation>Aufzeichnung öffnen</translation>
     </message>
@@ -1865,8 +1881,16 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>5: diese und Halt</translation>
     </message>
     <message>
-        <source>The cat&apos;s actions: without Stop it is never tried, chosen or valued (a .mzr file keeps all five)</source>
-        <translation>Die Aktionen der Katze: ohne Halt wird er nie versucht, gewählt oder bewertet (eine .mzr-Datei behält alle fünf)</translation>
+        <source>8: king&apos;s moves</source>
+        <translation>8: Königszüge</translation>
+    </message>
+    <message>
+        <source>9: king&apos;s moves and Stop</source>
+        <translation>9: Königszüge und Stopp</translation>
+    </message>
+    <message>
+        <source>The cat&apos;s actions: without Stop it is never tried, chosen or valued (a .mzr file keeps all five); king&apos;s moves add the four diagonals, which bump where they would cut a wall&apos;s corner, and need a lesson file (.mzl) for their table of nine columns</source>
+        <translation>Die Aktionen der Katze: ohne Stopp wird es nie versucht, gewählt oder bewertet (eine .mzr-Datei behält alle fünf); Königszüge fügen die vier Diagonalen hinzu, die anstoßen, wo sie die Ecke einer Wand schneiden würden, und brauchen eine Lektionsdatei (.mzl) für ihre Tabelle mit neun Spalten</translation>
     </message>
     <message>
         <source>Stochastic wind</source>

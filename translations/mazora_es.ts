@@ -509,6 +509,22 @@
         <translation>Parada</translation>
     </message>
     <message>
+        <source>Down-left</source>
+        <translation>Abajo-izquierda</translation>
+    </message>
+    <message>
+        <source>Up-left</source>
+        <translation>Arriba-izquierda</translation>
+    </message>
+    <message>
+        <source>Up-right</source>
+        <translation>Arriba-derecha</translation>
+    </message>
+    <message>
+        <source>Down-right</source>
+        <translation>Abajo-derecha</translation>
+    </message>
+    <message>
         <source>Open recording</source>
         <translation>Abrir grabación</translation>
     </message>
@@ -1865,8 +1881,16 @@ Do you want to replace it?</source>
         <translation>5: esos y Parar</translation>
     </message>
     <message>
-        <source>The cat&apos;s actions: without Stop it is never tried, chosen or valued (a .mzr file keeps all five)</source>
-        <translation>Las acciones del gato: sin Parar nunca se prueba, elige ni valora (un archivo .mzr guarda las cinco)</translation>
+        <source>8: king&apos;s moves</source>
+        <translation>8: movimientos de rey</translation>
+    </message>
+    <message>
+        <source>9: king&apos;s moves and Stop</source>
+        <translation>9: movimientos de rey y Parada</translation>
+    </message>
+    <message>
+        <source>The cat&apos;s actions: without Stop it is never tried, chosen or valued (a .mzr file keeps all five); king&apos;s moves add the four diagonals, which bump where they would cut a wall&apos;s corner, and need a lesson file (.mzl) for their table of nine columns</source>
+        <translation>Las acciones del gato: sin Parada nunca se prueba, elige ni valora (un archivo .mzr guarda las cinco); los movimientos de rey añaden las cuatro diagonales, que chocan donde cortarían la esquina de un muro, y necesitan un archivo de lección (.mzl) para su tabla de nueve columnas</translation>
     </message>
     <message>
         <source>Stochastic wind</source>

@@ -509,6 +509,22 @@
         <translation>Arrêt</translation>
     </message>
     <message>
+        <source>Down-left</source>
+        <translation>Bas-gauche</translation>
+    </message>
+    <message>
+        <source>Up-left</source>
+        <translation>Haut-gauche</translation>
+    </message>
+    <message>
+        <source>Up-right</source>
+        <translation>Haut-droite</translation>
+    </message>
+    <message>
+        <source>Down-right</source>
+        <translation>Bas-droite</translation>
+    </message>
+    <message>
         <source>Open recording</source>
         <translation>Ouvrir un enregistrement</translation>
     </message>
@@ -1865,8 +1881,16 @@ Voulez-vous le remplacer ?</translation>
         <translation>5 : ceux-ci et Arrêt</translation>
     </message>
     <message>
-        <source>The cat&apos;s actions: without Stop it is never tried, chosen or valued (a .mzr file keeps all five)</source>
-        <translation>Les actions du chat : sans Arrêt, il n&apos;est jamais essayé, choisi ni évalué (un fichier .mzr garde les cinq)</translation>
+        <source>8: king&apos;s moves</source>
+        <translation>8 : coups du roi</translation>
+    </message>
+    <message>
+        <source>9: king&apos;s moves and Stop</source>
+        <translation>9 : coups du roi et Arrêt</translation>
+    </message>
+    <message>
+        <source>The cat&apos;s actions: without Stop it is never tried, chosen or valued (a .mzr file keeps all five); king&apos;s moves add the four diagonals, which bump where they would cut a wall&apos;s corner, and need a lesson file (.mzl) for their table of nine columns</source>
+        <translation>Les actions du chat : sans Arrêt, il n&apos;est jamais essayé, choisi ni évalué (un fichier .mzr garde les cinq) ; les coups du roi ajoutent les quatre diagonales, qui butent là où elles couperaient le coin d&apos;un mur, et demandent un fichier de leçon (.mzl) pour leur table de neuf colonnes</translation>
     </message>
     <message>
         <source>Stochastic wind</source>

@@ -55,6 +55,7 @@ const std::vector<ExampleCase> kLessonExampleCases = {
     {"textbook-random-walk-19.mzl", 21, 1},
     {"textbook-random-walk.mzl", 7, 1},
     {"textbook-shortcut-maze.mzl", 9, 6},
+    {"textbook-windy-grid-world-kings.mzl", 10, 7},
     {"textbook-windy-grid-world-stochastic.mzl", 10, 7},
     {"textbook-windy-grid-world.mzl", 10, 7},
     // The chase as a game of two learners.
