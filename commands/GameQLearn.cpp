@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "commands/GameQLearn.h"
+
+#include <string>
+
+#include "commands/GameTrainingRun.h"
+#include "learn/GameSolution.h"
+#include "model/World.h"
+
+GameLearning GameLearningOf(const LearnerSettings& learner)
+{
+    GameLearning game;
+    game.backup = learner.kind == LearnerKind::Sarsa ? GameBackup::Sarsa : GameBackup::Independent;
+    game.episodes = learner.episodes;
+    game.alpha = learner.alpha;
+    game.gamma = learner.gamma;
+    game.epsilon = learner.epsilon;
+    game.goal = learner.goal;
+    game.step = learner.step;
+    if (learner.stepLimit > 0)
+        game.stepLimit = learner.stepLimit;
+    return game;
+}
+
+std::optional<PlanVerdict> PlanVerdictOf(const World& world)
+{
+    std::string error;
+    const std::optional<GameBoard> board = GameBoardOf(world, error);
+    if (!board)
+        return std::nullopt;
+    const GameSolution solution(*board);
+    return PlanVerdict{solution.CatMovesToCapture(board->CatStart(), board->MouseStart())};
+}
