@@ -67,6 +67,8 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     view_ = AddMenu(bar, tr("&View"), "View1");
     showPolicy_ = AddItem(view_, tr("Show &policy"), "ShowPolicy1");
     showPolicy_->setCheckable(true);
+    showMousePolicy_ = AddItem(view_, tr("Show policy of &Mouse"), "ShowMousePolicy1");
+    showMousePolicy_->setCheckable(true);
     learningCurve_ = AddItem(view_, tr("&Learning curve"), "LearningCurve1");
     learningCurve_->setCheckable(true);
     view_->addSeparator();

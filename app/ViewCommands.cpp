@@ -16,6 +16,7 @@
 #include "app/ValueLegendView.h"
 #include "app/WindowPlacement.h"
 #include "commands/BoardCommands.h"
+#include "drawing/BoardDrawing.h"
 #include "model/World.h"
 
 ViewCommands::ViewCommands(CommandContext& context, QWidget* window, QAction* showPolicy, QAction* learningCurve)
@@ -29,10 +30,56 @@ ViewCommands::ViewCommands(CommandContext& context, QWidget* window, QAction* sh
     legend_->hide();
 }
 
+void ViewCommands::SetMousePolicyAction(QAction* showMousePolicy) { showMousePolicy_ = showMousePolicy; }
+
+GameSide ViewCommands::GameSideShown() const
+{
+    return showMousePolicy_ && showMousePolicy_->isChecked() ? GameSide::Mouse : GameSide::Cat;
+}
+
+QRegion ViewCommands::ShowGameMapOver(const QRegion& damage)
+{
+    const World& world = context_.world();
+    BoardView& board = context_.board();
+    const std::optional<GameBoard> game = GameNumberingOf(world);
+    if (!game || !GameTablesFit(world, *game))
+        return {};
+    const GameMapView view = GameMapViewOf(world, *game, GameSideShown());
+    Canvas& canvas = board.canvas();
+    const Canvas::Tool pen = canvas.Pen, brush = canvas.Brush;
+    const BoardLook look(world);
+    if (view.other != gameMapOther_) {
+        gameMapOther_ = view.other;
+        DrawGameValueMap(look, canvas, *game, view);
+    } else {
+        const std::optional<WeightRange> range = GameWeightRange(world, *game, view);
+        DrawPolicyOverRepaintedCells(world, canvas, board.board()->Pixels(), damage, [&](int x, int y, bool windy) {
+            DrawGameValueCell(look, canvas, *game, view, x, y, range);
+            if (windy) {
+                TColor under = ShownColor(look, x, 1);
+                if (const auto mark = GameCellMark(look, *game, view, x, 1, range))
+                    under = mark->shade;
+                PaintWindMarks(world, canvas, x, under);
+            }
+        });
+    }
+    canvas.Pen = pen;
+    canvas.Brush = brush;
+    return board.imageCanvas().TakeDamageRegion();
+}
+
 QRegion ViewCommands::ShowPolicyOver(const QRegion& damage)
 {
     if (!policyShown_)
         return {};
+    if (context_.world().Lesson.game) {
+        legend_->update();
+        try {
+            return ShowGameMapOver(damage);
+        } catch (...) {
+            return {};
+        }
+    }
     BoardView& board = context_.board();
     legend_->update();
     try {
@@ -69,9 +116,24 @@ void ViewCommands::CatTableChanged()
 
 void ViewCommands::ShowPolicy()
 {
+    if (showPolicy_->isChecked() && showMousePolicy_)
+        showMousePolicy_->setChecked(false);
+    ShowMap();
+}
+
+void ViewCommands::ShowMousePolicy()
+{
+    if (showMousePolicy_->isChecked())
+        showPolicy_->setChecked(false);
+    ShowMap();
+}
+
+void ViewCommands::ShowMap()
+{
     CommandContext& c = context_;
     c.Guard([&] {
-        policyShown_ = showPolicy_->isChecked();
+        policyShown_ = showPolicy_->isChecked() || (showMousePolicy_ && showMousePolicy_->isChecked());
+        gameMapOther_ = -2;
         legend_->setVisible(policyShown_);
         ::DrawBoard(c.world(), c.canvas());
     });

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "commands/GameValueMap.h"
 #include "learn/LearnerSettings.h"
 
 class QAction;
@@ -31,6 +32,14 @@ public:
     // 'window' is the main window: the curve's window is its child and opens
     // beside it. The two actions are the View menu's checkable items.
     ViewCommands(CommandContext& context, QWidget* window, QAction* showPolicy, QAction* learningCurve);
+    // View/Show policy of Mouse: the value map of a game world shows the
+    // mouse's table seen with the cat where it stands (the cat's, seen with
+    // the mouse, under View/Show policy). The two items exclude each other;
+    // the map is shown while either is checked. A world that is no game has
+    // the cat's map under both.
+    void SetMousePolicyAction(QAction* showMousePolicy);
+    // Whose table a game world's map shows.
+    GameSide GameSideShown() const;
 
     LearningCurveWindow* learningCurve() const { return curve_; }
     // The value map's colour bar, for the window to lay out below the board;
@@ -44,6 +53,7 @@ public:
 
 public slots:
     void ShowPolicy();
+    void ShowMousePolicy();
     void ShowLearningCurve();
     // A Q-Learn run with these settings has ended with this curve.
     void TrainingFinished(const LearningCurve& trained, const LearnerSettings& learner);
@@ -56,7 +66,13 @@ private:
     QWidget* window_;
     QAction* showPolicy_;
     QAction* learningCurveAction_;
+    QAction* showMousePolicy_ = nullptr;
     bool policyShown_ = false;
+    // The other robot's free cell the game's map was last drawn with: when
+    // it moves, every cell of the map changes.
+    std::int32_t gameMapOther_ = -2;
+    void ShowMap();
+    QRegion ShowGameMapOver(const QRegion& damage);
     bool curvePlaced_ = false;             // put beside the main window the first time it shows
     LearningCurveWindow* curve_ = nullptr; // a child of the main window, which deletes it
     ValueLegendView* legend_ = nullptr;    // likewise

@@ -151,8 +151,9 @@ std::string GameLiveTraining::Explanation(char separator) const
             return;
         const auto [cat, mouse] = CellsOf(u->state);
         text += std::string(who) + ": cat (" + std::to_string(cat.x) + "," + std::to_string(cat.y) + "), mouse (" +
-                std::to_string(mouse.x) + "," + std::to_string(mouse.y) + "), " + kActionNames[u->action % ActionCount] +
-                ": " + Number(u->before, separator) + " \u2192 " + Number(u->after, separator) + "\n";
+                std::to_string(mouse.x) + "," + std::to_string(mouse.y) + "), " +
+                kActionNames[u->action % ActionCount] + ": " + Number(u->before, separator) + " \u2192 " +
+                Number(u->after, separator) + "\n";
     };
     row("Cat", lastCat_);
     row("Mouse", lastMouse_);

@@ -71,10 +71,7 @@ std::optional<WeightRange> GameWeightRange(const World& world, const GameBoard& 
     return range;
 }
 
-GameMapView GameMapViewAt(const GameBoard& board, GameSide side, int x, int y)
-{
-    return {side, board.CellAt(x, y)};
-}
+GameMapView GameMapViewAt(const GameBoard& board, GameSide side, int x, int y) { return {side, board.CellAt(x, y)}; }
 
 GameMapView GameMapViewOf(const World& world, const GameBoard& board, GameSide side)
 {
