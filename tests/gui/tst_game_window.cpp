@@ -161,7 +161,8 @@ void TestGameWindow::aMoveOfTheOtherRobotChangesTheMap()
     QVERIFY(f.W().Robots.MouseX != mouseX || f.W().Robots.MouseY != mouseY);
 
     // Cells neither robot stood on changed with the other's move.
-    QVERIFY2(ChangedCells(before, f.Image(), 5, 3) >= 6, qPrintable(QString::number(ChangedCells(before, f.Image(), 5, 3))));
+    QVERIFY2(ChangedCells(before, f.Image(), 5, 3) >= 6,
+             qPrintable(QString::number(ChangedCells(before, f.Image(), 5, 3))));
     f.Trigger("Refresh Image");
     const QImage redrawn = f.Image().copy();
     QCOMPARE(ChangedCells(redrawn, f.Image(), 5, 3), 0);
@@ -192,10 +193,10 @@ void TestGameWindow::qLearnSaysPlansVerdictAndTheCaptureRate_data()
 {
     QTest::addColumn<QStringList>("rows");
     QTest::addColumn<QString>("verdict");
-    QTest::newRow("a corridor: the cat wins") << QStringList{"#######", "#C...M#", "#######"}
-                                              << "The cat catches the mouse within 4 moves.";
-    QTest::newRow("a ring: the mouse escapes") << QStringList{"#####", "#C..#", "#.#.#", "#..M#", "#####"}
-                                               << "The mouse can escape for ever from here.";
+    QTest::newRow("a corridor: the cat wins")
+        << QStringList{"#######", "#C...M#", "#######"} << "The cat catches the mouse within 4 moves.";
+    QTest::newRow("a ring: the mouse escapes")
+        << QStringList{"#####", "#C..#", "#.#.#", "#..M#", "#####"} << "The mouse can escape for ever from here.";
 }
 
 // Q-Learn on a game world trains both tables (they fit the board and are no
