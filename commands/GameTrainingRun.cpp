@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "model/StateNumbering.h"
 #include "model/World.h"
 
 std::optional<GameBoard> GameBoardOf(const World& world, std::string& error)
@@ -22,6 +23,8 @@ GameTrainingRun::GameTrainingRun(World& world, RandomSource& random, const GameL
 
 std::optional<std::string> GameTrainingRun::Begin()
 {
+    if (world_.Lesson.game)
+        LocateRobots(world_); // as Q-Learn's trainer: from the robots on the board
     std::string error;
     std::optional<GameBoard> board = GameBoardOf(world_, error);
     if (!board)
@@ -75,10 +78,7 @@ std::int64_t GameTrainingRun::RunFor(const RunBudget& budget)
     return ran;
 }
 
-RunProgress GameTrainingRun::Progress() const
-{
-    return {int(episodes_.catMoves.size()), settings_.episodes, turns_};
-}
+RunProgress GameTrainingRun::Progress() const { return {int(episodes_.catMoves.size()), settings_.episodes, turns_}; }
 
 std::string GameTrainingRun::Summary() const
 {
@@ -88,8 +88,8 @@ std::string GameTrainingRun::Summary() const
     std::int64_t moves = 0;
     for (std::size_t k = 0; k < episodes_.catMoves.size(); ++k)
         moves += episodes_.caught[k] ? episodes_.catMoves[k] : 0;
-    std::string text = std::to_string(done) + (done == 1 ? " episode" : " episodes") + ": the cat caught the mouse in " +
-                       std::to_string(episodes_.captured);
+    std::string text = std::to_string(done) + (done == 1 ? " episode" : " episodes") +
+                       ": the cat caught the mouse in " + std::to_string(episodes_.captured);
     if (done > 0) {
         char rate[32];
         std::snprintf(rate, sizeof rate, " (%.1f%%)", 100.0 * episodes_.captured / done);

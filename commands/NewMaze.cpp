@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commands/BoardCommands.h"
+#include "learn/GameBoard.h"
 #include "learn/TableReset.h"
 #include "model/Conversions.h"
 #include "model/EditSession.h"
@@ -110,6 +111,15 @@ void NewMaze(World& world, EditSession& session, UserInterface& ui, RandomSource
         // "Creating an Mazora" would stay beside the maze that was kept.
         DrawBoard(world, canvas);
         ui.SetStatusText(statusBefore);
+        return;
+    }
+
+    // A game world keeps its game: a board it cannot hold is refused whole.
+    if (world.Lesson.game &&
+        std::int64_t(answers->width - 2) * std::int64_t(answers->height - 2) > std::int64_t(MaxGameCells)) {
+        DrawBoard(world, canvas);
+        ui.SetStatusText(statusBefore);
+        ui.ShowMessage(GameBoundText());
         return;
     }
 

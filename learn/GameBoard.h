@@ -21,6 +21,9 @@
 #include "model/MazeRecord.h"
 
 inline constexpr int MaxGameCells = 1000;
+// "A game holds at most 1000 free cells (a million joint states); this board
+// has more.": what refuses a game board beyond MaxGameCells.
+std::string GameBoundText();
 
 class GameBoard {
 public:

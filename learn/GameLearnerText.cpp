@@ -93,15 +93,16 @@ ParsedGameLearner ParseGameLearner(const std::string& text)
             else if (key == "episodes" || key == "limit") {
                 const std::optional<std::int64_t> v = Whole(value);
                 if (!v || *v < 1 || *v > 2'000'000'000)
-                    out.error = "the value of '" + key + "' must be a whole number from 1 to 2000000000, not '" +
-                                value + "'";
+                    out.error =
+                        "the value of '" + key + "' must be a whole number from 1 to 2000000000, not '" + value + "'";
                 else if (key == "episodes")
                     s.episodes = int(*v);
                 else
                     s.stepLimit = *v;
             } else {
-                out.error = "unknown key '" + key + "' of the game's learner: use alpha, gamma, epsilon, goal, "
-                                                    "step, episodes or limit";
+                out.error = "unknown key '" + key +
+                            "' of the game's learner: use alpha, gamma, epsilon, goal, "
+                            "step, episodes or limit";
             }
             if (!out.error.empty())
                 return out;

@@ -74,6 +74,18 @@ GameSelfPlay::GameSelfPlay(const GameBoard& board, GameTablesPart& tables, const
                            RandomSource& random)
     : board_(board), tables_(tables), s_(settings), random_(random)
 {
+    if (s_.mouse == GameMouse::Plan)
+        solution_.emplace(board_);
+}
+
+std::uint8_t GameSelfPlay::MouseMove(std::size_t jm)
+{
+    switch (s_.mouse) {
+    case GameMouse::Random: return std::uint8_t(random_.Random(ActionCount));
+    case GameMouse::Plan: return PlansMouseMove(board_, *solution_, c_, m_);
+    case GameMouse::Learner: break;
+    }
+    return Choose(Row(tables_.mouse, jm), s_.epsilon, random_);
 }
 
 void GameSelfPlay::StartEpisode()
@@ -117,11 +129,12 @@ GameTurn GameSelfPlay::Turn()
     }
     const bool sarsa = s_.backup == GameBackup::Sarsa;
     const bool independent = s_.backup == GameBackup::Independent || sarsa;
+    const bool mouseLearns = s_.mouse == GameMouse::Learner;
     if (mouseToMove_) {
         const std::size_t jm = std::size_t(c_) * n + std::size_t(m_);
-        const std::uint8_t b = Choose(Row(tables_.mouse, jm), s_.epsilon, random_);
+        const std::uint8_t b = MouseMove(jm);
         const std::int32_t m2 = board_.MouseNext(m_, b);
-        if (mousePending_)
+        if (mousePending_ && mouseLearns)
             update(false, mouseState_, mouseAction_, -s_.step + s_.gamma * Row(tables_.mouse, jm)[b]);
         mousePending_ = false;
         turn.cat = false;
@@ -130,14 +143,15 @@ GameTurn GameSelfPlay::Turn()
         turn.action = b;
         m_ = m2;
         if (m2 == c_) {
-            update(false, jm, b, -s_.goal);
+            if (mouseLearns)
+                update(false, jm, b, -s_.goal);
             if (catPending_ && independent)
                 update(true, catState_, catAction_, s_.goal);
             end(true);
             return turn;
         }
         const std::size_t jc = std::size_t(c_) * n + std::size_t(m2);
-        if (!independent)
+        if (!independent && mouseLearns)
             update(false, jm, b, MinimaxMouseTarget(board_, tables_, c_, m2, s_));
         else if (catPending_ && !sarsa)
             update(true, catState_, catAction_, s_.step + s_.gamma * Best(Row(tables_.cat, jc)));
@@ -161,7 +175,7 @@ GameTurn GameSelfPlay::Turn()
     mouseToMove_ = true;
     if (c2 == m_) {
         update(true, jc, a, s_.goal);
-        if (independent)
+        if (independent && mouseLearns)
             update(false, mouseState_, mouseAction_, -s_.goal);
         end(true);
         return turn;
@@ -172,7 +186,7 @@ GameTurn GameSelfPlay::Turn()
         const std::size_t jm2 = std::size_t(c2) * n + std::size_t(m_);
         if (sarsa)
             mousePending_ = true;
-        else
+        else if (mouseLearns)
             update(false, mouseState_, mouseAction_, -s_.step + s_.gamma * Best(Row(tables_.mouse, jm2)));
         catPending_ = true;
         catState_ = jc;
@@ -200,39 +214,85 @@ GameEpisodes TrainGameBySelfPlay(const GameBoard& board, GameTablesPart& tables,
     return out;
 }
 
+std::uint8_t PlansMouseMove(const GameBoard& board, const GameSolution& solution, std::int32_t c, std::int32_t m)
+{
+    std::uint8_t b = actStop;
+    std::int64_t longest = -1;
+    for (std::uint8_t k = 0; k < ActionCount; ++k) {
+        const std::int32_t to = board.MouseNext(m, k);
+        const std::int64_t t = to == c ? 0 : Turns(solution.TurnsToCaptureCatToMove(c, to));
+        if (t > longest) {
+            longest = t;
+            b = k;
+        }
+    }
+    return b;
+}
+
+std::uint8_t PlansCatMove(const GameBoard& board, const GameSolution& solution, std::int32_t c, std::int32_t m,
+                          std::uint8_t fallback)
+{
+    std::uint8_t a = fallback;
+    std::int64_t quickest = std::numeric_limits<std::int64_t>::max();
+    for (std::uint8_t k = 0; k < ActionCount; ++k) {
+        const std::int32_t to = board.CatNext(c, k);
+        const std::int64_t t = to == m ? 0 : Turns(solution.TurnsToCaptureMouseToMove(to, m));
+        if (t < quickest) {
+            quickest = t;
+            a = k;
+        }
+    }
+    return a;
+}
+
 std::optional<std::int64_t> PlayGame(const GameBoard& board, const GameTablesPart& tables, const GameSolution& solution,
                                      GamePlayer cat, GamePlayer mouse, std::int64_t maxCatMoves)
 {
-    const std::size_t n = std::size_t(board.Cells());
-    std::int32_t c = board.CatStart(), m = board.MouseStart();
-    for (std::int64_t moves = 0; moves < maxCatMoves;) {
-        std::uint8_t b = GreedyAction(Row(tables.mouse, std::size_t(c) * n + std::size_t(m)));
-        if (mouse == GamePlayer::Plan) {
-            std::int64_t longest = -1;
-            for (std::uint8_t k = 0; k < ActionCount; ++k) {
-                const std::int32_t to = board.MouseNext(m, k);
-                const std::int64_t t = to == c ? 0 : Turns(solution.TurnsToCaptureCatToMove(c, to));
-                if (t > longest) {
-                    longest = t;
-                    b = k;
-                }
+    return PlayGameFrom(board, tables, solution, cat, mouse, board.CatStart(), board.MouseStart(), maxCatMoves);
+}
+
+StartsPlayed PlayFromManyStarts(const GameBoard& board, const GameTablesPart& tables, const GameSolution& solution,
+                                GamePlayer cat, GamePlayer mouse, std::int64_t maxCatMoves)
+{
+    constexpr std::int64_t kMostStarts = 10000;
+    const std::int64_t n = board.Cells();
+    const std::int64_t pairs = n * (n - 1);
+    const std::int64_t stride = pairs <= kMostStarts ? 1 : (pairs + kMostStarts - 1) / kMostStarts;
+    StartsPlayed out;
+    std::int64_t k = 0;
+    for (std::int32_t c = 0; c < n; ++c)
+        for (std::int32_t m = 0; m < n; ++m) {
+            if (c == m || k++ % stride != 0)
+                continue;
+            const bool catWins = solution.CatMovesToCapture(c, m).has_value();
+            const std::optional<std::int64_t> moves =
+                PlayGameFrom(board, tables, solution, cat, mouse, c, m, maxCatMoves);
+            if (catWins) {
+                ++out.catsStarts;
+                out.captured += moves.has_value();
+                out.capturedMoves += moves.value_or(0);
+            } else {
+                ++out.miceStarts;
+                out.escaped += !moves.has_value();
             }
         }
+    return out;
+}
+
+std::optional<std::int64_t> PlayGameFrom(const GameBoard& board, const GameTablesPart& tables,
+                                         const GameSolution& solution, GamePlayer cat, GamePlayer mouse, std::int32_t c,
+                                         std::int32_t m, std::int64_t maxCatMoves)
+{
+    const std::size_t n = std::size_t(board.Cells());
+    for (std::int64_t moves = 0; moves < maxCatMoves;) {
+        const std::uint8_t b = mouse == GamePlayer::Plan
+                                   ? PlansMouseMove(board, solution, c, m)
+                                   : GreedyAction(Row(tables.mouse, std::size_t(c) * n + std::size_t(m)));
         m = board.MouseNext(m, b);
         if (m == c)
             return moves;
-        std::uint8_t a = GreedyAction(Row(tables.cat, std::size_t(c) * n + std::size_t(m)));
-        if (cat == GamePlayer::Plan) {
-            std::int64_t quickest = std::numeric_limits<std::int64_t>::max();
-            for (std::uint8_t k = 0; k < ActionCount; ++k) {
-                const std::int32_t to = board.CatNext(c, k);
-                const std::int64_t t = to == m ? 0 : Turns(solution.TurnsToCaptureMouseToMove(to, m));
-                if (t < quickest) {
-                    quickest = t;
-                    a = k;
-                }
-            }
-        }
+        const std::uint8_t greedy = GreedyAction(Row(tables.cat, std::size_t(c) * n + std::size_t(m)));
+        const std::uint8_t a = cat == GamePlayer::Plan ? PlansCatMove(board, solution, c, m, greedy) : greedy;
         c = board.CatNext(c, a);
         ++moves;
         if (c == m)

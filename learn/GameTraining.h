@@ -46,8 +46,14 @@ bool TablesFitBoard(const GameTablesPart& tables, const GameBoard& board);
 // action the robot takes next (on-policy), not by its row's best.
 enum class GameBackup { Independent, Minimax, Sarsa };
 
+// Who the mouse of a training is: a learner as the cat (self-play), a mouse
+// that moves at random, or Plan's mouse (the exact solution's best move);
+// only a learning mouse changes its table.
+enum class GameMouse { Learner, Random, Plan };
+
 struct GameLearning {
     GameBackup backup = GameBackup::Independent;
+    GameMouse mouse = GameMouse::Learner;
     int episodes = 5000;
     double alpha = 0.5, gamma = 0.95, epsilon = 0.1;
     double goal = 1.0, step = 0.0;
@@ -109,7 +115,9 @@ public:
 
 private:
     void StartEpisode();
+    std::uint8_t MouseMove(std::size_t jm);
     const GameBoard& board_;
+    std::optional<GameSolution> solution_; // Plan's mouse's
     GameTablesPart& tables_;
     GameLearning s_;
     RandomSource& random_;
@@ -130,7 +138,31 @@ GameEpisodes TrainGameBySelfPlay(const GameBoard& board, GameTablesPart& tables,
 // none).
 enum class GamePlayer { Table, Plan };
 
+// The exact solution's moves: the cat's toward the quickest capture
+// ('fallback' when no move leads to one), the mouse's toward the latest or
+// none (the first such move of the five).
+std::uint8_t PlansCatMove(const GameBoard& board, const GameSolution& solution, std::int32_t cat, std::int32_t mouse,
+                          std::uint8_t fallback);
+std::uint8_t PlansMouseMove(const GameBoard& board, const GameSolution& solution, std::int32_t cat, std::int32_t mouse);
+
 // One game from the drawn places, both playing greedily by their kind; the
 // cat's moves until the capture, or none when 'maxCatMoves' pass first.
 std::optional<std::int64_t> PlayGame(const GameBoard& board, const GameTablesPart& tables, const GameSolution& solution,
                                      GamePlayer cat, GamePlayer mouse, std::int64_t maxCatMoves);
+// The same from the free cells 'cat' and 'mouse' (distinct), the mouse to move.
+std::optional<std::int64_t> PlayGameFrom(const GameBoard& board, const GameTablesPart& tables,
+                                         const GameSolution& solution, GamePlayer catPlayer, GamePlayer mousePlayer,
+                                         std::int32_t cat, std::int32_t mouse, std::int64_t maxCatMoves);
+
+// Greedy games from many starts (every pair of distinct free cells, the
+// mouse to move; on a board of more than 100 free cells every k-th pair, at
+// most 10,000), split by who Plan says wins there: of the starts Plan gives
+// the cat, how many ended in a capture; of those it gives the mouse, how
+// many ended without one within 'maxCatMoves'.
+struct StartsPlayed {
+    int catsStarts = 0, captured = 0;
+    int miceStarts = 0, escaped = 0;
+    std::int64_t capturedMoves = 0; // summed over the captures from the cat's starts
+};
+StartsPlayed PlayFromManyStarts(const GameBoard& board, const GameTablesPart& tables, const GameSolution& solution,
+                                GamePlayer cat, GamePlayer mouse, std::int64_t maxCatMoves);

@@ -60,6 +60,8 @@ std::string LessonLoss(const TMazeRecord& maze, const LessonWorld& lesson)
                                     : "the board's " + std::to_string(lesson.changeCount) + " changes during a run");
     if (lesson.moves != FiveMoves)
         add("the cat's " + std::to_string(lesson.moves) + " moves (a .mzr cat also has Stop)");
+    if (lesson.game)
+        add("the chase as a game with the robots' two tables of it");
     if (lost.empty())
         return "";
     return "A .mzr file holds walls, the mouse and the cat only: " + lost +

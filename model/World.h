@@ -41,6 +41,9 @@ struct World {
     // otherwise. Up to 40 MB each: a snapshot copies them, a step's
     // difference holds only what changed.
     GameTablesPart Game{};
+    // The game's learner of the lesson last opened ("gameLearner", a text
+    // of learn/GameLearnerText.h such as "q:alpha=0.05"); empty: the default.
+    std::string GameLearnerSpec;
 
     // CellSize*XSize and CellSize*YSize as computed at the last New or Open.
     std::int32_t BoardWidth = 0, BoardHeight = 0;

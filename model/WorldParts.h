@@ -25,4 +25,5 @@ void ForEachWorldPart(A& a, B& b, F&& part)
     part(13, a.Game.cells, b.Game.cells);
     part(14, a.Game.cat, b.Game.cat);
     part(15, a.Game.mouse, b.Game.mouse);
+    part(16, a.GameLearnerSpec, b.GameLearnerSpec);
 }

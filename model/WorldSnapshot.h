@@ -30,6 +30,7 @@ struct WorldSnapshot {
     std::string LearnerSpec;
     RobotGrid RobotCells{};
     GameTablesPart Game{};
+    std::string GameLearnerSpec;
 };
 
 std::unique_ptr<WorldSnapshot> TakeSnapshot(const World& world);

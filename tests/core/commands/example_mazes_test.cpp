@@ -54,6 +54,10 @@ const std::vector<ExampleCase> kLessonExampleCases = {
     {"textbook-shortcut-maze.mzl", 9, 6},
     {"textbook-windy-grid-world-stochastic.mzl", 10, 7},
     {"textbook-windy-grid-world.mzl", 10, 7},
+    // The chase as a game of two learners.
+    {"two-player-loop-maze.mzl", 11, 11},
+    {"two-player-perfect-maze.mzl", 11, 11},
+    {"two-player-pillar-room.mzl", 11, 9},
 };
 
 // Every example file, in file name order.
