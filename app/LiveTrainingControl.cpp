@@ -111,7 +111,8 @@ void LiveTrainingControl::StartLive()
         gameCurrent_ = context_.world().Lesson.game;
         if (gameCurrent_) {
             live_.Stop();
-            if (const std::optional<std::string> refusal = game_.Begin(GameLearningOf(*chosen.settings)))
+            if (const std::optional<std::string> refusal =
+                    game_.Begin(GameLearningFor(context_.world(), *chosen.settings)))
                 context_.ui().ShowMessage(*refusal);
             else
                 began = true;

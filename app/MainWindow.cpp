@@ -162,6 +162,7 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     live_ = new LiveTrainingControl(
         context, this, [this] { return learnerPage_->ReadSettings(); }, [this] { return view_->PolicyShown(); });
     live_->SetGameSide([this] { return view_->GameSideShown(); });
+    view_->SetLiveGame([this] { return &live_->game(); });
     // Below the board, hidden until View/Live training.
     addDockWidget(Qt::BottomDockWidgetArea, live_->dock());
     live_->dock()->hide();
@@ -239,6 +240,7 @@ MainWindow::~MainWindow()
     // not tell it of their hiding then.
     learnerDock_->disconnect(this);
     live_->dock()->disconnect(this);
+    view_->SetLiveGame({});
     delete live_;
     boardView_->SetOverlay({});
     delete view_;

@@ -29,6 +29,7 @@
 #include "commands/GameQLearn.h"
 #include "commands/GameTrainingRun.h"
 #include "commands/TableCommands.h"
+#include "learn/GameLearnerText.h"
 #include "learn/LearnedSummary.h"
 #include "learn/Trainer.h"
 #include "learn/TrainingRun.h"
@@ -254,7 +255,7 @@ void TablesAndTraining::HoldCommands(const RunProgress& progress)
 void TablesAndTraining::StartGameRun(const LearnerSettings& settings)
 {
     CommandContext& c = context_;
-    auto started = std::make_unique<GameTrainingRun>(c.world(), c.random(), GameLearningOf(settings));
+    auto started = std::make_unique<GameTrainingRun>(c.world(), c.random(), GameLearningFor(c.world(), settings));
     if (const std::optional<std::string> refusal = started->Begin()) {
         c.ui().ShowMessage(*refusal);
         return;
@@ -281,6 +282,7 @@ void TablesAndTraining::RunGameSlice()
     lastCurve_ = LearningCurve{};
     lastCurve_.steps = lastEpisodeSteps_;
     lastCurve_.captures = ended->Episodes().caught;
+    lastCurve_.learner = tr("self-play, %1").arg(GameLearnerName(ended->Settings().backup)).toStdString();
     progress_.reset();
     commandsOff_.reset();
     AnnounceGame(*ended);

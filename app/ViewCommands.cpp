@@ -16,6 +16,7 @@
 #include "app/ValueLegendView.h"
 #include "app/WindowPlacement.h"
 #include "commands/BoardCommands.h"
+#include "commands/GameLiveTraining.h"
 #include "drawing/BoardDrawing.h"
 #include "model/World.h"
 
@@ -27,10 +28,36 @@ ViewCommands::ViewCommands(CommandContext& context, QWidget* window, QAction* sh
     legend_ = new ValueLegendView(context.world(), window);
     legend_->setObjectName("ValueLegend");
     legend_->setFont(context.board().board()->font());
+    legend_->SetRange([this] { return LegendRange(); });
     legend_->hide();
 }
 
 void ViewCommands::SetMousePolicyAction(QAction* showMousePolicy) { showMousePolicy_ = showMousePolicy; }
+
+void ViewCommands::SetLiveGame(std::function<const GameLiveTraining*()> live) { liveGame_ = std::move(live); }
+
+const GameLiveTraining* ViewCommands::LiveGame() const
+{
+    const GameLiveTraining* live = liveGame_ ? liveGame_() : nullptr;
+    return live && live->Active() ? live : nullptr;
+}
+
+std::optional<WeightRange> ViewCommands::LegendRange() const
+{
+    const World& world = context_.world();
+    if (!world.Lesson.game)
+        return BestWeightRange(world);
+    const std::optional<GameBoard> game = GameNumberingOf(world);
+    if (!game)
+        return std::nullopt;
+    const GameSide side = GameSideShown();
+    if (const GameLiveTraining* live = LiveGame()) {
+        const auto other = side == GameSide::Cat ? live->MouseCell() : live->CatCell();
+        if (other)
+            return GameWeightRange(world, *game, GameMapViewAt(*game, side, other->x, other->y));
+    }
+    return GameWeightRange(world, *game, GameMapViewOf(world, *game, side));
+}
 
 GameSide ViewCommands::GameSideShown() const
 {
@@ -44,6 +71,11 @@ QRegion ViewCommands::ShowGameMapOver(const QRegion& damage)
     const std::optional<GameBoard> game = GameNumberingOf(world);
     if (!game || !GameTablesFit(world, *game))
         return {};
+    if (LiveGame()) {
+        // The live frame has painted the map with the robots where it has them.
+        gameMapOther_ = -2;
+        return {};
+    }
     const GameMapView view = GameMapViewOf(world, *game, GameSideShown());
     Canvas& canvas = board.canvas();
     const Canvas::Tool pen = canvas.Pen, brush = canvas.Brush;
@@ -95,6 +127,15 @@ void ViewCommands::TrainingFinished(const LearningCurve& trained, const LearnerS
     // The curve follows every run, shown or not, so it is current when it
     // is; the policy on the board, while shown, shows what the run learned.
     LearningCurve curve = trained;
+    if (curve.Game()) {
+        // A game's run names its own learner.
+        curve_->SetCurve(curve);
+        if (policyShown_) {
+            CommandContext& c = context_;
+            c.Guard([&] { ::DrawBoard(c.world(), c.canvas()); });
+        }
+        return;
+    }
     const QString learnerText = QString::fromStdString(FormatLearnerSpec(learner));
     curve.learner = (learner.untilLearned ? tr("%1 (%2, until learned)") : tr("%1 (%2)"))
                         .arg(TranslatedCoreText(LearnerTitle(learner.kind)), learnerText)

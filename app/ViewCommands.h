@@ -12,6 +12,8 @@
 #include <QRegion>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "commands/GameValueMap.h"
@@ -24,6 +26,7 @@ class CommandContext;
 class LearningCurveWindow;
 struct LearningCurve;
 class ValueLegendView;
+class GameLiveTraining;
 
 class ViewCommands : public QObject {
     Q_OBJECT
@@ -40,6 +43,10 @@ public:
     void SetMousePolicyAction(QAction* showMousePolicy);
     // Whose table a game world's map shows.
     GameSide GameSideShown() const;
+    // The game's live training going on, if any: its frames paint their own
+    // map, with the robots where the run has them, and the colour bar
+    // follows that map.
+    void SetLiveGame(std::function<const GameLiveTraining*()> live);
 
     LearningCurveWindow* learningCurve() const { return curve_; }
     // The value map's colour bar, for the window to lay out below the board;
@@ -67,12 +74,17 @@ private:
     QAction* showPolicy_;
     QAction* learningCurveAction_;
     QAction* showMousePolicy_ = nullptr;
+    std::function<const GameLiveTraining*()> liveGame_;
     bool policyShown_ = false;
     // The other robot's free cell the game's map was last drawn with: when
     // it moves, every cell of the map changes.
     std::int32_t gameMapOther_ = -2;
     void ShowMap();
     QRegion ShowGameMapOver(const QRegion& damage);
+    // The range the colour bar shows.
+    std::optional<WeightRange> LegendRange() const;
+    // The live game run going on, or nullptr.
+    const GameLiveTraining* LiveGame() const;
     bool curvePlaced_ = false;             // put beside the main window the first time it shows
     LearningCurveWindow* curve_ = nullptr; // a child of the main window, which deletes it
     ValueLegendView* legend_ = nullptr;    // likewise

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "commands/GameTrainingRun.h"
+#include "learn/GameLearnerText.h"
 #include "learn/GameSolution.h"
 #include "model/World.h"
 
@@ -20,6 +21,14 @@ GameLearning GameLearningOf(const LearnerSettings& learner)
     if (learner.stepLimit > 0)
         game.stepLimit = learner.stepLimit;
     return game;
+}
+
+GameLearning GameLearningFor(const World& world, const LearnerSettings& chosen)
+{
+    if (!world.GameLearnerSpec.empty())
+        if (const ParsedGameLearner parsed = ParseGameLearner(world.GameLearnerSpec); parsed.settings)
+            return *parsed.settings;
+    return GameLearningOf(chosen);
 }
 
 std::optional<PlanVerdict> PlanVerdictOf(const World& world)

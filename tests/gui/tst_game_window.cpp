@@ -26,6 +26,7 @@
 #include "app/OptionsPanel.h"
 #include "commands/GameLiveTraining.h"
 #include "commands/GameValueMap.h"
+#include "drawing/PixelCanvas.h"
 #include "learn/GameBoard.h"
 #include "learn/GameSolution.h"
 #include "model/ActionRules.h"
@@ -244,6 +245,7 @@ void TestGameWindow::liveTrainingMovesBothRobotsAndShowsBothUpdates()
     FormFixture f;
     LoadGame(f, {"#########", "#C......#", "#.##.##.#", "#.......#", "#..#...M#", "#########"});
     LiveTrainingControl& live = f.Form().live();
+    f.Trigger("Show policy");
     live.panel()->speedSlider()->setValue(LiveFastest - 24); // 100 steps a second
     f.Trigger("Live training");
     f.Click(live.panel()->trainLiveButton());
@@ -263,6 +265,17 @@ void TestGameWindow::liveTrainingMovesBothRobotsAndShowsBothUpdates()
     QVERIFY(f.AllPixels(SquareOfCell(cat->x, cat->y, 20), QColor(0, 0, 255)));
     if (mouse->x != cat->x || mouse->y != cat->y)
         QVERIFY(f.AllPixels(SquareOfCell(mouse->x, mouse->y, 20), QColor(0, 128, 0)));
+    // The whole board is the live run's picture: its robots and the cat's
+    // map seen with its mouse (the window's overlay painted nothing over it).
+    {
+        const QImage& shown = f.Image();
+        QImage expected(shown.size(), QImage::Format_RGB32);
+        expected.fill(shown.pixel(shown.width() - 1, shown.height() - 1));
+        PixelCanvas canvas(reinterpret_cast<std::uint32_t*>(expected.bits()), expected.width(), expected.height(),
+                           int(expected.bytesPerLine() / 4), clWhite);
+        live.game().Draw(canvas, true, false);
+        QCOMPARE(ChangedCells(expected, shown, 7, 4), 0);
+    }
     // The world's own robots stay on their drawn cells.
     QCOMPARE(QPoint(f.W().Robots.CatX, f.W().Robots.CatY), QPoint(2, 2));
     QVERIFY(live.panel()->updateBox()->isVisible());
