@@ -19,8 +19,8 @@ class FileFormat;
 struct World;
 
 struct GameTrainRequest {
-    QString mazePath;   // as messages show it
-    QString learner; // the game's learner text as given; empty: the lesson's (World::GameLearnerSpec), or "q"
+    QString mazePath; // as messages show it
+    QString learner;  // the game's learner text as given; empty: the lesson's (World::GameLearnerSpec), or "q"
     std::optional<int> episodes;
     int runs = 1;
     std::uint64_t seed = 0;

@@ -14,7 +14,7 @@
 #include "learn/GameTraining.h"
 
 struct CaptureEpisode {
-    double captureRate = 0;        // [0, 1]
+    double captureRate = 0;          // [0, 1]
     std::optional<double> meanSteps; // none: no run caught the mouse in this episode
     double low = 0, high = 0;
 };

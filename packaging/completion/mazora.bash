@@ -13,7 +13,7 @@ _mazora_options()
     mazora-render) echo "--from --to --policy --numbers --cell-size --frames --frame-count --frame-steps --json" \
         "--seed --help --help-all --version" ;;
     mazora-convert) echo "--from --to --json --help --help-all --version" ;;
-    mazora-compare) echo "--learner --from --seeds --episodes --jobs --metric --smooth --csv --png --json" \
+    mazora-compare) echo "--learner --from --seeds --episodes --jobs --metric --mouse --smooth --csv --png --json" \
         "--help --help-all --version" ;;
     esac
 }
@@ -59,11 +59,15 @@ _mazora()
         return 0
         ;;
     --learner)
-        COMPREPLY=($(compgen -W "q sarsa expected-sarsa double-q dyna-q sweep plan" -- "$cur"))
+        COMPREPLY=($(compgen -W "q sarsa expected-sarsa double-q dyna-q sweep plan minimax-q" -- "$cur"))
         return 0
         ;;
     --metric)
-        COMPREPLY=($(compgen -W "steps reward" -- "$cur"))
+        COMPREPLY=($(compgen -W "steps reward capture" -- "$cur"))
+        return 0
+        ;;
+    --mouse)
+        COMPREPLY=($(compgen -W "random learner plan" -- "$cur"))
         return 0
         ;;
     --episodes | --runs | --seed | --seeds | --jobs | --smooth | --cell-size | --frame-count | --frame-steps)
