@@ -1037,7 +1037,7 @@
     </message>
     <message>
         <source>No update yet.</source>
-        <translation>Pas encore de mise à jour.</translation>
+        <translation>Aucune mise à jour pour l’instant.</translation>
     </message>
 </context>
 <context>
