@@ -123,7 +123,7 @@ void NewMaze(World& world, EditSession& session, UserInterface& ui, RandomSource
         return;
     }
 
-    TMazeRecord& maze = world.Maze;
+    Terrain& maze = world.Maze;
     EmptyGrid(world);
     maze.XSize = answers->width;
     maze.YSize = answers->height;

@@ -13,7 +13,7 @@ std::int32_t GameBoard::CellAt(int x, int y) const
     return index_[std::size_t(x - 1) + std::size_t(y - 1) * std::size_t(xSize_)];
 }
 
-std::optional<GameBoard> MakeGameBoard(const TMazeRecord& maze, int catX, int catY, int mouseX, int mouseY,
+std::optional<GameBoard> MakeGameBoard(const Terrain& maze, int catX, int catY, int mouseX, int mouseY,
                                        std::string& error)
 {
     GameBoard board;

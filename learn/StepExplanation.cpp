@@ -60,7 +60,7 @@ std::string TargetFormula(LearnerKind kind, bool atGoal)
 
 namespace {
 
-std::string StateText(const TMazeRecord& maze, std::int32_t s)
+std::string StateText(const Terrain& maze, std::int32_t s)
 {
     std::string text = std::to_string(s);
     if (IsBoardState(maze, s))
@@ -103,8 +103,7 @@ std::string Factor(double value, char separator)
 
 } // namespace
 
-std::string ExplainStep(const StepReport& step, const TMazeRecord& maze, const LearnerSettings& settings,
-                        char separator)
+std::string ExplainStep(const StepReport& step, const Terrain& maze, const LearnerSettings& settings, char separator)
 {
     const auto number = [separator](double v) { return PanelNumber(v, separator); };
     if (!step.any)

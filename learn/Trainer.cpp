@@ -2,7 +2,6 @@
 #include "learn/Trainer.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -80,20 +79,15 @@ Trainer::Trainer(World& world, RandomSource& random, int episodes) : Trainer(wor
 Trainer::Trainer(World& world, RandomSource& random, const LearnerSettings& settings)
     : world_(world), random_(random), settings_(settings),
       episodes_(settings.untilLearned ? settings.cap : settings.episodes), learner_(std::make_unique<Learners>()),
-      trained_(std::make_unique_for_overwrite<TMazeRecord>())
+      trained_(std::make_unique<Terrain>())
 {
-    // Only a started run's copy is read whole; before that, as an empty
-    // maze. Left unset, the tables cost no clearing of 340 kB a run.
-    trained_->XSize = 0;
-    trained_->YSize = 0;
-    std::memset(trained_->Cells, 0, sizeof trained_->Cells);
 }
 
 Trainer::~Trainer() = default;
 
 std::optional<std::string> Trainer::Begin(std::string_view command)
 {
-    const TMazeRecord& maze = world_.Maze;
+    const Terrain& maze = world_.Maze;
     if (maze.XSize == 0)
         throw EDivByZero(); // the first state-to-cell conversion of a run without a maze
     if (std::optional<std::string> wrong = CheckSettings(settings_))
@@ -185,7 +179,7 @@ std::optional<std::string> Trainer::Begin(std::string_view command)
 void Trainer::TakeLiveMaze(bool fresh)
 {
     LocateRobots(world_);
-    WriteRecordCells(world_, *trained_);
+    WriteRecordTerrain(world_, *trained_);
     // The rules take the terrain, the ground beneath the robots included.
     if (fresh)
         board_ = TrainingBoard(world_.Maze, world_.Lesson, world_.Robots.MouseX, world_.Robots.MouseY,
@@ -225,7 +219,7 @@ bool Trainer::FollowMaze()
 {
     if (!started_)
         return false;
-    const TMazeRecord& maze = world_.Maze;
+    const Terrain& maze = world_.Maze;
     if (maze.XSize != trained_->XSize || maze.YSize != trained_->YSize)
         return false;
     const FoundRobots robots = FindRobots(world_);
@@ -467,7 +461,7 @@ void Trainer::TakeDueChanges()
 // where the cat stands, unless a wall stands there now: then from the start.
 void Trainer::TakeChange(const BoardChange& change)
 {
-    TMazeRecord& maze = *trained_;
+    Terrain& maze = *trained_;
     int goalX = 0, goalY = 0, startX = 0, startY = 0;
     for (int x = 1; x <= maze.XSize; ++x)
         for (int y = 1; y <= maze.YSize; ++y) {

@@ -2,8 +2,10 @@
 #pragma once
 // What a step changed in the world, and only that: for each part of the
 // world (WorldParts.h) the runs of bytes that differ, each with what it was
-// and what it became; a text part (the learner) whole when it differs, and a
-// list of weights (the game's tables) whole when its length changes.
+// and what it became; a text part (the learner) whole when it differs; the
+// record's extras (SharedExtras) by their fields' runs, looked into only
+// when the two are not the same shared copy; a list of weights (the game's
+// tables) whole when its length changes.
 // A click that walls one cell is a few dozen bytes; Q-Learn is the rows of
 // the table it trained. Putting the "before" bytes back into the world
 // that has the "after" ones (or the other way round) gives back the other

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A copy of everything of the world that an undoable step may change: the
-// live maze, both live tables, the robots and their places, the
-// board's size and whether a maze exists. The file name, placing mode and
-// the chase's directions are not the maze's and are left out. About 775 kB:
-// held by pointer.
+// terrain and the rest of the record, both live tables, the robots and their
+// places, the board's size and whether a maze exists. The file name, placing
+// mode and the chase's directions are not the maze's and are left out. About
+// 480 kB, the record's extras shared with the world: held by pointer.
 
 #include <cstdint>
 #include <memory>
@@ -14,14 +14,16 @@
 #include "model/GameTablesPart.h"
 #include "model/LessonWorld.h"
 #include "model/LiveTables.h"
-#include "model/MazeRecord.h"
+#include "model/RecordExtras.h"
 #include "model/RobotGrid.h"
 #include "model/RobotPlaces.h"
+#include "model/Terrain.h"
 
 struct World;
 
 struct WorldSnapshot {
-    TMazeRecord Maze{};
+    Terrain Maze{};
+    SharedExtras Extras{}; // shared with the world while neither changes them
     LiveTables Tables{};
     RobotPlaces Robots{}; // the four positions; the cat's start is the chase's and stays out
     std::int32_t BoardWidth = 0, BoardHeight = 0;

@@ -95,9 +95,9 @@ TEST_P(ExampleMazeTest, OpensWithBothRobotsThatCanMeet)
     RecordingCanvas canvas;
     OpenMaze(*world, *world, ui, canvas, RealFileSystem());
 
-    const TMazeRecord& maze = world->Maze;
+    const Terrain& maze = world->Maze;
     ASSERT_TRUE(world->MazeReady);
-    EXPECT_NO_THROW(CheckMazeRecord(maze));
+    EXPECT_NO_THROW(CheckMazeRecord(*MazeRecordOf(*world)));
     EXPECT_EQ(maze.XSize, c.xs);
     EXPECT_EQ(maze.YSize, c.ys);
     // Cells big enough to click, a board that fits a 1280 x 800 screen beside the panels.

@@ -83,10 +83,11 @@ INSTANTIATE_TEST_SUITE_P(Parts, DifferenceOfChange,
                                          Change{"FirstAndLastByte",
                                                 [](World& w) {
                                                     w.Maze.XSize = 9;
-                                                    w.Maze.Align2[6] = 1;
+                                                    w.Extras.Edit().Align2[6] = 1;
                                                 },
                                                 300},
-                                         Change{"StoredTable", [](World& w) { w.Maze.StoredCatTable[2][1] = 1; }, 200},
+                                         Change{"StoredTable",
+                                                [](World& w) { w.Extras.Edit().StoredCatTable[2][1] = 1; }, 200},
                                          Change{"SignOfZero", [](World& w) { w.Tables.MouseTable[0][0] = -0.0; }, 200},
                                          Change{"NaN", [](World& w) { w.Tables.MouseTable[3500][4] = NAN; }, 200},
                                          Change{"Robot", [](World& w) { w.Robots.CatX = 3; }, 200},
