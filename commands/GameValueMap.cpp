@@ -32,7 +32,7 @@ std::optional<GameBoard> GameNumberingOf(const World& world)
         return std::nullopt;
     // The numbering is the board's alone; MakeGameBoard wants two distinct
     // free cells for the robots, so the first two stand in for them.
-    const TMazeRecord& maze = world.Maze;
+    const Terrain& maze = world.Maze;
     const int xs = ClampSide(maze.XSize), ys = ClampSide(maze.YSize);
     std::optional<CellPosition> first, second;
     for (int y = 1; y <= ys && !second; ++y)
