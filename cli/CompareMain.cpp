@@ -18,6 +18,7 @@
 
 #include "charts/CompareChart.h"
 #include "charts/ComparisonCsv.h"
+#include "cli/CompareStudies.h"
 #include "cli/GameCompareTool.h"
 #include "cli/OpenedMaze.h"
 #include "cli/ProgressBar.h"
@@ -57,6 +58,8 @@ struct CompareOptions {
     int smooth = 1;       // the chart's curves: the mean of this many episodes up to each
     bool capture = false; // --metric capture: pairs of game learners (cli/GameCompareTool.h)
     QStringList mice;     // --mouse, for --metric capture
+    // --metric cumulative-reward or rms, or --sweep: a study of its own (cli/CompareStudies.h).
+    std::optional<StudyRequest> study;
 };
 
 // One learner to compare, under --episodes as given; 'named' adds its learner text
@@ -103,11 +106,14 @@ CompareOptions ParseOptions(int argc, const char* const* argv)
     const QCommandLineOption jobs("jobs", "Threads to run on (default: all cores).", "J");
     const QCommandLineOption metric("metric",
                                     "What is compared: steps (the default) or reward, the sum of the rewards of "
-                                    "each episode; or, on a game world (a lesson with \"game\": true), capture: "
-                                    "the share of the runs whose episode ended in a capture and the mean moves to "
-                                    "it, each --learner a cat's game learner (q, sarsa, minimax-q) against its "
-                                    "--mouse.",
-                                    "steps|reward|capture");
+                                    "each episode; cumulative-reward, the sum of every reward since the run's start "
+                                    "against the training steps (with --steps); rms, the root-mean-square error of "
+                                    "a prediction learner's (td, mc-prediction) state values after each episode "
+                                    "against the exact values of its random policy; or, on a game world (a lesson with "
+                                    "\"game\": true), capture: the share of the runs whose episode ended in a capture "
+                                    "and the mean moves to it, each --learner a cat's game learner (q, sarsa, "
+                                    "minimax-q) against its --mouse.",
+                                    "steps|reward|cumulative-reward|rms|capture");
     const QCommandLineOption mouse("mouse",
                                    "With --metric capture, the mouse the cat learns against: random (moves at "
                                    "random), learner (learns as the cat does: self-play; the default) or plan "
@@ -120,12 +126,17 @@ CompareOptions ParseOptions(int argc, const char* const* argv)
                                     "N");
     const QCommandLineOption csv("csv",
                                  "Write learner,episode,mean_steps,low,high (with --metric reward: "
-                                 "learner,episode,mean_reward,low,high) to OUT.csv (- for standard output).",
+                                 "learner,episode,mean_reward,low,high; cumulative-reward: "
+                                 "learner,step,mean_cumulative_reward,low,high; rms: learner,episode,rms,low,high; "
+                                 "--sweep: learner,parameter,value,mean,low,high), each row ending in the learner's "
+                                 "settings, to OUT.csv (- for standard output).",
                                  "OUT.csv");
     const QCommandLineOption png("png", "Draw the chart into OUT.png (- for standard output).", "OUT.png");
     const QCommandLineOption json("json", "Print the summary as one JSON object on one line: each learner's runs, "
                                           "episodes and the last episode's mean with its interval.");
-    parser.addOptions({learner, from, seeds, episodes, jobs, metric, mouse, smooth, csv, png, json});
+    const StudyCommandLine study;
+    parser.addOptions({learner, from, seeds, episodes, jobs, metric, mouse, smooth, csv, png, json, study.steps,
+                       study.every, study.sweep});
 
     const QStringList positional = ParseCommandLine(parser, {"MAZE.mzr"});
     CompareOptions options;
@@ -155,10 +166,16 @@ CompareOptions ParseOptions(int argc, const char* const* argv)
     }
     if (parser.isSet(metric)) {
         const QString value = parser.value(metric);
-        if (value != "steps" && value != "reward" && value != "capture")
-            ExitBadUsage("--metric is steps, reward or capture, not '" + value + "'");
+        if (value != "steps" && value != "reward" && value != "capture" && !IsStudyMetric(value))
+            ExitBadUsage("--metric is steps, reward, cumulative-reward, rms or capture, not '" + value + "'");
         options.reward = value == "reward";
     }
+    options.study = ReadStudyOptions(parser, study, parser.isSet(metric) ? parser.value(metric) : "steps");
+    if (options.study && options.capture)
+        ExitBadUsage("--sweep measures the steps, reward or rms of each episode, not --metric capture");
+    if (options.study && parser.isSet(smooth))
+        ExitBadUsage("--smooth smooths the steps or reward of each episode, not --metric cumulative-reward, rms or "
+                     "--sweep");
     if (parser.isSet(smooth))
         options.smooth = CountOption(parser, smooth, kMaxEpisodes);
     if (parser.isSet(csv))
@@ -173,13 +190,21 @@ CompareOptions ParseOptions(int argc, const char* const* argv)
                                                 {"jobs", "jobs"},
                                                 {"csv", "csv"},
                                                 {"png", "png"},
-                                                {"from", "from"}});
+                                                {"from", "from"},
+                                                {"metric", "metric"},
+                                                {"smooth", "smooth"},
+                                                {"steps", "steps"},
+                                                {"every", "every"},
+                                                {"sweep", "sweep"},
+                                                {"mouse", "mouse"}});
     options.mazeFile = raw.positional.at(0);
     // A lesson file holds a learner of its own; a .mzr file does not.
     if (options.specs.isEmpty() && !options.capture &&
         !DocumentFormatFor(options.mazeFile, options.fromFormat).Holds().learner)
         ExitBadUsage("--learner is needed at least once");
-    ExitWhenTooLarge(options);
+    // A study keeps one value per point of each run, not every episode.
+    if (!options.study)
+        ExitWhenTooLarge(options);
     options.csvFile = PathArgument(raw, "csv");
     options.pngFile = PathArgument(raw, "png");
     if (!options.csvPath.isEmpty())
@@ -265,13 +290,31 @@ int main(int argc, char* argv[])
         return exitBadInput;
     if (options.capture)
         return CompareCapturesOf(*world, options);
-    ExitWhenTooLarge(options);
+    if (!options.study)
+        ExitWhenTooLarge(options);
 
     // Checked before the work, so that a file that cannot be written stops
     // the tool first; nothing shows on disk until every output is complete.
     for (const auto& output : {std::pair{options.csvPath, options.csvFile}, {options.pngPath, options.pngFile}})
         if (!output.first.isEmpty() && !OutputCanBeWritten(output.first, output.second))
             return exitBadInput;
+
+    if (options.study) {
+        StudyRun run;
+        run.mazePath = options.mazePath;
+        run.specs = options.specs;
+        run.learners = options.learners;
+        run.episodes = options.episodes;
+        run.seeds = options.seeds;
+        run.jobs = options.jobs;
+        run.csvPath = options.csvPath;
+        run.csvFile = options.csvFile;
+        run.pngPath = options.pngPath;
+        run.pngFile = options.pngFile;
+        run.outputs = options.outputs;
+        run.json = options.json;
+        return RunStudyTool(*world, *options.study, run);
+    }
 
     const ComparisonResult result = CompareWithProgress(*world, options);
     if (!result.comparison) {

@@ -37,6 +37,8 @@ constexpr NamedKind kKinds[] = {
     {LearnerKind::PolicyIteration, "policy-iteration", "Policy iteration"},
     {LearnerKind::Reinforce, "reinforce", "REINFORCE"},
     {LearnerKind::ActorCritic, "actor-critic", "Actor-critic"},
+    {LearnerKind::TdPrediction, "td", "TD(0) prediction"},
+    {LearnerKind::MonteCarloPrediction, "mc-prediction", "Monte Carlo prediction"},
 };
 constexpr int kMaxSteps = 1000;
 constexpr double kMaxKappa = 1e6;
@@ -112,6 +114,12 @@ LearnerSettings DefaultSettings(LearnerKind kind)
     // a loop, and its episodes then run to the step limit.
     if (kind == LearnerKind::Reinforce)
         s.alpha = 0.02;
+    // The textbook's random walk is undiscounted, and so are the values a
+    // prediction learner estimates unless asked otherwise.
+    if (PredictsValues(kind))
+        s.gamma = 1;
+    if (kind == LearnerKind::TdPrediction)
+        s.n = 1;
     return s;
 }
 
@@ -123,7 +131,7 @@ bool KeepsAModel(LearnerKind kind)
 bool UsesSteps(LearnerKind kind)
 {
     return kind == LearnerKind::NStepSarsa || kind == LearnerKind::NStepExpectedSarsa ||
-           kind == LearnerKind::TreeBackup;
+           kind == LearnerKind::TreeBackup || kind == LearnerKind::TdPrediction;
 }
 
 bool UsesTraces(LearnerKind kind) { return kind == LearnerKind::SarsaLambda || kind == LearnerKind::QLambda; }
@@ -131,6 +139,11 @@ bool UsesTraces(LearnerKind kind) { return kind == LearnerKind::SarsaLambda || k
 bool PlansTheMaze(LearnerKind kind) { return kind == LearnerKind::Plan || kind == LearnerKind::PolicyIteration; }
 
 bool FollowsPreferences(LearnerKind kind) { return kind == LearnerKind::Reinforce || kind == LearnerKind::ActorCritic; }
+
+bool PredictsValues(LearnerKind kind)
+{
+    return kind == LearnerKind::TdPrediction || kind == LearnerKind::MonteCarloPrediction;
+}
 
 std::string ShortestNumberText(double v)
 {
@@ -244,6 +257,9 @@ std::optional<std::string> CheckSettings(const LearnerSettings& s)
                " tries them by its own softmax policy instead.";
     if (!(s.alphaW > 0 && s.alphaW <= 1))
         return RealRange("state values' rate alpha_w", "above 0 and at most 1", s.alphaW);
+    if (s.untilLearned && PredictsValues(s.kind))
+        return std::string("Until learned judges the control a learner learns, and ") + LearnerTitle(s.kind) +
+               " evaluates a fixed policy instead.";
     return std::nullopt;
 }
 

@@ -49,6 +49,9 @@ std::string TargetFormula(LearnerKind kind, bool atGoal)
         return "h(s, a) + I\xc2\xb7\xce\xb4\xc2\xb7(1 \xe2\x88\x92 \xcf\x80(a|s)), \xce\xb4 = r + "
                "\xce\xb3\xc2\xb7v(s') \xe2\x88\x92 v(s)";
     case LearnerKind::PolicyIteration: return "r + \xce\xb3\xc2\xb7V\xcf\x80(s'), swept to \xcf\x80's values";
+    case LearnerKind::TdPrediction:
+        return "r + \xce\xb3\xc2\xb7V(s'), or the next n rewards and \xce\xb3\xe2\x81\xbf\xc2\xb7V(s\xe2\x82\x99)";
+    case LearnerKind::MonteCarloPrediction: return "G, the return after the state";
     case LearnerKind::QLearning:
     case LearnerKind::DynaQ:
     case LearnerKind::DynaQPlus:

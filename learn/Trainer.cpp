@@ -21,6 +21,7 @@
 #include "learn/StepRules.h"
 #include "learn/TraceLearners.h"
 #include "learn/ValueIteration.h"
+#include "learn/ValuePrediction.h"
 #include "learn/WorldReach.h"
 #include "model/Errors.h"
 #include "model/Grid.h"
@@ -59,7 +60,7 @@ FoundRobots FindRobots(const World& world)
 struct Trainer::Learners {
     std::variant<std::monostate, QLearning, Sarsa, ExpectedSarsa, DoubleQLearning, DynaQ, PrioritizedSweeping,
                  ValueIteration, NStepLearner, SarsaLambda, QLambda, MonteCarlo, PolicyIteration, Reinforce,
-                 ActorCritic>
+                 ActorCritic, TdPrediction, MonteCarloPrediction>
         rule;
 };
 
@@ -212,6 +213,8 @@ void Trainer::MakeLearner()
     case LearnerKind::PolicyIteration: rule.emplace<PolicyIteration>(c); break;
     case LearnerKind::Reinforce: rule.emplace<Reinforce>(c, settings_.baseline, settings_.alphaW); break;
     case LearnerKind::ActorCritic: rule.emplace<ActorCritic>(c, settings_.alphaW); break;
+    case LearnerKind::TdPrediction: rule.emplace<TdPrediction>(c, settings_.n); break;
+    case LearnerKind::MonteCarloPrediction: rule.emplace<MonteCarloPrediction>(c, settings_.visit); break;
     }
 }
 

@@ -124,6 +124,8 @@ public:
     const std::vector<std::int64_t>& EpisodeSteps() const { return log_.Steps(); }
     // The sum of the rewards of each finished episode, in order.
     const std::vector<double>& EpisodeRewards() const { return log_.Rewards(); }
+    // The sum of the rewards of the episode going on, so far.
+    double EpisodeRewardSoFar() const { return going_.reward; }
     // Whether the run's world is the plain one (walls only, no wind, no
     // slip): until learned then means a shortest way, otherwise Plan's
     // optimal policy on every cell the cat can reach.
