@@ -64,6 +64,16 @@ GameSide ViewCommands::GameSideShown() const
     return showMousePolicy_ && showMousePolicy_->isChecked() ? GameSide::Mouse : GameSide::Cat;
 }
 
+void ViewCommands::DrawShownMap(const World& world, Canvas& canvas) const
+{
+    if (!world.Lesson.game) {
+        DrawPolicyOverlay(world, canvas);
+        return;
+    }
+    if (const std::optional<GameBoard> game = GameNumberingOf(world))
+        DrawGameValueMap(BoardLook(world), canvas, *game, GameMapViewOf(world, *game, GameSideShown()));
+}
+
 QRegion ViewCommands::ShowGameMapOver(const QRegion& damage)
 {
     const World& world = context_.world();

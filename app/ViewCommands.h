@@ -22,6 +22,7 @@
 class QAction;
 class QWidget;
 
+class Canvas;
 class CommandContext;
 class LearningCurveWindow;
 struct LearningCurve;
@@ -53,6 +54,11 @@ public:
     // shown while the map is.
     ValueLegendView* valueLegend() const { return legend_; }
     bool PolicyShown() const { return policyShown_; }
+
+    // The map shown, drawn whole over a board of 'world' (a copy at another
+    // cell size, for a picture): the cat's table's, or a game world's of
+    // the robot View shows, with the other where 'world' has it.
+    void DrawShownMap(const World& world, Canvas& canvas) const;
 
     // The policy drawn over the empty cells of 'damage' that were repainted
     // white, while it is shown; returns what that drew.
