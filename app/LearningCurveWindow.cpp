@@ -30,12 +30,20 @@
 
 namespace {
 
+// A game's capture before the cat's first move (a mouse that steps onto the
+// cat) shows at 1, the floor of the logarithmic axis, which has no 0.
+double Shown(const LearningCurve& curve, std::size_t i)
+{
+    const double steps = double(curve.steps[i]);
+    return curve.Game() ? std::max(steps, 1.0) : steps;
+}
+
 QList<QPointF> CurvePoints(const LearningCurve& curve)
 {
     QList<QPointF> points;
     points.reserve(qsizetype(curve.steps.size()));
     for (std::size_t i = 0; i < curve.steps.size(); ++i)
-        points.append(QPointF(double(i + 1), double(curve.steps[i])));
+        points.append(QPointF(double(i + 1), Shown(curve, i)));
     return points;
 }
 
@@ -44,7 +52,7 @@ QList<QPointF> CutPoints(const LearningCurve& curve)
     QList<QPointF> points;
     for (std::size_t i = 0; i < curve.steps.size(); ++i)
         if (curve.Cut(i))
-            points.append(QPointF(double(i + 1), double(curve.steps[i])));
+            points.append(QPointF(double(i + 1), Shown(curve, i)));
     return points;
 }
 
@@ -196,6 +204,8 @@ void LearningCurveWindow::Show()
         }
     }
     rate_->replace(RatePoints(curve_, CaptureRateWindow));
+    // A game has no shortest path to draw.
+    reference_->setVisible(!curve_.Game());
     stepAxis_->setTitleText(curve_.Game() ? tr("Cat's moves") : tr("Steps"));
     // A logarithmic axis from 1 (no episode is shorter than a step) to the
     // next power of ten above everything shown.

@@ -234,6 +234,10 @@ void TestGameWindow::qLearnSaysPlansVerdictAndTheCaptureRate()
     QVERIFY(curve.Curve().Game());
     QCOMPARE(curve.StepPoints().size(), curve.CaptureRatePoints().size());
     QVERIFY(!curve.CaptureRatePoints().isEmpty());
+    // Every point lies on the logarithmic axis (a capture before the cat's
+    // first move too), or the chart draws no line at all.
+    for (const QPointF& point : curve.StepPoints())
+        QVERIFY(point.y() >= 1);
     QVERIFY(curve.Summary().contains("the cat caught the mouse"));
 }
 
