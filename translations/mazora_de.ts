@@ -1552,6 +1552,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Self-play: the cat caught the mouse in %1 of %2 episodes (%3%).</source>
         <translation>Selbstspiel: Die Katze fing die Maus in %1 von %2 Episoden (%3 %).</translation>
     </message>
+    <message>
+        <source>self-play, %1</source>
+        <translation>Selbstspiel, %1</translation>
+    </message>
 </context>
 <context>
     <name>TrainingProgress</name>

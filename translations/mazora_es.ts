@@ -1552,6 +1552,10 @@ Do you want to replace it?</source>
         <source>Self-play: the cat caught the mouse in %1 of %2 episodes (%3%).</source>
         <translation>Autojuego: el gato atrapó al ratón en %1 de %2 episodios (%3 %).</translation>
     </message>
+    <message>
+        <source>self-play, %1</source>
+        <translation>autojuego, %1</translation>
+    </message>
 </context>
 <context>
     <name>TrainingProgress</name>

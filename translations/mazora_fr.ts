@@ -1552,6 +1552,10 @@ Voulez-vous le remplacer ?</translation>
         <source>Self-play: the cat caught the mouse in %1 of %2 episodes (%3%).</source>
         <translation>Jeu contre soi-même : le chat a attrapé la souris dans %1 épisodes sur %2 (%3 %).</translation>
     </message>
+    <message>
+        <source>self-play, %1</source>
+        <translation>jeu contre soi-même, %1</translation>
+    </message>
 </context>
 <context>
     <name>TrainingProgress</name>
