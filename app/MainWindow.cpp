@@ -313,6 +313,12 @@ void MainWindow::Connect()
     connect(m.optionsAction(), &QAction::triggered, this, &MainWindow::ShowOptions);
     connect(m.showPolicyAction(), &QAction::triggered, view_, &ViewCommands::ShowPolicy);
     connect(m.showMousePolicyAction(), &QAction::triggered, view_, &ViewCommands::ShowMousePolicy);
+    // The live game's frame paints its own map: another map is its next frame.
+    for (QAction* map : {m.showPolicyAction(), m.showMousePolicyAction()})
+        connect(map, &QAction::triggered, this, [this] {
+            if (live_->game().Active())
+                QTimer::singleShot(0, live_, &LiveTrainingControl::DrawFrame);
+        });
     connect(m.learningCurveAction(), &QAction::triggered, view_, &ViewCommands::ShowLearningCurve);
     connect(m.zoomInAction(), &QAction::triggered, boardView_, &BoardView::ZoomIn);
     connect(m.zoomOutAction(), &QAction::triggered, boardView_, &BoardView::ZoomOut);

@@ -280,6 +280,20 @@ void TestGameWindow::liveTrainingMovesBothRobotsAndShowsBothUpdates()
         live.game().Draw(canvas, true, false);
         QCOMPARE(ChangedCells(expected, shown, 7, 4), 0);
     }
+    // Paused, the mouse's map is the next frame: the run's robots, the
+    // mouse's table seen with the run's cat.
+    f.Trigger("Show policy of Mouse");
+    QTRY_COMPARE(live.game().Side(), GameSide::Mouse);
+    QTest::qWait(20);
+    {
+        const QImage& shown = f.Image();
+        QImage expected(shown.size(), QImage::Format_RGB32);
+        expected.fill(shown.pixel(shown.width() - 1, shown.height() - 1));
+        PixelCanvas canvas(reinterpret_cast<std::uint32_t*>(expected.bits()), expected.width(), expected.height(),
+                           int(expected.bytesPerLine() / 4), clWhite);
+        live.game().Draw(canvas, true, false);
+        QCOMPARE(ChangedCells(expected, shown, 7, 4), 0);
+    }
     // The world's own robots stay on their drawn cells.
     QCOMPARE(QPoint(f.W().Robots.CatX, f.W().Robots.CatY), QPoint(2, 2));
     QVERIFY(live.panel()->updateBox()->isVisible());

@@ -57,9 +57,8 @@ TEST(GameValueMap, NumbersTheBoardAsTheGameDoesWhereverTheRobotsStand)
 {
     const auto world = MapGameWorld(kMapRoom);
     std::string error;
-    const std::optional<GameBoard> game =
-        MakeGameBoard(world->Maze, world->Robots.CatX, world->Robots.CatY, world->Robots.MouseX, world->Robots.MouseY,
-                      error);
+    const std::optional<GameBoard> game = MakeGameBoard(world->Maze, world->Robots.CatX, world->Robots.CatY,
+                                                        world->Robots.MouseX, world->Robots.MouseY, error);
     ASSERT_TRUE(game) << error;
     // Both robots on one cell, as at a capture: the numbering stays.
     world->Robots.MouseX = world->Robots.CatX;
