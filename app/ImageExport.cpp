@@ -112,7 +112,7 @@ std::vector<std::uint8_t> ImageExport::BoardPng(int cellSize) const
         [&](Canvas& canvas) {
             ::DrawBoard(*copy, canvas);
             if (policy)
-                DrawPolicyOverlay(*copy, canvas);
+                view_.DrawShownMap(*copy, canvas);
         },
         [&png](std::span<const std::uint8_t> bytes) {
             png.insert(png.end(), bytes.begin(), bytes.end());
@@ -133,7 +133,7 @@ std::string ImageExport::BoardSvg(int cellSize) const
     SvgCanvas canvas(extent.width(), extent.height(), ToTColor(context_.board().board()->Background()));
     ::DrawBoard(*copy, canvas);
     if (view_.PolicyShown())
-        DrawPolicyOverlay(*copy, canvas);
+        view_.DrawShownMap(*copy, canvas);
     return canvas.Document();
 }
 

@@ -18,11 +18,23 @@ struct LearningCurve {
     // The learner of the run and its SPEC, "Dyna-Q (dyna-q:planning=50)";
     // empty when there was no run.
     std::string learner;
+    // A game's run (both robots learning by self-play): whether episode i+1
+    // ended in a capture, its steps being the cat's moves; empty for any
+    // other run.
+    std::vector<bool> captures;
+
+    bool Game() const { return !captures.empty(); }
 
     // Whether episode i+1 ended at the step limit. An episode that reached
     // the mouse with its very last allowed step counts too: the steps alone
     // cannot tell the two apart.
-    bool Cut(std::size_t i) const { return stepLimit > 0 && steps[i] >= stepLimit; }
+    // A game's episode without a capture is cut.
+    bool Cut(std::size_t i) const
+    {
+        if (Game())
+            return i < captures.size() && !captures[i];
+        return stepLimit > 0 && steps[i] >= stepLimit;
+    }
 
     friend bool operator==(const LearningCurve&, const LearningCurve&) = default;
 };

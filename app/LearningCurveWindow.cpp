@@ -30,12 +30,20 @@
 
 namespace {
 
+// A game's capture before the cat's first move (a mouse that steps onto the
+// cat) shows at 1, the floor of the logarithmic axis, which has no 0.
+double Shown(const LearningCurve& curve, std::size_t i)
+{
+    const double steps = double(curve.steps[i]);
+    return curve.Game() ? std::max(steps, 1.0) : steps;
+}
+
 QList<QPointF> CurvePoints(const LearningCurve& curve)
 {
     QList<QPointF> points;
     points.reserve(qsizetype(curve.steps.size()));
     for (std::size_t i = 0; i < curve.steps.size(); ++i)
-        points.append(QPointF(double(i + 1), double(curve.steps[i])));
+        points.append(QPointF(double(i + 1), Shown(curve, i)));
     return points;
 }
 
@@ -44,7 +52,26 @@ QList<QPointF> CutPoints(const LearningCurve& curve)
     QList<QPointF> points;
     for (std::size_t i = 0; i < curve.steps.size(); ++i)
         if (curve.Cut(i))
-            points.append(QPointF(double(i + 1), double(curve.steps[i])));
+            points.append(QPointF(double(i + 1), Shown(curve, i)));
+    return points;
+}
+
+// The share of captures among the last CaptureRateWindow episodes up to
+// each one, in percent.
+QList<QPointF> RatePoints(const LearningCurve& curve, int window)
+{
+    QList<QPointF> points;
+    if (!curve.Game())
+        return points;
+    int inWindow = 0;
+    const std::size_t n = std::min(curve.steps.size(), curve.captures.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        inWindow += curve.captures[i] ? 1 : 0;
+        if (i >= std::size_t(window))
+            inWindow -= curve.captures[i - std::size_t(window)] ? 1 : 0;
+        const std::size_t count = std::min(i + 1, std::size_t(window));
+        points.append(QPointF(double(i + 1), 100.0 * inWindow / double(count)));
+    }
     return points;
 }
 
@@ -104,6 +131,13 @@ LearningCurveWindow::LearningCurveWindow(QWidget* owner) : QWidget(owner, Qt::Wi
         series->attachAxis(episodeAxis_);
         series->attachAxis(stepAxis_);
     }
+    rate_ = new QLineSeries;
+    rate_->setName(tr("Capture rate (%)"));
+    rate_->setObjectName("CaptureRateSeries");
+    rateAxis_ = new QValueAxis;
+    rateAxis_->setTitleText(tr("Capture rate (%)"));
+    rateAxis_->setRange(0, 100);
+    rateAxis_->setLabelFormat("%d");
     view_ = new QChartView(chart, this);
     view_->setObjectName("CurveView");
     view_->setRenderHint(QPainter::Antialiasing);
@@ -128,6 +162,15 @@ LearningCurveWindow::LearningCurveWindow(QWidget* owner) : QWidget(owner, Qt::Wi
     Show();
 }
 
+LearningCurveWindow::~LearningCurveWindow()
+{
+    // The chart owns them while it shows them.
+    if (!rateShown_) {
+        delete rate_;
+        delete rateAxis_;
+    }
+}
+
 void LearningCurveWindow::SetCurve(const LearningCurve& curve)
 {
     if (curve == curve_)
@@ -146,6 +189,24 @@ void LearningCurveWindow::Show()
     steps_->replace(CurvePoints(curve_));
     reference_->replace(ShortestPathLine(curve_));
     cut_->replace(CutPoints(curve_));
+    cut_->setName(curve_.Game() ? tr("No capture") : tr("Stopped at the step limit"));
+    QChart* chart = view_->chart();
+    if (curve_.Game() != rateShown_) {
+        rateShown_ = curve_.Game();
+        if (rateShown_) {
+            chart->addSeries(rate_);
+            chart->addAxis(rateAxis_, Qt::AlignRight);
+            rate_->attachAxis(episodeAxis_);
+            rate_->attachAxis(rateAxis_);
+        } else {
+            chart->removeSeries(rate_);
+            chart->removeAxis(rateAxis_);
+        }
+    }
+    rate_->replace(RatePoints(curve_, CaptureRateWindow));
+    // A game has no shortest path to draw.
+    reference_->setVisible(!curve_.Game());
+    stepAxis_->setTitleText(curve_.Game() ? tr("Cat's moves") : tr("Steps"));
     // A logarithmic axis from 1 (no episode is shorter than a step) to the
     // next power of ten above everything shown.
     double top = 1;
@@ -161,6 +222,13 @@ QString LearningCurveWindow::Summary() const
 {
     if (curve_.steps.empty())
         return tr("No Q-Learn run yet.");
+    if (curve_.Game()) {
+        const qsizetype captured = curve_.steps.size() - CutPoints(curve_).size();
+        return tr("%1 episodes of the game; the cat caught the mouse in %2 (%3%).")
+            .arg(curve_.steps.size())
+            .arg(captured)
+            .arg(100.0 * double(captured) / double(curve_.steps.size()), 0, 'f', 1);
+    }
     QString text = tr("%1 episodes").arg(curve_.steps.size());
     if (curve_.shortestPath)
         text += tr("; shortest path %1 steps").arg(*curve_.shortestPath);
@@ -172,12 +240,16 @@ QString LearningCurveWindow::Summary() const
 
 QString LearningCurveWindow::ChartTitle() const
 {
-    const QString title = tr("Steps of each episode of the last Q-Learn run");
+    const QString title = curve_.Game() ? tr("The cat's moves to the capture in each episode of the last game run")
+                                        : tr("Steps of each episode of the last Q-Learn run");
     return curve_.learner.empty() ? title : title + ": " + QString::fromStdString(curve_.learner);
 }
 
 QString LearningCurveWindow::StepsName() const
 {
+    if (curve_.Game())
+        return curve_.learner.empty() ? tr("Cat's moves")
+                                      : tr("Cat's moves, %1").arg(QString::fromStdString(curve_.learner));
     return curve_.learner.empty() ? tr("Steps") : tr("Steps, %1").arg(QString::fromStdString(curve_.learner));
 }
 
@@ -186,6 +258,11 @@ QList<QPointF> LearningCurveWindow::StepPoints() const { return steps_->points()
 QList<QPointF> LearningCurveWindow::ReferencePoints() const { return reference_->points(); }
 
 QList<QPointF> LearningCurveWindow::LimitPoints() const { return cut_->points(); }
+
+QList<QPointF> LearningCurveWindow::CaptureRatePoints() const
+{
+    return rateShown_ ? rate_->points() : QList<QPointF>{};
+}
 
 std::optional<QString> LearningCurveWindow::SaveCsv(const QString& path) const
 {

@@ -3,7 +3,9 @@
 // The learning curve in a window of its own beside the main one: the steps
 // of every episode of the last Q-Learn run on a logarithmic scale, the
 // shortest path from the cat's cell to the mouse's as a line to compare
-// with, and the episodes cut at the step limit marked. "Save CSV..." writes
+// with, and the episodes cut at the step limit marked. A game's run (both
+// robots learning) shows the cat's moves to the capture of each episode,
+// those without one marked, and the capture rate. "Save CSV..." writes
 // the curve as "episode,steps" lines, "Save image..." the chart as PNG or SVG.
 
 #include <QList>
@@ -29,6 +31,7 @@ class LearningCurveWindow : public QWidget {
 public:
     // A top-level window owned by 'owner' (the main window).
     explicit LearningCurveWindow(QWidget* owner);
+    ~LearningCurveWindow() override;
 
     void SetCurve(const LearningCurve& curve);
     const LearningCurve& Curve() const { return curve_; }
@@ -38,6 +41,11 @@ public:
     QList<QPointF> StepPoints() const;
     QList<QPointF> ReferencePoints() const;
     QList<QPointF> LimitPoints() const;
+    // A game's: the capture rate in percent over the last episodes up to
+    // each one (CaptureRateWindow of them), on an axis of its own on the
+    // right; empty, and not on the chart, for any other run.
+    QList<QPointF> CaptureRatePoints() const;
+    static constexpr int CaptureRateWindow = 100;
     QString Summary() const;
     // The chart's words for the run: its title and the steps' legend entry,
     // both naming the learner.
@@ -73,4 +81,8 @@ private:
     QScatterSeries* cut_ = nullptr;
     QValueAxis* episodeAxis_ = nullptr;
     QLogValueAxis* stepAxis_ = nullptr;
+    // On the chart only while it shows a game's run.
+    QLineSeries* rate_ = nullptr;
+    QValueAxis* rateAxis_ = nullptr;
+    bool rateShown_ = false;
 };

@@ -19,6 +19,7 @@
 #include "app/LivePanel.h"
 #include "app/Translations.h"
 #include "commands/BoardCommands.h"
+#include "commands/GameQLearn.h"
 #include "commands/Placing.h"
 #include "learn/TableGrid.h"
 #include "learn/Trainer.h"
@@ -40,7 +41,8 @@ constexpr std::int64_t kChunk = 1024;
 LiveTrainingControl::LiveTrainingControl(CommandContext& context, QWidget* window,
                                          std::function<ParsedLearner()> settings, std::function<bool()> valueMap)
     : QObject(window), context_(context), window_(window), settings_(std::move(settings)),
-      valueMap_(std::move(valueMap)), live_(context.world(), context.random()), playback_(context.world())
+      valueMap_(std::move(valueMap)), live_(context.world(), context.random()), playback_(context.world()),
+      game_(context.world(), context.random())
 {
     dock_ = new QDockWidget(tr("Live training"), window);
     dock_->setObjectName("LiveDock");
@@ -77,6 +79,8 @@ LiveRun& LiveTrainingControl::Driven()
 {
     if (playback_.Active())
         return playback_;
+    if (gameCurrent_)
+        return game_;
     return live_;
 }
 
@@ -84,6 +88,8 @@ const LiveRun& LiveTrainingControl::Current() const
 {
     if (playback_.Active())
         return playback_;
+    if (gameCurrent_)
+        return game_;
     return live_;
 }
 
@@ -101,6 +107,18 @@ void LiveTrainingControl::StartLive()
             context_.ui().ShowMessage(chosen.error);
             return;
         }
+        // A game world trains both robots by self-play.
+        gameCurrent_ = context_.world().Lesson.game;
+        if (gameCurrent_) {
+            live_.Stop();
+            if (const std::optional<std::string> refusal =
+                    game_.Begin(GameLearningFor(context_.world(), *chosen.settings)))
+                context_.ui().ShowMessage(*refusal);
+            else
+                began = true;
+            return;
+        }
+        game_.Stop();
         began = live_.Start(context_.ui(), *chosen.settings);
     });
     paused_ = false;
@@ -116,6 +134,7 @@ void LiveTrainingControl::StartLive()
     }
     emit started();
     episodeSteps_.clear();
+    episodeCaptures_.clear();
     emit episodesGrew();
     DrawFrame();
     Schedule();
@@ -124,9 +143,12 @@ void LiveTrainingControl::StartLive()
 void LiveTrainingControl::PlayRecording(Recording recording, const std::string& title)
 {
     StopLive();
+    game_.Stop();
+    gameCurrent_ = false;
     replaying_ = true;
     emit aboutToStart();
     playback_.Begin(std::move(recording), title);
+    episodeCaptures_.clear();
     paused_ = false;
     toEpisodeEnd_ = false;
     explain_ = false;
@@ -303,6 +325,12 @@ void LiveTrainingControl::Tick()
 
 LearningCurve LiveTrainingControl::Curve() const
 {
+    if (gameCurrent_) {
+        LearningCurve curve;
+        curve.steps = episodeSteps_;
+        curve.captures = episodeCaptures_;
+        return curve;
+    }
     if (const Trainer* trainer = Current().trainer())
         return LearningCurveOf(*trainer, episodeSteps_);
     LearningCurve curve;
@@ -322,6 +350,8 @@ void LiveTrainingControl::DrawFrame()
     ++frames_;
     CommandContext& c = context_;
     const bool explain = explain_ && paused_;
+    if (gameSide_)
+        game_.ShowSide(gameSide_());
     c.Guard([&] {
         Driven().FollowEdits();
         Current().Draw(c.canvas(), valueMap_(), explain);
@@ -330,16 +360,20 @@ void LiveTrainingControl::DrawFrame()
     if (Current().EpisodesDone() != episodesShown_) {
         episodesShown_ = Current().EpisodesDone();
         episodeSteps_ = Current().EpisodeSteps();
+        if (gameCurrent_)
+            episodeCaptures_ = game_.EpisodeCaptures();
         emit episodesGrew();
     }
 }
 
 void LiveTrainingControl::ShowState(bool explain)
 {
-    panel_->statusText()->setText(TranslatedComposedText(Current().StatusMessage()));
+    const bool game = gameCurrent_ && !playback_.Active();
+    panel_->statusText()->setText(game ? GameStatus() : TranslatedComposedText(Current().StatusMessage()));
     panel_->updateBox()->setVisible(explain);
     if (explain)
-        panel_->updateText()->setText(TranslatedComposedText(Current().ExplanationMessage(kGridDecimalSeparator)));
+        panel_->updateText()->setText(
+            game ? GameExplanation() : TranslatedComposedText(Current().ExplanationMessage(kGridDecimalSeparator)));
     const bool active = Current().Active();
     panel_->pauseButton()->setEnabled(active && !Current().Finished());
 }
@@ -368,4 +402,48 @@ bool LiveTrainingControl::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+QString LiveTrainingControl::GameStatus() const
+{
+    if (!game_.Active())
+        return {};
+    const int done = game_.EpisodesDone();
+    int captured = 0;
+    for (const bool caught : game_.EpisodeCaptures())
+        captured += caught ? 1 : 0;
+    const int episode = done + (game_.Finished() ? 0 : 1);
+    return tr("Game episode %1, the cat's move %2; the cat caught the mouse in %3 of %4 episodes")
+        .arg(episode)
+        .arg(game_.MovesInEpisode())
+        .arg(captured)
+        .arg(done);
+}
+
+QString LiveTrainingControl::GameExplanation() const
+{
+    static const char* const actions[ActionCount] = {QT_TR_NOOP("Down"), QT_TR_NOOP("Left"), QT_TR_NOOP("Up"),
+                                                     QT_TR_NOOP("Right"), QT_TR_NOOP("Stop")};
+    const auto number = [](double value) { return QString::number(value, 'f', 4).replace('.', kGridDecimalSeparator); };
+    const auto row = [&](const QString& who, const std::optional<GameUpdate>& update) {
+        if (!update)
+            return QString();
+        const auto [cat, mouse] = game_.CellsOf(update->state);
+        return tr("%1: cat (%2, %3), mouse (%4, %5), %6: %7 → %8")
+            .arg(who)
+            .arg(cat.x)
+            .arg(cat.y)
+            .arg(mouse.x)
+            .arg(mouse.y)
+            .arg(tr(actions[update->action % ActionCount]))
+            .arg(number(update->before), number(update->after));
+    };
+    QStringList rows;
+    if (const QString cat = row(tr("Cat's table"), game_.LastCatUpdate()); !cat.isEmpty())
+        rows << cat;
+    if (const QString mouse = row(tr("Mouse's table"), game_.LastMouseUpdate()); !mouse.isEmpty())
+        rows << mouse;
+    if (rows.isEmpty())
+        return tr("No update yet.");
+    return rows.join('\n');
 }

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/LearningCurve.h"
+#include "commands/GameLiveTraining.h"
 #include "commands/LiveTraining.h"
 #include "commands/RecordingPlayback.h"
 #include "learn/LearnerSettings.h"
@@ -51,6 +52,10 @@ public:
     const LiveTraining& live() const { return live_; }
     LiveTraining& live() { return live_; }
     const RecordingPlayback& playback() const { return playback_; }
+    // The live training of a game world (the world's "game" at the start).
+    const GameLiveTraining& game() const { return game_; }
+    // Which robot's table a game world's value map shows.
+    void SetGameSide(std::function<GameSide()> side) { gameSide_ = std::move(side); }
     // Whether a recording plays (or has played to its end and is shown).
     bool Replaying() const { return playback_.Active(); }
     // Whether the run last begun is a recording's: its undo step is named so.
@@ -64,6 +69,8 @@ public:
     std::int64_t FramesDrawn() const { return frames_; }
     // The steps of each finished episode of the run, as last told by episodesGrew.
     const std::vector<std::int64_t>& EpisodeSteps() const { return episodeSteps_; }
+    // A game's: whether each of those episodes ended in a capture.
+    const std::vector<bool>& EpisodeCaptures() const { return episodeCaptures_; }
     // Their learning curve over the board the run trains on.
     LearningCurve Curve() const;
     // One round of the timer: a slice of steps, then the frame when one is
@@ -110,6 +117,9 @@ private:
     bool PauseToStep(bool toEpisodeEnd);
     void End(bool finished);
     void ShowState(bool explain);
+    // The game's status line and Update text, in the user's language.
+    QString GameStatus() const;
+    QString GameExplanation() const;
 
     CommandContext& context_;
     QWidget* window_;
@@ -117,6 +127,10 @@ private:
     std::function<bool()> valueMap_;
     LiveTraining live_;
     RecordingPlayback playback_;
+    GameLiveTraining game_;
+    bool gameCurrent_ = false; // the run last begun is the game's
+    std::function<GameSide()> gameSide_;
+    std::vector<bool> episodeCaptures_;
     bool replaying_ = false;
     QPointer<QDockWidget> dock_;
     LivePanel* panel_ = nullptr;

@@ -69,6 +69,10 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     showPolicy_->setCheckable(true);
     learningCurve_ = AddItem(view_, tr("&Learning curve"), "LearningCurve1");
     learningCurve_->setCheckable(true);
+    // A game world's value map of the mouse's table, beside the cat's.
+    view_->addSeparator();
+    showMousePolicy_ = AddItem(view_, tr("Show policy of &Mouse"), "ShowMousePolicy1");
+    showMousePolicy_->setCheckable(true);
     view_->addSeparator();
     zoomIn_ = AddItem(view_, tr("Zoom &in"), "ZoomIn1");
     zoomOut_ = AddItem(view_, tr("Zoom &out"), "ZoomOut1");

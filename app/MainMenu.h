@@ -58,7 +58,9 @@ public:
     QAction* presentationAction() const { return presentation_; }
     QAction* optionsAction() const { return options_; }
     QMenu* viewMenu() const { return view_; }
-    QAction* showPolicyAction() const { return showPolicy_; }       // checkable
+    QAction* showPolicyAction() const { return showPolicy_; } // checkable
+    // checkable; the value map of a game world shows the mouse's table
+    QAction* showMousePolicyAction() const { return showMousePolicy_; }
     QAction* learningCurveAction() const { return learningCurve_; } // checkable
     QAction* zoomInAction() const { return zoomIn_; }
     QAction* zoomOutAction() const { return zoomOut_; }
@@ -116,6 +118,7 @@ private:
     QAction* options_ = nullptr;
     QMenu* view_ = nullptr;
     QAction* showPolicy_ = nullptr;
+    QAction* showMousePolicy_ = nullptr;
     QAction* learningCurve_ = nullptr;
     QAction* zoomIn_ = nullptr;
     QAction* zoomOut_ = nullptr;

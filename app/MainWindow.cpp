@@ -155,11 +155,14 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     tables_ = new TablesAndTraining(context, *options_, this);
     files_ = new FileCommands(context, this);
     view_ = new ViewCommands(context, this, menu_->showPolicyAction(), menu_->learningCurveAction());
+    view_->SetMousePolicyAction(menu_->showMousePolicyAction());
     boardView_->SetOverlay([this](const QRegion& damage) { return view_->ShowPolicyOver(damage); });
     boardColumn->addWidget(view_->valueLegend(), 0, Qt::AlignLeft);
     new BoardCellInspector(world_, document_->session(), *boardView_->board(), *tables_->tableGrid(), this);
     live_ = new LiveTrainingControl(
         context, this, [this] { return learnerPage_->ReadSettings(); }, [this] { return view_->PolicyShown(); });
+    live_->SetGameSide([this] { return view_->GameSideShown(); });
+    view_->SetLiveGame([this] { return &live_->game(); });
     // Below the board, hidden until View/Live training.
     addDockWidget(Qt::BottomDockWidgetArea, live_->dock());
     live_->dock()->hide();
@@ -237,6 +240,7 @@ MainWindow::~MainWindow()
     // not tell it of their hiding then.
     learnerDock_->disconnect(this);
     live_->dock()->disconnect(this);
+    view_->SetLiveGame({});
     delete live_;
     boardView_->SetOverlay({});
     delete view_;
@@ -308,6 +312,13 @@ void MainWindow::Connect()
     connect(m.refreshAction(), &QAction::triggered, this, &MainWindow::RefreshImage);
     connect(m.optionsAction(), &QAction::triggered, this, &MainWindow::ShowOptions);
     connect(m.showPolicyAction(), &QAction::triggered, view_, &ViewCommands::ShowPolicy);
+    connect(m.showMousePolicyAction(), &QAction::triggered, view_, &ViewCommands::ShowMousePolicy);
+    // The live game's frame paints its own map: another map is its next frame.
+    for (QAction* map : {m.showPolicyAction(), m.showMousePolicyAction()})
+        connect(map, &QAction::triggered, this, [this] {
+            if (live_->game().Active())
+                QTimer::singleShot(0, live_, &LiveTrainingControl::DrawFrame);
+        });
     connect(m.learningCurveAction(), &QAction::triggered, view_, &ViewCommands::ShowLearningCurve);
     connect(m.zoomInAction(), &QAction::triggered, boardView_, &BoardView::ZoomIn);
     connect(m.zoomOutAction(), &QAction::triggered, boardView_, &BoardView::ZoomOut);
@@ -396,7 +407,7 @@ void MainWindow::ShowChanged(MazeDocument::Changes what)
     }
     if (what & Change::TrainingEnded)
         view_->TrainingFinished(tables_->LastTrainingCurve(), tables_->LastTrainingSettings());
-    if ((what & Change::LiveStarted) && !menu_->showPolicyAction()->isChecked())
+    if ((what & Change::LiveStarted) && !view_->PolicyShown())
         menu_->showPolicyAction()->trigger();
     if (what & Change::LiveEpisodes)
         learningCurve()->SetCurve(live_->Curve());

@@ -39,6 +39,19 @@ bool EmptyAsDrawn(const TiledPixels& image, const QRect& square, bool windy)
 
 void DrawPolicyOverRepaintedCells(const World& world, Canvas& canvas, const TiledPixels& board, const QRegion& damage)
 {
+    std::optional<std::optional<WeightRange>> range; // found at the first cell that needs it
+    DrawPolicyOverRepaintedCells(world, canvas, board, damage, [&](int x, int y, bool windy) {
+        if (!range)
+            range = BestWeightRange(world);
+        DrawPolicyCell(world, canvas, x, y, *range);
+        if (windy)
+            PaintWindMarksOverPolicy(BoardLook(world), canvas, x, *range);
+    });
+}
+
+void DrawPolicyOverRepaintedCells(const World& world, Canvas& canvas, const TiledPixels& board, const QRegion& damage,
+                                  const RepaintedCellPainter& paint)
+{
     const int cs = world.Maze.CellSize;
     const int xs = std::clamp(world.Maze.XSize, 0, MaxGridIndex);
     const int ys = std::clamp(world.Maze.YSize, 0, MaxGridIndex);
@@ -47,7 +60,6 @@ void DrawPolicyOverRepaintedCells(const World& world, Canvas& canvas, const Tile
         return;
 
     const Canvas::Tool pen = canvas.Pen, brush = canvas.Brush;
-    std::optional<std::optional<WeightRange>> range; // found at the first cell that needs it
     std::bitset<std::size_t(GridSize) * GridSize> seen;
     for (const QRect& rect : damage) {
         const int x1 = std::max(1, rect.left() / cs), x2 = std::min(xs, rect.right() / cs + 1);
@@ -64,11 +76,7 @@ void DrawPolicyOverRepaintedCells(const World& world, Canvas& canvas, const Tile
                 const bool windy = y == 1 && world.Lesson.wind[std::size_t(x)] > 0;
                 if (!BoardLook(world).Empty(x, y) || !EmptyAsDrawn(board, square, windy))
                     continue;
-                if (!range)
-                    range = BestWeightRange(world);
-                DrawPolicyCell(world, canvas, x, y, *range);
-                if (windy)
-                    PaintWindMarksOverPolicy(BoardLook(world), canvas, x, *range);
+                paint(x, y, windy);
             }
     }
     canvas.Pen = pen;

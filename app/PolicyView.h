@@ -13,6 +13,8 @@
 
 #include <QRegion>
 
+#include <functional>
+
 class Canvas;
 class TiledPixels;
 struct World;
@@ -20,3 +22,9 @@ struct World;
 // Draws through 'canvas', which draws into 'board' (the image the squares are
 // read from). 'damage' is in board pixels.
 void DrawPolicyOverRepaintedCells(const World& world, Canvas& canvas, const TiledPixels& board, const QRegion& damage);
+// The same with the cells' picture painted by 'paint' (x, y, and whether the
+// cell is the top cell of a windy column, whose wind's arrows go over it):
+// the value map of a game world.
+using RepaintedCellPainter = std::function<void(int x, int y, bool windy)>;
+void DrawPolicyOverRepaintedCells(const World& world, Canvas& canvas, const TiledPixels& board, const QRegion& damage,
+                                  const RepaintedCellPainter& paint);

@@ -26,7 +26,10 @@
 #include "app/TrainingProgress.h"
 #include "app/WindowPlacement.h"
 #include "commands/BoardCommands.h"
+#include "commands/GameQLearn.h"
+#include "commands/GameTrainingRun.h"
 #include "commands/TableCommands.h"
+#include "learn/GameLearnerText.h"
 #include "learn/LearnedSummary.h"
 #include "learn/Trainer.h"
 #include "learn/TrainingRun.h"
@@ -88,6 +91,7 @@ TablesAndTraining::~TablesAndTraining()
     progress_.reset();
     commandsOff_.reset();
     run_.reset();
+    gameRun_.reset();
     window_->removeEventFilter(this);
     if (view_)
         view_->setModel(nullptr);
@@ -214,28 +218,115 @@ void TablesAndTraining::QLearn()
             c.ui().ShowMessage(chosen.error);
             return;
         }
+        if (gameRun_)
+            return;
+        if (c.world().Lesson.game) {
+            StartGameRun(*chosen.settings);
+            return;
+        }
         std::unique_ptr<TrainingRun> started = StartTraining(c.world(), c.random(), c.ui(), *chosen.settings);
         if (!started)
             return;
         lastSettings_ = *chosen.settings;
         closing_ = false;
         run_ = std::move(started);
-        // Every command waits for the run's end; Cancel and closing the
-        // window are the ways to end it early.
-        QList<QWidget*> disabled{&options_, c.board().board(), dock_.data(), view_.data()};
-        for (const QPointer<QWidget>& widget : alsoDisabled_)
-            if (widget)
-                disabled.append(widget.data());
-        commandsOff_ = std::make_unique<CommandsDisabled>(*window_, disabled);
-        progress_ = std::make_unique<TrainingProgress>(window_, run_->Progress());
+        HoldCommands(run_->Progress());
     });
     // The first slice at once: a short run is over before the click returns.
     if (run_)
         RunSlice();
+    else if (gameRun_)
+        RunGameSlice();
+}
+
+void TablesAndTraining::HoldCommands(const RunProgress& progress)
+{
+    CommandContext& c = context_;
+    // Every command waits for the run's end; Cancel and closing the
+    // window are the ways to end it early.
+    QList<QWidget*> disabled{&options_, c.board().board(), dock_.data(), view_.data()};
+    for (const QPointer<QWidget>& widget : alsoDisabled_)
+        if (widget)
+            disabled.append(widget.data());
+    commandsOff_ = std::make_unique<CommandsDisabled>(*window_, disabled);
+    progress_ = std::make_unique<TrainingProgress>(window_, progress);
+}
+
+void TablesAndTraining::StartGameRun(const LearnerSettings& settings)
+{
+    CommandContext& c = context_;
+    auto started = std::make_unique<GameTrainingRun>(c.world(), c.random(), GameLearningFor(c.world(), settings));
+    if (const std::optional<std::string> refusal = started->Begin()) {
+        c.ui().ShowMessage(*refusal);
+        return;
+    }
+    lastSettings_ = settings;
+    closing_ = false;
+    gameRun_ = std::move(started);
+    HoldCommands(gameRun_->Progress());
+}
+
+void TablesAndTraining::RunGameSlice()
+{
+    slices_->stop();
+    gameRun_->RunFor(RunBudget::Time(clock_, kSlice, kStepsPerChunk));
+    progress_->Show(gameRun_->Progress());
+    if (progress_->CancelAsked() || closing_)
+        gameRun_->Cancel();
+    if (!gameRun_->Done()) {
+        slices_->start();
+        return;
+    }
+    std::unique_ptr<GameTrainingRun> ended = std::move(gameRun_);
+    lastEpisodeSteps_ = ended->Episodes().catMoves;
+    lastCurve_ = LearningCurve{};
+    lastCurve_.steps = lastEpisodeSteps_;
+    lastCurve_.captures = ended->Episodes().caught;
+    lastCurve_.learner = tr("self-play, %1").arg(GameLearnerName(ended->Settings().backup)).toStdString();
+    progress_.reset();
+    commandsOff_.reset();
+    AnnounceGame(*ended);
+}
+
+void TablesAndTraining::AnnounceGame(const GameTrainingRun& run)
+{
+    if (closing_) {
+        QTimer::singleShot(0, this, &TablesAndTraining::runEnded);
+        return;
+    }
+    CommandContext& c = context_;
+    c.Guard([&] {
+        QString verdict;
+        if (const std::optional<PlanVerdict> plan = PlanVerdictOf(c.world())) {
+            if (!plan->catMoves)
+                verdict = tr("The mouse can escape for ever from here.");
+            else if (*plan->catMoves == 1)
+                verdict = tr("The cat catches the mouse within 1 move.");
+            else
+                verdict = tr("The cat catches the mouse within %1 moves.").arg(*plan->catMoves);
+        }
+        const GameEpisodes& e = run.Episodes();
+        const int done = int(e.catMoves.size());
+        QString learned;
+        if (run.Cancelled())
+            learned = tr("Training cancelled after %1 of %2 episodes.").arg(done).arg(run.Settings().episodes);
+        else
+            learned = tr("Self-play: the cat caught the mouse in %1 of %2 episodes (%3%).")
+                          .arg(e.captured)
+                          .arg(done)
+                          .arg(done > 0 ? 100.0 * e.captured / done : 0.0, 0, 'f', 1);
+        c.ui().SetStatusText((verdict.isEmpty() ? learned : verdict + ' ' + learned).toStdString());
+    });
+    emit trainingFinished();
+    emit runEnded();
 }
 
 void TablesAndTraining::RunSlice()
 {
+    if (gameRun_) {
+        RunGameSlice();
+        return;
+    }
     // A box opened in a slice (an error) runs the event loop: no slice
     // starts inside another.
     slices_->stop();

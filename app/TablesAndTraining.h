@@ -19,6 +19,7 @@
 #include "app/LearningCurve.h"
 #include "learn/LearnerSettings.h"
 #include "learn/TableGrid.h"
+#include "learn/TrainingRun.h"
 #include "model/Clock.h"
 
 #include <QDockWidget>
@@ -32,6 +33,7 @@ class OptionsPanel;
 class TableGridModel;
 class TrainingProgress;
 class TrainingRun;
+class GameTrainingRun;
 
 class TablesAndTraining : public QObject {
     Q_OBJECT
@@ -48,7 +50,7 @@ public:
     // Whether a Q-Learn run is going, and the number of steps of each
     // episode of the last run, in order (what ran of it, when it was
     // cancelled or failed).
-    bool TrainingRunning() const { return run_ != nullptr; }
+    bool TrainingRunning() const { return run_ != nullptr || gameRun_ != nullptr; }
     // Where Q-Learn takes its learner and settings from (the learner page);
     // the refusal it may give is shown and nothing is trained. Without one,
     // Q-Learn trains with the default settings.
@@ -98,6 +100,14 @@ private:
     // One slice of the run going on, then the next on the event loop, or
     // the run's end.
     void RunSlice();
+    // Q-Learn of a game world: both robots' tables by self-play, sliced as
+    // any run; at its end Plan's verdict for the drawn start and the capture
+    // rate in the status bar.
+    void StartGameRun(const LearnerSettings& settings);
+    void RunGameSlice();
+    void AnnounceGame(const GameTrainingRun& run);
+    // Disables the window's commands and shows the progress of a run begun.
+    void HoldCommands(const RunProgress& progress);
     // The run that ended, taken with the commands given back.
     std::unique_ptr<TrainingRun> TakeRun();
     // The run's status line and message, and the signals of its end.
@@ -125,6 +135,7 @@ private:
     // disabled ('commandsOff_') and a second click is ignored; closing the
     // window sets 'closing_', which ends the run after the slice in hand.
     std::unique_ptr<TrainingRun> run_;
+    std::unique_ptr<GameTrainingRun> gameRun_;
     std::unique_ptr<TrainingProgress> progress_;
     std::unique_ptr<CommandsDisabled> commandsOff_;
     QTimer* slices_ = nullptr;

@@ -97,7 +97,7 @@ QImage ValueLegendView::Picture() const
     image.fill(palette().color(QPalette::Window));
     LegendCanvas canvas(image, TextFont(*this), place.background);
     try {
-        DrawValueLegend(BestWeightRange(world_), canvas, place);
+        DrawValueLegend(range_ ? range_() : BestWeightRange(world_), canvas, place);
     } catch (...) {
         // The strip is only a view: whatever went wrong, it stays blank.
     }

@@ -7,6 +7,11 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
+#include "drawing/PolicyOverlay.h"
+
 struct World;
 
 class ValueLegendView final : public QWidget {
@@ -18,6 +23,10 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
+    // Where the strip takes its range from (a game world's map has its
+    // own); without one, the cat's table's.
+    void SetRange(std::function<std::optional<WeightRange>()> range) { range_ = std::move(range); }
+
     // The strip as it paints now, at its current size.
     QImage Picture() const;
 
@@ -27,4 +36,5 @@ protected:
 
 private:
     const World& world_;
+    std::function<std::optional<WeightRange>()> range_;
 };

@@ -16,6 +16,8 @@
 #include "app/ValueLegendView.h"
 #include "app/WindowPlacement.h"
 #include "commands/BoardCommands.h"
+#include "commands/GameLiveTraining.h"
+#include "drawing/BoardDrawing.h"
 #include "model/World.h"
 
 ViewCommands::ViewCommands(CommandContext& context, QWidget* window, QAction* showPolicy, QAction* learningCurve)
@@ -26,13 +28,100 @@ ViewCommands::ViewCommands(CommandContext& context, QWidget* window, QAction* sh
     legend_ = new ValueLegendView(context.world(), window);
     legend_->setObjectName("ValueLegend");
     legend_->setFont(context.board().board()->font());
+    legend_->SetRange([this] { return LegendRange(); });
     legend_->hide();
+}
+
+void ViewCommands::SetMousePolicyAction(QAction* showMousePolicy) { showMousePolicy_ = showMousePolicy; }
+
+void ViewCommands::SetLiveGame(std::function<const GameLiveTraining*()> live) { liveGame_ = std::move(live); }
+
+const GameLiveTraining* ViewCommands::LiveGame() const
+{
+    const GameLiveTraining* live = liveGame_ ? liveGame_() : nullptr;
+    return live && live->Active() ? live : nullptr;
+}
+
+std::optional<WeightRange> ViewCommands::LegendRange() const
+{
+    const World& world = context_.world();
+    if (!world.Lesson.game)
+        return BestWeightRange(world);
+    const std::optional<GameBoard> game = GameNumberingOf(world);
+    if (!game)
+        return std::nullopt;
+    const GameSide side = GameSideShown();
+    if (const GameLiveTraining* live = LiveGame()) {
+        const auto other = side == GameSide::Cat ? live->MouseCell() : live->CatCell();
+        if (other)
+            return GameWeightRange(world, *game, GameMapViewAt(*game, side, other->x, other->y));
+    }
+    return GameWeightRange(world, *game, GameMapViewOf(world, *game, side));
+}
+
+GameSide ViewCommands::GameSideShown() const
+{
+    return showMousePolicy_ && showMousePolicy_->isChecked() ? GameSide::Mouse : GameSide::Cat;
+}
+
+void ViewCommands::DrawShownMap(const World& world, Canvas& canvas) const
+{
+    if (!world.Lesson.game) {
+        DrawPolicyOverlay(world, canvas);
+        return;
+    }
+    if (const std::optional<GameBoard> game = GameNumberingOf(world))
+        DrawGameValueMap(BoardLook(world), canvas, *game, GameMapViewOf(world, *game, GameSideShown()));
+}
+
+QRegion ViewCommands::ShowGameMapOver(const QRegion& damage)
+{
+    const World& world = context_.world();
+    BoardView& board = context_.board();
+    const std::optional<GameBoard> game = GameNumberingOf(world);
+    if (!game || !GameTablesFit(world, *game))
+        return {};
+    if (LiveGame()) {
+        // The live frame has painted the map with the robots where it has them.
+        gameMapOther_ = -2;
+        return {};
+    }
+    const GameMapView view = GameMapViewOf(world, *game, GameSideShown());
+    Canvas& canvas = board.canvas();
+    const Canvas::Tool pen = canvas.Pen, brush = canvas.Brush;
+    const BoardLook look(world);
+    if (view.other != gameMapOther_) {
+        gameMapOther_ = view.other;
+        DrawGameValueMap(look, canvas, *game, view);
+    } else {
+        const std::optional<WeightRange> range = GameWeightRange(world, *game, view);
+        DrawPolicyOverRepaintedCells(world, canvas, board.board()->Pixels(), damage, [&](int x, int y, bool windy) {
+            DrawGameValueCell(look, canvas, *game, view, x, y, range);
+            if (windy) {
+                TColor under = ShownColor(look, x, 1);
+                if (const auto mark = GameCellMark(look, *game, view, x, 1, range))
+                    under = mark->shade;
+                PaintWindMarks(world, canvas, x, under);
+            }
+        });
+    }
+    canvas.Pen = pen;
+    canvas.Brush = brush;
+    return board.imageCanvas().TakeDamageRegion();
 }
 
 QRegion ViewCommands::ShowPolicyOver(const QRegion& damage)
 {
     if (!policyShown_)
         return {};
+    if (context_.world().Lesson.game) {
+        legend_->update();
+        try {
+            return ShowGameMapOver(damage);
+        } catch (...) {
+            return {};
+        }
+    }
     BoardView& board = context_.board();
     legend_->update();
     try {
@@ -48,6 +137,15 @@ void ViewCommands::TrainingFinished(const LearningCurve& trained, const LearnerS
     // The curve follows every run, shown or not, so it is current when it
     // is; the policy on the board, while shown, shows what the run learned.
     LearningCurve curve = trained;
+    if (curve.Game()) {
+        // A game's run names its own learner.
+        curve_->SetCurve(curve);
+        if (policyShown_) {
+            CommandContext& c = context_;
+            c.Guard([&] { ::DrawBoard(c.world(), c.canvas()); });
+        }
+        return;
+    }
     const QString learnerText = QString::fromStdString(FormatLearnerSpec(learner));
     curve.learner = (learner.untilLearned ? tr("%1 (%2, until learned)") : tr("%1 (%2)"))
                         .arg(TranslatedCoreText(LearnerTitle(learner.kind)), learnerText)
@@ -69,9 +167,24 @@ void ViewCommands::CatTableChanged()
 
 void ViewCommands::ShowPolicy()
 {
+    if (showPolicy_->isChecked() && showMousePolicy_)
+        showMousePolicy_->setChecked(false);
+    ShowMap();
+}
+
+void ViewCommands::ShowMousePolicy()
+{
+    if (showMousePolicy_->isChecked())
+        showPolicy_->setChecked(false);
+    ShowMap();
+}
+
+void ViewCommands::ShowMap()
+{
     CommandContext& c = context_;
     c.Guard([&] {
-        policyShown_ = showPolicy_->isChecked();
+        policyShown_ = showPolicy_->isChecked() || (showMousePolicy_ && showMousePolicy_->isChecked());
+        gameMapOther_ = -2;
         legend_->setVisible(policyShown_);
         ::DrawBoard(c.world(), c.canvas());
     });

@@ -10,8 +10,8 @@ struct World;
 
 // The check boxes the tick reads, as they stand at the tick.
 struct ChaseOptions {
-    bool SmartMouse = true; // "Smart mouse": the mouse stands still
-    bool SmartCat = false;  // "Smart cat": the cat follows CatTable
+    bool SmartMouse = true; // "Smart mouse": the mouse stands still (a game world's plays its game table)
+    bool SmartCat = false;  // "Smart cat": the cat follows CatTable (a game world's its game table)
     bool GreedCat = false;  // "Greed cat": greedy, else weighted choice
 };
 

@@ -7,6 +7,7 @@
 #include "chase/MoveRobot.h"
 #include "chase/SendCatBack.h"
 #include "commands/BoardCommands.h"
+#include "commands/GameChase.h"
 #include "drawing/MovePainting.h"
 #include "model/Conversions.h"
 #include "model/Errors.h"
@@ -185,18 +186,28 @@ void ChaseTick(World& world, const ChaseOptions& options, UserInterface& ui, Ran
     if (Caught(world))
         Capture(world, ui, timer, canvas, world.Chase.CatMoveResult);
 
-    if (!options.SmartMouse && OnItsCell(world, world.Robots.MouseX, world.Robots.MouseY, Robot::Mouse)) {
-        RandomWalk(world.Chase.MouseDir, world.Chase.MouseMoveResult, random);
+    // A smart mouse stands still, except in a game world with its tables,
+    // where it plays its own.
+    std::optional<std::uint8_t> mouseAction;
+    if (!options.SmartMouse) {
+        if (OnItsCell(world, world.Robots.MouseX, world.Robots.MouseY, Robot::Mouse)) {
+            RandomWalk(world.Chase.MouseDir, world.Chase.MouseMoveResult, random);
+            mouseAction = world.Chase.MouseDir;
+        }
+    } else if (world.Lesson.game && OnItsCell(world, world.Robots.MouseX, world.Robots.MouseY, Robot::Mouse)) {
+        mouseAction = GameMouseAction(world);
+    }
+    if (mouseAction) {
         // The mouse walking into the cat is caught as surely as the cat
         // walking onto it, and neither code overwrites the other.
-        if (MouseStepsOntoTheCat(world, world.Chase.MouseDir)) {
+        if (MouseStepsOntoTheCat(world, *mouseAction)) {
             world.Chase.MouseMoveResult = moveCaught;
             std::uint8_t markResult = moveDone;
             Capture(world, ui, timer, canvas, markResult);
             return;
         }
         world.Chase.MouseMoveResult = StepRobot(world, canvas, static_cast<std::uint8_t>(world.Robots.MouseX),
-                                                static_cast<std::uint8_t>(world.Robots.MouseY), world.Chase.MouseDir);
+                                                static_cast<std::uint8_t>(world.Robots.MouseY), *mouseAction);
     }
 
     // Found after the mouse's own step: no message, no further redraw.
@@ -211,6 +222,8 @@ void ChaseTick(World& world, const ChaseOptions& options, UserInterface& ui, Ran
     if (!options.SmartCat) {
         RandomWalk(world.Chase.CatDir, world.Chase.CatMoveResult, random);
         action = world.Chase.CatDir;
+    } else if (const std::optional<std::uint8_t> played = world.Lesson.game ? GameCatAction(world) : std::nullopt) {
+        action = *played;
     } else {
         action = SmartCatAction(world, options, random);
     }

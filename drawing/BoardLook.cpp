@@ -21,14 +21,36 @@ BoardLook::BoardLook(const World& world, std::int32_t catState) : world_(world)
     ownY_ = own->y;
 }
 
+BoardLook::BoardLook(const World& world, int catX, int catY, int mouseX, int mouseY) : world_(world)
+{
+    const auto cat = FindRobot(world, Robot::Cat);
+    const auto mouse = FindRobot(world, Robot::Mouse);
+    if (cat && InGrid(catX, catY) && (catX != cat->x || catY != cat->y)) {
+        moved_ = true;
+        catX_ = catX;
+        catY_ = catY;
+        ownX_ = cat->x;
+        ownY_ = cat->y;
+    }
+    if (mouse && InGrid(mouseX, mouseY) && (mouseX != mouse->x || mouseY != mouse->y)) {
+        mouseMoved_ = true;
+        mouseX_ = mouseX;
+        mouseY_ = mouseY;
+        ownMouseX_ = mouse->x;
+        ownMouseY_ = mouse->y;
+    }
+}
+
 Robot BoardLook::RobotAt(int x, int y) const
 {
-    if (moved_) {
-        if (x == catX_ && y == catY_)
-            return Robot::Cat;
-        if (x == ownX_ && y == ownY_)
-            return Robot::None;
-    }
+    if (moved_ && x == catX_ && y == catY_)
+        return Robot::Cat;
+    if (mouseMoved_ && x == mouseX_ && y == mouseY_)
+        return Robot::Mouse;
+    if (moved_ && x == ownX_ && y == ownY_)
+        return Robot::None;
+    if (mouseMoved_ && x == ownMouseX_ && y == ownMouseY_)
+        return Robot::None;
     return world_.RobotCells.At(x, y);
 }
 

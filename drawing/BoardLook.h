@@ -19,6 +19,11 @@ public:
     // The cat shown on the cell of state 'catState'; a state off the board,
     // the cat's own cell or a board without a cat: as the world holds it.
     BoardLook(const World& world, std::int32_t catState);
+    // Both robots shown on the grid cells (catX, catY) and (mouseX, mouseY),
+    // as the chase game's live training has them, their own cells showing
+    // the ground beneath; a robot the board lacks, or a place off the grid,
+    // stays as the world holds it.
+    BoardLook(const World& world, int catX, int catY, int mouseX, int mouseY);
 
     const World& world() const { return world_; }
     // The robot cell (x, y) of the grid shows; none off the grid.
@@ -33,4 +38,7 @@ private:
     bool moved_ = false;
     int catX_ = 0, catY_ = 0;
     int ownX_ = 0, ownY_ = 0;
+    bool mouseMoved_ = false;
+    int mouseX_ = 0, mouseY_ = 0;
+    int ownMouseX_ = 0, ownMouseY_ = 0;
 };

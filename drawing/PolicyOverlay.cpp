@@ -134,23 +134,26 @@ void DrawPolicyCell(const BoardLook& look, Canvas& canvas, int x, int y, const s
     const std::optional<PolicyMark> shown = PolicyCellMark(look, x, y, range);
     if (!shown)
         return;
-    const int cs = look.world().Maze.CellSize;
+    PaintPolicyMark(canvas, look.world().Maze.CellSize, x, y, *shown, MovesOf(look.world().Lesson));
+}
+
+void PaintPolicyMark(Canvas& canvas, int cs, int x, int y, const PolicyMark& mark, int moves)
+{
     const PixelRect square = CellSquare(cs, x, y);
     const int left = square.Left, top = square.Top;
     const int side = square.Right - square.Left;
 
-    const TColor shade = shown->shade;
+    const TColor shade = mark.shade;
     canvas.Pen.Color = shade;
     canvas.Brush.Color = shade;
     canvas.Rectangle(left, top, left + side, top + side);
 
     if (cs < kSmallestMarkedCell)
         return;
-    const std::uint8_t action = shown->action;
-    const TColor mark = MarkColorOn(shade);
-    canvas.Pen.Color = mark;
-    canvas.Brush.Color = mark;
-    const int moves = MovesOf(look.world().Lesson);
+    const std::uint8_t action = mark.action;
+    const TColor ink = MarkColorOn(shade);
+    canvas.Pen.Color = ink;
+    canvas.Brush.Color = ink;
     if (!IsMoveAction(action, moves)) {
         const int cx = left + (side - 1) / 2, cy = top + (side - 1) / 2;
         canvas.Rectangle(cx - 1, cy - 1, cx + 2, cy + 2);

@@ -51,6 +51,10 @@ struct PolicyMark {
     friend bool operator==(const PolicyMark&, const PolicyMark&) = default;
 };
 std::optional<PolicyMark> PolicyCellMark(const BoardLook& look, int x, int y, const std::optional<WeightRange>& range);
+// Paints 'mark' on cell (x, y) of a board of 'cellSize' pixels a cell: its
+// square in the shade, with the arrow (or the dot for Stop) on cells of 8
+// pixels or more, the arrows those of a world of 'moves' moves.
+void PaintPolicyMark(Canvas& canvas, int cellSize, int x, int y, const PolicyMark& mark, int moves = ActionCount);
 
 // One cell, coloured against the range of the whole board; nothing unless the
 // cell is an empty cell of the board with a table row. The second form takes

@@ -1269,6 +1269,30 @@
         <source>PNG picture (*.png);;SVG picture (*.svg)</source>
         <translation>PNG-Bild (*.png);;SVG-Bild (*.svg)</translation>
     </message>
+    <message>
+        <source>Capture rate (%)</source>
+        <translation>Fangrate (%)</translation>
+    </message>
+    <message>
+        <source>No capture</source>
+        <translation>Kein Fang</translation>
+    </message>
+    <message>
+        <source>Cat&apos;s moves</source>
+        <translation>Züge der Katze</translation>
+    </message>
+    <message>
+        <source>%1 episodes of the game; the cat caught the mouse in %2 (%3%).</source>
+        <translation>%1 Episoden des Spiels; die Katze fing die Maus in %2 (%3 %).</translation>
+    </message>
+    <message>
+        <source>The cat&apos;s moves to the capture in each episode of the last game run</source>
+        <translation>Die Züge der Katze bis zum Fang in jeder Episode des letzten Spiellaufs</translation>
+    </message>
+    <message>
+        <source>Cat&apos;s moves, %1</source>
+        <translation>Züge der Katze, %1</translation>
+    </message>
 </context>
 <context>
     <name>LivePanel</name>
@@ -1314,6 +1338,46 @@
     <message>
         <source>Live training</source>
         <translation>Live-Training</translation>
+    </message>
+    <message>
+        <source>Game episode %1, the cat&apos;s move %2; the cat caught the mouse in %3 of %4 episodes</source>
+        <translation>Spielepisode %1, Zug %2 der Katze; die Katze fing die Maus in %3 von %4 Episoden</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Halt</translation>
+    </message>
+    <message>
+        <source>%1: cat (%2, %3), mouse (%4, %5), %6: %7 → %8</source>
+        <translation>%1: Katze (%2, %3), Maus (%4, %5), %6: %7 → %8</translation>
+    </message>
+    <message>
+        <source>Cat&apos;s table</source>
+        <translation>Tabelle der Katze</translation>
+    </message>
+    <message>
+        <source>Mouse&apos;s table</source>
+        <translation>Tabelle der Maus</translation>
+    </message>
+    <message>
+        <source>No update yet.</source>
+        <translation>Noch keine Aktualisierung.</translation>
     </message>
 </context>
 <context>
@@ -1497,6 +1561,10 @@
     <message>
         <source>Open re&amp;cording...</source>
         <translation>Aufzei&amp;chnung öffnen...</translation>
+    </message>
+    <message>
+        <source>Show policy of &amp;Mouse</source>
+        <translation>Strategie der &amp;Maus zeigen</translation>
     </message>
 </context>
 <context>
@@ -1803,6 +1871,30 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Q table</source>
         <translation>Q-Tabelle</translation>
+    </message>
+    <message>
+        <source>The mouse can escape for ever from here.</source>
+        <translation>Die Maus kann von hier für immer entkommen.</translation>
+    </message>
+    <message>
+        <source>The cat catches the mouse within 1 move.</source>
+        <translation>Die Katze fängt die Maus in höchstens 1 Zug.</translation>
+    </message>
+    <message>
+        <source>The cat catches the mouse within %1 moves.</source>
+        <translation>Die Katze fängt die Maus in höchstens %1 Zügen.</translation>
+    </message>
+    <message>
+        <source>Training cancelled after %1 of %2 episodes.</source>
+        <translation>Training nach %1 von %2 Episoden abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Self-play: the cat caught the mouse in %1 of %2 episodes (%3%).</source>
+        <translation>Selbstspiel: Die Katze fing die Maus in %1 von %2 Episoden (%3 %).</translation>
+    </message>
+    <message>
+        <source>self-play, %1</source>
+        <translation>Selbstspiel, %1</translation>
     </message>
 </context>
 <context>

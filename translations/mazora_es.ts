@@ -1269,6 +1269,30 @@
         <source>PNG picture (*.png);;SVG picture (*.svg)</source>
         <translation>Imagen PNG (*.png);;Imagen SVG (*.svg)</translation>
     </message>
+    <message>
+        <source>Capture rate (%)</source>
+        <translation>Tasa de captura (%)</translation>
+    </message>
+    <message>
+        <source>No capture</source>
+        <translation>Sin captura</translation>
+    </message>
+    <message>
+        <source>Cat&apos;s moves</source>
+        <translation>Movimientos del gato</translation>
+    </message>
+    <message>
+        <source>%1 episodes of the game; the cat caught the mouse in %2 (%3%).</source>
+        <translation>%1 episodios del juego; el gato atrapó al ratón en %2 (%3 %).</translation>
+    </message>
+    <message>
+        <source>The cat&apos;s moves to the capture in each episode of the last game run</source>
+        <translation>Los movimientos del gato hasta la captura en cada episodio de la última partida</translation>
+    </message>
+    <message>
+        <source>Cat&apos;s moves, %1</source>
+        <translation>Movimientos del gato, %1</translation>
+    </message>
 </context>
 <context>
     <name>LivePanel</name>
@@ -1314,6 +1338,46 @@
     <message>
         <source>Live training</source>
         <translation>Entrenamiento en directo</translation>
+    </message>
+    <message>
+        <source>Game episode %1, the cat&apos;s move %2; the cat caught the mouse in %3 of %4 episodes</source>
+        <translation>Episodio de juego %1, movimiento %2 del gato; el gato atrapó al ratón en %3 de %4 episodios</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parar</translation>
+    </message>
+    <message>
+        <source>%1: cat (%2, %3), mouse (%4, %5), %6: %7 → %8</source>
+        <translation>%1: gato (%2, %3), ratón (%4, %5), %6: %7 → %8</translation>
+    </message>
+    <message>
+        <source>Cat&apos;s table</source>
+        <translation>Tabla del gato</translation>
+    </message>
+    <message>
+        <source>Mouse&apos;s table</source>
+        <translation>Tabla del ratón</translation>
+    </message>
+    <message>
+        <source>No update yet.</source>
+        <translation>Aún no hay actualización.</translation>
     </message>
 </context>
 <context>
@@ -1497,6 +1561,10 @@
     <message>
         <source>Open re&amp;cording...</source>
         <translation>Abrir graba&amp;ción...</translation>
+    </message>
+    <message>
+        <source>Show policy of &amp;Mouse</source>
+        <translation>Mostrar la política del &amp;ratón</translation>
     </message>
 </context>
 <context>
@@ -1803,6 +1871,30 @@ Do you want to replace it?</source>
     <message>
         <source>Q table</source>
         <translation>Tabla Q</translation>
+    </message>
+    <message>
+        <source>The mouse can escape for ever from here.</source>
+        <translation>El ratón puede escapar para siempre desde aquí.</translation>
+    </message>
+    <message>
+        <source>The cat catches the mouse within 1 move.</source>
+        <translation>El gato atrapa al ratón en 1 movimiento como mucho.</translation>
+    </message>
+    <message>
+        <source>The cat catches the mouse within %1 moves.</source>
+        <translation>El gato atrapa al ratón en %1 movimientos como mucho.</translation>
+    </message>
+    <message>
+        <source>Training cancelled after %1 of %2 episodes.</source>
+        <translation>Entrenamiento cancelado tras %1 de %2 episodios.</translation>
+    </message>
+    <message>
+        <source>Self-play: the cat caught the mouse in %1 of %2 episodes (%3%).</source>
+        <translation>Autojuego: el gato atrapó al ratón en %1 de %2 episodios (%3 %).</translation>
+    </message>
+    <message>
+        <source>self-play, %1</source>
+        <translation>autojuego, %1</translation>
     </message>
 </context>
 <context>

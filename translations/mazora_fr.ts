@@ -1269,6 +1269,30 @@
         <source>PNG picture (*.png);;SVG picture (*.svg)</source>
         <translation>Image PNG (*.png);;Image SVG (*.svg)</translation>
     </message>
+    <message>
+        <source>Capture rate (%)</source>
+        <translation>Taux de capture (%)</translation>
+    </message>
+    <message>
+        <source>No capture</source>
+        <translation>Pas de capture</translation>
+    </message>
+    <message>
+        <source>Cat&apos;s moves</source>
+        <translation>Coups du chat</translation>
+    </message>
+    <message>
+        <source>%1 episodes of the game; the cat caught the mouse in %2 (%3%).</source>
+        <translation>%1 épisodes du jeu ; le chat a attrapé la souris dans %2 (%3 %).</translation>
+    </message>
+    <message>
+        <source>The cat&apos;s moves to the capture in each episode of the last game run</source>
+        <translation>Les coups du chat jusqu&apos;à la capture dans chaque épisode de la dernière partie</translation>
+    </message>
+    <message>
+        <source>Cat&apos;s moves, %1</source>
+        <translation>Coups du chat, %1</translation>
+    </message>
 </context>
 <context>
     <name>LivePanel</name>
@@ -1314,6 +1338,46 @@
     <message>
         <source>Live training</source>
         <translation>Entraînement en direct</translation>
+    </message>
+    <message>
+        <source>Game episode %1, the cat&apos;s move %2; the cat caught the mouse in %3 of %4 episodes</source>
+        <translation>Épisode de jeu %1, coup %2 du chat ; le chat a attrapé la souris dans %3 épisodes sur %4</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>%1: cat (%2, %3), mouse (%4, %5), %6: %7 → %8</source>
+        <translation>%1 : chat (%2, %3), souris (%4, %5), %6 : %7 → %8</translation>
+    </message>
+    <message>
+        <source>Cat&apos;s table</source>
+        <translation>Table du chat</translation>
+    </message>
+    <message>
+        <source>Mouse&apos;s table</source>
+        <translation>Table de la souris</translation>
+    </message>
+    <message>
+        <source>No update yet.</source>
+        <translation>Aucune mise à jour pour l’instant.</translation>
     </message>
 </context>
 <context>
@@ -1497,6 +1561,10 @@
     <message>
         <source>Open re&amp;cording...</source>
         <translation>Ouvrir &amp;un enregistrement...</translation>
+    </message>
+    <message>
+        <source>Show policy of &amp;Mouse</source>
+        <translation>Afficher la politique de la &amp;souris</translation>
     </message>
 </context>
 <context>
@@ -1803,6 +1871,30 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Q table</source>
         <translation>Table Q</translation>
+    </message>
+    <message>
+        <source>The mouse can escape for ever from here.</source>
+        <translation>La souris peut s&apos;échapper pour toujours d&apos;ici.</translation>
+    </message>
+    <message>
+        <source>The cat catches the mouse within 1 move.</source>
+        <translation>Le chat attrape la souris en 1 coup au plus.</translation>
+    </message>
+    <message>
+        <source>The cat catches the mouse within %1 moves.</source>
+        <translation>Le chat attrape la souris en %1 coups au plus.</translation>
+    </message>
+    <message>
+        <source>Training cancelled after %1 of %2 episodes.</source>
+        <translation>Entraînement annulé après %1 épisodes sur %2.</translation>
+    </message>
+    <message>
+        <source>Self-play: the cat caught the mouse in %1 of %2 episodes (%3%).</source>
+        <translation>Jeu contre soi-même : le chat a attrapé la souris dans %1 épisodes sur %2 (%3 %).</translation>
+    </message>
+    <message>
+        <source>self-play, %1</source>
+        <translation>jeu contre soi-même, %1</translation>
     </message>
 </context>
 <context>

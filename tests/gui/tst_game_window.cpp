@@ -1,0 +1,323 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The chase game through the window: on a game world the value map shows the
+// cat's values seen with the mouse where it stands (and the mouse's, seen
+// with the cat, under View/Show policy of Mouse), so a move of the mouse
+// changes the map's pixels; a chase with Smart cat and Smart mouse plays the
+// game tables greedily; Q-Learn trains both tables by self-play and says
+// Plan's verdict and the capture rate in the status bar; live training moves
+// both robots and shows both tables' updates.
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "FormFixture.h"
+#include "app/LearningCurveWindow.h"
+#include "app/LivePanel.h"
+#include "app/LiveTrainingControl.h"
+#include "app/OptionsPanel.h"
+#include "commands/GameLiveTraining.h"
+#include "commands/GameValueMap.h"
+#include "drawing/PixelCanvas.h"
+#include "learn/GameBoard.h"
+#include "learn/GameSolution.h"
+#include "model/ActionRules.h"
+#include "model/World.h"
+
+namespace {
+
+// A room with a pillar: the robots can circle it.
+const std::vector<std::string> kRoom = {"#######", "#C....#", "#.##..#", "#....M#", "#######"};
+
+GameBoard BoardOf(const World& w)
+{
+    const std::optional<GameBoard> board = GameNumberingOf(w);
+    if (!board)
+        qFatal("no game board");
+    return *board;
+}
+
+// Tables whose weights say the distance: the cat's best weight falls with
+// its distance from the mouse and its greedy move closes in; the mouse's best
+// rises with its distance from the cat and its greedy move runs away.
+void DistanceTables(World& w)
+{
+    const GameBoard board = BoardOf(w);
+    const int n = board.Cells();
+    w.Game.cells = n;
+    w.Game.cat.assign(GameTablesPart::WeightsFor(n), 0.0);
+    w.Game.mouse = w.Game.cat;
+    const auto distance = [&](std::int32_t a, std::int32_t b) {
+        return std::abs(board.X(a) - board.X(b)) + std::abs(board.Y(a) - board.Y(b));
+    };
+    for (std::int32_t c = 0; c < n; ++c)
+        for (std::int32_t m = 0; m < n; ++m) {
+            const std::size_t j = (std::size_t(c) * std::size_t(n) + std::size_t(m)) * ActionCount;
+            for (int a = 0; a < ActionCount; ++a) {
+                w.Game.cat[j + std::size_t(a)] = -distance(board.CatNext(c, a), m) - 0.01 * a;
+                w.Game.mouse[j + std::size_t(a)] = distance(c, board.MouseNext(m, a)) - 0.01 * a;
+            }
+        }
+}
+
+void LoadGame(FormFixture& f, const std::vector<std::string>& rows)
+{
+    f.Load(rows);
+    f.W().Lesson.game = true;
+    f.Trigger("Refresh Image");
+}
+
+// The pixels of every cell's square that changed between two pictures.
+int ChangedCells(const QImage& a, const QImage& b, int xs, int ys)
+{
+    int changed = 0;
+    for (int x = 1; x <= xs; ++x)
+        for (int y = 1; y <= ys; ++y) {
+            const QRect sq = SquareOfCell(x, y, 20);
+            bool differs = false;
+            for (int px = sq.left(); px <= sq.right() && !differs; ++px)
+                for (int py = sq.top(); py <= sq.bottom() && !differs; ++py)
+                    differs = a.pixel(px, py) != b.pixel(px, py);
+            changed += differs;
+        }
+    return changed;
+}
+
+void StartChaseByHand(FormFixture& f)
+{
+    f.Form().optionsPanel()->speedEdit()->setText("1"); // no timer tick during the test
+    f.Trigger("Start");
+    f.Trigger("Options");
+    OptionsPanel* panel = f.Form().optionsPanel();
+    if (!panel->smartMouseBox()->isChecked())
+        f.Click(panel->smartMouseBox());
+    if (!panel->smartCatBox()->isChecked())
+        f.Click(panel->smartCatBox());
+}
+
+std::uint8_t Greedy(const std::vector<double>& table, const GameBoard& board, std::int32_t c, std::int32_t m)
+{
+    return GreedyAction(table.data() + (std::size_t(c) * std::size_t(board.Cells()) + std::size_t(m)) * ActionCount);
+}
+
+} // namespace
+
+class TestGameWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aMoveOfTheOtherRobotChangesTheMap_data();
+    void aMoveOfTheOtherRobotChangesTheMap();
+    void smartCatAndSmartMousePlayTheGameTables();
+    void qLearnSaysPlansVerdictAndTheCaptureRate_data();
+    void qLearnSaysPlansVerdictAndTheCaptureRate();
+    void liveTrainingMovesBothRobotsAndShowsBothUpdates();
+    void theTwoMapsExcludeEachOther();
+};
+
+void TestGameWindow::aMoveOfTheOtherRobotChangesTheMap_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::newRow("the cat's map") << "Show policy";
+    QTest::newRow("the mouse's map") << "Show policy of Mouse";
+}
+
+// The map is painted from the tables for the robots' cells: after a chase
+// tick (the smart mouse plays its table, the cat walks), cells away from
+// both robots show other pixels, those a full redraw gives.
+void TestGameWindow::aMoveOfTheOtherRobotChangesTheMap()
+{
+    QFETCH(QString, item);
+    FormFixture f;
+    LoadGame(f, {"#######", "#C....#", "#.##..#", "#..M..#", "#######"});
+    DistanceTables(f.W());
+    f.random.strict = false;
+    f.Trigger(item);
+    QVERIFY(f.Action(item)->isChecked());
+    const QImage before = f.Image().copy();
+    // Not a white board: the map colours the cells.
+    QVERIFY(!f.AllPixels(SquareOfCell(4, 2, 20), Qt::white));
+
+    f.Form().optionsPanel()->speedEdit()->setText("1");
+    f.Trigger("Start");
+    OptionsPanel* panel = f.Form().optionsPanel();
+    if (!panel->smartMouseBox()->isChecked())
+        f.Click(panel->smartMouseBox());
+    if (panel->smartCatBox()->isChecked())
+        f.Click(panel->smartCatBox());
+    // The cat walks at random: it keeps its direction, Down.
+    f.W().Chase.CatDir = actDown;
+    f.W().Chase.CatMoveResult = moveDone;
+    f.random.reals = {0.0};
+    const int mouseX = f.W().Robots.MouseX, mouseY = f.W().Robots.MouseY;
+    f.Form().chase().Tick();
+    QVERIFY(f.W().Robots.MouseX != mouseX || f.W().Robots.MouseY != mouseY);
+
+    // Cells neither robot stood on changed with the other's move.
+    QVERIFY2(ChangedCells(before, f.Image(), 5, 3) >= 6,
+             qPrintable(QString::number(ChangedCells(before, f.Image(), 5, 3))));
+    f.Trigger("Refresh Image");
+    const QImage redrawn = f.Image().copy();
+    QCOMPARE(ChangedCells(redrawn, f.Image(), 5, 3), 0);
+}
+
+// Both boxes on, each robot takes its greedy action of its own game table:
+// the mouse in (cat, mouse), then the cat in (cat, the mouse's new cell).
+void TestGameWindow::smartCatAndSmartMousePlayTheGameTables()
+{
+    FormFixture f;
+    LoadGame(f, {"#########", "#C......#", "#.##.##.#", "#.......#", "#..#...M#", "#########"});
+    DistanceTables(f.W());
+    const GameBoard board = BoardOf(f.W());
+    StartChaseByHand(f);
+    World& w = f.W();
+    std::int32_t c = board.CellAt(w.Robots.CatX, w.Robots.CatY), m = board.CellAt(w.Robots.MouseX, w.Robots.MouseY);
+    for (int tick = 0; tick < 6 && c != m; ++tick) {
+        m = board.MouseNext(m, Greedy(w.Game.mouse, board, c, m));
+        if (m != c)
+            c = board.CatNext(c, Greedy(w.Game.cat, board, c, m));
+        f.Form().chase().Tick();
+        QCOMPARE(QPoint(w.Robots.MouseX, w.Robots.MouseY), QPoint(board.X(m), board.Y(m)));
+        QCOMPARE(QPoint(w.Robots.CatX, w.Robots.CatY), QPoint(board.X(c), board.Y(c)));
+    }
+}
+
+void TestGameWindow::qLearnSaysPlansVerdictAndTheCaptureRate_data()
+{
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("verdict");
+    QTest::newRow("a corridor: the cat wins")
+        << QStringList{"#######", "#C...M#", "#######"} << "The cat catches the mouse within 4 moves.";
+    QTest::newRow("a ring: the mouse escapes")
+        << QStringList{"#####", "#C..#", "#.#.#", "#..M#", "#####"} << "The mouse can escape for ever from here.";
+}
+
+// Q-Learn on a game world trains both tables (they fit the board and are no
+// longer all zero), and the status bar says Plan's verdict for the drawn
+// start, as the exact solution gives it, and the capture rate; the learning
+// curve shows each episode's moves and the capture rate.
+void TestGameWindow::qLearnSaysPlansVerdictAndTheCaptureRate()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QString, verdict);
+    FormFixture f;
+    std::vector<std::string> picture;
+    for (const QString& row : rows)
+        picture.push_back(row.toStdString());
+    LoadGame(f, picture);
+    std::string error;
+    const std::optional<GameBoard> board = MakeGameBoard(f.W().Maze, f.W().Robots.CatX, f.W().Robots.CatY,
+                                                         f.W().Robots.MouseX, f.W().Robots.MouseY, error);
+    QVERIFY(board);
+    QCOMPARE(QString::fromStdString(GameVerdict(*board, GameSolution(*board))), verdict);
+
+    f.Trigger("Options");
+    f.Click(f.Form().optionsPanel()->qLearnButton());
+    QVERIFY(GameTablesFit(f.W(), *board));
+    bool learned = false;
+    for (const double weight : f.W().Game.cat)
+        learned = learned || weight != 0;
+    QVERIFY(learned);
+    const QString status = QString::fromStdString(f.ui.status);
+    QVERIFY2(status.startsWith(verdict), qPrintable(status));
+    QVERIFY2(status.contains("the cat caught the mouse in") && status.contains('%'), qPrintable(status));
+
+    const LearningCurveWindow& curve = *f.Form().learningCurve();
+    QVERIFY(curve.Curve().Game());
+    QCOMPARE(curve.StepPoints().size(), curve.CaptureRatePoints().size());
+    QVERIFY(!curve.CaptureRatePoints().isEmpty());
+    // Every point lies on the logarithmic axis (a capture before the cat's
+    // first move too), or the chart draws no line at all.
+    for (const QPointF& point : curve.StepPoints())
+        QVERIFY(point.y() >= 1);
+    QVERIFY(curve.Summary().contains("the cat caught the mouse"));
+}
+
+// Live training of a game world: after a while both robots stand elsewhere
+// than their drawn cells at some frame, drawn where the run has them; Step
+// shows the Update panel with a row of each table, old → new.
+void TestGameWindow::liveTrainingMovesBothRobotsAndShowsBothUpdates()
+{
+    FormFixture f;
+    LoadGame(f, {"#########", "#C......#", "#.##.##.#", "#.......#", "#..#...M#", "#########"});
+    LiveTrainingControl& live = f.Form().live();
+    f.Trigger("Show policy");
+    live.panel()->speedSlider()->setValue(LiveFastest - 24); // 100 steps a second
+    f.Trigger("Live training");
+    f.Click(live.panel()->trainLiveButton());
+    QVERIFY(live.game().Active());
+    bool catMoved = false, mouseMoved = false;
+    QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                 const auto cat = live.game().CatCell(), mouse = live.game().MouseCell();
+                                 catMoved = catMoved || (cat && (cat->x != 2 || cat->y != 2));
+                                 mouseMoved = mouseMoved || (mouse && (mouse->x != 8 || mouse->y != 5));
+                                 return catMoved && mouseMoved;
+                             }()),
+                             10000);
+    f.Click(live.panel()->stepButton());
+    QVERIFY(live.Paused());
+    const auto cat = live.game().CatCell(), mouse = live.game().MouseCell();
+    QVERIFY(cat && mouse);
+    QVERIFY(f.AllPixels(SquareOfCell(cat->x, cat->y, 20), QColor(0, 0, 255)));
+    if (mouse->x != cat->x || mouse->y != cat->y)
+        QVERIFY(f.AllPixels(SquareOfCell(mouse->x, mouse->y, 20), QColor(0, 128, 0)));
+    // The whole board is the live run's picture: its robots and the cat's
+    // map seen with its mouse (the window's overlay painted nothing over it).
+    {
+        const QImage& shown = f.Image();
+        QImage expected(shown.size(), QImage::Format_RGB32);
+        expected.fill(shown.pixel(shown.width() - 1, shown.height() - 1));
+        PixelCanvas canvas(reinterpret_cast<std::uint32_t*>(expected.bits()), expected.width(), expected.height(),
+                           int(expected.bytesPerLine() / 4), clWhite);
+        live.game().Draw(canvas, true, false);
+        QCOMPARE(ChangedCells(expected, shown, 7, 4), 0);
+    }
+    // Paused, the mouse's map is the next frame: the run's robots, the
+    // mouse's table seen with the run's cat.
+    f.Trigger("Show policy of Mouse");
+    QTRY_COMPARE(live.game().Side(), GameSide::Mouse);
+    QTest::qWait(20);
+    {
+        const QImage& shown = f.Image();
+        QImage expected(shown.size(), QImage::Format_RGB32);
+        expected.fill(shown.pixel(shown.width() - 1, shown.height() - 1));
+        PixelCanvas canvas(reinterpret_cast<std::uint32_t*>(expected.bits()), expected.width(), expected.height(),
+                           int(expected.bytesPerLine() / 4), clWhite);
+        live.game().Draw(canvas, true, false);
+        QCOMPARE(ChangedCells(expected, shown, 7, 4), 0);
+    }
+    // The world's own robots stay on their drawn cells.
+    QCOMPARE(QPoint(f.W().Robots.CatX, f.W().Robots.CatY), QPoint(2, 2));
+    QVERIFY(live.panel()->updateBox()->isVisible());
+    const QString update = live.panel()->updateText()->text();
+    QVERIFY2(update.contains("Cat's table") && update.contains("Mouse's table") && update.contains("→"),
+             qPrintable(update));
+    QVERIFY(live.EpisodeSteps().size() == live.EpisodeCaptures().size());
+}
+
+// View/Show policy of Mouse and Show policy exclude each other: the map
+// shows one robot's table at a time.
+void TestGameWindow::theTwoMapsExcludeEachOther()
+{
+    FormFixture f;
+    LoadGame(f, kRoom);
+    QAction* mouse = f.Action("Show policy of Mouse");
+    QVERIFY(mouse);
+    f.Trigger("Show policy of Mouse");
+    QVERIFY(mouse->isChecked());
+    QVERIFY(!f.Action("Show policy")->isChecked());
+    f.Trigger("Show policy");
+    QVERIFY(!mouse->isChecked());
+    QVERIFY(f.Action("Show policy")->isChecked());
+}
+
+QTEST_MAIN(TestGameWindow)
+#include "tst_game_window.moc"
