@@ -85,5 +85,5 @@ inline double BestWeight(const double* w, int moves = ActionCount)
     const double old = w;
     MoveWeight(w, rate, target);
     if (log) [[unlikely]]
-        NoteUpdate(*log, WeightUpdate{s, a, old, target, w});
+        NoteUpdate(*log, WeightUpdate{s, a, old, target, w, rate});
 }

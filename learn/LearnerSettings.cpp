@@ -155,6 +155,8 @@ const char* TraceName(TraceKind trace)
 
 const char* VisitName(VisitKind visit) { return visit == VisitKind::Every ? "every" : "first"; }
 
+const char* EpisodeStartName(EpisodeStart start) { return start == EpisodeStart::Exploring ? "exploring" : "cat"; }
+
 const char* ExplorationName(Exploration explore)
 {
     switch (explore) {
@@ -244,6 +246,9 @@ std::optional<std::string> CheckSettings(const LearnerSettings& s)
                " tries them by its own softmax policy instead.";
     if (!(s.alphaW > 0 && s.alphaW <= 1))
         return RealRange("state values' rate alpha_w", "above 0 and at most 1", s.alphaW);
+    if (s.start == EpisodeStart::Exploring && s.kind != LearnerKind::MonteCarlo)
+        return std::string("Exploring starts are Monte Carlo's way to try every pair, not ") + LearnerTitle(s.kind) +
+               "'s.";
     return std::nullopt;
 }
 
@@ -353,6 +358,13 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
                     s.visit = VisitKind::Every;
                 else
                     out.error = "visit must be first or every, not '" + value + "'";
+            } else if (key == "start") {
+                if (value == "cat")
+                    s.start = EpisodeStart::Cat;
+                else if (value == "exploring")
+                    s.start = EpisodeStart::Exploring;
+                else
+                    out.error = "start must be cat or exploring, not '" + value + "'";
             } else if (key == "explore") {
                 if (value == "mixed")
                     s.explore = Exploration::Mixed;
@@ -379,7 +391,7 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
             } else {
                 out.error = "unknown key '" + key +
                             "': use alpha, gamma, epsilon, temperature, explore, planning, goal, bump, step, "
-                            "episodes, limit, cap, init, n, lambda, trace, visit, kappa, c, alpha_w or baseline";
+                            "episodes, limit, cap, init, n, lambda, trace, visit, start, kappa, c, alpha_w or baseline";
             }
             if (!out.error.empty())
                 return out;
@@ -432,6 +444,8 @@ std::string FormatLearnerSpec(const LearnerSettings& s)
         keys.push_back(std::string("trace=") + TraceName(s.trace));
     if (s.visit != d.visit)
         keys.push_back(std::string("visit=") + VisitName(s.visit));
+    if (s.start != d.start)
+        keys.push_back(std::string("start=") + EpisodeStartName(s.start));
     real("kappa", s.kappa, d.kappa);
     real("c", s.ucbC, d.ucbC);
     real("alpha_w", s.alphaW, d.alphaW);

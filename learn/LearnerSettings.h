@@ -42,6 +42,10 @@ enum class TableStart { Table, Zero, Value };
 enum class TraceKind { Accumulating, Replacing, Dutch };
 // Which visits of a pair in an episode Monte Carlo averages the return of.
 enum class VisitKind { First, Every };
+// Where each episode begins: at the cat's cell, or (exploring starts, Monte
+// Carlo's) at a random free cell the cat can reach, with a random first
+// action, so that every pair keeps being tried whatever the policy.
+enum class EpisodeStart { Cat, Exploring };
 
 struct LearnerSettings {
     LearnerKind kind = LearnerKind::QLearning;
@@ -74,6 +78,7 @@ struct LearnerSettings {
     double lambda = 0.9;                       // trace decay (Sarsa(lambda), Q(lambda)), [0, 1]
     TraceKind trace = TraceKind::Accumulating; // Sarsa(lambda)
     VisitKind visit = VisitKind::First;        // Monte Carlo
+    EpisodeStart start = EpisodeStart::Cat;    // Monte Carlo
     double kappa = 0.0001;                     // Dyna-Q+: the bonus kappa * sqrt(steps since a pair was tried)
 };
 
@@ -118,6 +123,8 @@ const char* ExplorationName(Exploration explore);
 // visit ("first", "every").
 const char* TraceName(TraceKind trace);
 const char* VisitName(VisitKind visit);
+// "cat" or "exploring".
+const char* EpisodeStartName(EpisodeStart start);
 // The shortest text that reads back as the same double: "0.1", "1e-06".
 std::string ShortestNumberText(double v);
 

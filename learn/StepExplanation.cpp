@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/StepExplanation.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "model/ActionRules.h"
@@ -101,6 +103,71 @@ std::string Factor(double value, char separator)
     return value < 0 ? "(" + text + ")" : text;
 }
 
+// A step that moved no weight: a learner that waits says for what.
+std::string NoUpdateText(const LearnerSettings& settings)
+{
+    const std::string title = LearnerTitle(settings.kind);
+    if (settings.kind == LearnerKind::MonteCarlo || settings.kind == LearnerKind::Reinforce)
+        return "No update yet: " + title + " updates the episode's pairs at its end.";
+    if (UsesSteps(settings.kind))
+        return "No update yet: " + title + " updates a pair once " + std::to_string(settings.n) +
+               " steps after it are known.";
+    return "No update: " + title + " learns nothing from its steps.";
+}
+
+// Monte Carlo at an episode's end: each pair's return and its new average.
+std::string ReturnsText(const StepReport& step, const TMazeRecord& maze, const LearnerSettings& settings,
+                        char separator)
+{
+    const auto number = [separator](double v) { return PanelNumber(v, separator); };
+    std::string text = std::string("The episode's returns, from its end back (") +
+                       (settings.visit == VisitKind::Every ? "every" : "first") + " visit),\naveraged: Q = old + (G " +
+                       kMinus + " old)/N\n";
+    for (int i = 0; i < step.listedCount; ++i) {
+        const WeightUpdate& u = step.listed[i];
+        const double count = u.rate > 0 ? 1.0 / u.rate : 0.0;
+        text += "  Q(" + StateText(maze, u.s) + ", " + ActionName(u.a) + "): G = " + number(u.target) +
+                ", N = " + number(double(std::llround(count))) + ", " + number(u.old) + " \xe2\x86\x92 " +
+                number(u.updated) + "\n";
+    }
+    const int more = step.planningUpdates + 1 - step.listedCount;
+    if (more > 0)
+        text += "  and " + std::to_string(more) + (more == 1 ? " more pair" : " more pairs") + "\n";
+    text.pop_back();
+    return text;
+}
+
+// The n rewards of an n-step target and the value it bootstrapped from.
+std::string NStepText(const NStepReturn& nstep, char separator)
+{
+    std::string text = "the " + std::to_string(nstep.rewards) + (nstep.rewards == 1 ? " reward: " : " rewards: ");
+    const int shown = std::min(nstep.rewards, NStepReturn::RewardsShown);
+    for (int i = 0; i < shown; ++i)
+        text += (i ? ", " : "") + PanelNumber(nstep.reward[i], separator);
+    if (nstep.rewards > shown)
+        text += ", \xe2\x80\xa6";
+    text += "\n";
+    if (nstep.bootstrapped)
+        text += "bootstrapped value " + std::to_string(nstep.rewards) +
+                " steps on = " + PanelNumber(nstep.bootValue, separator) + "\n";
+    else
+        text += "no bootstrapped value: the episode ended within them\n";
+    return text;
+}
+
+// Policy iteration's sweep of the step.
+std::string SweepText(const PlanningSweep& sweep, char separator)
+{
+    if (!sweep.improvement)
+        return "evaluation " + std::to_string(sweep.evaluation) + ", sweep " + std::to_string(sweep.number) +
+               ": the values moved by at most " + PanelNumber(sweep.moved, separator) +
+               "\n(the arrows change only at an improvement)";
+    if (sweep.changed == 0)
+        return "improvement " + std::to_string(sweep.number) + ": no state changed its action: the policy is stable";
+    return "improvement " + std::to_string(sweep.number) + ": " + std::to_string(sweep.changed) +
+           (sweep.changed == 1 ? " state changed its action" : " states changed their action");
+}
+
 } // namespace
 
 std::string ExplainStep(const StepReport& step, const TMazeRecord& maze, const LearnerSettings& settings,
@@ -117,8 +184,12 @@ std::string ExplainStep(const StepReport& step, const TMazeRecord& maze, const L
     text += "s' = " + StateText(maze, step.next) + (step.atGoal ? ", the mouse" : "") + "\n";
     if (step.targetAction >= 0 && step.targetAction < ActionCount)
         text += "a' = " + std::string(ActionName(std::uint8_t(step.targetAction))) + ", chosen for the next step\n";
+    if (step.sweep.any)
+        return text + SweepText(step.sweep, separator);
     if (!step.updated)
-        return text + "No update: " + LearnerTitle(settings.kind) + " learns nothing from its steps.";
+        return text + NoUpdateText(settings);
+    if (settings.kind == LearnerKind::MonteCarlo)
+        return text + ReturnsText(step, maze, settings, separator);
     const std::string q = settings.kind == LearnerKind::DoubleQ ? "Q\xe2\x82\x81" : "Q";
     // The n-step methods update a pair n steps back, Monte Carlo every pair
     // of the episode at its end, the trace learners every pair of the trail.
@@ -141,6 +212,8 @@ std::string ExplainStep(const StepReport& step, const TMazeRecord& maze, const L
         }
     }
     text += " = " + number(step.target) + "\n";
+    if (step.nstep.rewards > 0)
+        text += NStepText(step.nstep, separator);
     text += "new " + q + "(s, a) = old + \xce\xb1\xc2\xb7(target " + kMinus +
             " old), \xce\xb1 = " + number(settings.alpha) + "\n    = " + number(step.oldQ) + " + " +
             number(settings.alpha) + "\xc2\xb7(" + number(step.target) + Term(-step.oldQ, separator) +

@@ -77,8 +77,11 @@ public:
     void Learn(std::int32_t s, std::uint8_t a, double r, std::int32_t n, Random& random)
     {
         const bool ends = c_.Ends(n);
-        if (!ends)
+        if (!ends) {
             next_.Draw(c_.explorer, c_.table[n], random);
+            if (c_.log) [[unlikely]]
+                c_.log->targetAction = next_.action;
+        }
         const std::int32_t pair = s * ActionCount + a;
         const double q = c_.table[s][a];
         const double qNext = ends ? 0.0 : c_.table[n][next_.action];
@@ -150,6 +153,8 @@ public:
         double best = 0;
         if (!ends) {
             const std::uint8_t next = next_.Draw(c_.explorer, c_.table[n], random);
+            if (c_.log) [[unlikely]]
+                c_.log->targetAction = next;
             best = BestWeight(c_.table[n], c_.moves);
             greedyNext = c_.table[n][next] == best;
         }

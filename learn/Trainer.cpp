@@ -177,9 +177,24 @@ std::optional<std::string> Trainer::Begin(std::string_view command)
     if (settings_.kind == LearnerKind::PolicyIteration)
         episodes_ = 1;
     MakeLearner();
+    TakeExploringStarts();
+    going_.state = EpisodeStartState(start_, random_);
+    if (recorder_ && going_.state != start_)
+        recorder_->EpisodeRestarted(going_.state);
     judge_.MeasureWorld();
     started_ = true;
     return std::nullopt;
+}
+
+void Trainer::TakeExploringStarts()
+{
+    exploringStarts_.clear();
+    if (settings_.start != EpisodeStart::Exploring)
+        return;
+    bool goalReached = false;
+    for (const std::int32_t s : StatesReachable(board_, goalReached))
+        if (!board_.Ends(s))
+            exploringStarts_.push_back(s);
 }
 
 void Trainer::TakeLiveMaze(bool fresh)
@@ -213,7 +228,7 @@ void Trainer::MakeLearner()
     case LearnerKind::TreeBackup: rule.emplace<NStepLearner>(c, NStepTarget::TreeBackup, settings_.n); break;
     case LearnerKind::SarsaLambda: rule.emplace<SarsaLambda>(c, settings_.lambda, settings_.trace); break;
     case LearnerKind::QLambda: rule.emplace<QLambda>(c, settings_.lambda); break;
-    case LearnerKind::MonteCarlo: rule.emplace<MonteCarlo>(c, settings_.visit); break;
+    case LearnerKind::MonteCarlo: rule.emplace<MonteCarlo>(c, settings_.visit, settings_.start); break;
     case LearnerKind::DynaQPlus: rule.emplace<DynaQ>(c, settings_.kappa); break;
     case LearnerKind::PolicyIteration: rule.emplace<PolicyIteration>(c); break;
     case LearnerKind::Reinforce: rule.emplace<Reinforce>(c, settings_.baseline, settings_.alphaW); break;
@@ -233,6 +248,7 @@ bool Trainer::FollowMaze()
         return false;
     const std::int32_t oldGoal = board_.Goal();
     TakeLiveMaze(false);
+    TakeExploringStarts();
     judge_.Follow(ShortestPathLength(maze, robots.catX, robots.catY, robots.mouseX, robots.mouseY).value_or(0));
     if (board_.Goal() != oldGoal) {
         // The learners keep the goal they started with; a new one means a
@@ -419,9 +435,12 @@ std::int64_t Trainer::RunLoop(const Rules& rules, Learner& learner, Random& rand
             s = rules.Start();
             inEpisode = 0;
             EndEpisodeOf(learner);
-            if constexpr (Watch::Records)
-                watch.EpisodeEnded(rules.Start());
             judge_.EpisodeEnded(log_.Done());
+            // Exploring starts draw the next episode's cell, if one follows.
+            if (!exploringStarts_.empty() && !Finished()) [[unlikely]]
+                s = EpisodeStartState(s, random);
+            if constexpr (Watch::Records)
+                watch.EpisodeEnded(s);
             if (toEpisodeEnd)
                 break;
         }
@@ -487,6 +506,7 @@ void Trainer::TakeChange(const BoardChange& change)
     const std::int32_t oldGoal = board_.Goal();
     board_.Retake(maze, world_.Lesson, goalX, goalY, startX, startY);
     start_ = board_.Start();
+    TakeExploringStarts();
     if (board_.Goal() != oldGoal) {
         context_.goal = board_.Goal();
         MakeLearner();

@@ -176,6 +176,18 @@ private:
     // 'fresh': a new board; otherwise the board's tables stay where they are.
     void TakeLiveMaze(bool fresh);
     StepRewards Rewards() const { return StepRewards{settings_.goal, settings_.bump, settings_.step}; }
+    // Exploring starts: the cells an episode may begin at, those the cat
+    // can reach from its cell where no episode ends; empty otherwise.
+    void TakeExploringStarts();
+    // Where an episode begins: 'start', or with exploring starts one of
+    // exploringStarts_ at random.
+    template <class Random>
+    std::int32_t EpisodeStartState(std::int32_t start, Random& random)
+    {
+        if (exploringStarts_.empty())
+            return start;
+        return exploringStarts_[std::size_t(random.Random(std::int32_t(exploringStarts_.size())))];
+    }
 
     World& world_;
     RandomSource& random_;
@@ -190,6 +202,7 @@ private:
     std::unique_ptr<TMazeRecord> trained_; // about 340 kB: the heap's
     TrainingBoard board_;
     std::int32_t start_ = 0;
+    std::vector<std::int32_t> exploringStarts_;
     std::int64_t stepLimit_ = 0;
 
     // The world's board changes, taken at the start of the run; changesDone_

@@ -795,6 +795,18 @@
         <translation>Erträge von</translation>
     </message>
     <message>
+        <source>At the cat&apos;s cell</source>
+        <translation>Im Feld der Katze</translation>
+    </message>
+    <message>
+        <source>Exploring starts</source>
+        <translation>Erkundende Starts</translation>
+    </message>
+    <message>
+        <source>Episodes begin</source>
+        <translation>Episoden beginnen</translation>
+    </message>
+    <message>
         <source>Exploration bonus (kappa)</source>
         <translation>Erkundungsbonus (Kappa)</translation>
     </message>

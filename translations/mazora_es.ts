@@ -795,6 +795,18 @@
         <translation>Retornos de</translation>
     </message>
     <message>
+        <source>At the cat&apos;s cell</source>
+        <translation>En la celda del gato</translation>
+    </message>
+    <message>
+        <source>Exploring starts</source>
+        <translation>Inicios exploratorios</translation>
+    </message>
+    <message>
+        <source>Episodes begin</source>
+        <translation>Los episodios empiezan</translation>
+    </message>
+    <message>
         <source>Exploration bonus (kappa)</source>
         <translation>Bonificación de exploración (kappa)</translation>
     </message>
