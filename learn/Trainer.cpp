@@ -177,6 +177,10 @@ std::optional<std::string> Trainer::Begin(std::string_view command)
     if (settings_.kind == LearnerKind::PolicyIteration)
         episodes_ = 1;
     MakeLearner();
+    // The value map reads the table as the run's learner writes it.
+    world_.CatHolds.preferences = FollowsPreferences(settings_.kind);
+    world_.CatHolds.values.clear();
+    ShowCriticValues();
     TakeExploringStarts();
     going_.state = EpisodeStartState(start_, random_);
     if (recorder_ && going_.state != start_)
@@ -454,10 +458,25 @@ std::int64_t Trainer::Run(std::int64_t maxSteps) { return RunSteps(maxSteps, fal
 
 std::int64_t Trainer::RunToEpisodeEnd(std::int64_t maxSteps) { return RunSteps(maxSteps, true); }
 
+void Trainer::ShowCriticValues()
+{
+    const PolicyGradientBase* learner = std::get_if<ActorCritic>(&learner_->rule);
+    if (const auto* reinforce = std::get_if<Reinforce>(&learner_->rule); reinforce && reinforce->Baseline())
+        learner = reinforce;
+    if (learner)
+        world_.CatHolds.values = learner->Values();
+}
+
 std::int64_t Trainer::RunSteps(std::int64_t maxSteps, bool toEpisodeEnd)
 {
     if (!started_)
         return 0;
+    // Whoever reads the world between two slices sees the critic as the
+    // table: at the end of each.
+    struct ShowCritic {
+        Trainer& trainer;
+        ~ShowCritic() { trainer.ShowCriticValues(); }
+    } showCritic{*this};
     if (changes_.empty()) [[likely]]
         return RunSlice(maxSteps, toEpisodeEnd);
     // A change of the board falls between two slices of steps.

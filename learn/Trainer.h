@@ -176,6 +176,8 @@ private:
     // 'fresh': a new board; otherwise the board's tables stay where they are.
     void TakeLiveMaze(bool fresh);
     StepRewards Rewards() const { return StepRewards{settings_.goal, settings_.bump, settings_.step}; }
+    // A policy learner's critic values into the world (World::CatHolds).
+    void ShowCriticValues();
     // Exploring starts: the cells an episode may begin at, those the cat
     // can reach from its cell where no episode ends; empty otherwise.
     void TakeExploringStarts();

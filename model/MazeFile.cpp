@@ -80,6 +80,7 @@ void TakeMazeRecord(World& world, const TMazeRecord& maze)
             world.Tables.MouseTable[s][a] = world.Maze.StoredMouseTable[s][a];
             world.Tables.CatTable[s][a] = world.Maze.StoredCatTable[s][a];
         }
+    world.CatHolds.Forget();
 }
 
 std::unique_ptr<TMazeRecord> MazeRecordOf(const World& world, bool withoutLessonCells)

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/CatPolicy.h"
 #include "model/ChaseMemory.h"
 #include "model/LessonWorld.h"
 #include "model/LiveTables.h"
@@ -36,6 +37,9 @@ struct World {
     std::string LearnerSpec;
 
     LiveTables Tables{};
+    // Whether the cat's table holds a softmax policy's preferences, and its
+    // critic's values.
+    CatPolicy CatHolds{};
 
     // CellSize*XSize and CellSize*YSize as computed at the last New or Open.
     std::int32_t BoardWidth = 0, BoardHeight = 0;

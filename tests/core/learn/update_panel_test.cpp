@@ -52,7 +52,10 @@ void ExpectRow(const World& world, int s, const std::vector<double>& row)
         EXPECT_NEAR(world.Tables.CatTable[s][a], row[std::size_t(a)], 1e-12) << "row " << s << ", entry " << a;
 }
 
-void ExpectIn(const std::string& text, const std::string& part) { EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text; }
+void ExpectIn(const std::string& text, const std::string& part)
+{
+    EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
+}
 
 // Episode 1 starts at the third free cell (3) with Left, drawn without a
 // real, then walks Right, Right: the returns from the end back are 1, 0.9
@@ -159,7 +162,8 @@ TEST(UpdatePanel, PolicyIterationSaysItsSweep)
     Corridor c("policy-iteration");
     ASSERT_FALSE(c.trainer->Begin());
     ASSERT_EQ(c.trainer->Run(1), 1);
-    ExpectIn(c.Text(), "evaluation 1, sweep 1: the values moved by at most 0.5\n(the arrows change only at an improvement)");
+    ExpectIn(c.Text(),
+             "evaluation 1, sweep 1: the values moved by at most 0.5\n(the arrows change only at an improvement)");
     ASSERT_EQ(c.trainer->Run(1), 1);
     ExpectIn(c.Text(), "evaluation 1, sweep 2: the values moved by at most 0\n");
     ASSERT_EQ(c.trainer->Run(1), 1);
