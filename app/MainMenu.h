@@ -59,6 +59,7 @@ public:
     QAction* optionsAction() const { return options_; }
     QMenu* viewMenu() const { return view_; }
     QAction* showPolicyAction() const { return showPolicy_; }       // checkable
+    QAction* showTracesAction() const { return showTraces_; }       // checkable, off; on for a trace learner only
     QAction* learningCurveAction() const { return learningCurve_; } // checkable
     QAction* zoomInAction() const { return zoomIn_; }
     QAction* zoomOutAction() const { return zoomOut_; }
@@ -116,6 +117,7 @@ private:
     QAction* options_ = nullptr;
     QMenu* view_ = nullptr;
     QAction* showPolicy_ = nullptr;
+    QAction* showTraces_ = nullptr;
     QAction* learningCurve_ = nullptr;
     QAction* zoomIn_ = nullptr;
     QAction* zoomOut_ = nullptr;

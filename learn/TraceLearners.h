@@ -26,6 +26,7 @@ public:
     explicit Traces(int cells) : trace_(std::size_t(cells + 1) * ActionCount, 0.0) {}
 
     double& At(std::int32_t pair) { return trace_[std::size_t(pair)]; }
+    double Of(std::int32_t pair) const { return trace_[std::size_t(pair)]; }
     // 'pair' gets a trace: listed once.
     void Touch(std::int32_t pair)
     {
@@ -117,6 +118,8 @@ public:
         qOld_ = 0;
     }
 
+    const Traces& HeldTraces() const { return traces_; }
+
 private:
     // Every pair with a trace moves by alpha * trace * error.
     void MoveAll(double error)
@@ -180,9 +183,20 @@ public:
         next_.Forget();
     }
 
+    const Traces& HeldTraces() const { return traces_; }
+
 private:
     LearnContext c_;
     double lambda_;
     Traces traces_;
     ActionDrawnAhead next_;
 };
+
+// Each state's largest trace now (of the absolute values, over its
+// actions), for the states that hold one; what the board's traces overlay
+// draws.
+struct StateTrace {
+    std::int32_t state = 0;
+    double trace = 0;
+};
+std::vector<StateTrace> LargestTraces(const Traces& traces);

@@ -267,6 +267,15 @@ bool Trainer::FollowMaze()
     return true;
 }
 
+const Traces* Trainer::HeldTraces() const
+{
+    if (const auto* sarsa = std::get_if<SarsaLambda>(&learner_->rule))
+        return &sarsa->HeldTraces();
+    if (const auto* q = std::get_if<QLambda>(&learner_->rule))
+        return &q->HeldTraces();
+    return nullptr;
+}
+
 std::optional<PlanningCounts> Trainer::PolicyIterationCounts() const
 {
     if (const auto* planner = std::get_if<PolicyIteration>(&learner_->rule))

@@ -32,6 +32,7 @@
 #include "model/RandomSource.h"
 
 struct World;
+class Traces;
 class UserInterface;
 
 // What policy iteration has done so far: its evaluation sweeps and its
@@ -128,6 +129,10 @@ public:
     // slip): until learned then means a shortest way, otherwise Plan's
     // optimal policy on every cell the cat can reach.
     bool PlainWorld() const { return board_.Plain(); }
+
+    // The trace learners' traces as they are now (read only); none for the
+    // other learners.
+    const Traces* HeldTraces() const;
 
     // Policy iteration's counts; none for the other learners.
     std::optional<PlanningCounts> PolicyIterationCounts() const;

@@ -1115,6 +1115,10 @@
         <translation>&amp;Strategie zeigen</translation>
     </message>
     <message>
+        <source>Show &amp;traces</source>
+        <translation>Sp&amp;uren zeigen</translation>
+    </message>
+    <message>
         <source>&amp;Learning curve</source>
         <translation>&amp;Lernkurve</translation>
     </message>

@@ -1115,6 +1115,10 @@
         <translation>Mostrar &amp;política</translation>
     </message>
     <message>
+        <source>Show &amp;traces</source>
+        <translation>Mostrar las &amp;trazas</translation>
+    </message>
+    <message>
         <source>&amp;Learning curve</source>
         <translation>&amp;Curva de aprendizaje</translation>
     </message>

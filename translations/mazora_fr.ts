@@ -1115,6 +1115,10 @@
         <translation>Afficher la &amp;politique</translation>
     </message>
     <message>
+        <source>Show &amp;traces</source>
+        <translation>Afficher les &amp;traces</translation>
+    </message>
+    <message>
         <source>&amp;Learning curve</source>
         <translation>&amp;Courbe d&apos;apprentissage</translation>
     </message>
