@@ -86,9 +86,12 @@ LearnerSettings DefaultSettings(LearnerKind kind)
 {
     LearnerSettings s;
     s.kind = kind;
-    if (kind == LearnerKind::DoubleQ || IsOnPolicy(kind))
+    // The policy gradient learners are on-policy too, but walk by their own
+    // softmax policy; their rewards are set below.
+    const bool explores = IsOnPolicy(kind) && !FollowsPreferences(kind);
+    if (kind == LearnerKind::DoubleQ || explores)
         s.step = -0.01;
-    if (IsOnPolicy(kind))
+    if (explores)
         s.explore = Exploration::Epsilon;
     if (KeepsAModel(kind))
         s.explore = Exploration::Untried;
@@ -112,6 +115,16 @@ LearnerSettings DefaultSettings(LearnerKind kind)
     // a loop, and its episodes then run to the step limit.
     if (kind == LearnerKind::Reinforce)
         s.alpha = 0.02;
+    // Actor-critic learns undiscounted and pays for each step, as SARSA
+    // does: discounted, with the mouse's reward alone, its critic's values
+    // are next to nothing a few dozen cells from the mouse, so the actor's
+    // errors there are the bumps' and it learns only to keep off the walls;
+    // with a cost per step every error says whether the step brought the
+    // mouse nearer than the critic expected, on the whole board at once.
+    if (kind == LearnerKind::ActorCritic) {
+        s.gamma = 1;
+        s.step = -0.05;
+    }
     return s;
 }
 
@@ -193,7 +206,9 @@ bool IsOnPolicy(LearnerKind kind)
     case LearnerKind::NStepSarsa:
     case LearnerKind::NStepExpectedSarsa:
     case LearnerKind::SarsaLambda:
-    case LearnerKind::MonteCarlo: return true;
+    case LearnerKind::MonteCarlo:
+    case LearnerKind::Reinforce:
+    case LearnerKind::ActorCritic: return true;
     default: return false;
     }
 }

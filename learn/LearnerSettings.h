@@ -136,7 +136,8 @@ const char* LearnerName(LearnerKind kind);
 const char* LearnerTitle(LearnerKind kind);
 // Whether the learner learns the values of the way it walks while it
 // explores (SARSA, Expected SARSA and their n-step and trace forms, Monte
-// Carlo), so it may settle on a longer, safer way.
+// Carlo, and the policy gradient learners, REINFORCE and actor-critic), so
+// it may settle on a longer, safer way.
 bool IsOnPolicy(LearnerKind kind);
 // Whether the learner's own keys include these.
 bool UsesSteps(LearnerKind kind);  // n
