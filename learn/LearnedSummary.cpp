@@ -21,10 +21,13 @@ std::string Sentence(std::optional<int> greedy, int shortest, LearnerKind kind, 
         text += ", its way after " + std::to_string(context.settledEpisodes) + " of the last " +
                 std::to_string(context.window) + " episodes: " + LearnerTitle(kind);
         // Short enough for the status bar of a window 1200 pixels wide.
+        // A softmax policy has no epsilon to lower: it explores as sure as it is.
+        const bool softmax = FollowsPreferences(kind);
         if (*greedy > shortest)
-            return text + " has settled on a longer, safer way; for the shortest, lower epsilon or train Q-learning";
-        return text + " has settled without learning every cell's best choice; for those, lower epsilon or the "
-                      "learning rate";
+            return text + " has settled on a longer, safer way; for the shortest, " +
+                   (softmax ? "train Q-learning" : "lower epsilon or train Q-learning");
+        return text + " has settled without learning every cell's best choice; for those, " +
+               (softmax ? "lower the learning rate" : "lower epsilon or the learning rate");
     }
     if (*greedy > shortest && IsOnPolicy(kind))
         text += std::string(": ") + LearnerTitle(kind) +
