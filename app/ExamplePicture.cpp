@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ExamplePicture.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 
 #include <algorithm>
 #include <memory>
@@ -13,7 +16,9 @@
 #include "model/PosixFileSystem.h"
 #include "model/World.h"
 
-QImage ExamplePicture(const QString& path, int side)
+namespace {
+
+QImage DrawExample(const QString& path, int side)
 {
     auto world = std::make_unique<World>();
     try {
@@ -34,5 +39,29 @@ QImage ExamplePicture(const QString& path, int side)
     PixelCanvas canvas(reinterpret_cast<std::uint32_t*>(picture.bits()), picture.width(), picture.height(),
                        int(picture.bytesPerLine() / 4), clWhite);
     PaintBoard(*world, canvas);
+    return picture;
+}
+
+} // namespace
+
+// Every window's start page shows the same examples: each picture is drawn
+// once per process, and again only when its file changes.
+QImage ExamplePicture(const QString& path, int side)
+{
+    struct Drawn {
+        QDateTime modified;
+        qint64 size = -1;
+        int side = 0;
+        QImage picture;
+    };
+    static QHash<QString, Drawn> drawn;
+    const QFileInfo file(path);
+    const QDateTime modified = file.lastModified();
+    const qint64 size = file.size();
+    const auto found = drawn.constFind(path);
+    if (found != drawn.constEnd() && found->side == side && found->modified == modified && found->size == size)
+        return found->picture;
+    QImage picture = DrawExample(path, side);
+    drawn.insert(path, Drawn{modified, size, side, picture});
     return picture;
 }

@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QString>
 
+#include <algorithm>
+
 namespace {
 
 std::size_t IndexOf(LearnerKind kind)
@@ -85,6 +87,12 @@ void LearnerSettingsPart::RestoreDefaults()
 
 void LearnerSettingsPart::ShowLessonLearner(const LearnerSettings& settings)
 {
+    // The page lists the learners of control; a lesson's prediction learner
+    // (td, mc-prediction) is the tools', and the page keeps the user's own.
+    if (std::find(Kinds.begin(), Kinds.end(), settings.kind) == Kinds.end()) {
+        ShowOwnLearner();
+        return;
+    }
     if (!own_)
         own_ = Choice{kind_, settings_};
     Put(settings);

@@ -7,7 +7,7 @@ LearningCurve LearningCurveOf(const Trainer& trainer, const std::vector<std::int
 {
     LearningCurve curve;
     curve.steps = steps;
-    const TMazeRecord& trained = trainer.TrainedMaze();
+    const Terrain& trained = trainer.TrainedMaze();
     if (steps.empty() || trained.XSize < 1 || trained.YSize < 1)
         return curve;
     curve.stepLimit = Trainer::StepLimitPerCell * std::int64_t(trained.XSize) * trained.YSize;

@@ -45,8 +45,9 @@ void BM_WriteMazeFile(benchmark::State& state)
     TempFolder folder;
     auto world = SerpentineMaze();
     const std::string path = folder.File("bench.mzr");
+    const std::unique_ptr<TMazeRecord> record = MazeRecordOf(*world);
     for (auto _ : state)
-        WriteMazeFile(RealFileSystem(), path, world->Maze);
+        WriteMazeFile(RealFileSystem(), path, *record);
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(MazeRecordSize));
 }
 
@@ -55,7 +56,7 @@ void BM_ReadMazeFile(benchmark::State& state)
     TempFolder folder;
     auto world = SerpentineMaze();
     const std::string path = folder.File("bench.mzr");
-    WriteMazeFile(RealFileSystem(), path, world->Maze);
+    WriteMazeFile(RealFileSystem(), path, *MazeRecordOf(*world));
     for (auto _ : state) {
         std::unique_ptr<TMazeRecord> maze = ReadMazeFile(RealFileSystem(), path);
         benchmark::DoNotOptimize(maze.get());
@@ -80,7 +81,7 @@ void BM_OpenMaze(benchmark::State& state)
     TempFolder folder;
     auto world = SerpentineMaze();
     const std::string path = folder.File("bench.mzr");
-    WriteMazeFile(RealFileSystem(), path, world->Maze);
+    WriteMazeFile(RealFileSystem(), path, *MazeRecordOf(*world));
     QuietUi ui;
     ui.SetFileName(path);
     BoardImage image(world->BoardWidth + 1, world->BoardHeight + 1);

@@ -24,7 +24,7 @@ constexpr std::int64_t kChunk = 1024;
 // A walk back and forth along the free cells, each step changing the row it left.
 std::vector<std::uint8_t> RecordingAtTheBound(const World& world)
 {
-    const TMazeRecord& maze = world.Maze;
+    const Terrain& maze = world.Maze;
     std::vector<std::int32_t> free;
     for (std::int32_t s = 1; s <= maze.XSize * maze.YSize; ++s)
         if (maze.Cells[StateX(maze, s)][StateY(maze, s)] != cellWall)

@@ -26,6 +26,7 @@
 #include "cli/QImageCanvas.h"
 #include "commands/BoardCommands.h"
 #include "model/MazeCodec.h"
+#include "model/MazeFile.h"
 #include "model/World.h"
 
 extern char** environ;
@@ -36,7 +37,7 @@ std::string SerpentineFile(int cellSize)
 {
     auto world = SerpentineMaze();
     world->Maze.CellSize = std::uint8_t(cellSize);
-    const std::vector<std::uint8_t> bytes = EncodeMaze(world->Maze);
+    const std::vector<std::uint8_t> bytes = EncodeMaze(*MazeRecordOf(*world));
     char folder[] = "/tmp/mazora-bench-XXXXXX";
     if (!::mkdtemp(folder))
         return {};

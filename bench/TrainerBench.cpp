@@ -30,7 +30,7 @@ using MazeMaker = std::unique_ptr<World> (*)();
 // The next state of every state and action, as the trainer sees the board:
 // a wall or the board's edge keeps the cat where it is, the mouse's cell can
 // always be entered, Stop stays.
-std::vector<std::int32_t> NextStates(const TMazeRecord& maze, std::int32_t goal)
+std::vector<std::int32_t> NextStates(const Terrain& maze, std::int32_t goal)
 {
     const int xs = maze.XSize, ys = maze.YSize;
     std::vector<std::int32_t> next(std::size_t(xs * ys + 1) * ActionCount, 0);
@@ -157,7 +157,7 @@ std::unique_ptr<World> SlipperyDefaultMaze()
 void BM_Reference(benchmark::State& state, MazeMaker make)
 {
     const std::unique_ptr<World> seeded = make();
-    const TMazeRecord& maze = seeded->Maze;
+    const Terrain& maze = seeded->Maze;
     // The same start and goal as the trainer's run.
     auto probe = std::make_unique<World>(*seeded);
     LocateRobots(*probe);
@@ -218,7 +218,7 @@ void BM_StepLoop(benchmark::State& state, MazeMaker make)
     const std::unique_ptr<World> seeded = make();
     auto probe = std::make_unique<World>(*seeded);
     LocateRobots(*probe);
-    const TMazeRecord& maze = seeded->Maze;
+    const Terrain& maze = seeded->Maze;
     const std::int32_t start = StateOf(maze, std::uint8_t(probe->Robots.CatX), std::uint8_t(probe->Robots.CatY));
     const std::int32_t goal = StateOf(maze, std::uint8_t(probe->Robots.MouseX), std::uint8_t(probe->Robots.MouseY));
     const std::vector<std::int32_t> next = NextStates(maze, goal);

@@ -51,6 +51,28 @@ void BM_UndoTableStep(benchmark::State& state)
     state.counters["step_bytes"] = double(bytes);
 }
 
+// A wall click in a game world of 1000 free cells: the game's two tables
+// (40 MB each) are compared, but the step keeps nothing of them.
+void BM_UndoStepBesideGameTables(benchmark::State& state)
+{
+    const std::unique_ptr<World> world = BlankMaze(70, 50);
+    world->Game.cells = 1000;
+    world->Game.cat.assign(GameTablesPart::WeightsFor(1000), 0.25);
+    world->Game.mouse = world->Game.cat;
+    const auto base = TakeSnapshot(*world);
+    int x = 2;
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        world->Maze.Cells[x][3] ^= 1;
+        const WorldDifference step = WorldDifference::Between(*base, *world);
+        step.PutAfter(*base);
+        bytes = step.Bytes();
+        benchmark::DoNotOptimize(bytes);
+        x = x % 60 + 2;
+    }
+    state.counters["step_bytes"] = double(bytes);
+}
+
 // Undo itself: a wall click's difference put back.
 void BM_UndoRestore(benchmark::State& state)
 {
@@ -73,4 +95,7 @@ void BM_UndoRestore(benchmark::State& state)
 
 BENCHMARK(BM_UndoStep)->Name("BM_Undo/wall_click_step_70x50")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UndoTableStep)->Name("BM_Undo/table_step_70x50")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UndoStepBesideGameTables)
+    ->Name("BM_Undo/wall_click_step_beside_game_tables_1000_cells")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UndoRestore)->Name("BM_Undo/restore_70x50")->Unit(benchmark::kMicrosecond);

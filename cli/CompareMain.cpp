@@ -18,6 +18,8 @@
 
 #include "charts/CompareChart.h"
 #include "charts/ComparisonCsv.h"
+#include "cli/CompareStudies.h"
+#include "cli/GameCompareTool.h"
 #include "cli/OpenedMaze.h"
 #include "cli/ProgressBar.h"
 #include "cli/StandardStreams.h"
@@ -51,9 +53,13 @@ struct CompareOptions {
     std::string mazeFile, csvFile, pngFile;
     const FileFormat* fromFormat = nullptr; // --from: in place of the maze's ending
     std::vector<NamedOutput> outputs;
-    bool json = false;   // --json: the summary as one JSON object
-    bool reward = false; // --metric reward
-    int smooth = 1;      // the chart's curves: the mean of this many episodes up to each
+    bool json = false;    // --json: the summary as one JSON object
+    bool reward = false;  // --metric reward
+    int smooth = 1;       // the chart's curves: the mean of this many episodes up to each
+    bool capture = false; // --metric capture: pairs of game learners (cli/GameCompareTool.h)
+    QStringList mice;     // --mouse, for --metric capture
+    // --metric cumulative-reward or rms, or --sweep: a study of its own (cli/CompareStudies.h).
+    std::optional<StudyRequest> study;
 };
 
 // One learner to compare, under --episodes as given; 'named' adds its learner text
@@ -100,20 +106,37 @@ CompareOptions ParseOptions(int argc, const char* const* argv)
     const QCommandLineOption jobs("jobs", "Threads to run on (default: all cores).", "J");
     const QCommandLineOption metric("metric",
                                     "What is compared: steps (the default) or reward, the sum of the rewards of "
-                                    "each episode.",
-                                    "steps|reward");
+                                    "each episode; cumulative-reward, the sum of every reward since the run's start "
+                                    "against the training steps (with --steps); rms, the root-mean-square error of "
+                                    "a prediction learner's (td, mc-prediction) state values after each episode "
+                                    "against the exact values of its random policy; or, on a game world (a lesson with "
+                                    "\"game\": true), capture: the share of the runs whose episode ended in a capture "
+                                    "and the mean moves to it, each --learner a cat's game learner (q, sarsa, "
+                                    "minimax-q) against its --mouse.",
+                                    "steps|reward|cumulative-reward|rms|capture");
+    const QCommandLineOption mouse("mouse",
+                                   "With --metric capture, the mouse the cat learns against: random (moves at "
+                                   "random), learner (learns as the cat does: self-play; the default) or plan "
+                                   "(Plan's mouse, the exact solution's best move). Once for every --learner, or "
+                                   "once per --learner in their order.",
+                                   "random|learner|plan");
     const QCommandLineOption smooth("smooth",
                                     "Draw each curve as the mean of the last N episodes up to each one (default 1: "
                                     "as they are); the CSV keeps every episode's own mean.",
                                     "N");
     const QCommandLineOption csv("csv",
                                  "Write learner,episode,mean_steps,low,high (with --metric reward: "
-                                 "learner,episode,mean_reward,low,high) to OUT.csv (- for standard output).",
+                                 "learner,episode,mean_reward,low,high; cumulative-reward: "
+                                 "learner,step,mean_cumulative_reward,low,high; rms: learner,episode,rms,low,high; "
+                                 "--sweep: learner,parameter,value,mean,low,high), each row ending in the learner's "
+                                 "settings, to OUT.csv (- for standard output).",
                                  "OUT.csv");
     const QCommandLineOption png("png", "Draw the chart into OUT.png (- for standard output).", "OUT.png");
     const QCommandLineOption json("json", "Print the summary as one JSON object on one line: each learner's runs, "
                                           "episodes and the last episode's mean with its interval.");
-    parser.addOptions({learner, from, seeds, episodes, jobs, metric, smooth, csv, png, json});
+    const StudyCommandLine study;
+    parser.addOptions({learner, from, seeds, episodes, jobs, metric, mouse, smooth, csv, png, json, study.steps,
+                       study.every, study.sweep});
 
     const QStringList positional = ParseCommandLine(parser, {"MAZE.mzr"});
     CompareOptions options;
@@ -127,7 +150,15 @@ CompareOptions ParseOptions(int argc, const char* const* argv)
         options.episodes = CountOption(parser, episodes, kMaxEpisodes);
     if (parser.isSet(jobs))
         options.jobs = CountOption(parser, jobs, kMaxJobs);
-    for (const QString& spec : options.specs) {
+    options.capture = parser.isSet(metric) && parser.value(metric) == "capture";
+    options.mice = parser.values(mouse);
+    if (!options.mice.isEmpty() && !options.capture)
+        ExitBadUsage("--mouse is for --metric capture");
+    if (options.capture && parser.isSet(png))
+        ExitBadUsage("--png draws steps and rewards; --metric capture writes its CSV and summary only");
+    if (options.capture && parser.isSet(smooth))
+        ExitBadUsage("--smooth is for the chart; --metric capture draws none");
+    for (const QString& spec : options.capture ? QStringList() : options.specs) {
         const ParsedLearner parsed = ParseLearnerSpec(spec.toStdString());
         if (!parsed.settings)
             ExitBadUsage("--learner '" + spec + "': " + QString::fromStdString(parsed.error));
@@ -135,10 +166,16 @@ CompareOptions ParseOptions(int argc, const char* const* argv)
     }
     if (parser.isSet(metric)) {
         const QString value = parser.value(metric);
-        if (value != "steps" && value != "reward")
-            ExitBadUsage("--metric is steps or reward, not '" + value + "'");
+        if (value != "steps" && value != "reward" && value != "capture" && !IsStudyMetric(value))
+            ExitBadUsage("--metric is steps, reward, cumulative-reward, rms or capture, not '" + value + "'");
         options.reward = value == "reward";
     }
+    options.study = ReadStudyOptions(parser, study, parser.isSet(metric) ? parser.value(metric) : "steps");
+    if (options.study && options.capture)
+        ExitBadUsage("--sweep measures the steps, reward or rms of each episode, not --metric capture");
+    if (options.study && parser.isSet(smooth))
+        ExitBadUsage("--smooth smooths the steps or reward of each episode, not --metric cumulative-reward, rms or "
+                     "--sweep");
     if (parser.isSet(smooth))
         options.smooth = CountOption(parser, smooth, kMaxEpisodes);
     if (parser.isSet(csv))
@@ -153,12 +190,21 @@ CompareOptions ParseOptions(int argc, const char* const* argv)
                                                 {"jobs", "jobs"},
                                                 {"csv", "csv"},
                                                 {"png", "png"},
-                                                {"from", "from"}});
+                                                {"from", "from"},
+                                                {"metric", "metric"},
+                                                {"smooth", "smooth"},
+                                                {"steps", "steps"},
+                                                {"every", "every"},
+                                                {"sweep", "sweep"},
+                                                {"mouse", "mouse"}});
     options.mazeFile = raw.positional.at(0);
     // A lesson file holds a learner of its own; a .mzr file does not.
-    if (options.specs.isEmpty() && !DocumentFormatFor(options.mazeFile, options.fromFormat).Holds().learner)
+    if (options.specs.isEmpty() && !options.capture &&
+        !DocumentFormatFor(options.mazeFile, options.fromFormat).Holds().learner)
         ExitBadUsage("--learner is needed at least once");
-    ExitWhenTooLarge(options);
+    // A study keeps one value per point of each run, not every episode.
+    if (!options.study)
+        ExitWhenTooLarge(options);
     options.csvFile = PathArgument(raw, "csv");
     options.pngFile = PathArgument(raw, "png");
     if (!options.csvPath.isEmpty())
@@ -201,6 +247,23 @@ ComparisonResult CompareWithProgress(const World& world, const CompareOptions& o
     return result;
 }
 
+// --metric capture (cli/GameCompareTool.h).
+int CompareCapturesOf(const World& world, const CompareOptions& options)
+{
+    CaptureCompareRequest request;
+    request.mazePath = options.mazePath;
+    request.specs = options.specs;
+    request.mice = options.mice;
+    request.seeds = options.seeds;
+    request.episodes = options.episodes;
+    request.jobs = options.jobs;
+    request.json = options.json;
+    request.csvPath = options.csvPath;
+    request.csvFile = options.csvFile;
+    request.outputs = options.outputs;
+    return RunCaptureComparison(world, request);
+}
+
 std::span<const std::uint8_t> Bytes(const QByteArray& bytes)
 {
     return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())};
@@ -221,17 +284,37 @@ int main(int argc, char* argv[])
     std::unique_ptr<World> world;
     if (!StepSucceeds(options.mazePath, [&] {
             world = OpenMazeFile(ToolFileSystem(), options.mazeFile, options.fromFormat);
-            if (options.specs.isEmpty())
+            if (options.specs.isEmpty() && !options.capture)
                 TakeStoredLearner(options, *world);
         }))
         return exitBadInput;
-    ExitWhenTooLarge(options);
+    if (options.capture)
+        return CompareCapturesOf(*world, options);
+    if (!options.study)
+        ExitWhenTooLarge(options);
 
     // Checked before the work, so that a file that cannot be written stops
     // the tool first; nothing shows on disk until every output is complete.
     for (const auto& output : {std::pair{options.csvPath, options.csvFile}, {options.pngPath, options.pngFile}})
         if (!output.first.isEmpty() && !OutputCanBeWritten(output.first, output.second))
             return exitBadInput;
+
+    if (options.study) {
+        StudyRun run;
+        run.mazePath = options.mazePath;
+        run.specs = options.specs;
+        run.learners = options.learners;
+        run.episodes = options.episodes;
+        run.seeds = options.seeds;
+        run.jobs = options.jobs;
+        run.csvPath = options.csvPath;
+        run.csvFile = options.csvFile;
+        run.pngPath = options.pngPath;
+        run.pngFile = options.pngFile;
+        run.outputs = options.outputs;
+        run.json = options.json;
+        return RunStudyTool(*world, *options.study, run);
+    }
 
     const ComparisonResult result = CompareWithProgress(*world, options);
     if (!result.comparison) {

@@ -17,7 +17,7 @@ class FileFormat;
 struct World;
 
 // A new world that has opened 'path' as File/Open does (OpenDocument; its
-// failures are thrown as they are): Maze takes the record, the
+// failures are thrown as they are): Maze and Extras take the record, the
 // board size follows its cell size, MazeReady and MazeFileName are set, and
 // rows 1..XSize*YSize, entries 0..4, of both stored tables go into the live
 // tables. The rest of the live tables stays zero. A lesson file (.mzl) gives

@@ -159,7 +159,7 @@ RenderOptions ParseOptions(int argc, const char* const* argv)
 // whichever reaches further, and the one pixel on which the last lines lie.
 QSize BoardSize(const World& world)
 {
-    const TMazeRecord& maze = world.Maze;
+    const Terrain& maze = world.Maze;
     return QSize(std::max(world.BoardWidth, maze.XSize * maze.CellSize) + 1,
                  std::max(world.BoardHeight, maze.YSize * maze.CellSize) + 1);
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/GameTrainTool.h"
 #include "cli/OpenedMaze.h"
 #include "cli/ProgressBar.h"
 #include "cli/StandardStreams.h"
@@ -22,6 +23,7 @@
 #include "commands/FileFormats.h"
 #include "commands/LearningCurveCsv.h"
 #include "commands/QTableCsv.h"
+#include "learn/GameLearnerText.h"
 #include "learn/LearnedSummary.h"
 #include "learn/LearnerSettings.h"
 #include "learn/Trainer.h"
@@ -62,6 +64,10 @@ struct TrainOptions {
     const FileFormat* toFormat = nullptr;   // --to, or the maze's own for standard output
     std::vector<NamedOutput> outputs;       // every file the run writes
     bool json = false;                      // --json: the summary as one JSON object
+    // --learner names a learner of the game only (minimax-q): its fault for
+    // a world that is no game.
+    QString gameOnlyLearnerFault;
+    bool untilLearnedGiven = false;
 };
 
 TrainOptions ParseOptions(int argc, const char* const* argv)
@@ -97,7 +103,9 @@ TrainOptions ParseOptions(int argc, const char* const* argv)
         "dyna-q, sweep, plan; keys alpha, gamma, epsilon, temperature, explore (mixed|epsilon|softmax|untried), "
         "planning, "
         "goal, bump, step, episodes, limit, cap, init (table|zero). Without it a lesson file (.mzl) trains with its "
-        "own learner and settings.",
+        "own learner and settings. A game world (a lesson with \"game\": true) trains both robots' tables by "
+        "self-play with q (the default), sarsa or minimax-q; keys alpha, gamma, epsilon, goal (the cat's reward for "
+        "a capture), step (for any other move; the mouse gets the negatives), episodes, limit.",
         "SPEC");
     const QCommandLineOption untilLearned(
         "until-learned", "Train until the greedy cat takes a shortest way (at most the cap of episodes).");
@@ -118,13 +126,18 @@ TrainOptions ParseOptions(int argc, const char* const* argv)
     if (parser.isSet(learner)) {
         options.learnerSpec = parser.value(learner);
         const ParsedLearner parsed = ParseLearnerSpec(options.learnerSpec.toStdString());
-        if (!parsed.settings)
-            ExitBadUsage("--learner '" + options.learnerSpec + "': " + QString::fromStdString(parsed.error));
-        options.learner = *parsed.settings;
+        const QString fault = "--learner '" + options.learnerSpec + "': " + QString::fromStdString(parsed.error);
+        if (!parsed.settings && !ParseGameLearner(options.learnerSpec.toStdString()).settings)
+            ExitBadUsage(fault);
+        if (parsed.settings)
+            options.learner = *parsed.settings;
+        else
+            options.gameOnlyLearnerFault = fault;
         options.named = true;
         options.learnerGiven = true;
     }
     if (parser.isSet(untilLearned)) {
+        options.untilLearnedGiven = true;
         options.learner.untilLearned = true;
         options.named = true;
     }
@@ -228,6 +241,30 @@ void TakeStoredLearner(TrainOptions& options, const World& world)
     options.named = true;
 }
 
+// A game world: both robots' tables by self-play (cli/GameTrainTool.h).
+int TrainGame(const TrainOptions& options, World& world)
+{
+    if (options.untilLearnedGiven)
+        ExitBadUsage("--until-learned is for one robot's world; a game world trains its episodes");
+    if (!options.tablePath.isEmpty())
+        ExitBadUsage("--table-csv writes the cat's table of one robot's world; a game world's tables go into the "
+                     "lesson file");
+    GameTrainRequest request;
+    request.mazePath = options.mazePath;
+    request.learner = options.learnerSpec;
+    request.episodes = options.episodesGiven;
+    request.runs = options.runs;
+    request.seed = options.seed ? *options.seed : ClockSeed();
+    request.json = options.json;
+    request.outputPath = options.outputPath;
+    request.outputFile = options.outputFile;
+    request.toFormat = options.toFormat;
+    request.curvePath = options.curvePath;
+    request.curveFile = options.curveFile;
+    request.outputs = options.outputs;
+    return TrainGameWorld(world, request);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -241,9 +278,14 @@ int main(int argc, char* argv[])
     std::unique_ptr<World> world;
     if (!StepSucceeds(options.mazePath, [&] {
             world = OpenMazeFile(ToolFileSystem(), options.mazeFile, options.fromFormat);
-            TakeStoredLearner(options, *world);
+            if (!world->Lesson.game)
+                TakeStoredLearner(options, *world);
         }))
         return exitBadInput;
+    if (world->Lesson.game)
+        return TrainGame(options, *world);
+    if (!options.gameOnlyLearnerFault.isEmpty())
+        ExitBadUsage(options.gameOnlyLearnerFault);
 
     // Checked before the training, so that an output that cannot be
     // written stops the tool before the work is done; nothing shows on disk

@@ -52,7 +52,7 @@ ChaseStart TakeChaseStart(const World& world)
 
 void PutRobotsBack(World& world, const ChaseStart& start, Canvas& canvas)
 {
-    TMazeRecord& maze = world.Maze;
+    Terrain& maze = world.Maze;
     if (!OnBoard(maze, start.MouseX, start.MouseY) || !OnBoard(maze, start.CatX, start.CatY))
         throw ERefused("The robots' places at Start are off this board");
     if (!MayTake(world, start.MouseX, start.MouseY, cellEmpty))

@@ -38,7 +38,7 @@ struct DocumentBytes {
 
 // The bytes of 'world' as a file 'name' in the format DocumentFormatFor(name,
 // chosen) picks, after the questions: the tables when the format holds them (both
-// live tables stored into Maze first for a record's format, as Save does),
+// live tables stored into Extras first for a record's format, as Save does),
 // lesson cells the format cannot hold as empty. Nothing when an answer stops
 // it; the world is then as it was. Writes nothing.
 std::optional<DocumentBytes> SaveDocument(World& world, const std::string& name, SaveQuestions& questions,

@@ -9,6 +9,7 @@
 #include "model/Errors.h"
 #include "model/LessonWorld.h"
 #include "model/MazeFile.h"
+#include "model/RecordCells.h"
 #include "model/World.h"
 #include "model/formats/AsciiGridFormat.h"
 #include "model/formats/MicromouseFormat.h"
@@ -187,7 +188,7 @@ std::vector<std::uint8_t> ExportedMazeBytes(const std::string& path, const TMaze
     // not without a question, and an export asks none. The text formats
     // refuse every code they have no letter for themselves.
     const FileFormat* file = FormatFor(path, chosen);
-    if (const std::string loss = LessonLoss(maze, LessonWorld{}); !loss.empty() && file && file->IsOwnFile())
+    if (const std::string loss = LessonLoss(TerrainOf(maze), LessonWorld{}); !loss.empty() && file && file->IsOwnFile())
         throw ERefused(loss);
     return format.Bytes(maze);
 }

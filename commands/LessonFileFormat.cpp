@@ -12,7 +12,7 @@ void LessonFileFormat::Open(FileSystem& files, const std::string& path, World& w
         TakeLesson(world, ReadLessonFile(files, path));
         return;
     }
-    const std::vector<std::uint8_t> bytes = ReadFileBytes(files, path, MaxLessonFileBytes + 1);
+    const std::vector<std::uint8_t> bytes = ReadLessonBytes(files, path);
     TakeLesson(world, DecodeLesson(std::string(bytes.begin(), bytes.end())));
 }
 

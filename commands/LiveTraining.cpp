@@ -19,9 +19,9 @@ const StepReport kNoStep{};
 
 // Whether the board's cells of the live maze, robots included, differ from
 // the copy the run trains on.
-bool MazeEdited(const World& world, const TMazeRecord& trained)
+bool MazeEdited(const World& world, const Terrain& trained)
 {
-    const TMazeRecord& a = world.Maze;
+    const Terrain& a = world.Maze;
     if (a.XSize != trained.XSize || a.YSize != trained.YSize)
         return true;
     const int columns = ClampSide(a.XSize), rows = ClampSide(a.YSize);

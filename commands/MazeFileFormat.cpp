@@ -13,6 +13,7 @@ void MazeFileFormat::Open(FileSystem& files, const std::string& path, World& wor
     TakeMazeRecord(world, *maze);
     world.Lesson = LessonWorld{};
     world.LearnerSpec.clear();
+    world.GameLearnerSpec.clear();
 }
 
 std::vector<std::uint8_t> MazeFileFormat::Bytes(const World& world, bool) const

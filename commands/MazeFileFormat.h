@@ -27,8 +27,8 @@ public:
     // The record taken as TakeMazeRecord takes it, in the plain world,
     // without a learner.
     void Open(FileSystem& files, const std::string& path, World& world, FaultNaming naming) const override;
-    // The record of the maze (Maze, with its stored tables: Save stores the
-    // live ones first), every lesson cell as empty.
+    // The record of the maze (Maze, with the stored tables of Extras: Save
+    // stores the live ones first), every lesson cell as empty.
     std::vector<std::uint8_t> Bytes(const World& world, bool withTables) const override;
 
 private:

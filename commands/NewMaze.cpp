@@ -5,6 +5,7 @@
 #include <string>
 
 #include "commands/BoardCommands.h"
+#include "learn/GameBoard.h"
 #include "learn/TableReset.h"
 #include "model/Conversions.h"
 #include "model/EditSession.h"
@@ -113,7 +114,16 @@ void NewMaze(World& world, EditSession& session, UserInterface& ui, RandomSource
         return;
     }
 
-    TMazeRecord& maze = world.Maze;
+    // A game world keeps its game: a board it cannot hold is refused whole.
+    if (world.Lesson.game &&
+        std::int64_t(answers->width - 2) * std::int64_t(answers->height - 2) > std::int64_t(MaxGameCells)) {
+        DrawBoard(world, canvas);
+        ui.SetStatusText(statusBefore);
+        ui.ShowMessage(GameBoundText());
+        return;
+    }
+
+    Terrain& maze = world.Maze;
     EmptyGrid(world);
     maze.XSize = answers->width;
     maze.YSize = answers->height;
@@ -134,6 +144,7 @@ void NewMaze(World& world, EditSession& session, UserInterface& ui, RandomSource
     canvas.Erase();
     DrawBoard(world, canvas);
     world.MazeReady = true;
+    world.Game = GameTablesPart{};
     SeedTables(world, random, ResetChoice::Both);
 }
 

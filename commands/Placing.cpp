@@ -39,7 +39,7 @@ int HitIndex(std::int64_t click, int cs, std::int32_t count)
 
 std::optional<std::pair<int, int>> PlacingCell(const World& world, std::int32_t clickX, std::int32_t clickY)
 {
-    const TMazeRecord& maze = world.Maze;
+    const Terrain& maze = world.Maze;
     const int cs = maze.CellSize;
     if (clickX >= std::int64_t(cs) * maze.XSize || clickY >= std::int64_t(cs) * maze.YSize)
         return std::nullopt;
@@ -131,7 +131,7 @@ void ClickBoard(World& world, EditSession& session, UserInterface& ui, Canvas& c
     if (session.PaintCode == cellWall)
         ui.SetStatusText("Wall at X= " + std::to_string(clickX) + "; Y= " + std::to_string(clickY));
 
-    const TMazeRecord& maze = world.Maze;
+    const Terrain& maze = world.Maze;
     const int cs = maze.CellSize;
     // Only right of and below the board: a click left of or above it still
     // repaints the cells.

@@ -17,7 +17,7 @@ void AppendNumber(std::string& text, double value)
 
 } // namespace
 
-std::string QTableCsv(const TMazeRecord& maze, const TQTable& table)
+std::string QTableCsv(const Terrain& maze, const TQTable& table)
 {
     std::string text = "state,x,y,down,left,up,right,stop\n";
     if (!IsHoldableSize(maze.XSize, maze.YSize))

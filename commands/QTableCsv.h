@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "model/MazeRecord.h"
+#include "model/Terrain.h"
 
 // Each weight in the fewest digits that read back as the same double, with
 // a point, whatever the user's locale.
-std::string QTableCsv(const TMazeRecord& maze, const TQTable& table);
+std::string QTableCsv(const Terrain& maze, const TQTable& table);

@@ -23,7 +23,7 @@ const StepReport kNoStep{};
 // (a planning learner changes many), so the panel stays a few lines high.
 constexpr int kShownChanges = 3;
 
-std::string StateText(const TMazeRecord& maze, std::int32_t s)
+std::string StateText(const Terrain& maze, std::int32_t s)
 {
     std::string text = std::to_string(s);
     if (IsBoardState(maze, s))
@@ -37,7 +37,7 @@ std::string Counted(std::int64_t count, const char* thing)
     return std::to_string(count) + " " + thing + (count == 1 ? "" : "s");
 }
 
-bool CellsDiffer(const TMazeRecord& a, const TMazeRecord& b)
+bool CellsDiffer(const Terrain& a, const Terrain& b)
 {
     if (a.XSize != b.XSize || a.YSize != b.YSize)
         return true;
@@ -79,7 +79,7 @@ void RecordingPlayback::Begin(Recording recording, std::string title)
     Stop();
     recording_ = std::make_unique<Recording>(std::move(recording));
     title_ = std::move(title);
-    maze_ = std::make_unique<TMazeRecord>(world_.Maze);
+    maze_ = std::make_unique<Terrain>(world_.Maze);
     robots_ = std::make_unique<RobotGrid>(world_.RobotCells);
     auto board = std::make_unique<World>(world_);
     LocateRobots(*board);
@@ -172,7 +172,7 @@ bool RecordingPlayback::MazeReplaced() const
 
 const StepReport& RecordingPlayback::LastStep() const { return recording_ ? last_ : kNoStep; }
 
-const TMazeRecord& RecordingPlayback::Maze() const { return maze_ ? *maze_ : world_.Maze; }
+const Terrain& RecordingPlayback::Maze() const { return maze_ ? *maze_ : world_.Maze; }
 
 LiveMarks RecordingPlayback::Marks(bool explain) const
 {
@@ -234,7 +234,7 @@ std::string RecordingPlayback::Explanation(char separator) const
     const RecordedStep* step = LastPlayed();
     if (!step)
         return "No step yet.";
-    const TMazeRecord& maze = Maze();
+    const Terrain& maze = Maze();
     std::string text = "Episode " + std::to_string(last_.episode) + ", step " + std::to_string(last_.stepInEpisode) +
                        (last_.endedEpisode ? " (the episode's last)" : "") + "\n";
     text += "s = " + StateText(maze, step->s) + "\n";

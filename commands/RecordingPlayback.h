@@ -21,6 +21,7 @@
 #include "model/FileSystem.h"
 #include "model/RandomSource.h"
 #include "model/RobotGrid.h"
+#include "model/Terrain.h"
 
 class Trainer;
 struct EditSession;
@@ -70,12 +71,12 @@ public:
 private:
     void PlayNext();
     // The recorded world's maze, as it was opened.
-    const TMazeRecord& Maze() const;
+    const Terrain& Maze() const;
 
     World& world_;
     std::unique_ptr<Recording> recording_;
     std::string title_;
-    std::unique_ptr<TMazeRecord> maze_; // the recorded world's maze, as it was opened
+    std::unique_ptr<Terrain> maze_;     // the recorded world's maze, as it was opened
     std::unique_ptr<RobotGrid> robots_; // and its robots: moving one ends the playback as an edit does
     std::int32_t mouse_ = 0;            // the mouse's state there
     std::unique_ptr<StepRecorder> trail_;

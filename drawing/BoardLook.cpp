@@ -7,7 +7,7 @@
 
 BoardLook::BoardLook(const World& world, std::int32_t catState) : world_(world)
 {
-    const TMazeRecord& maze = world.Maze;
+    const Terrain& maze = world.Maze;
     const auto own = FindRobot(world, Robot::Cat);
     if (!own || !IsBoardState(maze, catState))
         return;

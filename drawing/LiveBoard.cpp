@@ -63,7 +63,7 @@ struct TrailRing {
 
 std::optional<TrailRing> RingOf(const BoardLook& look, const TrailMark& mark, std::int32_t catState)
 {
-    const TMazeRecord& maze = look.world().Maze;
+    const Terrain& maze = look.world().Maze;
     const int cs = maze.CellSize;
     if (cs < 4 || maze.XSize <= 0)
         return std::nullopt;
@@ -114,7 +114,7 @@ void PaintTraceBar(Canvas& canvas, int cs, int x, int y, int length)
 
 // The traces' bars: their cells and lengths, each cell once (its largest).
 template <class Each>
-void ForEachTraceBar(const TMazeRecord& maze, const std::vector<TraceMark>& traces, Each each)
+void ForEachTraceBar(const Terrain& maze, const std::vector<TraceMark>& traces, Each each)
 {
     const int cs = maze.CellSize;
     for (const TraceMark& mark : traces) {
@@ -148,7 +148,7 @@ int TrailWidth(int cs, double freshness)
 
 void PaintLiveBoard(const World& world, Canvas& canvas, const LiveMarks& marks, bool valueMap)
 {
-    const TMazeRecord& maze = world.Maze;
+    const Terrain& maze = world.Maze;
     // The trail too sees the cat where it trains, so its own cell, empty
     // meanwhile, shows the trail.
     const BoardLook look(world, marks.cat);
@@ -255,7 +255,7 @@ void LiveBoardPainter::Keep(const World& world, const Canvas& canvas, bool value
 
 void LiveBoardPainter::Paint(const World& world, Canvas& canvas, const LiveMarks& marks, bool valueMap)
 {
-    const TMazeRecord& maze = world.Maze;
+    const Terrain& maze = world.Maze;
     const int columns = ClampSide(maze.XSize), rows = ClampSide(maze.YSize), cs = maze.CellSize;
     const auto* pixels = dynamic_cast<const PixelCanvas*>(&canvas);
     // The squares lie inside the field, clear of its frame, of every grid

@@ -8,7 +8,12 @@
 // Dyna-Q+ (kappa above 0): a planning update adds the bonus
 // kappa * sqrt(tau) to the remembered reward, tau the real steps since the
 // pair was last tried, so that pairs left alone for long look worth trying
-// again: in a world that changes, the cat goes back to see.
+// again: in a world that changes, the cat goes back to see. Its planning
+// draws a state the cat has acted in and then any of the world's actions:
+// one never tried there is taken to lead back to the same state with reward
+// 0 (tau counting from the run's start). Planning with the tried pairs alone
+// would give every bonus to the places the cat has been, so that it would
+// never look where a wall opened.
 
 #include <cmath>
 #include <vector>
@@ -37,19 +42,26 @@ public:
     void Learn(std::int32_t s, std::uint8_t a, double r, std::int32_t n, Random& random)
     {
         Update(s, a, r, n);
-        model_.See(s, a, r, n);
-        const std::vector<std::int32_t>& pairs = model_.Pairs();
         if (kappa_ > 0) {
+            if (model_.TriedOf(s) == 0)
+                seenStates_.push_back(s);
+            model_.See(s, a, r, n);
             ++now_;
             lastTried_[std::size_t(s) * ActionCount + a] = now_;
             for (int k = 0; k < c_.planning; ++k) {
-                const std::int32_t pair = pairs[std::size_t(random.Random(std::int32_t(pairs.size())))];
+                const std::int32_t ps = seenStates_[std::size_t(random.Random(std::int32_t(seenStates_.size())))];
+                const auto pa = std::uint8_t(random.Random(c_.moves));
+                const std::int32_t pair = ps * ActionCount + pa;
                 const double bonus = kappa_ * std::sqrt(double(now_ - lastTried_[std::size_t(pair)]));
-                Update(pair / ActionCount, std::uint8_t(pair % ActionCount), model_.RewardOf(pair) + bonus,
-                       model_.NextOf(pair));
+                if (model_.Tried(pair))
+                    Update(ps, pa, model_.RewardOf(pair) + bonus, model_.NextOf(pair));
+                else
+                    Update(ps, pa, bonus, ps);
             }
             return;
         }
+        model_.See(s, a, r, n);
+        const std::vector<std::int32_t>& pairs = model_.Pairs();
         for (int k = 0; k < c_.planning; ++k) {
             const std::int32_t pair = pairs[std::size_t(random.Random(std::int32_t(pairs.size())))];
             Update(pair / ActionCount, std::uint8_t(pair % ActionCount), model_.RewardOf(pair), model_.NextOf(pair));
@@ -73,4 +85,5 @@ private:
     double kappa_;
     std::uint64_t now_ = 0;                // real steps taken (Dyna-Q+)
     std::vector<std::uint64_t> lastTried_; // the real step each pair was last tried at (Dyna-Q+)
+    std::vector<std::int32_t> seenStates_; // the states acted in, in the order first met (Dyna-Q+)
 };

@@ -13,7 +13,7 @@ std::int32_t GameBoard::CellAt(int x, int y) const
     return index_[std::size_t(x - 1) + std::size_t(y - 1) * std::size_t(xSize_)];
 }
 
-std::optional<GameBoard> MakeGameBoard(const TMazeRecord& maze, int catX, int catY, int mouseX, int mouseY,
+std::optional<GameBoard> MakeGameBoard(const Terrain& maze, int catX, int catY, int mouseX, int mouseY,
                                        std::string& error)
 {
     GameBoard board;
@@ -28,8 +28,7 @@ std::optional<GameBoard> MakeGameBoard(const TMazeRecord& maze, int catX, int ca
             if (code == cellWall)
                 continue;
             if (board.Cells() == MaxGameCells) {
-                error = "A game holds at most " + std::to_string(MaxGameCells) +
-                        " free cells (a million joint states); this board has more.";
+                error = GameBoundText();
                 return std::nullopt;
             }
             board.index_[std::size_t(x - 1) + std::size_t(y - 1) * std::size_t(board.xSize_)] = board.Cells();
@@ -64,4 +63,10 @@ std::optional<GameBoard> MakeGameBoard(const TMazeRecord& maze, int catX, int ca
         return std::nullopt;
     }
     return board;
+}
+
+std::string GameBoundText()
+{
+    return "A game holds at most " + std::to_string(MaxGameCells) +
+           " free cells (a million joint states); this board has more.";
 }

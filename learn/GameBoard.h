@@ -18,9 +18,12 @@
 #include <string>
 #include <vector>
 
-#include "model/MazeRecord.h"
+#include "model/Terrain.h"
 
 inline constexpr int MaxGameCells = 1000;
+// "A game holds at most 1000 free cells (a million joint states); this board
+// has more.": what refuses a game board beyond MaxGameCells.
+std::string GameBoundText();
 
 class GameBoard {
 public:
@@ -37,7 +40,7 @@ public:
     std::int32_t MouseStart() const { return mouseStart_; }
 
 private:
-    friend std::optional<GameBoard> MakeGameBoard(const TMazeRecord&, int, int, int, int, std::string&);
+    friend std::optional<GameBoard> MakeGameBoard(const Terrain&, int, int, int, int, std::string&);
     int xSize_ = 0, ySize_ = 0;
     std::vector<std::int32_t> index_; // per grid cell (x - 1) + (y - 1) * xSize_, -1 for none
     std::vector<int> cellX_, cellY_;
@@ -48,5 +51,5 @@ private:
 // The game on 'maze' with the robots at (catX, catY) and (mouseX, mouseY).
 // Empty, with the sentence in 'error', when a robot stands on no free cell,
 // both stand on one, or the board has more than MaxGameCells free cells.
-std::optional<GameBoard> MakeGameBoard(const TMazeRecord& maze, int catX, int catY, int mouseX, int mouseY,
+std::optional<GameBoard> MakeGameBoard(const Terrain& maze, int catX, int catY, int mouseX, int mouseY,
                                        std::string& error);

@@ -6,6 +6,9 @@ namespace {
 std::string Sentence(std::optional<int> greedy, int shortest, LearnerKind kind, const SummaryContext& context)
 {
     const std::string shortestText = "(shortest " + std::to_string(shortest) + ")";
+    if (PredictsValues(kind))
+        return "The cat's table holds the values of the random policy, each in every column of its row; its greedy "
+               "walk is not what was learned";
     if (!greedy && context.slippery && context.learned)
         return "The cat has learned each cell's best choice; on a slippery floor its way may not arrive " +
                shortestText;

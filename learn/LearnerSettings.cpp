@@ -37,6 +37,8 @@ constexpr NamedKind kKinds[] = {
     {LearnerKind::PolicyIteration, "policy-iteration", "Policy iteration"},
     {LearnerKind::Reinforce, "reinforce", "REINFORCE"},
     {LearnerKind::ActorCritic, "actor-critic", "Actor-critic"},
+    {LearnerKind::TdPrediction, "td", "TD(0) prediction"},
+    {LearnerKind::MonteCarloPrediction, "mc-prediction", "Monte Carlo prediction"},
 };
 constexpr int kMaxSteps = 1000;
 constexpr double kMaxKappa = 1e6;
@@ -125,6 +127,12 @@ LearnerSettings DefaultSettings(LearnerKind kind)
         s.gamma = 1;
         s.step = -0.05;
     }
+    // The textbook's random walk is undiscounted, and so are the values a
+    // prediction learner estimates unless asked otherwise.
+    if (PredictsValues(kind))
+        s.gamma = 1;
+    if (kind == LearnerKind::TdPrediction)
+        s.n = 1;
     return s;
 }
 
@@ -136,7 +144,7 @@ bool KeepsAModel(LearnerKind kind)
 bool UsesSteps(LearnerKind kind)
 {
     return kind == LearnerKind::NStepSarsa || kind == LearnerKind::NStepExpectedSarsa ||
-           kind == LearnerKind::TreeBackup;
+           kind == LearnerKind::TreeBackup || kind == LearnerKind::TdPrediction;
 }
 
 bool UsesTraces(LearnerKind kind) { return kind == LearnerKind::SarsaLambda || kind == LearnerKind::QLambda; }
@@ -144,6 +152,11 @@ bool UsesTraces(LearnerKind kind) { return kind == LearnerKind::SarsaLambda || k
 bool PlansTheMaze(LearnerKind kind) { return kind == LearnerKind::Plan || kind == LearnerKind::PolicyIteration; }
 
 bool FollowsPreferences(LearnerKind kind) { return kind == LearnerKind::Reinforce || kind == LearnerKind::ActorCritic; }
+
+bool PredictsValues(LearnerKind kind)
+{
+    return kind == LearnerKind::TdPrediction || kind == LearnerKind::MonteCarloPrediction;
+}
 
 std::string ShortestNumberText(double v)
 {
@@ -264,6 +277,9 @@ std::optional<std::string> CheckSettings(const LearnerSettings& s)
     if (s.start == EpisodeStart::Exploring && s.kind != LearnerKind::MonteCarlo)
         return std::string("Exploring starts are Monte Carlo's way to try every pair, not ") + LearnerTitle(s.kind) +
                "'s.";
+    if (s.untilLearned && PredictsValues(s.kind))
+        return std::string("Until learned judges the control a learner learns, and ") + LearnerTitle(s.kind) +
+               " evaluates a fixed policy instead.";
     return std::nullopt;
 }
 

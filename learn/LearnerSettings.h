@@ -27,6 +27,8 @@ enum class LearnerKind {
     PolicyIteration,
     Reinforce,
     ActorCritic,
+    TdPrediction,
+    MonteCarloPrediction,
 };
 // Untried: the learned model's way to the nearest pair the cat has not
 // tried yet, then the mixed rule once every pair it can reach is tried; only
@@ -148,7 +150,12 @@ bool PlansTheMaze(LearnerKind kind);
 // Whether the learner follows a softmax policy of the preferences its table
 // holds (REINFORCE, actor-critic): it explores by that policy alone.
 bool FollowsPreferences(LearnerKind kind);
-// Every learner, in the order the window lists them.
+// Whether the learner evaluates the equiprobable random policy instead of
+// learning control (td, mc-prediction, learn/ValuePrediction.h): the state
+// values it learns stand in every column of a row.
+bool PredictsValues(LearnerKind kind);
+// Every learner of control, in the order the window lists them; the
+// prediction learners are the tools' alone.
 inline constexpr LearnerKind AllLearnerKinds[] = {
     LearnerKind::QLearning,       LearnerKind::Sarsa,
     LearnerKind::ExpectedSarsa,   LearnerKind::DoubleQ,

@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "learn/GameBoard.h"
+#include "learn/GameLearnerText.h"
+#include "learn/GameLessonTables.h"
 #include "model/Errors.h"
 #include "model/FileWriter.h"
 #include "model/Grid.h"
@@ -276,6 +279,32 @@ void ReadChanges(const Fields& fields, const json& doc, int xs, int ys, LessonWo
     lesson.changeCount = int(changes.size());
 }
 
+void ReadGameTables(const Fields& fields, const json& doc, const TMazeRecord& maze, const LessonWorld& world,
+                    GameTablesPart& game)
+{
+    const json& tables =
+        fields.Need(doc, "gameTables", json::value_t::object, "an object with \"cells\", \"cat\" and \"mouse\"");
+    if (!world.game)
+        fields.Fault("gameTables", "'gameTables' are the tables of a game; the lesson has no \"game\": true");
+    const int cells = FreeCellsOf(maze);
+    const json& given = fields.Need(tables, "cells", json::value_t::number_unsigned, "a whole number");
+    if (given.get<std::uint64_t>() != std::uint64_t(cells))
+        fields.Fault("gameTables",
+                     "'gameTables' are for " + given.dump() + " free cells; the board has " + std::to_string(cells));
+    GameTablesPart read;
+    read.cells = cells;
+    for (const char* key : {"cat", "mouse"}) {
+        const json& text = fields.Need(tables, key, json::value_t::string, "a base64 text of the table's weights");
+        std::string error;
+        std::optional<std::vector<double>> weights =
+            WeightsOfBase64(text.get_ref<const std::string&>(), GameTablesPart::WeightsFor(cells), error);
+        if (!weights)
+            fields.Fault("gameTables", std::string("the game's ") + key + " table " + error);
+        (std::string(key) == "cat" ? read.cat : read.mouse) = std::move(*weights);
+    }
+    game = std::move(read);
+}
+
 } // namespace
 
 namespace {
@@ -351,6 +380,17 @@ std::string EncodeLesson(const World& world, bool withTables)
         doc["windNoise"] = true;
     if (world.Lesson.changeCount > 0)
         doc["changes"] = ChangesJson(world.Lesson, maze.XSize, maze.YSize);
+    if (world.Lesson.game) {
+        doc["game"] = true;
+        doc["starts"] = world.Lesson.randomStarts ? "random" : "drawn";
+        if (!world.GameLearnerSpec.empty())
+            doc["gameLearner"] = world.GameLearnerSpec;
+        // Tables trained on another board (edited since) mean nothing on this one.
+        if (withTables && !world.Game.Empty() && world.Game.Whole() && world.Game.cells == FreeCellsOf(maze))
+            doc["gameTables"] = {{"cells", world.Game.cells},
+                                 {"cat", Base64OfWeights(world.Game.cat)},
+                                 {"mouse", Base64OfWeights(world.Game.mouse)}};
+    }
     doc["learner"] = FormatLearnerSpec(learner);
     if (withTables) {
         const int n = maze.XSize * maze.YSize;
@@ -362,10 +402,16 @@ std::string EncodeLesson(const World& world, bool withTables)
 
 Lesson DecodeLesson(const std::string& text)
 {
-    if (text.size() > MaxLessonFileBytes)
+    // The game's tables in base64 may take the text beyond what the rest of
+    // a lesson may be.
+    if (text.size() > MaxLessonFileBytes && BytesOutsideLongStrings(text) > MaxLessonFileBytes)
         ThrowTextFault(1, 1,
                        "the file is larger than a lesson file can be (" + std::to_string(MaxLessonFileBytes >> 20) +
                            " MiB)");
+    if (text.size() > MaxGameLessonFileBytes)
+        ThrowTextFault(1, 1,
+                       "the file is larger than a lesson file with a game's tables can be (" +
+                           std::to_string(MaxGameLessonFileBytes >> 20) + " MiB)");
     CheckNesting(text);
     json doc;
     std::optional<DuplicateKey> duplicate;
@@ -515,6 +561,27 @@ Lesson DecodeLesson(const std::string& text)
         world.moves = int(moves.get<std::uint64_t>());
     }
 
+    if (doc.contains("game"))
+        world.game = fields.Need(doc, "game", json::value_t::boolean, "true or false").get<bool>();
+    if (doc.contains("starts")) {
+        const json& starts = fields.Need(doc, "starts", json::value_t::string, "\"drawn\" or \"random\"");
+        if (starts.get<std::string>() != "drawn" && starts.get<std::string>() != "random")
+            fields.Fault("starts", "'starts' must be \"drawn\" or \"random\"");
+        world.randomStarts = starts.get<std::string>() == "random";
+    }
+    if (world.game && FreeCellsOf(maze) > MaxGameCells)
+        fields.Fault("game", GameBoundText());
+    if (doc.contains("gameTables"))
+        ReadGameTables(fields, doc, maze, world, lesson.game);
+    if (doc.contains("gameLearner")) {
+        const json& spec =
+            fields.Need(doc, "gameLearner", json::value_t::string, "a game's learner text such as \"q:alpha=0.05\"");
+        const ParsedGameLearner parsed = ParseGameLearner(spec.get<std::string>());
+        if (!parsed.settings)
+            fields.Fault("gameLearner", "'gameLearner': " + parsed.error);
+        lesson.gameLearner = spec.get<std::string>();
+    }
+
     if (doc.contains("learner")) {
         const json& spec = fields.Need(doc, "learner", json::value_t::string, "a learner SPEC such as \"sarsa\"");
         const ParsedLearner parsed = ParseLearnerSpec(spec.get<std::string>());
@@ -531,9 +598,18 @@ Lesson DecodeLesson(const std::string& text)
     return lesson;
 }
 
+std::vector<std::uint8_t> ReadLessonBytes(FileSystem& files, const std::string& path)
+{
+    std::vector<std::uint8_t> bytes = ReadFileBytes(files, path, MaxLessonFileBytes + 1);
+    // Only a file beyond what a lesson without game tables may be is read again, whole.
+    if (bytes.size() > MaxLessonFileBytes)
+        bytes = ReadFileBytes(files, path, MaxGameLessonFileBytes + 1);
+    return bytes;
+}
+
 Lesson ReadLessonFile(FileSystem& files, const std::string& path)
 {
-    const std::vector<std::uint8_t> bytes = ReadFileBytes(files, path, MaxLessonFileBytes + 1);
+    const std::vector<std::uint8_t> bytes = ReadLessonBytes(files, path);
     const std::string text(bytes.begin(), bytes.end());
     try {
         return DecodeLesson(text);
@@ -555,5 +631,7 @@ void TakeLesson(World& world, const Lesson& lesson)
     if (lesson.rewardUnderCat)
         world.Maze.Cells[lesson.rewardUnderCat->x][lesson.rewardUnderCat->y] = cellReward;
     world.Lesson = lesson.world;
+    world.Game = lesson.game;
+    world.GameLearnerSpec = lesson.gameLearner;
     world.LearnerSpec = FormatLearnerSpec(lesson.learner);
 }

@@ -13,6 +13,7 @@
 
 #include "learn/LearnerSettings.h"
 #include "model/FileSystem.h"
+#include "model/GameTablesPart.h"
 #include "model/LessonWorld.h"
 #include "model/MazeRecord.h"
 #include "model/StateNumbering.h"
@@ -29,7 +30,9 @@ struct Lesson {
     // The reward cell under the board's cat, which the cells show as the cat.
     std::optional<CellPosition> rewardUnderCat;
     LearnerSettings learner;
-    bool tables = false; // the file held both tables
+    bool tables = false;     // the file held both tables
+    GameTablesPart game;     // a game's two tables ("gameTables"), empty when none
+    std::string gameLearner; // the game's learner text ("gameLearner"), empty when none
 };
 
 // The lesson's text: the live maze, its world and the learner of
@@ -40,6 +43,9 @@ std::string EncodeLesson(const World& world, bool withTables);
 Lesson DecodeLesson(const std::string& text);
 
 Lesson ReadLessonFile(FileSystem& files, const std::string& path);
+// A lesson file's bytes: up to MaxLessonFileBytes, and up to
+// MaxGameLessonFileBytes (learn/GameLessonTables.h) for one beyond that.
+std::vector<std::uint8_t> ReadLessonBytes(FileSystem& files, const std::string& path);
 void WriteLessonFile(FileSystem& files, const std::string& path, const World& world, bool withTables);
 // What Open does with a lesson read and checked: the maze as TakeMazeRecord
 // takes a record (a file without tables gives every weight 0.2, as an

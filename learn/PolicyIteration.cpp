@@ -70,7 +70,7 @@ double PolicyIteration::ActionValue(std::int32_t s, int a) const
 {
     double v = 0;
     if (c_.world && !c_.world->Plain()) {
-        WorldRules::Weighted outcomes[3];
+        WorldRules::Weighted outcomes[WorldRules::MaxOutcomes];
         const int count = c_.world->Outcomes(s, a, outcomes);
         for (int k = 0; k < count; ++k) {
             const StepOutcome& o = outcomes[k].outcome;

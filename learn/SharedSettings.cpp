@@ -83,7 +83,10 @@ std::string FullLearnerSpec(const LearnerSettings& s)
                       ",temperature=" + Text(s.temperature) + ",goal=" + Text(s.goal) + ",bump=" + Text(s.bump) +
                       ",step=" + Text(s.step) + ",episodes=" + std::to_string(s.episodes) +
                       ",planning=" + std::to_string(s.planning) + ",limit=" + std::to_string(s.stepLimit) +
-                      ",cap=" + std::to_string(s.cap) + ",init=" + (s.init == TableStart::Zero ? "zero" : "table") +
+                      ",cap=" + std::to_string(s.cap) + ",init=" +
+                      (s.init == TableStart::Value  ? Text(s.initValue)
+                       : s.init == TableStart::Zero ? std::string("zero")
+                                                    : std::string("table")) +
                       ",n=" + std::to_string(s.n) + ",lambda=" + Text(s.lambda) + ",trace=" + TraceName(s.trace) +
                       ",visit=" + VisitName(s.visit) + ",kappa=" + Text(s.kappa);
     return out;

@@ -51,6 +51,9 @@ std::string TargetFormula(LearnerKind kind, bool atGoal)
         return "h(s, a) + I\xc2\xb7\xce\xb4\xc2\xb7(1 \xe2\x88\x92 \xcf\x80(a|s)), \xce\xb4 = r + "
                "\xce\xb3\xc2\xb7v(s') \xe2\x88\x92 v(s)";
     case LearnerKind::PolicyIteration: return "r + \xce\xb3\xc2\xb7V\xcf\x80(s'), swept to \xcf\x80's values";
+    case LearnerKind::TdPrediction:
+        return "r + \xce\xb3\xc2\xb7V(s'), or the next n rewards and \xce\xb3\xe2\x81\xbf\xc2\xb7V(s\xe2\x82\x99)";
+    case LearnerKind::MonteCarloPrediction: return "G, the return after the state";
     case LearnerKind::QLearning:
     case LearnerKind::DynaQ:
     case LearnerKind::DynaQPlus:
@@ -62,7 +65,7 @@ std::string TargetFormula(LearnerKind kind, bool atGoal)
 
 namespace {
 
-std::string StateText(const TMazeRecord& maze, std::int32_t s)
+std::string StateText(const Terrain& maze, std::int32_t s)
 {
     std::string text = std::to_string(s);
     if (IsBoardState(maze, s))
@@ -116,8 +119,7 @@ std::string NoUpdateText(const LearnerSettings& settings)
 }
 
 // Monte Carlo at an episode's end: each pair's return and its new average.
-std::string ReturnsText(const StepReport& step, const TMazeRecord& maze, const LearnerSettings& settings,
-                        char separator)
+std::string ReturnsText(const StepReport& step, const Terrain& maze, const LearnerSettings& settings, char separator)
 {
     const auto number = [separator](double v) { return PanelNumber(v, separator); };
     std::string text = std::string("The episode's returns, from its end back (") +
@@ -170,8 +172,7 @@ std::string SweepText(const PlanningSweep& sweep, char separator)
 
 } // namespace
 
-std::string ExplainStep(const StepReport& step, const TMazeRecord& maze, const LearnerSettings& settings,
-                        char separator)
+std::string ExplainStep(const StepReport& step, const Terrain& maze, const LearnerSettings& settings, char separator)
 {
     const auto number = [separator](double v) { return PanelNumber(v, separator); };
     if (!step.any)

@@ -11,7 +11,7 @@
 
 #include "learn/LearnerSettings.h"
 #include "learn/StepReport.h"
-#include "model/MazeRecord.h"
+#include "model/Terrain.h"
 
 // The number as the panel writes it: six significant digits, 'separator'
 // before the decimals.
@@ -24,7 +24,7 @@ std::string TargetFormula(LearnerKind kind, bool atGoal);
 // formulas are written out with the step's numbers and the values of alpha
 // and gamma, a negative number after a sign folded into it ("+ 3.06" for
 // "- -3.06"), the numbers with 'separator' before their decimals.
-std::string ExplainStep(const StepReport& step, const TMazeRecord& maze, const LearnerSettings& settings,
+std::string ExplainStep(const StepReport& step, const Terrain& maze, const LearnerSettings& settings,
                         char separator = '.');
 
 // "greedy" or "explored".

@@ -2,7 +2,6 @@
 #include "learn/Trainer.h"
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -22,6 +21,7 @@
 #include "learn/StepRules.h"
 #include "learn/TraceLearners.h"
 #include "learn/ValueIteration.h"
+#include "learn/ValuePrediction.h"
 #include "learn/WorldReach.h"
 #include "model/Errors.h"
 #include "model/Grid.h"
@@ -60,7 +60,7 @@ FoundRobots FindRobots(const World& world)
 struct Trainer::Learners {
     std::variant<std::monostate, QLearning, Sarsa, ExpectedSarsa, DoubleQLearning, DynaQ, PrioritizedSweeping,
                  ValueIteration, NStepLearner, SarsaLambda, QLambda, MonteCarlo, PolicyIteration, Reinforce,
-                 ActorCritic>
+                 ActorCritic, TdPrediction, MonteCarloPrediction>
         rule;
 };
 
@@ -80,20 +80,15 @@ Trainer::Trainer(World& world, RandomSource& random, int episodes) : Trainer(wor
 Trainer::Trainer(World& world, RandomSource& random, const LearnerSettings& settings)
     : world_(world), random_(random), settings_(settings),
       episodes_(settings.untilLearned ? settings.cap : settings.episodes), learner_(std::make_unique<Learners>()),
-      trained_(std::make_unique_for_overwrite<TMazeRecord>())
+      trained_(std::make_unique<Terrain>())
 {
-    // Only a started run's copy is read whole; before that, as an empty
-    // maze. Left unset, the tables cost no clearing of 340 kB a run.
-    trained_->XSize = 0;
-    trained_->YSize = 0;
-    std::memset(trained_->Cells, 0, sizeof trained_->Cells);
 }
 
 Trainer::~Trainer() = default;
 
 std::optional<std::string> Trainer::Begin(std::string_view command)
 {
-    const TMazeRecord& maze = world_.Maze;
+    const Terrain& maze = world_.Maze;
     if (maze.XSize == 0)
         throw EDivByZero(); // the first state-to-cell conversion of a run without a maze
     if (std::optional<std::string> wrong = CheckSettings(settings_))
@@ -204,7 +199,7 @@ void Trainer::TakeExploringStarts()
 void Trainer::TakeLiveMaze(bool fresh)
 {
     LocateRobots(world_);
-    WriteRecordCells(world_, *trained_);
+    WriteRecordTerrain(world_, *trained_);
     // The rules take the terrain, the ground beneath the robots included.
     if (fresh)
         board_ = TrainingBoard(world_.Maze, world_.Lesson, world_.Robots.MouseX, world_.Robots.MouseY,
@@ -237,6 +232,8 @@ void Trainer::MakeLearner()
     case LearnerKind::PolicyIteration: rule.emplace<PolicyIteration>(c); break;
     case LearnerKind::Reinforce: rule.emplace<Reinforce>(c, settings_.baseline, settings_.alphaW); break;
     case LearnerKind::ActorCritic: rule.emplace<ActorCritic>(c, settings_.alphaW); break;
+    case LearnerKind::TdPrediction: rule.emplace<TdPrediction>(c, settings_.n); break;
+    case LearnerKind::MonteCarloPrediction: rule.emplace<MonteCarloPrediction>(c, settings_.visit); break;
     }
 }
 
@@ -244,7 +241,7 @@ bool Trainer::FollowMaze()
 {
     if (!started_)
         return false;
-    const TMazeRecord& maze = world_.Maze;
+    const Terrain& maze = world_.Maze;
     if (maze.XSize != trained_->XSize || maze.YSize != trained_->YSize)
         return false;
     const FoundRobots robots = FindRobots(world_);
@@ -514,7 +511,7 @@ void Trainer::TakeDueChanges()
 // where the cat stands, unless a wall stands there now: then from the start.
 void Trainer::TakeChange(const BoardChange& change)
 {
-    TMazeRecord& maze = *trained_;
+    Terrain& maze = *trained_;
     int goalX = 0, goalY = 0, startX = 0, startY = 0;
     for (int x = 1; x <= maze.XSize; ++x)
         for (int y = 1; y <= maze.YSize; ++y) {

@@ -57,7 +57,7 @@ public:
     ~Trainer();
 
     // Checks the live maze and starts a run: locates the robots, copies the
-    // live maze's record (TrainedMaze) and takes the board from the live
+    // live maze's cells as its record holds them (TrainedMaze) and takes the board from the live
     // terrain at that moment. With
     // no maze (XSize 0) throws EDivByZero; when there is nothing to train on
     // (settings out of their ranges, no mouse or no cat, a maze of more than
@@ -125,6 +125,8 @@ public:
     const std::vector<std::int64_t>& EpisodeSteps() const { return log_.Steps(); }
     // The sum of the rewards of each finished episode, in order.
     const std::vector<double>& EpisodeRewards() const { return log_.Rewards(); }
+    // The sum of the rewards of the episode going on, so far.
+    double EpisodeRewardSoFar() const { return going_.reward; }
     // Whether the run's world is the plain one (walls only, no wind, no
     // slip): until learned then means a shortest way, otherwise Plan's
     // optimal policy on every cell the cat can reach.
@@ -140,10 +142,10 @@ public:
     std::int32_t StartState() const { return start_; }
     std::int32_t CurrentState() const { return going_.state; }
     const TrainingBoard& Board() const { return board_; }
-    // The run's own copy of the live maze's record (the robots' codes on
-    // their cells), taken at its start and at each edit it follows; no
-    // record (XSize 0) before the run starts.
-    const TMazeRecord& TrainedMaze() const { return *trained_; }
+    // The run's own copy of the live maze's terrain with the robots' codes
+    // on their cells (the cells of its record), taken at its start and at
+    // each edit it follows; an empty board (XSize 0) before the run starts.
+    const Terrain& TrainedMaze() const { return *trained_; }
 
     // After the run: the message counting the episodes cut at the step
     // limit, when there were any.
@@ -175,7 +177,8 @@ private:
     void EndEpisodeOf(Learner& learner);
     // The learner the settings name, over context_.
     void MakeLearner();
-    // The live maze's record into trained_, the robots located, and the
+    // The live maze's cells as its record holds them into trained_, the
+    // robots located, and the
     // board (from the terrain) and the start taken at the same moment: the
     // one place a run reads the live maze.
     // 'fresh': a new board; otherwise the board's tables stay where they are.
@@ -206,7 +209,7 @@ private:
     std::unique_ptr<StepRecorder> recorder_;
     std::unique_ptr<UcbCounts> ucb_; // explore=ucb: the run's counts
 
-    std::unique_ptr<TMazeRecord> trained_; // about 340 kB: the heap's
+    std::unique_ptr<Terrain> trained_; // about 10 kB
     TrainingBoard board_;
     std::int32_t start_ = 0;
     std::vector<std::int32_t> exploringStarts_;

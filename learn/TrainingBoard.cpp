@@ -11,12 +11,12 @@ const LessonWorld& PlainWorld()
 
 } // namespace
 
-TrainingBoard::TrainingBoard(const TMazeRecord& maze, int goalX, int goalY)
+TrainingBoard::TrainingBoard(const Terrain& maze, int goalX, int goalY)
     : WorldRules(maze, PlainWorld(), goalX, goalY, goalX, goalY, StepRewards{})
 {
 }
 
-void TrainingBoard::Retake(const TMazeRecord& maze, int goalX, int goalY)
+void TrainingBoard::Retake(const Terrain& maze, int goalX, int goalY)
 {
     WorldRules::Retake(maze, PlainWorld(), goalX, goalY, goalX, goalY);
 }

@@ -12,8 +12,8 @@ class TrainingBoard : public WorldRules {
 public:
     TrainingBoard() = default;
     // The plain world of the maze's walls, with the plain rewards.
-    TrainingBoard(const TMazeRecord& maze, int goalX, int goalY);
-    TrainingBoard(const TMazeRecord& maze, const LessonWorld& lesson, int goalX, int goalY, int startX, int startY,
+    TrainingBoard(const Terrain& maze, int goalX, int goalY);
+    TrainingBoard(const Terrain& maze, const LessonWorld& lesson, int goalX, int goalY, int startX, int startY,
                   const StepRewards& rewards)
         : WorldRules(maze, lesson, goalX, goalY, startX, startY, rewards)
     {
@@ -21,6 +21,6 @@ public:
 
     // Takes the moves again from 'maze' (this board's columns and rows) in
     // the plain world, with the goal at (goalX, goalY); see WorldRules::Retake.
-    void Retake(const TMazeRecord& maze, int goalX, int goalY);
+    void Retake(const Terrain& maze, int goalX, int goalY);
     using WorldRules::Retake;
 };

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 
-#include "model/MazeRecord.h"
+#include "model/Terrain.h"
 
 // The sizes File/New's boxes accept: a side of 1..70 (the record's grid
 // holds up to 100, which an opened file may use) and a cell of 4..255 pixels
@@ -36,7 +36,7 @@ constexpr int ClampSide(std::int32_t side) { return std::clamp(side, 0, MaxGridI
 
 // Whether (x, y) is a cell of the board, 1..XSize by 1..YSize, with the sides
 // held to the grid.
-constexpr bool OnBoard(const TMazeRecord& maze, int x, int y)
+constexpr bool OnBoard(const Terrain& maze, int x, int y)
 {
     return x >= 1 && y >= 1 && x <= ClampSide(maze.XSize) && y <= ClampSide(maze.YSize);
 }

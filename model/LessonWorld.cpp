@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-bool HasLessonCells(const TMazeRecord& maze)
+bool HasLessonCells(const Terrain& maze)
 {
     for (int x = 1; x <= maze.XSize && x <= MaxGridIndex; ++x)
         for (int y = 1; y <= maze.YSize && y <= MaxGridIndex; ++y)
@@ -14,7 +14,7 @@ bool HasLessonCells(const TMazeRecord& maze)
 
 namespace {
 
-bool HasWind(const TMazeRecord& maze, const LessonWorld& lesson)
+bool HasWind(const Terrain& maze, const LessonWorld& lesson)
 {
     for (int x = 1; x <= maze.XSize && x <= MaxGridIndex; ++x)
         if (lesson.wind[std::size_t(x)] != 0)
@@ -24,13 +24,13 @@ bool HasWind(const TMazeRecord& maze, const LessonWorld& lesson)
 
 } // namespace
 
-bool IsPlainWorld(const TMazeRecord& maze, const LessonWorld& lesson)
+bool IsPlainWorld(const Terrain& maze, const LessonWorld& lesson)
 {
     return lesson.slip == 0.0 && lesson.moves == FiveMoves && lesson.changeCount == 0 && !HasWind(maze, lesson) &&
            !HasLessonCells(maze);
 }
 
-std::string LessonLoss(const TMazeRecord& maze, const LessonWorld& lesson)
+std::string LessonLoss(const Terrain& maze, const LessonWorld& lesson)
 {
     int cliffs = 0, holes = 0, rewards = 0;
     for (int x = 1; x <= maze.XSize && x <= MaxGridIndex; ++x)
@@ -60,6 +60,8 @@ std::string LessonLoss(const TMazeRecord& maze, const LessonWorld& lesson)
                                     : "the board's " + std::to_string(lesson.changeCount) + " changes during a run");
     if (lesson.moves != FiveMoves)
         add("the cat's " + std::to_string(lesson.moves) + " moves (a .mzr cat also has Stop)");
+    if (lesson.game)
+        add("the chase as a game with the robots' two tables of it");
     if (lost.empty())
         return "";
     return "A .mzr file holds walls, the mouse and the cat only: " + lost +

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/MazeRecord.h"
+#include "model/Terrain.h"
 
 // Cell codes of the lesson world, beyond the record's 0..3.
 inline constexpr std::uint8_t cellCliff = 4;  // back to the start, with the cliff reward
@@ -60,6 +60,12 @@ struct LessonWorld {
     // The boards a run changes to, by their steps, the first changeCount.
     int changeCount = 0;
     std::array<BoardChange, MaxBoardChanges> changes{};
+    // The chase as a game of two learners (learn/GameBoard.h): the cat and
+    // the mouse each learn a table over the joint states, which the world
+    // holds in World::Game. Episodes of the game start from the drawn places,
+    // or with 'randomStarts' from two random distinct free cells.
+    bool game = false;
+    bool randomStarts = false;
 
     friend bool operator==(const LessonWorld&, const LessonWorld&) = default;
 };
@@ -69,12 +75,12 @@ inline int MovesOf(const LessonWorld& lesson) { return lesson.moves == FourMoves
 
 // Whether any cell of the board's terrain holds a lesson kind (or a code
 // beyond them).
-bool HasLessonCells(const TMazeRecord& maze);
+bool HasLessonCells(const Terrain& maze);
 // Whether the world is the plain one: no lesson cells (under a cat
 // neither), no wind, no slip, all five moves, no changes of the board.
-bool IsPlainWorld(const TMazeRecord& maze, const LessonWorld& lesson);
+bool IsPlainWorld(const Terrain& maze, const LessonWorld& lesson);
 // The sentence that says what a .mzr file of this maze would lose; empty
 // for a plain world.
-std::string LessonLoss(const TMazeRecord& maze, const LessonWorld& lesson);
+std::string LessonLoss(const Terrain& maze, const LessonWorld& lesson);
 // Empty when the settings are in their ranges, otherwise the sentence.
 std::string CheckLessonWorld(const LessonWorld& lesson);

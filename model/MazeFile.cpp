@@ -26,10 +26,15 @@ std::vector<std::uint8_t> ReadFileBytes(FileSystem& files, const std::string& pa
     if (const int err = files.OpenRead(path, handle))
         ThrowFileError(files, err, path);
 
-    std::vector<std::uint8_t> bytes(maxBytes);
+    // The buffer grows as the file turns out longer, so that a small file
+    // does not cost a buffer of the largest one (16 MiB for a lesson).
+    constexpr std::size_t firstChunk = std::size_t(1) << 16;
+    std::vector<std::uint8_t> bytes(std::min(maxBytes, firstChunk));
     std::size_t got = 0;
     int err = 0;
-    while (got < bytes.size()) {
+    while (got < maxBytes) {
+        if (got == bytes.size())
+            bytes.resize(std::min(maxBytes, bytes.size() * 2));
         std::size_t done = 0;
         err = files.Read(handle, bytes.data() + got, bytes.size() - got, done);
         if (err != 0 || done == 0)
@@ -73,12 +78,13 @@ void TakeMazeRecord(World& world, const TMazeRecord& maze)
     world.BoardWidth = world.Maze.CellSize * world.Maze.XSize;
     world.BoardHeight = world.Maze.CellSize * world.Maze.YSize;
     world.MazeReady = true;
+    world.Game = GameTablesPart{}; // another board: a lesson's own game tables come after
 
     const int rows = TableRowsInUse(world);
     for (int s = 1; s <= rows; ++s)
         for (int a = 0; a < ActionCount; ++a) {
-            world.Tables.MouseTable[s][a] = world.Maze.StoredMouseTable[s][a];
-            world.Tables.CatTable[s][a] = world.Maze.StoredCatTable[s][a];
+            world.Tables.MouseTable[s][a] = world.Extras->StoredMouseTable[s][a];
+            world.Tables.CatTable[s][a] = world.Extras->StoredCatTable[s][a];
         }
     world.CatHolds.Forget();
 }
@@ -98,9 +104,10 @@ std::unique_ptr<TMazeRecord> MazeRecordOf(const World& world, bool withoutLesson
 void StoreLiveTables(World& world)
 {
     const int rows = TableRowsInUse(world);
+    RecordExtras& extras = world.Extras.Edit();
     for (int s = 1; s <= rows; ++s)
         for (int a = 0; a < ActionCount; ++a) {
-            world.Maze.StoredMouseTable[s][a] = world.Tables.MouseTable[s][a];
-            world.Maze.StoredCatTable[s][a] = world.Tables.CatTable[s][a];
+            extras.StoredMouseTable[s][a] = world.Tables.MouseTable[s][a];
+            extras.StoredCatTable[s][a] = world.Tables.CatTable[s][a];
         }
 }

@@ -38,7 +38,8 @@ void WriteMazeFile(FileSystem& files, const std::string& path, const TMazeRecord
 // DocumentSaveName keeps a lesson file's name as it is).
 std::string MazeSaveName(const std::string& chosen);
 
-// What Open does with a record that was read and checked: Maze takes it,
+// What Open does with a record that was read and checked: Maze takes its
+// terrain and Extras the rest,
 // the board size follows its cell size, MazeReady is set, and rows
 // 1..N, entries 0..4, of both stored tables go into the live tables (row 0,
 // entry 5 and the rows above N keep theirs); the robots' codes go from the
@@ -55,5 +56,5 @@ void TakeMazeRecord(World& world, const TMazeRecord& maze);
 std::unique_ptr<TMazeRecord> MazeRecordOf(const World& world, bool withoutLessonCells = false);
 
 // What Save does before it writes: rows 1..N, entries 0..4, of the live tables
-// go into the stored tables of Maze; the rest of the record stays as it is.
+// go into the stored tables of Extras; the rest of the record stays as it is.
 void StoreLiveTables(World& world);

@@ -22,7 +22,7 @@ using Grid = std::uint8_t[GridSize][GridSize];
 
 class Builder {
 public:
-    Builder(const TMazeRecord& maze, const RobotGrid& robots, RandomSource& random)
+    Builder(const Terrain& maze, const RobotGrid& robots, RandomSource& random)
         : xs_(maze.XSize), ys_(maze.YSize), nodesX_((xs_ - 1) / 2), nodesY_((ys_ - 1) / 2), random_(random),
           robots_(robots)
     {
@@ -47,7 +47,7 @@ public:
             JoinRobots();
     }
 
-    void CommitTo(TMazeRecord& maze) const { std::memcpy(maze.Cells, cells_, sizeof cells_); }
+    void CommitTo(Terrain& maze) const { std::memcpy(maze.Cells, cells_, sizeof cells_); }
 
 private:
     int NodeX(int i) const { return 2 + 2 * i; }
@@ -212,7 +212,7 @@ private:
 
 } // namespace
 
-void GenerateMaze(TMazeRecord& maze, const RobotGrid& robots, RandomSource& random, int loopPercent)
+void GenerateMaze(Terrain& maze, const RobotGrid& robots, RandomSource& random, int loopPercent)
 {
     if (!IsBoardSide(maze.XSize) || !IsBoardSide(maze.YSize))
         throw ERefused("There is no board to fill: create or open a maze first.");

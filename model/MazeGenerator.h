@@ -2,9 +2,9 @@
 #pragma once
 // Build/Random maze: fills the current board with a random maze.
 
-#include "model/MazeRecord.h"
 #include "model/RandomSource.h"
 #include "model/RobotGrid.h"
+#include "model/Terrain.h"
 
 struct World;
 
@@ -32,8 +32,7 @@ inline constexpr int DefaultLoopPercent = 8;
 // The new grid is built aside and assigned in one go; the robots stay where
 // they are. Draws only from random. Throws ERefused when the board has no
 // cells (a size below 1 or above 100).
-void GenerateMaze(TMazeRecord& maze, const RobotGrid& robots, RandomSource& random,
-                  int loopPercent = DefaultLoopPercent);
+void GenerateMaze(Terrain& maze, const RobotGrid& robots, RandomSource& random, int loopPercent = DefaultLoopPercent);
 // The same for the world's board and robots.
 void GenerateMaze(World& world, RandomSource& random, int loopPercent = DefaultLoopPercent);
 // The same for a record whose cells hold the robots' codes, as a file does.

@@ -11,7 +11,7 @@
 #include "model/World.h"
 #include "model/WorldRules.h"
 
-DistanceMap::DistanceMap(const TMazeRecord& maze, int fromX, int fromY)
+DistanceMap::DistanceMap(const Terrain& maze, int fromX, int fromY)
     : steps_(std::size_t(GridSize) * GridSize, kUnreached), xs_(ClampSide(maze.XSize)), ys_(ClampSide(maze.YSize))
 {
     if (!OnBoard(maze, fromX, fromY))
@@ -46,7 +46,7 @@ std::optional<int> DistanceMap::At(int x, int y) const
     return s;
 }
 
-std::optional<int> ShortestPathLength(const TMazeRecord& maze, int fromX, int fromY, int toX, int toY)
+std::optional<int> ShortestPathLength(const Terrain& maze, int fromX, int fromY, int toX, int toY)
 {
     if (!OnBoard(maze, fromX, fromY) || !OnBoard(maze, toX, toY))
         return std::nullopt;
@@ -71,7 +71,7 @@ namespace {
 // cliffs and holes, each move as meant (no slip).
 std::optional<int> GreedyLessonWalk(const World& world, int fromX, int fromY, int toX, int toY)
 {
-    const TMazeRecord& maze = world.Maze;
+    const Terrain& maze = world.Maze;
     if (!IsHoldableSize(maze.XSize, maze.YSize))
         return std::nullopt;
     const WorldRules rules(maze, world.Lesson, toX, toY, fromX, fromY, StepRewards{});
@@ -96,7 +96,7 @@ std::optional<int> GreedyLessonWalk(const World& world, int fromX, int fromY, in
 
 std::optional<int> GreedyPathLength(const World& world, int fromX, int fromY, int toX, int toY)
 {
-    const TMazeRecord& maze = world.Maze;
+    const Terrain& maze = world.Maze;
     if (!OnBoard(maze, fromX, fromY) || !OnBoard(maze, toX, toY))
         return std::nullopt;
     if (!IsPlainWorld(maze, world.Lesson))

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "model/MazeRecord.h"
+#include "model/Terrain.h"
 
 struct World;
 
@@ -17,7 +17,7 @@ struct World;
 class DistanceMap {
 public:
     // Nothing is reached when the start lies off the board.
-    DistanceMap(const TMazeRecord& maze, int fromX, int fromY);
+    DistanceMap(const Terrain& maze, int fromX, int fromY);
 
     // Empty for a cell off the board, a wall or a cell that cannot be reached.
     std::optional<int> At(int x, int y) const;
@@ -32,7 +32,7 @@ private:
 // cell. The target may be entered even when it holds a wall, as the cat
 // reaches the mouse's cell in training whatever that cell holds. Empty when
 // either cell lies off the board or the target cannot be reached.
-std::optional<int> ShortestPathLength(const TMazeRecord& maze, int fromX, int fromY, int toX, int toY);
+std::optional<int> ShortestPathLength(const Terrain& maze, int fromX, int fromY, int toX, int toY);
 
 // Steps the greedy cat (GreedyAction over its CatTable row) takes from
 // (fromX, fromY) to (toX, toY) in the live maze. A step into a wall or off the

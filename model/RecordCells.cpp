@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/RecordCells.h"
 
+#include <cstring>
+
 #include "model/Grid.h"
 #include "model/World.h"
 
@@ -21,6 +23,37 @@ Robot RobotOfCode(std::uint8_t code)
     if (code == cellCat)
         return Robot::Cat;
     return Robot::None;
+}
+
+Terrain TerrainOf(const TMazeRecord& record)
+{
+    Terrain terrain{};
+    terrain.XSize = record.XSize;
+    terrain.YSize = record.YSize;
+    std::memcpy(terrain.Cells, record.Cells, sizeof terrain.Cells);
+    terrain.CellSize = record.CellSize;
+    return terrain;
+}
+
+void SplitRecord(const TMazeRecord& record, Terrain& terrain, RecordExtras& extras)
+{
+    terrain = TerrainOf(record);
+    std::memcpy(extras.Align1, record.Align1, sizeof extras.Align1);
+    extras.StoredMouseTable = record.StoredMouseTable;
+    extras.StoredCatTable = record.StoredCatTable;
+    std::memcpy(extras.Align2, record.Align2, sizeof extras.Align2);
+}
+
+void JoinRecord(const Terrain& terrain, const RecordExtras& extras, TMazeRecord& record)
+{
+    record.XSize = terrain.XSize;
+    record.YSize = terrain.YSize;
+    std::memcpy(record.Cells, terrain.Cells, sizeof record.Cells);
+    std::memcpy(record.Align1, extras.Align1, sizeof record.Align1);
+    record.StoredMouseTable = extras.StoredMouseTable;
+    record.StoredCatTable = extras.StoredCatTable;
+    record.CellSize = terrain.CellSize;
+    std::memcpy(record.Align2, extras.Align2, sizeof record.Align2);
 }
 
 std::uint8_t RecordCode(const World& world, int x, int y)
@@ -53,17 +86,32 @@ void ClearShownCell(World& world, int x, int y)
 
 void TakeRecordCells(World& world, const TMazeRecord& record)
 {
-    world.Maze = record;
+    SplitRecord(record, world.Maze, world.Extras.Edit());
     for (int x = 0; x < GridSize; ++x)
         for (int y = 0; y < GridSize; ++y)
             PutRecordCode(world, x, y, record.Cells[x][y]);
 }
 
-void WriteRecordCells(const World& world, TMazeRecord& record)
+namespace {
+
+void PutRobotCodes(const RobotGrid& robots, std::uint8_t (&cells)[GridSize][GridSize])
 {
-    record = world.Maze;
     for (int x = 0; x < GridSize; ++x)
         for (int y = 0; y < GridSize; ++y)
-            if (const Robot robot = world.RobotCells.On[std::size_t(x)][std::size_t(y)]; robot != Robot::None)
-                record.Cells[x][y] = CodeOfRobot(robot);
+            if (const Robot robot = robots.On[std::size_t(x)][std::size_t(y)]; robot != Robot::None)
+                cells[x][y] = CodeOfRobot(robot);
+}
+
+} // namespace
+
+void WriteRecordCells(const World& world, TMazeRecord& record)
+{
+    JoinRecord(world.Maze, *world.Extras, record);
+    PutRobotCodes(world.RobotCells, record.Cells);
+}
+
+void WriteRecordTerrain(const World& world, Terrain& terrain)
+{
+    terrain = world.Maze;
+    PutRobotCodes(world.RobotCells, terrain.Cells);
 }

@@ -9,9 +9,20 @@
 #include <cstdint>
 
 #include "model/MazeRecord.h"
+#include "model/RecordExtras.h"
 #include "model/RobotGrid.h"
+#include "model/Terrain.h"
 
 struct World;
+
+// The terrain part of 'record': its sizes, cells and cell size, the codes as
+// the record holds them.
+Terrain TerrainOf(const TMazeRecord& record);
+
+// 'record' cut into its terrain and the rest, and joined again from them:
+// every byte of the record is in one of the two.
+void SplitRecord(const TMazeRecord& record, Terrain& terrain, RecordExtras& extras);
+void JoinRecord(const Terrain& terrain, const RecordExtras& extras, TMazeRecord& record);
 
 // cellMouse for the mouse, cellCat for the cat, cellEmpty for none.
 std::uint8_t CodeOfRobot(Robot robot);
@@ -31,9 +42,14 @@ void PutRecordCode(World& world, int x, int y, std::uint8_t code);
 // the ground becomes empty.
 void ClearShownCell(World& world, int x, int y);
 
-// The world's maze takes 'record' with its robots split out of the cells
-// (every cell of the grid, off the board too).
+// The world's terrain and record extras take 'record' with its robots split
+// out of the cells (every cell of the grid, off the board too).
 void TakeRecordCells(World& world, const TMazeRecord& record);
 
-// 'record' becomes the world's maze with the robots' codes on their cells.
+// 'record' becomes the world's terrain and record extras with the robots'
+// codes on their cells.
 void WriteRecordCells(const World& world, TMazeRecord& record);
+
+// 'terrain' becomes the world's terrain with the robots' codes on their
+// cells: the cells of the world's record, without the record's other bytes.
+void WriteRecordTerrain(const World& world, Terrain& terrain);

@@ -7,7 +7,7 @@
 #include "model/Grid.h"
 #include "model/World.h"
 
-std::int32_t StateOf(const TMazeRecord& maze, std::uint8_t x, std::uint8_t y)
+std::int32_t StateOf(const Terrain& maze, std::uint8_t x, std::uint8_t y)
 {
     // Formed in 64 bits and narrowed, so that sizes read from anywhere cannot
     // overflow; for every real board the value is exact.
@@ -15,21 +15,21 @@ std::int32_t StateOf(const TMazeRecord& maze, std::uint8_t x, std::uint8_t y)
     return static_cast<std::int32_t>(s);
 }
 
-std::int32_t StateX(const TMazeRecord& maze, std::int32_t s)
+std::int32_t StateX(const Terrain& maze, std::int32_t s)
 {
     if (maze.XSize == 0)
         throw EDivByZero();
     return static_cast<std::int32_t>((std::int64_t(s) - 1) % maze.XSize + 1);
 }
 
-std::int32_t StateY(const TMazeRecord& maze, std::int32_t s)
+std::int32_t StateY(const Terrain& maze, std::int32_t s)
 {
     if (maze.XSize == 0)
         throw EDivByZero();
     return static_cast<std::int32_t>((std::int64_t(s) - 1) / maze.XSize + 1);
 }
 
-bool IsBoardState(const TMazeRecord& maze, std::int32_t s)
+bool IsBoardState(const Terrain& maze, std::int32_t s)
 {
     const std::int64_t cells = std::int64_t(maze.XSize) * maze.YSize;
     return s >= 1 && s <= cells && s <= MaxStates;

@@ -6,20 +6,20 @@
 #include <cstdint>
 #include <optional>
 
-#include "model/MazeRecord.h"
 #include "model/RobotGrid.h"
+#include "model/Terrain.h"
 
 struct World;
 
 // x and y are the low 8 bits of a position, as the callers pass them.
-std::int32_t StateOf(const TMazeRecord& maze, std::uint8_t x, std::uint8_t y);
+std::int32_t StateOf(const Terrain& maze, std::uint8_t x, std::uint8_t y);
 
 // Inverse of StateOf. Throws EDivByZero when XSize is 0 (no maze yet).
-std::int32_t StateX(const TMazeRecord& maze, std::int32_t s);
-std::int32_t StateY(const TMazeRecord& maze, std::int32_t s);
+std::int32_t StateX(const Terrain& maze, std::int32_t s);
+std::int32_t StateY(const Terrain& maze, std::int32_t s);
 
 // True when s names a row of the tables that belongs to a cell of the board.
-bool IsBoardState(const TMazeRecord& maze, std::int32_t s);
+bool IsBoardState(const Terrain& maze, std::int32_t s);
 
 // Sets MouseX/MouseY and CatX/CatY from the cells of the board a mouse and a
 // cat stand on, scanning column by column; the last match wins, a robot found

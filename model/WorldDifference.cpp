@@ -17,10 +17,11 @@ constexpr std::size_t kJoinGap = 16;
 // Blocks compared whole before they are looked into byte by byte.
 constexpr std::size_t kBlock = 64;
 
-// The fields of a lesson world, each a part of its own: the struct has
-// padding between them, which no step changes and no difference may see.
+// The fields of a part whose struct has padding between them, each a part of
+// its own: no step changes the padding and no difference may see it.
 template <typename L, typename F>
-void ForEachLessonField(L& a, L& b, F&& field)
+requires std::is_same_v<std::remove_const_t<L>, LessonWorld>
+void ForEachField(L& a, L& b, F&& field)
 {
     field(0, a.wind, b.wind);
     field(1, a.slip, b.slip);
@@ -32,10 +33,42 @@ void ForEachLessonField(L& a, L& b, F&& field)
     field(7, a.windNoise, b.windNoise);
     field(8, a.changeCount, b.changeCount);
     field(9, a.changes, b.changes);
+    field(10, a.game, b.game);
+    field(11, a.randomStarts, b.randomStarts);
 }
 
-// A lesson field's part number: after the world's own parts.
-std::uint16_t LessonPart(int lessonPart, int field) { return std::uint16_t(lessonPart * 16 + field + 16); }
+template <typename T, typename F>
+requires std::is_same_v<std::remove_const_t<T>, Terrain>
+void ForEachField(T& a, T& b, F&& field)
+{
+    field(0, a.XSize, b.XSize);
+    field(1, a.YSize, b.YSize);
+    field(2, a.Cells, b.Cells);
+    field(3, a.CellSize, b.CellSize);
+}
+
+template <typename E, typename F>
+requires std::is_same_v<std::remove_const_t<E>, RecordExtras>
+void ForEachField(E& a, E& b, F&& field)
+{
+    field(0, a.Align1, b.Align1);
+    field(1, a.StoredMouseTable, b.StoredMouseTable);
+    field(2, a.StoredCatTable, b.StoredCatTable);
+    field(3, a.Align2, b.Align2);
+}
+
+template <typename T>
+constexpr bool kHasFields = std::is_same_v<T, LessonWorld> || std::is_same_v<T, Terrain>;
+
+// A field's part number: after the world's own parts, which are fewer than
+// kFieldParts; sixteen numbers for each part's fields.
+constexpr int kFieldParts = 1024;
+std::uint16_t FieldPart(int part, int field) { return std::uint16_t(kFieldParts + part * 16 + field); }
+// Whether the run's part number is one of the fields of part 'part'.
+bool IsFieldOf(std::uint16_t runPart, int part)
+{
+    return runPart >= kFieldParts && (runPart - kFieldParts) / 16 == part;
+}
 
 template <typename T>
 const std::uint8_t* BytesOf(const T& value)
@@ -62,9 +95,21 @@ struct DifferenceBuilder {
         if constexpr (std::is_same_v<T, std::string>) {
             if (before != after)
                 difference.texts_.push_back({std::uint16_t(part), before, after});
-        } else if constexpr (std::is_same_v<T, LessonWorld>) {
-            ForEachLessonField(before, after, [&](int field, const auto& b, const auto& a) {
-                difference.AddRuns(LessonPart(part, field), BytesOf(b), BytesOf(a), sizeof(b));
+        } else if constexpr (std::is_same_v<T, std::vector<double>>) {
+            if (before.size() != after.size())
+                difference.lists_.push_back({std::uint16_t(part), before, after});
+            else if (!before.empty())
+                difference.AddRuns(std::uint16_t(part), reinterpret_cast<const std::uint8_t*>(before.data()),
+                                   reinterpret_cast<const std::uint8_t*>(after.data()), before.size() * sizeof(double));
+        } else if constexpr (std::is_same_v<T, SharedExtras>) {
+            // Shared extras are the same bytes without a look.
+            if (!before.SameAs(after))
+                ForEachField(*before, *after, [&](int field, const auto& b, const auto& a) {
+                    difference.AddRuns(FieldPart(part, field), BytesOf(b), BytesOf(a), sizeof(b));
+                });
+        } else if constexpr (kHasFields<T>) {
+            ForEachField(before, after, [&](int field, const auto& b, const auto& a) {
+                difference.AddRuns(FieldPart(part, field), BytesOf(b), BytesOf(a), sizeof(b));
             });
         } else {
             difference.AddRuns(std::uint16_t(part), BytesOf(before), BytesOf(after), sizeof(T));
@@ -141,9 +186,26 @@ void WorldDifference::Put(Target& target, bool after) const
             for (const Text& text : texts_)
                 if (text.part == part)
                     value = after ? text.after : text.before;
-        } else if constexpr (std::is_same_v<T, LessonWorld>) {
-            ForEachLessonField(value, value,
-                               [&](int field, auto& f, auto&) { writeRuns(LessonPart(part, field), BytesOf(f)); });
+        } else if constexpr (std::is_same_v<T, std::vector<double>>) {
+            bool whole = false;
+            for (const List& list : lists_)
+                if (list.part == part) {
+                    value = after ? list.after : list.before;
+                    whole = true;
+                }
+            if (!whole && !value.empty())
+                writeRuns(std::uint16_t(part), reinterpret_cast<std::uint8_t*>(value.data()));
+        } else if constexpr (std::is_same_v<T, SharedExtras>) {
+            // The extras get a copy of their own only when a run changes them.
+            const auto changes = [&](const Run& run) { return IsFieldOf(run.part, part); };
+            if (std::any_of(runs_.begin(), runs_.end(), changes)) {
+                RecordExtras& extras = value.Edit();
+                ForEachField(extras, extras,
+                             [&](int field, auto& f, auto&) { writeRuns(FieldPart(part, field), BytesOf(f)); });
+            }
+        } else if constexpr (kHasFields<T>) {
+            ForEachField(value, value,
+                         [&](int field, auto& f, auto&) { writeRuns(FieldPart(part, field), BytesOf(f)); });
         } else {
             writeRuns(std::uint16_t(part), BytesOf(value));
         }
@@ -160,5 +222,7 @@ std::size_t WorldDifference::Bytes() const
     std::size_t bytes = sizeof(*this) + runs_.capacity() * sizeof(Run) + bytes_.capacity();
     for (const Text& text : texts_)
         bytes += sizeof(Text) + text.before.capacity() + text.after.capacity();
+    for (const List& list : lists_)
+        bytes += sizeof(List) + (list.before.capacity() + list.after.capacity()) * sizeof(double);
     return bytes;
 }

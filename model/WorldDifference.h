@@ -2,7 +2,10 @@
 #pragma once
 // What a step changed in the world, and only that: for each part of the
 // world (WorldParts.h) the runs of bytes that differ, each with what it was
-// and what it became; a text part (the learner) whole when it differs.
+// and what it became; a text part (the learner) whole when it differs; the
+// record's extras (SharedExtras) by their fields' runs, looked into only
+// when the two are not the same shared copy; a list of weights (the game's
+// tables) whole when its length changes.
 // A click that walls one cell is a few dozen bytes; Q-Learn is the rows of
 // the table it trained. Putting the "before" bytes back into the world
 // that has the "after" ones (or the other way round) gives back the other
@@ -22,7 +25,7 @@ public:
     static WorldDifference Between(const WorldSnapshot& from, const World& to);
     static WorldDifference Between(const World& from, const WorldSnapshot& to);
 
-    bool Empty() const { return runs_.empty() && texts_.empty(); }
+    bool Empty() const { return runs_.empty() && texts_.empty() && lists_.empty(); }
     // The bytes the difference holds, with its bookkeeping.
     std::size_t Bytes() const;
 
@@ -45,6 +48,10 @@ private:
         std::uint16_t part = 0;
         std::string before, after;
     };
+    struct List {
+        std::uint16_t part = 0;
+        std::vector<double> before, after;
+    };
 
     template <typename From, typename To>
     static WorldDifference Of(const From& from, const To& to);
@@ -56,4 +63,5 @@ private:
     std::vector<Run> runs_;
     std::vector<std::uint8_t> bytes_;
     std::vector<Text> texts_;
+    std::vector<List> lists_;
 };

@@ -4,7 +4,8 @@
 // that the snapshot and the difference of two worlds cannot miss a part the
 // other has. 'a' and 'b' are a World and a WorldSnapshot, either way round;
 // 'part' is called with each part's number (its place in the list) and the
-// part of each.
+// part of each. Fewer than 1024 parts: the numbers from there on name the
+// fields of the parts that have fields (WorldDifference.cpp).
 
 template <typename A, typename B, typename F>
 void ForEachWorldPart(A& a, B& b, F&& part)
@@ -22,4 +23,9 @@ void ForEachWorldPart(A& a, B& b, F&& part)
     part(10, a.Lesson, b.Lesson);
     part(11, a.LearnerSpec, b.LearnerSpec);
     part(12, a.RobotCells, b.RobotCells);
+    part(13, a.Extras, b.Extras);
+    part(14, a.Game.cells, b.Game.cells);
+    part(15, a.Game.cat, b.Game.cat);
+    part(16, a.Game.mouse, b.Game.mouse);
+    part(17, a.GameLearnerSpec, b.GameLearnerSpec);
 }

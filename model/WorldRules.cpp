@@ -4,7 +4,7 @@
 #include "model/Grid.h"
 #include "model/StateNumbering.h"
 
-WorldRules::WorldRules(const TMazeRecord& maze, const LessonWorld& lesson, int goalX, int goalY, int startX, int startY,
+WorldRules::WorldRules(const Terrain& maze, const LessonWorld& lesson, int goalX, int goalY, int startX, int startY,
                        const StepRewards& rewards)
     : cells_(maze.XSize * maze.YSize), xsize_(maze.XSize),
       goal_(StateOf(maze, std::uint8_t(goalX), std::uint8_t(goalY))),
@@ -17,8 +17,7 @@ WorldRules::WorldRules(const TMazeRecord& maze, const LessonWorld& lesson, int g
     Retake(maze, lesson, goalX, goalY, startX, startY);
 }
 
-void WorldRules::Retake(const TMazeRecord& maze, const LessonWorld& lesson, int goalX, int goalY, int startX,
-                        int startY)
+void WorldRules::Retake(const Terrain& maze, const LessonWorld& lesson, int goalX, int goalY, int startX, int startY)
 {
     goal_ = StateOf(maze, std::uint8_t(goalX), std::uint8_t(goalY));
     start_ = StateOf(maze, std::uint8_t(startX), std::uint8_t(startY));

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/LessonWorld.h"
-#include "model/MazeRecord.h"
+#include "model/Terrain.h"
 
 struct StepRewards {
     double goal = 1.0;  // entering the mouse's cell
@@ -72,14 +72,14 @@ public:
     // 'maze' must have 1..100 columns and rows and at most 3500 cells; the
     // goal (the mouse's cell) and the start (the cat's) lie on the board.
     // Only cellWall blocks; the goal's cell can always be entered.
-    WorldRules(const TMazeRecord& maze, const LessonWorld& lesson, int goalX, int goalY, int startX, int startY,
+    WorldRules(const Terrain& maze, const LessonWorld& lesson, int goalX, int goalY, int startX, int startY,
                const StepRewards& rewards);
 
     // Takes the board again from 'maze', which must have these columns and
     // rows, with its world, goal and start; every table stays in the same
     // place in memory, so whoever reads NextStates() or EndStates() sees the
     // new ones.
-    void Retake(const TMazeRecord& maze, const LessonWorld& lesson, int goalX, int goalY, int startX, int startY);
+    void Retake(const Terrain& maze, const LessonWorld& lesson, int goalX, int goalY, int startX, int startY);
 
     int CellCount() const { return cells_; }
     // The board's columns: state s is the cell (s - 1) % Columns() + 1 of

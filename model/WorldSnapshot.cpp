@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <type_traits>
+#include <vector>
 
 #include "model/World.h"
 #include "model/WorldParts.h"
@@ -36,9 +37,15 @@ bool SameAsSnapshot(const World& world, const WorldSnapshot& s)
     bool same = true;
     ForEachWorldPart(world, s, [&same](int, const auto& a, const auto& b) {
         using T = std::decay_t<decltype(a)>;
-        // The records and tables byte for byte, so a weight's sign of zero counts.
-        if constexpr (std::is_same_v<T, TMazeRecord> || std::is_same_v<T, TQTable>)
+        // The tables byte for byte, so a weight's sign of zero counts.
+        if constexpr (std::is_same_v<T, SharedExtras>)
+            same = same && SameExtras(*a, *b);
+        else if constexpr (std::is_same_v<T, TQTable>)
             same = same && SameBytes(a, b);
+        else if constexpr (std::is_same_v<T, std::vector<double>>)
+            // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): every byte counts, as in the tables.
+            same = same && a.size() == b.size() &&
+                   (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
         else
             same = same && a == b;
     });

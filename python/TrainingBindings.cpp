@@ -12,6 +12,8 @@
 
 #include "WorldAccess.h"
 
+#include "commands/GameTrainingRun.h"
+#include "learn/GameLearnerText.h"
 #include "learn/LearnerComparison.h"
 #include "learn/SharedSettings.h"
 #include "learn/Trainer.h"
@@ -64,11 +66,67 @@ py::array_t<T> ArrayOf(const std::vector<T>& values)
     return py::array_t<T>(py::ssize_t(values.size()), values.data());
 }
 
+// A game world: both tables by self-play, as mazora-train trains them (the
+// game's learner given, else the lesson's, else q). The curve is the cat's
+// moves per episode and 'captured' whether each ended in a capture; a game
+// has no reward curve, shortest or greedy way of one cat.
+py::dict TrainGame(World& world, const std::optional<std::string>& learner, std::optional<int> episodes,
+                   std::optional<std::uint64_t> seed, bool untilLearned)
+{
+    if (untilLearned)
+        throw ERefused("until_learned is for one robot's world; a game world trains its episodes");
+    const std::string text = learner                             ? *learner
+                             : !GameLearnerTextOf(world).empty() ? GameLearnerTextOf(world)
+                                                                 : std::string("q");
+    const ParsedGameLearner parsed = ParseGameLearner(text);
+    if (!parsed.settings)
+        throw ERefused("learner '" + text + "': " + parsed.error);
+    GameLearning settings = *parsed.settings;
+    if (episodes) {
+        if (*episodes < 1)
+            throw ERefused("episodes must be at least 1, not " + std::to_string(*episodes));
+        settings.episodes = *episodes;
+    }
+    const std::uint64_t used = seed ? *seed : ClockSeed();
+    Xoshiro256 random(used);
+    GameTrainingRun run(world, random, settings);
+    if (const std::optional<std::string> refusal = run.Begin())
+        throw ERefused(*refusal);
+    const auto started = std::chrono::steady_clock::now();
+    std::int64_t turns = 0;
+    {
+        py::gil_scoped_release released;
+        turns = run.RunToEnd();
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const GameSolution solution(run.Board());
+    const GameEpisodes& played = run.Episodes();
+    std::vector<std::uint8_t> captured(played.caught.begin(), played.caught.end());
+    py::dict out;
+    out["curve"] = ArrayOf(played.catMoves);
+    out["captured"] = py::array_t<bool>(py::ssize_t(captured.size()), reinterpret_cast<const bool*>(captured.data()));
+    out["rewards"] = py::array_t<double>(0);
+    out["summary"] = run.Summary();
+    out["verdict"] = GameVerdict(run.Board(), solution);
+    out["limit_message"] = py::none();
+    out["seed"] = used;
+    out["learner"] = text;
+    out["episodes"] = int(played.catMoves.size());
+    out["steps"] = turns;
+    out["seconds"] = seconds;
+    out["shortest"] = py::none();
+    out["greedy_path"] = py::none();
+    out["learned"] = py::none();
+    return out;
+}
+
 py::dict Train(WorldHandle& handle, const std::optional<std::string>& learner, std::optional<int> episodes,
                std::optional<std::uint64_t> seed, bool untilLearned)
 {
     World& world = handle.Ready();
     const WorldHandle::Training taken(handle);
+    if (IsGameWorld(world))
+        return TrainGame(world, learner, episodes, seed, untilLearned);
     CheckTablesFinite(world);
     const LearnerSettings settings = TrainingSettings(world, learner, episodes, untilLearned);
     const std::uint64_t used = seed ? *seed : ClockSeed();

@@ -85,6 +85,8 @@ double CliffRewardOf(const World& world) { return world.Lesson.cliffReward; }
 double HoleRewardOf(const World& world) { return world.Lesson.holeReward; }
 
 const std::string& LearnerTextOf(const World& world) { return world.LearnerSpec; }
+bool IsGameWorld(const World& world) { return world.Lesson.game; }
+const std::string& GameLearnerTextOf(const World& world) { return world.GameLearnerSpec; }
 
 void SetLearnerText(World& world, const std::string& spec)
 {

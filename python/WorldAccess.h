@@ -58,6 +58,10 @@ double CliffRewardOf(const World& world);
 double HoleRewardOf(const World& world);
 
 const std::string& LearnerTextOf(const World& world);
+// Whether the world is a game ("game": true), and its game's learner text
+// (empty: none).
+bool IsGameWorld(const World& world);
+const std::string& GameLearnerTextOf(const World& world);
 // Takes a learner text that reads (ParseLearnerSpec); throws ERefused with
 // its reason otherwise and changes nothing.
 void SetLearnerText(World& world, const std::string& spec);

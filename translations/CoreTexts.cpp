@@ -23,6 +23,7 @@ static const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Core", "Y grid size"),
     QT_TRANSLATE_NOOP("Core", "Cell size"),
     QT_TRANSLATE_NOOP("Core", "Are you sure what to erase mazora?"),
+    QT_TRANSLATE_NOOP("Core", "A game holds at most 1000 free cells (a million joint states); this board has more."),
     QT_TRANSLATE_NOOP("Core", "Mazora is clear"),
     QT_TRANSLATE_NOOP("Core", "Fill the board with a random maze?"),
     QT_TRANSLATE_NOOP("Core", "There is no board to fill: create or open a maze first."),

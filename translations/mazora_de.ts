@@ -512,6 +512,10 @@
         <source>Open recording</source>
         <translation>Aufzeichnung öffnen</translation>
     </message>
+    <message>
+        <source>A game holds at most 1000 free cells (a million joint states); this board has more.</source>
+        <translation>Ein Spiel fasst höchstens 1000 freie Felder (eine Million gemeinsame Zustände); dieses Brett hat mehr.</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

@@ -512,6 +512,10 @@
         <source>Open recording</source>
         <translation>Abrir grabación</translation>
     </message>
+    <message>
+        <source>A game holds at most 1000 free cells (a million joint states); this board has more.</source>
+        <translation>Un juego admite como máximo 1000 casillas libres (un millón de estados conjuntos); este tablero tiene más.</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

@@ -512,6 +512,10 @@
         <source>Open recording</source>
         <translation>Ouvrir un enregistrement</translation>
     </message>
+    <message>
+        <source>A game holds at most 1000 free cells (a million joint states); this board has more.</source>
+        <translation>Un jeu tient au plus 1000 cases libres (un million d&apos;états joints) ; ce plateau en a plus.</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

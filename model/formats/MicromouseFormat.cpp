@@ -6,6 +6,7 @@
 
 #include "model/Errors.h"
 #include "model/Paths.h"
+#include "model/RecordCells.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ std::unique_ptr<TMazeRecord> MicromouseFormat::Decode(const std::string& text) c
         throw ERefused("The maze has no goal cell: put 'G' in the cell where the mouse waits.");
 
     maze->Cells[marks.start->x][marks.start->y] = cellCat;
-    const DistanceMap distance(*maze, marks.start->x, marks.start->y);
+    const DistanceMap distance(TerrainOf(*maze), marks.start->x, marks.start->y);
     Cell mouse = marks.goals.front();
     std::optional<int> best;
     for (const Cell& goal : marks.goals) {

@@ -13,8 +13,8 @@ _mazora_options()
     mazora-render) echo "--from --to --policy --numbers --cell-size --frames --frame-count --frame-steps --json" \
         "--seed --help --help-all --version" ;;
     mazora-convert) echo "--from --to --json --help --help-all --version" ;;
-    mazora-compare) echo "--learner --from --seeds --episodes --jobs --metric --smooth --csv --png --json" \
-        "--help --help-all --version" ;;
+    mazora-compare) echo "--learner --from --seeds --episodes --jobs --metric --mouse --smooth --csv --png --json" \
+        "--steps --every --sweep --help --help-all --version" ;;
     esac
 }
 
@@ -59,14 +59,19 @@ _mazora()
         return 0
         ;;
     --learner)
-        COMPREPLY=($(compgen -W "q sarsa expected-sarsa double-q dyna-q sweep plan" -- "$cur"))
+        COMPREPLY=($(compgen -W "q sarsa expected-sarsa double-q dyna-q sweep plan td mc-prediction minimax-q" -- "$cur"))
         return 0
         ;;
     --metric)
-        COMPREPLY=($(compgen -W "steps reward" -- "$cur"))
+        COMPREPLY=($(compgen -W "steps reward cumulative-reward rms capture" -- "$cur"))
         return 0
         ;;
-    --episodes | --runs | --seed | --seeds | --jobs | --smooth | --cell-size | --frame-count | --frame-steps)
+    --mouse)
+        COMPREPLY=($(compgen -W "random learner plan" -- "$cur"))
+        return 0
+        ;;
+    --episodes | --runs | --seed | --seeds | --jobs | --smooth | --cell-size | --frame-count | --frame-steps | \
+        --steps | --every | --sweep)
         return 0
         ;;
     -o | --output)

@@ -28,6 +28,10 @@ class Run:
         self.shortest = result["shortest"]
         self.greedy_path = result["greedy_path"]
         self.learned = result["learned"]
+        # A game world's run: whether each episode ended in a capture, and
+        # Plan's verdict for the drawn places; None otherwise.
+        self.captured = result.get("captured")
+        self.verdict = result.get("verdict")
 
     @property
     def table(self):
@@ -39,7 +43,10 @@ class Run:
 
 def train(world, learner=None, episodes=None, seed=None, until_learned=False):
     """Trains the world's cat table as mazora-train does (in place): the
-    learner text given, else the world's own, else Q-learning."""
+    learner text given, else the world's own, else Q-learning. A game world
+    ("game": true) trains both robots' game tables by self-play with a
+    game's learner text (q, sarsa, minimax-q); the run's curve is then the
+    cat's moves per episode, ``captured`` whether each ended in a capture."""
     from .world import _core_of
 
     result = _mazora.train(_core_of(world), learner, episodes, seed, bool(until_learned))

@@ -63,3 +63,23 @@ def test_bad_learners_and_counts_are_refused():
         mazora.compare(mazora.open(EXAMPLES / "dead-ends.mzr"), [], seeds=2)
     with pytest.raises(ValueError, match="metric"):
         mazora.compare(world, ["q"], seeds=2, metric="speed")
+
+
+def test_train_of_a_game_world_gives_what_mazora_train_gives(tmp_path):
+    source = tmp_path / "game.mzl"
+    shutil.copyfile(EXAMPLES / "two-player-loop-maze.mzl", source)
+    by_tool = tmp_path / "tool.mzl"
+    curve = tmp_path / "curve.csv"
+    subprocess.run([tool("mazora-train"), str(source), "-o", str(by_tool), "--seed", "5", "--episodes", "300",
+                    "--learner", "sarsa:limit=50", "--curve", str(curve)], check=True, capture_output=True)
+    world = mazora.open(source)
+    run = mazora.train(world, learner="sarsa:limit=50", episodes=300, seed=5)
+    by_python = tmp_path / "python.mzl"
+    world.save(by_python)
+    assert by_python.read_bytes() == by_tool.read_bytes()
+    moves = [int(line.split(",")[1]) for line in curve.read_text().splitlines()[1:]]
+    assert run.curve.tolist() == moves
+    assert len(run.captured) == run.episodes == 300
+    assert run.verdict == "The mouse can escape for ever from here."
+    with pytest.raises(ValueError, match="unknown learner of the game 'dyna-q'"):
+        mazora.train(world, learner="dyna-q", episodes=3)

@@ -32,16 +32,16 @@ std::vector<std::uint8_t> TestMazeImage(const std::vector<std::string>& rows, st
 {
     auto world = std::make_unique<World>();
     LoadAscii(*world, rows, cellSize);
-    TMazeRecord& maze = world->Maze;
-    const int n = maze.XSize * maze.YSize;
+    RecordExtras& extras = world->Extras.Edit();
+    const int n = world->Maze.XSize * world->Maze.YSize;
     for (int s = 0; s < TableRowCount; ++s)
         for (int a = 0; a < TableColumnCount; ++a) {
             const bool used = s >= 1 && s <= n && a < ActionCount;
-            maze.StoredMouseTable[s][a] = used ? 0.05 + 0.01 * ((s * 3 + a) % 7) : 40.25 + s;
-            maze.StoredCatTable[s][a] = used ? 0.1 + 0.05 * ((s * 7 + a * 3) % 5) : -60.5 - s;
+            extras.StoredMouseTable[s][a] = used ? 0.05 + 0.01 * ((s * 3 + a) % 7) : 40.25 + s;
+            extras.StoredCatTable[s][a] = used ? 0.1 + 0.05 * ((s * 7 + a * 3) % 5) : -60.5 - s;
         }
-    std::memset(maze.Align1, 0xA5, sizeof maze.Align1);
-    std::memset(maze.Align2, 0x5A, sizeof maze.Align2);
+    std::memset(extras.Align1, 0xA5, sizeof extras.Align1);
+    std::memset(extras.Align2, 0x5A, sizeof extras.Align2);
     return EncodeMaze(*MazeRecordOf(*world));
 }
 

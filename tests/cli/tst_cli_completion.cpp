@@ -97,7 +97,9 @@ void TestCliCompletion::valuesAndFilesAreOffered_data()
     QTest::newRow("learners") << "mazora-compare" << QStringList{"mazora-compare", "a.mzr", "--learner", "d"}
                               << QStringList{"double-q", "dyna-q"};
     QTest::newRow("metrics") << "mazora-compare" << QStringList{"mazora-compare", "--metric", ""}
-                             << QStringList{"reward", "steps"};
+                             << QStringList{"capture", "cumulative-reward", "reward", "rms", "steps"};
+    QTest::newRow("mice") << "mazora-compare" << QStringList{"mazora-compare", "--mouse", ""}
+                          << QStringList{"learner", "plan", "random"};
     QTest::newRow("no word for a number")
         << "mazora-train" << QStringList{"mazora-train", "--episodes", ""} << QStringList{};
     QTest::newRow("maze and lesson files")

@@ -249,7 +249,7 @@ void TestCliLearners::compareRefusals_data()
                                << "--jobs needs a whole number";
     QTest::newRow("missing file") << QStringList{"none.mzr", "--learner", "q"} << 1 << "none.mzr: File not found.";
     QTest::newRow("metric word") << QStringList{"winding.mzr", "--learner", "q", "--metric", "time"} << 2
-                                 << "--metric is steps or reward, not 'time'";
+                                 << "--metric is steps, reward, cumulative-reward, rms or capture, not 'time'";
     QTest::newRow("no cat") << QStringList{"nocat.mzr", "--learner", "q"} << 1
                             << "nocat.mzr: Q-Learn needs a mouse and a cat on the maze.";
     // Every run's episodes are kept until the means are taken: more than

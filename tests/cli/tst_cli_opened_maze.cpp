@@ -9,6 +9,7 @@
 #include "CliTestSupport.h"
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
+#include "SameRecord.h"
 #include "ScriptedUi.h"
 #include "cli/OpenedMaze.h"
 #include "commands/FileCommands.h"
@@ -57,7 +58,7 @@ void TestCliOpenedMaze::openingTakesWhatOpenTakes()
     OpenMaze(*opened, session, ui, canvas, RealFileSystem());
 
     const std::unique_ptr<World> tool = OpenMazeFile(RealFileSystem(), path);
-    QVERIFY(SameBytes(tool->Maze, opened->Maze));
+    QVERIFY(SameRecord(*tool, *opened));
     QVERIFY(SameBytes(tool->Tables.MouseTable, opened->Tables.MouseTable));
     QVERIFY(SameBytes(tool->Tables.CatTable, opened->Tables.CatTable));
     QCOMPARE(tool->BoardWidth, opened->BoardWidth);

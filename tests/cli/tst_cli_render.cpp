@@ -195,10 +195,10 @@ void TestCliRender::policyColoursFollowTheTableWithTheBarBeside()
     const std::vector<std::string> corridor = {"########", "#C.....#", "#......#", "########"};
     auto world = std::make_unique<World>();
     LoadAscii(*world, corridor);
-    TMazeRecord& maze = world->Maze;
+    const Terrain& maze = world->Maze;
     for (int x = 1; x <= maze.XSize; ++x)
         for (int y = 1; y <= maze.YSize; ++y) {
-            double* row = maze.StoredCatTable[StateOf(maze, std::uint8_t(x), std::uint8_t(y))];
+            double* row = world->Extras.Edit().StoredCatTable[StateOf(maze, std::uint8_t(x), std::uint8_t(y))];
             for (int a = 0; a < ActionCount; ++a)
                 row[a] = 0.1;
             row[actRight] = 0.2 + 0.1 * x; // from 0.4 at x = 2 to 0.9 at x = 7

@@ -20,6 +20,7 @@
 #include "FileBytes.h"
 #include "FormFixture.h"
 #include "RobotCells.h"
+#include "SameRecord.h"
 #include "app/OptionsPanel.h"
 #include "app/RecentFiles.h"
 #include "model/MazeFile.h"
@@ -165,7 +166,7 @@ void TestDesktopFiles::otherDropsAreRefusedAndChangeNothing()
     QVERIFY(Drop(f, urls));
     QCOMPARE(f.ui.errors.size(), 1u);
     QVERIFY2(f.ui.errors.front().find(said.toStdString()) != std::string::npos, f.ui.errors.front().c_str());
-    QVERIFY(SameBytes(f.W().Maze, before->Maze));
+    QVERIFY(SameRecord(f.W(), *before));
     QVERIFY(f.S().MazeFileName.empty());
     QVERIFY(f.Form().recent().Paths().isEmpty());
 }
@@ -182,7 +183,7 @@ void TestDesktopFiles::aDropAsksBeforeReplacingUnsavedWork()
     f.ui.saveQuestionAnswers.push_back(SaveAnswer::Cancel);
     QVERIFY(Drop(f, {QUrl::fromLocalFile(PathOf("other.mzr"))}));
     QCOMPARE(f.ui.saveQuestions, std::vector<std::string>{"Save changes to Untitled?"});
-    QVERIFY(SameBytes(f.W().Maze, changed->Maze));
+    QVERIFY(SameRecord(f.W(), *changed));
 }
 
 void TestDesktopFiles::recentFilesAreNewestFirstAtMostEight()
@@ -249,7 +250,7 @@ void TestDesktopFiles::aMissingRecentFileSaysWhyAndLeavesTheList()
     const auto before = std::make_unique<World>(f.W());
     RecentItem(f, "&2 gone.mzr")->trigger();
     QCOMPARE(f.ui.errors.size(), 1u);
-    QVERIFY(SameBytes(f.W().Maze, before->Maze));
+    QVERIFY(SameRecord(f.W(), *before));
     QCOMPARE(f.Form().recent().Paths(), QStringList{PathOf("here.mzr")});
 }
 
@@ -373,7 +374,7 @@ void TestDesktopFiles::aBrokenImportChangesNothing()
     f.ui.readFileAnswers.push_back(PathOf("broken.txt").toStdString());
     f.Trigger("Import...");
     QCOMPARE(f.ui.errors.size(), 1u);
-    QVERIFY(SameBytes(f.W().Maze, before->Maze));
+    QVERIFY(SameRecord(f.W(), *before));
     QVERIFY(!f.Form().isWindowModified());
 }
 

@@ -15,6 +15,7 @@
 #include "AsciiMaze.h"
 #include "FileBytes.h"
 #include "FormFixture.h"
+#include "SameRecord.h"
 #include "app/LearningCurveWindow.h"
 #include "model/World.h"
 
@@ -152,7 +153,7 @@ void TestExportImage::aPngAtAChosenCellSizeIsTheBoardDrawnAtIt()
     QCOMPARE(saved.convertToFormat(QImage::Format_RGB32), Redrawn(*atNine, like));
     // The window's own board and maze are as they were.
     QCOMPARE(f.W().Maze.CellSize, std::uint8_t(20));
-    QVERIFY(SameBytes(f.W().Maze, before->Maze));
+    QVERIFY(SameRecord(f.W(), *before));
 }
 
 // The largest board at the largest cell size, 227 million pixels, is

@@ -14,6 +14,7 @@
 #include "FileBytes.h"
 #include "FormFixture.h"
 #include "RobotCells.h"
+#include "SameRecord.h"
 #include "model/MazeCodec.h"
 #include "model/World.h"
 
@@ -96,7 +97,7 @@ void TestFiles::saveThenOpenBringsTheMazeBackOnTheBoard()
     f.Trigger("Open");
 
     QVERIFY(f.ui.errors.empty());
-    QVERIFY(SameBytes(f.W().Maze, saved->Maze));
+    QVERIFY(SameRecord(f.W(), *saved));
     QCOMPARE(f.W().BoardWidth, 6 * 16);
     QCOMPARE(f.W().BoardHeight, 4 * 16);
     QCOMPARE(f.S().MazeFileName, PathOf("chase.mzr"));
@@ -161,7 +162,7 @@ void TestFiles::cancelledDialogsDoNothing()
 
     QVERIFY(f.ui.errors.empty());
     QVERIFY(f.Image() == image);
-    QVERIFY(SameBytes(f.W().Maze, before->Maze));
+    QVERIFY(SameRecord(f.W(), *before));
     QCOMPARE(f.S().MazeFileName, beforeName);
     QVERIFY(QDir(folder_->path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
@@ -247,7 +248,7 @@ void TestFiles::failedOpenChangesNothingAndSaysWhy()
 
     QCOMPARE(f.ui.errors, std::vector<std::string>{error.toStdString()});
     QVERIFY(f.Image() == image);
-    QVERIFY(SameBytes(f.W().Maze, before->Maze));
+    QVERIFY(SameRecord(f.W(), *before));
     QVERIFY(SameBytes(f.W().Tables.MouseTable, before->Tables.MouseTable));
     QVERIFY(SameBytes(f.W().Tables.CatTable, before->Tables.CatTable));
     QCOMPARE(f.W().BoardWidth, before->BoardWidth);

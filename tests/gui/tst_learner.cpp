@@ -37,6 +37,7 @@
 
 #include "FileBytes.h"
 #include "FormFixture.h"
+#include "SameRecord.h"
 #include "app/CompareLearnersWindow.h"
 #include "app/LearnerPage.h"
 #include "app/LearnerSettingsPart.h"
@@ -66,7 +67,7 @@ void EvenTables(World& w)
 {
     for (int s = 1; s <= w.Maze.XSize * w.Maze.YSize; ++s)
         for (int a = 0; a < 5; ++a)
-            w.Tables.CatTable.W[s][a] = w.Maze.StoredCatTable.W[s][a] = 0.2;
+            w.Tables.CatTable.W[s][a] = w.Extras.Edit().StoredCatTable.W[s][a] = 0.2;
 }
 
 LearnerPage& Page(FormFixture& f) { return *f.Form().learnerPage(); }
@@ -642,7 +643,7 @@ void TestLearner::cancelledCompareLeavesEverythingAlone()
     QCOMPARE(compare.statusLabel()->text(), QString("Comparison cancelled; the last chart stays."));
     QVERIFY(SameBytes(f.W().Tables.CatTable, before->Tables.CatTable));
     QVERIFY(SameBytes(f.W().Tables.MouseTable, before->Tables.MouseTable));
-    QVERIFY(SameBytes(f.W().Maze, before->Maze));
+    QVERIFY(SameRecord(f.W(), *before));
     QVERIFY(compare.compareButton()->isEnabled());
     QVERIFY(f.ui.messages.empty());
 }
@@ -707,6 +708,7 @@ void TestLearner::compareRefusesMoreRunsThanMemoryHolds()
 
     // Fewer runs fit and compare.
     f.Form().learnerSettings().SetSettings(*ParseLearnerSpec("q:episodes=5").settings);
+    compare.seedsBox()->setValue(3);
     f.Click(compare.compareButton());
     WaitForComparison(compare);
     QCOMPARE(f.ui.messages.size(), std::size_t(1));

@@ -58,6 +58,7 @@
 
 #include "FileBytes.h"
 #include "FormFixture.h"
+#include "SameRecord.h"
 #include "app/BoardWidget.h"
 #include "app/OptionsPanel.h"
 #include "commands/BoardCommands.h"
@@ -411,7 +412,7 @@ private:
         ++failedOpens_;
         const World& before = *pendingOpen_->before;
         const World& now = W();
-        if (!SameBytes(now.Maze, before.Maze) || !SameBytes(now.Tables.MouseTable, before.Tables.MouseTable) ||
+        if (!SameRecord(now, before) || !SameBytes(now.Tables.MouseTable, before.Tables.MouseTable) ||
             !SameBytes(now.Tables.CatTable, before.Tables.CatTable) || now.MazeReady != before.MazeReady ||
             now.BoardWidth != before.BoardWidth || now.BoardHeight != before.BoardHeight ||
             f_.S().MazeFileName != pendingOpen_->beforeName)
@@ -436,8 +437,8 @@ private:
         } else {
             for (int s = 1; s <= TableRowsInUse(w); ++s)
                 for (int a = 0; a < ActionCount; ++a)
-                    if (!SameBytes(w.Tables.CatTable[s][a], w.Maze.StoredCatTable[s][a]) ||
-                        !SameBytes(w.Tables.MouseTable[s][a], w.Maze.StoredMouseTable[s][a])) {
+                    if (!SameBytes(w.Tables.CatTable[s][a], w.Extras->StoredCatTable[s][a]) ||
+                        !SameBytes(w.Tables.MouseTable[s][a], w.Extras->StoredMouseTable[s][a])) {
                         Fail(QStringLiteral("after Open row %1 of a live table is not the file's").arg(s));
                         s = TableRowCount;
                         break;

@@ -13,6 +13,7 @@
 
 #include "FileBytes.h"
 #include "FormFixture.h"
+#include "SameRecord.h"
 #include "app/FileCommands.h"
 #include "app/RawArgument.h"
 #include "model/MazeCodec.h"
@@ -35,7 +36,7 @@ std::vector<std::uint8_t> MazeFileOf(const std::vector<std::string>& rows, std::
     LoadAscii(*world, rows, cellSize);
     for (int s = 1; s <= world->Maze.XSize * world->Maze.YSize; ++s)
         for (int a = 0; a < ActionCount; ++a)
-            world->Maze.StoredCatTable[s][a] = s + a / 8.0;
+            world->Extras.Edit().StoredCatTable[s][a] = s + a / 8.0;
     return EncodeMaze(*MazeRecordOf(*world));
 }
 
@@ -80,7 +81,7 @@ void TestOpenAtStart::namedFileOpensAsOpenDoes()
     QVERIFY(byName.ui.informations.empty());
     QCOMPARE(byName.S().MazeFileName, PathOf("rooms.mzr"));
     QVERIFY(byName.W().MazeReady);
-    QVERIFY(SameBytes(byName.W().Maze, byMenu.W().Maze));
+    QVERIFY(SameRecord(byName.W(), byMenu.W()));
     QVERIFY(SameBytes(byName.W().Tables.CatTable, byMenu.W().Tables.CatTable));
     QCOMPARE(byName.W().Tables.CatTable[9][2], 9.25);
     QVERIFY(byName.Image() == byMenu.Image());
@@ -121,7 +122,7 @@ void TestOpenAtStart::failedNamedFileChangesNothingAndSaysWhy()
 
     QCOMPARE(f.ui.errors, std::vector<std::string>{error.toStdString()});
     QVERIFY(f.Image() == image);
-    QVERIFY(SameBytes(f.W().Maze, before->Maze));
+    QVERIFY(SameRecord(f.W(), *before));
     QCOMPARE(f.S().MazeFileName, beforeName);
     QCOMPARE(f.W().MazeReady, before->MazeReady);
 }

@@ -79,7 +79,7 @@ void TestRandomMaze::yesFillsTheBoardWithAConnectedMaze()
 
     QCOMPARE(f.ui.confirmations, std::vector<std::string>{kAsk});
     QVERIFY(!f.random.draws.empty()); // the window's random source made it
-    const TMazeRecord& m = f.W().Maze;
+    const Terrain& m = f.W().Maze;
     QCOMPARE(m.XSize, xs);
     QCOMPARE(m.YSize, ys);
     for (int x = 1; x <= xs; ++x)

@@ -28,6 +28,7 @@
 #include "AsciiMaze.h"
 #include "FileBytes.h"
 #include "FormFixture.h"
+#include "SameRecord.h"
 #include "app/LearningCurveWindow.h"
 #include "app/LivePanel.h"
 #include "app/LiveTrainingControl.h"
@@ -63,7 +64,7 @@ std::vector<std::uint8_t> RecordingBytes()
 {
     auto world = std::make_unique<World>();
     LoadAscii(*world, kRoom);
-    const TMazeRecord& maze = world->Maze;
+    const Terrain& maze = world->Maze;
     const int states = maze.XSize * maze.YSize;
     RecordingWriter writer(EncodeLesson(*world, false), states, std::vector<double>(std::size_t(states) * 5, 0.0));
     for (int episode = 1; episode <= 2; ++episode)
@@ -330,7 +331,7 @@ void TestReplay::aBadRecordingIsRefusedAndChangesNothing()
     QVERIFY(!f.Form().document().OpenNamed(QFile::encodeName(path).toStdString()));
     QCOMPARE(f.ui.errors.size(), std::size_t(1));
     QVERIFY2(QString::fromStdString(f.ui.errors[0]).contains(said), f.ui.errors[0].c_str());
-    QVERIFY(SameBytes(before->Maze, f.W().Maze));
+    QVERIFY(SameRecord(*before, f.W()));
     QVERIFY(SameBytes(before->Tables, f.W().Tables));
     QCOMPARE(f.S().MazeFileName, std::string("small.mzr"));
     QVERIFY(!Live(f).Replaying());

@@ -553,7 +553,7 @@ void TestTables::everyCommandWaitsForTheRunsEnd()
     QList<bool> enabledBefore;
     for (QAction* action : actions)
         enabledBefore.append(action->isEnabled());
-    const auto maze = std::make_unique<TMazeRecord>(f.W().Maze);
+    const auto maze = std::make_unique<Terrain>(f.W().Maze);
     const auto mouse = std::make_unique<TQTable>(f.W().Tables.MouseTable);
     const std::size_t events = f.ui.events.size();
 
@@ -575,7 +575,7 @@ void TestTables::everyCommandWaitsForTheRunsEnd()
         f.ClickBoard(50, 50);
         QTest::keyClick(f.form.get(), 'f');
         QCOMPARE(f.ui.events.size(), events);
-        QVERIFY(SameBytes(f.W().Maze, *maze));
+        QVERIFY(f.W().Maze == *maze);
         QVERIFY(SameBytes(f.W().Tables.MouseTable, *mouse));
         checked = true;
         f.Form().close(); // ends the run, as closing the window does

@@ -14,6 +14,7 @@
 #include "FileBytes.h"
 #include "FormFixture.h"
 #include "RobotCells.h"
+#include "SameRecord.h"
 #include "app/UndoHistory.h"
 #include "model/World.h"
 
@@ -290,7 +291,7 @@ void TestUnsavedChanges::eachAnswerDoesWhatItSays()
     QCOMPARE(f.ui.errors.size(), answer == Answer::SaveFails ? 1u : 0u);
     // Nothing of the maze is lost, whatever the answer (the commands that go
     // on are cancelled in their own dialogs).
-    QVERIFY(SameBytes(f.W().Maze, changed->Maze));
+    QVERIFY(SameRecord(f.W(), *changed));
     QCOMPARE(QFile::exists(folder_->filePath("mine.mzr")), answer == Answer::Save);
     if (answer == Answer::Save) {
         const auto written = ReadBytes(PathOf("mine.mzr"));

@@ -284,7 +284,7 @@ void TestView::policyShowsTheGreedyChoiceOnEveryEmptyCell()
     Check(f, "Show policy", true);
     QCOMPARE(FirstDifference(f, true), QString());
 
-    const TMazeRecord& m = f.W().Maze;
+    const Terrain& m = f.W().Maze;
     for (int x = 1; x <= m.XSize; ++x)
         for (int y = 1; y <= m.YSize; ++y) {
             const QRect square = SquareOfCell(x, y, cs);

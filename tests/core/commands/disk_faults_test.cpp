@@ -29,6 +29,7 @@
 #include "EditedWorld.h"
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
+#include "SameRecord.h"
 #include "ScratchFolder.h"
 #include "ScriptedUi.h"
 #include "commands/FileCommands.h"
@@ -47,7 +48,7 @@ Bytes OldFileImage()
 {
     auto old = std::make_unique<EditedWorld>();
     LoadAscii(*old, {"####", "#MC#", "####"}, 31);
-    old->Maze.StoredCatTable[3][1] = 0.625;
+    old->Extras.Edit().StoredCatTable[3][1] = 0.625;
     return EncodeMaze(*MazeRecordOf(*old));
 }
 
@@ -138,15 +139,15 @@ protected:
         auto expected = std::make_unique<EditedWorld>(before);
         for (int s = 1; s <= TableRowsInUse(*expected); ++s)
             for (int a = 0; a < ActionCount; ++a) {
-                expected->Maze.StoredMouseTable[s][a] = expected->Tables.MouseTable[s][a];
-                expected->Maze.StoredCatTable[s][a] = expected->Tables.CatTable[s][a];
+                expected->Extras.Edit().StoredMouseTable[s][a] = expected->Tables.MouseTable[s][a];
+                expected->Extras.Edit().StoredCatTable[s][a] = expected->Tables.CatTable[s][a];
             }
         return expected;
     }
 
     static void ExpectSameWorld(const EditedWorld& now, const EditedWorld& expected)
     {
-        EXPECT_TRUE(SameBytes(now.Maze, expected.Maze)) << "the maze in memory changed";
+        EXPECT_TRUE(SameRecord(now, expected)) << "the maze in memory changed";
         EXPECT_TRUE(SameBytes(now.Tables.MouseTable, expected.Tables.MouseTable));
         EXPECT_TRUE(SameBytes(now.Tables.CatTable, expected.Tables.CatTable));
         EXPECT_EQ(now.MazeReady, expected.MazeReady);

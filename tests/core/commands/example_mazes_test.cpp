@@ -51,9 +51,15 @@ const std::vector<ExampleCase> kLessonExampleCases = {
     {"windy-grid-world.mzl", 10, 7},
     {"textbook-blocking-maze.mzl", 9, 6},
     {"textbook-cliff-walking.mzl", 12, 4},
+    {"textbook-random-walk-19.mzl", 21, 1},
+    {"textbook-random-walk.mzl", 7, 1},
     {"textbook-shortcut-maze.mzl", 9, 6},
     {"textbook-windy-grid-world-stochastic.mzl", 10, 7},
     {"textbook-windy-grid-world.mzl", 10, 7},
+    // The chase as a game of two learners.
+    {"two-player-loop-maze.mzl", 11, 11},
+    {"two-player-perfect-maze.mzl", 11, 11},
+    {"two-player-pillar-room.mzl", 11, 9},
 };
 
 // Every example file, in file name order.
@@ -91,9 +97,9 @@ TEST_P(ExampleMazeTest, OpensWithBothRobotsThatCanMeet)
     RecordingCanvas canvas;
     OpenMaze(*world, *world, ui, canvas, RealFileSystem());
 
-    const TMazeRecord& maze = world->Maze;
+    const Terrain& maze = world->Maze;
     ASSERT_TRUE(world->MazeReady);
-    EXPECT_NO_THROW(CheckMazeRecord(maze));
+    EXPECT_NO_THROW(CheckMazeRecord(*MazeRecordOf(*world)));
     EXPECT_EQ(maze.XSize, c.xs);
     EXPECT_EQ(maze.YSize, c.ys);
     // Cells big enough to click, a board that fits a 1280 x 800 screen beside the panels.

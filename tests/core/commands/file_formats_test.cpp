@@ -18,6 +18,7 @@
 #include "FileBytes.h"
 #include "Refusals.h"
 #include "RobotCells.h"
+#include "SameRecord.h"
 #include "ScratchFolder.h"
 #include "commands/DocumentFiles.h"
 #include "commands/FileFormats.h"
@@ -109,7 +110,7 @@ TEST(FileFormats, SaveNameKeepsAnOwnEndingAndElseAddsMzr)
     EXPECT_EQ(DocumentSaveName("a"), "a.mzr");
 }
 
-std::unique_ptr<World> LessonWorld()
+std::unique_ptr<World> WorldWithLesson()
 {
     auto world = std::make_unique<World>();
     LoadAscii(*world, {"######", "#C45.#", "#.6.M#", "######"});
@@ -133,7 +134,7 @@ class LossOfAFormat : public testing::TestWithParam<LossCase> {};
 TEST_P(LossOfAFormat, NamesWhatTheFormatCannotHold)
 {
     const FileFormat& format = *FormatForPath(std::string("x") + GetParam().ending);
-    const auto lesson = LessonWorld();
+    const auto lesson = WorldWithLesson();
     const std::string loss = WhatWouldBeLost(format, *lesson);
     if (GetParam().losesLessonWorld)
         EXPECT_EQ(loss, "A .mzr file holds walls, the mouse and the cat only: 1 cliff cell, 1 hole, 1 reward cell, "
@@ -176,19 +177,19 @@ private:
 // stored tables and all, as it was.
 TEST(SaveDocument, RefusedLossChangesNothing)
 {
-    auto world = LessonWorld();
+    auto world = WorldWithLesson();
     const auto before = std::make_unique<World>(*world);
     Answers no(false);
     EXPECT_FALSE(SaveDocument(*world, "x.mzr", no).has_value());
     EXPECT_EQ(no.lossAsked.size(), 1u);
     EXPECT_EQ(no.tablesAsked, 0);
-    EXPECT_TRUE(SameBytes(world->Maze, before->Maze));
+    EXPECT_TRUE(SameRecord(*world, *before));
 }
 
 // A .mzr gets the live tables and the lesson cells as empty, and is not the whole world.
 TEST(SaveDocument, RecordLosesLessonCellsWhenAgreed)
 {
-    auto world = LessonWorld();
+    auto world = WorldWithLesson();
     Answers yes(true);
     const std::optional<DocumentBytes> saved = SaveDocument(*world, "x.mzr", yes);
     ASSERT_TRUE(saved.has_value());
@@ -221,7 +222,7 @@ TEST(SaveDocument, RecordKeepsCodesThatAreNoLessonCell)
 TEST(SaveDocument, LessonAsksAboutTheTablesOnly)
 {
     for (const bool keep : {false, true}) {
-        auto world = LessonWorld();
+        auto world = WorldWithLesson();
         Answers answers(keep);
         const std::optional<DocumentBytes> saved = SaveDocument(*world, "x.MZL", answers);
         ASSERT_TRUE(saved.has_value());
@@ -238,7 +239,7 @@ TEST(OpenDocument, TakesBackWhatWasSaved)
 {
     const fs::path folder = ScratchFolderForThisTest();
     for (const char* name : {"w.mzl", "w.mzr"}) {
-        auto world = LessonWorld();
+        auto world = WorldWithLesson();
         if (std::string(name) == "w.mzr")
             world->Lesson = {};
         PutCode(*world, 3, 2, cellEmpty);
@@ -300,7 +301,7 @@ TEST(OpenDocument, RefusesATextMazeAndPointsToImport)
             EXPECT_NE(what.find("File/Import..."), std::string::npos) << what;
             EXPECT_NE(what.find("mazora-convert"), std::string::npos) << what;
         }
-        EXPECT_TRUE(SameBytes(world->Maze, before->Maze)) << name;
+        EXPECT_TRUE(SameRecord(*world, *before)) << name;
     }
 }
 

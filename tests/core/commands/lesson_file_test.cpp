@@ -18,6 +18,7 @@
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
 #include "RobotCells.h"
+#include "SameRecord.h"
 #include "ScratchFolder.h"
 #include "ScriptedUi.h"
 #include "commands/FileCommands.h"
@@ -107,7 +108,7 @@ void ExpectRefusedAndUnchanged(const BrokenCase& c)
         const std::string what = e.what();
         EXPECT_NE(what.find(c.fault), std::string::npos) << what;
     }
-    EXPECT_TRUE(SameBytes(world->Maze, before->Maze));
+    EXPECT_TRUE(SameRecord(*world, *before));
     EXPECT_EQ(world->Lesson.slip, before->Lesson.slip);
     EXPECT_EQ(world->LearnerSpec, before->LearnerSpec);
 }

@@ -11,6 +11,7 @@
 #include "EditedWorld.h"
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
+#include "SameRecord.h"
 #include "ScratchFolder.h"
 #include "ScriptedUi.h"
 #include "commands/MazeExchange.h"
@@ -34,7 +35,7 @@ TEST_P(MazeExchangeRoundTrip, GivesTheSameBoardBack)
     ScriptedUi ui;
     ui.writeFileAnswers.push_back(path);
     EXPECT_TRUE(ExportMazeFile(*w, ui, RealFileSystem()));
-    EXPECT_EQ(w->Maze.StoredCatTable[3][1], 0.0); // the world keeps its stored tables
+    EXPECT_EQ(w->Extras->StoredCatTable[3][1], 0.0); // the world keeps its stored tables
 
     auto other = std::make_unique<EditedWorld>();
     LoadAscii(*other, {"###", "#C#", "#M#", "###"});
@@ -71,7 +72,7 @@ TEST(MazeExchange, CancelledDialogsDoNothing)
     RecordingCanvas canvas;
     EXPECT_FALSE(ImportMazeFile(*w, *w, ui, canvas, RealFileSystem()));
     EXPECT_FALSE(ExportMazeFile(*w, ui, RealFileSystem()));
-    EXPECT_TRUE(SameBytes(w->Maze, before->Maze));
+    EXPECT_TRUE(SameRecord(*w, *before));
 }
 
 TEST(MazeExchange, RefusalsChangeNothing)
@@ -91,7 +92,7 @@ TEST(MazeExchange, RefusalsChangeNothing)
     ui.readFileAnswers.push_back((folder / "bad.txt").string());
     RecordingCanvas canvas;
     EXPECT_THROW(ImportMazeFile(*w, *w, ui, canvas, RealFileSystem()), MazoraError);
-    EXPECT_TRUE(SameBytes(w->Maze, before->Maze));
+    EXPECT_TRUE(SameRecord(*w, *before));
     EXPECT_EQ(FolderNames(folder), std::vector<std::string>{"bad.txt"});
 }
 

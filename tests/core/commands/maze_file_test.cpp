@@ -25,6 +25,7 @@
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
 #include "RobotCells.h"
+#include "SameRecord.h"
 #include "ScratchFolder.h"
 #include "ScriptedUi.h"
 #include "commands/BoardCommands.h"
@@ -180,8 +181,8 @@ protected:
         auto copy = std::make_unique<EditedWorld>(*w);
         for (int s = 1; s <= TableRowsInUse(*copy); ++s)
             for (int a = 0; a < ActionCount; ++a) {
-                copy->Maze.StoredMouseTable[s][a] = copy->Tables.MouseTable[s][a];
-                copy->Maze.StoredCatTable[s][a] = copy->Tables.CatTable[s][a];
+                copy->Extras.Edit().StoredMouseTable[s][a] = copy->Tables.MouseTable[s][a];
+                copy->Extras.Edit().StoredCatTable[s][a] = copy->Tables.CatTable[s][a];
             }
         return EncodeMaze(*MazeRecordOf(*copy));
     }
@@ -198,8 +199,8 @@ TEST_F(MazeFileTest, SaveWritesEveryFieldAtItsOffset)
 {
     PutCode(*w, 0, 3, 7); // outside the board, written all the same
     PutCode(*w, 100, 100, 2);
-    w->Maze.Align1[6] = 0x5C;
-    w->Maze.Align2[0] = 0x6D;
+    w->Extras.Edit().Align1[6] = 0x5C;
+    w->Extras.Edit().Align2[0] = 0x6D;
     Save(PathOf("layout"), disk);
 
     const Bytes b = ReadBytes(folder / "layout.mzr");
@@ -245,7 +246,7 @@ TEST_F(MazeFileTest, SaveThenOpenRestoresTheMaze)
 
     Open(*other, PathOf("round.mzr"), disk);
 
-    EXPECT_TRUE(SameBytes(other->Maze, saved->Maze));
+    EXPECT_TRUE(SameRecord(*other, *saved));
     EXPECT_EQ(other->Maze.XSize, 7);
     EXPECT_EQ(other->Maze.YSize, 4);
     EXPECT_EQ(other->Maze.CellSize, 17);
@@ -319,7 +320,7 @@ TEST_F(MazeFileTest, CancelledOpenDoesNothing)
 
     OpenMaze(*w, *w, ui, canvas, nowhere);
 
-    EXPECT_TRUE(SameBytes(w->Maze, before->Maze));
+    EXPECT_TRUE(SameRecord(*w, *before));
     EXPECT_TRUE(SameBytes(w->Tables.MouseTable, before->Tables.MouseTable));
     EXPECT_TRUE(SameBytes(w->Tables.CatTable, before->Tables.CatTable));
     EXPECT_EQ(w->MazeFileName, "before.mzr");
@@ -376,7 +377,7 @@ TEST_P(FailedOpen, ChangesNothingAndSaysWhy)
             EXPECT_EQ(std::string(e.what()), c.text);
             EXPECT_EQ(ErrorBoxText(e.what()), c.text + ".");
         }
-        EXPECT_TRUE(SameBytes(world->Maze, before->Maze));
+        EXPECT_TRUE(SameRecord(*world, *before));
         EXPECT_TRUE(SameBytes(world->Tables.MouseTable, before->Tables.MouseTable));
         EXPECT_TRUE(SameBytes(world->Tables.CatTable, before->Tables.CatTable));
         EXPECT_EQ(world->MazeReady, before->MazeReady);
@@ -459,7 +460,7 @@ TEST_P(InjectedOpenFaults, AreReportedInThePlatformsWords)
     } catch (const EInOutError& e) {
         EXPECT_EQ(std::string(e.what()), c.text);
     }
-    EXPECT_TRUE(SameBytes(w->Maze, before->Maze));
+    EXPECT_TRUE(SameRecord(*w, *before));
     EXPECT_TRUE(canvas.calls.empty());
 }
 
@@ -497,8 +498,8 @@ TEST_F(MazeFileTest, SaveTouchesOnlyTheStoredTablesAndTheName)
 {
     w->BoardWidth = 1234;
     w->MazeReady = false;
-    w->Maze.StoredMouseTable[0][0] = 9.5; // unused parts of the record are written as held
-    w->Maze.StoredCatTable[29][1] = 8.5;
+    w->Extras.Edit().StoredMouseTable[0][0] = 9.5; // unused parts of the record are written as held
+    w->Extras.Edit().StoredCatTable[29][1] = 8.5;
     const auto before = std::make_unique<EditedWorld>(*w);
 
     Save(PathOf("plain.mzr"), disk);
@@ -508,9 +509,9 @@ TEST_F(MazeFileTest, SaveTouchesOnlyTheStoredTablesAndTheName)
     EXPECT_TRUE(SameBytes(w->Tables.CatTable, before->Tables.CatTable));
     EXPECT_EQ(w->BoardWidth, 1234);
     EXPECT_FALSE(w->MazeReady);
-    EXPECT_EQ(w->Maze.StoredMouseTable[0][0], 9.5);
-    EXPECT_EQ(w->Maze.StoredCatTable[29][1], 8.5);
-    EXPECT_EQ(w->Maze.StoredCatTable[28][4], w->Tables.CatTable[28][4]);
+    EXPECT_EQ(w->Extras->StoredMouseTable[0][0], 9.5);
+    EXPECT_EQ(w->Extras->StoredCatTable[29][1], 8.5);
+    EXPECT_EQ(w->Extras->StoredCatTable[28][4], w->Tables.CatTable[28][4]);
     EXPECT_EQ(w->MazeFileName, PathOf("plain.mzr"));
     RecordingCanvas expected;
     DrawBoard(*w, expected);
@@ -526,7 +527,7 @@ TEST_F(MazeFileTest, CancelledSaveDoesNothing)
 
     SaveMaze(*w, *w, ui, canvas, nowhere);
 
-    EXPECT_TRUE(SameBytes(w->Maze, before->Maze));
+    EXPECT_TRUE(SameRecord(*w, *before));
     EXPECT_EQ(w->MazeFileName, "before.mzr");
     EXPECT_TRUE(canvas.calls.empty());
     EXPECT_TRUE(FolderListing(folder).empty());
@@ -587,14 +588,14 @@ TEST_F(MazeFileTest, SaveReplacesAnExistingFileWhole)
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
-struct SaveFault {
+struct MazeSaveFault {
     std::string name;
     std::function<void(FaultyFileSystem&)> inject;
     std::string text;
 };
-void PrintTo(const SaveFault& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MazeSaveFault& c, std::ostream* os) { *os << c.name; }
 
-class FailedSave : public MazeFileTest, public testing::WithParamInterface<SaveFault> {};
+class FailedSave : public MazeFileTest, public testing::WithParamInterface<MazeSaveFault> {};
 
 // A failed Save leaves the old file byte for byte what it was, and nothing
 // beside it; the error says why.
@@ -618,37 +619,37 @@ TEST_P(FailedSave, KeepsTheOldFile)
     EXPECT_EQ(w->MazeFileName, "before.mzr");
     EXPECT_TRUE(canvas.calls.empty()) << "no redraw after a failure";
     // The stored tables are refreshed before the write, failed or not.
-    EXPECT_EQ(w->Maze.StoredCatTable[5][2], w->Tables.CatTable[5][2]);
+    EXPECT_EQ(w->Extras->StoredCatTable[5][2], w->Tables.CatTable[5][2]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     MazeFile, FailedSave,
     testing::Values(
-        SaveFault{"DiskFullHalfWay",
-                  [](FaultyFileSystem& f) {
-                      f.writeLimit = 173160;
-                      f.writeError = ENOSPC;
-                  },
-                  "Disk full"},
-        SaveFault{"WriteTakesNoMoreBytes", [](FaultyFileSystem& f) { f.writeLimit = 346319; }, "Disk full"},
-        SaveFault{"QuotaExceeded",
-                  [](FaultyFileSystem& f) {
-                      f.writeLimit = 4096;
-                      f.writeError = EDQUOT;
-                  },
-                  "Disk full"},
-        SaveFault{"WriteFails",
-                  [](FaultyFileSystem& f) {
-                      f.writeLimit = 0;
-                      f.writeError = EIO;
-                  },
-                  "I/O error 5: input/output error"},
-        SaveFault{"SyncFails", [](FaultyFileSystem& f) { f.syncError = EIO; }, "I/O error 5: input/output error"},
-        SaveFault{"CloseFails", [](FaultyFileSystem& f) { f.closeError = ENOSPC; }, "Disk full"},
-        SaveFault{"RenameFails", [](FaultyFileSystem& f) { f.renameError = EXDEV; },
-                  "I/O error 18: invalid cross-device link"},
-        SaveFault{"TooManyOpenFiles", [](FaultyFileSystem& f) { f.createError = EMFILE; }, "Too many open files"},
-        SaveFault{"AccessDenied", [](FaultyFileSystem& f) { f.createError = EACCES; }, "File access denied"}),
+        MazeSaveFault{"DiskFullHalfWay",
+                      [](FaultyFileSystem& f) {
+                          f.writeLimit = 173160;
+                          f.writeError = ENOSPC;
+                      },
+                      "Disk full"},
+        MazeSaveFault{"WriteTakesNoMoreBytes", [](FaultyFileSystem& f) { f.writeLimit = 346319; }, "Disk full"},
+        MazeSaveFault{"QuotaExceeded",
+                      [](FaultyFileSystem& f) {
+                          f.writeLimit = 4096;
+                          f.writeError = EDQUOT;
+                      },
+                      "Disk full"},
+        MazeSaveFault{"WriteFails",
+                      [](FaultyFileSystem& f) {
+                          f.writeLimit = 0;
+                          f.writeError = EIO;
+                      },
+                      "I/O error 5: input/output error"},
+        MazeSaveFault{"SyncFails", [](FaultyFileSystem& f) { f.syncError = EIO; }, "I/O error 5: input/output error"},
+        MazeSaveFault{"CloseFails", [](FaultyFileSystem& f) { f.closeError = ENOSPC; }, "Disk full"},
+        MazeSaveFault{"RenameFails", [](FaultyFileSystem& f) { f.renameError = EXDEV; },
+                      "I/O error 18: invalid cross-device link"},
+        MazeSaveFault{"TooManyOpenFiles", [](FaultyFileSystem& f) { f.createError = EMFILE; }, "Too many open files"},
+        MazeSaveFault{"AccessDenied", [](FaultyFileSystem& f) { f.createError = EACCES; }, "File access denied"}),
     NameOfCase{});
 
 TEST_F(MazeFileTest, SaveIntoAMissingFolderIsAnInvalidFilename)

@@ -16,6 +16,7 @@
 #include "MoveCalls.h"
 #include "RecordingCanvas.h"
 #include "RobotCells.h"
+#include "SameRecord.h"
 #include "commands/BoardCommands.h"
 #include "commands/Chase.h"
 #include "model/World.h"
@@ -192,27 +193,27 @@ TEST_P(MoveRobotTest, MovesPaintsAndReports)
 
 INSTANTIATE_TEST_SUITE_P(Steps, MoveRobotTest, testing::ValuesIn(Cases()), NameOfCase{});
 
-struct EdgeCase {
+struct MoveEdgeCase {
     const char* name;
     std::uint8_t x, y, action;
 };
 
-void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MoveEdgeCase& c, std::ostream* os) { *os << c.name; }
 
-class MoveOffTheGridTest : public testing::TestWithParam<EdgeCase> {};
+class MoveOffTheGridTest : public testing::TestWithParam<MoveEdgeCase> {};
 
 // A move toward column or row -1 or 101 has no target: it is blocked and
 // nothing outside Cells[0..100][0..100] (nor inside) is read or written.
 TEST_P(MoveOffTheGridTest, IsBlockedAndTouchesNothing)
 {
-    const EdgeCase& c = GetParam();
+    const MoveEdgeCase& c = GetParam();
     auto w = std::make_unique<World>();
     w->Maze.XSize = 100;
     w->Maze.YSize = 100;
     w->Maze.CellSize = 20;
     // Neighbours beyond the grid lie in the bytes around Cells: make them
     // look like free cells, so a read there would let the robot through.
-    std::memset(w->Maze.Align1, 0, sizeof w->Maze.Align1);
+    std::memset(w->Extras.Edit().Align1, 0, sizeof w->Extras->Align1);
     PutCode(*w, c.x, c.y, cellCat);
     w->Robots.CatX = c.x;
     w->Robots.CatY = c.y;
@@ -222,7 +223,7 @@ TEST_P(MoveOffTheGridTest, IsBlockedAndTouchesNothing)
     RecordingCanvas canvas;
 
     EXPECT_EQ(StepRobot(*w, canvas, c.x, c.y, c.action), moveBlocked);
-    EXPECT_TRUE(SameBytes(w->Maze, before->Maze));
+    EXPECT_TRUE(SameRecord(*w, *before));
     EXPECT_EQ(w->Robots.CatX, c.x);
     EXPECT_EQ(w->Robots.CatY, c.y);
     EXPECT_TRUE(canvas.calls.empty());
@@ -233,12 +234,14 @@ TEST_P(MoveOffTheGridTest, IsBlockedAndTouchesNothing)
     EXPECT_EQ(StepRobot(*w, canvas, c.x, c.y, c.action), moveCaught);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Edges, MoveOffTheGridTest,
-    testing::Values(EdgeCase{"LeftFromColumn0", 0, 5, actLeft}, EdgeCase{"UpFromRow0", 5, 0, actUp},
-                    EdgeCase{"RightFromColumn100", 100, 5, actRight}, EdgeCase{"DownFromRow100", 5, 100, actDown},
-                    EdgeCase{"LeftFromTheCorner", 0, 0, actLeft}, EdgeCase{"DownFromTheFarCorner", 100, 100, actDown}),
-    NameOfCase{});
+INSTANTIATE_TEST_SUITE_P(Edges, MoveOffTheGridTest,
+                         testing::Values(MoveEdgeCase{"LeftFromColumn0", 0, 5, actLeft},
+                                         MoveEdgeCase{"UpFromRow0", 5, 0, actUp},
+                                         MoveEdgeCase{"RightFromColumn100", 100, 5, actRight},
+                                         MoveEdgeCase{"DownFromRow100", 5, 100, actDown},
+                                         MoveEdgeCase{"LeftFromTheCorner", 0, 0, actLeft},
+                                         MoveEdgeCase{"DownFromTheFarCorner", 100, 100, actDown}),
+                         NameOfCase{});
 
 // A robot looks the same whether the move step or a full redraw painted it.
 TEST(MoveRobotPixels, AMovedRobotLooksAsAFullRedrawDrawsIt)

@@ -17,6 +17,7 @@
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
 #include "RobotCells.h"
+#include "SameRecord.h"
 #include "ScriptedRandom.h"
 #include "ScriptedUi.h"
 #include "TableHelpers.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-using Answers = std::vector<std::optional<std::string>>;
+using NewAnswers = std::vector<std::optional<std::string>>;
 
 constexpr double kSentinel = 7.25;
 
@@ -75,7 +76,7 @@ class NewMazeTest : public testing::Test {
 protected:
     NewMazeTest() { random.strict = false; }
 
-    void RunNew(const Answers& answers)
+    void RunNew(const NewAnswers& answers)
     {
         ui.inputAnswers.assign(answers.begin(), answers.end());
         NewMaze(*w, *w, ui, random, canvas);
@@ -122,7 +123,7 @@ TEST_F(NewMazeTest, DefaultsBuildTheBorderedBoardAndSeedBothTables)
     EXPECT_EQ(ui.events, expectedEvents);
     ExpectBoxesAsTheyStand();
 
-    const TMazeRecord& m = w->Maze;
+    const Terrain& m = w->Maze;
     EXPECT_EQ(m.XSize, 35);
     EXPECT_EQ(m.YSize, 27);
     EXPECT_EQ(m.CellSize, 20);
@@ -198,7 +199,7 @@ TEST_F(NewMazeTest, OneByOneBoardIsOneWallAndItsRowIsSeededCatFirst)
 
 struct RefusalCase {
     const char* name;
-    Answers answers;
+    NewAnswers answers;
     std::vector<std::string> events; // boxes, messages, wipes and status texts
     std::int32_t xs, ys;
     std::uint8_t cs;
@@ -270,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct AbandonCase {
     const char* name;
-    Answers answers;
+    NewAnswers answers;
     std::optional<std::string> error; // the failure's text; none for a Cancel
 };
 
@@ -300,7 +301,7 @@ TEST_P(NewMazeAbandonTest, CancelOrBadAnswerLeavesTheMazeAsItWas)
 
     EXPECT_EQ(error, c.error);
     EXPECT_TRUE(ui.inputAnswers.empty());
-    EXPECT_TRUE(SameBytes(w->Maze, before->Maze));
+    EXPECT_TRUE(SameRecord(*w, *before));
     EXPECT_TRUE(SameBytes(w->Tables.MouseTable, before->Tables.MouseTable));
     EXPECT_TRUE(SameBytes(w->Tables.CatTable, before->Tables.CatTable));
     EXPECT_EQ(w->BoardWidth, before->BoardWidth);
@@ -414,9 +415,10 @@ TEST_F(ClearTest, YesSaysSoThenEmptiesTheGridAndRedraws)
     EXPECT_EQ(canvas.calls, RedrawCalls(*w));
 
     // Everything but the cells stays.
-    TMazeRecord cellsRestored = w->Maze;
+    Terrain cellsRestored = w->Maze;
     std::memcpy(cellsRestored.Cells, before->Maze.Cells, sizeof cellsRestored.Cells);
     EXPECT_TRUE(SameBytes(cellsRestored, before->Maze));
+    EXPECT_TRUE(SameBytes(w->Extras, before->Extras));
     EXPECT_TRUE(SameBytes(w->Tables.CatTable, before->Tables.CatTable));
     EXPECT_TRUE(SameBytes(w->Tables.MouseTable, before->Tables.MouseTable));
     EXPECT_EQ(w->Robots.MouseX, before->Robots.MouseX);
@@ -435,7 +437,7 @@ TEST_F(ClearTest, NoOnlyRedraws)
     ClearMaze(*w, ui, canvas);
 
     EXPECT_TRUE(ui.informations.empty());
-    EXPECT_TRUE(SameBytes(w->Maze, before->Maze));
+    EXPECT_TRUE(SameRecord(*w, *before));
     EXPECT_EQ(canvas.calls, RedrawCalls(*w));
 }
 

@@ -23,10 +23,13 @@
 
 namespace {
 
-constexpr int kCs = 20;
+constexpr int kStrokeCs = 20;
 
 // The middle pixel of cell (x, y).
-std::pair<int, int> Middle(int x, int y) { return {(x - 1) * kCs + kCs / 2, (y - 1) * kCs + kCs / 2}; }
+std::pair<int, int> Middle(int x, int y)
+{
+    return {(x - 1) * kStrokeCs + kStrokeCs / 2, (y - 1) * kStrokeCs + kStrokeCs / 2};
+}
 
 class PaintStrokeTest : public testing::Test {
 protected:

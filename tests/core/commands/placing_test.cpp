@@ -25,12 +25,12 @@
 
 namespace {
 
-using Cell = std::optional<std::pair<int, int>>;
+using ClickedCell = std::optional<std::pair<int, int>>;
 
 const std::vector<std::string> kEmpty10 = {"..........", "..........", "..........", "..........", "..........",
                                            "..........", "..........", "..........", "..........", ".........."};
 
-std::vector<std::string> RedrawCalls(const World& w)
+std::vector<std::string> PlacingRedraws(const World& w)
 {
     RecordingCanvas rec;
     DrawBoard(w, rec);
@@ -45,9 +45,9 @@ std::vector<std::string> RepaintCalls(const World& w)
 }
 
 // The one cell that differs between two pictures of the same size.
-Cell ChangedCell(const std::vector<std::string>& before, const std::vector<std::string>& after)
+ClickedCell ChangedCell(const std::vector<std::string>& before, const std::vector<std::string>& after)
 {
-    Cell changed;
+    ClickedCell changed;
     for (std::size_t y = 0; y < before.size(); ++y)
         for (std::size_t x = 0; x < before[y].size(); ++x)
             if (before[y][x] != after[y][x]) {
@@ -101,7 +101,7 @@ TEST_P(ModeCommandTest, SwitchesPlacingModeAsTheCommandSays)
     }
 
     EXPECT_EQ(ui.status, c.status);
-    EXPECT_EQ(canvas.calls, c.redraw ? RedrawCalls(*w) : std::vector<std::string>{});
+    EXPECT_EQ(canvas.calls, c.redraw ? PlacingRedraws(*w) : std::vector<std::string>{});
     EXPECT_EQ(w->PlacingActive, c.placingActive);
     EXPECT_EQ(w->PaintCode, c.paintCode);
     EXPECT_EQ(AsciiOf(*w), (std::vector<std::string>{"####", "#M.#", "####"}));
@@ -132,23 +132,23 @@ TEST_F(PlacingTest, AnotherModeSwitchesTheCodeAtOnce)
 
 // --- The click ---
 
-struct ClickCase {
+struct PlacingClick {
     const char* name;
     std::int32_t x, y;
-    Cell cell;    // the cell toggled, none for no change
-    bool repaint; // all cells repainted
+    ClickedCell cell; // the cell toggled, none for no change
+    bool repaint;     // all cells repainted
 };
 
-void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PlacingClick& c, std::ostream* os) { *os << c.name; }
 
-class ClickPositionTest : public PlacingTest, public testing::WithParamInterface<ClickCase> {};
+class ClickPositionTest : public PlacingTest, public testing::WithParamInterface<PlacingClick> {};
 
 // On a 10 x 10 board of 20-pixel cells: a click on a grid line belongs to the
 // cell left of (or above) it; right of or below the board nothing is
 // repainted; at or left of (above) 0 no cell changes but all are repainted.
 TEST_P(ClickPositionTest, TogglesTheCellUnderTheClick)
 {
-    const ClickCase& c = GetParam();
+    const PlacingClick& c = GetParam();
     LoadAscii(*w, kEmpty10);
     w->PlacingActive = true;
     w->PaintCode = cellWall;
@@ -163,19 +163,19 @@ TEST_P(ClickPositionTest, TogglesTheCellUnderTheClick)
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, ClickPositionTest,
-                         testing::Values(ClickCase{"Inside_45_30", 45, 30, std::make_pair(3, 2), true},
-                                         ClickCase{"OnGridLine_40", 40, 30, std::make_pair(2, 2), true},
-                                         ClickCase{"JustPastGridLine_41", 41, 30, std::make_pair(3, 2), true},
-                                         ClickCase{"OnGridLineBelow_45_40", 45, 40, std::make_pair(3, 2), true},
-                                         ClickCase{"FirstPixel_1_1", 1, 1, std::make_pair(1, 1), true},
-                                         ClickCase{"LastPixel_199_199", 199, 199, std::make_pair(10, 10), true},
-                                         ClickCase{"RightEdge_200", 200, 30, std::nullopt, false},
-                                         ClickCase{"BottomEdge_200", 30, 200, std::nullopt, false},
-                                         ClickCase{"LeftOfBoardButBelow", -5, 250, std::nullopt, false},
-                                         ClickCase{"ZeroX", 0, 30, std::nullopt, true},
-                                         ClickCase{"ZeroY", 30, 0, std::nullopt, true},
-                                         ClickCase{"NegativeX", -5, 30, std::nullopt, true},
-                                         ClickCase{"BothNegative", -100, -100, std::nullopt, true}),
+                         testing::Values(PlacingClick{"Inside_45_30", 45, 30, std::make_pair(3, 2), true},
+                                         PlacingClick{"OnGridLine_40", 40, 30, std::make_pair(2, 2), true},
+                                         PlacingClick{"JustPastGridLine_41", 41, 30, std::make_pair(3, 2), true},
+                                         PlacingClick{"OnGridLineBelow_45_40", 45, 40, std::make_pair(3, 2), true},
+                                         PlacingClick{"FirstPixel_1_1", 1, 1, std::make_pair(1, 1), true},
+                                         PlacingClick{"LastPixel_199_199", 199, 199, std::make_pair(10, 10), true},
+                                         PlacingClick{"RightEdge_200", 200, 30, std::nullopt, false},
+                                         PlacingClick{"BottomEdge_200", 30, 200, std::nullopt, false},
+                                         PlacingClick{"LeftOfBoardButBelow", -5, 250, std::nullopt, false},
+                                         PlacingClick{"ZeroX", 0, 30, std::nullopt, true},
+                                         PlacingClick{"ZeroY", 30, 0, std::nullopt, true},
+                                         PlacingClick{"NegativeX", -5, 30, std::nullopt, true},
+                                         PlacingClick{"BothNegative", -100, -100, std::nullopt, true}),
                          NameOfCase{});
 
 struct GridCase {
@@ -198,10 +198,10 @@ TEST_P(HitTestTest, SameCellAsThePairwiseDistanceRule)
     w->PlacingActive = true;
     w->PaintCode = cellWall;
 
-    auto expected = [cs = cs, xs = xs, ys = ys](int clickX, int clickY) -> Cell {
+    auto expected = [cs = cs, xs = xs, ys = ys](int clickX, int clickY) -> ClickedCell {
         if (clickX >= cs * xs || clickY >= cs * ys)
             return std::nullopt;
-        Cell hit;
+        ClickedCell hit;
         for (int x = 1; x <= xs; ++x)
             for (int y = 1; y <= ys; ++y)
                 if (std::abs(cs * x - clickX) < cs && std::abs(cs * y - clickY) < cs)

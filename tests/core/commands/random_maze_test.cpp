@@ -10,6 +10,7 @@
 #include "AsciiMaze.h"
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
+#include "SameRecord.h"
 #include "ScriptedUi.h"
 #include "commands/BoardCommands.h"
 #include "commands/RandomMaze.h"
@@ -67,7 +68,7 @@ TEST_F(RandomMazeTest, YesFillsTheBoardAndRedrawsIt)
 
     FillRandomMaze(*w, ui, random, canvas);
 
-    EXPECT_TRUE(SameBytes(w->Maze, expected->Maze));
+    EXPECT_TRUE(SameRecord(*w, *expected));
     EXPECT_NE(AsciiOf(*w), open);
     RecordingCanvas redraw;
     DrawBoard(*expected, redraw);

@@ -14,6 +14,7 @@
 #include "AsciiMaze.h"
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
+#include "SameRecord.h"
 #include "ScratchFolder.h"
 #include "commands/RecordingPlayback.h"
 #include "learn/LessonFile.h"
@@ -90,7 +91,7 @@ TEST(RecordingPlayback, EachStepPutsItsChangesIntoTheCatTableAndMovesTheCat)
     // Playing changes the table alone.
     auto opened = std::make_unique<World>();
     TakeRecordedWorld(*opened, DecodeRecording(Walks().Bytes()));
-    EXPECT_TRUE(SameBytes(p.world->Maze, opened->Maze));
+    EXPECT_TRUE(SameRecord(*p.world, *opened));
 }
 
 TEST(RecordingPlayback, EpisodesEndAtTheMouseAtAResetAndAtTheStepLimit)
@@ -245,7 +246,7 @@ TEST(RecordingPlayback, ARefusedRecordingChangesNothing)
     RecordingCanvas canvas;
     const auto refuses = [&](const std::filesystem::path& path) {
         EXPECT_THROW(OpenRecording(*world, session, canvas, RealFileSystem(), path.string()), ERefused) << path;
-        EXPECT_TRUE(SameBytes(world->Maze, before->Maze));
+        EXPECT_TRUE(SameRecord(*world, *before));
         EXPECT_TRUE(SameBytes(world->Tables, before->Tables));
         EXPECT_EQ(session.MazeFileName, "room.mzr");
         EXPECT_TRUE(canvas.calls.empty());

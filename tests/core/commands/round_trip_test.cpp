@@ -60,7 +60,7 @@ std::unique_ptr<World> Opened(const fs::path& path)
 
 // A maze file keeps every byte of its grid, the cells off the board too,
 // less the lesson cells of the board; a lesson file holds the board.
-bool SameCells(const TMazeRecord& a, const TMazeRecord& b, bool asMazeFile)
+bool SameCells(const Terrain& a, const Terrain& b, bool asMazeFile)
 {
     if (a.XSize != b.XSize || a.YSize != b.YSize || a.CellSize != b.CellSize)
         return false;

@@ -47,7 +47,7 @@ namespace {
 
 constexpr int kTicks = 100000;
 constexpr int kWarmUpTicks = 1000;
-constexpr int kXs = 70, kYs = 50, kCs = 20;
+constexpr int kSoakXs = 70, kSoakYs = 50, kSoakCs = 20;
 
 // Bytes the heap holds in use right now (what the sanitizer's allocator
 // counts, or glibc's), whatever is cached or quarantined.
@@ -98,7 +98,7 @@ public:
 class ChaseSoak : public testing::Test {
 protected:
     // A point inside cell (x, y), as a click finds it.
-    static std::int32_t Pixel(int cell) { return (cell - 1) * kCs + kCs / 2; }
+    static std::int32_t Pixel(int cell) { return (cell - 1) * kSoakCs + kSoakCs / 2; }
     int Cell(int from, int to) { return std::uniform_int_distribution<int>(from, to)(edits); }
 
     void ClickCell(int x, int y) { ClickBoard(*w, *w, ui, image.canvas(), Pixel(x), Pixel(y)); }
@@ -108,7 +108,7 @@ protected:
     void Place(std::uint8_t code)
     {
         for (int attempt = 0; attempt < 200; ++attempt) {
-            const int x = Cell(1, kXs), y = Cell(1, kYs);
+            const int x = Cell(1, kSoakXs), y = Cell(1, kSoakYs);
             if (CodeAt(*w, x, y) != cellEmpty)
                 continue;
             if (code == cellMouse)
@@ -124,11 +124,11 @@ protected:
     // A stroke of walls (or of their removal) across a few cells.
     void Stroke()
     {
-        const int x = Cell(2, kXs - 1), y = Cell(2, kYs - 1);
+        const int x = Cell(2, kSoakXs - 1), y = Cell(2, kSoakYs - 1);
         stroke.Press(*w, Pixel(x), Pixel(y));
         for (int i = 0; i < 4; ++i)
-            stroke.DragTo(*w, *w, ui, image.canvas(), Pixel(std::clamp(x + Cell(-3, 3), 1, kXs)),
-                          Pixel(std::clamp(y + Cell(-3, 3), 1, kYs)));
+            stroke.DragTo(*w, *w, ui, image.canvas(), Pixel(std::clamp(x + Cell(-3, 3), 1, kSoakXs)),
+                          Pixel(std::clamp(y + Cell(-3, 3), 1, kSoakYs)));
         stroke.Release();
     }
 
@@ -144,13 +144,13 @@ protected:
 
     bool BoardAsAFullRedrawDrawsIt() const
     {
-        TestImage redrawn(kXs * kCs + 1, kYs * kCs + 1);
+        TestImage redrawn(kSoakXs * kSoakCs + 1, kSoakYs * kSoakCs + 1);
         DrawBoard(*w, redrawn.canvas());
         return image == redrawn;
     }
 
     std::unique_ptr<EditedWorld> w = std::make_unique<EditedWorld>();
-    TestImage image{kXs * kCs + 1, kYs* kCs + 1};
+    TestImage image{kSoakXs * kSoakCs + 1, kSoakYs* kSoakCs + 1};
     QuietUi ui;
     Xoshiro256 random{20240101};
     std::mt19937 edits{7};
@@ -160,12 +160,12 @@ protected:
 
 TEST_F(ChaseSoak, HundredThousandTicksOfTheSmartCatWithEditsStayInBoundsAndFlat)
 {
-    LoadAscii(*w, BorderedBoard(kXs, kYs, 3, 3, kXs - 2, kYs - 2), kCs);
+    LoadAscii(*w, BorderedBoard(kSoakXs, kSoakYs, 3, 3, kSoakXs - 2, kSoakYs - 2), kSoakCs);
     SeedTables(*w, random, ResetChoice::Both);
     DrawBoard(*w, image.canvas());
     StartPlacing(*w, *w, ui, image.canvas(), PaintKind::Wall);
     for (int i = 0; i < 150; ++i) // some walls inside
-        ClickCell(Cell(2, kXs - 1), Cell(2, kYs - 1));
+        ClickCell(Cell(2, kSoakXs - 1), Cell(2, kSoakYs - 1));
     RunTraining(*w, random, ui);
     StartChase(*w, "10000", timer, image.canvas());
     ASSERT_EQ(timer.Interval(), 1u);
@@ -186,9 +186,9 @@ TEST_F(ChaseSoak, HundredThousandTicksOfTheSmartCatWithEditsStayInBoundsAndFlat)
         if (tick % 50 == 0)
             Stroke();
         if (tick % 500 == 0)
-            ClickCell(Cell(1, kXs), Cell(1, kYs));
+            ClickCell(Cell(1, kSoakXs), Cell(1, kSoakYs));
         if (tick % 2000 == 0) // a gap in the border: the robots may walk off the board
-            ClickCell(Cell(0, 1) ? kXs : 1, Cell(1, kYs));
+            ClickCell(Cell(0, 1) ? kSoakXs : 1, Cell(1, kSoakYs));
         if (tick % 20000 == 0)
             SeedTables(*w, random, ResetChoice::Both);
         else if (tick % 4000 == 0) // the cat learns the way to where the mouse is now
@@ -215,7 +215,7 @@ TEST_F(ChaseSoak, HundredThousandTicksOfTheSmartCatWithEditsStayInBoundsAndFlat)
     }
 
     // Nothing was written past the grid into the bytes that follow it.
-    for (const std::uint8_t b : w->Maze.Align1)
+    for (const std::uint8_t b : w->Extras->Align1)
         EXPECT_EQ(b, 0);
     EXPECT_EQ(ui.errors, 0);
     // The heap is where it was after the first thousand ticks, give or take

@@ -15,6 +15,7 @@
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
 #include "RobotCells.h"
+#include "SameRecord.h"
 #include "ScriptedRandom.h"
 #include "ScriptedUi.h"
 #include "TableHelpers.h"
@@ -27,6 +28,7 @@
 #include "model/Errors.h"
 #include "model/MazeFile.h"
 #include "model/Paths.h"
+#include "model/RecordCells.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
 
@@ -57,7 +59,7 @@ TEST(TrainingBoard, WallsAndTheEdgeKeepTheCatInPlaceAndTheMousesCellIsAlwaysOpen
 {
     auto world = std::make_unique<World>();
     LoadAscii(*world, {".#.", "C.#", ".##"});
-    TMazeRecord& maze = world->Maze;
+    const Terrain& maze = world->Maze;
     const TrainingBoard board(maze, 3, 3); // the mouse's cell holds a wall here
     const std::int32_t cat = StateOf(maze, 1, 2), below = StateOf(maze, 1, 3), right = StateOf(maze, 2, 2);
     EXPECT_EQ(board.Next(cat, actLeft), cat); // off the board
@@ -247,21 +249,21 @@ INSTANTIATE_TEST_SUITE_P(Tables, TrainerOddTableTest, testing::Values(0.0, -0.01
 
 // --- Before the run ---
 
-struct RefusalCase {
+struct TrainerRefusal {
     const char* name;
     std::vector<std::string> maze;
     const char* message;
 };
 
-void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TrainerRefusal& c, std::ostream* os) { *os << c.name; }
 
-class TrainerRefusalTest : public testing::TestWithParam<RefusalCase> {};
+class TrainerRefusalTest : public testing::TestWithParam<TrainerRefusal> {};
 
 // Nothing to hunt, or nothing that can reach it: a message, and not a weight,
 // a position or a random draw changes.
 TEST_P(TrainerRefusalTest, SaysSoAndChangesNothing)
 {
-    const RefusalCase c = GetParam();
+    const TrainerRefusal c = GetParam();
     auto world = std::make_unique<World>();
     LoadAscii(*world, c.maze);
     FillTable(world->Tables.CatTable, 0.2);
@@ -273,21 +275,22 @@ TEST_P(TrainerRefusalTest, SaysSoAndChangesNothing)
     EXPECT_EQ(ui.messages, std::vector<std::string>{c.message});
     EXPECT_TRUE(random.draws.empty());
     EXPECT_TRUE(SameBytes(before->Tables.CatTable, world->Tables.CatTable));
-    EXPECT_TRUE(SameBytes(before->Maze, world->Maze));
+    EXPECT_TRUE(SameRecord(*before, *world));
     EXPECT_EQ(world->Robots.CatX, 9);
     EXPECT_EQ(world->Robots.MouseY, 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Mazes, TrainerRefusalTest,
-    testing::Values(RefusalCase{"NoMouse", {"#####", "#C..#", "#####"}, "Q-Learn needs a mouse and a cat on the maze."},
-                    RefusalCase{"NoCat", {"#####", "#..M#", "#####"}, "Q-Learn needs a mouse and a cat on the maze."},
-                    RefusalCase{"MouseWalledOff",
-                                {"######", "#C.#M#", "#..###", "######"},
-                                "The cat cannot reach the mouse through the walls: nothing was learned."},
-                    RefusalCase{"MouseBeyondTheEdge",
-                                {"C.#.", "..#M"},
-                                "The cat cannot reach the mouse through the walls: nothing was learned."}),
+    testing::Values(
+        TrainerRefusal{"NoMouse", {"#####", "#C..#", "#####"}, "Q-Learn needs a mouse and a cat on the maze."},
+        TrainerRefusal{"NoCat", {"#####", "#..M#", "#####"}, "Q-Learn needs a mouse and a cat on the maze."},
+        TrainerRefusal{"MouseWalledOff",
+                       {"######", "#C.#M#", "#..###", "######"},
+                       "The cat cannot reach the mouse through the walls: nothing was learned."},
+        TrainerRefusal{"MouseBeyondTheEdge",
+                       {"C.#.", "..#M"},
+                       "The cat cannot reach the mouse through the walls: nothing was learned."}),
     NameOfCase{});
 
 // With no maze the first conversion of a state divides by zero.
@@ -328,7 +331,7 @@ TEST(Trainer, TakesTheLiveMazeIntoTheWorkingCopyAndKeepsItsSnapshot)
     Xoshiro256 random{1};
     Trainer trainer(*world, random);
     ASSERT_FALSE(trainer.Begin());
-    EXPECT_TRUE(SameBytes(trainer.TrainedMaze(), *MazeRecordOf(*world)));
+    EXPECT_TRUE(SameBytes(trainer.TrainedMaze(), TerrainOf(*MazeRecordOf(*world))));
     EXPECT_EQ(world->Robots.CatX, 2);
     EXPECT_EQ(world->Robots.CatY, 2);
     const std::int32_t cat = trainer.StartState();

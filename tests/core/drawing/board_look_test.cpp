@@ -9,6 +9,7 @@
 #include "AsciiMaze.h"
 #include "FileBytes.h"
 #include "RobotCells.h"
+#include "SameRecord.h"
 #include "drawing/BoardLook.h"
 #include "model/LessonWorld.h"
 #include "model/StateNumbering.h"
@@ -47,7 +48,7 @@ TEST_F(BoardLookTest, ShowsTheCatWhereItTrainsAndItsCellEmpty)
     EXPECT_EQ(Code(look, 3, 2), cellCat);
     EXPECT_EQ(Code(look, 2, 2), cellEmpty);
     ExpectOthersAsTheWorld(look, 3, 2, 2, 2);
-    EXPECT_TRUE(SameBytes(before->Maze, world->Maze) && before->RobotCells == world->RobotCells);
+    EXPECT_TRUE(SameRecord(*before, *world) && before->RobotCells == world->RobotCells);
 }
 
 TEST_F(BoardLookTest, TheCatsOwnCellShowsTheRewardCellBeneathIt)

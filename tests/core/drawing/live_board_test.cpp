@@ -11,6 +11,7 @@
 #include "FileBytes.h"
 #include "RecordingCanvas.h"
 #include "RobotCells.h"
+#include "SameRecord.h"
 #include "drawing/BoardDrawing.h"
 #include "drawing/LiveBoard.h"
 #include "model/StateNumbering.h"
@@ -21,10 +22,10 @@ namespace {
 constexpr int kCs = 20;
 
 // A cell's square as the board paints it: columns Left..Right-1.
-struct Square {
+struct CellArea {
     int Left, Top, Right, Bottom;
 };
-Square CellSquare(int cs, int x, int y) { return {(x - 1) * cs + 2, (y - 1) * cs + 2, x * cs - 1, y * cs - 1}; }
+CellArea CellInside(int cs, int x, int y) { return {(x - 1) * cs + 2, (y - 1) * cs + 2, x * cs - 1, y * cs - 1}; }
 
 struct LiveBoardTest : testing::Test {
     std::unique_ptr<World> world = std::make_unique<World>();
@@ -34,13 +35,13 @@ struct LiveBoardTest : testing::Test {
     std::int32_t S(int x, int y) const { return StateOf(world->Maze, std::uint8_t(x), std::uint8_t(y)); }
     TColor Middle(int x, int y) const
     {
-        const Square r = CellSquare(kCs, x, y);
+        const CellArea r = CellInside(kCs, x, y);
         return image.At((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
     }
     // The pixel 'in' pixels inside the square's top-left corner, on its diagonal.
     TColor Inside(int x, int y, int in) const
     {
-        const Square r = CellSquare(kCs, x, y);
+        const CellArea r = CellInside(kCs, x, y);
         return image.At(r.Left + in, r.Top + in);
     }
 };
@@ -54,7 +55,7 @@ TEST_F(LiveBoardTest, TheCatIsDrawnWhereItTrainsAndTheMazeStaysAsItWas)
     EXPECT_EQ(Middle(4, 2), RobotColor(Robot::Cat));
     EXPECT_EQ(Middle(2, 2), clWhite) << "the cat's own cell shows empty";
     EXPECT_EQ(Middle(7, 2), RobotColor(Robot::Mouse));
-    EXPECT_TRUE(SameBytes(before->Maze, world->Maze) && before->RobotCells == world->RobotCells);
+    EXPECT_TRUE(SameRecord(*before, *world) && before->RobotCells == world->RobotCells);
 }
 
 // The cat standing on a reward cell: while it trains elsewhere its own cell
@@ -68,7 +69,7 @@ TEST_F(LiveBoardTest, TheCatsOwnCellShowsTheRewardCellBeneathIt)
     PaintLiveBoard(*world, image.canvas(), marks, false);
     EXPECT_EQ(Inside(2, 2, 1), clReward);
     EXPECT_EQ(Middle(4, 2), RobotColor(Robot::Cat));
-    EXPECT_TRUE(SameBytes(before->Maze, world->Maze) && before->RobotCells == world->RobotCells);
+    EXPECT_TRUE(SameRecord(*before, *world) && before->RobotCells == world->RobotCells);
     EXPECT_EQ(KindBeneathCat(*world, 2, 2), cellReward);
 }
 
@@ -97,7 +98,7 @@ TEST_F(LiveBoardTest, TheExplainedStepsCellsAreFramed)
     marks.stepFrom = S(2, 2);
     marks.stepTo = S(3, 2);
     PaintLiveBoard(*world, image.canvas(), marks, false);
-    const Square from = CellSquare(kCs, 2, 2), to = CellSquare(kCs, 3, 2);
+    const CellArea from = CellInside(kCs, 2, 2), to = CellInside(kCs, 3, 2);
     EXPECT_EQ(image.At(from.Right - 1, from.Bottom - 1), StepFrameColor);
     EXPECT_EQ(image.At(to.Right - 1, to.Bottom - 1), StepFrameColor);
     EXPECT_EQ(image.At(from.Right - 3, from.Bottom - 3), clWhite);

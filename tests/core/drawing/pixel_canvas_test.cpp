@@ -11,7 +11,7 @@
 
 namespace {
 
-const TColor kBackground{240, 240, 240};
+const TColor kCanvasPaper{240, 240, 240};
 const TColor kPen{200, 10, 10};
 const TColor kBrush{10, 10, 200};
 
@@ -27,7 +27,7 @@ void PrintTo(const RectCase& c, std::ostream* os) { *os << c.name; }
 TColor Expected(const RectCase& c, int x, int y)
 {
     if (c.x2 <= c.x1 || c.y2 <= c.y1 || x < c.x1 || x >= c.x2 || y < c.y1 || y >= c.y2)
-        return kBackground;
+        return kCanvasPaper;
     const bool ring = x == c.x1 || x == c.x2 - 1 || y == c.y1 || y == c.y2 - 1;
     return ring ? c.pen : c.brush;
 }
@@ -38,7 +38,7 @@ class PixelCanvasRectangle : public testing::TestWithParam<RectCase> {};
 TEST_P(PixelCanvasRectangle, PaintsTheRingInThePenAndTheInsideInTheBrush)
 {
     const RectCase& c = GetParam();
-    TestImage image(24, 18, kBackground);
+    TestImage image(24, 18, kCanvasPaper);
     image.canvas().Pen.Color = c.pen;
     image.canvas().Brush.Color = c.brush;
     image.canvas().Rectangle(c.x1, c.y1, c.x2, c.y2);

@@ -18,9 +18,9 @@
 
 namespace {
 
-constexpr int kCell = 30;
+constexpr int kChanceCell = 30;
 
-void SetRow(World& w, int x, int y, std::array<double, 5> weights)
+void SetPreferences(World& w, int x, int y, std::array<double, 5> weights)
 {
     double* row = w.Tables.CatTable[StateOf(w.Maze, std::uint8_t(x), std::uint8_t(y))];
     std::copy(weights.begin(), weights.end(), row);
@@ -31,7 +31,7 @@ void SetRow(World& w, int x, int y, std::array<double, 5> weights)
 // half way from the centre to the tip (clear of the heads).
 int ShaftThickness(const TestImage& img, int left, int top, std::uint8_t action)
 {
-    const int side = kCell - 3;
+    const int side = kChanceCell - 3;
     const int cx = left + (side - 1) / 2, cy = top + (side - 1) / 2;
     const int along = std::max(2, (side - 1) * 3 / 8) / 2;
     const TColor mark = MarkColorOn(img.At(left, top));
@@ -49,13 +49,13 @@ int ShaftThickness(const TestImage& img, int left, int top, std::uint8_t action)
 TEST(PolicyChances, ALikelyMovesArrowIsThickerThanAnUnlikelyOnes)
 {
     auto w = std::make_unique<World>();
-    LoadAscii(*w, {"###", "#.#", "###"}, kCell);
-    SetRow(*w, 2, 2, {-10, 1, -10, 3, -10});
+    LoadAscii(*w, {"###", "#.#", "###"}, kChanceCell);
+    SetPreferences(*w, 2, 2, {-10, 1, -10, 3, -10});
     w->CatHolds.preferences = true;
-    TestImage img(3 * kCell + 10, 3 * kCell + 10);
+    TestImage img(3 * kChanceCell + 10, 3 * kChanceCell + 10);
     PaintBoard(*w, img.canvas());
     DrawPolicyOverlay(*w, img.canvas());
-    const int left = kCell + 2, top = kCell + 2;
+    const int left = kChanceCell + 2, top = kChanceCell + 2;
     const int right = ShaftThickness(img, left, top, actRight);
     const int leftward = ShaftThickness(img, left, top, actLeft);
     EXPECT_GE(leftward, 1) << "an unlikely move still shows";
@@ -65,7 +65,7 @@ TEST(PolicyChances, ALikelyMovesArrowIsThickerThanAnUnlikelyOnes)
     // The greedy arrow alone (action values) is one pixel thick, its shaft
     // through the centre.
     w->CatHolds.preferences = false;
-    TestImage greedy(3 * kCell + 10, 3 * kCell + 10);
+    TestImage greedy(3 * kChanceCell + 10, 3 * kChanceCell + 10);
     PaintBoard(*w, greedy.canvas());
     DrawPolicyOverlay(*w, greedy.canvas());
     EXPECT_EQ(ShaftThickness(greedy, left, top, actRight), 1);
@@ -76,12 +76,12 @@ TEST(PolicyChances, ALikelyMovesArrowIsThickerThanAnUnlikelyOnes)
 // The even policy of a fresh table: all five chances alike, all drawn alike.
 TEST(PolicyChances, EvenChancesAreDrawnAlike)
 {
-    const std::array<std::uint8_t, 5> widths = ChanceWidths(std::array<double, 5>{}.data(), 5, kCell - 3);
+    const std::array<std::uint8_t, 5> widths = ChanceWidths(std::array<double, 5>{}.data(), 5, kChanceCell - 3);
     for (const std::uint8_t width : widths)
         EXPECT_EQ(width, widths[0]);
     EXPECT_GE(widths[0], 1);
     // Four moves: Stop has no chance and no dot.
-    EXPECT_EQ(ChanceWidths(std::array<double, 5>{0, 0, 0, 0, 50}.data(), 4, kCell - 3)[actStop], 0);
+    EXPECT_EQ(ChanceWidths(std::array<double, 5>{0, 0, 0, 0, 50}.data(), 4, kChanceCell - 3)[actStop], 0);
 }
 
 // The colour is the critic's value, not the preferences: the cell of the
@@ -90,27 +90,27 @@ TEST(PolicyChances, EvenChancesAreDrawnAlike)
 TEST(PolicyChances, TheCriticsValuesColourTheCells)
 {
     auto w = std::make_unique<World>();
-    LoadAscii(*w, {"####", "#..#", "####"}, kCell);
-    SetRow(*w, 2, 2, {5, 5, 5, 5, 5});
-    SetRow(*w, 3, 2, {0, 0, 0, 0, 0});
+    LoadAscii(*w, {"####", "#..#", "####"}, kChanceCell);
+    SetPreferences(*w, 2, 2, {5, 5, 5, 5, 5});
+    SetPreferences(*w, 3, 2, {0, 0, 0, 0, 0});
     w->CatHolds.preferences = true;
     w->CatHolds.values.assign(std::size_t(TableRowCount), 0.0);
     w->CatHolds.values[std::size_t(StateOf(w->Maze, 2, 2))] = -1;
     w->CatHolds.values[std::size_t(StateOf(w->Maze, 3, 2))] = 2;
-    TestImage img(4 * kCell + 10, 3 * kCell + 10);
+    TestImage img(4 * kChanceCell + 10, 3 * kChanceCell + 10);
     PaintBoard(*w, img.canvas());
     DrawPolicyOverlay(*w, img.canvas());
-    EXPECT_EQ(img.At(kCell + 2, kCell + 2), RampColor(0));
-    EXPECT_EQ(img.At(2 * kCell + 2, kCell + 2), RampColor(1));
+    EXPECT_EQ(img.At(kChanceCell + 2, kChanceCell + 2), RampColor(0));
+    EXPECT_EQ(img.At(2 * kChanceCell + 2, kChanceCell + 2), RampColor(1));
     ASSERT_TRUE(BestWeightRange(*w));
     EXPECT_EQ(BestWeightRange(*w)->Low, -1);
     EXPECT_EQ(BestWeightRange(*w)->High, 2);
     w->CatHolds.values.clear();
-    TestImage none(4 * kCell + 10, 3 * kCell + 10);
+    TestImage none(4 * kChanceCell + 10, 3 * kChanceCell + 10);
     PaintBoard(*w, none.canvas());
     DrawPolicyOverlay(*w, none.canvas());
-    EXPECT_EQ(none.At(kCell + 2, kCell + 2), clWhite);
-    EXPECT_EQ(none.At(2 * kCell + 2, kCell + 2), clWhite);
+    EXPECT_EQ(none.At(kChanceCell + 2, kChanceCell + 2), clWhite);
+    EXPECT_EQ(none.At(2 * kChanceCell + 2, kChanceCell + 2), clWhite);
 }
 
 } // namespace

@@ -23,7 +23,7 @@
 
 namespace {
 
-const TColor kBackground{240, 240, 240};
+const TColor kOverlayPaper{240, 240, 240};
 
 struct Square {
     int left, top, side; // the board's cell square: left..left+side-1, top..top+side-1
@@ -103,8 +103,8 @@ TEST_P(PolicyMarkTest, TheMarkShowsTheGreedyChoiceInsideTheSquare)
     auto w = std::make_unique<World>();
     LoadAscii(*w, {"###", "#.#", "###"}, std::uint8_t(c.cellSize));
     SetRow(*w, 2, 2, Choosing(c.action));
-    TestImage before(3 * c.cellSize + 10, 3 * c.cellSize + 10, kBackground);
-    TestImage img(3 * c.cellSize + 10, 3 * c.cellSize + 10, kBackground);
+    TestImage before(3 * c.cellSize + 10, 3 * c.cellSize + 10, kOverlayPaper);
+    TestImage img(3 * c.cellSize + 10, 3 * c.cellSize + 10, kOverlayPaper);
     PaintBoard(*w, before.canvas());
     PaintBoard(*w, img.canvas());
     DrawPolicyOverlay(*w, img.canvas());
@@ -167,7 +167,7 @@ TEST(PolicyOverlay, AWorldOfFourMovesShowsTheBestMoveAndNoStopDot)
         w->Lesson.moves = moves;
         SetRow(*w, 2, 2, {0.1, 0.3, 0.1, 0.1, stop});
         SetRow(*w, 3, 2, {0.2, 0.1, 0.1, 0.1, stop});
-        TestImage img(90, 70, kBackground);
+        TestImage img(90, 70, kOverlayPaper);
         PaintBoard(*w, img.canvas());
         DrawPolicyOverlay(*w, img.canvas());
         return img;
@@ -183,7 +183,7 @@ TEST(PolicyOverlay, SmallCellsGetNoMarks)
         LoadAscii(*w, {"...", ".C.", "..."}, std::uint8_t(cs));
         SetRow(*w, 1, 1, Choosing(actRight));
         SetRow(*w, 3, 3, Choosing(actStop));
-        TestImage img(40, 40, kBackground);
+        TestImage img(40, 40, kOverlayPaper);
         PaintBoard(*w, img.canvas());
         DrawPolicyOverlay(*w, img.canvas());
         for (int cx = 1; cx <= 3; ++cx)
@@ -206,7 +206,7 @@ TEST(PolicyOverlay, OnlyTheSquaresOfEmptyCellsChange)
     for (int x = 1; x <= 6; ++x)
         for (int y = 1; y <= 4; ++y)
             SetRow(*w, x, y, Choosing((x + y) % 5, 0.2 + 0.1 * x + 0.05 * y));
-    TestImage before(140, 100, kBackground), after(140, 100, kBackground);
+    TestImage before(140, 100, kOverlayPaper), after(140, 100, kOverlayPaper);
     PaintBoard(*w, before.canvas());
     PaintBoard(*w, after.canvas());
     DrawPolicyOverlay(*w, after.canvas());
@@ -240,7 +240,7 @@ TEST(PolicyOverlay, ShadesFollowTheBestWeightAcrossTheBoard)
     SetRow(*w, 2, 2, Choosing(actDown, 0.2));
     SetRow(*w, 3, 2, Choosing(actDown, 0.5));
     SetRow(*w, 4, 2, Choosing(actDown, 0.8));
-    TestImage img(110, 70, kBackground);
+    TestImage img(110, 70, kOverlayPaper);
     PaintBoard(*w, img.canvas());
     DrawPolicyOverlay(*w, img.canvas());
 
@@ -253,7 +253,7 @@ TEST(PolicyOverlay, ShadesFollowTheBestWeightAcrossTheBoard)
     EXPECT_NEAR(RampPositionOf(shadeOf(3)), 0.5, 0.01);
     EXPECT_LT(RelativeLuminance(shadeOf(2)), RelativeLuminance(shadeOf(3)));
     EXPECT_LT(RelativeLuminance(shadeOf(3)), RelativeLuminance(shadeOf(4)));
-    TestImage before(110, 70, kBackground);
+    TestImage before(110, 70, kOverlayPaper);
     PaintBoard(*w, before.canvas());
     for (int x = 2; x <= 4; ++x) {
         const Square sq = SquareOf(*w, x, 2);
@@ -270,7 +270,7 @@ TEST(PolicyOverlay, EqualBestWeightsLeaveEveryCellWhite)
     SetRow(*w, 2, 2, Choosing(actRight, 0.4));
     SetRow(*w, 3, 2, Choosing(actStop, 0.4));
     SetRow(*w, 4, 2, Choosing(actLeft, 0.4));
-    TestImage before(110, 70, kBackground), img(110, 70, kBackground);
+    TestImage before(110, 70, kOverlayPaper), img(110, 70, kOverlayPaper);
     PaintBoard(*w, before.canvas());
     PaintBoard(*w, img.canvas());
     DrawPolicyOverlay(*w, img.canvas());
@@ -313,7 +313,7 @@ TEST(PolicyOverlay, ACellRepaintMatchesTheFullOverlay)
     SetRow(*w, 3, 2, Choosing(actLeft, 0.45));
     SetRow(*w, 4, 2, Choosing(actStop, 0.7));
     SetRow(*w, 5, 2, Choosing(actDown, 0.9));
-    TestImage full(130, 70, kBackground), one(130, 70, kBackground);
+    TestImage full(130, 70, kOverlayPaper), one(130, 70, kOverlayPaper);
     PaintBoard(*w, full.canvas());
     DrawPolicyOverlay(*w, full.canvas());
     PaintBoard(*w, one.canvas());
@@ -359,7 +359,7 @@ TEST(PolicyOverlay, TheTopRowOfAWindyColumnShowsItsValueAndItsWind)
         for (int y = 1; y <= 3; ++y)
             SetRow(*w, x, y, Choosing(actDown, 0.2));
     SetRow(*w, 3, 1, Choosing(actRight, 0.9));
-    TestImage img(120, 80, kBackground);
+    TestImage img(120, 80, kOverlayPaper);
     PaintBoard(*w, img.canvas());
     DrawPolicyOverlay(*w, img.canvas());
 

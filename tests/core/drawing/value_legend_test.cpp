@@ -18,7 +18,7 @@
 
 namespace {
 
-const TColor kBackground{240, 240, 240};
+const TColor kLegendPaper{240, 240, 240};
 
 // Text as 6 pixels a character, 12 high.
 LegendPlace Place(int barLength = 163)
@@ -29,7 +29,7 @@ LegendPlace Place(int barLength = 163)
     p.barLength = barLength;
     p.textHeight = 12;
     p.textWidth = [](const std::string& text) { return 6 * int(text.size()); };
-    p.background = kBackground;
+    p.background = kLegendPaper;
     return p;
 }
 
@@ -83,7 +83,7 @@ TEST(ValueLegend, TheBarAtATickHasTheColourOfItsNumber)
 {
     const WeightRange range{0.12, 1.0};
     const LegendPlace place = Place();
-    TestImage img(320, 60, kBackground);
+    TestImage img(320, 60, kLegendPaper);
     DrawValueLegend(range, img.canvas(), place);
     const int middle = LegendBarTop(place) + kLegendBarThickness / 2;
     for (const LegendTick& t : LegendTicks(range, place)) {
@@ -95,8 +95,8 @@ TEST(ValueLegend, TheBarAtATickHasTheColourOfItsNumber)
     EXPECT_EQ(img.At(right, middle), clBlack);
     EXPECT_EQ(img.At(left + 50, LegendBarTop(place)), clBlack);
     EXPECT_EQ(img.At(left + 50, LegendBarTop(place) + kLegendBarThickness - 1), clBlack);
-    EXPECT_EQ(img.At(right + 1, middle), kBackground) << "nothing right of the bar";
-    EXPECT_EQ(img.At(left - 1, middle), kBackground) << "the gap after the title";
+    EXPECT_EQ(img.At(right + 1, middle), kLegendPaper) << "nothing right of the bar";
+    EXPECT_EQ(img.At(left - 1, middle), kLegendPaper) << "the gap after the title";
 }
 
 // The title is written left of the bar, every number under its tick, centred
@@ -143,7 +143,7 @@ TEST(ValueLegend, WritesTheTitleAndTheNumbersBesideTheBar)
 TEST(ValueLegend, OneValueGivesAWhiteBarAndNoneGivesNothing)
 {
     const LegendPlace place = Place();
-    TestImage img(320, 60, kBackground);
+    TestImage img(320, 60, kLegendPaper);
     DrawValueLegend(WeightRange{0.2, 0.2}, img.canvas(), place);
     const auto ticks = LegendTicks(WeightRange{0.2, 0.2}, place);
     ASSERT_EQ(ticks.size(), 1u);

@@ -14,7 +14,7 @@
 
 namespace {
 
-void Train(World& world, const char* spec)
+void TrainWith(World& world, const char* spec)
 {
     LearnerSettings settings = *ParseLearnerSpec(spec).settings;
     settings.episodes = 20;
@@ -30,18 +30,18 @@ TEST(CriticValues, APolicyLearnersRunLeavesItsCriticInTheWorld)
     auto world = std::make_unique<World>();
     LoadAscii(*world, {"C..M"});
     FillTable(world->Tables.CatTable, 0.0);
-    Train(*world, "actor-critic");
+    TrainWith(*world, "actor-critic");
     EXPECT_TRUE(world->CatHolds.preferences);
     ASSERT_EQ(world->CatHolds.values.size(), 5u);
     // Next to the mouse the critic has learned most.
     EXPECT_GT(world->CatHolds.values[3], world->CatHolds.values[1]);
     EXPECT_GT(world->CatHolds.values[3], 0);
-    Train(*world, "reinforce:baseline=off");
+    TrainWith(*world, "reinforce:baseline=off");
     EXPECT_TRUE(world->CatHolds.preferences);
     EXPECT_TRUE(world->CatHolds.values.empty()) << "no critic";
-    Train(*world, "q");
+    TrainWith(*world, "q");
     EXPECT_FALSE(world->CatHolds.preferences);
-    Train(*world, "reinforce");
+    TrainWith(*world, "reinforce");
     EXPECT_EQ(world->CatHolds.values.size(), 5u);
     Xoshiro256 random(1);
     SeedTables(*world, random, ResetChoice::Cat);

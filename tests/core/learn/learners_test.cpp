@@ -305,16 +305,19 @@ INSTANTIATE_TEST_SUITE_P(
                      0.5,
                      TraceKind::Accumulating,
                      VisitKind::Every},
-        // Dyna-Q's walk and draws with the bonus 0.01 * sqrt(tau): the last
-        // planning update draws (2, Right), last tried one step before,
-        // and moves it toward 0.01 + 0.9 * 0.5.
+        // Dyna-Q's walk with the bonus 0.01 * sqrt(tau), each planning
+        // update drawing a state acted in, then an action. After step 1 it
+        // draws (1, Right), just tried: no change. After step 2, (2, Down),
+        // never tried: back to 2 with reward 0 and tau 2, so toward
+        // 0.01 * sqrt(2). After step 3, (2, Right), tried one step before:
+        // toward 0.01 + 0.9 * 0.5.
         CorridorCase{"DynaQPlus",
                      LearnerKind::DynaQPlus,
                      1,
                      1,
                      std::vector<double>(3, 0.0),
-                     {actRight, 0, actRight, 1, actRight, 1},
-                     {kZeroRow, Right(0.23), Right(0.5), kZeroRow},
+                     {actRight, 0, actRight, actRight, 1, actDown, actRight, 1, actRight},
+                     {kZeroRow, {0.005 * std::sqrt(2.0), 0, 0, 0.23, 0}, Right(0.5), kZeroRow},
                      Exploration::Epsilon,
                      2,
                      0.5,

@@ -21,6 +21,7 @@
 #include "model/MazeGenerator.h"
 #include "model/PosixFileSystem.h"
 #include "model/RandomSource.h"
+#include "model/RecordCells.h"
 #include "model/World.h"
 
 namespace {
@@ -42,7 +43,7 @@ struct Cell {
 
 // Plans the maze's plain world both ways and compares the rows of every
 // state; the search's sweeps must be one.
-void ExpectSameValues(const TMazeRecord& maze, Cell cat, Cell mouse)
+void ExpectSameValues(const Terrain& maze, Cell cat, Cell mouse)
 {
     for (const Rewards& r : kRewards) {
         SCOPED_TRACE(r.name);
@@ -96,7 +97,7 @@ TEST_P(PlanSearchExampleTest, TheSearchFindsTheSweepsValues)
     Cell cat, mouse;
     FindRobots(*maze, cat, mouse);
     ASSERT_GT(mouse.x, 0);
-    ExpectSameValues(*maze, cat, mouse);
+    ExpectSameValues(TerrainOf(*maze), cat, mouse);
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, PlanSearchExampleTest,
@@ -140,7 +141,7 @@ TEST_P(PlanSearchGeneratedTest, TheSearchFindsTheSweepsValues)
     Cell cat, mouse;
     FindRobots(*record, cat, mouse);
     ASSERT_GT(mouse.x, 0);
-    ExpectSameValues(*record, cat, mouse);
+    ExpectSameValues(TerrainOf(*record), cat, mouse);
 }
 
 INSTANTIATE_TEST_SUITE_P(Mazes, PlanSearchGeneratedTest, testing::ValuesIn(GeneratedCases()));
@@ -161,7 +162,8 @@ TEST(PlanSweepsTest, StopWithinTheirBoundOnAFloorThatSlips)
         FindRobots(*record, cat, mouse);
         LessonWorld lesson;
         lesson.slip = 0.2;
-        const TrainingBoard board(*record, lesson, mouse.x, mouse.y, cat.x, cat.y, StepRewards{1.0, -0.5, -0.01});
+        const TrainingBoard board(TerrainOf(*record), lesson, mouse.x, mouse.y, cat.x, cat.y,
+                                  StepRewards{1.0, -0.5, -0.01});
         auto table = std::make_unique<TQTable>();
         LearnContext c;
         c.table = table->W;

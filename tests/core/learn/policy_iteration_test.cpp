@@ -127,17 +127,17 @@ void ExpectPlansAgree(const World& start)
     EXPECT_EQ(GreedyPathLength(*iteration), GreedyPathLength(*plan));
 }
 
-struct GeneratedMaze {
+struct PolicyMaze {
     int xs, ys;
     std::uint64_t seed;
     int loopPercent;
 };
 
-class PolicyIterationMazeTest : public testing::TestWithParam<GeneratedMaze> {};
+class PolicyIterationMazeTest : public testing::TestWithParam<PolicyMaze> {};
 
 TEST_P(PolicyIterationMazeTest, EndsWithPlansValues)
 {
-    const GeneratedMaze m = GetParam();
+    const PolicyMaze m = GetParam();
     auto world = std::make_unique<World>();
     LoadAscii(*world, BorderedBoard(m.xs, m.ys, 2, 2, m.xs - 1, m.ys - 1));
     Xoshiro256 random(m.seed);
@@ -152,8 +152,8 @@ TEST_P(PolicyIterationMazeTest, EndsWithPlansValues)
 }
 
 INSTANTIATE_TEST_SUITE_P(Mazes, PolicyIterationMazeTest,
-                         testing::Values(GeneratedMaze{5, 5, 1, 0}, GeneratedMaze{15, 11, 2, 8},
-                                         GeneratedMaze{35, 27, 3, 30}, GeneratedMaze{70, 50, 4, 8}),
+                         testing::Values(PolicyMaze{5, 5, 1, 0}, PolicyMaze{15, 11, 2, 8}, PolicyMaze{35, 27, 3, 30},
+                                         PolicyMaze{70, 50, 4, 8}),
                          [](const auto& info) { return "Maze" + std::to_string(info.index); });
 
 class PolicyIterationExampleTest : public testing::TestWithParam<std::string> {};

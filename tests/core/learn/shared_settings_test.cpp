@@ -88,6 +88,18 @@ TEST(FullLearnerSpec, WritesEveryKeyAndReadsBack)
     }
 }
 
+// A table started at a value reads back at that value, not from the cat's table.
+TEST(FullLearnerSpec, WritesTheValueEveryWeightStartsAt)
+{
+    for (const char* text : {"q:init=0.5", "td:n=3,init=-2", "mc-prediction:init=0.25,visit=every"}) {
+        const LearnerSettings s = Spec(text);
+        const LearnerSettings again = Spec(FullLearnerSpec(s));
+        EXPECT_EQ(again.init, TableStart::Value) << text;
+        EXPECT_EQ(again.initValue, s.initValue) << text;
+        EXPECT_EQ(FormatLearnerSpec(again), FormatLearnerSpec(s)) << text;
+    }
+}
+
 TEST(ShortLearnerNames, AreTitlesUnlessOneLearnerComesTwice)
 {
     const std::vector<LearnerSettings> two = {Spec("q"), Spec("sarsa:alpha=0.5")};

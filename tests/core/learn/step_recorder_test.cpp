@@ -73,12 +73,12 @@ INSTANTIATE_TEST_SUITE_P(Learners, RecordingTest,
 
 // C..M, learning rate 0.5, discount 0.9, rows 0 but row 2's Right 0.4;
 // epsilon 1, so each action is one scripted integer.
-struct Corridor {
+struct RecorderCorridor {
     std::unique_ptr<World> world = std::make_unique<World>();
     ScriptedRandom random;
     std::unique_ptr<Trainer> trainer;
 
-    explicit Corridor(LearnerKind kind, int planning = 0)
+    explicit RecorderCorridor(LearnerKind kind, int planning = 0)
     {
         LoadAscii(*world, {"C..M"});
         FillTable(world->Tables.CatTable, 0.0);
@@ -107,7 +107,7 @@ struct Corridor {
 
 TEST(StepReport, GivesTheUpdateAsTheTableSawIt)
 {
-    Corridor c(LearnerKind::QLearning);
+    RecorderCorridor c(LearnerKind::QLearning);
     // From 1 Right to 2: target 0 + 0.9 * 0.4, new 0 + 0.5 * 0.36.
     const StepReport& first = c.Step(actRight);
     EXPECT_EQ(first.s, 1);
@@ -150,7 +150,7 @@ TEST(StepReport, GivesTheUpdateAsTheTableSawIt)
 
 TEST(StepReport, CountsDynaQsPlanningApart)
 {
-    Corridor c(LearnerKind::DynaQ, 3);
+    RecorderCorridor c(LearnerKind::DynaQ, 3);
     // The action, then the pair each planning update draws: the one tried.
     c.random.reals.push_back(0.0);
     c.random.integers.assign({actRight, 0, 0, 0});
@@ -189,7 +189,7 @@ TEST(StepReport, SaysWhenSweepingPutsItsPlanningOff)
 
 TEST(StepReport, ExplainsTheNumbers)
 {
-    Corridor c(LearnerKind::QLearning);
+    RecorderCorridor c(LearnerKind::QLearning);
     const StepReport& step = c.Step(actRight);
     const std::string text = ExplainStep(step, c.trainer->TrainedMaze(), c.trainer->Settings());
     for (const char* part : {"s = 1 (1, 1)", "a = Right, greedy", "r = 0", "s' = 2 (2, 1)", "old Q(s, a) = 0", "= 0.36",
@@ -202,7 +202,7 @@ TEST(StepReport, ExplainsTheNumbers)
 // names it; Q-learning's target uses none.
 TEST(StepReport, NamesTheNextActionWhereTheTargetUsesIt)
 {
-    Corridor sarsa(LearnerKind::Sarsa);
+    RecorderCorridor sarsa(LearnerKind::Sarsa);
     // Right, then a' = Left, chosen as the step learns.
     sarsa.random.reals.assign({0.0, 0.0});
     sarsa.random.integers.assign({actRight, actLeft});
@@ -217,7 +217,7 @@ TEST(StepReport, NamesTheNextActionWhereTheTargetUsesIt)
                         "0 = 0\n"),
               std::string::npos)
         << text;
-    Corridor q(LearnerKind::QLearning);
+    RecorderCorridor q(LearnerKind::QLearning);
     const StepReport& greedy = q.Step(actRight);
     EXPECT_EQ(greedy.targetAction, -1);
     const std::string qText = ExplainStep(greedy, q.trainer->TrainedMaze(), q.trainer->Settings());
@@ -267,7 +267,7 @@ TEST(StepReport, WritesTheUpdateWithItsNumbersAndNoDoubleMinus)
 
 TEST(StepTrail, HoldsTheEpisodesCellsOnceEach)
 {
-    Corridor c(LearnerKind::QLearning);
+    RecorderCorridor c(LearnerKind::QLearning);
     c.Step(actRight); // 2
     c.Step(actLeft);  // 1
     c.Step(actRight); // 2
@@ -318,7 +318,7 @@ TEST(FollowMaze, TakesWallsMouseAndCatAsEdited)
     RoomRun run(3);
     Trainer& trainer = *run.trainer;
     const std::unique_ptr<World>& world = run.world;
-    const TMazeRecord& m = world->Maze;
+    const Terrain& m = world->Maze;
     const std::int32_t start = StateOf(m, 2, 2);
     ASSERT_EQ(trainer.Board().Next(start, actRight), StateOf(m, 3, 2));
     trainer.Run(3);

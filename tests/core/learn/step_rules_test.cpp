@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr StepRewards kRewards{2.0, -0.25, -0.125};
+constexpr StepRewards kStepRewards{2.0, -0.25, -0.125};
 
 struct PlainCase {
     const char* name;
@@ -42,11 +42,11 @@ TEST_P(PlainStepsTest, MovesAndPaysByTheWallsAndTheMouse)
     const PlainCase& c = GetParam();
     auto world = std::make_unique<World>();
     LoadAscii(*world, {"C.#", "..M"});
-    const TMazeRecord& maze = world->Maze;
+    const Terrain& maze = world->Maze;
     const TrainingBoard board(maze, world->Lesson, world->Robots.MouseX, world->Robots.MouseY, world->Robots.CatX,
-                              world->Robots.CatY, kRewards);
+                              world->Robots.CatY, kStepRewards);
     const std::int32_t start = StateOf(maze, 1, 1);
-    const PlainSteps rules(board, kRewards, start);
+    const PlainSteps rules(board, kStepRewards, start);
     ScriptedRandom random; // the plain world draws nothing
     const StepOutcome o = rules.Take(StateOf(maze, std::uint8_t(c.x), std::uint8_t(c.y)), c.action, random);
     EXPECT_EQ(o.next, StateOf(maze, std::uint8_t(c.nextX), std::uint8_t(c.nextY)));
@@ -71,12 +71,12 @@ TEST(StepRules, TheLessonWorldsRulesOnAPlainBoardAreThePlainOnes)
 {
     auto world = std::make_unique<World>();
     LoadAscii(*world, {"C.#.", "..#.", "#..M"});
-    const TMazeRecord& maze = world->Maze;
+    const Terrain& maze = world->Maze;
     const TrainingBoard board(maze, world->Lesson, world->Robots.MouseX, world->Robots.MouseY, world->Robots.CatX,
-                              world->Robots.CatY, kRewards);
+                              world->Robots.CatY, kStepRewards);
     ASSERT_TRUE(board.Plain());
     const std::int32_t start = StateOf(maze, 1, 1);
-    const PlainSteps plain(board, kRewards, start);
+    const PlainSteps plain(board, kStepRewards, start);
     const LessonSteps lesson(board, start);
     Xoshiro256 random(3);
     for (std::int32_t s = 1; s <= board.CellCount(); ++s)
@@ -97,9 +97,9 @@ TEST(StepRules, TheLessonWorldDrawsTheSlipOfAMove)
     auto world = std::make_unique<World>();
     LoadAscii(*world, {"...", "C.M", "..."});
     world->Lesson.slip = 0.5;
-    const TMazeRecord& maze = world->Maze;
+    const Terrain& maze = world->Maze;
     const TrainingBoard board(maze, world->Lesson, world->Robots.MouseX, world->Robots.MouseY, world->Robots.CatX,
-                              world->Robots.CatY, kRewards);
+                              world->Robots.CatY, kStepRewards);
     const LessonSteps rules(board, StateOf(maze, 1, 2));
     const std::int32_t middle = StateOf(maze, 2, 2);
     ScriptedRandom random;

@@ -82,7 +82,7 @@ TEST_P(UntilLearnedPlainTest, LearnedOnlyWhenTheGreedyCatTakesAShortestWay)
 }
 
 // clang-format off
-const JudgeCase kPlainCases[] = {
+const JudgeCase kPlainJudgeCases[] = {
     {"AllTheWayRight",  {">>>.", "...."}, true,  true},
     {"BackAndForth",    {"><>.", "...."}, true,  false},
     {"StandingStill",   {".>>.", "...."}, true,  false},
@@ -90,7 +90,7 @@ const JudgeCase kPlainCases[] = {
     {"NotUntilLearned", {">>>.", "...."}, false, false},
 };
 // clang-format on
-INSTANTIATE_TEST_SUITE_P(Cases, UntilLearnedPlainTest, testing::ValuesIn(kPlainCases), NameOfCase{});
+INSTANTIATE_TEST_SUITE_P(Cases, UntilLearnedPlainTest, testing::ValuesIn(kPlainJudgeCases), NameOfCase{});
 
 // C.M on a floor that slips half the moves, bumps costing nothing: Right is
 // optimal on both cells the cat can stand on, whatever the slip does.

@@ -22,13 +22,13 @@ namespace {
 
 // C..M: states 1, 2, 3 and the mouse on 4; rate 0.5, discount 0.9, a table
 // of zeros, epsilon 1 (each action after the first a real, then an integer).
-struct Corridor {
+struct PanelCorridor {
     std::unique_ptr<World> world = std::make_unique<World>();
     ScriptedRandom random;
     LearnerSettings settings;
     std::unique_ptr<Trainer> trainer;
 
-    explicit Corridor(const std::string& spec, int episodes = 1)
+    explicit PanelCorridor(const std::string& spec, int episodes = 1)
     {
         LoadAscii(*world, {"C..M"});
         FillTable(world->Tables.CatTable, 0.0);
@@ -46,13 +46,13 @@ struct Corridor {
     std::string Text() const { return ExplainStep(Last(), trainer->TrainedMaze(), trainer->Settings()); }
 };
 
-void ExpectRow(const World& world, int s, const std::vector<double>& row)
+void ExpectPanelRow(const World& world, int s, const std::vector<double>& row)
 {
     for (int a = 0; a < 5; ++a)
         EXPECT_NEAR(world.Tables.CatTable[s][a], row[std::size_t(a)], 1e-12) << "row " << s << ", entry " << a;
 }
 
-void ExpectIn(const std::string& text, const std::string& part)
+void ExpectPanelText(const std::string& text, const std::string& part)
 {
     EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
 }
@@ -64,7 +64,7 @@ void ExpectIn(const std::string& text, const std::string& part)
 // cat's only way in: every pair along them is tried.
 TEST(ExploringStarts, StartAnywhereWithARandomFirstAction)
 {
-    Corridor c("monte-carlo:start=exploring", 2);
+    PanelCorridor c("monte-carlo:start=exploring", 2);
     c.random.integers.assign({2, actLeft, actRight, actRight, 0, actStop, actRight, actRight, actRight});
     c.random.reals.assign(5, 0.0);
     ASSERT_FALSE(c.trainer->Begin());
@@ -77,17 +77,17 @@ TEST(ExploringStarts, StartAnywhereWithARandomFirstAction)
     EXPECT_TRUE(c.trainer->Finished());
     EXPECT_TRUE(c.random.integers.empty());
     EXPECT_TRUE(c.random.reals.empty());
-    ExpectRow(*c.world, 1, {0, 0, 0, 0.81, 0.729});
-    ExpectRow(*c.world, 2, {0, 0, 0, 0.9, 0});
-    ExpectRow(*c.world, 3, {0, 0.81, 0, 1, 0});
+    ExpectPanelRow(*c.world, 1, {0, 0, 0, 0.81, 0.729});
+    ExpectPanelRow(*c.world, 2, {0, 0, 0, 0.9, 0});
+    ExpectPanelRow(*c.world, 3, {0, 0.81, 0, 1, 0});
     // At the end the panel lists each pair's return and its average.
     const std::string text = c.Text();
-    ExpectIn(text, "(the episode's last)");
-    ExpectIn(text, "Q = old + (G \xe2\x88\x92 old)/N");
-    ExpectIn(text, "Q(3 (3, 1), Right): G = 1, N = 2, 1 \xe2\x86\x92 1\n");
-    ExpectIn(text, "Q(2 (2, 1), Right): G = 0.9, N = 2, 0.9 \xe2\x86\x92 0.9\n");
-    ExpectIn(text, "Q(1 (1, 1), Right): G = 0.81, N = 1, 0 \xe2\x86\x92 0.81\n");
-    ExpectIn(text, "Q(1 (1, 1), Stop): G = 0.729, N = 1, 0 \xe2\x86\x92 0.729");
+    ExpectPanelText(text, "(the episode's last)");
+    ExpectPanelText(text, "Q = old + (G \xe2\x88\x92 old)/N");
+    ExpectPanelText(text, "Q(3 (3, 1), Right): G = 1, N = 2, 1 \xe2\x86\x92 1\n");
+    ExpectPanelText(text, "Q(2 (2, 1), Right): G = 0.9, N = 2, 0.9 \xe2\x86\x92 0.9\n");
+    ExpectPanelText(text, "Q(1 (1, 1), Right): G = 0.81, N = 1, 0 \xe2\x86\x92 0.81\n");
+    ExpectPanelText(text, "Q(1 (1, 1), Stop): G = 0.729, N = 1, 0 \xe2\x86\x92 0.729");
 }
 
 // The key is Monte Carlo's; read back and written as given.
@@ -106,13 +106,13 @@ TEST(ExploringStarts, IsMonteCarlosKey)
 // Monte Carlo's steps before the end wait for it, and say so.
 TEST(UpdatePanel, MonteCarloWaitsForTheEpisodesEnd)
 {
-    Corridor c("monte-carlo");
+    PanelCorridor c("monte-carlo");
     c.random.integers.assign({actRight});
     c.random.reals.assign({0.0});
     ASSERT_FALSE(c.trainer->Begin());
     ASSERT_EQ(c.trainer->Run(1), 1);
     EXPECT_FALSE(c.Last().updated);
-    ExpectIn(c.Text(), "No update yet: Monte Carlo updates the episode's pairs at its end.");
+    ExpectPanelText(c.Text(), "No update yet: Monte Carlo updates the episode's pairs at its end.");
 }
 
 // n-step SARSA, n = 2: the first step names a' and waits; the second
@@ -120,7 +120,7 @@ TEST(UpdatePanel, MonteCarloWaitsForTheEpisodesEnd)
 // steps on. At the mouse the pairs still waiting bootstrap from nothing.
 TEST(UpdatePanel, NStepShowsTheRewardsAndTheBootstrappedValue)
 {
-    Corridor c("nstep-sarsa:n=2");
+    PanelCorridor c("nstep-sarsa:n=2");
     c.world->Tables.CatTable[3][actRight] = 0.4;
     // Right (a real, an integer), then a' drawn at each step.
     c.random.integers.assign({actRight, actRight, actRight});
@@ -128,29 +128,29 @@ TEST(UpdatePanel, NStepShowsTheRewardsAndTheBootstrappedValue)
     ASSERT_FALSE(c.trainer->Begin());
     ASSERT_EQ(c.trainer->Run(1), 1);
     EXPECT_EQ(c.Last().targetAction, int(actRight));
-    ExpectIn(c.Text(), "a' = Right, chosen for the next step\n");
-    ExpectIn(c.Text(), "No update yet: n-step SARSA updates a pair once 2 steps after it are known.");
+    ExpectPanelText(c.Text(), "a' = Right, chosen for the next step\n");
+    ExpectPanelText(c.Text(), "No update yet: n-step SARSA updates a pair once 2 steps after it are known.");
     ASSERT_EQ(c.trainer->Run(1), 1);
     const std::string text = c.Text();
-    ExpectIn(text, "updated: Q(1 (1, 1), Right)\n");
-    ExpectIn(text, "the 2 rewards: 0, 0\n");
-    ExpectIn(text, "bootstrapped value 2 steps on = 0.4\n");
+    ExpectPanelText(text, "updated: Q(1 (1, 1), Right)\n");
+    ExpectPanelText(text, "the 2 rewards: 0, 0\n");
+    ExpectPanelText(text, "bootstrapped value 2 steps on = 0.4\n");
     EXPECT_NEAR(c.Last().target, 0.81 * 0.4, 1e-12);
     ASSERT_EQ(c.trainer->Run(1), 1); // the mouse
-    ExpectIn(c.Text(), "the 2 rewards: 0, 1\nno bootstrapped value: the episode ended within them\n");
+    ExpectPanelText(c.Text(), "the 2 rewards: 0, 1\nno bootstrapped value: the episode ended within them\n");
 }
 
 // The trace learners name the next action they drew, as SARSA does.
 TEST(UpdatePanel, TraceLearnersNameTheNextAction)
 {
     for (const char* spec : {"sarsa-lambda", "q-lambda"}) {
-        Corridor c(spec);
+        PanelCorridor c(spec);
         c.random.integers.assign({actRight, actLeft});
         c.random.reals.assign(2, 0.0);
         ASSERT_FALSE(c.trainer->Begin());
         ASSERT_EQ(c.trainer->Run(1), 1);
         EXPECT_EQ(c.Last().targetAction, int(actLeft)) << spec;
-        ExpectIn(c.Text(), "a' = Left, chosen for the next step\n");
+        ExpectPanelText(c.Text(), "a' = Left, chosen for the next step\n");
     }
 }
 
@@ -159,15 +159,15 @@ TEST(UpdatePanel, TraceLearnersNameTheNextAction)
 // the improvement turns one cell Right.
 TEST(UpdatePanel, PolicyIterationSaysItsSweep)
 {
-    Corridor c("policy-iteration");
+    PanelCorridor c("policy-iteration");
     ASSERT_FALSE(c.trainer->Begin());
     ASSERT_EQ(c.trainer->Run(1), 1);
-    ExpectIn(c.Text(),
-             "evaluation 1, sweep 1: the values moved by at most 0.5\n(the arrows change only at an improvement)");
+    ExpectPanelText(
+        c.Text(), "evaluation 1, sweep 1: the values moved by at most 0.5\n(the arrows change only at an improvement)");
     ASSERT_EQ(c.trainer->Run(1), 1);
-    ExpectIn(c.Text(), "evaluation 1, sweep 2: the values moved by at most 0\n");
+    ExpectPanelText(c.Text(), "evaluation 1, sweep 2: the values moved by at most 0\n");
     ASSERT_EQ(c.trainer->Run(1), 1);
-    ExpectIn(c.Text(), "improvement 1: 1 state changed its action");
+    ExpectPanelText(c.Text(), "improvement 1: 1 state changed its action");
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "model/Errors.h"
 #include "model/MazeCodec.h"
 #include "model/Paths.h"
+#include "model/RecordCells.h"
 #include "model/World.h"
 #include "model/formats/AsciiGridFormat.h"
 #include "model/formats/MicromouseFormat.h"
@@ -116,7 +117,7 @@ TEST(MicromouseFormat, SixteenBySixteenContestMaze)
     EXPECT_EQ(maze->Cells[18][16], cellMouse);
     for (const auto& [x, y] : {std::pair{16, 16}, {16, 18}, {18, 18}})
         EXPECT_EQ(maze->Cells[x][y], cellEmpty) << x << "," << y;
-    EXPECT_EQ(ShortestPathLength(*maze, 2, 32, 18, 16), 144);
+    EXPECT_EQ(ShortestPathLength(TerrainOf(*maze), 2, 32, 18, 16), 144);
     // The wall right of S (line 32, column 5) and the opening above it (line 31, columns 2..4).
     EXPECT_EQ(maze->Cells[3][32], cellWall);
     EXPECT_EQ(maze->Cells[2][31], cellEmpty);

@@ -17,6 +17,7 @@
 #include "model/MazeFile.h"
 #include "model/MazeGenerator.h"
 #include "model/Paths.h"
+#include "model/RecordCells.h"
 #include "model/World.h"
 
 namespace {
@@ -123,7 +124,7 @@ TEST_P(MazeGeneratorTest, EveryEmptyCellAndRobotIsReachableFromEveryOther)
         return; // no inside: nothing but robots and walls, checked above
 
     ASSERT_GT(open, 0);
-    const DistanceMap map(m, openX, openY);
+    const DistanceMap map(TerrainOf(m), openX, openY);
     for (int x = 1; x <= c.xs; ++x)
         for (int y = 1; y <= c.ys; ++y)
             if (m.Cells[x][y] != cellWall) {

@@ -72,7 +72,7 @@ TEST(DistanceMap, LeavesWallsAndPocketsUnreached)
 // Sizes beyond the grid are held to it, so no cell beyond Cells[100][100] is read.
 TEST(DistanceMap, SizesBeyondTheGridStayInsideIt)
 {
-    auto maze = std::make_unique<TMazeRecord>();
+    auto maze = std::make_unique<Terrain>();
     maze->XSize = 5000;
     maze->YSize = 101;
     const DistanceMap map(*maze, 100, 100);

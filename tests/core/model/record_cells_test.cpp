@@ -75,3 +75,60 @@ TEST(RecordCells, ClearingACellTakesTheRobotOffBeforeTheGround)
 }
 
 } // namespace
+
+namespace {
+
+// Every byte of the record its own value: sizes, cells, padding, tables.
+std::unique_ptr<TMazeRecord> EveryByte()
+{
+    auto record = std::make_unique<TMazeRecord>();
+    auto* bytes = reinterpret_cast<std::uint8_t*>(record.get());
+    for (std::size_t i = 0; i < sizeof(TMazeRecord); ++i)
+        bytes[i] = std::uint8_t((i * 131 + 17) % 251);
+    return record;
+}
+
+} // namespace
+
+// Each byte of a record is in the terrain or in the rest, and joining the two
+// gives every byte back: what Save writes is what Open read.
+TEST(RecordCells, SplittingAndJoiningARecordKeepsEveryByte)
+{
+    const auto record = EveryByte();
+    auto terrain = std::make_unique<Terrain>();
+    auto extras = std::make_unique<RecordExtras>();
+    SplitRecord(*record, *terrain, *extras);
+    EXPECT_EQ(terrain->XSize, record->XSize);
+    EXPECT_EQ(terrain->CellSize, record->CellSize);
+    EXPECT_EQ(terrain->Cells[100][100], record->Cells[100][100]);
+    auto joined = std::make_unique<TMazeRecord>();
+    JoinRecord(*terrain, *extras, *joined);
+    EXPECT_TRUE(SameBytes(*joined, *record));
+    EXPECT_TRUE(TerrainOf(*record) == *terrain);
+}
+
+// The world takes a whole record into its terrain, its robots and the rest,
+// and gives back the same bytes.
+TEST(RecordCells, AWorldGivesBackEveryByteItTook)
+{
+    auto record = EveryByte();
+    record->XSize = 9;
+    record->YSize = 6;
+    auto world = std::make_unique<World>();
+    TakeRecordCells(*world, *record);
+    auto back = std::make_unique<TMazeRecord>();
+    WriteRecordCells(*world, *back);
+    EXPECT_TRUE(SameBytes(*back, *record));
+}
+
+// The trainer's copy: the world's cells as the record has them, the robots'
+// codes on their cells, and the rest of the record left out.
+TEST(RecordCells, TheRecordTerrainIsTheRecordsCells)
+{
+    auto world = std::make_unique<World>();
+    TakeMazeRecord(*world, *EveryCode());
+    auto terrain = std::make_unique<Terrain>();
+    WriteRecordTerrain(*world, *terrain);
+    EXPECT_TRUE(*terrain == TerrainOf(*MazeRecordOf(*world)));
+    EXPECT_EQ(terrain->Cells[1][69], cellMouse);
+}

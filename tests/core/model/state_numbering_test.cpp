@@ -25,7 +25,7 @@ class StateNumberingTest : public testing::TestWithParam<StateCase> {};
 TEST_P(StateNumberingTest, StateOfAndItsInverseAgree)
 {
     const auto c = GetParam();
-    auto maze = std::make_unique<TMazeRecord>();
+    auto maze = std::make_unique<Terrain>();
     maze->XSize = c.xsize;
     maze->YSize = 100;
     EXPECT_EQ(StateOf(*maze, c.x, c.y), c.state);
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, StateNumberingTest,
 
 TEST(StateNumbering, EveryCellOfABoardRoundTrips)
 {
-    auto maze = std::make_unique<TMazeRecord>();
+    auto maze = std::make_unique<Terrain>();
     for (int xs : {1, 2, 7, 35, 70, 100}) {
         maze->XSize = xs;
         for (int y = 1; y <= 35; ++y)
@@ -55,7 +55,7 @@ TEST(StateNumbering, EveryCellOfABoardRoundTrips)
 
 TEST(StateNumbering, InverseWithoutAMazeIsADivisionByZero)
 {
-    auto maze = std::make_unique<TMazeRecord>();
+    auto maze = std::make_unique<Terrain>();
     EXPECT_THROW(StateX(*maze, 1), EDivByZero);
     EXPECT_THROW(StateY(*maze, 1), EDivByZero);
     try {
@@ -67,7 +67,7 @@ TEST(StateNumbering, InverseWithoutAMazeIsADivisionByZero)
 
 TEST(StateNumbering, OnlyCellsOfTheBoardHaveRows)
 {
-    auto maze = std::make_unique<TMazeRecord>();
+    auto maze = std::make_unique<Terrain>();
     maze->XSize = 4;
     maze->YSize = 3;
     EXPECT_FALSE(IsBoardState(*maze, 0));

@@ -83,10 +83,11 @@ INSTANTIATE_TEST_SUITE_P(Parts, DifferenceOfChange,
                                          Change{"FirstAndLastByte",
                                                 [](World& w) {
                                                     w.Maze.XSize = 9;
-                                                    w.Maze.Align2[6] = 1;
+                                                    w.Extras.Edit().Align2[6] = 1;
                                                 },
                                                 300},
-                                         Change{"StoredTable", [](World& w) { w.Maze.StoredCatTable[2][1] = 1; }, 200},
+                                         Change{"StoredTable",
+                                                [](World& w) { w.Extras.Edit().StoredCatTable[2][1] = 1; }, 200},
                                          Change{"SignOfZero", [](World& w) { w.Tables.MouseTable[0][0] = -0.0; }, 200},
                                          Change{"NaN", [](World& w) { w.Tables.MouseTable[3500][4] = NAN; }, 200},
                                          Change{"Robot", [](World& w) { w.Robots.CatX = 3; }, 200},
@@ -102,6 +103,19 @@ INSTANTIATE_TEST_SUITE_P(Parts, DifferenceOfChange,
                                                 },
                                                 300},
                                          Change{"Learner", [](World& w) { w.LearnerSpec = "sarsa:epsilon=0.2"; }, 300},
+                                         Change{"GameWorld",
+                                                [](World& w) {
+                                                    w.Lesson.game = true;
+                                                    w.Lesson.randomStarts = true;
+                                                },
+                                                200},
+                                         Change{"GameTablesMade",
+                                                [](World& w) {
+                                                    w.Game.cells = 2;
+                                                    w.Game.cat.assign(20, 0.5);
+                                                    w.Game.mouse.assign(20, -0.5);
+                                                },
+                                                2 * 20 * sizeof(double) + 300},
                                          Change{"WholeCatTable",
                                                 [](World& w) {
                                                     for (int s = 0; s < TableRowCount; ++s)
@@ -110,6 +124,34 @@ INSTANTIATE_TEST_SUITE_P(Parts, DifferenceOfChange,
                                                 },
                                                 2 * sizeof(TQTable) + 200}),
                          NameOfCase{});
+
+// The game's tables can be 40 MB each: a step that changes a few weights of
+// them holds those, and a step that changes none holds nothing of them.
+TEST(WorldDifference, OfTheGameTablesHoldsOnlyTheWeightsChanged)
+{
+    const auto before = Sample();
+    before->Game.cells = 100;
+    before->Game.cat.assign(GameTablesPart::WeightsFor(100), 0.25);
+    before->Game.mouse.assign(GameTablesPart::WeightsFor(100), -0.25);
+    const auto base = TakeSnapshot(*before);
+    const auto after = std::make_unique<World>(*before);
+    after->Game.cat[12345] = 1;
+    after->Game.mouse[49999] = -1;
+    after->Robots.CatX = 3;
+    const WorldDifference difference = WorldDifference::Between(*base, *after);
+    EXPECT_LE(difference.Bytes(), 400U);
+    difference.PutBefore(*after);
+    EXPECT_TRUE(SameWorld(*after, *before));
+    difference.PutAfter(*after);
+    EXPECT_EQ(after->Game.cat[12345], 1);
+    EXPECT_EQ(after->Game.mouse[49999], -1);
+
+    after->Game.cat[12345] = 0.25;
+    after->Game.mouse[49999] = -0.25;
+    const auto moved = TakeSnapshot(*before);
+    before->Robots.CatX = 3;
+    EXPECT_LE(WorldDifference::Between(*moved, *before).Bytes(), 200U);
+}
 
 TEST(WorldDifference, OfEqualWorldsIsEmpty)
 {

@@ -13,12 +13,13 @@
 #include "CaseNames.h"
 #include "FileBytes.h"
 #include "RobotCells.h"
+#include "SameRecord.h"
 #include "model/World.h"
 #include "model/WorldSnapshot.h"
 
 namespace {
 
-std::unique_ptr<World> Sample()
+std::unique_ptr<World> SnapshotSample()
 {
     auto w = std::make_unique<World>();
     LoadAscii(*w, {"######", "#C.#M#", "######"}, 14);
@@ -31,19 +32,19 @@ std::unique_ptr<World> Sample()
     return w;
 }
 
-struct Change {
+struct SnapshotCase {
     const char* name;
     std::function<void(World&)> apply;
 };
 
-void PrintTo(const Change& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const SnapshotCase& c, std::ostream* os) { *os << c.name; }
 
-class SnapshotChange : public testing::TestWithParam<Change> {};
+class SnapshotChange : public testing::TestWithParam<SnapshotCase> {};
 
 // Each part a step may change is seen as a difference and put back.
 TEST_P(SnapshotChange, IsSeenAndPutBack)
 {
-    const auto w = Sample();
+    const auto w = SnapshotSample();
     const auto original = std::make_unique<World>(*w);
     const auto snapshot = TakeSnapshot(*w);
     EXPECT_TRUE(SameAsSnapshot(*w, *snapshot));
@@ -51,7 +52,7 @@ TEST_P(SnapshotChange, IsSeenAndPutBack)
     EXPECT_FALSE(SameAsSnapshot(*w, *snapshot));
     RestoreSnapshot(*w, *snapshot);
     EXPECT_TRUE(SameAsSnapshot(*w, *snapshot));
-    EXPECT_TRUE(SameBytes(w->Maze, original->Maze));
+    EXPECT_TRUE(SameRecord(*w, *original));
     EXPECT_TRUE(SameBytes(w->Tables.MouseTable, original->Tables.MouseTable));
     EXPECT_TRUE(SameBytes(w->Tables.CatTable, original->Tables.CatTable));
     EXPECT_EQ(w->Robots.CatX, original->Robots.CatX);
@@ -61,23 +62,24 @@ TEST_P(SnapshotChange, IsSeenAndPutBack)
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, SnapshotChange,
-                         testing::Values(Change{"Wall", [](World& w) { PutCode(w, 3, 2, cellWall); }},
-                                         Change{"Size", [](World& w) { w.Maze.XSize = 9; }},
-                                         Change{"CellSize", [](World& w) { w.Maze.CellSize = 30; }},
-                                         Change{"StoredTable", [](World& w) { w.Maze.StoredCatTable[2][1] = 1; }},
-                                         Change{"CatWeight", [](World& w) { w.Tables.CatTable[5][3] += 1e-12; }},
-                                         Change{"SignOfZero", [](World& w) { w.Tables.MouseTable[0][0] = -0.0; }},
-                                         Change{"MouseRow", [](World& w) { w.Tables.MouseTable[3500][4] = NAN; }},
-                                         Change{"Robot", [](World& w) { w.Robots.CatX = 3; }},
-                                         Change{"Board", [](World& w) { w.BoardHeight = 1; }},
-                                         Change{"Ready", [](World& w) { w.MazeReady = false; }}),
+                         testing::Values(SnapshotCase{"Wall", [](World& w) { PutCode(w, 3, 2, cellWall); }},
+                                         SnapshotCase{"Size", [](World& w) { w.Maze.XSize = 9; }},
+                                         SnapshotCase{"CellSize", [](World& w) { w.Maze.CellSize = 30; }},
+                                         SnapshotCase{"StoredTable",
+                                                      [](World& w) { w.Extras.Edit().StoredCatTable[2][1] = 1; }},
+                                         SnapshotCase{"CatWeight", [](World& w) { w.Tables.CatTable[5][3] += 1e-12; }},
+                                         SnapshotCase{"SignOfZero", [](World& w) { w.Tables.MouseTable[0][0] = -0.0; }},
+                                         SnapshotCase{"MouseRow", [](World& w) { w.Tables.MouseTable[3500][4] = NAN; }},
+                                         SnapshotCase{"Robot", [](World& w) { w.Robots.CatX = 3; }},
+                                         SnapshotCase{"Board", [](World& w) { w.BoardHeight = 1; }},
+                                         SnapshotCase{"Ready", [](World& w) { w.MazeReady = false; }}),
                          NameOfCase{});
 
 // The chase's directions are not the maze's (the file name and placing
 // mode are the EditSession's, beside the world, out of the snapshot's reach).
 TEST(WorldSnapshot, LeavesWhatIsNotTheMazes)
 {
-    const auto w = Sample();
+    const auto w = SnapshotSample();
     const auto snapshot = TakeSnapshot(*w);
     w->Chase.CatDir = 3;
     EXPECT_TRUE(SameAsSnapshot(*w, *snapshot));
