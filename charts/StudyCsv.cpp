@@ -50,15 +50,15 @@ QByteArray RmsErrorCsv(const StudyResult& study, const QStringList& names)
 QByteArray SweepCsv(const StudyResult& study, const QStringList& names, const std::string& key,
                     const std::vector<std::string>& values, const std::vector<std::vector<LearnerSettings>>& grid)
 {
-    QByteArray csv = "learner,parameter,value,mean,low,high,settings\n";
-    const QString parameter = Field(key);
+    QByteArray csv = "learner,key,value,mean,low,high,settings\n";
+    const QString keyField = Field(key);
     for (std::size_t l = 0; l < study.curves.size(); ++l) {
         const QString name = Quoted(names.value(int(l)));
         const auto& points = study.curves[l].points;
         for (std::size_t v = 0; v < points.size() && v < values.size(); ++v) {
             const LearnerSettings& settings =
                 l < grid.size() && v < grid[l].size() ? grid[l][v] : study.curves[l].settings;
-            csv += (name + ',' + parameter + ',' + Field(values[v]) + ',' + Interval(points[v].mean) + ',' +
+            csv += (name + ',' + keyField + ',' + Field(values[v]) + ',' + Interval(points[v].mean) + ',' +
                     Settings(settings) + '\n')
                        .toUtf8();
         }

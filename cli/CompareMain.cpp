@@ -136,7 +136,7 @@ CompareOptions ParseOptions(int argc, const char* const* argv)
                                           "episodes and the last episode's mean with its interval.");
     const StudyCommandLine study;
     parser.addOptions({learner, from, seeds, episodes, jobs, metric, mouse, smooth, csv, png, json, study.steps,
-                       study.every, study.sweep});
+                       study.every, study.sweep, study.interim, study.asymptotic});
 
     const QStringList positional = ParseCommandLine(parser, {"MAZE.mzr"});
     CompareOptions options;
@@ -196,6 +196,8 @@ CompareOptions ParseOptions(int argc, const char* const* argv)
                                                 {"steps", "steps"},
                                                 {"every", "every"},
                                                 {"sweep", "sweep"},
+                                                {"interim", "interim"},
+                                                {"asymptotic", "asymptotic"},
                                                 {"mouse", "mouse"}});
     options.mazeFile = raw.positional.at(0);
     // A lesson file holds a learner of its own; a .mzr file does not.

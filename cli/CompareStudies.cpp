@@ -133,6 +133,9 @@ json PointJson(const StudyPoint& point)
 
 } // namespace
 
+// The most episodes --interim and --asymptotic may name: as many as a run may have.
+constexpr int kMaxMeasuredEpisodes = 10'000'000;
+
 bool IsStudyMetric(const QString& metric) { return metric == "cumulative-reward" || metric == "rms"; }
 
 std::optional<StudyRequest> ReadStudyOptions(const QCommandLineParser& parser, const StudyCommandLine& options,
@@ -142,6 +145,15 @@ std::optional<StudyRequest> ReadStudyOptions(const QCommandLineParser& parser, c
     if (!cumulative && (parser.isSet(options.steps) || parser.isSet(options.every)))
         ExitBadUsage("--steps and --every go with --metric cumulative-reward");
     StudyRequest request;
+    const bool interim = parser.isSet(options.interim), asymptotic = parser.isSet(options.asymptotic);
+    if ((interim || asymptotic) && !parser.isSet(options.sweep))
+        ExitBadUsage("--interim and --asymptotic go with --sweep");
+    if (interim && asymptotic)
+        ExitBadUsage("--interim and --asymptotic are two ways to measure a sweep; give one");
+    if (interim)
+        request.window = {SweepEpisodes::Part::First, CountOption(parser, options.interim, kMaxMeasuredEpisodes)};
+    if (asymptotic)
+        request.window = {SweepEpisodes::Part::Last, CountOption(parser, options.asymptotic, kMaxMeasuredEpisodes)};
     if (parser.isSet(options.sweep)) {
         if (cumulative)
             ExitBadUsage("--sweep measures the steps, reward or rms of each episode, not the cumulative reward");
@@ -195,7 +207,7 @@ int RunStudyTool(const World& world, const StudyRequest& request, const StudyRun
         case StudyKind::Rms: return CompareRmsError(world, run.learners, run.seeds, run.jobs, done);
         case StudyKind::Sweep: break;
         }
-        return CompareSweep(world, grid, run.seeds, request.measure, run.jobs, done);
+        return CompareSweep(world, grid, run.seeds, request.measure, run.jobs, done, nullptr, request.window);
     });
     if (!result.error.empty()) {
         PrintErrorLine(run.mazePath + ": " + QString::fromStdString(result.error));

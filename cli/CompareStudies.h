@@ -30,6 +30,7 @@ struct StudyRequest {
     std::int64_t steps = 0;                     // cumulative reward: the steps of a run
     std::int64_t every = 0;                     // and between two points
     std::optional<ParameterSweep> sweep;
+    SweepEpisodes window; // a sweep's: --interim N or --asymptotic N
 };
 
 // The studies' own options, added to the tool's parser.
@@ -45,9 +46,16 @@ struct StudyCommandLine {
     QCommandLineOption sweep{"sweep",
                              "A parameter study: each learner at each value of one key of its learner text, "
                              "KEY=FROM:TO:STEP or KEY=V1,V2,...; the mean over each run's episodes of --metric "
-                             "(steps, reward or rms) per value, written learner,parameter,value,mean,low,high. "
-                             "--episodes 100 measures the interim performance, a long run the asymptotic.",
+                             "(steps, reward or rms) per value, written learner,key,value,mean,low,high.",
                              "KEY=VALUES"};
+    QCommandLineOption interim{"interim",
+                               "With --sweep: measure each run over its first N episodes only (the interim "
+                               "performance).",
+                               "N"};
+    QCommandLineOption asymptotic{"asymptotic",
+                                  "With --sweep: measure each run over its last N episodes only (the asymptotic "
+                                  "performance of a long run, its length --episodes).",
+                                  "N"};
 };
 
 // The metric words the studies add to steps and reward.

@@ -286,8 +286,20 @@ StudyResult CompareRmsError(const World& world, const std::vector<LearnerSetting
     return result;
 }
 
+std::pair<std::size_t, std::size_t> MeasuredEpisodes(const SweepEpisodes& window, std::size_t episodes)
+{
+    const auto count = std::size_t(std::max<std::int64_t>(0, window.count));
+    switch (window.part) {
+    case SweepEpisodes::Part::All: break;
+    case SweepEpisodes::Part::First: return {0, std::min(count, episodes)};
+    case SweepEpisodes::Part::Last: return {episodes - std::min(count, episodes), episodes};
+    }
+    return {0, episodes};
+}
+
 StudyResult CompareSweep(const World& world, const std::vector<std::vector<LearnerSettings>>& grid, int seeds,
-                         SweepMeasure measure, int threads, std::atomic<int>* done, const std::atomic<bool>* cancel)
+                         SweepMeasure measure, int threads, std::atomic<int>* done, const std::atomic<bool>* cancel,
+                         SweepEpisodes window)
 {
     StudyResult result;
     const std::vector<LearnerSettings> runs = Flattened(grid);
@@ -304,13 +316,10 @@ StudyResult CompareSweep(const World& world, const std::vector<std::vector<Learn
     const StudyResult each = RunStudy(
         world, runs, seeds, 1, threads, done, cancel,
         [&](std::size_t l, TrainingRun& run, World& copy, std::vector<double>& out, const std::atomic<bool>* stop) {
-            double sum = 0;
-            std::size_t count = 0;
+            std::vector<double> each; // the measure of every episode
             if (measure == SweepMeasure::Rms) {
-                while (RunOneEpisode(run, stop)) {
-                    sum += RmsError(probe.exact[l], copy.Tables.CatTable.W);
-                    ++count;
-                }
+                while (RunOneEpisode(run, stop))
+                    each.push_back(RmsError(probe.exact[l], copy.Tables.CatTable.W));
             } else {
                 while (!run.Done()) {
                     if (Stopped(stop)) {
@@ -321,15 +330,17 @@ StudyResult CompareSweep(const World& world, const std::vector<std::vector<Learn
                 }
                 const Trainer& trainer = run.trainer();
                 if (measure == SweepMeasure::Reward)
-                    for (const double r : trainer.EpisodeRewards())
-                        sum += r;
+                    each.assign(trainer.EpisodeRewards().begin(), trainer.EpisodeRewards().end());
                 else
                     for (const std::int64_t s : trainer.EpisodeSteps())
-                        sum += double(s);
-                count = trainer.EpisodeSteps().size();
+                        each.push_back(double(s));
             }
-            if (count > 0)
-                out.push_back(sum / double(count));
+            const auto [from, to] = MeasuredEpisodes(window, each.size());
+            double sum = 0;
+            for (std::size_t e = from; e < to; ++e)
+                sum += each[e];
+            if (to > from)
+                out.push_back(sum / double(to - from));
         });
     if (!each.error.empty()) {
         result.error = each.error;

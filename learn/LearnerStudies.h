@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "learn/LearnerComparison.h"
@@ -82,10 +83,21 @@ StudyResult CompareRmsError(const World& world, const std::vector<LearnerSetting
 // learner) of the RMS error of its values after each.
 enum class SweepMeasure { Steps, Reward, Rms };
 
+// Which of a run's episodes a parameter study measures: all of them, the
+// first N (the interim performance) or the last N (the asymptotic); a run
+// of fewer episodes is measured over all it has.
+struct SweepEpisodes {
+    enum class Part { All, First, Last } part = Part::All;
+    std::int64_t count = 0;
+};
+
+// The episodes [from, to) of a run of 'episodes' that 'window' measures.
+std::pair<std::size_t, std::size_t> MeasuredEpisodes(const SweepEpisodes& window, std::size_t episodes);
+
 // Runs every settings of 'grid' (per learner, one settings per value of the
 // study's key) 'seeds' times and gives per learner a curve with one point
 // per value: x the value's position in the study (0 first), the mean over
-// the runs of each run's measure.
+// the runs of each run's measure over the episodes of 'window'.
 StudyResult CompareSweep(const World& world, const std::vector<std::vector<LearnerSettings>>& grid, int seeds,
                          SweepMeasure measure, int threads, std::atomic<int>* done = nullptr,
-                         const std::atomic<bool>* cancel = nullptr);
+                         const std::atomic<bool>* cancel = nullptr, SweepEpisodes window = {});

@@ -14,7 +14,7 @@ _mazora_options()
         "--seed --help --help-all --version" ;;
     mazora-convert) echo "--from --to --json --help --help-all --version" ;;
     mazora-compare) echo "--learner --from --seeds --episodes --jobs --metric --mouse --smooth --csv --png --json" \
-        "--steps --every --sweep --help --help-all --version" ;;
+        "--steps --every --sweep --interim --asymptotic --help --help-all --version" ;;
     esac
 }
 
@@ -71,7 +71,7 @@ _mazora()
         return 0
         ;;
     --episodes | --runs | --seed | --seeds | --jobs | --smooth | --cell-size | --frame-count | --frame-steps | \
-        --steps | --every | --sweep)
+        --steps | --every | --sweep | --interim | --asymptotic)
         return 0
         ;;
     -o | --output)

@@ -136,7 +136,7 @@ void TestCliStudies::sweepWritesOneRowPerLearnerPerValue()
     QCOMPARE(run.exitCode, 0);
     const QStringList lines = Lines("out.csv");
     QCOMPARE(lines.size(), 1 + 2 * 3);
-    QCOMPARE(lines[0], QString("learner,parameter,value,mean,low,high,settings"));
+    QCOMPARE(lines[0], QString("learner,key,value,mean,low,high,settings"));
     const QStringList values = {"0.1", "0.3", "0.5"};
     for (int i = 1; i < lines.size(); ++i) {
         const QString& line = lines[i];
@@ -198,6 +198,13 @@ void TestCliStudies::badUsageOfTheStudies_data()
         << "This study would keep 110000000 values in memory, more than the 100000000 it can hold";
     QTest::newRow("a smoothed study") << QStringList{"walk.mzl", "--learner", "td", "--metric", "rms", "--smooth", "3"}
                                       << "--smooth smooths the steps or reward of each episode";
+    QTest::newRow("interim without a sweep") << QStringList{"cliff.mzl", "--learner", "q", "--interim", "10"}
+                                             << "--interim and --asymptotic go with --sweep";
+    QTest::newRow("interim and asymptotic")
+        << sweep + QStringList{"alpha=0.1,0.2", "--interim", "10", "--asymptotic", "10"}
+        << "--interim and --asymptotic are two ways to measure a sweep; give one";
+    QTest::newRow("interim of no episodes")
+        << sweep + QStringList{"alpha=0.1,0.2", "--interim", "0"} << "--interim needs a whole number";
 }
 
 void TestCliStudies::badUsageOfTheStudies()

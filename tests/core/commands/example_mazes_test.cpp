@@ -51,6 +51,7 @@ const std::vector<ExampleCase> kLessonExampleCases = {
     {"windy-grid-world.mzl", 10, 7},
     {"textbook-blocking-maze.mzl", 9, 6},
     {"textbook-cliff-walking.mzl", 12, 4},
+    {"textbook-frozen-lake-4x4.mzl", 4, 4},
     {"textbook-random-walk-19.mzl", 21, 1},
     {"textbook-random-walk.mzl", 7, 1},
     {"textbook-shortcut-maze.mzl", 9, 6},

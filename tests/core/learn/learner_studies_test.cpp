@@ -265,6 +265,51 @@ TEST(ParameterSweep, GivesOnePointPerValueInOrder)
     EXPECT_GT(study.curves[0].points[0].mean.mean, study.curves[0].points[1].mean.mean);
 }
 
+struct WindowCase {
+    const char* name;
+    SweepEpisodes window;
+    std::size_t episodes;
+    std::size_t from, to;
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+
+class SweepWindowTest : public testing::TestWithParam<WindowCase> {};
+
+TEST_P(SweepWindowTest, MeasuresTheEpisodesAsked)
+{
+    const WindowCase& c = GetParam();
+    EXPECT_EQ(MeasuredEpisodes(c.window, c.episodes), std::make_pair(c.from, c.to));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SweepWindowTest,
+                         testing::Values(WindowCase{"All", {}, 500, 0, 500},
+                                         WindowCase{"Interim", {SweepEpisodes::Part::First, 100}, 500, 0, 100},
+                                         WindowCase{"Asymptotic", {SweepEpisodes::Part::Last, 100}, 500, 400, 500},
+                                         WindowCase{"InterimOfAShortRun", {SweepEpisodes::Part::First, 100}, 30, 0, 30},
+                                         WindowCase{
+                                             "AsymptoticOfAShortRun", {SweepEpisodes::Part::Last, 100}, 30, 0, 30},
+                                         WindowCase{"NoEpisodes", {SweepEpisodes::Part::Last, 100}, 0, 0, 0}),
+                         [](const testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+
+// The interim measure of a learner that improves is worse than its asymptotic.
+TEST(ParameterSweep, TheFirstEpisodesTakeLongerThanTheLast)
+{
+    auto world = std::make_unique<World>();
+    LoadAscii(*world, {"C...", "#.#.", "...M"});
+    LearnerSettings s = DefaultSettings(LearnerKind::QLearning);
+    s.episodes = 60;
+    s.init = TableStart::Zero;
+    const std::vector<std::vector<LearnerSettings>> grid = {{s}};
+    const StudyResult first =
+        CompareSweep(*world, grid, 6, SweepMeasure::Steps, 2, nullptr, nullptr, {SweepEpisodes::Part::First, 5});
+    const StudyResult last =
+        CompareSweep(*world, grid, 6, SweepMeasure::Steps, 2, nullptr, nullptr, {SweepEpisodes::Part::Last, 5});
+    ASSERT_TRUE(first.error.empty() && last.error.empty());
+    EXPECT_GT(first.curves[0].points[0].mean.mean, last.curves[0].points[0].mean.mean);
+    EXPECT_GE(last.curves[0].points[0].mean.mean, 5);
+}
+
 TEST(PredictionLearner, ItsSummarySaysWhatTheTableHolds)
 {
     EXPECT_EQ(LearnedSummary(std::nullopt, 3, LearnerKind::TdPrediction),
