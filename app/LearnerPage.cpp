@@ -116,6 +116,11 @@ LearnerPage::LearnerPage(LearnerSettingsPart& part, QWidget* parent) : QWidget(p
     visit_->addItem(tr("First visit"), int(VisitKind::First));
     visit_->addItem(tr("Every visit"), int(VisitKind::Every));
     form_->addRow(tr("Returns of"), visit_);
+    episodeStart_ = new QComboBox(this);
+    episodeStart_->setObjectName("EpisodeStartBox");
+    episodeStart_->addItem(tr("At the cat's cell"), int(EpisodeStart::Cat));
+    episodeStart_->addItem(tr("Exploring starts"), int(EpisodeStart::Exploring));
+    form_->addRow(tr("Episodes begin"), episodeStart_);
     kappa_ = AddField(tr("Exploration bonus (kappa)"), "KappaEdit");
     alphaW_ = AddField(tr("State values' rate (alpha_w)"), "AlphaWEdit");
     baseline_ = new QComboBox(this);
@@ -144,6 +149,7 @@ LearnerPage::LearnerPage(LearnerSettingsPart& part, QWidget* parent) : QWidget(p
     connect(init_, &QComboBox::activated, this, &LearnerPage::FieldEdited);
     connect(trace_, &QComboBox::activated, this, &LearnerPage::FieldEdited);
     connect(visit_, &QComboBox::activated, this, &LearnerPage::FieldEdited);
+    connect(episodeStart_, &QComboBox::activated, this, &LearnerPage::FieldEdited);
     connect(baseline_, &QComboBox::activated, this, &LearnerPage::FieldEdited);
     connect(untilLearned_, &QCheckBox::toggled, this, [this](bool on) {
         if (!showing_)
@@ -192,6 +198,7 @@ void LearnerPage::ShowSettings()
     lambda_->setText(NumberText(s.lambda));
     trace_->setCurrentIndex(trace_->findData(int(s.trace)));
     visit_->setCurrentIndex(visit_->findData(int(s.visit)));
+    episodeStart_->setCurrentIndex(episodeStart_->findData(int(s.start)));
     kappa_->setText(NumberText(s.kappa));
     ucbC_->setText(NumberText(s.ucbC));
     alphaW_->setText(NumberText(s.alphaW));
@@ -206,6 +213,7 @@ void LearnerPage::ShowSettings()
     form_->setRowVisible(lambda_, UsesTraces(s.kind));
     form_->setRowVisible(trace_, s.kind == LearnerKind::SarsaLambda);
     form_->setRowVisible(visit_, s.kind == LearnerKind::MonteCarlo);
+    form_->setRowVisible(episodeStart_, s.kind == LearnerKind::MonteCarlo);
     form_->setRowVisible(kappa_, s.kind == LearnerKind::DynaQPlus);
     form_->setRowVisible(ucbC_, s.explore == Exploration::Ucb && !PlansTheMaze(s.kind));
     form_->setRowVisible(initValue_, s.init == TableStart::Value);
@@ -250,6 +258,7 @@ ParsedLearner LearnerPage::ReadSettings()
         s.lambda = ReadReal(lambda_, QT_TRANSLATE_NOOP("FieldReading", "trace decay"));
         s.trace = TraceKind(trace_->currentData().toInt());
         s.visit = VisitKind(visit_->currentData().toInt());
+        s.start = EpisodeStart(episodeStart_->currentData().toInt());
         s.kappa = ReadReal(kappa_, QT_TRANSLATE_NOOP("FieldReading", "exploration bonus"));
         s.ucbC = ReadReal(ucbC_, QT_TRANSLATE_NOOP("FieldReading", "confidence bonus"));
         s.initValue = ReadReal(initValue_, QT_TRANSLATE_NOOP("FieldReading", "initial weight"));

@@ -76,6 +76,7 @@ private:
     QLineEdit* lambda_ = nullptr;
     QComboBox* trace_ = nullptr;
     QComboBox* visit_ = nullptr;
+    QComboBox* episodeStart_ = nullptr;
     QLineEdit* kappa_ = nullptr;
     QLineEdit* ucbC_ = nullptr;      // explore=ucb
     QLineEdit* initValue_ = nullptr; // init=VALUE

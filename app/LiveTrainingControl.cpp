@@ -338,6 +338,12 @@ LearningCurve LiveTrainingControl::Curve() const
     return curve;
 }
 
+void LiveTrainingControl::ShowTraces(bool on)
+{
+    live_.ShowTraces(on);
+    DrawFrame();
+}
+
 void LiveTrainingControl::DrawFrame()
 {
     if (!Current().Active())

@@ -92,6 +92,8 @@ public slots:
     void SpeedChanged(int position);
     // Draws the frame now (after an edit of the board, say).
     void DrawFrame();
+    // View/Show traces: the frames show the trace learners' traces.
+    void ShowTraces(bool on);
 
 signals:
     // Live training is about to begin: a chase going must end first, as it

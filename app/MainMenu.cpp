@@ -85,6 +85,10 @@ MainMenu::MainMenu(QMenuBar* bar, QObject* parent) : QObject(parent)
     view_->addSeparator();
     liveTraining_ = AddItem(view_, tr("Li&ve training"), "LiveTraining1");
     liveTraining_->setCheckable(true);
+    // Live training's second overlay, for the trace learners.
+    showTraces_ = AddItem(view_, tr("Show &traces"), "ShowTraces1");
+    showTraces_->setCheckable(true);
+    showTraces_->setEnabled(false);
     view_->addSeparator();
     presentation_ = AddItem(view_, tr("P&resentation"), "Presentation1");
     presentation_->setCheckable(true);

@@ -61,6 +61,7 @@ public:
     QAction* showPolicyAction() const { return showPolicy_; } // checkable
     // checkable; the value map of a game world shows the mouse's table
     QAction* showMousePolicyAction() const { return showMousePolicy_; }
+    QAction* showTracesAction() const { return showTraces_; }       // checkable, off; on for a trace learner only
     QAction* learningCurveAction() const { return learningCurve_; } // checkable
     QAction* zoomInAction() const { return zoomIn_; }
     QAction* zoomOutAction() const { return zoomOut_; }
@@ -119,6 +120,7 @@ private:
     QMenu* view_ = nullptr;
     QAction* showPolicy_ = nullptr;
     QAction* showMousePolicy_ = nullptr;
+    QAction* showTraces_ = nullptr;
     QAction* learningCurve_ = nullptr;
     QAction* zoomIn_ = nullptr;
     QAction* zoomOut_ = nullptr;

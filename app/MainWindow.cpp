@@ -319,6 +319,13 @@ void MainWindow::Connect()
             if (live_->game().Active())
                 QTimer::singleShot(0, live_, &LiveTrainingControl::DrawFrame);
         });
+    // Only the trace learners have traces to show.
+    connect(m.showTracesAction(), &QAction::toggled, live_, &LiveTrainingControl::ShowTraces);
+    const auto tracesMeaningful = [this] {
+        menu_->showTracesAction()->setEnabled(UsesTraces(learnerSettings_->Current().kind));
+    };
+    connect(learnerSettings_, &LearnerSettingsPart::changed, this, tracesMeaningful);
+    tracesMeaningful();
     connect(m.learningCurveAction(), &QAction::triggered, view_, &ViewCommands::ShowLearningCurve);
     connect(m.zoomInAction(), &QAction::triggered, boardView_, &BoardView::ZoomIn);
     connect(m.zoomOutAction(), &QAction::triggered, boardView_, &BoardView::ZoomOut);

@@ -100,9 +100,11 @@ TrainOptions ParseOptions(int argc, const char* const* argv)
     const QCommandLineOption learner(
         "learner",
         "The learner and its settings: NAME[:KEY=VALUE,...]. Names q (default), sarsa, expected-sarsa, double-q, "
-        "dyna-q, sweep, plan; keys alpha, gamma, epsilon, temperature, explore (mixed|epsilon|softmax|untried), "
-        "planning, "
-        "goal, bump, step, episodes, limit, cap, init (table|zero). Without it a lesson file (.mzl) trains with its "
+        "dyna-q, dyna-q-plus, sweep, plan, nstep-sarsa, nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, "
+        "monte-carlo, policy-iteration, reinforce, actor-critic; keys alpha, gamma, epsilon, temperature, explore "
+        "(mixed|epsilon|softmax|untried|ucb), c, planning, goal, bump, step, episodes, limit, cap, init "
+        "(table|zero|a number), n, lambda, trace (accumulating|replacing|dutch), visit (first|every), start "
+        "(cat|exploring), kappa, alpha_w, baseline (on|off). Without it a lesson file (.mzl) trains with its "
         "own learner and settings. A game world (a lesson with \"game\": true) trains both robots' tables by "
         "self-play with q (the default), sarsa or minimax-q; keys alpha, gamma, epsilon, goal (the cat's reward for "
         "a capture), step (for any other move; the mouse gets the negatives), episodes, limit.",

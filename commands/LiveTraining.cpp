@@ -6,6 +6,7 @@
 
 #include "commands/TableCommands.h"
 #include "learn/StepExplanation.h"
+#include "learn/TraceLearners.h"
 #include "learn/Trainer.h"
 #include "model/Errors.h"
 #include "model/Grid.h"
@@ -155,6 +156,15 @@ LiveMarks LiveTraining::Marks(bool explain) const
     if (explain && record.Last().any) {
         marks.stepFrom = record.Last().s;
         marks.stepTo = record.Last().next;
+    }
+    if (const Traces* traces = traces_ ? run_->trainer().HeldTraces() : nullptr) {
+        const std::vector<StateTrace> largest = LargestTraces(*traces);
+        double top = 0;
+        for (const StateTrace& t : largest)
+            top = std::max(top, t.trace);
+        if (top > 0)
+            for (const StateTrace& t : largest)
+                marks.traces.push_back(TraceMark{t.state, t.trace / top});
     }
     return marks;
 }

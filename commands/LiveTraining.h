@@ -72,6 +72,11 @@ public:
     int EpisodesDone() const override;
     const std::vector<std::int64_t>& EpisodeSteps() const override;
 
+    // View/Show traces: the board shows each cell's largest trace of a
+    // trace learner (SARSA(lambda), Q(lambda)); no other learner has any.
+    void ShowTraces(bool on) { traces_ = on; }
+    bool TracesShown() const { return traces_; }
+
     // What the board shows now; with 'explain', the last step's s and s'.
     LiveMarks Marks(bool explain) const;
     // Draws the board as the run sees it now: after the first frame, only
@@ -93,4 +98,5 @@ private:
     // Each frame repaints only what changed since the last.
     mutable LiveBoardPainter painter_;
     int columns_ = 0, rows_ = 0; // the run's maze
+    bool traces_ = false;
 };

@@ -93,7 +93,51 @@ void PaintRing(Canvas& canvas, int cs, const TrailRing& ring)
     Fill(canvas, ring.color, r - width, t, r, b);
 }
 
+// The bar's box in the square of cell (x, y): along the foot, inside the
+// widest ring; its height a seventh of the square, at least 2.
+PixelRect TraceBarBox(int cs, int x, int y, int length)
+{
+    const PixelRect square = CellSquare(cs, x, y);
+    const int inset = TrailWidth(cs, 1.0) + 1;
+    const int height = std::max(2, (square.Bottom - square.Top) / 7);
+    const int bottom = square.Bottom - inset;
+    return PixelRect{square.Left + inset, bottom - height, square.Left + inset + length, bottom};
+}
+
+void PaintTraceBar(Canvas& canvas, int cs, int x, int y, int length)
+{
+    if (length <= 0)
+        return;
+    const PixelRect bar = TraceBarBox(cs, x, y, length);
+    Fill(canvas, TraceColor, bar.Left, bar.Top, bar.Right, bar.Bottom);
+}
+
+// The traces' bars: their cells and lengths, each cell once (its largest).
+template <class Each>
+void ForEachTraceBar(const Terrain& maze, const std::vector<TraceMark>& traces, Each each)
+{
+    const int cs = maze.CellSize;
+    for (const TraceMark& mark : traces) {
+        if (!IsBoardState(maze, mark.state))
+            continue;
+        const int x = StateX(maze, mark.state), y = StateY(maze, mark.state);
+        if (!InGrid(x, y))
+            continue;
+        if (const int length = TraceBarLength(cs, mark.level); length > 0)
+            each(x, y, length);
+    }
+}
+
 } // namespace
+
+int TraceBarLength(int cs, double level)
+{
+    const double l = std::clamp(std::isfinite(level) ? level : 0.0, 0.0, 1.0);
+    const int room = cs - 3 - 2 * (TrailWidth(cs, 1.0) + 1);
+    if (room < 2 || cs < 8 || l <= 0)
+        return 0;
+    return std::clamp(int(std::lround(room * l)), 1, room);
+}
 
 int TrailWidth(int cs, double freshness)
 {
@@ -115,6 +159,7 @@ void PaintLiveBoard(const World& world, Canvas& canvas, const LiveMarks& marks, 
     for (const TrailMark& mark : marks.trail)
         if (const std::optional<TrailRing> ring = RingOf(look, mark, marks.cat))
             PaintRing(canvas, cs, *ring);
+    ForEachTraceBar(maze, marks.traces, [&](int x, int y, int length) { PaintTraceBar(canvas, cs, x, y, length); });
     const auto frame = [&](std::int32_t s, const char* label) {
         if (!IsBoardState(maze, s))
             return;
@@ -183,7 +228,15 @@ bool LiveBoardPainter::Picture(const World& world, const LiveMarks& marks, bool 
         squares[i].trailWidth = ring->width;
         squares[i].trail = ring->color;
     }
-    return true;
+    bool twice = false;
+    ForEachTraceBar(world.Maze, marks.traces, [&](int x, int y, int length) {
+        if (x > columns || y > rows)
+            return;
+        int& shown = at(x, y).traceLength;
+        twice = twice || shown != 0;
+        shown = std::max(shown, length);
+    });
+    return !twice;
 }
 
 void LiveBoardPainter::Keep(const World& world, const Canvas& canvas, bool valueMap)
@@ -250,6 +303,7 @@ void LiveBoardPainter::Paint(const World& world, Canvas& canvas, const LiveMarks
             }
             if (want.trailWidth > 0)
                 PaintRing(canvas, cs, TrailRing{x, y, want.trail, want.trailWidth});
+            PaintTraceBar(canvas, cs, x, y, want.traceLength);
         }
     canvas.Pen.Color = clBlack;
     canvas.Brush.Color = clBlack;

@@ -23,15 +23,26 @@ struct TrailMark {
     double freshness = 1; // 1: entered with the last step .. 0: long ago
 };
 
+// A cell's largest eligibility trace, as a share of the largest on the
+// board (1: the largest).
+struct TraceMark {
+    std::int32_t state = 0;
+    double level = 1;
+};
+
 struct LiveMarks {
     std::int32_t cat = 0; // the state the cat trains from now; 0: its own cell
     std::vector<TrailMark> trail;
+    // The traces overlay (View/Show traces): a bar along the foot of each
+    // cell's square, inside the trail's ring, as long as the cell's level.
+    std::vector<TraceMark> traces;
     // The explained step's state and next state; 0: none shown.
     std::int32_t stepFrom = 0, stepTo = 0;
 };
 
 inline constexpr TColor TrailColor{214, 32, 120};
 inline constexpr TColor StepFrameColor{255, 0, 0};
+inline constexpr TColor TraceColor{230, 110, 0};
 
 // Draws the whole board.
 void PaintLiveBoard(const World& world, Canvas& canvas, const LiveMarks& marks, bool valueMap);
@@ -61,6 +72,7 @@ private:
         PolicyMark mark;
         int trailWidth = 0; // 0: no ring
         TColor trail;
+        int traceLength = 0; // the traces overlay's bar; 0: none
         // The top row's: the wind's arrows and the colours their rims go on.
         int wind = 0;
         TColor windUnder, windUnderMap;
@@ -84,3 +96,7 @@ private:
 
 // The width of the trail's ring in a cell of 'cs' pixels.
 int TrailWidth(int cs, double freshness);
+// The length of the traces overlay's bar for a level in a cell of 'cs'
+// pixels: at least 1 for any level above 0, the room inside the widest
+// ring for 1; 0 where the square has no room for a bar.
+int TraceBarLength(int cs, double level);

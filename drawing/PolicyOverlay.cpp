@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "drawing/BoardDrawing.h"
 #include "drawing/ValueRamp.h"
@@ -70,7 +71,74 @@ void DrawArrow(Canvas& canvas, std::uint8_t action, int left, int top, int side,
     Stroke(canvas, tipX, tipY, backX - px * head, backY - py * head);
 }
 
+// What a cell's colour shows: the best weight of its row, or, when the
+// table holds a policy's preferences, the critic's value (none: not finite,
+// so white).
+double ShownValue(const World& world, int x, int y, const double* row)
+{
+    if (!world.CatHolds.preferences)
+        return BestWeight(world, row);
+    const double* v = world.CatHolds.ValueOf(StateOf(world.Maze, std::uint8_t(x), std::uint8_t(y)));
+    return v ? *v : std::numeric_limits<double>::quiet_NaN();
+}
+
+// A filled box over columns x1..x2 and rows y1..y2, both ends included.
+void Box(Canvas& canvas, int x1, int y1, int x2, int y2)
+{
+    canvas.Rectangle(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + 1, std::max(y1, y2) + 1);
+}
+
+// The policy's chances in the square: from the centre, an arrow for each
+// move of a width above 0 (its shaft 'width' pixels thick, its head the
+// greedy arrow's), a dot for Stop as wide as 1 + 2 * width.
+void DrawChances(Canvas& canvas, const PolicyMark& mark, int left, int top, int side)
+{
+    const int cx = left + (side - 1) / 2;
+    const int cy = top + (side - 1) / 2;
+    const int half = std::max(2, (side - 1) * 3 / 8);
+    const int head = std::max(1, half / 2);
+    for (std::uint8_t a = 0; a < ActionCount; ++a) {
+        const int width = mark.widths[a];
+        if (width == 0)
+            continue;
+        if (a == actStop) {
+            Box(canvas, cx - width, cy - width, cx + width, cy + width);
+            continue;
+        }
+        const int fx = ActionStep(a).dx, fy = ActionStep(a).dy;
+        const int px = fy, py = fx;
+        const int tipX = cx + fx * half, tipY = cy + fy * half;
+        // The shaft from the centre to the tip, 'width' across.
+        const int lo = -(width - 1) / 2, hi = width / 2;
+        Box(canvas, cx + px * lo, cy + py * lo, tipX + px * hi, tipY + py * hi);
+        const int backX = tipX - fx * head, backY = tipY - fy * head;
+        Stroke(canvas, tipX, tipY, backX + px * head, backY + py * head);
+        Stroke(canvas, tipX, tipY, backX - px * head, backY - py * head);
+    }
+}
+
 } // namespace
+
+std::array<std::uint8_t, ActionCount> ChanceWidths(const double* preferences, int moves, int side)
+{
+    // The softmax over the world's moves, safe for large preferences.
+    moves = std::clamp(moves, 1, ActionCount);
+    double p[ActionCount] = {};
+    const double best = *std::max_element(preferences, preferences + moves);
+    double sum = 0;
+    for (int a = 0; a < moves; ++a)
+        sum += (p[a] = std::isfinite(best) ? std::exp(preferences[a] - best) : 0.0);
+    std::array<std::uint8_t, ActionCount> widths{};
+    if (!(sum > 0) || !std::isfinite(sum))
+        return widths;
+    const int widest = std::clamp(side / 6, 1, 8);
+    for (int a = 0; a < moves; ++a) {
+        const double chance = p[a] / sum;
+        if (chance >= 0.05)
+            widths[std::size_t(a)] = std::uint8_t(1 + std::lround((widest - 1) * (chance - 0.05) / 0.95));
+    }
+    return widths;
+}
 
 std::optional<WeightRange> BestWeightRange(const World& world)
 {
@@ -82,7 +150,7 @@ std::optional<WeightRange> BestWeightRange(const World& world)
             const double* row = RowOf(world, x, y);
             if (!row)
                 continue;
-            const double best = BestWeight(world, row);
+            const double best = ShownValue(world, x, y, row);
             if (!std::isfinite(best))
                 continue;
             if (!range)
@@ -125,8 +193,13 @@ std::optional<PolicyMark> PolicyCellMark(const BoardLook& look, int x, int y, co
     const PixelRect square = CellSquare(world.Maze.CellSize, x, y);
     if (square.Right - square.Left < 1)
         return std::nullopt;
-    return PolicyMark{range ? PolicyShade(BestWeight(world, row), *range) : clWhite,
-                      GreedyAction(row, MovesOf(world.Lesson))};
+    PolicyMark mark{range ? PolicyShade(ShownValue(world, x, y, row), *range) : clWhite,
+                    GreedyAction(row, MovesOf(world.Lesson))};
+    if (world.CatHolds.preferences) {
+        mark.chances = true;
+        mark.widths = ChanceWidths(row, MovesOf(world.Lesson), square.Right - square.Left);
+    }
+    return mark;
 }
 
 void DrawPolicyCell(const BoardLook& look, Canvas& canvas, int x, int y, const std::optional<WeightRange>& range)
@@ -154,6 +227,10 @@ void PaintPolicyMark(Canvas& canvas, int cs, int x, int y, const PolicyMark& mar
     const TColor ink = MarkColorOn(shade);
     canvas.Pen.Color = ink;
     canvas.Brush.Color = ink;
+    if (mark.chances) {
+        DrawChances(canvas, mark, left, top, side);
+        return;
+    }
     if (!IsMoveAction(action, moves)) {
         const int cx = left + (side - 1) / 2, cy = top + (side - 1) / 2;
         canvas.Rectangle(cx - 1, cy - 1, cx + 2, cy + 2);
@@ -181,7 +258,7 @@ TColor WindUnderPolicy(const BoardLook& look, int x, const std::optional<WeightR
     TColor under = ShownColor(look, x, 1);
     if (look.Empty(x, 1))
         if (const double* row = RowOf(look.world(), x, 1))
-            under = range ? PolicyShade(BestWeight(look.world(), row), *range) : clWhite;
+            under = range ? PolicyShade(ShownValue(look.world(), x, 1, row), *range) : clWhite;
     return under;
 }
 

@@ -9,11 +9,13 @@
 // with codes above 3, grid lines and the field are left alone. Pen and brush
 // are left as the drawing leaves them.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
 #include "drawing/BoardLook.h"
 #include "drawing/Canvas.h"
+#include "model/MazeRecord.h"
 
 struct World;
 
@@ -22,7 +24,8 @@ struct WeightRange {
     double High = 0;
 };
 
-// Lowest and highest best weight (the largest of entries 0..4) over the rows
+// Lowest and highest best weight (the largest of entries 0..4; the
+// critic's value when the table holds preferences) over the rows
 // of every cell of the board that is not a wall. Robots' cells count, so the
 // range stays put while the robots move. Weights that are not finite are left
 // out. Empty when no such cell has a row.
@@ -44,12 +47,22 @@ void DrawPolicyOverlay(const World& world, Canvas& canvas);
 void DrawPolicyOverlay(const BoardLook& look, Canvas& canvas);
 
 // What the value map shows on cell (x, y): its shade and the greedy cat's
-// choice; none where it paints nothing (see DrawPolicyCell).
+// choice; none where it paints nothing (see DrawPolicyCell). When the cat's
+// table holds a softmax policy's preferences (World::CatHolds) the shade is
+// the critic's value of the cell (white without a critic) and every move
+// the policy takes with a chance of at least 1 in 20 has an arrow (Stop a
+// dot) as thick as its chance: 'widths' per action, 0 for none.
 struct PolicyMark {
     TColor shade;
     std::uint8_t action = 0;
+    bool chances = false;
+    std::array<std::uint8_t, ActionCount> widths{};
     friend bool operator==(const PolicyMark&, const PolicyMark&) = default;
 };
+// The widths of the arrows of a softmax policy's chances in a cell of
+// 'side' pixels: 1 for a chance of 1 in 20, up to a sixth of the side for
+// certainty; 0 below 1 in 20.
+std::array<std::uint8_t, ActionCount> ChanceWidths(const double* preferences, int moves, int side);
 std::optional<PolicyMark> PolicyCellMark(const BoardLook& look, int x, int y, const std::optional<WeightRange>& range);
 // Paints 'mark' on cell (x, y) of a board of 'cellSize' pixels a cell: its
 // square in the shade, with the arrow (or the dot for Stop) on cells of 8

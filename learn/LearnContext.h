@@ -90,5 +90,5 @@ inline double BestWeight(const double* w, int moves = ActionCount)
     const double old = w;
     MoveWeight(w, rate, target);
     if (log && log->noting) [[unlikely]]
-        NoteUpdate(*log, WeightUpdate{s, a, old, target, w});
+        NoteUpdate(*log, WeightUpdate{s, a, old, target, w, rate});
 }

@@ -25,15 +25,22 @@ ComposedText Sentence(std::optional<int> greedy, int shortest, LearnerKind kind,
     if (context.settledEpisodes > 0) {
         // What the judge saw, and what gives the learner a chance to settle
         // elsewhere; short enough for the status bar of a window 1200
-        // pixels wide.
+        // pixels wide. A softmax policy has no epsilon to lower: it explores
+        // as sure as it is.
         const std::vector<TextArgument> settled{Number(context.settledEpisodes), Number(context.window), learner};
+        const bool softmax = FollowsPreferences(kind);
         if (*greedy > shortest)
-            text += ComposedText(", its way after %1 of the last %2 episodes: %3 has settled on a longer, safer way; "
-                                 "for the shortest, lower epsilon or train Q-learning",
+            text += ComposedText(softmax ? ", its way after %1 of the last %2 episodes: %3 has settled on a longer, "
+                                           "safer way; for the shortest, train Q-learning"
+                                         : ", its way after %1 of the last %2 episodes: %3 has settled on a longer, "
+                                           "safer way; for the shortest, lower epsilon or train Q-learning",
                                  settled);
         else
-            text += ComposedText(", its way after %1 of the last %2 episodes: %3 has settled without learning every "
-                                 "cell's best choice; for those, lower epsilon or the learning rate",
+            text += ComposedText(softmax ? ", its way after %1 of the last %2 episodes: %3 has settled without "
+                                           "learning every cell's best choice; for those, lower the learning rate"
+                                         : ", its way after %1 of the last %2 episodes: %3 has settled without "
+                                           "learning every cell's best choice; for those, lower epsilon or the "
+                                           "learning rate",
                                  settled);
         return text;
     }

@@ -88,9 +88,12 @@ LearnerSettings DefaultSettings(LearnerKind kind)
 {
     LearnerSettings s;
     s.kind = kind;
-    if (kind == LearnerKind::DoubleQ || IsOnPolicy(kind))
+    // The policy gradient learners are on-policy too, but walk by their own
+    // softmax policy; their rewards are set below.
+    const bool explores = IsOnPolicy(kind) && !FollowsPreferences(kind);
+    if (kind == LearnerKind::DoubleQ || explores)
         s.step = -0.01;
-    if (IsOnPolicy(kind))
+    if (explores)
         s.explore = Exploration::Epsilon;
     if (KeepsAModel(kind))
         s.explore = Exploration::Untried;
@@ -114,6 +117,16 @@ LearnerSettings DefaultSettings(LearnerKind kind)
     // a loop, and its episodes then run to the step limit.
     if (kind == LearnerKind::Reinforce)
         s.alpha = 0.02;
+    // Actor-critic learns undiscounted and pays for each step, as SARSA
+    // does: discounted, with the mouse's reward alone, its critic's values
+    // are next to nothing a few dozen cells from the mouse, so the actor's
+    // errors there are the bumps' and it learns only to keep off the walls;
+    // with a cost per step every error says whether the step brought the
+    // mouse nearer than the critic expected, on the whole board at once.
+    if (kind == LearnerKind::ActorCritic) {
+        s.gamma = 1;
+        s.step = -0.05;
+    }
     // The textbook's random walk is undiscounted, and so are the values a
     // prediction learner estimates unless asked otherwise.
     if (PredictsValues(kind))
@@ -168,6 +181,8 @@ const char* TraceName(TraceKind trace)
 
 const char* VisitName(VisitKind visit) { return visit == VisitKind::Every ? "every" : "first"; }
 
+const char* EpisodeStartName(EpisodeStart start) { return start == EpisodeStart::Exploring ? "exploring" : "cat"; }
+
 const char* ExplorationName(Exploration explore)
 {
     switch (explore) {
@@ -204,7 +219,9 @@ bool IsOnPolicy(LearnerKind kind)
     case LearnerKind::NStepSarsa:
     case LearnerKind::NStepExpectedSarsa:
     case LearnerKind::SarsaLambda:
-    case LearnerKind::MonteCarlo: return true;
+    case LearnerKind::MonteCarlo:
+    case LearnerKind::Reinforce:
+    case LearnerKind::ActorCritic: return true;
     default: return false;
     }
 }
@@ -257,6 +274,9 @@ std::optional<std::string> CheckSettings(const LearnerSettings& s)
                " tries them by its own softmax policy instead.";
     if (!(s.alphaW > 0 && s.alphaW <= 1))
         return RealRange("state values' rate alpha_w", "above 0 and at most 1", s.alphaW);
+    if (s.start == EpisodeStart::Exploring && s.kind != LearnerKind::MonteCarlo)
+        return std::string("Exploring starts are Monte Carlo's way to try every pair, not ") + LearnerTitle(s.kind) +
+               "'s.";
     if (s.untilLearned && PredictsValues(s.kind))
         return std::string("Until learned judges the control a learner learns, and ") + LearnerTitle(s.kind) +
                " evaluates a fixed policy instead.";
@@ -376,6 +396,13 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
                     s.policy = PredictionPolicy::Table;
                 else
                     out.error = "policy must be random or table, not '" + value + "'";
+            } else if (key == "start") {
+                if (value == "cat")
+                    s.start = EpisodeStart::Cat;
+                else if (value == "exploring")
+                    s.start = EpisodeStart::Exploring;
+                else
+                    out.error = "start must be cat or exploring, not '" + value + "'";
             } else if (key == "explore") {
                 if (value == "mixed")
                     s.explore = Exploration::Mixed;
@@ -400,10 +427,10 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
                 } else
                     out.error = "init must be table, zero or a number, not '" + value + "'";
             } else {
-                out.error =
-                    "unknown key '" + key +
-                    "': use alpha, gamma, epsilon, temperature, explore, planning, goal, bump, step, "
-                    "episodes, limit, cap, init, n, lambda, trace, visit, kappa, c, alpha_w, baseline or policy";
+                out.error = "unknown key '" + key +
+                            "': use alpha, gamma, epsilon, temperature, explore, planning, goal, bump, step, "
+                            "episodes, limit, cap, init, n, lambda, trace, visit, start, kappa, c, alpha_w, baseline "
+                            "or policy";
             }
             if (!out.error.empty())
                 return out;
@@ -456,6 +483,8 @@ std::string FormatLearnerSpec(const LearnerSettings& s)
         keys.push_back(std::string("trace=") + TraceName(s.trace));
     if (s.visit != d.visit)
         keys.push_back(std::string("visit=") + VisitName(s.visit));
+    if (s.start != d.start)
+        keys.push_back(std::string("start=") + EpisodeStartName(s.start));
     real("kappa", s.kappa, d.kappa);
     real("c", s.ucbC, d.ucbC);
     real("alpha_w", s.alphaW, d.alphaW);

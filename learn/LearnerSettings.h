@@ -44,6 +44,10 @@ enum class TableStart { Table, Zero, Value };
 enum class TraceKind { Accumulating, Replacing, Dutch };
 // Which visits of a pair in an episode Monte Carlo averages the return of.
 enum class VisitKind { First, Every };
+// Where each episode begins: at the cat's cell, or (exploring starts, Monte
+// Carlo's) at a random free cell the cat can reach, with a random first
+// action, so that every pair keeps being tried whatever the policy.
+enum class EpisodeStart { Cat, Exploring };
 
 // What a prediction learner evaluates (key policy).
 enum class PredictionPolicy { Random, Table };
@@ -79,6 +83,7 @@ struct LearnerSettings {
     double lambda = 0.9;                       // trace decay (Sarsa(lambda), Q(lambda)), [0, 1]
     TraceKind trace = TraceKind::Accumulating; // Sarsa(lambda)
     VisitKind visit = VisitKind::First;        // Monte Carlo
+    EpisodeStart start = EpisodeStart::Cat;    // Monte Carlo
     double kappa = 0.0001;                     // Dyna-Q+: the bonus kappa * sqrt(steps since a pair was tried)
     // The policy a prediction learner (td, mc-prediction) evaluates: the
     // equiprobable random one, or the cat's table's own, epsilon-greedy
@@ -127,6 +132,8 @@ const char* ExplorationName(Exploration explore);
 // visit ("first", "every").
 const char* TraceName(TraceKind trace);
 const char* VisitName(VisitKind visit);
+// "cat" or "exploring".
+const char* EpisodeStartName(EpisodeStart start);
 // The shortest text that reads back as the same double: "0.1", "1e-06".
 std::string ShortestNumberText(double v);
 
@@ -138,7 +145,8 @@ const char* LearnerName(LearnerKind kind);
 const char* LearnerTitle(LearnerKind kind);
 // Whether the learner learns the values of the way it walks while it
 // explores (SARSA, Expected SARSA and their n-step and trace forms, Monte
-// Carlo), so it may settle on a longer, safer way.
+// Carlo, and the policy gradient learners, REINFORCE and actor-critic), so
+// it may settle on a longer, safer way.
 bool IsOnPolicy(LearnerKind kind);
 // Whether the learner's own keys include these.
 bool UsesSteps(LearnerKind kind);  // n

@@ -6,7 +6,9 @@
 // returns it got before (Q = Q + (G - Q) / N, N the pair's count of returns
 // in this run); first visit: only the first time a pair was taken in the
 // episode counts, every visit: each time. An episode cut short by the step
-// limit counts with the rewards it had.
+// limit counts with the rewards it had. With exploring starts the run
+// driver begins each episode at a random cell and the episode's first
+// action here is one of the world's moves at random; the policy follows.
 
 #include <vector>
 
@@ -14,14 +16,19 @@
 
 class MonteCarlo {
 public:
-    MonteCarlo(const LearnContext& c, VisitKind visit)
-        : c_(c), visit_(visit), returns_(std::size_t(c.cells + 1) * MaxActions, 0), first_(returns_.size(), kNone)
+    MonteCarlo(const LearnContext& c, VisitKind visit, EpisodeStart start = EpisodeStart::Cat)
+        : c_(c), visit_(visit), exploring_(start == EpisodeStart::Exploring), randomFirst_(exploring_),
+          returns_(std::size_t(c.cells + 1) * MaxActions, 0), first_(returns_.size(), kNone)
     {
     }
 
     template <class Random>
     std::uint8_t Act(std::int32_t s, Random& random)
     {
+        if (randomFirst_) {
+            randomFirst_ = false;
+            return std::uint8_t(random.Random(c_.moves));
+        }
         return c_.explorer.Choose(c_.table[s], random);
     }
 
@@ -52,6 +59,7 @@ public:
         for (const Step& step : episode_)
             first_[std::size_t(step.pair)] = kNone;
         episode_.clear();
+        randomFirst_ = exploring_;
     }
 
 private:
@@ -63,6 +71,8 @@ private:
 
     LearnContext c_;
     VisitKind visit_;
+    bool exploring_;
+    bool randomFirst_;                   // the episode's next action is its first, drawn at random
     std::vector<std::uint64_t> returns_; // returns counted per pair
     std::vector<std::int64_t> first_;    // where the pair was first taken in this episode
     std::vector<Step> episode_;

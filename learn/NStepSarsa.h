@@ -45,8 +45,11 @@ public:
                 UpdateOldest(false);
             return;
         }
-        if (target_ == NStepTarget::Sarsa)
+        if (target_ == NStepTarget::Sarsa) {
             next_.Draw(c_.explorer, c_.table[n], random);
+            if (c_.log) [[unlikely]]
+                c_.log->targetAction = next_.action;
+        }
         if (count_ == n_)
             UpdateOldest(true);
     }
@@ -110,9 +113,23 @@ private:
                 g = At(i).r + c_.gamma * g;
         }
         const Step& oldest = At(0);
+        if (c_.log && c_.log->count == 0) [[unlikely]]
+            NoteReturn(bootstrap);
         c_.Move(oldest.s, oldest.a, c_.table[oldest.s][oldest.a], g);
         first_ = (first_ + 1) % n_;
         --count_;
+    }
+
+    // The rewards and the bootstrapped value of the update about to be made,
+    // for the step's log.
+    [[gnu::cold]] void NoteReturn(bool bootstrap) const
+    {
+        NStepReturn& noted = c_.log->nstep;
+        noted.rewards = count_;
+        for (int i = 0; i < count_ && i < NStepReturn::RewardsShown; ++i)
+            noted.reward[i] = At(i).r;
+        noted.bootstrapped = bootstrap;
+        noted.bootValue = bootstrap ? BootValue() : 0.0;
     }
 
     LearnContext c_;

@@ -55,6 +55,7 @@ public:
     }
 
     double Value(std::int32_t s) const { return value_[std::size_t(s)]; }
+    const std::vector<double>& Values() const { return value_; }
 
 protected:
     // Moves row s along the gradient of ln pi(a|s), 'step' times.
@@ -89,6 +90,7 @@ public:
     Reinforce(const LearnContext& c, bool baseline, double alphaW) : PolicyGradientBase(c, alphaW), baseline_(baseline)
     {
     }
+    bool Baseline() const { return baseline_; }
 
     template <class Random>
     void Learn(std::int32_t s, std::uint8_t a, double r, std::int32_t n, Random&)

@@ -98,10 +98,25 @@ void PolicyIteration::ShowEvaluation(std::int32_t s)
 
 void PolicyIteration::Sweep()
 {
+    lastImproved_ = evaluated_;
     if (!evaluated_)
         Evaluate();
     else
         Improve();
+}
+
+void PolicyIteration::NoteSweep() const
+{
+    PlanningSweep& sweep = c_.log->sweep;
+    sweep.any = true;
+    sweep.improvement = lastImproved_;
+    // An improvement ends its evaluation: the evaluation it followed is
+    // the improvement's own number.
+    sweep.evaluation = lastImproved_ ? improvements_ : improvements_ + 1;
+    sweep.number = lastImproved_ ? improvements_ : sweepsOfThisEvaluation_;
+    sweep.moved = lastChange_;
+    sweep.changed = lastChanged_;
+    sweep.stable = stable_;
 }
 
 void PolicyIteration::Evaluate()
@@ -123,6 +138,7 @@ void PolicyIteration::Evaluate()
 void PolicyIteration::Improve()
 {
     bool changed = false;
+    lastChanged_ = 0;
     for (const std::int32_t s : states_) {
         double* row = c_.table[s];
         for (int a = 0; a < WeighedColumns(c_.moves); ++a)
@@ -131,6 +147,7 @@ void PolicyIteration::Improve()
         if (best != policy_[std::size_t(s)]) {
             policy_[std::size_t(s)] = best;
             changed = true;
+            ++lastChanged_;
         }
     }
     ++improvements_;

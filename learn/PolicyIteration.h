@@ -42,8 +42,11 @@ public:
     template <class Random>
     void Learn(std::int32_t, std::uint8_t, double, std::int32_t, Random&)
     {
-        if (!stable_)
+        if (!stable_) {
             Sweep();
+            if (c_.log) [[unlikely]]
+                NoteSweep();
+        }
     }
 
     // Plans to the end.
@@ -63,6 +66,8 @@ private:
         return IsKingsWorld(c_.moves) ? GreedyAction(row, c_.moves) : GreedyAction(row);
     }
     void Sweep();
+    // What the last sweep did, into the step's log.
+    [[gnu::cold]] void NoteSweep() const;
     void Evaluate();
     void Improve();
     // The value of action a in state s under value_.
@@ -79,4 +84,6 @@ private:
     bool evaluated_ = false; // the evaluation of the policy has settled
     int sweeps_ = 0, sweepsOfThisEvaluation_ = 0, improvements_ = 0;
     double lastChange_ = 0;
+    bool lastImproved_ = false; // the last sweep was an improvement
+    int lastChanged_ = 0;       // the states whose action the last improvement changed
 };

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "learn/StepExplanation.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "model/ActionRules.h"
@@ -104,6 +106,70 @@ std::string Factor(double value, char separator)
     return value < 0 ? "(" + text + ")" : text;
 }
 
+// A step that moved no weight: a learner that waits says for what.
+std::string NoUpdateText(const LearnerSettings& settings)
+{
+    const std::string title = LearnerTitle(settings.kind);
+    if (settings.kind == LearnerKind::MonteCarlo || settings.kind == LearnerKind::Reinforce)
+        return "No update yet: " + title + " updates the episode's pairs at its end.";
+    if (UsesSteps(settings.kind))
+        return "No update yet: " + title + " updates a pair once " + std::to_string(settings.n) +
+               " steps after it are known.";
+    return "No update: " + title + " learns nothing from its steps.";
+}
+
+// Monte Carlo at an episode's end: each pair's return and its new average.
+std::string ReturnsText(const StepReport& step, const Terrain& maze, const LearnerSettings& settings, char separator)
+{
+    const auto number = [separator](double v) { return PanelNumber(v, separator); };
+    std::string text = std::string("The episode's returns, from its end back (") +
+                       (settings.visit == VisitKind::Every ? "every" : "first") + " visit),\naveraged: Q = old + (G " +
+                       kMinus + " old)/N\n";
+    for (int i = 0; i < step.listedCount; ++i) {
+        const WeightUpdate& u = step.listed[i];
+        const double count = u.rate > 0 ? 1.0 / u.rate : 0.0;
+        text += "  Q(" + StateText(maze, u.s) + ", " + ActionName(u.a) + "): G = " + number(u.target) +
+                ", N = " + number(double(std::llround(count))) + ", " + number(u.old) + " \xe2\x86\x92 " +
+                number(u.updated) + "\n";
+    }
+    const int more = step.planningUpdates + 1 - step.listedCount;
+    if (more > 0)
+        text += "  and " + std::to_string(more) + (more == 1 ? " more pair" : " more pairs") + "\n";
+    text.pop_back();
+    return text;
+}
+
+// The n rewards of an n-step target and the value it bootstrapped from.
+std::string NStepText(const NStepReturn& nstep, char separator)
+{
+    std::string text = "the " + std::to_string(nstep.rewards) + (nstep.rewards == 1 ? " reward: " : " rewards: ");
+    const int shown = std::min(nstep.rewards, NStepReturn::RewardsShown);
+    for (int i = 0; i < shown; ++i)
+        text += (i ? ", " : "") + PanelNumber(nstep.reward[i], separator);
+    if (nstep.rewards > shown)
+        text += ", \xe2\x80\xa6";
+    text += "\n";
+    if (nstep.bootstrapped)
+        text += "bootstrapped value " + std::to_string(nstep.rewards) +
+                " steps on = " + PanelNumber(nstep.bootValue, separator) + "\n";
+    else
+        text += "no bootstrapped value: the episode ended within them\n";
+    return text;
+}
+
+// Policy iteration's sweep of the step.
+std::string SweepText(const PlanningSweep& sweep, char separator)
+{
+    if (!sweep.improvement)
+        return "evaluation " + std::to_string(sweep.evaluation) + ", sweep " + std::to_string(sweep.number) +
+               ": the values moved by at most " + PanelNumber(sweep.moved, separator) +
+               "\n(the arrows change only at an improvement)";
+    if (sweep.changed == 0)
+        return "improvement " + std::to_string(sweep.number) + ": no state changed its action: the policy is stable";
+    return "improvement " + std::to_string(sweep.number) + ": " + std::to_string(sweep.changed) +
+           (sweep.changed == 1 ? " state changed its action" : " states changed their action");
+}
+
 } // namespace
 
 ComposedText ExplainStepText(const StepReport& step, const Terrain& maze, const LearnerSettings& settings,
@@ -128,8 +194,21 @@ ComposedText ExplainStepText(const StepReport& step, const Terrain& maze, const 
                              {FixedText(ActionName(std::uint8_t(step.targetAction), step.moves))});
         text += same("\n");
     }
+    if (step.sweep.any) {
+        text += same(SweepText(step.sweep, separator));
+        return text;
+    }
     if (!step.updated) {
-        text += ComposedText("No update: %1 learns nothing from its steps.", {FixedText(LearnerTitle(settings.kind))});
+        if (settings.kind == LearnerKind::MonteCarlo || settings.kind == LearnerKind::Reinforce ||
+            UsesSteps(settings.kind))
+            text += same(NoUpdateText(settings));
+        else
+            text +=
+                ComposedText("No update: %1 learns nothing from its steps.", {FixedText(LearnerTitle(settings.kind))});
+        return text;
+    }
+    if (settings.kind == LearnerKind::MonteCarlo) {
+        text += same(ReturnsText(step, maze, settings, separator));
         return text;
     }
     const std::string q = settings.kind == LearnerKind::DoubleQ ? "Q\xe2\x82\x81" : "Q";
@@ -159,6 +238,8 @@ ComposedText ExplainStepText(const StepReport& step, const Terrain& maze, const 
         }
     }
     text += same(worked + " = " + number(step.target) + "\n");
+    if (step.nstep.rewards > 0)
+        text += same(NStepText(step.nstep, separator));
     text += ComposedText("new %1(s, a) = old + \xce\xb1\xc2\xb7(target \xe2\x88\x92 old), \xce\xb1 = %2",
                          {Verbatim(q), Verbatim(number(settings.alpha))});
     text += same("\n    = " + number(step.oldQ) + " + " + number(settings.alpha) + "\xc2\xb7(" + number(step.target) +

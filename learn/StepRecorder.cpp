@@ -38,7 +38,14 @@ void StepRecorder::AfterLearning(double reward, std::int32_t next, bool atGoal)
         last_.target = log_.first.target;
         last_.newQ = log_.first.updated;
     }
-    last_.targetAction = last_.updated ? log_.targetAction : -1;
+    // A learner that draws its next action ahead names it even when its
+    // update waits (n-step SARSA's first steps).
+    last_.targetAction = log_.targetAction;
+    last_.listedCount = log_.count < UpdateLog::ListedCount ? log_.count : UpdateLog::ListedCount;
+    for (int i = 0; i < last_.listedCount; ++i)
+        last_.listed[i] = log_.listed[i];
+    last_.nstep = log_.nstep;
+    last_.sweep = log_.sweep;
     last_.episode = episode_;
     last_.stepInEpisode = steps_;
     last_.endedEpisode = false;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "learn/UpdateLog.h"
 #include "model/MazeRecord.h"
 
 struct StepReport {
@@ -30,6 +31,12 @@ struct StepReport {
     // The learner's further updates in this step (planning), counted apart.
     int planningUpdates = 0;
     bool planningPutOff = false; // the learner put this step's planning off
+    // The step's first updates, in order (Monte Carlo's returns at the
+    // episode's end), listedCount of them.
+    WeightUpdate listed[UpdateLog::ListedCount];
+    int listedCount = 0;
+    NStepReturn nstep;   // the n-step target of the step's own update
+    PlanningSweep sweep; // policy iteration's sweep of the step
     // Whether next was the mouse's cell: the target is then the reward alone.
     bool atGoal = false;
 

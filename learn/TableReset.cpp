@@ -14,6 +14,8 @@ void SeedTables(World& world, RandomSource& random, ResetChoice choice)
     const int n = TableRowsInUse(world);
     const bool cat = choice != ResetChoice::Mouse;
     const bool mouse = choice != ResetChoice::Cat;
+    if (cat)
+        world.CatHolds.Forget();
     for (int k = 1; k <= n; ++k) {
         for (int j = 0; j < ActionCount; ++j) {
             if (cat)

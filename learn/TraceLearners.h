@@ -26,6 +26,7 @@ public:
     explicit Traces(int cells) : trace_(std::size_t(cells + 1) * MaxActions, 0.0) {}
 
     double& At(std::int32_t pair) { return trace_[std::size_t(pair)]; }
+    double Of(std::int32_t pair) const { return trace_[std::size_t(pair)]; }
     // 'pair' gets a trace: listed once.
     void Touch(std::int32_t pair)
     {
@@ -77,8 +78,11 @@ public:
     void Learn(std::int32_t s, std::uint8_t a, double r, std::int32_t n, Random& random)
     {
         const bool ends = c_.Ends(n);
-        if (!ends)
+        if (!ends) {
             next_.Draw(c_.explorer, c_.table[n], random);
+            if (c_.log) [[unlikely]]
+                c_.log->targetAction = next_.action;
+        }
         const std::int32_t pair = s * MaxActions + a;
         const double q = c_.table[s][a];
         const double qNext = ends ? 0.0 : c_.table[n][next_.action];
@@ -113,6 +117,8 @@ public:
         next_.Forget();
         qOld_ = 0;
     }
+
+    const Traces& HeldTraces() const { return traces_; }
 
 private:
     // Every pair with a trace moves by alpha * trace * error.
@@ -150,6 +156,8 @@ public:
         double best = 0;
         if (!ends) {
             const std::uint8_t next = next_.Draw(c_.explorer, c_.table[n], random);
+            if (c_.log) [[unlikely]]
+                c_.log->targetAction = next;
             best = BestWeight(c_.table[n], c_.moves);
             greedyNext = c_.table[n][next] == best;
         }
@@ -175,9 +183,20 @@ public:
         next_.Forget();
     }
 
+    const Traces& HeldTraces() const { return traces_; }
+
 private:
     LearnContext c_;
     double lambda_;
     Traces traces_;
     ActionDrawnAhead next_;
 };
+
+// Each state's largest trace now (of the absolute values, over its
+// actions), for the states that hold one; what the board's traces overlay
+// draws.
+struct StateTrace {
+    std::int32_t state = 0;
+    double trace = 0;
+};
+std::vector<StateTrace> LargestTraces(const Traces& traces);

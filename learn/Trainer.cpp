@@ -185,9 +185,28 @@ std::optional<std::string> Trainer::Begin(std::string_view command)
     if (settings_.kind == LearnerKind::PolicyIteration)
         episodes_ = 1;
     MakeLearner();
+    // The value map reads the table as the run's learner writes it.
+    world_.CatHolds.preferences = FollowsPreferences(settings_.kind);
+    world_.CatHolds.values.clear();
+    ShowCriticValues();
+    TakeExploringStarts();
+    going_.state = EpisodeStartState(start_, random_);
+    if (recorder_ && going_.state != start_)
+        recorder_->EpisodeRestarted(going_.state);
     judge_.MeasureWorld();
     started_ = true;
     return std::nullopt;
+}
+
+void Trainer::TakeExploringStarts()
+{
+    exploringStarts_.clear();
+    if (settings_.start != EpisodeStart::Exploring)
+        return;
+    bool goalReached = false;
+    for (const std::int32_t s : StatesReachable(board_, goalReached))
+        if (!board_.Ends(s))
+            exploringStarts_.push_back(s);
 }
 
 void Trainer::TakeLiveMaze(bool fresh)
@@ -221,7 +240,7 @@ void Trainer::MakeLearner()
     case LearnerKind::TreeBackup: rule.emplace<NStepLearner>(c, NStepTarget::TreeBackup, settings_.n); break;
     case LearnerKind::SarsaLambda: rule.emplace<SarsaLambda>(c, settings_.lambda, settings_.trace); break;
     case LearnerKind::QLambda: rule.emplace<QLambda>(c, settings_.lambda); break;
-    case LearnerKind::MonteCarlo: rule.emplace<MonteCarlo>(c, settings_.visit); break;
+    case LearnerKind::MonteCarlo: rule.emplace<MonteCarlo>(c, settings_.visit, settings_.start); break;
     case LearnerKind::DynaQPlus: rule.emplace<DynaQ>(c, settings_.kappa); break;
     case LearnerKind::PolicyIteration: rule.emplace<PolicyIteration>(c); break;
     case LearnerKind::Reinforce: rule.emplace<Reinforce>(c, settings_.baseline, settings_.alphaW); break;
@@ -243,6 +262,7 @@ bool Trainer::FollowMaze()
         return false;
     const std::int32_t oldGoal = board_.Goal();
     TakeLiveMaze(false);
+    TakeExploringStarts();
     judge_.Follow(ShortestPathLength(maze, robots.catX, robots.catY, robots.mouseX, robots.mouseY).value_or(0));
     if (board_.Goal() != oldGoal) {
         // The learners keep the goal they started with; a new one means a
@@ -255,6 +275,15 @@ bool Trainer::FollowMaze()
             recorder_->EpisodeRestarted(start_);
     }
     return true;
+}
+
+const Traces* Trainer::HeldTraces() const
+{
+    if (const auto* sarsa = std::get_if<SarsaLambda>(&learner_->rule))
+        return &sarsa->HeldTraces();
+    if (const auto* q = std::get_if<QLambda>(&learner_->rule))
+        return &q->HeldTraces();
+    return nullptr;
 }
 
 std::optional<PlanningCounts> Trainer::PolicyIterationCounts() const
@@ -483,9 +512,12 @@ std::int64_t Trainer::RunLoop(const Rules& rules, Learner& learner, Random& rand
             s = rules.Start();
             inEpisode = 0;
             EndEpisodeOf(learner);
-            if constexpr (Watch::Records)
-                watch.EpisodeEnded(rules.Start());
             judge_.EpisodeEnded(log_.Done());
+            // Exploring starts draw the next episode's cell, if one follows.
+            if (!exploringStarts_.empty() && !Finished()) [[unlikely]]
+                s = EpisodeStartState(s, random);
+            if constexpr (Watch::Records)
+                watch.EpisodeEnded(s);
             if (toEpisodeEnd)
                 break;
         }
@@ -499,10 +531,25 @@ std::int64_t Trainer::Run(std::int64_t maxSteps) { return RunSteps(maxSteps, fal
 
 std::int64_t Trainer::RunToEpisodeEnd(std::int64_t maxSteps) { return RunSteps(maxSteps, true); }
 
+void Trainer::ShowCriticValues()
+{
+    const PolicyGradientBase* learner = std::get_if<ActorCritic>(&learner_->rule);
+    if (const auto* reinforce = std::get_if<Reinforce>(&learner_->rule); reinforce && reinforce->Baseline())
+        learner = reinforce;
+    if (learner)
+        world_.CatHolds.values = learner->Values();
+}
+
 std::int64_t Trainer::RunSteps(std::int64_t maxSteps, bool toEpisodeEnd)
 {
     if (!started_)
         return 0;
+    // Whoever reads the world between two slices sees the critic as the
+    // table: at the end of each.
+    struct ShowCritic {
+        Trainer& trainer;
+        ~ShowCritic() { trainer.ShowCriticValues(); }
+    } showCritic{*this};
     if (changes_.empty()) [[likely]]
         return RunSlice(maxSteps, toEpisodeEnd);
     // A change of the board falls between two slices of steps.
@@ -551,6 +598,7 @@ void Trainer::TakeChange(const BoardChange& change)
     const std::int32_t oldGoal = board_.Goal();
     board_.Retake(maze, world_.Lesson, goalX, goalY, startX, startY);
     start_ = board_.Start();
+    TakeExploringStarts();
     if (board_.Goal() != oldGoal) {
         context_.goal = board_.Goal();
         MakeLearner();

@@ -33,6 +33,7 @@
 #include "model/RandomSource.h"
 
 struct World;
+class Traces;
 class UserInterface;
 
 // What policy iteration has done so far: its evaluation sweeps and its
@@ -132,6 +133,10 @@ public:
     // optimal policy on every cell the cat can reach.
     bool PlainWorld() const { return board_.Plain(); }
 
+    // The trace learners' traces as they are now (read only); none for the
+    // other learners.
+    const Traces* HeldTraces() const;
+
     // Policy iteration's counts; none for the other learners.
     std::optional<PlanningCounts> PolicyIterationCounts() const;
 
@@ -184,6 +189,20 @@ private:
     // 'fresh': a new board; otherwise the board's tables stay where they are.
     void TakeLiveMaze(bool fresh);
     StepRewards Rewards() const { return StepRewards{settings_.goal, settings_.bump, settings_.step}; }
+    // A policy learner's critic values into the world (World::CatHolds).
+    void ShowCriticValues();
+    // Exploring starts: the cells an episode may begin at, those the cat
+    // can reach from its cell where no episode ends; empty otherwise.
+    void TakeExploringStarts();
+    // Where an episode begins: 'start', or with exploring starts one of
+    // exploringStarts_ at random.
+    template <class Random>
+    std::int32_t EpisodeStartState(std::int32_t start, Random& random)
+    {
+        if (exploringStarts_.empty())
+            return start;
+        return exploringStarts_[std::size_t(random.Random(std::int32_t(exploringStarts_.size())))];
+    }
 
     World& world_;
     RandomSource& random_;
@@ -198,6 +217,7 @@ private:
     std::unique_ptr<Terrain> trained_; // about 10 kB
     TrainingBoard board_;
     std::int32_t start_ = 0;
+    std::vector<std::int32_t> exploringStarts_;
     std::int64_t stepLimit_ = 0;
 
     // The world's board changes, taken at the start of the run; changesDone_

@@ -86,6 +86,7 @@ void TakeMazeRecord(World& world, const TMazeRecord& maze)
             world.Tables.MouseTable[s][a] = world.Extras->StoredMouseTable[s][a];
             world.Tables.CatTable[s][a] = world.Extras->StoredCatTable[s][a];
         }
+    world.CatHolds.Forget();
 }
 
 std::unique_ptr<TMazeRecord> MazeRecordOf(const World& world, bool withoutLessonCells)

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/CatPolicy.h"
 #include "model/ChaseMemory.h"
 #include "model/GameTablesPart.h"
 #include "model/LessonWorld.h"
@@ -45,6 +46,9 @@ struct World {
     std::string LearnerSpec;
 
     LiveTables Tables{};
+    // Whether the cat's table holds a softmax policy's preferences, and its
+    // critic's values.
+    CatPolicy CatHolds{};
     // The chase game's two tables (a lesson world with "game": true); empty
     // otherwise. Up to 40 MB each: a snapshot copies them, a step's
     // difference holds only what changed.

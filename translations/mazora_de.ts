@@ -1139,6 +1139,18 @@
         <translation>Erträge von</translation>
     </message>
     <message>
+        <source>At the cat&apos;s cell</source>
+        <translation>Im Feld der Katze</translation>
+    </message>
+    <message>
+        <source>Exploring starts</source>
+        <translation>Erkundende Starts</translation>
+    </message>
+    <message>
+        <source>Episodes begin</source>
+        <translation>Episoden beginnen</translation>
+    </message>
+    <message>
         <source>Exploration bonus (kappa)</source>
         <translation>Erkundungsbonus (Kappa)</translation>
     </message>
@@ -1509,6 +1521,10 @@
     <message>
         <source>Show &amp;policy</source>
         <translation>&amp;Strategie zeigen</translation>
+    </message>
+    <message>
+        <source>Show &amp;traces</source>
+        <translation>Sp&amp;uren zeigen</translation>
     </message>
     <message>
         <source>&amp;Learning curve</source>

@@ -1139,6 +1139,18 @@
         <translation>Retornos de</translation>
     </message>
     <message>
+        <source>At the cat&apos;s cell</source>
+        <translation>En la celda del gato</translation>
+    </message>
+    <message>
+        <source>Exploring starts</source>
+        <translation>Inicios exploratorios</translation>
+    </message>
+    <message>
+        <source>Episodes begin</source>
+        <translation>Los episodios empiezan</translation>
+    </message>
+    <message>
         <source>Exploration bonus (kappa)</source>
         <translation>Bonificación de exploración (kappa)</translation>
     </message>
@@ -1509,6 +1521,10 @@
     <message>
         <source>Show &amp;policy</source>
         <translation>Mostrar &amp;política</translation>
+    </message>
+    <message>
+        <source>Show &amp;traces</source>
+        <translation>Mostrar las &amp;trazas</translation>
     </message>
     <message>
         <source>&amp;Learning curve</source>

@@ -1139,6 +1139,18 @@
         <translation>Retours de</translation>
     </message>
     <message>
+        <source>At the cat&apos;s cell</source>
+        <translation>Sur la case du chat</translation>
+    </message>
+    <message>
+        <source>Exploring starts</source>
+        <translation>Départs exploratoires</translation>
+    </message>
+    <message>
+        <source>Episodes begin</source>
+        <translation>Les épisodes commencent</translation>
+    </message>
+    <message>
         <source>Exploration bonus (kappa)</source>
         <translation>Bonus d&apos;exploration (kappa)</translation>
     </message>
@@ -1509,6 +1521,10 @@
     <message>
         <source>Show &amp;policy</source>
         <translation>Afficher la &amp;politique</translation>
+    </message>
+    <message>
+        <source>Show &amp;traces</source>
+        <translation>Afficher les &amp;traces</translation>
     </message>
     <message>
         <source>&amp;Learning curve</source>

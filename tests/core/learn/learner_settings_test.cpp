@@ -129,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadSpec{"q:alpha=0.2,alpha=0.3", "the key 'alpha' is given twice"},
         BadSpec{"q:speed=3",
                 "unknown key 'speed': use alpha, gamma, epsilon, temperature, explore, planning, goal, bump, step, "
-                "episodes, limit, cap, init, n, lambda, trace, visit, kappa, c, alpha_w, baseline or policy"},
+                "episodes, limit, cap, init, n, lambda, trace, visit, start, kappa, c, alpha_w, baseline or policy"},
         BadSpec{"td:policy=greedy", "policy must be random or table, not 'greedy'"},
         BadSpec{"q:alpha=abc", "the value of 'alpha' must be a number, not 'abc'"},
         BadSpec{"q:alpha=nan", "the value of 'alpha' must be a number, not 'nan'"},
