@@ -126,6 +126,10 @@ static const char* const kCoreTexts[] = {
                               "for the shortest, lower epsilon or train Q-learning"),
     QT_TRANSLATE_NOOP("Core", ", its way after %1 of the last %2 episodes: %3 has settled without learning every "
                               "cell's best choice; for those, lower epsilon or the learning rate"),
+    QT_TRANSLATE_NOOP("Core", ", its way after %1 of the last %2 episodes: %3 has settled on a longer, safer way; "
+                              "for the shortest, train Q-learning"),
+    QT_TRANSLATE_NOOP("Core", ", its way after %1 of the last %2 episodes: %3 has settled without learning every "
+                              "cell's best choice; for those, lower the learning rate"),
     QT_TRANSLATE_NOOP("Core", ": %1 learns the way it walks while it explores, and may settle on a longer, safer way"),
     QT_TRANSLATE_NOOP("Core", "; policy iteration took %1 sweep and %2 improvement"),
     QT_TRANSLATE_NOOP("Core", "; policy iteration took %1 sweep and %2 improvements"),

@@ -844,6 +844,14 @@
         <source>A game holds at most 1000 free cells (a million joint states); this board has more.</source>
         <translation>Ein Spiel fasst höchstens 1000 freie Felder (eine Million gemeinsame Zustände); dieses Brett hat mehr.</translation>
     </message>
+    <message>
+        <source>, its way after %1 of the last %2 episodes: %3 has settled on a longer, safer way; for the shortest, train Q-learning</source>
+        <translation>, so nach %1 der letzten %2 Episoden: %3 bleibt bei einem längeren, sichereren Weg; kürzer mit Q-Learning</translation>
+    </message>
+    <message>
+        <source>, its way after %1 of the last %2 episodes: %3 has settled without learning every cell&apos;s best choice; for those, lower the learning rate</source>
+        <translation>, so nach %1 der letzten %2 Episoden: %3 bleibt dabei, ohne die beste Wahl jeder Zelle zu lernen; dafür eine kleinere Lernrate</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

@@ -844,6 +844,14 @@
         <source>A game holds at most 1000 free cells (a million joint states); this board has more.</source>
         <translation>Un juego admite como máximo 1000 casillas libres (un millón de estados conjuntos); este tablero tiene más.</translation>
     </message>
+    <message>
+        <source>, its way after %1 of the last %2 episodes: %3 has settled on a longer, safer way; for the shortest, train Q-learning</source>
+        <translation>, su camino en %1 de los últimos %2 episodios: %3 se quedó en uno más largo y seguro; para el más corto, use Q-learning</translation>
+    </message>
+    <message>
+        <source>, its way after %1 of the last %2 episodes: %3 has settled without learning every cell&apos;s best choice; for those, lower the learning rate</source>
+        <translation>, su camino en %1 de los últimos %2 episodios: %3 se quedó sin aprender la mejor elección de cada celda; para eso, baje la tasa de aprendizaje</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

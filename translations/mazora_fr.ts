@@ -844,6 +844,14 @@
         <source>A game holds at most 1000 free cells (a million joint states); this board has more.</source>
         <translation>Un jeu tient au plus 1000 cases libres (un million d&apos;états joints) ; ce plateau en a plus.</translation>
     </message>
+    <message>
+        <source>, its way after %1 of the last %2 episodes: %3 has settled on a longer, safer way; for the shortest, train Q-learning</source>
+        <translation>, son chemin après %1 des %2 derniers épisodes : %3 garde un chemin plus long, plus sûr ; plus court avec Q-learning</translation>
+    </message>
+    <message>
+        <source>, its way after %1 of the last %2 episodes: %3 has settled without learning every cell&apos;s best choice; for those, lower the learning rate</source>
+        <translation>, son chemin après %1 des %2 derniers épisodes : %3 s&apos;y tient sans apprendre le meilleur choix de chaque case ; pour cela, un taux d&apos;apprentissage plus bas</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>
