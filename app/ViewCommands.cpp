@@ -29,6 +29,7 @@ ViewCommands::ViewCommands(CommandContext& context, QWidget* window, QAction* sh
     legend_->setObjectName("ValueLegend");
     legend_->setFont(context.board().board()->font());
     legend_->SetRange([this] { return LegendRange(); });
+    legend_->SetTitle([this] { return LegendTitle(); });
     legend_->hide();
 }
 
@@ -59,6 +60,13 @@ std::optional<WeightRange> ViewCommands::LegendRange() const
     return GameWeightRange(world, *game, GameMapViewOf(world, *game, side));
 }
 
+QString ViewCommands::LegendTitle() const
+{
+    if (!context_.world().Lesson.game)
+        return {};
+    return GameSideShown() == GameSide::Mouse ? tr("Mouse's best weight") : tr("Cat's best weight");
+}
+
 GameSide ViewCommands::GameSideShown() const
 {
     return showMousePolicy_ && showMousePolicy_->isChecked() ? GameSide::Mouse : GameSide::Cat;
@@ -72,6 +80,17 @@ void ViewCommands::DrawShownMap(const World& world, Canvas& canvas) const
     }
     if (const std::optional<GameBoard> game = GameNumberingOf(world))
         DrawGameValueMap(BoardLook(world), canvas, *game, GameMapViewOf(world, *game, GameSideShown()));
+}
+
+void ViewCommands::DrawShownBoard(const World& world, Canvas& canvas) const
+{
+    if (const GameLiveTraining* live = LiveGame()) {
+        live->DrawOver(world, canvas, policyShown_);
+        return;
+    }
+    ::DrawBoard(world, canvas);
+    if (policyShown_)
+        DrawShownMap(world, canvas);
 }
 
 QRegion ViewCommands::ShowGameMapOver(const QRegion& damage)
@@ -186,6 +205,8 @@ void ViewCommands::ShowMap()
         policyShown_ = showPolicy_->isChecked() || (showMousePolicy_ && showMousePolicy_->isChecked());
         gameMapOther_ = -2;
         legend_->setVisible(policyShown_);
+        // Another title may take another width.
+        legend_->updateGeometry();
         ::DrawBoard(c.world(), c.canvas());
     });
 }

@@ -1399,6 +1399,18 @@
         <source>No update yet.</source>
         <translation>Noch keine Aktualisierung.</translation>
     </message>
+    <message>
+        <source>Game episode %1, the cat&apos;s move %2; no episode has ended yet</source>
+        <translation>Spielepisode %1, Zug %2 der Katze; noch keine Episode ist zu Ende</translation>
+    </message>
+    <message>
+        <source>The cat&apos;s move: %1, from (%2, %3) to (%4, %5).</source>
+        <translation>Zug der Katze: %1, von (%2, %3) nach (%4, %5).</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s move: %1, from (%2, %3) to (%4, %5).</source>
+        <translation>Zug der Maus: %1, von (%2, %3) nach (%4, %5).</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -1960,6 +1972,14 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Mouse&apos;s best weight</source>
+        <translation>Bestes Gewicht der Maus</translation>
+    </message>
+    <message>
+        <source>Cat&apos;s best weight</source>
+        <translation>Bestes Gewicht der Katze</translation>
     </message>
 </context>
 <context>

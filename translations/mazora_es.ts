@@ -1399,6 +1399,18 @@
         <source>No update yet.</source>
         <translation>Aún no hay actualización.</translation>
     </message>
+    <message>
+        <source>Game episode %1, the cat&apos;s move %2; no episode has ended yet</source>
+        <translation>Episodio de juego %1, movimiento %2 del gato; aún no ha terminado ningún episodio</translation>
+    </message>
+    <message>
+        <source>The cat&apos;s move: %1, from (%2, %3) to (%4, %5).</source>
+        <translation>Movimiento del gato: %1, de (%2, %3) a (%4, %5).</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s move: %1, from (%2, %3) to (%4, %5).</source>
+        <translation>Movimiento del ratón: %1, de (%2, %3) a (%4, %5).</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -1960,6 +1972,14 @@ Do you want to replace it?</source>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Mouse&apos;s best weight</source>
+        <translation>Mejor peso del ratón</translation>
+    </message>
+    <message>
+        <source>Cat&apos;s best weight</source>
+        <translation>Mejor peso del gato</translation>
     </message>
 </context>
 <context>

@@ -1399,6 +1399,18 @@
         <source>No update yet.</source>
         <translation>Aucune mise à jour pour l’instant.</translation>
     </message>
+    <message>
+        <source>Game episode %1, the cat&apos;s move %2; no episode has ended yet</source>
+        <translation>Épisode de jeu %1, coup %2 du chat ; aucun épisode n&apos;est encore fini</translation>
+    </message>
+    <message>
+        <source>The cat&apos;s move: %1, from (%2, %3) to (%4, %5).</source>
+        <translation>Coup du chat : %1, de (%2, %3) à (%4, %5).</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s move: %1, from (%2, %3) to (%4, %5).</source>
+        <translation>Coup de la souris : %1, de (%2, %3) à (%4, %5).</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -1960,6 +1972,14 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Mouse&apos;s best weight</source>
+        <translation>Meilleur poids de la souris</translation>
+    </message>
+    <message>
+        <source>Cat&apos;s best weight</source>
+        <translation>Meilleur poids du chat</translation>
     </message>
 </context>
 <context>
