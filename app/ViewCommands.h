@@ -55,6 +55,12 @@ public:
     ValueLegendView* valueLegend() const { return legend_; }
     bool PolicyShown() const { return policyShown_; }
 
+    // The board's tooltip on grid cell (x, y) of a game world whose tables
+    // fit: the weights of the robot View shows in the joint state of that
+    // cell and the other robot's (where a live run has it), and its greedy
+    // choice; empty where it has none to say (the ordinary tooltip then).
+    QString GameCellTip(int x, int y) const;
+
     // The map shown, drawn whole over a board of 'world' (a copy at another
     // cell size, for a picture): the cat's table's, or a game world's of
     // the robot View shows, with the other where 'world' has it.

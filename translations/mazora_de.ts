@@ -1981,6 +1981,38 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Cat&apos;s best weight</source>
         <translation>Bestes Gewicht der Katze</translation>
     </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Cell (%1, %2), the cat&apos;s weights with the mouse on (%3, %4)</source>
+        <translation>Feld (%1, %2), die Gewichte der Katze mit der Maus auf (%3, %4)</translation>
+    </message>
+    <message>
+        <source>Cell (%1, %2), the mouse&apos;s weights with the cat on (%3, %4)</source>
+        <translation>Feld (%1, %2), die Gewichte der Maus mit der Katze auf (%3, %4)</translation>
+    </message>
+    <message>
+        <source>Greedy choice: %1</source>
+        <translation>Gierige Wahl: %1</translation>
+    </message>
 </context>
 <context>
     <name>WorldPage</name>

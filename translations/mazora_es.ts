@@ -1981,6 +1981,38 @@ Do you want to replace it?</source>
         <source>Cat&apos;s best weight</source>
         <translation>Mejor peso del gato</translation>
     </message>
+    <message>
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parada</translation>
+    </message>
+    <message>
+        <source>Cell (%1, %2), the cat&apos;s weights with the mouse on (%3, %4)</source>
+        <translation>Casilla (%1, %2), los pesos del gato con el ratón en (%3, %4)</translation>
+    </message>
+    <message>
+        <source>Cell (%1, %2), the mouse&apos;s weights with the cat on (%3, %4)</source>
+        <translation>Casilla (%1, %2), los pesos del ratón con el gato en (%3, %4)</translation>
+    </message>
+    <message>
+        <source>Greedy choice: %1</source>
+        <translation>Elección voraz: %1</translation>
+    </message>
 </context>
 <context>
     <name>WorldPage</name>

@@ -1981,6 +1981,38 @@ Voulez-vous le remplacer ?</translation>
         <source>Cat&apos;s best weight</source>
         <translation>Meilleur poids du chat</translation>
     </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Cell (%1, %2), the cat&apos;s weights with the mouse on (%3, %4)</source>
+        <translation>Case (%1, %2), les poids du chat avec la souris en (%3, %4)</translation>
+    </message>
+    <message>
+        <source>Cell (%1, %2), the mouse&apos;s weights with the cat on (%3, %4)</source>
+        <translation>Case (%1, %2), les poids de la souris avec le chat en (%3, %4)</translation>
+    </message>
+    <message>
+        <source>Greedy choice: %1</source>
+        <translation>Choix glouton : %1</translation>
+    </message>
 </context>
 <context>
     <name>WorldPage</name>

@@ -17,6 +17,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <cstdlib>
 #include <string>
@@ -178,6 +179,8 @@ private slots:
     void qLearnRecordsTheSettingsItUsed();
     void theColourBarSaysWhoseWeightsItShows_data();
     void theColourBarSaysWhoseWeightsItShows();
+    void aCellsTooltipGivesTheGameTablesWeights_data();
+    void aCellsTooltipGivesTheGameTablesWeights();
 };
 
 void TestGameWindow::aMoveOfTheOtherRobotChangesTheMap_data()
@@ -588,6 +591,48 @@ void TestGameWindow::theColourBarSaysWhoseWeightsItShows()
     const int expected = 6 + QFontMetrics(font).horizontalAdvance(title) + 8;
     QCOMPARE(left, expected);
     QVERIFY(legend->sizeHint().width() > QFontMetrics(font).horizontalAdvance(title) + 300);
+}
+
+void TestGameWindow::aCellsTooltipGivesTheGameTablesWeights_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<bool>("cat");
+    QTest::newRow("the cat's") << "Show policy"
+                               << "Cell (4, 2), the cat's weights with the mouse on (6, 4)" << true;
+    QTest::newRow("the mouse's") << "Show policy of Mouse"
+                                 << "Cell (4, 2), the mouse's weights with the cat on (2, 2)" << false;
+}
+
+// Resting on a cell of a game world with tables tells the weights of the
+// robot whose map View shows, in the joint state with the other where it
+// stands, and the greedy choice there: the distance tables' numbers.
+void TestGameWindow::aCellsTooltipGivesTheGameTablesWeights()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, first);
+    QFETCH(bool, cat);
+    FormFixture f;
+    LoadGame(f, kRoom);
+    DistanceTables(f.W());
+    f.Trigger(item);
+    BoardWidget* board = f.form->board();
+    const QPoint at(3 * 20 + 10, 1 * 20 + 10);
+    QHelpEvent event(QEvent::ToolTip, at, board->mapToGlobal(at));
+    QApplication::sendEvent(board, &event);
+    const QStringList lines = QToolTip::text().split('\n');
+    QCOMPARE(lines.value(0), first);
+    QCOMPARE(lines.size(), 7);
+    const GameBoard game = BoardOf(f.W());
+    const std::int32_t here = game.CellAt(4, 2), other = cat ? game.CellAt(6, 4) : game.CellAt(2, 2);
+    const std::size_t n = std::size_t(game.Cells());
+    const std::size_t joint =
+        cat ? std::size_t(here) * n + std::size_t(other) : std::size_t(other) * n + std::size_t(here);
+    const double* row = (cat ? f.W().Game.cat : f.W().Game.mouse).data() + joint * ActionCount;
+    QCOMPARE(lines.value(1), QString("Down %1").arg(QString::number(row[0], 'g', 6).replace('.', ',')));
+    QCOMPARE(lines.value(5), QString("Stop %1").arg(QString::number(row[4], 'g', 6).replace('.', ',')));
+    static const char* const names[ActionCount] = {"Down", "Left", "Up", "Right", "Stop"};
+    QCOMPARE(lines.value(6), QString("Greedy choice: %1").arg(names[GreedyAction(row)]));
 }
 
 QTEST_MAIN(TestGameWindow)
