@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/CompareStudyPart.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// The keys of a learner text that take a number, the ones a study sweeps.
+const char* const kNumberKeys[] = {"alpha", "gamma",  "epsilon", "temperature", "planning", "n",    "lambda",
+                                   "kappa", "c",      "alpha_w", "episodes",    "init",     "limit"};
+
+constexpr int kMaxMeasuredEpisodes = 10'000'000;
+
+} // namespace
+
+CompareStudyPart::CompareStudyPart(QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(tr("Compare"), this));
+    study_ = new QComboBox(this);
+    study_->setObjectName("CompareStudy");
+    study_->addItem(tr("Learning curves (steps and reward per episode)"));
+    study_->addItem(tr("Parameter sweep"));
+    study_->addItem(tr("Cumulative reward"));
+    top->addWidget(study_, 1);
+    layout->addLayout(top);
+
+    sweepRow_ = new QWidget(this);
+    auto* sweep = new QHBoxLayout(sweepRow_);
+    sweep->setContentsMargins(0, 0, 0, 0);
+    sweep->addWidget(new QLabel(tr("Key"), sweepRow_));
+    key_ = new QComboBox(sweepRow_);
+    key_->setObjectName("SweepKey");
+    for (const char* key : kNumberKeys)
+        key_->addItem(key);
+    sweep->addWidget(key_);
+    sweep->addWidget(new QLabel(tr("Values"), sweepRow_));
+    values_ = new QLineEdit("0.1:1:0.1", sweepRow_);
+    values_->setObjectName("SweepValues");
+    values_->setToolTip(tr("FROM:TO:STEP, or the values one by one: V1,V2,..."));
+    sweep->addWidget(values_, 1);
+    measure_ = new QComboBox(sweepRow_);
+    measure_->setObjectName("SweepMeasure");
+    measure_->addItem(tr("Steps per episode"));
+    measure_->addItem(tr("Reward per episode"));
+    measure_->setCurrentIndex(1);
+    sweep->addWidget(measure_);
+    episodes_ = new QComboBox(sweepRow_);
+    episodes_->setObjectName("SweepEpisodes");
+    episodes_->addItem(tr("over all episodes"));
+    episodes_->addItem(tr("over the first N (interim)"));
+    episodes_->addItem(tr("over the last N (asymptotic)"));
+    sweep->addWidget(episodes_);
+    count_ = new QSpinBox(sweepRow_);
+    count_->setObjectName("SweepEpisodeCount");
+    count_->setPrefix(tr("N = "));
+    count_->setRange(1, kMaxMeasuredEpisodes);
+    count_->setValue(100);
+    sweep->addWidget(count_);
+    layout->addWidget(sweepRow_);
+
+    stepsRow_ = new QWidget(this);
+    auto* steps = new QHBoxLayout(stepsRow_);
+    steps->setContentsMargins(0, 0, 0, 0);
+    steps->addWidget(new QLabel(tr("Training steps of each run"), stepsRow_));
+    steps_ = new QSpinBox(stepsRow_);
+    steps_->setObjectName("CumulativeSteps");
+    steps_->setRange(1, int(kMaxStudySteps));
+    steps_->setValue(3000);
+    steps->addWidget(steps_);
+    steps->addStretch(1);
+    layout->addWidget(stepsRow_);
+
+    connect(study_, &QComboBox::currentIndexChanged, this, [this] {
+        ShowFields();
+        emit changed();
+    });
+    connect(episodes_, &QComboBox::currentIndexChanged, this, &CompareStudyPart::ShowFields);
+    ShowFields();
+}
+
+CompareStudy CompareStudyPart::Chosen() const { return CompareStudy(study_->currentIndex()); }
+
+void CompareStudyPart::ShowFields()
+{
+    sweepRow_->setVisible(Chosen() == CompareStudy::Sweep);
+    stepsRow_->setVisible(Chosen() == CompareStudy::CumulativeReward);
+    count_->setEnabled(episodes_->currentIndex() != 0);
+}
+
+StudyChoice CompareStudyPart::Read() const
+{
+    StudyChoice choice;
+    choice.study = Chosen();
+    choice.steps = steps_->value();
+    if (choice.study != CompareStudy::Sweep)
+        return choice;
+    const ParsedSweep parsed = ParseParameterSweep(key_->currentText().toStdString() + "=" +
+                                                   values_->text().trimmed().toStdString());
+    if (!parsed.sweep) {
+        choice.error = parsed.error;
+        return choice;
+    }
+    choice.sweep = *parsed.sweep;
+    choice.measure = measure_->currentIndex() == 1 ? SweepMeasure::Reward : SweepMeasure::Steps;
+    const SweepEpisodes::Part parts[] = {SweepEpisodes::Part::All, SweepEpisodes::Part::First,
+                                         SweepEpisodes::Part::Last};
+    choice.window.part = parts[std::clamp(episodes_->currentIndex(), 0, 2)];
+    choice.window.count = episodes_->currentIndex() == 0 ? 0 : count_->value();
+    return choice;
+}
