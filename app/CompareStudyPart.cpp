@@ -12,9 +12,28 @@
 
 namespace {
 
-// The keys of a learner text that take a number, the ones a study sweeps.
-const char* const kNumberKeys[] = {"alpha", "gamma",  "epsilon", "temperature", "planning", "n",    "lambda",
-                                   "kappa", "c",      "alpha_w", "episodes",    "init",     "limit"};
+// The keys of a learner text that take a number, the ones a study sweeps,
+// each with what it is.
+struct NumberKey {
+    const char* key;
+    const char* meaning;
+};
+const NumberKey kNumberKeys[] = {
+    {"alpha", QT_TRANSLATE_NOOP("CompareStudyPart", "alpha, the learning rate")},
+    {"gamma", QT_TRANSLATE_NOOP("CompareStudyPart", "gamma, the discount")},
+    {"epsilon", QT_TRANSLATE_NOOP("CompareStudyPart", "epsilon, the chance of a random action")},
+    {"temperature", QT_TRANSLATE_NOOP("CompareStudyPart", "temperature, of softmax")},
+    {"planning", QT_TRANSLATE_NOOP("CompareStudyPart", "planning, updates per real step")},
+    {"n", QT_TRANSLATE_NOOP("CompareStudyPart", "n, the steps before bootstrapping")},
+    {"lambda", QT_TRANSLATE_NOOP("CompareStudyPart", "lambda, the trace decay")},
+    {"kappa", QT_TRANSLATE_NOOP("CompareStudyPart", "kappa, Dyna-Q+'s bonus")},
+    {"c", QT_TRANSLATE_NOOP("CompareStudyPart", "c, the bonus of UCB")},
+    {"alpha_w", QT_TRANSLATE_NOOP("CompareStudyPart", "alpha_w, the state values' rate")},
+    {"episodes", QT_TRANSLATE_NOOP("CompareStudyPart", "episodes, of each run")},
+    {"goal", QT_TRANSLATE_NOOP("CompareStudyPart", "goal, the reward for the mouse")},
+    {"bump", QT_TRANSLATE_NOOP("CompareStudyPart", "bump, the reward for a wall")},
+    {"step", QT_TRANSLATE_NOOP("CompareStudyPart", "step, the reward for any other step")},
+};
 
 constexpr int kMaxMeasuredEpisodes = 10'000'000;
 
@@ -40,8 +59,8 @@ CompareStudyPart::CompareStudyPart(QWidget* parent) : QWidget(parent)
     sweep->addWidget(new QLabel(tr("Key"), sweepRow_));
     key_ = new QComboBox(sweepRow_);
     key_->setObjectName("SweepKey");
-    for (const char* key : kNumberKeys)
-        key_->addItem(key);
+    for (const NumberKey& key : kNumberKeys)
+        key_->addItem(tr(key.meaning), QString(key.key));
     sweep->addWidget(key_);
     sweep->addWidget(new QLabel(tr("Values"), sweepRow_));
     values_ = new QLineEdit("0.1:1:0.1", sweepRow_);
@@ -104,7 +123,7 @@ StudyChoice CompareStudyPart::Read() const
     choice.steps = steps_->value();
     if (choice.study != CompareStudy::Sweep)
         return choice;
-    const ParsedSweep parsed = ParseParameterSweep(key_->currentText().toStdString() + "=" +
+    const ParsedSweep parsed = ParseParameterSweep(key_->currentData().toString().toStdString() + "=" +
                                                    values_->text().trimmed().toStdString());
     if (!parsed.sweep) {
         choice.error = parsed.error;

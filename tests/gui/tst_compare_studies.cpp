@@ -94,7 +94,7 @@ void TestCompareStudies::sweepDrawsEachLearnerAtEachValueAndWritesTheStudysCsv()
     QVERIFY(!study.valuesField()->isVisible());
     ChooseRow(study.studyChoice(), 1);
     QVERIFY(study.valuesField()->isVisible());
-    ChooseRow(study.keyChoice(), study.keyChoice()->findText("alpha"));
+    ChooseRow(study.keyChoice(), study.keyChoice()->findData("alpha"));
     TypeInto(study.valuesField(), "0.2,0.6");
     ChooseRow(study.measureChoice(), 1);
     ChooseRow(study.episodesChoice(), 1);
@@ -120,8 +120,8 @@ void TestCompareStudies::sweepDrawsEachLearnerAtEachValueAndWritesTheStudysCsv()
         grid.push_back({*SweptLearner(spec, "alpha", "0.2").settings, *SweptLearner(spec, "alpha", "0.6").settings});
     }
     QCOMPARE(compare.Names(), names);
-    const StudyResult expected = CompareSweep(f.W(), grid, 2, SweepMeasure::Reward, 1, nullptr, nullptr,
-                                              {SweepEpisodes::Part::First, 5});
+    const StudyResult expected =
+        CompareSweep(f.W(), grid, 2, SweepMeasure::Reward, 1, nullptr, nullptr, {SweepEpisodes::Part::First, 5});
     QVERIFY(expected.error.empty());
     QTemporaryDir folder;
     QVERIFY(!compare.SaveCsv(folder.filePath("sweep.csv")));
@@ -144,7 +144,7 @@ void TestCompareStudies::badValuesAreRefusedWithTheParsersReason()
     ChooseOnly(compare, {LearnerKind::QLearning});
     CompareStudyPart& study = *compare.studyPart();
     ChooseRow(study.studyChoice(), 1);
-    ChooseRow(study.keyChoice(), study.keyChoice()->findText("alpha"));
+    ChooseRow(study.keyChoice(), study.keyChoice()->findData("alpha"));
     TypeInto(study.valuesField(), "0.5:0.1:0.1");
     f.Click(compare.compareButton());
     QVERIFY(!compare.Running());
@@ -159,7 +159,8 @@ void TestCompareStudies::badValuesAreRefusedWithTheParsersReason()
     f.Click(compare.compareButton());
     QVERIFY(!compare.Running());
     QCOMPARE(f.ui.messages.size(), std::size_t(2));
-    QCOMPARE(f.ui.messages[1], *StudyTooLarge(std::int64_t(ParseParameterSweep("alpha=0.005:1:0.005").sweep->values.size()) * 10000, 1));
+    QCOMPARE(f.ui.messages[1],
+             *StudyTooLarge(std::int64_t(ParseParameterSweep("alpha=0.005:1:0.005").sweep->values.size()) * 10000, 1));
     QVERIFY(!compare.StudyShown().has_value());
     QVERIFY(compare.compareButton()->isEnabled());
 }
@@ -185,8 +186,8 @@ void TestCompareStudies::cumulativeRewardEndsAtTheRunsLastStep()
     QVERIFY(!curve.points.empty());
     QCOMPARE(curve.points.back().x, 250.0);
 
-    const StudyResult expected = CompareCumulativeReward(f.W(), {*ParseLearnerSpec("q").settings}, 2, 250,
-                                                         DefaultPointSpacing(250), 1);
+    const StudyResult expected =
+        CompareCumulativeReward(f.W(), {*ParseLearnerSpec("q").settings}, 2, 250, DefaultPointSpacing(250), 1);
     QTemporaryDir folder;
     QVERIFY(!compare.SaveCsv(folder.filePath("cumulative.csv")));
     QCOMPARE(FileText(folder.filePath("cumulative.csv")), CumulativeRewardCsv(expected, {"q"}));
