@@ -150,7 +150,9 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
     status_->setWordWrap(true);
     layout->addWidget(status_);
 
-    auto* shown = new QHBoxLayout;
+    showRow_ = new QWidget(this);
+    auto* shown = new QHBoxLayout(showRow_);
+    shown->setContentsMargins(0, 0, 0, 0);
     shown->addWidget(new QLabel(tr("Show"), this));
     metric_ = new QComboBox(this);
     metric_->setObjectName("CompareMetric");
@@ -164,7 +166,7 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
     smooth_->setValue(1);
     shown->addWidget(smooth_);
     shown->addStretch(1);
-    layout->addLayout(shown);
+    layout->addWidget(showRow_);
 
     view_ = new QChartView(this);
     view_->setObjectName("CompareView");
@@ -550,9 +552,11 @@ QString CompareLearnersWindow::LegendTip(const QString& legendName) const
 
 void CompareLearnersWindow::ShowChart()
 {
-    // The steps or reward and the smoothing are the curves' alone.
+    // The steps or reward and the smoothing are the curves' alone; a study's
+    // chart takes their room.
     metric_->setEnabled(!study_);
     smooth_->setEnabled(!study_);
+    showRow_->setVisible(!study_);
     if (study_) {
         ShowStudyChart();
         return;

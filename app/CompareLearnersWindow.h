@@ -137,6 +137,7 @@ private:
     QLabel* settingsText_ = nullptr;
     QComboBox* metric_ = nullptr;
     QSpinBox* smooth_ = nullptr;
+    QWidget* showRow_ = nullptr; // "Show" and the smoothing
     std::vector<QLabel*> ownKeys_;
     CompareStudyPart* studyPart_ = nullptr;
     QTimer* studyProgress_ = nullptr; // a study's runs counted while it works

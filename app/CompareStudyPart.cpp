@@ -54,8 +54,11 @@ CompareStudyPart::CompareStudyPart(QWidget* parent) : QWidget(parent)
     layout->addLayout(top);
 
     sweepRow_ = new QWidget(this);
-    auto* sweep = new QHBoxLayout(sweepRow_);
-    sweep->setContentsMargins(0, 0, 0, 0);
+    // Two rows, so that the window keeps the width its learners take.
+    auto* rows = new QVBoxLayout(sweepRow_);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* sweep = new QHBoxLayout;
+    rows->addLayout(sweep);
     sweep->addWidget(new QLabel(tr("Key"), sweepRow_));
     key_ = new QComboBox(sweepRow_);
     key_->setObjectName("SweepKey");
@@ -67,24 +70,28 @@ CompareStudyPart::CompareStudyPart(QWidget* parent) : QWidget(parent)
     values_->setObjectName("SweepValues");
     values_->setToolTip(tr("FROM:TO:STEP, or the values one by one: V1,V2,..."));
     sweep->addWidget(values_, 1);
+    auto* measured = new QHBoxLayout;
+    rows->addLayout(measured);
+    measured->addWidget(new QLabel(tr("Measure"), sweepRow_));
     measure_ = new QComboBox(sweepRow_);
     measure_->setObjectName("SweepMeasure");
     measure_->addItem(tr("Steps per episode"));
     measure_->addItem(tr("Reward per episode"));
     measure_->setCurrentIndex(1);
-    sweep->addWidget(measure_);
+    measured->addWidget(measure_);
     episodes_ = new QComboBox(sweepRow_);
     episodes_->setObjectName("SweepEpisodes");
     episodes_->addItem(tr("over all episodes"));
     episodes_->addItem(tr("over the first N (interim)"));
     episodes_->addItem(tr("over the last N (asymptotic)"));
-    sweep->addWidget(episodes_);
+    measured->addWidget(episodes_);
     count_ = new QSpinBox(sweepRow_);
     count_->setObjectName("SweepEpisodeCount");
     count_->setPrefix(tr("N = "));
     count_->setRange(1, kMaxMeasuredEpisodes);
     count_->setValue(100);
-    sweep->addWidget(count_);
+    measured->addWidget(count_);
+    measured->addStretch(1);
     layout->addWidget(sweepRow_);
 
     stepsRow_ = new QWidget(this);

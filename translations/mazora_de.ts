@@ -340,6 +340,10 @@
         <source>step, the reward for any other step</source>
         <translation>step, die Belohnung für jeden anderen Schritt</translation>
     </message>
+    <message>
+        <source>Measure</source>
+        <translation>Messen</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>

@@ -340,6 +340,10 @@
         <source>step, the reward for any other step</source>
         <translation>step, la recompensa por cualquier otro paso</translation>
     </message>
+    <message>
+        <source>Measure</source>
+        <translation>Medir</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>

@@ -340,6 +340,10 @@
         <source>step, the reward for any other step</source>
         <translation>step, la récompense de tout autre pas</translation>
     </message>
+    <message>
+        <source>Measure</source>
+        <translation>Mesurer</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
