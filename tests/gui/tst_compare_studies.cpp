@@ -6,6 +6,7 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -78,6 +79,7 @@ private slots:
     void sweepDrawsEachLearnerAtEachValueAndWritesTheStudysCsv();
     void badValuesAreRefusedWithTheParsersReason();
     void cumulativeRewardEndsAtTheRunsLastStep();
+    void cancelledSweepShowsNothingNew();
 };
 
 void TestCompareStudies::sweepDrawsEachLearnerAtEachValueAndWritesTheStudysCsv()
@@ -191,6 +193,33 @@ void TestCompareStudies::cumulativeRewardEndsAtTheRunsLastStep()
     QTemporaryDir folder;
     QVERIFY(!compare.SaveCsv(folder.filePath("cumulative.csv")));
     QCOMPARE(FileText(folder.filePath("cumulative.csv")), CumulativeRewardCsv(expected, {"q"}));
+}
+
+// Cancel ends a study as it ends a comparison: nothing new, the last chart stays.
+void TestCompareStudies::cancelledSweepShowsNothingNew()
+{
+    FormFixture f;
+    f.Load(kStudyMaze);
+    // Runs far too long to wait for.
+    f.Form().learnerSettings().SetSettings(*ParseLearnerSpec("q:episodes=10000000").settings);
+    f.Trigger("Compare learners...");
+    CompareLearnersWindow& compare = *f.Form().compareWindow();
+    ChooseOnly(compare, {LearnerKind::QLearning});
+    CompareStudyPart& study = *compare.studyPart();
+    ChooseRow(study.studyChoice(), 1);
+    TypeInto(study.valuesField(), "0.1,0.2");
+    TypeInto(compare.seedsBox(), "3");
+    f.Click(compare.compareButton());
+    QVERIFY(compare.Running());
+    QVERIFY(!study.isEnabled());
+    QVERIFY(compare.cancelButton()->isEnabled());
+    f.Click(compare.cancelButton());
+    QTRY_VERIFY_WITH_TIMEOUT(!compare.Running(), 300000);
+    QCOMPARE(compare.statusLabel()->text(), QString("Comparison cancelled; the last chart stays."));
+    QVERIFY(!compare.StudyShown().has_value());
+    QVERIFY(f.ui.messages.empty());
+    QVERIFY(study.isEnabled());
+    QVERIFY(compare.compareButton()->isEnabled());
 }
 
 QTEST_MAIN(TestCompareStudies)
