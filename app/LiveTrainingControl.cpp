@@ -434,7 +434,14 @@ QString LiveTrainingControl::GameExplanation() const
 {
     static const char* const actions[ActionCount] = {QT_TR_NOOP("Down"), QT_TR_NOOP("Left"), QT_TR_NOOP("Up"),
                                                      QT_TR_NOOP("Right"), QT_TR_NOOP("Stop")};
-    const auto number = [](double value) { return QString::number(value, 'f', 4).replace('.', kGridDecimalSeparator); };
+    // A weight that rounds to zero reads as zero, whatever its sign (the
+    // mouse's weights are tiny negatives long before a capture is near).
+    const auto number = [](double value) {
+        QString text = QString::number(value, 'f', 4);
+        if (text == "-0.0000")
+            text.remove(0, 1);
+        return text.replace('.', kGridDecimalSeparator);
+    };
     const auto row = [&](const QString& who, const std::optional<GameUpdate>& update) {
         if (!update)
             return QString();

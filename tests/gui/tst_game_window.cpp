@@ -181,6 +181,7 @@ private slots:
     void theColourBarSaysWhoseWeightsItShows();
     void aCellsTooltipGivesTheGameTablesWeights_data();
     void aCellsTooltipGivesTheGameTablesWeights();
+    void aWeightThatRoundsToZeroReadsAsZero();
 };
 
 void TestGameWindow::aMoveOfTheOtherRobotChangesTheMap_data()
@@ -633,6 +634,28 @@ void TestGameWindow::aCellsTooltipGivesTheGameTablesWeights()
     QCOMPARE(lines.value(5), QString("Stop %1").arg(QString::number(row[4], 'g', 6).replace('.', ',')));
     static const char* const names[ActionCount] = {"Down", "Left", "Up", "Right", "Stop"};
     QCOMPARE(lines.value(6), QString("Greedy choice: %1").arg(names[GreedyAction(row)]));
+}
+
+// Tables of tiny negative weights, trained in place by live training: the
+// Update panel writes the mouse's update as 0,0000, without a minus sign.
+void TestGameWindow::aWeightThatRoundsToZeroReadsAsZero()
+{
+    FormFixture f;
+    LoadGame(f, kRoom);
+    const GameBoard board = BoardOf(f.W());
+    f.W().Game.cells = board.Cells();
+    f.W().Game.cat.assign(GameTablesPart::WeightsFor(board.Cells()), -1e-9);
+    f.W().Game.mouse = f.W().Game.cat;
+    LiveTrainingControl& live = f.Form().live();
+    f.Trigger("Live training");
+    f.Click(live.panel()->stepButton());
+    f.Click(live.panel()->stepButton());
+    f.Click(live.panel()->stepButton());
+    QVERIFY(live.game().LastMouseUpdate());
+    QVERIFY(live.game().LastMouseUpdate()->before < 0);
+    const QString update = live.panel()->updateText()->text();
+    QVERIFY2(update.contains("Mouse's table") && update.contains("0,0000 → 0,0000") && !update.contains("-0,0000"),
+             qPrintable(update));
 }
 
 QTEST_MAIN(TestGameWindow)
