@@ -215,7 +215,10 @@ void TablesAndTraining::QLearn()
         else
             chosen.settings = LearnerSettings{};
         if (!chosen.settings) {
-            c.ui().ShowMessage(chosen.error);
+            if (chosen.errorText.Empty())
+                c.ui().ShowMessage(chosen.error);
+            else
+                c.ui().ShowComposedMessage(chosen.errorText);
             return;
         }
         if (gameRun_)

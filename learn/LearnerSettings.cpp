@@ -77,10 +77,11 @@ std::optional<std::int64_t> ReadWhole(const std::string& text)
     return v;
 }
 
-std::string RealRange(const char* what, const char* range, double v)
-{
-    return std::string("The ") + what + " must be " + range + ", not " + Text(v) + ".";
-}
+// A setting out of its range: 'sentence' names it and its range, %1 where
+// the value stands.
+ComposedText OutOfRange(const char* sentence, double v) { return ComposedText(sentence, {Verbatim(Text(v))}); }
+
+ComposedText OutOfRange(const char* sentence, std::int64_t v) { return ComposedText(sentence, {Number(v)}); }
 
 } // namespace
 
@@ -226,60 +227,71 @@ bool IsOnPolicy(LearnerKind kind)
     }
 }
 
-std::optional<std::string> CheckSettings(const LearnerSettings& s)
+std::optional<ComposedText> CheckSettingsText(const LearnerSettings& s)
 {
     if (!(s.alpha > 0 && s.alpha <= 1))
-        return RealRange("learning rate", "above 0 and at most 1", s.alpha);
+        return OutOfRange("The learning rate must be above 0 and at most 1, not %1.", s.alpha);
     if (!(s.gamma >= 0 && s.gamma <= 1))
-        return RealRange("discount", "from 0 to 1", s.gamma);
+        return OutOfRange("The discount must be from 0 to 1, not %1.", s.gamma);
     if (!(s.epsilon >= 0 && s.epsilon <= 1))
-        return RealRange("exploration epsilon", "from 0 to 1", s.epsilon);
+        return OutOfRange("The exploration epsilon must be from 0 to 1, not %1.", s.epsilon);
     if (!(s.temperature >= 1e-6 && s.temperature <= 1e6))
-        return RealRange("softmax temperature", "from 0.000001 to 1000000", s.temperature);
+        return OutOfRange("The softmax temperature must be from 0.000001 to 1000000, not %1.", s.temperature);
     const struct {
-        const char* what;
+        const char* sentence;
         double v;
-    } rewards[] = {{"reward at the mouse", s.goal}, {"reward per bump", s.bump}, {"reward per step", s.step}};
+    } rewards[] = {{"The reward at the mouse must be from -1000000 to 1000000, not %1.", s.goal},
+                   {"The reward per bump must be from -1000000 to 1000000, not %1.", s.bump},
+                   {"The reward per step must be from -1000000 to 1000000, not %1.", s.step}};
     for (const auto& r : rewards)
         if (!(r.v >= -kMaxReward && r.v <= kMaxReward))
-            return RealRange(r.what, "from -1000000 to 1000000", r.v);
+            return OutOfRange(r.sentence, r.v);
     if (s.episodes < 1 || s.episodes > kMaxEpisodes)
-        return "The episodes per run must be from 1 to 10000000, not " + std::to_string(s.episodes) + ".";
+        return OutOfRange("The episodes per run must be from 1 to 10000000, not %1.", std::int64_t(s.episodes));
     if (s.planning < 0 || s.planning > kMaxPlanning)
-        return "The planning steps must be from 0 to 10000, not " + std::to_string(s.planning) + ".";
+        return OutOfRange("The planning steps must be from 0 to 10000, not %1.", std::int64_t(s.planning));
     if (s.stepLimit < 0 || s.stepLimit > kMaxStepLimit)
-        return "The step limit per episode must be from 1 to 10000000000 (0: 10000 per cell), not " +
-               std::to_string(s.stepLimit) + ".";
+        return OutOfRange("The step limit per episode must be from 1 to 10000000000 (0: 10000 per cell), not %1.",
+                          std::int64_t(s.stepLimit));
     if (s.cap < 1 || s.cap > kMaxEpisodes)
-        return "The cap on episodes until learned must be from 1 to 10000000, not " + std::to_string(s.cap) + ".";
+        return OutOfRange("The cap on episodes until learned must be from 1 to 10000000, not %1.", std::int64_t(s.cap));
+    const TextArgument title = FixedText(LearnerTitle(s.kind));
     if (s.explore == Exploration::Untried && !KeepsAModel(s.kind))
-        return std::string("The exploration untried walks by a learned model of the maze, which only Dyna-Q, "
-                           "Dyna-Q+ and prioritized sweeping keep, not ") +
-               LearnerTitle(s.kind) + ".";
+        return ComposedText("The exploration untried walks by a learned model of the maze, which only Dyna-Q, "
+                            "Dyna-Q+ and prioritized sweeping keep, not %1.",
+                            {title});
     if (s.n < 1 || s.n > kMaxSteps)
-        return "The steps before bootstrapping must be from 1 to 1000, not " + std::to_string(s.n) + ".";
+        return OutOfRange("The steps before bootstrapping must be from 1 to 1000, not %1.", std::int64_t(s.n));
     if (!(s.lambda >= 0 && s.lambda <= 1))
-        return RealRange("trace decay lambda", "from 0 to 1", s.lambda);
+        return OutOfRange("The trace decay lambda must be from 0 to 1, not %1.", s.lambda);
     if (!(s.kappa >= 0 && s.kappa <= kMaxKappa))
-        return RealRange("exploration bonus kappa", "from 0 to 1000000", s.kappa);
+        return OutOfRange("The exploration bonus kappa must be from 0 to 1000000, not %1.", s.kappa);
     if (!(s.ucbC >= 0 && s.ucbC <= kMaxKappa))
-        return RealRange("confidence bonus c", "from 0 to 1000000", s.ucbC);
+        return OutOfRange("The confidence bonus c must be from 0 to 1000000, not %1.", s.ucbC);
     if (!(s.initValue >= -kMaxReward && s.initValue <= kMaxReward))
-        return RealRange("initial weight", "from -1000000 to 1000000", s.initValue);
+        return OutOfRange("The initial weight must be from -1000000 to 1000000, not %1.", s.initValue);
     if (s.explore == Exploration::Ucb && PlansTheMaze(s.kind))
-        return std::string("The exploration ucb chooses the actions a learner tries, and ") + LearnerTitle(s.kind) +
-               " plans on the known maze instead.";
+        return ComposedText(
+            "The exploration ucb chooses the actions a learner tries, and %1 plans on the known maze instead.",
+            {title});
     if (s.explore == Exploration::Ucb && FollowsPreferences(s.kind))
-        return std::string("The exploration ucb chooses the actions a learner tries, and ") + LearnerTitle(s.kind) +
-               " tries them by its own softmax policy instead.";
+        return ComposedText("The exploration ucb chooses the actions a learner tries, and %1 tries them by its own "
+                            "softmax policy instead.",
+                            {title});
     if (!(s.alphaW > 0 && s.alphaW <= 1))
-        return RealRange("state values' rate alpha_w", "above 0 and at most 1", s.alphaW);
+        return OutOfRange("The state values' rate alpha_w must be above 0 and at most 1, not %1.", s.alphaW);
     if (s.start == EpisodeStart::Exploring && s.kind != LearnerKind::MonteCarlo)
-        return std::string("Exploring starts are Monte Carlo's way to try every pair, not ") + LearnerTitle(s.kind) +
-               "'s.";
+        return ComposedText("Exploring starts are Monte Carlo's way to try every pair, not %1's.", {title});
     if (s.untilLearned && PredictsValues(s.kind))
-        return std::string("Until learned judges the control a learner learns, and ") + LearnerTitle(s.kind) +
-               " evaluates a fixed policy instead.";
+        return ComposedText(
+            "Until learned judges the control a learner learns, and %1 evaluates a fixed policy instead.", {title});
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckSettings(const LearnerSettings& s)
+{
+    if (const std::optional<ComposedText> wrong = CheckSettingsText(s))
+        return wrong->English();
     return std::nullopt;
 }
 
@@ -439,8 +451,9 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
             begin = comma + 1;
         }
     }
-    if (const std::optional<std::string> wrong = CheckSettings(s)) {
-        out.error = *wrong;
+    if (const std::optional<ComposedText> wrong = CheckSettingsText(s)) {
+        out.error = wrong->English();
+        out.errorText = *wrong;
         return out;
     }
     out.settings = s;

@@ -199,4 +199,51 @@ static const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Core", "other values changed: %1"),
     QT_TRANSLATE_NOOP("Core", "  ... (%1 more)"),
     QT_TRANSLATE_NOOP("Core", "  Q(%1, %2): %3 \xe2\x86\x92 %4"),
+    // The Update panel's later parts: a learner that waits, Monte Carlo's
+    // returns, the n rewards of an n-step target, policy iteration's sweeps.
+    QT_TRANSLATE_NOOP("Core", "No update yet: %1 updates the episode's pairs at its end."),
+    QT_TRANSLATE_NOOP("Core", "No update yet: %1 updates a pair once %2 steps after it are known."),
+    QT_TRANSLATE_NOOP("Core", "The episode's returns, from its end back (every visit),\naveraged: Q = old + (G "
+                              "\xe2\x88\x92 old)/N"),
+    QT_TRANSLATE_NOOP("Core", "The episode's returns, from its end back (first visit),\naveraged: Q = old + (G "
+                              "\xe2\x88\x92 old)/N"),
+    QT_TRANSLATE_NOOP("Core", "  Q(%1, %2): G = %3, N = %4, %5 \xe2\x86\x92 %6"),
+    QT_TRANSLATE_NOOP("Core", "  and %1 more pair"),
+    QT_TRANSLATE_NOOP("Core", "  and %1 more pairs"),
+    QT_TRANSLATE_NOOP("Core", "the %1 reward: "),
+    QT_TRANSLATE_NOOP("Core", "the %1 rewards: "),
+    QT_TRANSLATE_NOOP("Core", "bootstrapped value %1 steps on = %2"),
+    QT_TRANSLATE_NOOP("Core", "no bootstrapped value: the episode ended within them"),
+    QT_TRANSLATE_NOOP("Core", "evaluation %1, sweep %2: the values moved by at most %3\n(the arrows change only at an "
+                              "improvement)"),
+    QT_TRANSLATE_NOOP("Core", "improvement %1: no state changed its action: the policy is stable"),
+    QT_TRANSLATE_NOOP("Core", "improvement %1: %2 state changed its action"),
+    QT_TRANSLATE_NOOP("Core", "improvement %1: %2 states changed their action"),
+    // A learner's setting out of its range.
+    QT_TRANSLATE_NOOP("Core", "The learning rate must be above 0 and at most 1, not %1."),
+    QT_TRANSLATE_NOOP("Core", "The discount must be from 0 to 1, not %1."),
+    QT_TRANSLATE_NOOP("Core", "The exploration epsilon must be from 0 to 1, not %1."),
+    QT_TRANSLATE_NOOP("Core", "The softmax temperature must be from 0.000001 to 1000000, not %1."),
+    QT_TRANSLATE_NOOP("Core", "The reward at the mouse must be from -1000000 to 1000000, not %1."),
+    QT_TRANSLATE_NOOP("Core", "The reward per bump must be from -1000000 to 1000000, not %1."),
+    QT_TRANSLATE_NOOP("Core", "The reward per step must be from -1000000 to 1000000, not %1."),
+    QT_TRANSLATE_NOOP("Core", "The episodes per run must be from 1 to 10000000, not %1."),
+    QT_TRANSLATE_NOOP("Core", "The planning steps must be from 0 to 10000, not %1."),
+    QT_TRANSLATE_NOOP("Core", "The step limit per episode must be from 1 to 10000000000 (0: 10000 per cell), not %1."),
+    QT_TRANSLATE_NOOP("Core", "The cap on episodes until learned must be from 1 to 10000000, not %1."),
+    QT_TRANSLATE_NOOP("Core", "The exploration untried walks by a learned model of the maze, which only Dyna-Q, "
+                              "Dyna-Q+ and prioritized sweeping keep, not %1."),
+    QT_TRANSLATE_NOOP("Core", "The steps before bootstrapping must be from 1 to 1000, not %1."),
+    QT_TRANSLATE_NOOP("Core", "The trace decay lambda must be from 0 to 1, not %1."),
+    QT_TRANSLATE_NOOP("Core", "The exploration bonus kappa must be from 0 to 1000000, not %1."),
+    QT_TRANSLATE_NOOP("Core", "The confidence bonus c must be from 0 to 1000000, not %1."),
+    QT_TRANSLATE_NOOP("Core", "The initial weight must be from -1000000 to 1000000, not %1."),
+    QT_TRANSLATE_NOOP(
+        "Core", "The exploration ucb chooses the actions a learner tries, and %1 plans on the known maze instead."),
+    QT_TRANSLATE_NOOP("Core", "The exploration ucb chooses the actions a learner tries, and %1 tries them by its own "
+                              "softmax policy instead."),
+    QT_TRANSLATE_NOOP("Core", "The state values' rate alpha_w must be above 0 and at most 1, not %1."),
+    QT_TRANSLATE_NOOP("Core", "Exploring starts are Monte Carlo's way to try every pair, not %1's."),
+    QT_TRANSLATE_NOOP("Core",
+                      "Until learned judges the control a learner learns, and %1 evaluates a fixed policy instead."),
 };

@@ -852,6 +852,160 @@
         <source>, its way after %1 of the last %2 episodes: %3 has settled without learning every cell&apos;s best choice; for those, lower the learning rate</source>
         <translation>, so nach %1 der letzten %2 Episoden: %3 bleibt dabei, ohne die beste Wahl jeder Zelle zu lernen; dafür eine kleinere Lernrate</translation>
     </message>
+    <message>
+        <source>No update yet: %1 updates the episode&apos;s pairs at its end.</source>
+        <translation>Noch keine Aktualisierung: %1 aktualisiert die Paare der Episode an ihrem Ende.</translation>
+    </message>
+    <message>
+        <source>No update yet: %1 updates a pair once %2 steps after it are known.</source>
+        <translation>Noch keine Aktualisierung: %1 aktualisiert ein Paar, sobald %2 Schritte danach bekannt sind.</translation>
+    </message>
+    <message>
+        <source>The episode&apos;s returns, from its end back (every visit),
+averaged: Q = old + (G − old)/N</source>
+        <translation>Die Erträge der Episode, von ihrem Ende zurück (jeder Besuch),
+gemittelt: Q = alt + (G − alt)/N</translation>
+    </message>
+    <message>
+        <source>The episode&apos;s returns, from its end back (first visit),
+averaged: Q = old + (G − old)/N</source>
+        <translation>Die Erträge der Episode, von ihrem Ende zurück (erster Besuch),
+gemittelt: Q = alt + (G − alt)/N</translation>
+    </message>
+    <message>
+        <source>  Q(%1, %2): G = %3, N = %4, %5 → %6</source>
+        <translation>  Q(%1, %2): G = %3, N = %4, %5 → %6</translation>
+    </message>
+    <message>
+        <source>  and %1 more pair</source>
+        <translation>  und %1 weiteres Paar</translation>
+    </message>
+    <message>
+        <source>  and %1 more pairs</source>
+        <translation>  und %1 weitere Paare</translation>
+    </message>
+    <message>
+        <source>the %1 reward: </source>
+        <translation>die %1 Belohnung: </translation>
+    </message>
+    <message>
+        <source>the %1 rewards: </source>
+        <translation>die %1 Belohnungen: </translation>
+    </message>
+    <message>
+        <source>bootstrapped value %1 steps on = %2</source>
+        <translation>Bootstrapping-Wert %1 Schritte weiter = %2</translation>
+    </message>
+    <message>
+        <source>no bootstrapped value: the episode ended within them</source>
+        <translation>kein Bootstrapping-Wert: die Episode endete innerhalb dieser Schritte</translation>
+    </message>
+    <message>
+        <source>evaluation %1, sweep %2: the values moved by at most %3
+(the arrows change only at an improvement)</source>
+        <translation>Bewertung %1, Durchlauf %2: die Werte änderten sich um höchstens %3
+(die Pfeile ändern sich nur bei einer Verbesserung)</translation>
+    </message>
+    <message>
+        <source>improvement %1: no state changed its action: the policy is stable</source>
+        <translation>Verbesserung %1: kein Zustand änderte seine Aktion: die Strategie ist stabil</translation>
+    </message>
+    <message>
+        <source>improvement %1: %2 state changed its action</source>
+        <translation>Verbesserung %1: %2 Zustand änderte seine Aktion</translation>
+    </message>
+    <message>
+        <source>improvement %1: %2 states changed their action</source>
+        <translation>Verbesserung %1: %2 Zustände änderten ihre Aktion</translation>
+    </message>
+    <message>
+        <source>The learning rate must be above 0 and at most 1, not %1.</source>
+        <translation>Die Lernrate muss über 0 und höchstens 1 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The discount must be from 0 to 1, not %1.</source>
+        <translation>Die Diskontierung muss von 0 bis 1 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The exploration epsilon must be from 0 to 1, not %1.</source>
+        <translation>Das Erkundungs-Epsilon muss von 0 bis 1 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The softmax temperature must be from 0.000001 to 1000000, not %1.</source>
+        <translation>Die Softmax-Temperatur muss von 0.000001 bis 1000000 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The reward at the mouse must be from -1000000 to 1000000, not %1.</source>
+        <translation>Die Belohnung bei der Maus muss von -1000000 bis 1000000 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The reward per bump must be from -1000000 to 1000000, not %1.</source>
+        <translation>Die Belohnung je Anstoßen muss von -1000000 bis 1000000 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The reward per step must be from -1000000 to 1000000, not %1.</source>
+        <translation>Die Belohnung je Schritt muss von -1000000 bis 1000000 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The episodes per run must be from 1 to 10000000, not %1.</source>
+        <translation>Die Episoden je Lauf müssen von 1 bis 10000000 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The planning steps must be from 0 to 10000, not %1.</source>
+        <translation>Die Planungsschritte müssen von 0 bis 10000 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The step limit per episode must be from 1 to 10000000000 (0: 10000 per cell), not %1.</source>
+        <translation>Das Schrittlimit je Episode muss von 1 bis 10000000000 sein (0: 10000 je Feld), nicht %1.</translation>
+    </message>
+    <message>
+        <source>The cap on episodes until learned must be from 1 to 10000000, not %1.</source>
+        <translation>Die Höchstzahl an Episoden bis gelernt muss von 1 bis 10000000 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The exploration untried walks by a learned model of the maze, which only Dyna-Q, Dyna-Q+ and prioritized sweeping keep, not %1.</source>
+        <translation>Die Erkundung „untried“ geht nach einem gelernten Modell des Labyrinths, das nur Dyna-Q, Dyna-Q+ und Prioritized Sweeping führen, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The steps before bootstrapping must be from 1 to 1000, not %1.</source>
+        <translation>Die Schritte vor dem Bootstrapping müssen von 1 bis 1000 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The trace decay lambda must be from 0 to 1, not %1.</source>
+        <translation>Das Spurabklingen Lambda muss von 0 bis 1 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The exploration bonus kappa must be from 0 to 1000000, not %1.</source>
+        <translation>Der Erkundungsbonus Kappa muss von 0 bis 1000000 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The confidence bonus c must be from 0 to 1000000, not %1.</source>
+        <translation>Der Konfidenzbonus c muss von 0 bis 1000000 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The initial weight must be from -1000000 to 1000000, not %1.</source>
+        <translation>Das Anfangsgewicht muss von -1000000 bis 1000000 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The exploration ucb chooses the actions a learner tries, and %1 plans on the known maze instead.</source>
+        <translation>Die Erkundung „ucb“ wählt die Aktionen, die ein Lerner ausprobiert, und %1 plant stattdessen auf dem bekannten Labyrinth.</translation>
+    </message>
+    <message>
+        <source>The exploration ucb chooses the actions a learner tries, and %1 tries them by its own softmax policy instead.</source>
+        <translation>Die Erkundung „ucb“ wählt die Aktionen, die ein Lerner ausprobiert, und %1 probiert sie stattdessen nach seiner eigenen Softmax-Strategie aus.</translation>
+    </message>
+    <message>
+        <source>The state values&apos; rate alpha_w must be above 0 and at most 1, not %1.</source>
+        <translation>Die Rate der Zustandswerte alpha_w muss über 0 und höchstens 1 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>Exploring starts are Monte Carlo&apos;s way to try every pair, not %1&apos;s.</source>
+        <translation>Erkundende Starts sind die Art von Monte Carlo, jedes Paar auszuprobieren, nicht die von %1.</translation>
+    </message>
+    <message>
+        <source>Until learned judges the control a learner learns, and %1 evaluates a fixed policy instead.</source>
+        <translation>„Bis gelernt“ beurteilt die Steuerung, die ein Lerner lernt, und %1 bewertet stattdessen eine feste Strategie.</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

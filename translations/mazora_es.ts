@@ -852,6 +852,160 @@
         <source>, its way after %1 of the last %2 episodes: %3 has settled without learning every cell&apos;s best choice; for those, lower the learning rate</source>
         <translation>, su camino en %1 de los últimos %2 episodios: %3 se quedó sin aprender la mejor elección de cada celda; para eso, baje la tasa de aprendizaje</translation>
     </message>
+    <message>
+        <source>No update yet: %1 updates the episode&apos;s pairs at its end.</source>
+        <translation>Aún sin actualización: %1 actualiza los pares del episodio al final de este.</translation>
+    </message>
+    <message>
+        <source>No update yet: %1 updates a pair once %2 steps after it are known.</source>
+        <translation>Aún sin actualización: %1 actualiza un par cuando se conocen los %2 pasos que le siguen.</translation>
+    </message>
+    <message>
+        <source>The episode&apos;s returns, from its end back (every visit),
+averaged: Q = old + (G − old)/N</source>
+        <translation>Los retornos del episodio, desde su final hacia atrás (cada visita),
+promediados: Q = antiguo + (G − antiguo)/N</translation>
+    </message>
+    <message>
+        <source>The episode&apos;s returns, from its end back (first visit),
+averaged: Q = old + (G − old)/N</source>
+        <translation>Los retornos del episodio, desde su final hacia atrás (primera visita),
+promediados: Q = antiguo + (G − antiguo)/N</translation>
+    </message>
+    <message>
+        <source>  Q(%1, %2): G = %3, N = %4, %5 → %6</source>
+        <translation>  Q(%1, %2): G = %3, N = %4, %5 → %6</translation>
+    </message>
+    <message>
+        <source>  and %1 more pair</source>
+        <translation>  y %1 par más</translation>
+    </message>
+    <message>
+        <source>  and %1 more pairs</source>
+        <translation>  y %1 pares más</translation>
+    </message>
+    <message>
+        <source>the %1 reward: </source>
+        <translation>la %1 recompensa: </translation>
+    </message>
+    <message>
+        <source>the %1 rewards: </source>
+        <translation>las %1 recompensas: </translation>
+    </message>
+    <message>
+        <source>bootstrapped value %1 steps on = %2</source>
+        <translation>valor de bootstrapping %1 pasos después = %2</translation>
+    </message>
+    <message>
+        <source>no bootstrapped value: the episode ended within them</source>
+        <translation>sin valor de bootstrapping: el episodio terminó dentro de ellos</translation>
+    </message>
+    <message>
+        <source>evaluation %1, sweep %2: the values moved by at most %3
+(the arrows change only at an improvement)</source>
+        <translation>evaluación %1, barrido %2: los valores cambiaron como mucho %3
+(las flechas solo cambian en una mejora)</translation>
+    </message>
+    <message>
+        <source>improvement %1: no state changed its action: the policy is stable</source>
+        <translation>mejora %1: ningún estado cambió su acción: la política es estable</translation>
+    </message>
+    <message>
+        <source>improvement %1: %2 state changed its action</source>
+        <translation>mejora %1: %2 estado cambió su acción</translation>
+    </message>
+    <message>
+        <source>improvement %1: %2 states changed their action</source>
+        <translation>mejora %1: %2 estados cambiaron su acción</translation>
+    </message>
+    <message>
+        <source>The learning rate must be above 0 and at most 1, not %1.</source>
+        <translation>La tasa de aprendizaje debe ser mayor que 0 y como mucho 1, no %1.</translation>
+    </message>
+    <message>
+        <source>The discount must be from 0 to 1, not %1.</source>
+        <translation>El descuento debe ir de 0 a 1, no %1.</translation>
+    </message>
+    <message>
+        <source>The exploration epsilon must be from 0 to 1, not %1.</source>
+        <translation>El epsilon de exploración debe ir de 0 a 1, no %1.</translation>
+    </message>
+    <message>
+        <source>The softmax temperature must be from 0.000001 to 1000000, not %1.</source>
+        <translation>La temperatura del softmax debe ir de 0.000001 a 1000000, no %1.</translation>
+    </message>
+    <message>
+        <source>The reward at the mouse must be from -1000000 to 1000000, not %1.</source>
+        <translation>La recompensa en el ratón debe ir de -1000000 a 1000000, no %1.</translation>
+    </message>
+    <message>
+        <source>The reward per bump must be from -1000000 to 1000000, not %1.</source>
+        <translation>La recompensa por choque debe ir de -1000000 a 1000000, no %1.</translation>
+    </message>
+    <message>
+        <source>The reward per step must be from -1000000 to 1000000, not %1.</source>
+        <translation>La recompensa por paso debe ir de -1000000 a 1000000, no %1.</translation>
+    </message>
+    <message>
+        <source>The episodes per run must be from 1 to 10000000, not %1.</source>
+        <translation>Los episodios por ejecución deben ir de 1 a 10000000, no %1.</translation>
+    </message>
+    <message>
+        <source>The planning steps must be from 0 to 10000, not %1.</source>
+        <translation>Los pasos de planificación deben ir de 0 a 10000, no %1.</translation>
+    </message>
+    <message>
+        <source>The step limit per episode must be from 1 to 10000000000 (0: 10000 per cell), not %1.</source>
+        <translation>El límite de pasos por episodio debe ir de 1 a 10000000000 (0: 10000 por celda), no %1.</translation>
+    </message>
+    <message>
+        <source>The cap on episodes until learned must be from 1 to 10000000, not %1.</source>
+        <translation>El tope de episodios hasta aprender debe ir de 1 a 10000000, no %1.</translation>
+    </message>
+    <message>
+        <source>The exploration untried walks by a learned model of the maze, which only Dyna-Q, Dyna-Q+ and prioritized sweeping keep, not %1.</source>
+        <translation>La exploración «untried» sigue un modelo aprendido del laberinto, que solo llevan Dyna-Q, Dyna-Q+ y el barrido priorizado, no %1.</translation>
+    </message>
+    <message>
+        <source>The steps before bootstrapping must be from 1 to 1000, not %1.</source>
+        <translation>Los pasos antes del bootstrapping deben ir de 1 a 1000, no %1.</translation>
+    </message>
+    <message>
+        <source>The trace decay lambda must be from 0 to 1, not %1.</source>
+        <translation>El decaimiento de trazas lambda debe ir de 0 a 1, no %1.</translation>
+    </message>
+    <message>
+        <source>The exploration bonus kappa must be from 0 to 1000000, not %1.</source>
+        <translation>La bonificación de exploración kappa debe ir de 0 a 1000000, no %1.</translation>
+    </message>
+    <message>
+        <source>The confidence bonus c must be from 0 to 1000000, not %1.</source>
+        <translation>La bonificación de confianza c debe ir de 0 a 1000000, no %1.</translation>
+    </message>
+    <message>
+        <source>The initial weight must be from -1000000 to 1000000, not %1.</source>
+        <translation>El peso inicial debe ir de -1000000 a 1000000, no %1.</translation>
+    </message>
+    <message>
+        <source>The exploration ucb chooses the actions a learner tries, and %1 plans on the known maze instead.</source>
+        <translation>La exploración «ucb» elige las acciones que prueba un aprendiz, y %1 planifica en cambio sobre el laberinto conocido.</translation>
+    </message>
+    <message>
+        <source>The exploration ucb chooses the actions a learner tries, and %1 tries them by its own softmax policy instead.</source>
+        <translation>La exploración «ucb» elige las acciones que prueba un aprendiz, y %1 las prueba en cambio según su propia política softmax.</translation>
+    </message>
+    <message>
+        <source>The state values&apos; rate alpha_w must be above 0 and at most 1, not %1.</source>
+        <translation>La tasa de los valores de estado alpha_w debe ser mayor que 0 y como mucho 1, no %1.</translation>
+    </message>
+    <message>
+        <source>Exploring starts are Monte Carlo&apos;s way to try every pair, not %1&apos;s.</source>
+        <translation>Los inicios exploratorios son la forma de Monte Carlo de probar cada par, no la de %1.</translation>
+    </message>
+    <message>
+        <source>Until learned judges the control a learner learns, and %1 evaluates a fixed policy instead.</source>
+        <translation>«Hasta aprender» juzga el control que aprende un aprendiz, y %1 evalúa en cambio una política fija.</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

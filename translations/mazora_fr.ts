@@ -852,6 +852,160 @@
         <source>, its way after %1 of the last %2 episodes: %3 has settled without learning every cell&apos;s best choice; for those, lower the learning rate</source>
         <translation>, son chemin après %1 des %2 derniers épisodes : %3 s&apos;y tient sans apprendre le meilleur choix de chaque case ; pour cela, un taux d&apos;apprentissage plus bas</translation>
     </message>
+    <message>
+        <source>No update yet: %1 updates the episode&apos;s pairs at its end.</source>
+        <translation>Pas encore de mise à jour : %1 met à jour les paires de l&apos;épisode à sa fin.</translation>
+    </message>
+    <message>
+        <source>No update yet: %1 updates a pair once %2 steps after it are known.</source>
+        <translation>Pas encore de mise à jour : %1 met à jour une paire une fois connus les %2 pas qui la suivent.</translation>
+    </message>
+    <message>
+        <source>The episode&apos;s returns, from its end back (every visit),
+averaged: Q = old + (G − old)/N</source>
+        <translation>Les retours de l&apos;épisode, de sa fin vers le début (chaque visite),
+moyennés : Q = ancien + (G − ancien)/N</translation>
+    </message>
+    <message>
+        <source>The episode&apos;s returns, from its end back (first visit),
+averaged: Q = old + (G − old)/N</source>
+        <translation>Les retours de l&apos;épisode, de sa fin vers le début (première visite),
+moyennés : Q = ancien + (G − ancien)/N</translation>
+    </message>
+    <message>
+        <source>  Q(%1, %2): G = %3, N = %4, %5 → %6</source>
+        <translation>  Q(%1, %2) : G = %3, N = %4, %5 → %6</translation>
+    </message>
+    <message>
+        <source>  and %1 more pair</source>
+        <translation>  et %1 paire de plus</translation>
+    </message>
+    <message>
+        <source>  and %1 more pairs</source>
+        <translation>  et %1 paires de plus</translation>
+    </message>
+    <message>
+        <source>the %1 reward: </source>
+        <translation>la %1 récompense : </translation>
+    </message>
+    <message>
+        <source>the %1 rewards: </source>
+        <translation>les %1 récompenses : </translation>
+    </message>
+    <message>
+        <source>bootstrapped value %1 steps on = %2</source>
+        <translation>valeur d&apos;amorçage %1 pas plus loin = %2</translation>
+    </message>
+    <message>
+        <source>no bootstrapped value: the episode ended within them</source>
+        <translation>pas de valeur d&apos;amorçage : l&apos;épisode s&apos;est terminé avant</translation>
+    </message>
+    <message>
+        <source>evaluation %1, sweep %2: the values moved by at most %3
+(the arrows change only at an improvement)</source>
+        <translation>évaluation %1, balayage %2 : les valeurs ont bougé d&apos;au plus %3
+(les flèches ne changent qu&apos;à une amélioration)</translation>
+    </message>
+    <message>
+        <source>improvement %1: no state changed its action: the policy is stable</source>
+        <translation>amélioration %1 : aucun état n&apos;a changé d&apos;action : la politique est stable</translation>
+    </message>
+    <message>
+        <source>improvement %1: %2 state changed its action</source>
+        <translation>amélioration %1 : %2 état a changé d&apos;action</translation>
+    </message>
+    <message>
+        <source>improvement %1: %2 states changed their action</source>
+        <translation>amélioration %1 : %2 états ont changé d&apos;action</translation>
+    </message>
+    <message>
+        <source>The learning rate must be above 0 and at most 1, not %1.</source>
+        <translation>Le taux d&apos;apprentissage doit être supérieur à 0 et au plus 1, pas %1.</translation>
+    </message>
+    <message>
+        <source>The discount must be from 0 to 1, not %1.</source>
+        <translation>L&apos;actualisation doit aller de 0 à 1, pas %1.</translation>
+    </message>
+    <message>
+        <source>The exploration epsilon must be from 0 to 1, not %1.</source>
+        <translation>L&apos;epsilon d&apos;exploration doit aller de 0 à 1, pas %1.</translation>
+    </message>
+    <message>
+        <source>The softmax temperature must be from 0.000001 to 1000000, not %1.</source>
+        <translation>La température du softmax doit aller de 0.000001 à 1000000, pas %1.</translation>
+    </message>
+    <message>
+        <source>The reward at the mouse must be from -1000000 to 1000000, not %1.</source>
+        <translation>La récompense à la souris doit aller de -1000000 à 1000000, pas %1.</translation>
+    </message>
+    <message>
+        <source>The reward per bump must be from -1000000 to 1000000, not %1.</source>
+        <translation>La récompense par choc doit aller de -1000000 à 1000000, pas %1.</translation>
+    </message>
+    <message>
+        <source>The reward per step must be from -1000000 to 1000000, not %1.</source>
+        <translation>La récompense par pas doit aller de -1000000 à 1000000, pas %1.</translation>
+    </message>
+    <message>
+        <source>The episodes per run must be from 1 to 10000000, not %1.</source>
+        <translation>Les épisodes par série doivent aller de 1 à 10000000, pas %1.</translation>
+    </message>
+    <message>
+        <source>The planning steps must be from 0 to 10000, not %1.</source>
+        <translation>Les pas de planification doivent aller de 0 à 10000, pas %1.</translation>
+    </message>
+    <message>
+        <source>The step limit per episode must be from 1 to 10000000000 (0: 10000 per cell), not %1.</source>
+        <translation>La limite de pas par épisode doit aller de 1 à 10000000000 (0 : 10000 par case), pas %1.</translation>
+    </message>
+    <message>
+        <source>The cap on episodes until learned must be from 1 to 10000000, not %1.</source>
+        <translation>Le plafond d&apos;épisodes jusqu&apos;à l&apos;apprentissage doit aller de 1 à 10000000, pas %1.</translation>
+    </message>
+    <message>
+        <source>The exploration untried walks by a learned model of the maze, which only Dyna-Q, Dyna-Q+ and prioritized sweeping keep, not %1.</source>
+        <translation>L&apos;exploration « untried » suit un modèle appris du labyrinthe, que seuls Dyna-Q, Dyna-Q+ et le balayage prioritaire tiennent, pas %1.</translation>
+    </message>
+    <message>
+        <source>The steps before bootstrapping must be from 1 to 1000, not %1.</source>
+        <translation>Les pas avant l&apos;amorçage doivent aller de 1 à 1000, pas %1.</translation>
+    </message>
+    <message>
+        <source>The trace decay lambda must be from 0 to 1, not %1.</source>
+        <translation>La décroissance des traces lambda doit aller de 0 à 1, pas %1.</translation>
+    </message>
+    <message>
+        <source>The exploration bonus kappa must be from 0 to 1000000, not %1.</source>
+        <translation>Le bonus d&apos;exploration kappa doit aller de 0 à 1000000, pas %1.</translation>
+    </message>
+    <message>
+        <source>The confidence bonus c must be from 0 to 1000000, not %1.</source>
+        <translation>Le bonus de confiance c doit aller de 0 à 1000000, pas %1.</translation>
+    </message>
+    <message>
+        <source>The initial weight must be from -1000000 to 1000000, not %1.</source>
+        <translation>Le poids initial doit aller de -1000000 à 1000000, pas %1.</translation>
+    </message>
+    <message>
+        <source>The exploration ucb chooses the actions a learner tries, and %1 plans on the known maze instead.</source>
+        <translation>L&apos;exploration « ucb » choisit les actions qu&apos;un apprenant essaie, et %1 planifie plutôt sur le labyrinthe connu.</translation>
+    </message>
+    <message>
+        <source>The exploration ucb chooses the actions a learner tries, and %1 tries them by its own softmax policy instead.</source>
+        <translation>L&apos;exploration « ucb » choisit les actions qu&apos;un apprenant essaie, et %1 les essaie plutôt selon sa propre politique softmax.</translation>
+    </message>
+    <message>
+        <source>The state values&apos; rate alpha_w must be above 0 and at most 1, not %1.</source>
+        <translation>Le taux des valeurs d&apos;état alpha_w doit être supérieur à 0 et au plus 1, pas %1.</translation>
+    </message>
+    <message>
+        <source>Exploring starts are Monte Carlo&apos;s way to try every pair, not %1&apos;s.</source>
+        <translation>Les départs exploratoires sont la façon de Monte Carlo d&apos;essayer chaque paire, pas celle de %1.</translation>
+    </message>
+    <message>
+        <source>Until learned judges the control a learner learns, and %1 evaluates a fixed policy instead.</source>
+        <translation>« Jusqu&apos;à l&apos;apprentissage » juge le contrôle qu&apos;un apprenant apprend, et %1 évalue plutôt une politique fixe.</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

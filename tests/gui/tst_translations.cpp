@@ -26,6 +26,8 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include <functional>
+
 #include "AsciiMaze.h"
 #include "FormFixture.h"
 #include "ScriptedRandom.h"
@@ -36,6 +38,7 @@
 #include "learn/EpisodeLog.h"
 #include "learn/LearnedSummary.h"
 #include "learn/LearnerComparison.h"
+#include "learn/StepExplanation.h"
 #include "model/ComposedText.h"
 #include "model/Paths.h"
 
@@ -202,6 +205,74 @@ std::vector<ComposedText> ComposedTexts()
     texts.push_back(live.ExplanationMessage(','));
     live.RunFor(RunBudget{});
     texts.push_back(live.StatusMessage());
+    // The Update panel's later parts: a learner that waits, Monte Carlo's
+    // returns, an n-step target's rewards, policy iteration's sweeps.
+    const Terrain& maze = world.Maze;
+    for (const LearnerKind kind : {LearnerKind::MonteCarlo, LearnerKind::NStepSarsa, LearnerKind::QLearning})
+        for (const bool updated : {false, true})
+            for (const int rewards : {1, 3, 12})
+                for (const bool bootstrapped : {false, true}) {
+                    StepReport step;
+                    step.any = true;
+                    step.updated = updated;
+                    step.listedCount = 1;
+                    step.planningUpdates = rewards / 2;
+                    step.nstep.rewards = rewards;
+                    step.nstep.bootstrapped = bootstrapped;
+                    LearnerSettings learner = DefaultSettings(kind);
+                    learner.visit = bootstrapped ? VisitKind::Every : VisitKind::First;
+                    texts.push_back(ExplainStepText(step, maze, learner, ','));
+                }
+    for (const bool improvement : {false, true})
+        for (const int changed : {0, 1, 2}) {
+            StepReport step;
+            step.any = true;
+            step.sweep.any = true;
+            step.sweep.improvement = improvement;
+            step.sweep.changed = changed;
+            texts.push_back(ExplainStepText(step, maze, DefaultSettings(LearnerKind::PolicyIteration), ','));
+        }
+    // Each learner setting out of its range.
+    const std::vector<std::function<void(LearnerSettings&)>> wrongs = {
+        [](LearnerSettings& l) { l.alpha = 2; },
+        [](LearnerSettings& l) { l.gamma = 2; },
+        [](LearnerSettings& l) { l.epsilon = 2; },
+        [](LearnerSettings& l) { l.temperature = 0; },
+        [](LearnerSettings& l) { l.goal = 1e9; },
+        [](LearnerSettings& l) { l.bump = 1e9; },
+        [](LearnerSettings& l) { l.step = 1e9; },
+        [](LearnerSettings& l) { l.episodes = 0; },
+        [](LearnerSettings& l) { l.planning = -1; },
+        [](LearnerSettings& l) { l.stepLimit = -1; },
+        [](LearnerSettings& l) { l.cap = 0; },
+        [](LearnerSettings& l) { l.explore = Exploration::Untried; },
+        [](LearnerSettings& l) { l.n = 0; },
+        [](LearnerSettings& l) { l.lambda = 2; },
+        [](LearnerSettings& l) { l.kappa = -1; },
+        [](LearnerSettings& l) { l.ucbC = -1; },
+        [](LearnerSettings& l) { l.initValue = 1e9; },
+        [](LearnerSettings& l) { l.alphaW = 0; },
+        [](LearnerSettings& l) { l.start = EpisodeStart::Exploring; },
+    };
+    for (const auto& wrong : wrongs) {
+        LearnerSettings learner;
+        wrong(learner);
+        const std::optional<ComposedText> refused = CheckSettingsText(learner);
+        if (!refused)
+            return {};
+        texts.push_back(*refused);
+    }
+    for (const LearnerKind kind : {LearnerKind::Plan, LearnerKind::Reinforce, LearnerKind::TdPrediction}) {
+        LearnerSettings learner = DefaultSettings(kind);
+        if (kind == LearnerKind::TdPrediction)
+            learner.untilLearned = true;
+        else
+            learner.explore = Exploration::Ucb;
+        const std::optional<ComposedText> refused = CheckSettingsText(learner);
+        if (!refused)
+            return {};
+        texts.push_back(*refused);
+    }
     return texts;
 }
 
@@ -455,6 +526,31 @@ void TranslationsTest::UnderGermanTheSummaryAndTheWallTextReadGerman()
     const QString explained = TranslatedComposedText(live.ExplanationMessage(','));
     QVERIFY2(explained.startsWith(QStringLiteral("Episode 1, Schritt 1\ns = ")), qPrintable(explained));
     QVERIFY2(explained.contains(QStringLiteral("\nZiel = r + ")), qPrintable(explained));
+    // Policy iteration's sweep in the Update panel, its number with the
+    // window's separator.
+    StepReport sweep;
+    sweep.any = true;
+    sweep.sweep.any = true;
+    sweep.sweep.evaluation = 1;
+    sweep.sweep.number = 2;
+    sweep.sweep.moved = 0.5;
+    const QString swept = TranslatedComposedText(
+        ExplainStepText(sweep, corridor.Maze, DefaultSettings(LearnerKind::PolicyIteration), ','));
+    QVERIFY2(swept.endsWith(QStringLiteral("Bewertung 1, Durchlauf 2: die Werte änderten sich um höchstens 0,5\n(die "
+                                           "Pfeile ändern sich nur bei einer Verbesserung)")),
+             qPrintable(swept));
+    // A learner setting out of its range, as the window's box shows it.
+    const ParsedLearner refused = ParseLearnerSpec("q:episodes=0");
+    QVERIFY(!refused.settings);
+    QCOMPARE(refused.errorText.English(), refused.error);
+    QTimer::singleShot(0, qApp, [&shown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    ui.ShowComposedMessage(refused.errorText);
+    QCOMPARE(shown, QStringLiteral("Die Episoden je Lauf müssen von 1 bis 10000000 sein, nicht 0."));
     // The tools' English is untouched by the window's language.
     QCOMPARE(ComposedText("Wall at X= %1; Y= %2", {Number(45), Number(30)}).English(),
              std::string("Wall at X= 45; Y= 30"));
