@@ -298,6 +298,10 @@ std::optional<std::string> CheckSettings(const LearnerSettings& s)
 ParsedLearner ParseLearnerSpec(const std::string& spec)
 {
     ParsedLearner out;
+    const auto fail = [&out](ComposedText why) {
+        out.error = why.English();
+        out.errorText = std::move(why);
+    };
     const std::size_t colon = spec.find(':');
     const std::string name = spec.substr(0, colon);
     LearnerSettings s;
@@ -308,10 +312,11 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
             known = true;
         }
     if (!known) {
-        out.error = "unknown learner '" + name +
-                    "': use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, plan, nstep-sarsa, "
-                    "nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, monte-carlo, policy-iteration, "
-                    "reinforce or actor-critic";
+        fail(ComposedText("unknown learner '%1': use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, "
+                          "plan, nstep-sarsa, "
+                          "nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, monte-carlo, policy-iteration, "
+                          "reinforce or actor-critic",
+                          {Verbatim(name)}));
         return out;
     }
     std::set<std::string> seen;
@@ -323,18 +328,19 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
             const std::string item = rest.substr(begin, comma == std::string::npos ? std::string::npos : comma - begin);
             const std::size_t eq = item.find('=');
             if (eq == std::string::npos || eq == 0) {
-                out.error = "'" + item + "' is not KEY=VALUE";
+                fail(ComposedText("'%1' is not KEY=VALUE", {Verbatim(item)}));
                 return out;
             }
             const std::string key = item.substr(0, eq), value = item.substr(eq + 1);
             if (!seen.insert(key).second) {
-                out.error = "the key '" + key + "' is given twice";
+                fail(ComposedText("the key '%1' is given twice", {Verbatim(key)}));
                 return out;
             }
             const auto real = [&](double& field) {
                 const std::optional<double> v = ReadReal(value);
                 if (!v)
-                    out.error = "the value of '" + key + "' must be a number, not '" + value + "'";
+                    fail(
+                        ComposedText("the value of '%1' must be a number, not '%2'", {Verbatim(key), Verbatim(value)}));
                 else
                     field = *v;
             };
@@ -342,7 +348,8 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
                 const std::optional<std::int64_t> v = ReadWhole(value);
                 using Field = std::remove_reference_t<decltype(field)>;
                 if (!v || *v < 0 || (sizeof(Field) < 8 && *v > 2'000'000'000))
-                    out.error = "the value of '" + key + "' must be a whole number, not '" + value + "'";
+                    fail(ComposedText("the value of '%1' must be a whole number, not '%2'",
+                                      {Verbatim(key), Verbatim(value)}));
                 else
                     field = Field(*v);
             };
@@ -384,7 +391,7 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
                 else if (value == "off")
                     s.baseline = false;
                 else
-                    out.error = "baseline must be on or off, not '" + value + "'";
+                    fail(ComposedText("baseline must be on or off, not '%1'", {Verbatim(value)}));
             } else if (key == "trace") {
                 if (value == "accumulating")
                     s.trace = TraceKind::Accumulating;
@@ -393,28 +400,28 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
                 else if (value == "dutch")
                     s.trace = TraceKind::Dutch;
                 else
-                    out.error = "trace must be accumulating, replacing or dutch, not '" + value + "'";
+                    fail(ComposedText("trace must be accumulating, replacing or dutch, not '%1'", {Verbatim(value)}));
             } else if (key == "visit") {
                 if (value == "first")
                     s.visit = VisitKind::First;
                 else if (value == "every")
                     s.visit = VisitKind::Every;
                 else
-                    out.error = "visit must be first or every, not '" + value + "'";
+                    fail(ComposedText("visit must be first or every, not '%1'", {Verbatim(value)}));
             } else if (key == "policy") {
                 if (value == "random")
                     s.policy = PredictionPolicy::Random;
                 else if (value == "table")
                     s.policy = PredictionPolicy::Table;
                 else
-                    out.error = "policy must be random or table, not '" + value + "'";
+                    fail(ComposedText("policy must be random or table, not '%1'", {Verbatim(value)}));
             } else if (key == "start") {
                 if (value == "cat")
                     s.start = EpisodeStart::Cat;
                 else if (value == "exploring")
                     s.start = EpisodeStart::Exploring;
                 else
-                    out.error = "start must be cat or exploring, not '" + value + "'";
+                    fail(ComposedText("start must be cat or exploring, not '%1'", {Verbatim(value)}));
             } else if (key == "explore") {
                 if (value == "mixed")
                     s.explore = Exploration::Mixed;
@@ -427,7 +434,8 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
                 else if (value == "ucb")
                     s.explore = Exploration::Ucb;
                 else
-                    out.error = "explore must be mixed, epsilon, softmax, untried or ucb, not '" + value + "'";
+                    fail(ComposedText("explore must be mixed, epsilon, softmax, untried or ucb, not '%1'",
+                                      {Verbatim(value)}));
             } else if (key == "init") {
                 if (value == "table")
                     s.init = TableStart::Table;
@@ -437,12 +445,13 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
                     s.init = TableStart::Value;
                     s.initValue = *v;
                 } else
-                    out.error = "init must be table, zero or a number, not '" + value + "'";
+                    fail(ComposedText("init must be table, zero or a number, not '%1'", {Verbatim(value)}));
             } else {
-                out.error = "unknown key '" + key +
-                            "': use alpha, gamma, epsilon, temperature, explore, planning, goal, bump, step, "
-                            "episodes, limit, cap, init, n, lambda, trace, visit, start, kappa, c, alpha_w, baseline "
-                            "or policy";
+                fail(ComposedText(
+                    "unknown key '%1': use alpha, gamma, epsilon, temperature, explore, planning, goal, bump, step, "
+                    "episodes, limit, cap, init, n, lambda, trace, visit, start, kappa, c, alpha_w, baseline "
+                    "or policy",
+                    {Verbatim(key)}));
             }
             if (!out.error.empty())
                 return out;

@@ -163,14 +163,20 @@ public:
         const auto [line, column] = LineAndColumn(text_, at == std::string::npos ? 0 : at);
         ThrowTextFault(line, column, what);
     }
+    [[noreturn]] void Fault(const std::string& key, const ComposedText& what) const
+    {
+        const std::size_t at = text_.find('"' + key + '"');
+        const auto [line, column] = LineAndColumn(text_, at == std::string::npos ? 0 : at);
+        ThrowTextFault(line, column, what);
+    }
 
     const json& Need(const json& object, const std::string& key, json::value_t type, const char* kind) const
     {
         const auto it = object.find(key);
         if (it == object.end())
-            Fault(key, "'" + key + "' is missing; it must be " + kind);
+            Fault(key, ComposedText("'%1' is missing; it must be %2", {Verbatim(key), FixedText(kind)}));
         if (!(it->type() == type || (type == json::value_t::number_float && it->is_number())))
-            Fault(key, "'" + key + "' must be " + kind);
+            Fault(key, ComposedText("'%1' must be %2", {Verbatim(key), FixedText(kind)}));
         return *it;
     }
 
@@ -180,7 +186,7 @@ public:
         if (it == object.end())
             return fallback;
         if (!it->is_number() || !std::isfinite(it->get<double>()))
-            Fault(key, "'" + key + "' must be a number");
+            Fault(key, ComposedText("'%1' must be a number", {Verbatim(key)}));
         return it->get<double>();
     }
 
@@ -452,22 +458,22 @@ Lesson DecodeLesson(const std::string& text)
     }
     if (duplicate) {
         const auto [line, column] = LineAndColumn(text, duplicate->SecondPlace(text));
-        ThrowTextFault(line, column, "'" + duplicate->key + "' is given twice in one object");
+        ThrowTextFault(line, column, ComposedText("'%1' is given twice in one object", {Verbatim(duplicate->key)}));
     }
     const Fields fields(text);
     if (!doc.is_object())
-        ThrowTextFault(1, 1, "a lesson file is one JSON object");
+        ThrowTextFault(1, 1, ComposedText("a lesson file is one JSON object"));
     const json& format = fields.Need(doc, "format", json::value_t::string, "\"mazora-lesson\"");
     if (format.get<std::string>() != "mazora-lesson")
-        fields.Fault("format", "'format' must be \"mazora-lesson\"");
+        fields.Fault("format", ComposedText("'format' must be \"mazora-lesson\""));
     const json& version = fields.Need(doc, "version", json::value_t::number_unsigned, "a whole number");
     if (version.get<std::uint64_t>() != std::uint64_t(LessonFileVersion))
-        fields.Fault("version", "version " + version.dump() + " is not known; this program reads version " +
-                                    std::to_string(LessonFileVersion));
+        fields.Fault("version", ComposedText("version %1 is not known; this program reads version %2",
+                                             {Verbatim(version.dump()), Number(LessonFileVersion)}));
 
     const json& board = fields.Need(doc, "board", json::value_t::array, "a list of text rows");
     if (board.empty() || !board[0].is_string() || board[0].get<std::string>().empty())
-        fields.Fault("board", "the board's first row must be a text of one character per cell");
+        fields.Fault("board", ComposedText("the board's first row must be a text of one character per cell"));
     const std::size_t across = board[0].get<std::string>().size();
     try {
         CheckImportedBoardSize(std::int64_t(across), std::int64_t(board.size()),
@@ -484,23 +490,24 @@ Lesson DecodeLesson(const std::string& text)
     for (int y = 1; y <= ys; ++y) {
         const json& row = board[std::size_t(y - 1)];
         if (!row.is_string() || int(row.get<std::string>().size()) != xs)
-            fields.Fault("board", "row " + std::to_string(y) + " of the board must be a text of " + std::to_string(xs) +
-                                      " characters, as the first row");
+            fields.Fault("board", ComposedText("row %1 of the board must be a text of %2 characters, as the first row",
+                                               {Number(y), Number(xs)}));
         const std::string& line = row.get_ref<const std::string&>();
         for (int x = 1; x <= xs; ++x) {
             std::uint8_t code = 0;
             if (!CodeOf(line[std::size_t(x - 1)], code))
-                fields.Fault("board", "row " + std::to_string(y) + ", cell " + std::to_string(x) +
-                                          " of the board: " + QuotedCharacter(line, std::size_t(x - 1)) +
-                                          " is no cell; a cell is '#' wall, '.' empty, 'M' mouse, 'C' cat, 'X' "
-                                          "cliff, 'O' hole or '+' reward cell");
+                fields.Fault("board",
+                             ComposedText("row %1, cell %2 of the board: %3 is no cell; a cell is '#' wall, "
+                                          "'.' empty, 'M' mouse, 'C' cat, 'X' cliff, 'O' hole or '+' reward "
+                                          "cell",
+                                          {Number(y), Number(x), Verbatim(QuotedCharacter(line, std::size_t(x - 1)))}));
             maze.Cells[x][y] = code;
         }
     }
     // 0 to 255, as a maze file holds it: whatever is saved as a lesson opens again.
     const double cellSize = fields.Number(doc, "cellSize", maze.CellSize);
     if (!(cellSize >= 0 && cellSize <= MaxCellSize) || cellSize != std::floor(cellSize))
-        fields.Fault("cellSize", "'cellSize' must be a whole number from 0 to " + std::to_string(MaxCellSize));
+        fields.Fault("cellSize", ComposedText("'cellSize' must be a whole number from 0 to %1", {Number(MaxCellSize)}));
     maze.CellSize = std::uint8_t(cellSize);
 
     LessonWorld& world = lesson.world;
@@ -546,18 +553,18 @@ Lesson DecodeLesson(const std::string& text)
     if (doc.contains("wind")) {
         const json& wind = fields.Need(doc, "wind", json::value_t::array, "a list of one number per column");
         if (int(wind.size()) != xs)
-            fields.Fault("wind",
-                         "'wind' has " + std::to_string(wind.size()) + " columns; the board has " + std::to_string(xs));
+            fields.Fault("wind", ComposedText("'wind' has %1 columns; the board has %2",
+                                              {Number(std::int64_t(wind.size())), Number(xs)}));
         for (int x = 1; x <= xs; ++x) {
             const json& w = wind[std::size_t(x - 1)];
             if (!w.is_number_unsigned() || w.get<std::uint64_t>() > std::uint64_t(MaxWind))
-                fields.Fault("wind", "the wind of column " + std::to_string(x) + " must be 0, 1 or 2");
+                fields.Fault("wind", ComposedText("the wind of column %1 must be 0, 1 or 2", {Number(x)}));
             world.wind[std::size_t(x)] = std::uint8_t(w.get<std::uint64_t>());
         }
     }
     world.slip = fields.Number(doc, "slip", 0.0);
     if (!(world.slip >= 0 && world.slip <= 1))
-        fields.Fault("slip", "'slip' must be a chance from 0 to 1");
+        fields.Fault("slip", ComposedText("'slip' must be a chance from 0 to 1"));
     if (doc.contains("changes"))
         ReadChanges(fields, doc, xs, ys, world);
     if (doc.contains("windNoise"))
@@ -567,8 +574,9 @@ Lesson DecodeLesson(const std::string& text)
         if (!moves.is_number_unsigned() ||
             (moves.get<std::uint64_t>() != FourMoves && moves.get<std::uint64_t>() != FiveMoves &&
              moves.get<std::uint64_t>() != EightMoves && moves.get<std::uint64_t>() != NineMoves))
-            fields.Fault("moves", "'moves' must be 4 (Down, Left, Up, Right), 5 (those and Stop), 8 (those and the "
-                                  "four diagonals) or 9 (king's moves and Stop)");
+            fields.Fault("moves",
+                         ComposedText("'moves' must be 4 (Down, Left, Up, Right), 5 (those and Stop), 8 (those "
+                                      "and the four diagonals) or 9 (king's moves and Stop)"));
         world.moves = int(moves.get<std::uint64_t>());
     }
 
@@ -577,7 +585,7 @@ Lesson DecodeLesson(const std::string& text)
     if (doc.contains("starts")) {
         const json& starts = fields.Need(doc, "starts", json::value_t::string, "\"drawn\" or \"random\"");
         if (starts.get<std::string>() != "drawn" && starts.get<std::string>() != "random")
-            fields.Fault("starts", "'starts' must be \"drawn\" or \"random\"");
+            fields.Fault("starts", ComposedText("'starts' must be \"drawn\" or \"random\""));
         world.randomStarts = starts.get<std::string>() == "random";
     }
     if (world.game && FreeCellsOf(maze) > MaxGameCells)
@@ -596,8 +604,11 @@ Lesson DecodeLesson(const std::string& text)
     if (doc.contains("learner")) {
         const json& spec = fields.Need(doc, "learner", json::value_t::string, "a learner SPEC such as \"sarsa\"");
         const ParsedLearner parsed = ParseLearnerSpec(spec.get<std::string>());
-        if (!parsed.settings)
-            fields.Fault("learner", "'learner': " + parsed.error);
+        if (!parsed.settings) {
+            ComposedText what("'learner': ");
+            what += parsed.errorText.Empty() ? ComposedText::Untranslated(parsed.error) : parsed.errorText;
+            fields.Fault("learner", what);
+        }
         lesson.learner = *parsed.settings;
     }
     if (doc.contains("tables")) {
@@ -630,6 +641,11 @@ Lesson ReadLessonFile(FileSystem& files, const std::string& path)
     try {
         return DecodeLesson(text);
     } catch (const ERefused& e) {
+        if (const ComposedText* composed = e.Composed()) {
+            ComposedText named = ComposedText::Untranslated(path + ": ");
+            named += *composed;
+            throw ERefused(named);
+        }
         throw ERefused(path + ": " + e.what());
     }
 }

@@ -1006,6 +1006,190 @@ gemittelt: Q = alt + (G − alt)/N</translation>
         <source>Until learned judges the control a learner learns, and %1 evaluates a fixed policy instead.</source>
         <translation>„Bis gelernt“ beurteilt die Steuerung, die ein Lerner lernt, und %1 bewertet stattdessen eine feste Strategie.</translation>
     </message>
+    <message>
+        <source>unknown learner &apos;%1&apos;: use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, plan, nstep-sarsa, nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, monte-carlo, policy-iteration, reinforce or actor-critic</source>
+        <translation>unbekanntes Lernverfahren „%1“: verwenden Sie q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, plan, nstep-sarsa, nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, monte-carlo, policy-iteration, reinforce oder actor-critic</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not KEY=VALUE</source>
+        <translation>„%1“ ist nicht SCHLÜSSEL=WERT</translation>
+    </message>
+    <message>
+        <source>the key &apos;%1&apos; is given twice</source>
+        <translation>der Schlüssel „%1“ ist doppelt angegeben</translation>
+    </message>
+    <message>
+        <source>the value of &apos;%1&apos; must be a number, not &apos;%2&apos;</source>
+        <translation>der Wert von „%1“ muss eine Zahl sein, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>the value of &apos;%1&apos; must be a whole number, not &apos;%2&apos;</source>
+        <translation>der Wert von „%1“ muss eine ganze Zahl sein, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>baseline must be on or off, not &apos;%1&apos;</source>
+        <translation>baseline muss on oder off sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>trace must be accumulating, replacing or dutch, not &apos;%1&apos;</source>
+        <translation>trace muss accumulating, replacing oder dutch sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>visit must be first or every, not &apos;%1&apos;</source>
+        <translation>visit muss first oder every sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>policy must be random or table, not &apos;%1&apos;</source>
+        <translation>policy muss random oder table sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>start must be cat or exploring, not &apos;%1&apos;</source>
+        <translation>start muss cat oder exploring sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>explore must be mixed, epsilon, softmax, untried or ucb, not &apos;%1&apos;</source>
+        <translation>explore muss mixed, epsilon, softmax, untried oder ucb sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>init must be table, zero or a number, not &apos;%1&apos;</source>
+        <translation>init muss table, zero oder eine Zahl sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>unknown key &apos;%1&apos;: use alpha, gamma, epsilon, temperature, explore, planning, goal, bump, step, episodes, limit, cap, init, n, lambda, trace, visit, start, kappa, c, alpha_w, baseline or policy</source>
+        <translation>unbekannter Schlüssel „%1“: verwenden Sie alpha, gamma, epsilon, temperature, explore, planning, goal, bump, step, episodes, limit, cap, init, n, lambda, trace, visit, start, kappa, c, alpha_w, baseline oder policy</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: </source>
+        <translation>Zeile %1, Spalte %2: </translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is missing; it must be %2</source>
+        <translation>„%1“ fehlt; es muss %2 sein</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; must be %2</source>
+        <translation>„%1“ muss %2 sein</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; must be a number</source>
+        <translation>„%1“ muss eine Zahl sein</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is given twice in one object</source>
+        <translation>„%1“ steht zweimal in einem Objekt</translation>
+    </message>
+    <message>
+        <source>a lesson file is one JSON object</source>
+        <translation>eine Lektionsdatei ist ein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>&apos;format&apos; must be &quot;mazora-lesson&quot;</source>
+        <translation>„format“ muss &quot;mazora-lesson&quot; sein</translation>
+    </message>
+    <message>
+        <source>version %1 is not known; this program reads version %2</source>
+        <translation>Version %1 ist unbekannt; dieses Programm liest Version %2</translation>
+    </message>
+    <message>
+        <source>the board&apos;s first row must be a text of one character per cell</source>
+        <translation>die erste Reihe des Spielfelds muss ein Text mit einem Zeichen je Feld sein</translation>
+    </message>
+    <message>
+        <source>row %1 of the board must be a text of %2 characters, as the first row</source>
+        <translation>Reihe %1 des Spielfelds muss ein Text aus %2 Zeichen sein, wie die erste Reihe</translation>
+    </message>
+    <message>
+        <source>row %1, cell %2 of the board: %3 is no cell; a cell is &apos;#&apos; wall, &apos;.&apos; empty, &apos;M&apos; mouse, &apos;C&apos; cat, &apos;X&apos; cliff, &apos;O&apos; hole or &apos;+&apos; reward cell</source>
+        <translation>Reihe %1, Feld %2 des Spielfelds: %3 ist kein Feld; ein Feld ist &apos;#&apos; Wand, &apos;.&apos; leer, &apos;M&apos; Maus, &apos;C&apos; Katze, &apos;X&apos; Klippe, &apos;O&apos; Loch oder &apos;+&apos; Belohnungsfeld</translation>
+    </message>
+    <message>
+        <source>&apos;cellSize&apos; must be a whole number from 0 to %1</source>
+        <translation>„cellSize“ muss eine ganze Zahl von 0 bis %1 sein</translation>
+    </message>
+    <message>
+        <source>&apos;wind&apos; has %1 columns; the board has %2</source>
+        <translation>„wind“ hat %1 Spalten; das Spielfeld hat %2</translation>
+    </message>
+    <message>
+        <source>the wind of column %1 must be 0, 1 or 2</source>
+        <translation>der Wind der Spalte %1 muss 0, 1 oder 2 sein</translation>
+    </message>
+    <message>
+        <source>&apos;slip&apos; must be a chance from 0 to 1</source>
+        <translation>„slip“ muss eine Wahrscheinlichkeit von 0 bis 1 sein</translation>
+    </message>
+    <message>
+        <source>&apos;moves&apos; must be 4 (Down, Left, Up, Right), 5 (those and Stop), 8 (those and the four diagonals) or 9 (king&apos;s moves and Stop)</source>
+        <translation>„moves“ muss 4 (Runter, Links, Hoch, Rechts), 5 (diese und Halt), 8 (diese und die vier Diagonalen) oder 9 (Königszüge und Halt) sein</translation>
+    </message>
+    <message>
+        <source>&apos;starts&apos; must be &quot;drawn&quot; or &quot;random&quot;</source>
+        <translation>„starts“ muss &quot;drawn&quot; oder &quot;random&quot; sein</translation>
+    </message>
+    <message>
+        <source>&apos;learner&apos;: </source>
+        <translation>„learner“: </translation>
+    </message>
+    <message>
+        <source>a list of one row per cell</source>
+        <translation>eine Liste mit einer Reihe je Feld</translation>
+    </message>
+    <message>
+        <source>a list of board changes</source>
+        <translation>eine Liste von Spielfeldänderungen</translation>
+    </message>
+    <message>
+        <source>an object with &quot;cells&quot;, &quot;cat&quot; and &quot;mouse&quot;</source>
+        <translation>ein Objekt mit &quot;cells&quot;, &quot;cat&quot; und &quot;mouse&quot;</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>a base64 text of the table&apos;s weights</source>
+        <translation>ein Base64-Text der Gewichte der Tabelle</translation>
+    </message>
+    <message>
+        <source>&quot;mazora-lesson&quot;</source>
+        <translation>&quot;mazora-lesson&quot;</translation>
+    </message>
+    <message>
+        <source>a list of text rows</source>
+        <translation>eine Liste von Textreihen</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>ein Objekt</translation>
+    </message>
+    <message>
+        <source>a list of reward cells</source>
+        <translation>eine Liste von Belohnungsfeldern</translation>
+    </message>
+    <message>
+        <source>a list of one number per column</source>
+        <translation>eine Liste mit einer Zahl je Spalte</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true oder false</translation>
+    </message>
+    <message>
+        <source>&quot;drawn&quot; or &quot;random&quot;</source>
+        <translation>&quot;drawn&quot; oder &quot;random&quot;</translation>
+    </message>
+    <message>
+        <source>a game&apos;s learner text such as &quot;q:alpha=0.05&quot;</source>
+        <translation>ein Lernverfahrenstext eines Spiels wie &quot;q:alpha=0.05&quot;</translation>
+    </message>
+    <message>
+        <source>a learner SPEC such as &quot;sarsa&quot;</source>
+        <translation>ein Lernverfahrenstext wie &quot;sarsa&quot;</translation>
+    </message>
+    <message>
+        <source>an object with &quot;cat&quot; and &quot;mouse&quot;</source>
+        <translation>ein Objekt mit &quot;cat&quot; und &quot;mouse&quot;</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

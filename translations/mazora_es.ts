@@ -1006,6 +1006,190 @@ promediados: Q = antiguo + (G − antiguo)/N</translation>
         <source>Until learned judges the control a learner learns, and %1 evaluates a fixed policy instead.</source>
         <translation>«Hasta aprender» juzga el control que aprende un aprendiz, y %1 evalúa en cambio una política fija.</translation>
     </message>
+    <message>
+        <source>unknown learner &apos;%1&apos;: use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, plan, nstep-sarsa, nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, monte-carlo, policy-iteration, reinforce or actor-critic</source>
+        <translation>aprendiz desconocido «%1»: use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, plan, nstep-sarsa, nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, monte-carlo, policy-iteration, reinforce o actor-critic</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not KEY=VALUE</source>
+        <translation>«%1» no es CLAVE=VALOR</translation>
+    </message>
+    <message>
+        <source>the key &apos;%1&apos; is given twice</source>
+        <translation>la clave «%1» aparece dos veces</translation>
+    </message>
+    <message>
+        <source>the value of &apos;%1&apos; must be a number, not &apos;%2&apos;</source>
+        <translation>el valor de «%1» debe ser un número, no «%2»</translation>
+    </message>
+    <message>
+        <source>the value of &apos;%1&apos; must be a whole number, not &apos;%2&apos;</source>
+        <translation>el valor de «%1» debe ser un número entero, no «%2»</translation>
+    </message>
+    <message>
+        <source>baseline must be on or off, not &apos;%1&apos;</source>
+        <translation>baseline debe ser on u off, no «%1»</translation>
+    </message>
+    <message>
+        <source>trace must be accumulating, replacing or dutch, not &apos;%1&apos;</source>
+        <translation>trace debe ser accumulating, replacing o dutch, no «%1»</translation>
+    </message>
+    <message>
+        <source>visit must be first or every, not &apos;%1&apos;</source>
+        <translation>visit debe ser first o every, no «%1»</translation>
+    </message>
+    <message>
+        <source>policy must be random or table, not &apos;%1&apos;</source>
+        <translation>policy debe ser random o table, no «%1»</translation>
+    </message>
+    <message>
+        <source>start must be cat or exploring, not &apos;%1&apos;</source>
+        <translation>start debe ser cat o exploring, no «%1»</translation>
+    </message>
+    <message>
+        <source>explore must be mixed, epsilon, softmax, untried or ucb, not &apos;%1&apos;</source>
+        <translation>explore debe ser mixed, epsilon, softmax, untried o ucb, no «%1»</translation>
+    </message>
+    <message>
+        <source>init must be table, zero or a number, not &apos;%1&apos;</source>
+        <translation>init debe ser table, zero o un número, no «%1»</translation>
+    </message>
+    <message>
+        <source>unknown key &apos;%1&apos;: use alpha, gamma, epsilon, temperature, explore, planning, goal, bump, step, episodes, limit, cap, init, n, lambda, trace, visit, start, kappa, c, alpha_w, baseline or policy</source>
+        <translation>clave desconocida «%1»: use alpha, gamma, epsilon, temperature, explore, planning, goal, bump, step, episodes, limit, cap, init, n, lambda, trace, visit, start, kappa, c, alpha_w, baseline o policy</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: </source>
+        <translation>línea %1, columna %2: </translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is missing; it must be %2</source>
+        <translation>falta «%1»; debe ser %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; must be %2</source>
+        <translation>«%1» debe ser %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; must be a number</source>
+        <translation>«%1» debe ser un número</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is given twice in one object</source>
+        <translation>«%1» aparece dos veces en un objeto</translation>
+    </message>
+    <message>
+        <source>a lesson file is one JSON object</source>
+        <translation>un archivo de lección es un objeto JSON</translation>
+    </message>
+    <message>
+        <source>&apos;format&apos; must be &quot;mazora-lesson&quot;</source>
+        <translation>«format» debe ser &quot;mazora-lesson&quot;</translation>
+    </message>
+    <message>
+        <source>version %1 is not known; this program reads version %2</source>
+        <translation>la versión %1 es desconocida; este programa lee la versión %2</translation>
+    </message>
+    <message>
+        <source>the board&apos;s first row must be a text of one character per cell</source>
+        <translation>la primera fila del tablero debe ser un texto de un carácter por celda</translation>
+    </message>
+    <message>
+        <source>row %1 of the board must be a text of %2 characters, as the first row</source>
+        <translation>la fila %1 del tablero debe ser un texto de %2 caracteres, como la primera</translation>
+    </message>
+    <message>
+        <source>row %1, cell %2 of the board: %3 is no cell; a cell is &apos;#&apos; wall, &apos;.&apos; empty, &apos;M&apos; mouse, &apos;C&apos; cat, &apos;X&apos; cliff, &apos;O&apos; hole or &apos;+&apos; reward cell</source>
+        <translation>fila %1, celda %2 del tablero: %3 no es una celda; una celda es &apos;#&apos; muro, &apos;.&apos; vacía, &apos;M&apos; ratón, &apos;C&apos; gato, &apos;X&apos; acantilado, &apos;O&apos; agujero o &apos;+&apos; celda de recompensa</translation>
+    </message>
+    <message>
+        <source>&apos;cellSize&apos; must be a whole number from 0 to %1</source>
+        <translation>«cellSize» debe ser un número entero de 0 a %1</translation>
+    </message>
+    <message>
+        <source>&apos;wind&apos; has %1 columns; the board has %2</source>
+        <translation>«wind» tiene %1 columnas; el tablero tiene %2</translation>
+    </message>
+    <message>
+        <source>the wind of column %1 must be 0, 1 or 2</source>
+        <translation>el viento de la columna %1 debe ser 0, 1 o 2</translation>
+    </message>
+    <message>
+        <source>&apos;slip&apos; must be a chance from 0 to 1</source>
+        <translation>«slip» debe ser una probabilidad de 0 a 1</translation>
+    </message>
+    <message>
+        <source>&apos;moves&apos; must be 4 (Down, Left, Up, Right), 5 (those and Stop), 8 (those and the four diagonals) or 9 (king&apos;s moves and Stop)</source>
+        <translation>«moves» debe ser 4 (Abajo, Izquierda, Arriba, Derecha), 5 (esas y Parar), 8 (esas y las cuatro diagonales) o 9 (movimientos de rey y Parar)</translation>
+    </message>
+    <message>
+        <source>&apos;starts&apos; must be &quot;drawn&quot; or &quot;random&quot;</source>
+        <translation>«starts» debe ser &quot;drawn&quot; o &quot;random&quot;</translation>
+    </message>
+    <message>
+        <source>&apos;learner&apos;: </source>
+        <translation>«learner»: </translation>
+    </message>
+    <message>
+        <source>a list of one row per cell</source>
+        <translation>una lista de una fila por celda</translation>
+    </message>
+    <message>
+        <source>a list of board changes</source>
+        <translation>una lista de cambios del tablero</translation>
+    </message>
+    <message>
+        <source>an object with &quot;cells&quot;, &quot;cat&quot; and &quot;mouse&quot;</source>
+        <translation>un objeto con &quot;cells&quot;, &quot;cat&quot; y &quot;mouse&quot;</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>un número entero</translation>
+    </message>
+    <message>
+        <source>a base64 text of the table&apos;s weights</source>
+        <translation>un texto base64 de los pesos de la tabla</translation>
+    </message>
+    <message>
+        <source>&quot;mazora-lesson&quot;</source>
+        <translation>&quot;mazora-lesson&quot;</translation>
+    </message>
+    <message>
+        <source>a list of text rows</source>
+        <translation>una lista de filas de texto</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objeto</translation>
+    </message>
+    <message>
+        <source>a list of reward cells</source>
+        <translation>una lista de celdas de recompensa</translation>
+    </message>
+    <message>
+        <source>a list of one number per column</source>
+        <translation>una lista de un número por columna</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true o false</translation>
+    </message>
+    <message>
+        <source>&quot;drawn&quot; or &quot;random&quot;</source>
+        <translation>&quot;drawn&quot; o &quot;random&quot;</translation>
+    </message>
+    <message>
+        <source>a game&apos;s learner text such as &quot;q:alpha=0.05&quot;</source>
+        <translation>un texto de aprendiz de juego como &quot;q:alpha=0.05&quot;</translation>
+    </message>
+    <message>
+        <source>a learner SPEC such as &quot;sarsa&quot;</source>
+        <translation>un texto de aprendiz como &quot;sarsa&quot;</translation>
+    </message>
+    <message>
+        <source>an object with &quot;cat&quot; and &quot;mouse&quot;</source>
+        <translation>un objeto con &quot;cat&quot; y &quot;mouse&quot;</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

@@ -1006,6 +1006,190 @@ moyennés : Q = ancien + (G − ancien)/N</translation>
         <source>Until learned judges the control a learner learns, and %1 evaluates a fixed policy instead.</source>
         <translation>« Jusqu&apos;à l&apos;apprentissage » juge le contrôle qu&apos;un apprenant apprend, et %1 évalue plutôt une politique fixe.</translation>
     </message>
+    <message>
+        <source>unknown learner &apos;%1&apos;: use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, plan, nstep-sarsa, nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, monte-carlo, policy-iteration, reinforce or actor-critic</source>
+        <translation>apprenant inconnu « %1 » : utilisez q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, plan, nstep-sarsa, nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, monte-carlo, policy-iteration, reinforce ou actor-critic</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not KEY=VALUE</source>
+        <translation>« %1 » n&apos;est pas CLÉ=VALEUR</translation>
+    </message>
+    <message>
+        <source>the key &apos;%1&apos; is given twice</source>
+        <translation>la clé « %1 » est donnée deux fois</translation>
+    </message>
+    <message>
+        <source>the value of &apos;%1&apos; must be a number, not &apos;%2&apos;</source>
+        <translation>la valeur de « %1 » doit être un nombre, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>the value of &apos;%1&apos; must be a whole number, not &apos;%2&apos;</source>
+        <translation>la valeur de « %1 » doit être un nombre entier, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>baseline must be on or off, not &apos;%1&apos;</source>
+        <translation>baseline doit être on ou off, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>trace must be accumulating, replacing or dutch, not &apos;%1&apos;</source>
+        <translation>trace doit être accumulating, replacing ou dutch, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>visit must be first or every, not &apos;%1&apos;</source>
+        <translation>visit doit être first ou every, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>policy must be random or table, not &apos;%1&apos;</source>
+        <translation>policy doit être random ou table, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>start must be cat or exploring, not &apos;%1&apos;</source>
+        <translation>start doit être cat ou exploring, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>explore must be mixed, epsilon, softmax, untried or ucb, not &apos;%1&apos;</source>
+        <translation>explore doit être mixed, epsilon, softmax, untried ou ucb, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>init must be table, zero or a number, not &apos;%1&apos;</source>
+        <translation>init doit être table, zero ou un nombre, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>unknown key &apos;%1&apos;: use alpha, gamma, epsilon, temperature, explore, planning, goal, bump, step, episodes, limit, cap, init, n, lambda, trace, visit, start, kappa, c, alpha_w, baseline or policy</source>
+        <translation>clé inconnue « %1 » : utilisez alpha, gamma, epsilon, temperature, explore, planning, goal, bump, step, episodes, limit, cap, init, n, lambda, trace, visit, start, kappa, c, alpha_w, baseline ou policy</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: </source>
+        <translation>ligne %1, colonne %2 : </translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is missing; it must be %2</source>
+        <translation>« %1 » manque ; ce doit être %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; must be %2</source>
+        <translation>« %1 » doit être %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; must be a number</source>
+        <translation>« %1 » doit être un nombre</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is given twice in one object</source>
+        <translation>« %1 » est donné deux fois dans un objet</translation>
+    </message>
+    <message>
+        <source>a lesson file is one JSON object</source>
+        <translation>un fichier de leçon est un objet JSON</translation>
+    </message>
+    <message>
+        <source>&apos;format&apos; must be &quot;mazora-lesson&quot;</source>
+        <translation>« format » doit être &quot;mazora-lesson&quot;</translation>
+    </message>
+    <message>
+        <source>version %1 is not known; this program reads version %2</source>
+        <translation>la version %1 est inconnue ; ce programme lit la version %2</translation>
+    </message>
+    <message>
+        <source>the board&apos;s first row must be a text of one character per cell</source>
+        <translation>la première rangée du plateau doit être un texte d&apos;un caractère par case</translation>
+    </message>
+    <message>
+        <source>row %1 of the board must be a text of %2 characters, as the first row</source>
+        <translation>la rangée %1 du plateau doit être un texte de %2 caractères, comme la première</translation>
+    </message>
+    <message>
+        <source>row %1, cell %2 of the board: %3 is no cell; a cell is &apos;#&apos; wall, &apos;.&apos; empty, &apos;M&apos; mouse, &apos;C&apos; cat, &apos;X&apos; cliff, &apos;O&apos; hole or &apos;+&apos; reward cell</source>
+        <translation>rangée %1, case %2 du plateau : %3 n&apos;est pas une case ; une case est &apos;#&apos; mur, &apos;.&apos; vide, &apos;M&apos; souris, &apos;C&apos; chat, &apos;X&apos; falaise, &apos;O&apos; trou ou &apos;+&apos; case de récompense</translation>
+    </message>
+    <message>
+        <source>&apos;cellSize&apos; must be a whole number from 0 to %1</source>
+        <translation>« cellSize » doit être un nombre entier de 0 à %1</translation>
+    </message>
+    <message>
+        <source>&apos;wind&apos; has %1 columns; the board has %2</source>
+        <translation>« wind » a %1 colonnes ; le plateau en a %2</translation>
+    </message>
+    <message>
+        <source>the wind of column %1 must be 0, 1 or 2</source>
+        <translation>le vent de la colonne %1 doit être 0, 1 ou 2</translation>
+    </message>
+    <message>
+        <source>&apos;slip&apos; must be a chance from 0 to 1</source>
+        <translation>« slip » doit être une probabilité de 0 à 1</translation>
+    </message>
+    <message>
+        <source>&apos;moves&apos; must be 4 (Down, Left, Up, Right), 5 (those and Stop), 8 (those and the four diagonals) or 9 (king&apos;s moves and Stop)</source>
+        <translation>« moves » doit être 4 (Bas, Gauche, Haut, Droite), 5 (celles-ci et Arrêt), 8 (celles-ci et les quatre diagonales) ou 9 (coups du roi et Arrêt)</translation>
+    </message>
+    <message>
+        <source>&apos;starts&apos; must be &quot;drawn&quot; or &quot;random&quot;</source>
+        <translation>« starts » doit être &quot;drawn&quot; ou &quot;random&quot;</translation>
+    </message>
+    <message>
+        <source>&apos;learner&apos;: </source>
+        <translation>« learner » : </translation>
+    </message>
+    <message>
+        <source>a list of one row per cell</source>
+        <translation>une liste d&apos;une rangée par case</translation>
+    </message>
+    <message>
+        <source>a list of board changes</source>
+        <translation>une liste de changements du plateau</translation>
+    </message>
+    <message>
+        <source>an object with &quot;cells&quot;, &quot;cat&quot; and &quot;mouse&quot;</source>
+        <translation>un objet avec &quot;cells&quot;, &quot;cat&quot; et &quot;mouse&quot;</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>un nombre entier</translation>
+    </message>
+    <message>
+        <source>a base64 text of the table&apos;s weights</source>
+        <translation>un texte base64 des poids de la table</translation>
+    </message>
+    <message>
+        <source>&quot;mazora-lesson&quot;</source>
+        <translation>&quot;mazora-lesson&quot;</translation>
+    </message>
+    <message>
+        <source>a list of text rows</source>
+        <translation>une liste de rangées de texte</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objet</translation>
+    </message>
+    <message>
+        <source>a list of reward cells</source>
+        <translation>une liste de cases de récompense</translation>
+    </message>
+    <message>
+        <source>a list of one number per column</source>
+        <translation>une liste d&apos;un nombre par colonne</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true ou false</translation>
+    </message>
+    <message>
+        <source>&quot;drawn&quot; or &quot;random&quot;</source>
+        <translation>&quot;drawn&quot; ou &quot;random&quot;</translation>
+    </message>
+    <message>
+        <source>a game&apos;s learner text such as &quot;q:alpha=0.05&quot;</source>
+        <translation>un texte d&apos;apprenant de jeu tel que &quot;q:alpha=0.05&quot;</translation>
+    </message>
+    <message>
+        <source>a learner SPEC such as &quot;sarsa&quot;</source>
+        <translation>un texte d&apos;apprenant tel que &quot;sarsa&quot;</translation>
+    </message>
+    <message>
+        <source>an object with &quot;cat&quot; and &quot;mouse&quot;</source>
+        <translation>un objet avec &quot;cat&quot; et &quot;mouse&quot;</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

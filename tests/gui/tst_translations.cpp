@@ -38,6 +38,7 @@
 #include "learn/EpisodeLog.h"
 #include "learn/LearnedSummary.h"
 #include "learn/LearnerComparison.h"
+#include "learn/LessonFile.h"
 #include "learn/StepExplanation.h"
 #include "model/ComposedText.h"
 #include "model/Paths.h"
@@ -272,6 +273,35 @@ std::vector<ComposedText> ComposedTexts()
         if (!refused)
             return {};
         texts.push_back(*refused);
+    }
+    // A learner text refused, each way.
+    for (const char* spec : {"bogus", "q:alpha", "q:alpha=0.1,alpha=0.2", "q:alpha=x", "q:episodes=x",
+                             "reinforce:baseline=x", "sarsa-lambda:trace=x", "monte-carlo:visit=x", "q:policy=x",
+                             "monte-carlo:start=x", "q:explore=x", "q:init=x", "q:bogus=1", "q:gamma=2"}) {
+        const ParsedLearner refused = ParseLearnerSpec(spec);
+        if (refused.settings || refused.errorText.English() != refused.error)
+            return {};
+        texts.push_back(refused.errorText);
+    }
+    // A lesson file's faults, placed at their line and column.
+    const std::string head = R"({"format": "mazora-lesson", "version": 1, )";
+    for (const std::string& lesson :
+         {std::string("[]"), std::string(R"({"format": "x"})"), std::string(R"({"format": 1})"),
+          std::string(R"({"version": 1})"), std::string(R"({"format": "mazora-lesson", "version": 7})"),
+          std::string(R"({"a": 1, "a": 2})"), head + R"("board": [""]})", head + R"("board": ["C.M", "."]})",
+          head + R"("board": ["C?M"]})", head + R"("board": ["C.M"], "cellSize": 1.5})",
+          head + R"("board": ["C.M"], "cellSize": "x"})", head + R"("board": ["C.M"], "wind": [0]})",
+          head + R"("board": ["C.M"], "wind": [0, 3, 0]})", head + R"("board": ["C.M"], "slip": 2})",
+          head + R"("board": ["C.M"], "moves": 6})", head + R"("board": ["C.M"], "starts": "x"})",
+          head + R"("board": ["C.M"], "learner": "q:gamma=2"})", head + R"("board": ["C.M"], "learner": "bogus"})"}) {
+        try {
+            DecodeLesson(lesson);
+            return {};
+        } catch (const ERefused& e) {
+            if (!e.Composed() || e.Composed()->English() != e.what())
+                return {};
+            texts.push_back(*e.Composed());
+        }
     }
     return texts;
 }
