@@ -581,6 +581,15 @@ void TranslationsTest::UnderGermanTheSummaryAndTheWallTextReadGerman()
     });
     ui.ShowComposedMessage(refused.errorText);
     QCOMPARE(shown, QStringLiteral("Die Episoden je Lauf müssen von 1 bis 10000000 sein, nicht 0."));
+    // A lesson file's fault, at its line and column.
+    try {
+        DecodeLesson(R"({"format": "mazora-lesson", "version": 1, "board": ["C.M"], "slip": 2})");
+        QFAIL("a slip of 2 was read");
+    } catch (const ERefused& e) {
+        QVERIFY(e.Composed());
+        QCOMPARE(TranslatedComposedText(*e.Composed()),
+                 QStringLiteral("Zeile 1, Spalte 61: „slip“ muss eine Wahrscheinlichkeit von 0 bis 1 sein"));
+    }
     // The tools' English is untouched by the window's language.
     QCOMPARE(ComposedText("Wall at X= %1; Y= %2", {Number(45), Number(30)}).English(),
              std::string("Wall at X= 45; Y= 30"));
