@@ -215,17 +215,17 @@ void ReadTable(const Fields& fields, const json& tables, const std::string& key,
 {
     const json& rows = fields.Need(tables, key, json::value_t::array, "a list of one row per cell");
     if (int(rows.size()) != cells)
-        fields.Fault(key, "'" + key + "' has " + std::to_string(rows.size()) + " rows; the board has " +
-                              std::to_string(cells) + " cells");
+        fields.Fault(key, ComposedText("'%1' has %2 rows; the board has %3 cells",
+                                       {Verbatim(key), Number(std::int64_t(rows.size())), Number(cells)}));
     for (int s = 1; s <= cells; ++s) {
         const json& row = rows[std::size_t(s - 1)];
         if (!row.is_array() || row.size() != std::size_t(columns))
-            fields.Fault(key, "row " + std::to_string(s) + " of '" + key + "' must hold " + std::to_string(columns) +
-                                  " numbers");
+            fields.Fault(
+                key, ComposedText("row %1 of '%2' must hold %3 numbers", {Number(s), Verbatim(key), Number(columns)}));
         for (int a = 0; a < columns; ++a) {
             if (!row[std::size_t(a)].is_number() || !std::isfinite(row[std::size_t(a)].get<double>()))
-                fields.Fault(key, "entry " + std::to_string(a) + " of row " + std::to_string(s) + " of '" + key +
-                                      "' must be a number");
+                fields.Fault(key, ComposedText("entry %1 of row %2 of '%3' must be a number",
+                                               {Number(a), Number(s), Verbatim(key)}));
             table[s][a] = row[std::size_t(a)].get<double>();
         }
     }
@@ -252,41 +252,48 @@ void ReadChanges(const Fields& fields, const json& doc, int xs, int ys, LessonWo
 {
     const json& changes = fields.Need(doc, "changes", json::value_t::array, "a list of board changes");
     if (changes.size() > std::size_t(MaxBoardChanges))
-        fields.Fault("changes", "'changes' holds at most " + std::to_string(MaxBoardChanges) + " boards");
+        fields.Fault("changes", ComposedText("'changes' holds at most %1 boards", {Number(MaxBoardChanges)}));
     for (std::size_t k = 0; k < changes.size(); ++k) {
         const json& change = changes[k];
-        const std::string which = "change " + std::to_string(k + 1);
+        const TextArgument which = Number(std::int64_t(k + 1));
         if (!change.is_object() || !change.contains("afterSteps") || !change["afterSteps"].is_number_unsigned() ||
             !change.contains("board") || !change["board"].is_array())
-            fields.Fault("changes", which + " must be {\"afterSteps\": steps, \"board\": [rows]}");
+            fields.Fault("changes",
+                         ComposedText("change %1 must be {\"afterSteps\": steps, \"board\": [rows]}", {which}));
         const std::uint64_t after = change["afterSteps"].get<std::uint64_t>();
         const std::int64_t before = k == 0 ? 0 : lesson.changes[k - 1].afterSteps;
         if (after < 1 || after > std::uint64_t(1) << 62 || std::int64_t(after) <= before)
-            fields.Fault("changes", which + " must come after 1 or more steps, later than the change before it");
+            fields.Fault(
+                "changes",
+                ComposedText("change %1 must come after 1 or more steps, later than the change before it", {which}));
         BoardChange& to = lesson.changes[k];
         to.afterSteps = std::int64_t(after);
         const json& rows = change["board"];
         if (int(rows.size()) != ys)
-            fields.Fault("changes", which + "'s board must have " + std::to_string(ys) + " rows, as the board");
+            fields.Fault("changes",
+                         ComposedText("change %1's board must have %2 rows, as the board", {which, Number(ys)}));
         int mice = 0, cats = 0;
         for (int y = 1; y <= ys; ++y) {
             const json& row = rows[std::size_t(y - 1)];
             if (!row.is_string() || int(row.get<std::string>().size()) != xs)
-                fields.Fault("changes", which + "'s row " + std::to_string(y) + " must be a text of " +
-                                            std::to_string(xs) + " characters, as the board's");
+                // The sentence's two apostrophes read as a quotation, which is shortened:
+                // it is shown as its English.
+                fields.Fault("changes", "change " + std::to_string(k + 1) + "'s row " + std::to_string(y) +
+                                            " must be a text of " + std::to_string(xs) + " characters, as the board's");
             const std::string& line = row.get_ref<const std::string&>();
             for (int x = 1; x <= xs; ++x) {
                 std::uint8_t code = 0;
                 if (!CodeOf(line[std::size_t(x - 1)], code))
-                    fields.Fault("changes", which + "'s row " + std::to_string(y) + ", cell " + std::to_string(x) +
-                                                ": " + QuotedCharacter(line, std::size_t(x - 1)) + " is no cell");
+                    fields.Fault("changes", ComposedText("change %1's row %2, cell %3: %4 is no cell",
+                                                         {which, Number(y), Number(x),
+                                                          Verbatim(QuotedCharacter(line, std::size_t(x - 1)))}));
                 mice += code == cellMouse;
                 cats += code == cellCat;
                 to.cells[std::size_t(x)][std::size_t(y)] = code;
             }
         }
         if (mice != 1 || cats != 1)
-            fields.Fault("changes", which + "'s board must hold one mouse 'M' and one cat 'C'");
+            fields.Fault("changes", ComposedText("change %1's board must hold one mouse 'M' and one cat 'C'", {which}));
     }
     lesson.changeCount = int(changes.size());
 }
@@ -297,12 +304,13 @@ void ReadGameTables(const Fields& fields, const json& doc, const TMazeRecord& ma
     const json& tables =
         fields.Need(doc, "gameTables", json::value_t::object, "an object with \"cells\", \"cat\" and \"mouse\"");
     if (!world.game)
-        fields.Fault("gameTables", "'gameTables' are the tables of a game; the lesson has no \"game\": true");
+        fields.Fault("gameTables",
+                     ComposedText("'gameTables' are the tables of a game; the lesson has no \"game\": true"));
     const int cells = FreeCellsOf(maze);
     const json& given = fields.Need(tables, "cells", json::value_t::number_unsigned, "a whole number");
     if (given.get<std::uint64_t>() != std::uint64_t(cells))
-        fields.Fault("gameTables",
-                     "'gameTables' are for " + given.dump() + " free cells; the board has " + std::to_string(cells));
+        fields.Fault("gameTables", ComposedText("'gameTables' are for %1 free cells; the board has %2",
+                                                {Verbatim(given.dump()), Number(cells)}));
     GameTablesPart read;
     read.cells = cells;
     for (const char* key : {"cat", "mouse"}) {

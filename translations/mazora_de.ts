@@ -1190,6 +1190,50 @@ gemittelt: Q = alt + (G − alt)/N</translation>
         <source>an object with &quot;cat&quot; and &quot;mouse&quot;</source>
         <translation>ein Objekt mit &quot;cat&quot; und &quot;mouse&quot;</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; has %2 rows; the board has %3 cells</source>
+        <translation>„%1“ hat %2 Reihen; das Spielfeld hat %3 Felder</translation>
+    </message>
+    <message>
+        <source>row %1 of &apos;%2&apos; must hold %3 numbers</source>
+        <translation>Reihe %1 von „%2“ muss %3 Zahlen enthalten</translation>
+    </message>
+    <message>
+        <source>entry %1 of row %2 of &apos;%3&apos; must be a number</source>
+        <translation>Eintrag %1 der Reihe %2 von „%3“ muss eine Zahl sein</translation>
+    </message>
+    <message>
+        <source>&apos;changes&apos; holds at most %1 boards</source>
+        <translation>„changes“ enthält höchstens %1 Spielfelder</translation>
+    </message>
+    <message>
+        <source>change %1 must be {&quot;afterSteps&quot;: steps, &quot;board&quot;: [rows]}</source>
+        <translation>Änderung %1 muss {&quot;afterSteps&quot;: Schritte, &quot;board&quot;: [Reihen]} sein</translation>
+    </message>
+    <message>
+        <source>change %1 must come after 1 or more steps, later than the change before it</source>
+        <translation>Änderung %1 muss nach 1 oder mehr Schritten kommen, später als die Änderung davor</translation>
+    </message>
+    <message>
+        <source>change %1&apos;s board must have %2 rows, as the board</source>
+        <translation>das Spielfeld der Änderung %1 muss %2 Reihen haben, wie das Spielfeld</translation>
+    </message>
+    <message>
+        <source>change %1&apos;s row %2, cell %3: %4 is no cell</source>
+        <translation>Änderung %1, Reihe %2, Feld %3: %4 ist kein Feld</translation>
+    </message>
+    <message>
+        <source>change %1&apos;s board must hold one mouse &apos;M&apos; and one cat &apos;C&apos;</source>
+        <translation>das Spielfeld der Änderung %1 muss eine Maus &apos;M&apos; und eine Katze &apos;C&apos; enthalten</translation>
+    </message>
+    <message>
+        <source>&apos;gameTables&apos; are the tables of a game; the lesson has no &quot;game&quot;: true</source>
+        <translation>„gameTables“ sind die Tabellen eines Spiels; die Lektion hat kein &quot;game&quot;: true</translation>
+    </message>
+    <message>
+        <source>&apos;gameTables&apos; are for %1 free cells; the board has %2</source>
+        <translation>„gameTables“ sind für %1 freie Felder; das Spielfeld hat %2</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

@@ -1190,6 +1190,50 @@ promediados: Q = antiguo + (G − antiguo)/N</translation>
         <source>an object with &quot;cat&quot; and &quot;mouse&quot;</source>
         <translation>un objeto con &quot;cat&quot; y &quot;mouse&quot;</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; has %2 rows; the board has %3 cells</source>
+        <translation>«%1» tiene %2 filas; el tablero tiene %3 celdas</translation>
+    </message>
+    <message>
+        <source>row %1 of &apos;%2&apos; must hold %3 numbers</source>
+        <translation>la fila %1 de «%2» debe contener %3 números</translation>
+    </message>
+    <message>
+        <source>entry %1 of row %2 of &apos;%3&apos; must be a number</source>
+        <translation>la entrada %1 de la fila %2 de «%3» debe ser un número</translation>
+    </message>
+    <message>
+        <source>&apos;changes&apos; holds at most %1 boards</source>
+        <translation>«changes» contiene como mucho %1 tableros</translation>
+    </message>
+    <message>
+        <source>change %1 must be {&quot;afterSteps&quot;: steps, &quot;board&quot;: [rows]}</source>
+        <translation>el cambio %1 debe ser {&quot;afterSteps&quot;: pasos, &quot;board&quot;: [filas]}</translation>
+    </message>
+    <message>
+        <source>change %1 must come after 1 or more steps, later than the change before it</source>
+        <translation>el cambio %1 debe llegar tras 1 o más pasos, después del cambio anterior</translation>
+    </message>
+    <message>
+        <source>change %1&apos;s board must have %2 rows, as the board</source>
+        <translation>el tablero del cambio %1 debe tener %2 filas, como el tablero</translation>
+    </message>
+    <message>
+        <source>change %1&apos;s row %2, cell %3: %4 is no cell</source>
+        <translation>cambio %1, fila %2, celda %3: %4 no es una celda</translation>
+    </message>
+    <message>
+        <source>change %1&apos;s board must hold one mouse &apos;M&apos; and one cat &apos;C&apos;</source>
+        <translation>el tablero del cambio %1 debe contener un ratón &apos;M&apos; y un gato &apos;C&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;gameTables&apos; are the tables of a game; the lesson has no &quot;game&quot;: true</source>
+        <translation>«gameTables» son las tablas de un juego; la lección no tiene &quot;game&quot;: true</translation>
+    </message>
+    <message>
+        <source>&apos;gameTables&apos; are for %1 free cells; the board has %2</source>
+        <translation>«gameTables» son para %1 celdas libres; el tablero tiene %2</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

@@ -1190,6 +1190,50 @@ moyennés : Q = ancien + (G − ancien)/N</translation>
         <source>an object with &quot;cat&quot; and &quot;mouse&quot;</source>
         <translation>un objet avec &quot;cat&quot; et &quot;mouse&quot;</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; has %2 rows; the board has %3 cells</source>
+        <translation>« %1 » a %2 rangées ; le plateau a %3 cases</translation>
+    </message>
+    <message>
+        <source>row %1 of &apos;%2&apos; must hold %3 numbers</source>
+        <translation>la rangée %1 de « %2 » doit contenir %3 nombres</translation>
+    </message>
+    <message>
+        <source>entry %1 of row %2 of &apos;%3&apos; must be a number</source>
+        <translation>l&apos;entrée %1 de la rangée %2 de « %3 » doit être un nombre</translation>
+    </message>
+    <message>
+        <source>&apos;changes&apos; holds at most %1 boards</source>
+        <translation>« changes » contient au plus %1 plateaux</translation>
+    </message>
+    <message>
+        <source>change %1 must be {&quot;afterSteps&quot;: steps, &quot;board&quot;: [rows]}</source>
+        <translation>le changement %1 doit être {&quot;afterSteps&quot;: pas, &quot;board&quot;: [rangées]}</translation>
+    </message>
+    <message>
+        <source>change %1 must come after 1 or more steps, later than the change before it</source>
+        <translation>le changement %1 doit venir après 1 pas ou plus, plus tard que le changement précédent</translation>
+    </message>
+    <message>
+        <source>change %1&apos;s board must have %2 rows, as the board</source>
+        <translation>le plateau du changement %1 doit avoir %2 rangées, comme le plateau</translation>
+    </message>
+    <message>
+        <source>change %1&apos;s row %2, cell %3: %4 is no cell</source>
+        <translation>changement %1, rangée %2, case %3 : %4 n&apos;est pas une case</translation>
+    </message>
+    <message>
+        <source>change %1&apos;s board must hold one mouse &apos;M&apos; and one cat &apos;C&apos;</source>
+        <translation>le plateau du changement %1 doit contenir une souris &apos;M&apos; et un chat &apos;C&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;gameTables&apos; are the tables of a game; the lesson has no &quot;game&quot;: true</source>
+        <translation>« gameTables » sont les tables d&apos;un jeu ; la leçon n&apos;a pas de &quot;game&quot;: true</translation>
+    </message>
+    <message>
+        <source>&apos;gameTables&apos; are for %1 free cells; the board has %2</source>
+        <translation>« gameTables » sont pour %1 cases libres ; le plateau en a %2</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

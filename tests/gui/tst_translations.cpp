@@ -286,14 +286,34 @@ std::vector<ComposedText> ComposedTexts()
     // A lesson file's faults, placed at their line and column.
     const std::string head = R"({"format": "mazora-lesson", "version": 1, )";
     for (const std::string& lesson :
-         {std::string("[]"), std::string(R"({"format": "x"})"), std::string(R"({"format": 1})"),
-          std::string(R"({"version": 1})"), std::string(R"({"format": "mazora-lesson", "version": 7})"),
-          std::string(R"({"a": 1, "a": 2})"), head + R"("board": [""]})", head + R"("board": ["C.M", "."]})",
-          head + R"("board": ["C?M"]})", head + R"("board": ["C.M"], "cellSize": 1.5})",
-          head + R"("board": ["C.M"], "cellSize": "x"})", head + R"("board": ["C.M"], "wind": [0]})",
-          head + R"("board": ["C.M"], "wind": [0, 3, 0]})", head + R"("board": ["C.M"], "slip": 2})",
-          head + R"("board": ["C.M"], "moves": 6})", head + R"("board": ["C.M"], "starts": "x"})",
-          head + R"("board": ["C.M"], "learner": "q:gamma=2"})", head + R"("board": ["C.M"], "learner": "bogus"})"}) {
+         {std::string("[]"),
+          std::string(R"({"format": "x"})"),
+          std::string(R"({"format": 1})"),
+          std::string(R"({"version": 1})"),
+          std::string(R"({"format": "mazora-lesson", "version": 7})"),
+          std::string(R"({"a": 1, "a": 2})"),
+          head + R"("board": [""]})",
+          head + R"("board": ["C.M", "."]})",
+          head + R"("board": ["C?M"]})",
+          head + R"("board": ["C.M"], "cellSize": 1.5})",
+          head + R"("board": ["C.M"], "cellSize": "x"})",
+          head + R"("board": ["C.M"], "wind": [0]})",
+          head + R"("board": ["C.M"], "wind": [0, 3, 0]})",
+          head + R"("board": ["C.M"], "slip": 2})",
+          head + R"("board": ["C.M"], "moves": 6})",
+          head + R"("board": ["C.M"], "starts": "x"})",
+          head + R"("board": ["C.M"], "learner": "q:gamma=2"})",
+          head + R"("board": ["C.M"], "learner": "bogus"})",
+          head + R"("board": ["C.M"], "tables": {"cat": [], "mouse": []}})",
+          head + R"("board": ["C.M"], "tables": {"cat": [[0], [0], [0]], "mouse": []}})",
+          head + R"("board": ["C.M"], "tables": {"cat": [[0, 0, 0, 0, "x"], [0], [0]], "mouse": []}})",
+          head + R"("board": ["C.M"], "changes": [1]})",
+          head + R"("board": ["C.M"], "changes": [{"afterSteps": 0, "board": []}]})",
+          head + R"("board": ["C.M"], "changes": [{"afterSteps": 1, "board": []}]})",
+          head + R"("board": ["C.M"], "changes": [{"afterSteps": 1, "board": ["C?M"]}]})",
+          head + R"("board": ["C.M"], "changes": [{"afterSteps": 1, "board": ["C.."]}]})",
+          head + R"("board": ["C.M"], "gameTables": {"cells": 3, "cat": "", "mouse": ""}})",
+          head + R"("board": ["C.M"], "game": true, "gameTables": {"cells": 9, "cat": "", "mouse": ""}})"}) {
         try {
             DecodeLesson(lesson);
             return {};
