@@ -246,6 +246,10 @@ static const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Core", "Exploring starts are Monte Carlo's way to try every pair, not %1's."),
     QT_TRANSLATE_NOOP("Core",
                       "Until learned judges the control a learner learns, and %1 evaluates a fixed policy instead."),
+    // A game's verdict on the robots' places.
+    QT_TRANSLATE_NOOP("Core", "The mouse can escape for ever from here."),
+    QT_TRANSLATE_NOOP("Core", "The cat catches the mouse within %1 move."),
+    QT_TRANSLATE_NOOP("Core", "The cat catches the mouse within %1 moves."),
     // A learner text refused.
     QT_TRANSLATE_NOOP("Core", "unknown learner '%1': use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, "
                               "sweep, plan, nstep-sarsa, nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, "

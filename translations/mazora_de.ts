@@ -1234,6 +1234,18 @@ gemittelt: Q = alt + (G − alt)/N</translation>
         <source>&apos;gameTables&apos; are for %1 free cells; the board has %2</source>
         <translation>„gameTables“ sind für %1 freie Felder; das Spielfeld hat %2</translation>
     </message>
+    <message>
+        <source>The mouse can escape for ever from here.</source>
+        <translation>Die Maus kann von hier für immer entkommen.</translation>
+    </message>
+    <message>
+        <source>The cat catches the mouse within %1 move.</source>
+        <translation>Die Katze fängt die Maus in höchstens %1 Zug.</translation>
+    </message>
+    <message>
+        <source>The cat catches the mouse within %1 moves.</source>
+        <translation>Die Katze fängt die Maus in höchstens %1 Zügen.</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>
@@ -2277,18 +2289,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Q table</source>
         <translation>Q-Tabelle</translation>
-    </message>
-    <message>
-        <source>The mouse can escape for ever from here.</source>
-        <translation>Die Maus kann von hier für immer entkommen.</translation>
-    </message>
-    <message>
-        <source>The cat catches the mouse within 1 move.</source>
-        <translation>Die Katze fängt die Maus in höchstens 1 Zug.</translation>
-    </message>
-    <message>
-        <source>The cat catches the mouse within %1 moves.</source>
-        <translation>Die Katze fängt die Maus in höchstens %1 Zügen.</translation>
     </message>
     <message>
         <source>Training cancelled after %1 of %2 episodes.</source>

@@ -1234,6 +1234,18 @@ promediados: Q = antiguo + (G − antiguo)/N</translation>
         <source>&apos;gameTables&apos; are for %1 free cells; the board has %2</source>
         <translation>«gameTables» son para %1 celdas libres; el tablero tiene %2</translation>
     </message>
+    <message>
+        <source>The mouse can escape for ever from here.</source>
+        <translation>El ratón puede escapar para siempre desde aquí.</translation>
+    </message>
+    <message>
+        <source>The cat catches the mouse within %1 move.</source>
+        <translation>El gato atrapa al ratón en %1 movimiento como mucho.</translation>
+    </message>
+    <message>
+        <source>The cat catches the mouse within %1 moves.</source>
+        <translation>El gato atrapa al ratón en %1 movimientos como mucho.</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>
@@ -2277,18 +2289,6 @@ Do you want to replace it?</source>
     <message>
         <source>Q table</source>
         <translation>Tabla Q</translation>
-    </message>
-    <message>
-        <source>The mouse can escape for ever from here.</source>
-        <translation>El ratón puede escapar para siempre desde aquí.</translation>
-    </message>
-    <message>
-        <source>The cat catches the mouse within 1 move.</source>
-        <translation>El gato atrapa al ratón en 1 movimiento como mucho.</translation>
-    </message>
-    <message>
-        <source>The cat catches the mouse within %1 moves.</source>
-        <translation>El gato atrapa al ratón en %1 movimientos como mucho.</translation>
     </message>
     <message>
         <source>Training cancelled after %1 of %2 episodes.</source>

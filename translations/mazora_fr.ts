@@ -1234,6 +1234,18 @@ moyennés : Q = ancien + (G − ancien)/N</translation>
         <source>&apos;gameTables&apos; are for %1 free cells; the board has %2</source>
         <translation>« gameTables » sont pour %1 cases libres ; le plateau en a %2</translation>
     </message>
+    <message>
+        <source>The mouse can escape for ever from here.</source>
+        <translation>La souris peut s&apos;échapper pour toujours d&apos;ici.</translation>
+    </message>
+    <message>
+        <source>The cat catches the mouse within %1 move.</source>
+        <translation>Le chat attrape la souris en %1 coup au plus.</translation>
+    </message>
+    <message>
+        <source>The cat catches the mouse within %1 moves.</source>
+        <translation>Le chat attrape la souris en %1 coups au plus.</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>
@@ -2277,18 +2289,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Q table</source>
         <translation>Table Q</translation>
-    </message>
-    <message>
-        <source>The mouse can escape for ever from here.</source>
-        <translation>La souris peut s&apos;échapper pour toujours d&apos;ici.</translation>
-    </message>
-    <message>
-        <source>The cat catches the mouse within 1 move.</source>
-        <translation>Le chat attrape la souris en 1 coup au plus.</translation>
-    </message>
-    <message>
-        <source>The cat catches the mouse within %1 moves.</source>
-        <translation>Le chat attrape la souris en %1 coups au plus.</translation>
     </message>
     <message>
         <source>Training cancelled after %1 of %2 episodes.</source>

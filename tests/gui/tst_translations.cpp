@@ -36,6 +36,7 @@
 #include "app/Translations.h"
 #include "commands/LiveTraining.h"
 #include "learn/EpisodeLog.h"
+#include "learn/GameSolution.h"
 #include "learn/LearnedSummary.h"
 #include "learn/LearnerComparison.h"
 #include "learn/LessonFile.h"
@@ -274,6 +275,9 @@ std::vector<ComposedText> ComposedTexts()
             return {};
         texts.push_back(*refused);
     }
+    // A game's verdict on the robots' places.
+    for (const std::optional<int> moves : {std::optional<int>(), std::optional<int>(1), std::optional<int>(3)})
+        texts.push_back(GameVerdictText(moves));
     // A learner text refused, each way.
     for (const char* spec : {"bogus", "q:alpha", "q:alpha=0.1,alpha=0.2", "q:alpha=x", "q:episodes=x",
                              "reinforce:baseline=x", "sarsa-lambda:trace=x", "monte-carlo:visit=x", "q:policy=x",
