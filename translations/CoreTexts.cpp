@@ -68,6 +68,14 @@ static const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Core", "File access denied"),
     QT_TRANSLATE_NOOP("Core", "Disk full"),
     QT_TRANSLATE_NOOP("Core", "Read beyond end of file"),
+    QT_TRANSLATE_NOOP("Core", "I/O error %1: %2"),
+    QT_TRANSLATE_NOOP("Core", "Not a regular file but %1: it is left as it is."),
+    QT_TRANSLATE_NOOP("Core", "a regular file"),
+    QT_TRANSLATE_NOOP("Core", "a folder"),
+    QT_TRANSLATE_NOOP("Core", "a FIFO (named pipe)"),
+    QT_TRANSLATE_NOOP("Core", "a device"),
+    QT_TRANSLATE_NOOP("Core", "a socket"),
+    QT_TRANSLATE_NOOP("Core", "something other than a file"),
     // The table grid's columns.
     QT_TRANSLATE_NOOP("Core", "Down"),
     QT_TRANSLATE_NOOP("Core", "Left"),
@@ -246,6 +254,10 @@ static const char* const kCoreTexts[] = {
     QT_TRANSLATE_NOOP("Core", "Exploring starts are Monte Carlo's way to try every pair, not %1's."),
     QT_TRANSLATE_NOOP("Core",
                       "Until learned judges the control a learner learns, and %1 evaluates a fixed policy instead."),
+    // A recording refused.
+    QT_TRANSLATE_NOOP("Core", "this is not a Mazora recording"),
+    QT_TRANSLATE_NOOP("Core", "the recording is of version %1, which this program does not read"),
+    QT_TRANSLATE_NOOP("Core", "the recording's world does not read: "),
     // A game's verdict on the robots' places.
     QT_TRANSLATE_NOOP("Core", "The mouse can escape for ever from here."),
     QT_TRANSLATE_NOOP("Core", "The cat catches the mouse within %1 move."),

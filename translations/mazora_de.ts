@@ -1246,6 +1246,50 @@ gemittelt: Q = alt + (G − alt)/N</translation>
         <source>The cat catches the mouse within %1 moves.</source>
         <translation>Die Katze fängt die Maus in höchstens %1 Zügen.</translation>
     </message>
+    <message>
+        <source>I/O error %1: %2</source>
+        <translation>E/A-Fehler %1: %2</translation>
+    </message>
+    <message>
+        <source>Not a regular file but %1: it is left as it is.</source>
+        <translation>Keine gewöhnliche Datei, sondern %1: sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>a regular file</source>
+        <translation>eine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>ein FIFO (benannte Pipe)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>etwas anderes als eine Datei</translation>
+    </message>
+    <message>
+        <source>this is not a Mazora recording</source>
+        <translation>das ist keine Mazora-Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>the recording is of version %1, which this program does not read</source>
+        <translation>die Aufzeichnung hat die Version %1, die dieses Programm nicht liest</translation>
+    </message>
+    <message>
+        <source>the recording&apos;s world does not read: </source>
+        <translation>die Welt der Aufzeichnung lässt sich nicht lesen: </translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

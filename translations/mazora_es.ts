@@ -1246,6 +1246,50 @@ promediados: Q = antiguo + (G − antiguo)/N</translation>
         <source>The cat catches the mouse within %1 moves.</source>
         <translation>El gato atrapa al ratón en %1 movimientos como mucho.</translation>
     </message>
+    <message>
+        <source>I/O error %1: %2</source>
+        <translation>Error de E/S %1: %2</translation>
+    </message>
+    <message>
+        <source>Not a regular file but %1: it is left as it is.</source>
+        <translation>No es un archivo normal sino %1: se deja como está.</translation>
+    </message>
+    <message>
+        <source>a regular file</source>
+        <translation>un archivo normal</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>un FIFO (tubería con nombre)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>algo distinto de un archivo</translation>
+    </message>
+    <message>
+        <source>this is not a Mazora recording</source>
+        <translation>esto no es una grabación de Mazora</translation>
+    </message>
+    <message>
+        <source>the recording is of version %1, which this program does not read</source>
+        <translation>la grabación es de la versión %1, que este programa no lee</translation>
+    </message>
+    <message>
+        <source>the recording&apos;s world does not read: </source>
+        <translation>el mundo de la grabación no se puede leer: </translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

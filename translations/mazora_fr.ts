@@ -1246,6 +1246,50 @@ moyennés : Q = ancien + (G − ancien)/N</translation>
         <source>The cat catches the mouse within %1 moves.</source>
         <translation>Le chat attrape la souris en %1 coups au plus.</translation>
     </message>
+    <message>
+        <source>I/O error %1: %2</source>
+        <translation>Erreur d&apos;E/S %1 : %2</translation>
+    </message>
+    <message>
+        <source>Not a regular file but %1: it is left as it is.</source>
+        <translation>Pas un fichier ordinaire mais %1 : il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>a regular file</source>
+        <translation>un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>une FIFO (tube nommé)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>autre chose qu&apos;un fichier</translation>
+    </message>
+    <message>
+        <source>this is not a Mazora recording</source>
+        <translation>ce n&apos;est pas un enregistrement Mazora</translation>
+    </message>
+    <message>
+        <source>the recording is of version %1, which this program does not read</source>
+        <translation>l&apos;enregistrement est de version %1, que ce programme ne lit pas</translation>
+    </message>
+    <message>
+        <source>the recording&apos;s world does not read: </source>
+        <translation>le monde de l&apos;enregistrement ne se lit pas : </translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

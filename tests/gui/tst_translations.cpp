@@ -26,6 +26,7 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include <cerrno>
 #include <functional>
 
 #include "AsciiMaze.h"
@@ -40,9 +41,12 @@
 #include "learn/LearnedSummary.h"
 #include "learn/LearnerComparison.h"
 #include "learn/LessonFile.h"
+#include "learn/RunRecording.h"
 #include "learn/StepExplanation.h"
 #include "model/ComposedText.h"
+#include "model/FileErrors.h"
 #include "model/Paths.h"
+#include "model/PosixFileSystem.h"
 
 namespace {
 
@@ -274,6 +278,26 @@ std::vector<ComposedText> ComposedTexts()
         if (!refused)
             return {};
         texts.push_back(*refused);
+    }
+    // A recording refused, and a file error with the system's words.
+    for (const std::vector<std::uint8_t>& recording :
+         {std::vector<std::uint8_t>{'x', 'y', 'z'}, std::vector<std::uint8_t>(64, 0)}) {
+        try {
+            DecodeRecording(recording);
+        } catch (const ERefused& e) {
+            if (e.Composed())
+                texts.push_back(*e.Composed());
+        }
+    }
+    PosixFileSystem files;
+    for (const int err : {EIO, int(errNotRegularFile)}) {
+        try {
+            ThrowFileError(files, err, MAZORA_TS_DIR);
+        } catch (const MazoraError& e) {
+            if (!e.Composed())
+                return {};
+            texts.push_back(*e.Composed());
+        }
     }
     // A game's verdict on the robots' places.
     for (const std::optional<int> moves : {std::optional<int>(), std::optional<int>(1), std::optional<int>(3)})
