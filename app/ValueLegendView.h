@@ -27,6 +27,11 @@ public:
     // own); without one, the cat's table's.
     void SetRange(std::function<std::optional<WeightRange>()> range) { range_ = std::move(range); }
 
+    // The title the strip shows, in the user's language, instead of the
+    // cat's table's "Best weight" (a game world's map says whose weights it
+    // shows); an empty one keeps "Best weight".
+    void SetTitle(std::function<QString()> title) { title_ = std::move(title); }
+
     // The strip as it paints now, at its current size.
     QImage Picture() const;
 
@@ -37,4 +42,5 @@ protected:
 private:
     const World& world_;
     std::function<std::optional<WeightRange>()> range_;
+    std::function<QString()> title_;
 };
