@@ -303,8 +303,9 @@ void CompareLearnersWindow::Compare()
         return;
     }
     for (const LearnerSettings& s : running_)
-        if (const std::optional<std::string> wrong = CheckSettings(s)) {
-            ui_.ShowMessage((TranslatedCoreText(LearnerTitle(s.kind)) + ": " + Q(*wrong)).toStdString());
+        if (const std::optional<ComposedText> wrong = CheckSettingsText(s)) {
+            ui_.ShowMessage(
+                (TranslatedCoreText(LearnerTitle(s.kind)) + ": " + TranslatedComposedText(*wrong)).toStdString());
             return;
         }
     if (studyPart_->Chosen() != CompareStudy::Curves) {

@@ -270,24 +270,26 @@ ParsedLearner LearnerPage::ReadSettings()
         out.error = e.text;
     }
     if (out.error.empty())
-        if (const std::optional<std::string> wrong = CheckSettings(s)) {
-            out.error = *wrong;
+        if (std::optional<ComposedText> wrong = CheckSettingsText(s)) {
             // A number too large for its setting was read as the largest
             // one there is; the sentence names it as typed.
+            const ComposedText::Part part = wrong->Parts().front();
+            const bool oneNumber =
+                wrong->Parts().size() == 1 && part.arguments.size() == 1 && !part.arguments[0].translated;
             for (const QLineEdit* edit : {episodes_, planning_, limit_, cap_, steps_}) {
                 const std::string typed = edit->text().trimmed().toStdString();
                 for (const std::int64_t read :
-                     {std::int64_t(std::numeric_limits<int>::max()), std::numeric_limits<std::int64_t>::max()}) {
-                    const std::string shown = "not " + std::to_string(read) + ".";
-                    const std::size_t at = out.error.rfind(shown);
-                    if (typed != std::to_string(read) && at != std::string::npos &&
-                        at + shown.size() == out.error.size() && ReadsAsAtLeast(typed, read))
-                        out.error.replace(at, shown.size(), "not " + typed + ".");
-                }
+                     {std::int64_t(std::numeric_limits<int>::max()), std::numeric_limits<std::int64_t>::max()})
+                    if (oneNumber && part.arguments[0].text == std::to_string(read) && typed != std::to_string(read) &&
+                        ReadsAsAtLeast(typed, read))
+                        wrong = ComposedText(part.pattern.c_str(), {Verbatim(typed)});
             }
+            out.error = wrong->English();
+            out.errorText = *wrong;
         }
     if (!out.error.empty()) {
-        problem_->setText(QString::fromStdString(out.error));
+        problem_->setText(out.errorText.Empty() ? QString::fromStdString(out.error)
+                                                : TranslatedComposedText(out.errorText));
         return out;
     }
     out.settings = s;

@@ -104,7 +104,10 @@ void LiveTrainingControl::StartLive()
     context_.Guard([&] {
         const ParsedLearner chosen = settings_();
         if (!chosen.settings) {
-            context_.ui().ShowMessage(chosen.error);
+            if (chosen.errorText.Empty())
+                context_.ui().ShowMessage(chosen.error);
+            else
+                context_.ui().ShowComposedMessage(chosen.errorText);
             return;
         }
         // A game world trains both robots by self-play.

@@ -24,12 +24,14 @@
 #include "app/TableGridModel.h"
 #include "app/TableGridView.h"
 #include "app/TrainingProgress.h"
+#include "app/Translations.h"
 #include "app/WindowPlacement.h"
 #include "commands/BoardCommands.h"
 #include "commands/GameQLearn.h"
 #include "commands/GameTrainingRun.h"
 #include "commands/TableCommands.h"
 #include "learn/GameLearnerText.h"
+#include "learn/GameSolution.h"
 #include "learn/LearnedSummary.h"
 #include "learn/Trainer.h"
 #include "learn/TrainingRun.h"
@@ -215,7 +217,10 @@ void TablesAndTraining::QLearn()
         else
             chosen.settings = LearnerSettings{};
         if (!chosen.settings) {
-            c.ui().ShowMessage(chosen.error);
+            if (chosen.errorText.Empty())
+                c.ui().ShowMessage(chosen.error);
+            else
+                c.ui().ShowComposedMessage(chosen.errorText);
             return;
         }
         if (gameRun_)
@@ -301,14 +306,8 @@ void TablesAndTraining::AnnounceGame(const GameTrainingRun& run)
     CommandContext& c = context_;
     c.Guard([&] {
         QString verdict;
-        if (const std::optional<PlanVerdict> plan = PlanVerdictOf(c.world())) {
-            if (!plan->catMoves)
-                verdict = tr("The mouse can escape for ever from here.");
-            else if (*plan->catMoves == 1)
-                verdict = tr("The cat catches the mouse within 1 move.");
-            else
-                verdict = tr("The cat catches the mouse within %1 moves.").arg(*plan->catMoves);
-        }
+        if (const std::optional<PlanVerdict> plan = PlanVerdictOf(c.world()))
+            verdict = TranslatedComposedText(GameVerdictText(plan->catMoves));
         const GameEpisodes& e = run.Episodes();
         const int done = int(e.catMoves.size());
         QString learned;

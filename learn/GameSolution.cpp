@@ -122,8 +122,14 @@ std::optional<int> GameSolution::CatMovesToCapture(std::int32_t cat, std::int32_
 
 std::string GameVerdict(const GameBoard& board, const GameSolution& solution)
 {
-    const std::optional<int> moves = solution.CatMovesToCapture(board.CatStart(), board.MouseStart());
-    if (!moves)
-        return "The mouse can escape for ever from here.";
-    return "The cat catches the mouse within " + std::to_string(*moves) + (*moves == 1 ? " move." : " moves.");
+    return GameVerdictText(solution.CatMovesToCapture(board.CatStart(), board.MouseStart())).English();
+}
+
+ComposedText GameVerdictText(std::optional<int> catMoves)
+{
+    if (!catMoves)
+        return ComposedText("The mouse can escape for ever from here.");
+    return ComposedText(*catMoves == 1 ? "The cat catches the mouse within %1 move."
+                                       : "The cat catches the mouse within %1 moves.",
+                        {Number(*catMoves)});
 }

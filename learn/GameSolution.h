@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "learn/GameBoard.h"
+#include "model/ComposedText.h"
 
 class GameSolution {
 public:
@@ -36,3 +37,6 @@ private:
 // "The cat catches the mouse within N moves." or "The mouse can escape for
 // ever from here.", for the robots' places on the board.
 std::string GameVerdict(const GameBoard& board, const GameSolution& solution);
+// The same sentence for the cat's moves to a capture (none: the mouse
+// escapes), for the window's language.
+ComposedText GameVerdictText(std::optional<int> catMoves);

@@ -77,10 +77,11 @@ std::optional<std::int64_t> ReadWhole(const std::string& text)
     return v;
 }
 
-std::string RealRange(const char* what, const char* range, double v)
-{
-    return std::string("The ") + what + " must be " + range + ", not " + Text(v) + ".";
-}
+// A setting out of its range: 'sentence' names it and its range, %1 where
+// the value stands.
+ComposedText OutOfRange(const char* sentence, double v) { return ComposedText(sentence, {Verbatim(Text(v))}); }
+
+ComposedText OutOfRange(const char* sentence, std::int64_t v) { return ComposedText(sentence, {Number(v)}); }
 
 } // namespace
 
@@ -226,66 +227,81 @@ bool IsOnPolicy(LearnerKind kind)
     }
 }
 
-std::optional<std::string> CheckSettings(const LearnerSettings& s)
+std::optional<ComposedText> CheckSettingsText(const LearnerSettings& s)
 {
     if (!(s.alpha > 0 && s.alpha <= 1))
-        return RealRange("learning rate", "above 0 and at most 1", s.alpha);
+        return OutOfRange("The learning rate must be above 0 and at most 1, not %1.", s.alpha);
     if (!(s.gamma >= 0 && s.gamma <= 1))
-        return RealRange("discount", "from 0 to 1", s.gamma);
+        return OutOfRange("The discount must be from 0 to 1, not %1.", s.gamma);
     if (!(s.epsilon >= 0 && s.epsilon <= 1))
-        return RealRange("exploration epsilon", "from 0 to 1", s.epsilon);
+        return OutOfRange("The exploration epsilon must be from 0 to 1, not %1.", s.epsilon);
     if (!(s.temperature >= 1e-6 && s.temperature <= 1e6))
-        return RealRange("softmax temperature", "from 0.000001 to 1000000", s.temperature);
+        return OutOfRange("The softmax temperature must be from 0.000001 to 1000000, not %1.", s.temperature);
     const struct {
-        const char* what;
+        const char* sentence;
         double v;
-    } rewards[] = {{"reward at the mouse", s.goal}, {"reward per bump", s.bump}, {"reward per step", s.step}};
+    } rewards[] = {{"The reward at the mouse must be from -1000000 to 1000000, not %1.", s.goal},
+                   {"The reward per bump must be from -1000000 to 1000000, not %1.", s.bump},
+                   {"The reward per step must be from -1000000 to 1000000, not %1.", s.step}};
     for (const auto& r : rewards)
         if (!(r.v >= -kMaxReward && r.v <= kMaxReward))
-            return RealRange(r.what, "from -1000000 to 1000000", r.v);
+            return OutOfRange(r.sentence, r.v);
     if (s.episodes < 1 || s.episodes > kMaxEpisodes)
-        return "The episodes per run must be from 1 to 10000000, not " + std::to_string(s.episodes) + ".";
+        return OutOfRange("The episodes per run must be from 1 to 10000000, not %1.", std::int64_t(s.episodes));
     if (s.planning < 0 || s.planning > kMaxPlanning)
-        return "The planning steps must be from 0 to 10000, not " + std::to_string(s.planning) + ".";
+        return OutOfRange("The planning steps must be from 0 to 10000, not %1.", std::int64_t(s.planning));
     if (s.stepLimit < 0 || s.stepLimit > kMaxStepLimit)
-        return "The step limit per episode must be from 1 to 10000000000 (0: 10000 per cell), not " +
-               std::to_string(s.stepLimit) + ".";
+        return OutOfRange("The step limit per episode must be from 1 to 10000000000 (0: 10000 per cell), not %1.",
+                          std::int64_t(s.stepLimit));
     if (s.cap < 1 || s.cap > kMaxEpisodes)
-        return "The cap on episodes until learned must be from 1 to 10000000, not " + std::to_string(s.cap) + ".";
+        return OutOfRange("The cap on episodes until learned must be from 1 to 10000000, not %1.", std::int64_t(s.cap));
+    const TextArgument title = FixedText(LearnerTitle(s.kind));
     if (s.explore == Exploration::Untried && !KeepsAModel(s.kind))
-        return std::string("The exploration untried walks by a learned model of the maze, which only Dyna-Q, "
-                           "Dyna-Q+ and prioritized sweeping keep, not ") +
-               LearnerTitle(s.kind) + ".";
+        return ComposedText("The exploration untried walks by a learned model of the maze, which only Dyna-Q, "
+                            "Dyna-Q+ and prioritized sweeping keep, not %1.",
+                            {title});
     if (s.n < 1 || s.n > kMaxSteps)
-        return "The steps before bootstrapping must be from 1 to 1000, not " + std::to_string(s.n) + ".";
+        return OutOfRange("The steps before bootstrapping must be from 1 to 1000, not %1.", std::int64_t(s.n));
     if (!(s.lambda >= 0 && s.lambda <= 1))
-        return RealRange("trace decay lambda", "from 0 to 1", s.lambda);
+        return OutOfRange("The trace decay lambda must be from 0 to 1, not %1.", s.lambda);
     if (!(s.kappa >= 0 && s.kappa <= kMaxKappa))
-        return RealRange("exploration bonus kappa", "from 0 to 1000000", s.kappa);
+        return OutOfRange("The exploration bonus kappa must be from 0 to 1000000, not %1.", s.kappa);
     if (!(s.ucbC >= 0 && s.ucbC <= kMaxKappa))
-        return RealRange("confidence bonus c", "from 0 to 1000000", s.ucbC);
+        return OutOfRange("The confidence bonus c must be from 0 to 1000000, not %1.", s.ucbC);
     if (!(s.initValue >= -kMaxReward && s.initValue <= kMaxReward))
-        return RealRange("initial weight", "from -1000000 to 1000000", s.initValue);
+        return OutOfRange("The initial weight must be from -1000000 to 1000000, not %1.", s.initValue);
     if (s.explore == Exploration::Ucb && PlansTheMaze(s.kind))
-        return std::string("The exploration ucb chooses the actions a learner tries, and ") + LearnerTitle(s.kind) +
-               " plans on the known maze instead.";
+        return ComposedText(
+            "The exploration ucb chooses the actions a learner tries, and %1 plans on the known maze instead.",
+            {title});
     if (s.explore == Exploration::Ucb && FollowsPreferences(s.kind))
-        return std::string("The exploration ucb chooses the actions a learner tries, and ") + LearnerTitle(s.kind) +
-               " tries them by its own softmax policy instead.";
+        return ComposedText("The exploration ucb chooses the actions a learner tries, and %1 tries them by its own "
+                            "softmax policy instead.",
+                            {title});
     if (!(s.alphaW > 0 && s.alphaW <= 1))
-        return RealRange("state values' rate alpha_w", "above 0 and at most 1", s.alphaW);
+        return OutOfRange("The state values' rate alpha_w must be above 0 and at most 1, not %1.", s.alphaW);
     if (s.start == EpisodeStart::Exploring && s.kind != LearnerKind::MonteCarlo)
-        return std::string("Exploring starts are Monte Carlo's way to try every pair, not ") + LearnerTitle(s.kind) +
-               "'s.";
+        return ComposedText("Exploring starts are Monte Carlo's way to try every pair, not %1's.", {title});
     if (s.untilLearned && PredictsValues(s.kind))
-        return std::string("Until learned judges the control a learner learns, and ") + LearnerTitle(s.kind) +
-               " evaluates a fixed policy instead.";
+        return ComposedText(
+            "Until learned judges the control a learner learns, and %1 evaluates a fixed policy instead.", {title});
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckSettings(const LearnerSettings& s)
+{
+    if (const std::optional<ComposedText> wrong = CheckSettingsText(s))
+        return wrong->English();
     return std::nullopt;
 }
 
 ParsedLearner ParseLearnerSpec(const std::string& spec)
 {
     ParsedLearner out;
+    const auto fail = [&out](ComposedText why) {
+        out.error = why.English();
+        out.errorText = std::move(why);
+    };
     const std::size_t colon = spec.find(':');
     const std::string name = spec.substr(0, colon);
     LearnerSettings s;
@@ -296,10 +312,11 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
             known = true;
         }
     if (!known) {
-        out.error = "unknown learner '" + name +
-                    "': use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, plan, nstep-sarsa, "
-                    "nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, monte-carlo, policy-iteration, "
-                    "reinforce or actor-critic";
+        fail(ComposedText("unknown learner '%1': use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, "
+                          "plan, nstep-sarsa, "
+                          "nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, monte-carlo, policy-iteration, "
+                          "reinforce or actor-critic",
+                          {Verbatim(name)}));
         return out;
     }
     std::set<std::string> seen;
@@ -311,18 +328,19 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
             const std::string item = rest.substr(begin, comma == std::string::npos ? std::string::npos : comma - begin);
             const std::size_t eq = item.find('=');
             if (eq == std::string::npos || eq == 0) {
-                out.error = "'" + item + "' is not KEY=VALUE";
+                fail(ComposedText("'%1' is not KEY=VALUE", {Verbatim(item)}));
                 return out;
             }
             const std::string key = item.substr(0, eq), value = item.substr(eq + 1);
             if (!seen.insert(key).second) {
-                out.error = "the key '" + key + "' is given twice";
+                fail(ComposedText("the key '%1' is given twice", {Verbatim(key)}));
                 return out;
             }
             const auto real = [&](double& field) {
                 const std::optional<double> v = ReadReal(value);
                 if (!v)
-                    out.error = "the value of '" + key + "' must be a number, not '" + value + "'";
+                    fail(
+                        ComposedText("the value of '%1' must be a number, not '%2'", {Verbatim(key), Verbatim(value)}));
                 else
                     field = *v;
             };
@@ -330,7 +348,8 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
                 const std::optional<std::int64_t> v = ReadWhole(value);
                 using Field = std::remove_reference_t<decltype(field)>;
                 if (!v || *v < 0 || (sizeof(Field) < 8 && *v > 2'000'000'000))
-                    out.error = "the value of '" + key + "' must be a whole number, not '" + value + "'";
+                    fail(ComposedText("the value of '%1' must be a whole number, not '%2'",
+                                      {Verbatim(key), Verbatim(value)}));
                 else
                     field = Field(*v);
             };
@@ -372,7 +391,7 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
                 else if (value == "off")
                     s.baseline = false;
                 else
-                    out.error = "baseline must be on or off, not '" + value + "'";
+                    fail(ComposedText("baseline must be on or off, not '%1'", {Verbatim(value)}));
             } else if (key == "trace") {
                 if (value == "accumulating")
                     s.trace = TraceKind::Accumulating;
@@ -381,28 +400,28 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
                 else if (value == "dutch")
                     s.trace = TraceKind::Dutch;
                 else
-                    out.error = "trace must be accumulating, replacing or dutch, not '" + value + "'";
+                    fail(ComposedText("trace must be accumulating, replacing or dutch, not '%1'", {Verbatim(value)}));
             } else if (key == "visit") {
                 if (value == "first")
                     s.visit = VisitKind::First;
                 else if (value == "every")
                     s.visit = VisitKind::Every;
                 else
-                    out.error = "visit must be first or every, not '" + value + "'";
+                    fail(ComposedText("visit must be first or every, not '%1'", {Verbatim(value)}));
             } else if (key == "policy") {
                 if (value == "random")
                     s.policy = PredictionPolicy::Random;
                 else if (value == "table")
                     s.policy = PredictionPolicy::Table;
                 else
-                    out.error = "policy must be random or table, not '" + value + "'";
+                    fail(ComposedText("policy must be random or table, not '%1'", {Verbatim(value)}));
             } else if (key == "start") {
                 if (value == "cat")
                     s.start = EpisodeStart::Cat;
                 else if (value == "exploring")
                     s.start = EpisodeStart::Exploring;
                 else
-                    out.error = "start must be cat or exploring, not '" + value + "'";
+                    fail(ComposedText("start must be cat or exploring, not '%1'", {Verbatim(value)}));
             } else if (key == "explore") {
                 if (value == "mixed")
                     s.explore = Exploration::Mixed;
@@ -415,7 +434,8 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
                 else if (value == "ucb")
                     s.explore = Exploration::Ucb;
                 else
-                    out.error = "explore must be mixed, epsilon, softmax, untried or ucb, not '" + value + "'";
+                    fail(ComposedText("explore must be mixed, epsilon, softmax, untried or ucb, not '%1'",
+                                      {Verbatim(value)}));
             } else if (key == "init") {
                 if (value == "table")
                     s.init = TableStart::Table;
@@ -425,12 +445,13 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
                     s.init = TableStart::Value;
                     s.initValue = *v;
                 } else
-                    out.error = "init must be table, zero or a number, not '" + value + "'";
+                    fail(ComposedText("init must be table, zero or a number, not '%1'", {Verbatim(value)}));
             } else {
-                out.error = "unknown key '" + key +
-                            "': use alpha, gamma, epsilon, temperature, explore, planning, goal, bump, step, "
-                            "episodes, limit, cap, init, n, lambda, trace, visit, start, kappa, c, alpha_w, baseline "
-                            "or policy";
+                fail(ComposedText(
+                    "unknown key '%1': use alpha, gamma, epsilon, temperature, explore, planning, goal, bump, step, "
+                    "episodes, limit, cap, init, n, lambda, trace, visit, start, kappa, c, alpha_w, baseline "
+                    "or policy",
+                    {Verbatim(key)}));
             }
             if (!out.error.empty())
                 return out;
@@ -439,8 +460,9 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
             begin = comma + 1;
         }
     }
-    if (const std::optional<std::string> wrong = CheckSettings(s)) {
-        out.error = *wrong;
+    if (const std::optional<ComposedText> wrong = CheckSettingsText(s)) {
+        out.error = wrong->English();
+        out.errorText = *wrong;
         return out;
     }
     out.settings = s;

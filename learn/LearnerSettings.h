@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "model/ComposedText.h"
+
 enum class LearnerKind {
     QLearning,
     Sarsa,
@@ -179,10 +181,14 @@ inline constexpr LearnerKind AllLearnerKinds[] = {
 // the first one that is not, e.g. "The learning rate must be above 0 and at
 // most 1, not 1.5."
 std::optional<std::string> CheckSettings(const LearnerSettings& settings);
+// The same sentence as its pattern and the value, for the window's language.
+std::optional<ComposedText> CheckSettingsText(const LearnerSettings& settings);
 
 struct ParsedLearner {
     std::optional<LearnerSettings> settings; // empty: 'error' says why
     std::string error;
+    // 'error' for the window's language; empty where it is not composed.
+    ComposedText errorText;
 };
 
 // Reads a learner text on top of the learner's defaults. Refuses an unknown name or key, a

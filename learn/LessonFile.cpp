@@ -163,14 +163,20 @@ public:
         const auto [line, column] = LineAndColumn(text_, at == std::string::npos ? 0 : at);
         ThrowTextFault(line, column, what);
     }
+    [[noreturn]] void Fault(const std::string& key, const ComposedText& what) const
+    {
+        const std::size_t at = text_.find('"' + key + '"');
+        const auto [line, column] = LineAndColumn(text_, at == std::string::npos ? 0 : at);
+        ThrowTextFault(line, column, what);
+    }
 
     const json& Need(const json& object, const std::string& key, json::value_t type, const char* kind) const
     {
         const auto it = object.find(key);
         if (it == object.end())
-            Fault(key, "'" + key + "' is missing; it must be " + kind);
+            Fault(key, ComposedText("'%1' is missing; it must be %2", {Verbatim(key), FixedText(kind)}));
         if (!(it->type() == type || (type == json::value_t::number_float && it->is_number())))
-            Fault(key, "'" + key + "' must be " + kind);
+            Fault(key, ComposedText("'%1' must be %2", {Verbatim(key), FixedText(kind)}));
         return *it;
     }
 
@@ -180,7 +186,7 @@ public:
         if (it == object.end())
             return fallback;
         if (!it->is_number() || !std::isfinite(it->get<double>()))
-            Fault(key, "'" + key + "' must be a number");
+            Fault(key, ComposedText("'%1' must be a number", {Verbatim(key)}));
         return it->get<double>();
     }
 
@@ -209,17 +215,17 @@ void ReadTable(const Fields& fields, const json& tables, const std::string& key,
 {
     const json& rows = fields.Need(tables, key, json::value_t::array, "a list of one row per cell");
     if (int(rows.size()) != cells)
-        fields.Fault(key, "'" + key + "' has " + std::to_string(rows.size()) + " rows; the board has " +
-                              std::to_string(cells) + " cells");
+        fields.Fault(key, ComposedText("'%1' has %2 rows; the board has %3 cells",
+                                       {Verbatim(key), Number(std::int64_t(rows.size())), Number(cells)}));
     for (int s = 1; s <= cells; ++s) {
         const json& row = rows[std::size_t(s - 1)];
         if (!row.is_array() || row.size() != std::size_t(columns))
-            fields.Fault(key, "row " + std::to_string(s) + " of '" + key + "' must hold " + std::to_string(columns) +
-                                  " numbers");
+            fields.Fault(
+                key, ComposedText("row %1 of '%2' must hold %3 numbers", {Number(s), Verbatim(key), Number(columns)}));
         for (int a = 0; a < columns; ++a) {
             if (!row[std::size_t(a)].is_number() || !std::isfinite(row[std::size_t(a)].get<double>()))
-                fields.Fault(key, "entry " + std::to_string(a) + " of row " + std::to_string(s) + " of '" + key +
-                                      "' must be a number");
+                fields.Fault(key, ComposedText("entry %1 of row %2 of '%3' must be a number",
+                                               {Number(a), Number(s), Verbatim(key)}));
             table[s][a] = row[std::size_t(a)].get<double>();
         }
     }
@@ -246,41 +252,48 @@ void ReadChanges(const Fields& fields, const json& doc, int xs, int ys, LessonWo
 {
     const json& changes = fields.Need(doc, "changes", json::value_t::array, "a list of board changes");
     if (changes.size() > std::size_t(MaxBoardChanges))
-        fields.Fault("changes", "'changes' holds at most " + std::to_string(MaxBoardChanges) + " boards");
+        fields.Fault("changes", ComposedText("'changes' holds at most %1 boards", {Number(MaxBoardChanges)}));
     for (std::size_t k = 0; k < changes.size(); ++k) {
         const json& change = changes[k];
-        const std::string which = "change " + std::to_string(k + 1);
+        const TextArgument which = Number(std::int64_t(k + 1));
         if (!change.is_object() || !change.contains("afterSteps") || !change["afterSteps"].is_number_unsigned() ||
             !change.contains("board") || !change["board"].is_array())
-            fields.Fault("changes", which + " must be {\"afterSteps\": steps, \"board\": [rows]}");
+            fields.Fault("changes",
+                         ComposedText("change %1 must be {\"afterSteps\": steps, \"board\": [rows]}", {which}));
         const std::uint64_t after = change["afterSteps"].get<std::uint64_t>();
         const std::int64_t before = k == 0 ? 0 : lesson.changes[k - 1].afterSteps;
         if (after < 1 || after > std::uint64_t(1) << 62 || std::int64_t(after) <= before)
-            fields.Fault("changes", which + " must come after 1 or more steps, later than the change before it");
+            fields.Fault(
+                "changes",
+                ComposedText("change %1 must come after 1 or more steps, later than the change before it", {which}));
         BoardChange& to = lesson.changes[k];
         to.afterSteps = std::int64_t(after);
         const json& rows = change["board"];
         if (int(rows.size()) != ys)
-            fields.Fault("changes", which + "'s board must have " + std::to_string(ys) + " rows, as the board");
+            fields.Fault("changes",
+                         ComposedText("change %1's board must have %2 rows, as the board", {which, Number(ys)}));
         int mice = 0, cats = 0;
         for (int y = 1; y <= ys; ++y) {
             const json& row = rows[std::size_t(y - 1)];
             if (!row.is_string() || int(row.get<std::string>().size()) != xs)
-                fields.Fault("changes", which + "'s row " + std::to_string(y) + " must be a text of " +
-                                            std::to_string(xs) + " characters, as the board's");
+                // The sentence's two apostrophes read as a quotation, which is shortened:
+                // it is shown as its English.
+                fields.Fault("changes", "change " + std::to_string(k + 1) + "'s row " + std::to_string(y) +
+                                            " must be a text of " + std::to_string(xs) + " characters, as the board's");
             const std::string& line = row.get_ref<const std::string&>();
             for (int x = 1; x <= xs; ++x) {
                 std::uint8_t code = 0;
                 if (!CodeOf(line[std::size_t(x - 1)], code))
-                    fields.Fault("changes", which + "'s row " + std::to_string(y) + ", cell " + std::to_string(x) +
-                                                ": " + QuotedCharacter(line, std::size_t(x - 1)) + " is no cell");
+                    fields.Fault("changes", ComposedText("change %1's row %2, cell %3: %4 is no cell",
+                                                         {which, Number(y), Number(x),
+                                                          Verbatim(QuotedCharacter(line, std::size_t(x - 1)))}));
                 mice += code == cellMouse;
                 cats += code == cellCat;
                 to.cells[std::size_t(x)][std::size_t(y)] = code;
             }
         }
         if (mice != 1 || cats != 1)
-            fields.Fault("changes", which + "'s board must hold one mouse 'M' and one cat 'C'");
+            fields.Fault("changes", ComposedText("change %1's board must hold one mouse 'M' and one cat 'C'", {which}));
     }
     lesson.changeCount = int(changes.size());
 }
@@ -291,12 +304,13 @@ void ReadGameTables(const Fields& fields, const json& doc, const TMazeRecord& ma
     const json& tables =
         fields.Need(doc, "gameTables", json::value_t::object, "an object with \"cells\", \"cat\" and \"mouse\"");
     if (!world.game)
-        fields.Fault("gameTables", "'gameTables' are the tables of a game; the lesson has no \"game\": true");
+        fields.Fault("gameTables",
+                     ComposedText("'gameTables' are the tables of a game; the lesson has no \"game\": true"));
     const int cells = FreeCellsOf(maze);
     const json& given = fields.Need(tables, "cells", json::value_t::number_unsigned, "a whole number");
     if (given.get<std::uint64_t>() != std::uint64_t(cells))
-        fields.Fault("gameTables",
-                     "'gameTables' are for " + given.dump() + " free cells; the board has " + std::to_string(cells));
+        fields.Fault("gameTables", ComposedText("'gameTables' are for %1 free cells; the board has %2",
+                                                {Verbatim(given.dump()), Number(cells)}));
     GameTablesPart read;
     read.cells = cells;
     for (const char* key : {"cat", "mouse"}) {
@@ -452,22 +466,22 @@ Lesson DecodeLesson(const std::string& text)
     }
     if (duplicate) {
         const auto [line, column] = LineAndColumn(text, duplicate->SecondPlace(text));
-        ThrowTextFault(line, column, "'" + duplicate->key + "' is given twice in one object");
+        ThrowTextFault(line, column, ComposedText("'%1' is given twice in one object", {Verbatim(duplicate->key)}));
     }
     const Fields fields(text);
     if (!doc.is_object())
-        ThrowTextFault(1, 1, "a lesson file is one JSON object");
+        ThrowTextFault(1, 1, ComposedText("a lesson file is one JSON object"));
     const json& format = fields.Need(doc, "format", json::value_t::string, "\"mazora-lesson\"");
     if (format.get<std::string>() != "mazora-lesson")
-        fields.Fault("format", "'format' must be \"mazora-lesson\"");
+        fields.Fault("format", ComposedText("'format' must be \"mazora-lesson\""));
     const json& version = fields.Need(doc, "version", json::value_t::number_unsigned, "a whole number");
     if (version.get<std::uint64_t>() != std::uint64_t(LessonFileVersion))
-        fields.Fault("version", "version " + version.dump() + " is not known; this program reads version " +
-                                    std::to_string(LessonFileVersion));
+        fields.Fault("version", ComposedText("version %1 is not known; this program reads version %2",
+                                             {Verbatim(version.dump()), Number(LessonFileVersion)}));
 
     const json& board = fields.Need(doc, "board", json::value_t::array, "a list of text rows");
     if (board.empty() || !board[0].is_string() || board[0].get<std::string>().empty())
-        fields.Fault("board", "the board's first row must be a text of one character per cell");
+        fields.Fault("board", ComposedText("the board's first row must be a text of one character per cell"));
     const std::size_t across = board[0].get<std::string>().size();
     try {
         CheckImportedBoardSize(std::int64_t(across), std::int64_t(board.size()),
@@ -484,23 +498,24 @@ Lesson DecodeLesson(const std::string& text)
     for (int y = 1; y <= ys; ++y) {
         const json& row = board[std::size_t(y - 1)];
         if (!row.is_string() || int(row.get<std::string>().size()) != xs)
-            fields.Fault("board", "row " + std::to_string(y) + " of the board must be a text of " + std::to_string(xs) +
-                                      " characters, as the first row");
+            fields.Fault("board", ComposedText("row %1 of the board must be a text of %2 characters, as the first row",
+                                               {Number(y), Number(xs)}));
         const std::string& line = row.get_ref<const std::string&>();
         for (int x = 1; x <= xs; ++x) {
             std::uint8_t code = 0;
             if (!CodeOf(line[std::size_t(x - 1)], code))
-                fields.Fault("board", "row " + std::to_string(y) + ", cell " + std::to_string(x) +
-                                          " of the board: " + QuotedCharacter(line, std::size_t(x - 1)) +
-                                          " is no cell; a cell is '#' wall, '.' empty, 'M' mouse, 'C' cat, 'X' "
-                                          "cliff, 'O' hole or '+' reward cell");
+                fields.Fault("board",
+                             ComposedText("row %1, cell %2 of the board: %3 is no cell; a cell is '#' wall, "
+                                          "'.' empty, 'M' mouse, 'C' cat, 'X' cliff, 'O' hole or '+' reward "
+                                          "cell",
+                                          {Number(y), Number(x), Verbatim(QuotedCharacter(line, std::size_t(x - 1)))}));
             maze.Cells[x][y] = code;
         }
     }
     // 0 to 255, as a maze file holds it: whatever is saved as a lesson opens again.
     const double cellSize = fields.Number(doc, "cellSize", maze.CellSize);
     if (!(cellSize >= 0 && cellSize <= MaxCellSize) || cellSize != std::floor(cellSize))
-        fields.Fault("cellSize", "'cellSize' must be a whole number from 0 to " + std::to_string(MaxCellSize));
+        fields.Fault("cellSize", ComposedText("'cellSize' must be a whole number from 0 to %1", {Number(MaxCellSize)}));
     maze.CellSize = std::uint8_t(cellSize);
 
     LessonWorld& world = lesson.world;
@@ -546,18 +561,18 @@ Lesson DecodeLesson(const std::string& text)
     if (doc.contains("wind")) {
         const json& wind = fields.Need(doc, "wind", json::value_t::array, "a list of one number per column");
         if (int(wind.size()) != xs)
-            fields.Fault("wind",
-                         "'wind' has " + std::to_string(wind.size()) + " columns; the board has " + std::to_string(xs));
+            fields.Fault("wind", ComposedText("'wind' has %1 columns; the board has %2",
+                                              {Number(std::int64_t(wind.size())), Number(xs)}));
         for (int x = 1; x <= xs; ++x) {
             const json& w = wind[std::size_t(x - 1)];
             if (!w.is_number_unsigned() || w.get<std::uint64_t>() > std::uint64_t(MaxWind))
-                fields.Fault("wind", "the wind of column " + std::to_string(x) + " must be 0, 1 or 2");
+                fields.Fault("wind", ComposedText("the wind of column %1 must be 0, 1 or 2", {Number(x)}));
             world.wind[std::size_t(x)] = std::uint8_t(w.get<std::uint64_t>());
         }
     }
     world.slip = fields.Number(doc, "slip", 0.0);
     if (!(world.slip >= 0 && world.slip <= 1))
-        fields.Fault("slip", "'slip' must be a chance from 0 to 1");
+        fields.Fault("slip", ComposedText("'slip' must be a chance from 0 to 1"));
     if (doc.contains("changes"))
         ReadChanges(fields, doc, xs, ys, world);
     if (doc.contains("windNoise"))
@@ -567,8 +582,9 @@ Lesson DecodeLesson(const std::string& text)
         if (!moves.is_number_unsigned() ||
             (moves.get<std::uint64_t>() != FourMoves && moves.get<std::uint64_t>() != FiveMoves &&
              moves.get<std::uint64_t>() != EightMoves && moves.get<std::uint64_t>() != NineMoves))
-            fields.Fault("moves", "'moves' must be 4 (Down, Left, Up, Right), 5 (those and Stop), 8 (those and the "
-                                  "four diagonals) or 9 (king's moves and Stop)");
+            fields.Fault("moves",
+                         ComposedText("'moves' must be 4 (Down, Left, Up, Right), 5 (those and Stop), 8 (those "
+                                      "and the four diagonals) or 9 (king's moves and Stop)"));
         world.moves = int(moves.get<std::uint64_t>());
     }
 
@@ -577,7 +593,7 @@ Lesson DecodeLesson(const std::string& text)
     if (doc.contains("starts")) {
         const json& starts = fields.Need(doc, "starts", json::value_t::string, "\"drawn\" or \"random\"");
         if (starts.get<std::string>() != "drawn" && starts.get<std::string>() != "random")
-            fields.Fault("starts", "'starts' must be \"drawn\" or \"random\"");
+            fields.Fault("starts", ComposedText("'starts' must be \"drawn\" or \"random\""));
         world.randomStarts = starts.get<std::string>() == "random";
     }
     if (world.game && FreeCellsOf(maze) > MaxGameCells)
@@ -596,8 +612,11 @@ Lesson DecodeLesson(const std::string& text)
     if (doc.contains("learner")) {
         const json& spec = fields.Need(doc, "learner", json::value_t::string, "a learner SPEC such as \"sarsa\"");
         const ParsedLearner parsed = ParseLearnerSpec(spec.get<std::string>());
-        if (!parsed.settings)
-            fields.Fault("learner", "'learner': " + parsed.error);
+        if (!parsed.settings) {
+            ComposedText what("'learner': ");
+            what += parsed.errorText.Empty() ? ComposedText::Untranslated(parsed.error) : parsed.errorText;
+            fields.Fault("learner", what);
+        }
         lesson.learner = *parsed.settings;
     }
     if (doc.contains("tables")) {
@@ -630,6 +649,11 @@ Lesson ReadLessonFile(FileSystem& files, const std::string& path)
     try {
         return DecodeLesson(text);
     } catch (const ERefused& e) {
+        if (const ComposedText* composed = e.Composed()) {
+            ComposedText named = ComposedText::Untranslated(path + ": ");
+            named += *composed;
+            throw ERefused(named);
+        }
         throw ERefused(path + ": " + e.what());
     }
 }

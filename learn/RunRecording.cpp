@@ -204,18 +204,24 @@ Recording DecodeRecording(std::span<const std::uint8_t> bytes)
         throw ERefused("the recording is larger than " + std::to_string(MaxRecordingBytes) +
                        " bytes, more than a recording holds");
     if (bytes.size() < sizeof kMagic || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
-        throw ERefused("this is not a Mazora recording");
+        throw ERefused(ComposedText("this is not a Mazora recording"));
     In in(bytes, sizeof kMagic);
     Recording r;
     const auto version = in.Get<std::uint32_t>("header");
     if (version != RecordingVersion)
-        throw ERefused("the recording is of version " + std::to_string(version) + ", which this program does not read");
+        throw ERefused(ComposedText("the recording is of version %1, which this program does not read",
+                                    {Number(std::int64_t(version))}));
     const auto lessonLength = in.Get<std::uint32_t>("header");
     r.lesson = in.Text(lessonLength, "world");
     Lesson lesson;
     try {
         lesson = DecodeLesson(r.lesson);
     } catch (const ERefused& e) {
+        if (const ComposedText* composed = e.Composed()) {
+            ComposedText text("the recording's world does not read: ");
+            text += *composed;
+            throw ERefused(text);
+        }
         throw ERefused(std::string("the recording's world does not read: ") + e.what());
     }
     r.states = std::int32_t(in.Get<std::uint32_t>("header"));
@@ -302,6 +308,11 @@ Recording ReadRecordingFile(FileSystem& files, const std::string& path)
     try {
         return DecodeRecording(bytes);
     } catch (const ERefused& e) {
+        if (const ComposedText* composed = e.Composed()) {
+            ComposedText named = ComposedText::Untranslated(path + ": ");
+            named += *composed;
+            throw ERefused(named);
+        }
         throw ERefused(path + ": " + e.what());
     }
 }

@@ -107,67 +107,75 @@ std::string Factor(double value, char separator)
 }
 
 // A step that moved no weight: a learner that waits says for what.
-std::string NoUpdateText(const LearnerSettings& settings)
+ComposedText NoUpdateText(const LearnerSettings& settings)
 {
-    const std::string title = LearnerTitle(settings.kind);
+    const TextArgument title = FixedText(LearnerTitle(settings.kind));
     if (settings.kind == LearnerKind::MonteCarlo || settings.kind == LearnerKind::Reinforce)
-        return "No update yet: " + title + " updates the episode's pairs at its end.";
-    if (UsesSteps(settings.kind))
-        return "No update yet: " + title + " updates a pair once " + std::to_string(settings.n) +
-               " steps after it are known.";
-    return "No update: " + title + " learns nothing from its steps.";
+        return ComposedText("No update yet: %1 updates the episode's pairs at its end.", {title});
+    return ComposedText("No update yet: %1 updates a pair once %2 steps after it are known.",
+                        {title, Number(settings.n)});
 }
 
 // Monte Carlo at an episode's end: each pair's return and its new average.
-std::string ReturnsText(const StepReport& step, const Terrain& maze, const LearnerSettings& settings, char separator)
+ComposedText ReturnsText(const StepReport& step, const Terrain& maze, const LearnerSettings& settings, char separator)
 {
-    const auto number = [separator](double v) { return PanelNumber(v, separator); };
-    std::string text = std::string("The episode's returns, from its end back (") +
-                       (settings.visit == VisitKind::Every ? "every" : "first") + " visit),\naveraged: Q = old + (G " +
-                       kMinus + " old)/N\n";
+    const auto number = [separator](double v) { return Verbatim(PanelNumber(v, separator)); };
+    const ComposedText lineBreak = ComposedText::Untranslated("\n");
+    ComposedText text(settings.visit == VisitKind::Every
+                          ? "The episode's returns, from its end back (every visit),\naveraged: Q = old + (G "
+                            "\xe2\x88\x92 old)/N"
+                          : "The episode's returns, from its end back (first visit),\naveraged: Q = old + (G "
+                            "\xe2\x88\x92 old)/N");
     for (int i = 0; i < step.listedCount; ++i) {
         const WeightUpdate& u = step.listed[i];
         const double count = u.rate > 0 ? 1.0 / u.rate : 0.0;
-        text += "  Q(" + StateText(maze, u.s) + ", " + ActionName(u.a) + "): G = " + number(u.target) +
-                ", N = " + number(double(std::llround(count))) + ", " + number(u.old) + " \xe2\x86\x92 " +
-                number(u.updated) + "\n";
+        text += lineBreak;
+        text += ComposedText("  Q(%1, %2): G = %3, N = %4, %5 \xe2\x86\x92 %6",
+                             {Verbatim(StateText(maze, u.s)), FixedText(ActionName(u.a)), number(u.target),
+                              number(double(std::llround(count))), number(u.old), number(u.updated)});
     }
     const int more = step.planningUpdates + 1 - step.listedCount;
-    if (more > 0)
-        text += "  and " + std::to_string(more) + (more == 1 ? " more pair" : " more pairs") + "\n";
-    text.pop_back();
+    if (more > 0) {
+        text += lineBreak;
+        text += ComposedText(more == 1 ? "  and %1 more pair" : "  and %1 more pairs", {Number(more)});
+    }
     return text;
 }
 
 // The n rewards of an n-step target and the value it bootstrapped from.
-std::string NStepText(const NStepReturn& nstep, char separator)
+ComposedText NStepText(const NStepReturn& nstep, char separator)
 {
-    std::string text = "the " + std::to_string(nstep.rewards) + (nstep.rewards == 1 ? " reward: " : " rewards: ");
+    ComposedText text(nstep.rewards == 1 ? "the %1 reward: " : "the %1 rewards: ", {Number(nstep.rewards)});
+    std::string rewards;
     const int shown = std::min(nstep.rewards, NStepReturn::RewardsShown);
     for (int i = 0; i < shown; ++i)
-        text += (i ? ", " : "") + PanelNumber(nstep.reward[i], separator);
+        rewards += (i ? ", " : "") + PanelNumber(nstep.reward[i], separator);
     if (nstep.rewards > shown)
-        text += ", \xe2\x80\xa6";
-    text += "\n";
+        rewards += ", \xe2\x80\xa6";
+    text += ComposedText::Untranslated(rewards + "\n");
     if (nstep.bootstrapped)
-        text += "bootstrapped value " + std::to_string(nstep.rewards) +
-                " steps on = " + PanelNumber(nstep.bootValue, separator) + "\n";
+        text += ComposedText("bootstrapped value %1 steps on = %2",
+                             {Number(nstep.rewards), Verbatim(PanelNumber(nstep.bootValue, separator))});
     else
-        text += "no bootstrapped value: the episode ended within them\n";
+        text += ComposedText("no bootstrapped value: the episode ended within them");
+    text += ComposedText::Untranslated("\n");
     return text;
 }
 
 // Policy iteration's sweep of the step.
-std::string SweepText(const PlanningSweep& sweep, char separator)
+ComposedText SweepText(const PlanningSweep& sweep, char separator)
 {
     if (!sweep.improvement)
-        return "evaluation " + std::to_string(sweep.evaluation) + ", sweep " + std::to_string(sweep.number) +
-               ": the values moved by at most " + PanelNumber(sweep.moved, separator) +
-               "\n(the arrows change only at an improvement)";
+        return ComposedText(
+            "evaluation %1, sweep %2: the values moved by at most %3\n(the arrows change only at an "
+            "improvement)",
+            {Number(sweep.evaluation), Number(sweep.number), Verbatim(PanelNumber(sweep.moved, separator))});
     if (sweep.changed == 0)
-        return "improvement " + std::to_string(sweep.number) + ": no state changed its action: the policy is stable";
-    return "improvement " + std::to_string(sweep.number) + ": " + std::to_string(sweep.changed) +
-           (sweep.changed == 1 ? " state changed its action" : " states changed their action");
+        return ComposedText("improvement %1: no state changed its action: the policy is stable",
+                            {Number(sweep.number)});
+    return ComposedText(sweep.changed == 1 ? "improvement %1: %2 state changed its action"
+                                           : "improvement %1: %2 states changed their action",
+                        {Number(sweep.number), Number(sweep.changed)});
 }
 
 } // namespace
@@ -195,20 +203,20 @@ ComposedText ExplainStepText(const StepReport& step, const Terrain& maze, const 
         text += same("\n");
     }
     if (step.sweep.any) {
-        text += same(SweepText(step.sweep, separator));
+        text += SweepText(step.sweep, separator);
         return text;
     }
     if (!step.updated) {
         if (settings.kind == LearnerKind::MonteCarlo || settings.kind == LearnerKind::Reinforce ||
             UsesSteps(settings.kind))
-            text += same(NoUpdateText(settings));
+            text += NoUpdateText(settings);
         else
             text +=
                 ComposedText("No update: %1 learns nothing from its steps.", {FixedText(LearnerTitle(settings.kind))});
         return text;
     }
     if (settings.kind == LearnerKind::MonteCarlo) {
-        text += same(ReturnsText(step, maze, settings, separator));
+        text += ReturnsText(step, maze, settings, separator);
         return text;
     }
     const std::string q = settings.kind == LearnerKind::DoubleQ ? "Q\xe2\x82\x81" : "Q";
@@ -239,7 +247,7 @@ ComposedText ExplainStepText(const StepReport& step, const Terrain& maze, const 
     }
     text += same(worked + " = " + number(step.target) + "\n");
     if (step.nstep.rewards > 0)
-        text += same(NStepText(step.nstep, separator));
+        text += NStepText(step.nstep, separator);
     text += ComposedText("new %1(s, a) = old + \xce\xb1\xc2\xb7(target \xe2\x88\x92 old), \xce\xb1 = %2",
                          {Verbatim(q), Verbatim(number(settings.alpha))});
     text += same("\n    = " + number(step.oldQ) + " + " + number(settings.alpha) + "\xc2\xb7(" + number(step.target) +

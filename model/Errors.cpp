@@ -18,6 +18,8 @@ EOverflow::EOverflow() : MazoraError("Floating point overflow") {}
 
 EInOutError::EInOutError(int code, const std::string& text) : MazoraError(text), code_(code) {}
 
+EInOutError::EInOutError(int code, const ComposedText& text) : MazoraError(text), code_(code) {}
+
 std::string ErrorBoxText(const std::string& text)
 {
     if (text.empty())

@@ -59,6 +59,7 @@ public:
 class EInOutError : public MazoraError {
 public:
     EInOutError(int code, const std::string& text);
+    EInOutError(int code, const ComposedText& text);
     int Code() const { return code_; }
 
 private:

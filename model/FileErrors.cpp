@@ -46,8 +46,8 @@ void ThrowFileError(FileSystem& files, int err, const std::string& path)
         FileFacts facts;
         const bool known = files.Inspect(path, facts) == 0;
         if (err == errNotRegularFile || (known && facts.kind != FileKind::Regular && facts.kind != FileKind::Folder))
-            throw ERefused("Not a regular file but " + KindName(known ? facts.kind : FileKind::Other) +
-                           ": it is left as it is.");
+            throw ERefused(ComposedText("Not a regular file but %1: it is left as it is.",
+                                        {FixedText(KindName(known ? facts.kind : FileKind::Other))}));
         break;
     }
     case ENOENT:
@@ -68,5 +68,6 @@ void ThrowFileError(FileSystem& files, int err, const std::string& path)
         throw EInOutError(ioDiskFull, "Disk full");
     default: break;
     }
-    throw EInOutError(err, "I/O error " + std::to_string(err) + ": " + ErrnoWords(err));
+    // The system's words are its own, in its language.
+    throw EInOutError(err, ComposedText("I/O error %1: %2", {Number(err), Verbatim(ErrnoWords(err))}));
 }

@@ -1027,6 +1027,444 @@
         <source>, its way after %1 of the last %2 episodes: %3 has settled without learning every cell&apos;s best choice; for those, lower the learning rate</source>
         <translation>, so nach %1 der letzten %2 Episoden: %3 bleibt dabei, ohne die beste Wahl jeder Zelle zu lernen; dafür eine kleinere Lernrate</translation>
     </message>
+    <message>
+        <source>No update yet: %1 updates the episode&apos;s pairs at its end.</source>
+        <translation>Noch keine Aktualisierung: %1 aktualisiert die Paare der Episode an ihrem Ende.</translation>
+    </message>
+    <message>
+        <source>No update yet: %1 updates a pair once %2 steps after it are known.</source>
+        <translation>Noch keine Aktualisierung: %1 aktualisiert ein Paar, sobald %2 Schritte danach bekannt sind.</translation>
+    </message>
+    <message>
+        <source>The episode&apos;s returns, from its end back (every visit),
+averaged: Q = old + (G − old)/N</source>
+        <translation>Die Erträge der Episode, von ihrem Ende zurück (jeder Besuch),
+gemittelt: Q = alt + (G − alt)/N</translation>
+    </message>
+    <message>
+        <source>The episode&apos;s returns, from its end back (first visit),
+averaged: Q = old + (G − old)/N</source>
+        <translation>Die Erträge der Episode, von ihrem Ende zurück (erster Besuch),
+gemittelt: Q = alt + (G − alt)/N</translation>
+    </message>
+    <message>
+        <source>  Q(%1, %2): G = %3, N = %4, %5 → %6</source>
+        <translation>  Q(%1, %2): G = %3, N = %4, %5 → %6</translation>
+    </message>
+    <message>
+        <source>  and %1 more pair</source>
+        <translation>  und %1 weiteres Paar</translation>
+    </message>
+    <message>
+        <source>  and %1 more pairs</source>
+        <translation>  und %1 weitere Paare</translation>
+    </message>
+    <message>
+        <source>the %1 reward: </source>
+        <translation>die %1 Belohnung: </translation>
+    </message>
+    <message>
+        <source>the %1 rewards: </source>
+        <translation>die %1 Belohnungen: </translation>
+    </message>
+    <message>
+        <source>bootstrapped value %1 steps on = %2</source>
+        <translation>Bootstrapping-Wert %1 Schritte weiter = %2</translation>
+    </message>
+    <message>
+        <source>no bootstrapped value: the episode ended within them</source>
+        <translation>kein Bootstrapping-Wert: die Episode endete innerhalb dieser Schritte</translation>
+    </message>
+    <message>
+        <source>evaluation %1, sweep %2: the values moved by at most %3
+(the arrows change only at an improvement)</source>
+        <translation>Bewertung %1, Durchlauf %2: die Werte änderten sich um höchstens %3
+(die Pfeile ändern sich nur bei einer Verbesserung)</translation>
+    </message>
+    <message>
+        <source>improvement %1: no state changed its action: the policy is stable</source>
+        <translation>Verbesserung %1: kein Zustand änderte seine Aktion: die Strategie ist stabil</translation>
+    </message>
+    <message>
+        <source>improvement %1: %2 state changed its action</source>
+        <translation>Verbesserung %1: %2 Zustand änderte seine Aktion</translation>
+    </message>
+    <message>
+        <source>improvement %1: %2 states changed their action</source>
+        <translation>Verbesserung %1: %2 Zustände änderten ihre Aktion</translation>
+    </message>
+    <message>
+        <source>The learning rate must be above 0 and at most 1, not %1.</source>
+        <translation>Die Lernrate muss über 0 und höchstens 1 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The discount must be from 0 to 1, not %1.</source>
+        <translation>Die Diskontierung muss von 0 bis 1 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The exploration epsilon must be from 0 to 1, not %1.</source>
+        <translation>Das Erkundungs-Epsilon muss von 0 bis 1 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The softmax temperature must be from 0.000001 to 1000000, not %1.</source>
+        <translation>Die Softmax-Temperatur muss von 0.000001 bis 1000000 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The reward at the mouse must be from -1000000 to 1000000, not %1.</source>
+        <translation>Die Belohnung bei der Maus muss von -1000000 bis 1000000 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The reward per bump must be from -1000000 to 1000000, not %1.</source>
+        <translation>Die Belohnung je Anstoßen muss von -1000000 bis 1000000 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The reward per step must be from -1000000 to 1000000, not %1.</source>
+        <translation>Die Belohnung je Schritt muss von -1000000 bis 1000000 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The episodes per run must be from 1 to 10000000, not %1.</source>
+        <translation>Die Episoden je Lauf müssen von 1 bis 10000000 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The planning steps must be from 0 to 10000, not %1.</source>
+        <translation>Die Planungsschritte müssen von 0 bis 10000 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The step limit per episode must be from 1 to 10000000000 (0: 10000 per cell), not %1.</source>
+        <translation>Das Schrittlimit je Episode muss von 1 bis 10000000000 sein (0: 10000 je Feld), nicht %1.</translation>
+    </message>
+    <message>
+        <source>The cap on episodes until learned must be from 1 to 10000000, not %1.</source>
+        <translation>Die Höchstzahl an Episoden bis gelernt muss von 1 bis 10000000 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The exploration untried walks by a learned model of the maze, which only Dyna-Q, Dyna-Q+ and prioritized sweeping keep, not %1.</source>
+        <translation>Die Erkundung „untried“ geht nach einem gelernten Modell des Labyrinths, das nur Dyna-Q, Dyna-Q+ und Prioritized Sweeping führen, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The steps before bootstrapping must be from 1 to 1000, not %1.</source>
+        <translation>Die Schritte vor dem Bootstrapping müssen von 1 bis 1000 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The trace decay lambda must be from 0 to 1, not %1.</source>
+        <translation>Das Spurabklingen Lambda muss von 0 bis 1 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The exploration bonus kappa must be from 0 to 1000000, not %1.</source>
+        <translation>Der Erkundungsbonus Kappa muss von 0 bis 1000000 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The confidence bonus c must be from 0 to 1000000, not %1.</source>
+        <translation>Der Konfidenzbonus c muss von 0 bis 1000000 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The initial weight must be from -1000000 to 1000000, not %1.</source>
+        <translation>Das Anfangsgewicht muss von -1000000 bis 1000000 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The exploration ucb chooses the actions a learner tries, and %1 plans on the known maze instead.</source>
+        <translation>Die Erkundung „ucb“ wählt die Aktionen, die ein Lerner ausprobiert, und %1 plant stattdessen auf dem bekannten Labyrinth.</translation>
+    </message>
+    <message>
+        <source>The exploration ucb chooses the actions a learner tries, and %1 tries them by its own softmax policy instead.</source>
+        <translation>Die Erkundung „ucb“ wählt die Aktionen, die ein Lerner ausprobiert, und %1 probiert sie stattdessen nach seiner eigenen Softmax-Strategie aus.</translation>
+    </message>
+    <message>
+        <source>The state values&apos; rate alpha_w must be above 0 and at most 1, not %1.</source>
+        <translation>Die Rate der Zustandswerte alpha_w muss über 0 und höchstens 1 sein, nicht %1.</translation>
+    </message>
+    <message>
+        <source>Exploring starts are Monte Carlo&apos;s way to try every pair, not %1&apos;s.</source>
+        <translation>Erkundende Starts sind die Art von Monte Carlo, jedes Paar auszuprobieren, nicht die von %1.</translation>
+    </message>
+    <message>
+        <source>Until learned judges the control a learner learns, and %1 evaluates a fixed policy instead.</source>
+        <translation>„Bis gelernt“ beurteilt die Steuerung, die ein Lerner lernt, und %1 bewertet stattdessen eine feste Strategie.</translation>
+    </message>
+    <message>
+        <source>unknown learner &apos;%1&apos;: use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, plan, nstep-sarsa, nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, monte-carlo, policy-iteration, reinforce or actor-critic</source>
+        <translation>unbekanntes Lernverfahren „%1“: verwenden Sie q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, plan, nstep-sarsa, nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, monte-carlo, policy-iteration, reinforce oder actor-critic</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not KEY=VALUE</source>
+        <translation>„%1“ ist nicht SCHLÜSSEL=WERT</translation>
+    </message>
+    <message>
+        <source>the key &apos;%1&apos; is given twice</source>
+        <translation>der Schlüssel „%1“ ist doppelt angegeben</translation>
+    </message>
+    <message>
+        <source>the value of &apos;%1&apos; must be a number, not &apos;%2&apos;</source>
+        <translation>der Wert von „%1“ muss eine Zahl sein, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>the value of &apos;%1&apos; must be a whole number, not &apos;%2&apos;</source>
+        <translation>der Wert von „%1“ muss eine ganze Zahl sein, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>baseline must be on or off, not &apos;%1&apos;</source>
+        <translation>baseline muss on oder off sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>trace must be accumulating, replacing or dutch, not &apos;%1&apos;</source>
+        <translation>trace muss accumulating, replacing oder dutch sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>visit must be first or every, not &apos;%1&apos;</source>
+        <translation>visit muss first oder every sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>policy must be random or table, not &apos;%1&apos;</source>
+        <translation>policy muss random oder table sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>start must be cat or exploring, not &apos;%1&apos;</source>
+        <translation>start muss cat oder exploring sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>explore must be mixed, epsilon, softmax, untried or ucb, not &apos;%1&apos;</source>
+        <translation>explore muss mixed, epsilon, softmax, untried oder ucb sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>init must be table, zero or a number, not &apos;%1&apos;</source>
+        <translation>init muss table, zero oder eine Zahl sein, nicht „%1“</translation>
+    </message>
+    <message>
+        <source>unknown key &apos;%1&apos;: use alpha, gamma, epsilon, temperature, explore, planning, goal, bump, step, episodes, limit, cap, init, n, lambda, trace, visit, start, kappa, c, alpha_w, baseline or policy</source>
+        <translation>unbekannter Schlüssel „%1“: verwenden Sie alpha, gamma, epsilon, temperature, explore, planning, goal, bump, step, episodes, limit, cap, init, n, lambda, trace, visit, start, kappa, c, alpha_w, baseline oder policy</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: </source>
+        <translation>Zeile %1, Spalte %2: </translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is missing; it must be %2</source>
+        <translation>„%1“ fehlt; es muss %2 sein</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; must be %2</source>
+        <translation>„%1“ muss %2 sein</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; must be a number</source>
+        <translation>„%1“ muss eine Zahl sein</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is given twice in one object</source>
+        <translation>„%1“ steht zweimal in einem Objekt</translation>
+    </message>
+    <message>
+        <source>a lesson file is one JSON object</source>
+        <translation>eine Lektionsdatei ist ein JSON-Objekt</translation>
+    </message>
+    <message>
+        <source>&apos;format&apos; must be &quot;mazora-lesson&quot;</source>
+        <translation>„format“ muss &quot;mazora-lesson&quot; sein</translation>
+    </message>
+    <message>
+        <source>version %1 is not known; this program reads version %2</source>
+        <translation>Version %1 ist unbekannt; dieses Programm liest Version %2</translation>
+    </message>
+    <message>
+        <source>the board&apos;s first row must be a text of one character per cell</source>
+        <translation>die erste Reihe des Spielfelds muss ein Text mit einem Zeichen je Feld sein</translation>
+    </message>
+    <message>
+        <source>row %1 of the board must be a text of %2 characters, as the first row</source>
+        <translation>Reihe %1 des Spielfelds muss ein Text aus %2 Zeichen sein, wie die erste Reihe</translation>
+    </message>
+    <message>
+        <source>row %1, cell %2 of the board: %3 is no cell; a cell is &apos;#&apos; wall, &apos;.&apos; empty, &apos;M&apos; mouse, &apos;C&apos; cat, &apos;X&apos; cliff, &apos;O&apos; hole or &apos;+&apos; reward cell</source>
+        <translation>Reihe %1, Feld %2 des Spielfelds: %3 ist kein Feld; ein Feld ist &apos;#&apos; Wand, &apos;.&apos; leer, &apos;M&apos; Maus, &apos;C&apos; Katze, &apos;X&apos; Klippe, &apos;O&apos; Loch oder &apos;+&apos; Belohnungsfeld</translation>
+    </message>
+    <message>
+        <source>&apos;cellSize&apos; must be a whole number from 0 to %1</source>
+        <translation>„cellSize“ muss eine ganze Zahl von 0 bis %1 sein</translation>
+    </message>
+    <message>
+        <source>&apos;wind&apos; has %1 columns; the board has %2</source>
+        <translation>„wind“ hat %1 Spalten; das Spielfeld hat %2</translation>
+    </message>
+    <message>
+        <source>the wind of column %1 must be 0, 1 or 2</source>
+        <translation>der Wind der Spalte %1 muss 0, 1 oder 2 sein</translation>
+    </message>
+    <message>
+        <source>&apos;slip&apos; must be a chance from 0 to 1</source>
+        <translation>„slip“ muss eine Wahrscheinlichkeit von 0 bis 1 sein</translation>
+    </message>
+    <message>
+        <source>&apos;moves&apos; must be 4 (Down, Left, Up, Right), 5 (those and Stop), 8 (those and the four diagonals) or 9 (king&apos;s moves and Stop)</source>
+        <translation>„moves“ muss 4 (Runter, Links, Hoch, Rechts), 5 (diese und Halt), 8 (diese und die vier Diagonalen) oder 9 (Königszüge und Halt) sein</translation>
+    </message>
+    <message>
+        <source>&apos;starts&apos; must be &quot;drawn&quot; or &quot;random&quot;</source>
+        <translation>„starts“ muss &quot;drawn&quot; oder &quot;random&quot; sein</translation>
+    </message>
+    <message>
+        <source>&apos;learner&apos;: </source>
+        <translation>„learner“: </translation>
+    </message>
+    <message>
+        <source>a list of one row per cell</source>
+        <translation>eine Liste mit einer Reihe je Feld</translation>
+    </message>
+    <message>
+        <source>a list of board changes</source>
+        <translation>eine Liste von Spielfeldänderungen</translation>
+    </message>
+    <message>
+        <source>an object with &quot;cells&quot;, &quot;cat&quot; and &quot;mouse&quot;</source>
+        <translation>ein Objekt mit &quot;cells&quot;, &quot;cat&quot; und &quot;mouse&quot;</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>eine ganze Zahl</translation>
+    </message>
+    <message>
+        <source>a base64 text of the table&apos;s weights</source>
+        <translation>ein Base64-Text der Gewichte der Tabelle</translation>
+    </message>
+    <message>
+        <source>&quot;mazora-lesson&quot;</source>
+        <translation>&quot;mazora-lesson&quot;</translation>
+    </message>
+    <message>
+        <source>a list of text rows</source>
+        <translation>eine Liste von Textreihen</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>ein Objekt</translation>
+    </message>
+    <message>
+        <source>a list of reward cells</source>
+        <translation>eine Liste von Belohnungsfeldern</translation>
+    </message>
+    <message>
+        <source>a list of one number per column</source>
+        <translation>eine Liste mit einer Zahl je Spalte</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true oder false</translation>
+    </message>
+    <message>
+        <source>&quot;drawn&quot; or &quot;random&quot;</source>
+        <translation>&quot;drawn&quot; oder &quot;random&quot;</translation>
+    </message>
+    <message>
+        <source>a game&apos;s learner text such as &quot;q:alpha=0.05&quot;</source>
+        <translation>ein Lernverfahrenstext eines Spiels wie &quot;q:alpha=0.05&quot;</translation>
+    </message>
+    <message>
+        <source>a learner SPEC such as &quot;sarsa&quot;</source>
+        <translation>ein Lernverfahrenstext wie &quot;sarsa&quot;</translation>
+    </message>
+    <message>
+        <source>an object with &quot;cat&quot; and &quot;mouse&quot;</source>
+        <translation>ein Objekt mit &quot;cat&quot; und &quot;mouse&quot;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has %2 rows; the board has %3 cells</source>
+        <translation>„%1“ hat %2 Reihen; das Spielfeld hat %3 Felder</translation>
+    </message>
+    <message>
+        <source>row %1 of &apos;%2&apos; must hold %3 numbers</source>
+        <translation>Reihe %1 von „%2“ muss %3 Zahlen enthalten</translation>
+    </message>
+    <message>
+        <source>entry %1 of row %2 of &apos;%3&apos; must be a number</source>
+        <translation>Eintrag %1 der Reihe %2 von „%3“ muss eine Zahl sein</translation>
+    </message>
+    <message>
+        <source>&apos;changes&apos; holds at most %1 boards</source>
+        <translation>„changes“ enthält höchstens %1 Spielfelder</translation>
+    </message>
+    <message>
+        <source>change %1 must be {&quot;afterSteps&quot;: steps, &quot;board&quot;: [rows]}</source>
+        <translation>Änderung %1 muss {&quot;afterSteps&quot;: Schritte, &quot;board&quot;: [Reihen]} sein</translation>
+    </message>
+    <message>
+        <source>change %1 must come after 1 or more steps, later than the change before it</source>
+        <translation>Änderung %1 muss nach 1 oder mehr Schritten kommen, später als die Änderung davor</translation>
+    </message>
+    <message>
+        <source>change %1&apos;s board must have %2 rows, as the board</source>
+        <translation>das Spielfeld der Änderung %1 muss %2 Reihen haben, wie das Spielfeld</translation>
+    </message>
+    <message>
+        <source>change %1&apos;s row %2, cell %3: %4 is no cell</source>
+        <translation>Änderung %1, Reihe %2, Feld %3: %4 ist kein Feld</translation>
+    </message>
+    <message>
+        <source>change %1&apos;s board must hold one mouse &apos;M&apos; and one cat &apos;C&apos;</source>
+        <translation>das Spielfeld der Änderung %1 muss eine Maus &apos;M&apos; und eine Katze &apos;C&apos; enthalten</translation>
+    </message>
+    <message>
+        <source>&apos;gameTables&apos; are the tables of a game; the lesson has no &quot;game&quot;: true</source>
+        <translation>„gameTables“ sind die Tabellen eines Spiels; die Lektion hat kein &quot;game&quot;: true</translation>
+    </message>
+    <message>
+        <source>&apos;gameTables&apos; are for %1 free cells; the board has %2</source>
+        <translation>„gameTables“ sind für %1 freie Felder; das Spielfeld hat %2</translation>
+    </message>
+    <message>
+        <source>The mouse can escape for ever from here.</source>
+        <translation>Die Maus kann von hier für immer entkommen.</translation>
+    </message>
+    <message>
+        <source>The cat catches the mouse within %1 move.</source>
+        <translation>Die Katze fängt die Maus in höchstens %1 Zug.</translation>
+    </message>
+    <message>
+        <source>The cat catches the mouse within %1 moves.</source>
+        <translation>Die Katze fängt die Maus in höchstens %1 Zügen.</translation>
+    </message>
+    <message>
+        <source>I/O error %1: %2</source>
+        <translation>E/A-Fehler %1: %2</translation>
+    </message>
+    <message>
+        <source>Not a regular file but %1: it is left as it is.</source>
+        <translation>Keine gewöhnliche Datei, sondern %1: sie bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>a regular file</source>
+        <translation>eine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>ein Ordner</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>ein FIFO (benannte Pipe)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>ein Gerät</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>ein Socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>etwas anderes als eine Datei</translation>
+    </message>
+    <message>
+        <source>this is not a Mazora recording</source>
+        <translation>das ist keine Mazora-Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>the recording is of version %1, which this program does not read</source>
+        <translation>die Aufzeichnung hat die Version %1, die dieses Programm nicht liest</translation>
+    </message>
+    <message>
+        <source>the recording&apos;s world does not read: </source>
+        <translation>die Welt der Aufzeichnung lässt sich nicht lesen: </translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>
@@ -2082,18 +2520,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Q table</source>
         <translation>Q-Tabelle</translation>
-    </message>
-    <message>
-        <source>The mouse can escape for ever from here.</source>
-        <translation>Die Maus kann von hier für immer entkommen.</translation>
-    </message>
-    <message>
-        <source>The cat catches the mouse within 1 move.</source>
-        <translation>Die Katze fängt die Maus in höchstens 1 Zug.</translation>
-    </message>
-    <message>
-        <source>The cat catches the mouse within %1 moves.</source>
-        <translation>Die Katze fängt die Maus in höchstens %1 Zügen.</translation>
     </message>
     <message>
         <source>Training cancelled after %1 of %2 episodes.</source>

@@ -1027,6 +1027,444 @@
         <source>, its way after %1 of the last %2 episodes: %3 has settled without learning every cell&apos;s best choice; for those, lower the learning rate</source>
         <translation>, su camino en %1 de los últimos %2 episodios: %3 se quedó sin aprender la mejor elección de cada celda; para eso, baje la tasa de aprendizaje</translation>
     </message>
+    <message>
+        <source>No update yet: %1 updates the episode&apos;s pairs at its end.</source>
+        <translation>Aún sin actualización: %1 actualiza los pares del episodio al final de este.</translation>
+    </message>
+    <message>
+        <source>No update yet: %1 updates a pair once %2 steps after it are known.</source>
+        <translation>Aún sin actualización: %1 actualiza un par cuando se conocen los %2 pasos que le siguen.</translation>
+    </message>
+    <message>
+        <source>The episode&apos;s returns, from its end back (every visit),
+averaged: Q = old + (G − old)/N</source>
+        <translation>Los retornos del episodio, desde su final hacia atrás (cada visita),
+promediados: Q = antiguo + (G − antiguo)/N</translation>
+    </message>
+    <message>
+        <source>The episode&apos;s returns, from its end back (first visit),
+averaged: Q = old + (G − old)/N</source>
+        <translation>Los retornos del episodio, desde su final hacia atrás (primera visita),
+promediados: Q = antiguo + (G − antiguo)/N</translation>
+    </message>
+    <message>
+        <source>  Q(%1, %2): G = %3, N = %4, %5 → %6</source>
+        <translation>  Q(%1, %2): G = %3, N = %4, %5 → %6</translation>
+    </message>
+    <message>
+        <source>  and %1 more pair</source>
+        <translation>  y %1 par más</translation>
+    </message>
+    <message>
+        <source>  and %1 more pairs</source>
+        <translation>  y %1 pares más</translation>
+    </message>
+    <message>
+        <source>the %1 reward: </source>
+        <translation>la %1 recompensa: </translation>
+    </message>
+    <message>
+        <source>the %1 rewards: </source>
+        <translation>las %1 recompensas: </translation>
+    </message>
+    <message>
+        <source>bootstrapped value %1 steps on = %2</source>
+        <translation>valor de bootstrapping %1 pasos después = %2</translation>
+    </message>
+    <message>
+        <source>no bootstrapped value: the episode ended within them</source>
+        <translation>sin valor de bootstrapping: el episodio terminó dentro de ellos</translation>
+    </message>
+    <message>
+        <source>evaluation %1, sweep %2: the values moved by at most %3
+(the arrows change only at an improvement)</source>
+        <translation>evaluación %1, barrido %2: los valores cambiaron como mucho %3
+(las flechas solo cambian en una mejora)</translation>
+    </message>
+    <message>
+        <source>improvement %1: no state changed its action: the policy is stable</source>
+        <translation>mejora %1: ningún estado cambió su acción: la política es estable</translation>
+    </message>
+    <message>
+        <source>improvement %1: %2 state changed its action</source>
+        <translation>mejora %1: %2 estado cambió su acción</translation>
+    </message>
+    <message>
+        <source>improvement %1: %2 states changed their action</source>
+        <translation>mejora %1: %2 estados cambiaron su acción</translation>
+    </message>
+    <message>
+        <source>The learning rate must be above 0 and at most 1, not %1.</source>
+        <translation>La tasa de aprendizaje debe ser mayor que 0 y como mucho 1, no %1.</translation>
+    </message>
+    <message>
+        <source>The discount must be from 0 to 1, not %1.</source>
+        <translation>El descuento debe ir de 0 a 1, no %1.</translation>
+    </message>
+    <message>
+        <source>The exploration epsilon must be from 0 to 1, not %1.</source>
+        <translation>El epsilon de exploración debe ir de 0 a 1, no %1.</translation>
+    </message>
+    <message>
+        <source>The softmax temperature must be from 0.000001 to 1000000, not %1.</source>
+        <translation>La temperatura del softmax debe ir de 0.000001 a 1000000, no %1.</translation>
+    </message>
+    <message>
+        <source>The reward at the mouse must be from -1000000 to 1000000, not %1.</source>
+        <translation>La recompensa en el ratón debe ir de -1000000 a 1000000, no %1.</translation>
+    </message>
+    <message>
+        <source>The reward per bump must be from -1000000 to 1000000, not %1.</source>
+        <translation>La recompensa por choque debe ir de -1000000 a 1000000, no %1.</translation>
+    </message>
+    <message>
+        <source>The reward per step must be from -1000000 to 1000000, not %1.</source>
+        <translation>La recompensa por paso debe ir de -1000000 a 1000000, no %1.</translation>
+    </message>
+    <message>
+        <source>The episodes per run must be from 1 to 10000000, not %1.</source>
+        <translation>Los episodios por ejecución deben ir de 1 a 10000000, no %1.</translation>
+    </message>
+    <message>
+        <source>The planning steps must be from 0 to 10000, not %1.</source>
+        <translation>Los pasos de planificación deben ir de 0 a 10000, no %1.</translation>
+    </message>
+    <message>
+        <source>The step limit per episode must be from 1 to 10000000000 (0: 10000 per cell), not %1.</source>
+        <translation>El límite de pasos por episodio debe ir de 1 a 10000000000 (0: 10000 por celda), no %1.</translation>
+    </message>
+    <message>
+        <source>The cap on episodes until learned must be from 1 to 10000000, not %1.</source>
+        <translation>El tope de episodios hasta aprender debe ir de 1 a 10000000, no %1.</translation>
+    </message>
+    <message>
+        <source>The exploration untried walks by a learned model of the maze, which only Dyna-Q, Dyna-Q+ and prioritized sweeping keep, not %1.</source>
+        <translation>La exploración «untried» sigue un modelo aprendido del laberinto, que solo llevan Dyna-Q, Dyna-Q+ y el barrido priorizado, no %1.</translation>
+    </message>
+    <message>
+        <source>The steps before bootstrapping must be from 1 to 1000, not %1.</source>
+        <translation>Los pasos antes del bootstrapping deben ir de 1 a 1000, no %1.</translation>
+    </message>
+    <message>
+        <source>The trace decay lambda must be from 0 to 1, not %1.</source>
+        <translation>El decaimiento de trazas lambda debe ir de 0 a 1, no %1.</translation>
+    </message>
+    <message>
+        <source>The exploration bonus kappa must be from 0 to 1000000, not %1.</source>
+        <translation>La bonificación de exploración kappa debe ir de 0 a 1000000, no %1.</translation>
+    </message>
+    <message>
+        <source>The confidence bonus c must be from 0 to 1000000, not %1.</source>
+        <translation>La bonificación de confianza c debe ir de 0 a 1000000, no %1.</translation>
+    </message>
+    <message>
+        <source>The initial weight must be from -1000000 to 1000000, not %1.</source>
+        <translation>El peso inicial debe ir de -1000000 a 1000000, no %1.</translation>
+    </message>
+    <message>
+        <source>The exploration ucb chooses the actions a learner tries, and %1 plans on the known maze instead.</source>
+        <translation>La exploración «ucb» elige las acciones que prueba un aprendiz, y %1 planifica en cambio sobre el laberinto conocido.</translation>
+    </message>
+    <message>
+        <source>The exploration ucb chooses the actions a learner tries, and %1 tries them by its own softmax policy instead.</source>
+        <translation>La exploración «ucb» elige las acciones que prueba un aprendiz, y %1 las prueba en cambio según su propia política softmax.</translation>
+    </message>
+    <message>
+        <source>The state values&apos; rate alpha_w must be above 0 and at most 1, not %1.</source>
+        <translation>La tasa de los valores de estado alpha_w debe ser mayor que 0 y como mucho 1, no %1.</translation>
+    </message>
+    <message>
+        <source>Exploring starts are Monte Carlo&apos;s way to try every pair, not %1&apos;s.</source>
+        <translation>Los inicios exploratorios son la forma de Monte Carlo de probar cada par, no la de %1.</translation>
+    </message>
+    <message>
+        <source>Until learned judges the control a learner learns, and %1 evaluates a fixed policy instead.</source>
+        <translation>«Hasta aprender» juzga el control que aprende un aprendiz, y %1 evalúa en cambio una política fija.</translation>
+    </message>
+    <message>
+        <source>unknown learner &apos;%1&apos;: use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, plan, nstep-sarsa, nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, monte-carlo, policy-iteration, reinforce or actor-critic</source>
+        <translation>aprendiz desconocido «%1»: use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, plan, nstep-sarsa, nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, monte-carlo, policy-iteration, reinforce o actor-critic</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not KEY=VALUE</source>
+        <translation>«%1» no es CLAVE=VALOR</translation>
+    </message>
+    <message>
+        <source>the key &apos;%1&apos; is given twice</source>
+        <translation>la clave «%1» aparece dos veces</translation>
+    </message>
+    <message>
+        <source>the value of &apos;%1&apos; must be a number, not &apos;%2&apos;</source>
+        <translation>el valor de «%1» debe ser un número, no «%2»</translation>
+    </message>
+    <message>
+        <source>the value of &apos;%1&apos; must be a whole number, not &apos;%2&apos;</source>
+        <translation>el valor de «%1» debe ser un número entero, no «%2»</translation>
+    </message>
+    <message>
+        <source>baseline must be on or off, not &apos;%1&apos;</source>
+        <translation>baseline debe ser on u off, no «%1»</translation>
+    </message>
+    <message>
+        <source>trace must be accumulating, replacing or dutch, not &apos;%1&apos;</source>
+        <translation>trace debe ser accumulating, replacing o dutch, no «%1»</translation>
+    </message>
+    <message>
+        <source>visit must be first or every, not &apos;%1&apos;</source>
+        <translation>visit debe ser first o every, no «%1»</translation>
+    </message>
+    <message>
+        <source>policy must be random or table, not &apos;%1&apos;</source>
+        <translation>policy debe ser random o table, no «%1»</translation>
+    </message>
+    <message>
+        <source>start must be cat or exploring, not &apos;%1&apos;</source>
+        <translation>start debe ser cat o exploring, no «%1»</translation>
+    </message>
+    <message>
+        <source>explore must be mixed, epsilon, softmax, untried or ucb, not &apos;%1&apos;</source>
+        <translation>explore debe ser mixed, epsilon, softmax, untried o ucb, no «%1»</translation>
+    </message>
+    <message>
+        <source>init must be table, zero or a number, not &apos;%1&apos;</source>
+        <translation>init debe ser table, zero o un número, no «%1»</translation>
+    </message>
+    <message>
+        <source>unknown key &apos;%1&apos;: use alpha, gamma, epsilon, temperature, explore, planning, goal, bump, step, episodes, limit, cap, init, n, lambda, trace, visit, start, kappa, c, alpha_w, baseline or policy</source>
+        <translation>clave desconocida «%1»: use alpha, gamma, epsilon, temperature, explore, planning, goal, bump, step, episodes, limit, cap, init, n, lambda, trace, visit, start, kappa, c, alpha_w, baseline o policy</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: </source>
+        <translation>línea %1, columna %2: </translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is missing; it must be %2</source>
+        <translation>falta «%1»; debe ser %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; must be %2</source>
+        <translation>«%1» debe ser %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; must be a number</source>
+        <translation>«%1» debe ser un número</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is given twice in one object</source>
+        <translation>«%1» aparece dos veces en un objeto</translation>
+    </message>
+    <message>
+        <source>a lesson file is one JSON object</source>
+        <translation>un archivo de lección es un objeto JSON</translation>
+    </message>
+    <message>
+        <source>&apos;format&apos; must be &quot;mazora-lesson&quot;</source>
+        <translation>«format» debe ser &quot;mazora-lesson&quot;</translation>
+    </message>
+    <message>
+        <source>version %1 is not known; this program reads version %2</source>
+        <translation>la versión %1 es desconocida; este programa lee la versión %2</translation>
+    </message>
+    <message>
+        <source>the board&apos;s first row must be a text of one character per cell</source>
+        <translation>la primera fila del tablero debe ser un texto de un carácter por celda</translation>
+    </message>
+    <message>
+        <source>row %1 of the board must be a text of %2 characters, as the first row</source>
+        <translation>la fila %1 del tablero debe ser un texto de %2 caracteres, como la primera</translation>
+    </message>
+    <message>
+        <source>row %1, cell %2 of the board: %3 is no cell; a cell is &apos;#&apos; wall, &apos;.&apos; empty, &apos;M&apos; mouse, &apos;C&apos; cat, &apos;X&apos; cliff, &apos;O&apos; hole or &apos;+&apos; reward cell</source>
+        <translation>fila %1, celda %2 del tablero: %3 no es una celda; una celda es &apos;#&apos; muro, &apos;.&apos; vacía, &apos;M&apos; ratón, &apos;C&apos; gato, &apos;X&apos; acantilado, &apos;O&apos; agujero o &apos;+&apos; celda de recompensa</translation>
+    </message>
+    <message>
+        <source>&apos;cellSize&apos; must be a whole number from 0 to %1</source>
+        <translation>«cellSize» debe ser un número entero de 0 a %1</translation>
+    </message>
+    <message>
+        <source>&apos;wind&apos; has %1 columns; the board has %2</source>
+        <translation>«wind» tiene %1 columnas; el tablero tiene %2</translation>
+    </message>
+    <message>
+        <source>the wind of column %1 must be 0, 1 or 2</source>
+        <translation>el viento de la columna %1 debe ser 0, 1 o 2</translation>
+    </message>
+    <message>
+        <source>&apos;slip&apos; must be a chance from 0 to 1</source>
+        <translation>«slip» debe ser una probabilidad de 0 a 1</translation>
+    </message>
+    <message>
+        <source>&apos;moves&apos; must be 4 (Down, Left, Up, Right), 5 (those and Stop), 8 (those and the four diagonals) or 9 (king&apos;s moves and Stop)</source>
+        <translation>«moves» debe ser 4 (Abajo, Izquierda, Arriba, Derecha), 5 (esas y Parar), 8 (esas y las cuatro diagonales) o 9 (movimientos de rey y Parar)</translation>
+    </message>
+    <message>
+        <source>&apos;starts&apos; must be &quot;drawn&quot; or &quot;random&quot;</source>
+        <translation>«starts» debe ser &quot;drawn&quot; o &quot;random&quot;</translation>
+    </message>
+    <message>
+        <source>&apos;learner&apos;: </source>
+        <translation>«learner»: </translation>
+    </message>
+    <message>
+        <source>a list of one row per cell</source>
+        <translation>una lista de una fila por celda</translation>
+    </message>
+    <message>
+        <source>a list of board changes</source>
+        <translation>una lista de cambios del tablero</translation>
+    </message>
+    <message>
+        <source>an object with &quot;cells&quot;, &quot;cat&quot; and &quot;mouse&quot;</source>
+        <translation>un objeto con &quot;cells&quot;, &quot;cat&quot; y &quot;mouse&quot;</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>un número entero</translation>
+    </message>
+    <message>
+        <source>a base64 text of the table&apos;s weights</source>
+        <translation>un texto base64 de los pesos de la tabla</translation>
+    </message>
+    <message>
+        <source>&quot;mazora-lesson&quot;</source>
+        <translation>&quot;mazora-lesson&quot;</translation>
+    </message>
+    <message>
+        <source>a list of text rows</source>
+        <translation>una lista de filas de texto</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objeto</translation>
+    </message>
+    <message>
+        <source>a list of reward cells</source>
+        <translation>una lista de celdas de recompensa</translation>
+    </message>
+    <message>
+        <source>a list of one number per column</source>
+        <translation>una lista de un número por columna</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true o false</translation>
+    </message>
+    <message>
+        <source>&quot;drawn&quot; or &quot;random&quot;</source>
+        <translation>&quot;drawn&quot; o &quot;random&quot;</translation>
+    </message>
+    <message>
+        <source>a game&apos;s learner text such as &quot;q:alpha=0.05&quot;</source>
+        <translation>un texto de aprendiz de juego como &quot;q:alpha=0.05&quot;</translation>
+    </message>
+    <message>
+        <source>a learner SPEC such as &quot;sarsa&quot;</source>
+        <translation>un texto de aprendiz como &quot;sarsa&quot;</translation>
+    </message>
+    <message>
+        <source>an object with &quot;cat&quot; and &quot;mouse&quot;</source>
+        <translation>un objeto con &quot;cat&quot; y &quot;mouse&quot;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has %2 rows; the board has %3 cells</source>
+        <translation>«%1» tiene %2 filas; el tablero tiene %3 celdas</translation>
+    </message>
+    <message>
+        <source>row %1 of &apos;%2&apos; must hold %3 numbers</source>
+        <translation>la fila %1 de «%2» debe contener %3 números</translation>
+    </message>
+    <message>
+        <source>entry %1 of row %2 of &apos;%3&apos; must be a number</source>
+        <translation>la entrada %1 de la fila %2 de «%3» debe ser un número</translation>
+    </message>
+    <message>
+        <source>&apos;changes&apos; holds at most %1 boards</source>
+        <translation>«changes» contiene como mucho %1 tableros</translation>
+    </message>
+    <message>
+        <source>change %1 must be {&quot;afterSteps&quot;: steps, &quot;board&quot;: [rows]}</source>
+        <translation>el cambio %1 debe ser {&quot;afterSteps&quot;: pasos, &quot;board&quot;: [filas]}</translation>
+    </message>
+    <message>
+        <source>change %1 must come after 1 or more steps, later than the change before it</source>
+        <translation>el cambio %1 debe llegar tras 1 o más pasos, después del cambio anterior</translation>
+    </message>
+    <message>
+        <source>change %1&apos;s board must have %2 rows, as the board</source>
+        <translation>el tablero del cambio %1 debe tener %2 filas, como el tablero</translation>
+    </message>
+    <message>
+        <source>change %1&apos;s row %2, cell %3: %4 is no cell</source>
+        <translation>cambio %1, fila %2, celda %3: %4 no es una celda</translation>
+    </message>
+    <message>
+        <source>change %1&apos;s board must hold one mouse &apos;M&apos; and one cat &apos;C&apos;</source>
+        <translation>el tablero del cambio %1 debe contener un ratón &apos;M&apos; y un gato &apos;C&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;gameTables&apos; are the tables of a game; the lesson has no &quot;game&quot;: true</source>
+        <translation>«gameTables» son las tablas de un juego; la lección no tiene &quot;game&quot;: true</translation>
+    </message>
+    <message>
+        <source>&apos;gameTables&apos; are for %1 free cells; the board has %2</source>
+        <translation>«gameTables» son para %1 celdas libres; el tablero tiene %2</translation>
+    </message>
+    <message>
+        <source>The mouse can escape for ever from here.</source>
+        <translation>El ratón puede escapar para siempre desde aquí.</translation>
+    </message>
+    <message>
+        <source>The cat catches the mouse within %1 move.</source>
+        <translation>El gato atrapa al ratón en %1 movimiento como mucho.</translation>
+    </message>
+    <message>
+        <source>The cat catches the mouse within %1 moves.</source>
+        <translation>El gato atrapa al ratón en %1 movimientos como mucho.</translation>
+    </message>
+    <message>
+        <source>I/O error %1: %2</source>
+        <translation>Error de E/S %1: %2</translation>
+    </message>
+    <message>
+        <source>Not a regular file but %1: it is left as it is.</source>
+        <translation>No es un archivo normal sino %1: se deja como está.</translation>
+    </message>
+    <message>
+        <source>a regular file</source>
+        <translation>un archivo normal</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>una carpeta</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>un FIFO (tubería con nombre)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un dispositivo</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>algo distinto de un archivo</translation>
+    </message>
+    <message>
+        <source>this is not a Mazora recording</source>
+        <translation>esto no es una grabación de Mazora</translation>
+    </message>
+    <message>
+        <source>the recording is of version %1, which this program does not read</source>
+        <translation>la grabación es de la versión %1, que este programa no lee</translation>
+    </message>
+    <message>
+        <source>the recording&apos;s world does not read: </source>
+        <translation>el mundo de la grabación no se puede leer: </translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>
@@ -2082,18 +2520,6 @@ Do you want to replace it?</source>
     <message>
         <source>Q table</source>
         <translation>Tabla Q</translation>
-    </message>
-    <message>
-        <source>The mouse can escape for ever from here.</source>
-        <translation>El ratón puede escapar para siempre desde aquí.</translation>
-    </message>
-    <message>
-        <source>The cat catches the mouse within 1 move.</source>
-        <translation>El gato atrapa al ratón en 1 movimiento como mucho.</translation>
-    </message>
-    <message>
-        <source>The cat catches the mouse within %1 moves.</source>
-        <translation>El gato atrapa al ratón en %1 movimientos como mucho.</translation>
     </message>
     <message>
         <source>Training cancelled after %1 of %2 episodes.</source>

@@ -1027,6 +1027,444 @@
         <source>, its way after %1 of the last %2 episodes: %3 has settled without learning every cell&apos;s best choice; for those, lower the learning rate</source>
         <translation>, son chemin après %1 des %2 derniers épisodes : %3 s&apos;y tient sans apprendre le meilleur choix de chaque case ; pour cela, un taux d&apos;apprentissage plus bas</translation>
     </message>
+    <message>
+        <source>No update yet: %1 updates the episode&apos;s pairs at its end.</source>
+        <translation>Pas encore de mise à jour : %1 met à jour les paires de l&apos;épisode à sa fin.</translation>
+    </message>
+    <message>
+        <source>No update yet: %1 updates a pair once %2 steps after it are known.</source>
+        <translation>Pas encore de mise à jour : %1 met à jour une paire une fois connus les %2 pas qui la suivent.</translation>
+    </message>
+    <message>
+        <source>The episode&apos;s returns, from its end back (every visit),
+averaged: Q = old + (G − old)/N</source>
+        <translation>Les retours de l&apos;épisode, de sa fin vers le début (chaque visite),
+moyennés : Q = ancien + (G − ancien)/N</translation>
+    </message>
+    <message>
+        <source>The episode&apos;s returns, from its end back (first visit),
+averaged: Q = old + (G − old)/N</source>
+        <translation>Les retours de l&apos;épisode, de sa fin vers le début (première visite),
+moyennés : Q = ancien + (G − ancien)/N</translation>
+    </message>
+    <message>
+        <source>  Q(%1, %2): G = %3, N = %4, %5 → %6</source>
+        <translation>  Q(%1, %2) : G = %3, N = %4, %5 → %6</translation>
+    </message>
+    <message>
+        <source>  and %1 more pair</source>
+        <translation>  et %1 paire de plus</translation>
+    </message>
+    <message>
+        <source>  and %1 more pairs</source>
+        <translation>  et %1 paires de plus</translation>
+    </message>
+    <message>
+        <source>the %1 reward: </source>
+        <translation>la %1 récompense : </translation>
+    </message>
+    <message>
+        <source>the %1 rewards: </source>
+        <translation>les %1 récompenses : </translation>
+    </message>
+    <message>
+        <source>bootstrapped value %1 steps on = %2</source>
+        <translation>valeur d&apos;amorçage %1 pas plus loin = %2</translation>
+    </message>
+    <message>
+        <source>no bootstrapped value: the episode ended within them</source>
+        <translation>pas de valeur d&apos;amorçage : l&apos;épisode s&apos;est terminé avant</translation>
+    </message>
+    <message>
+        <source>evaluation %1, sweep %2: the values moved by at most %3
+(the arrows change only at an improvement)</source>
+        <translation>évaluation %1, balayage %2 : les valeurs ont bougé d&apos;au plus %3
+(les flèches ne changent qu&apos;à une amélioration)</translation>
+    </message>
+    <message>
+        <source>improvement %1: no state changed its action: the policy is stable</source>
+        <translation>amélioration %1 : aucun état n&apos;a changé d&apos;action : la politique est stable</translation>
+    </message>
+    <message>
+        <source>improvement %1: %2 state changed its action</source>
+        <translation>amélioration %1 : %2 état a changé d&apos;action</translation>
+    </message>
+    <message>
+        <source>improvement %1: %2 states changed their action</source>
+        <translation>amélioration %1 : %2 états ont changé d&apos;action</translation>
+    </message>
+    <message>
+        <source>The learning rate must be above 0 and at most 1, not %1.</source>
+        <translation>Le taux d&apos;apprentissage doit être supérieur à 0 et au plus 1, pas %1.</translation>
+    </message>
+    <message>
+        <source>The discount must be from 0 to 1, not %1.</source>
+        <translation>L&apos;actualisation doit aller de 0 à 1, pas %1.</translation>
+    </message>
+    <message>
+        <source>The exploration epsilon must be from 0 to 1, not %1.</source>
+        <translation>L&apos;epsilon d&apos;exploration doit aller de 0 à 1, pas %1.</translation>
+    </message>
+    <message>
+        <source>The softmax temperature must be from 0.000001 to 1000000, not %1.</source>
+        <translation>La température du softmax doit aller de 0.000001 à 1000000, pas %1.</translation>
+    </message>
+    <message>
+        <source>The reward at the mouse must be from -1000000 to 1000000, not %1.</source>
+        <translation>La récompense à la souris doit aller de -1000000 à 1000000, pas %1.</translation>
+    </message>
+    <message>
+        <source>The reward per bump must be from -1000000 to 1000000, not %1.</source>
+        <translation>La récompense par choc doit aller de -1000000 à 1000000, pas %1.</translation>
+    </message>
+    <message>
+        <source>The reward per step must be from -1000000 to 1000000, not %1.</source>
+        <translation>La récompense par pas doit aller de -1000000 à 1000000, pas %1.</translation>
+    </message>
+    <message>
+        <source>The episodes per run must be from 1 to 10000000, not %1.</source>
+        <translation>Les épisodes par série doivent aller de 1 à 10000000, pas %1.</translation>
+    </message>
+    <message>
+        <source>The planning steps must be from 0 to 10000, not %1.</source>
+        <translation>Les pas de planification doivent aller de 0 à 10000, pas %1.</translation>
+    </message>
+    <message>
+        <source>The step limit per episode must be from 1 to 10000000000 (0: 10000 per cell), not %1.</source>
+        <translation>La limite de pas par épisode doit aller de 1 à 10000000000 (0 : 10000 par case), pas %1.</translation>
+    </message>
+    <message>
+        <source>The cap on episodes until learned must be from 1 to 10000000, not %1.</source>
+        <translation>Le plafond d&apos;épisodes jusqu&apos;à l&apos;apprentissage doit aller de 1 à 10000000, pas %1.</translation>
+    </message>
+    <message>
+        <source>The exploration untried walks by a learned model of the maze, which only Dyna-Q, Dyna-Q+ and prioritized sweeping keep, not %1.</source>
+        <translation>L&apos;exploration « untried » suit un modèle appris du labyrinthe, que seuls Dyna-Q, Dyna-Q+ et le balayage prioritaire tiennent, pas %1.</translation>
+    </message>
+    <message>
+        <source>The steps before bootstrapping must be from 1 to 1000, not %1.</source>
+        <translation>Les pas avant l&apos;amorçage doivent aller de 1 à 1000, pas %1.</translation>
+    </message>
+    <message>
+        <source>The trace decay lambda must be from 0 to 1, not %1.</source>
+        <translation>La décroissance des traces lambda doit aller de 0 à 1, pas %1.</translation>
+    </message>
+    <message>
+        <source>The exploration bonus kappa must be from 0 to 1000000, not %1.</source>
+        <translation>Le bonus d&apos;exploration kappa doit aller de 0 à 1000000, pas %1.</translation>
+    </message>
+    <message>
+        <source>The confidence bonus c must be from 0 to 1000000, not %1.</source>
+        <translation>Le bonus de confiance c doit aller de 0 à 1000000, pas %1.</translation>
+    </message>
+    <message>
+        <source>The initial weight must be from -1000000 to 1000000, not %1.</source>
+        <translation>Le poids initial doit aller de -1000000 à 1000000, pas %1.</translation>
+    </message>
+    <message>
+        <source>The exploration ucb chooses the actions a learner tries, and %1 plans on the known maze instead.</source>
+        <translation>L&apos;exploration « ucb » choisit les actions qu&apos;un apprenant essaie, et %1 planifie plutôt sur le labyrinthe connu.</translation>
+    </message>
+    <message>
+        <source>The exploration ucb chooses the actions a learner tries, and %1 tries them by its own softmax policy instead.</source>
+        <translation>L&apos;exploration « ucb » choisit les actions qu&apos;un apprenant essaie, et %1 les essaie plutôt selon sa propre politique softmax.</translation>
+    </message>
+    <message>
+        <source>The state values&apos; rate alpha_w must be above 0 and at most 1, not %1.</source>
+        <translation>Le taux des valeurs d&apos;état alpha_w doit être supérieur à 0 et au plus 1, pas %1.</translation>
+    </message>
+    <message>
+        <source>Exploring starts are Monte Carlo&apos;s way to try every pair, not %1&apos;s.</source>
+        <translation>Les départs exploratoires sont la façon de Monte Carlo d&apos;essayer chaque paire, pas celle de %1.</translation>
+    </message>
+    <message>
+        <source>Until learned judges the control a learner learns, and %1 evaluates a fixed policy instead.</source>
+        <translation>« Jusqu&apos;à l&apos;apprentissage » juge le contrôle qu&apos;un apprenant apprend, et %1 évalue plutôt une politique fixe.</translation>
+    </message>
+    <message>
+        <source>unknown learner &apos;%1&apos;: use q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, plan, nstep-sarsa, nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, monte-carlo, policy-iteration, reinforce or actor-critic</source>
+        <translation>apprenant inconnu « %1 » : utilisez q, sarsa, expected-sarsa, double-q, dyna-q, dyna-q-plus, sweep, plan, nstep-sarsa, nstep-expected-sarsa, tree-backup, sarsa-lambda, q-lambda, monte-carlo, policy-iteration, reinforce ou actor-critic</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not KEY=VALUE</source>
+        <translation>« %1 » n&apos;est pas CLÉ=VALEUR</translation>
+    </message>
+    <message>
+        <source>the key &apos;%1&apos; is given twice</source>
+        <translation>la clé « %1 » est donnée deux fois</translation>
+    </message>
+    <message>
+        <source>the value of &apos;%1&apos; must be a number, not &apos;%2&apos;</source>
+        <translation>la valeur de « %1 » doit être un nombre, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>the value of &apos;%1&apos; must be a whole number, not &apos;%2&apos;</source>
+        <translation>la valeur de « %1 » doit être un nombre entier, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>baseline must be on or off, not &apos;%1&apos;</source>
+        <translation>baseline doit être on ou off, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>trace must be accumulating, replacing or dutch, not &apos;%1&apos;</source>
+        <translation>trace doit être accumulating, replacing ou dutch, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>visit must be first or every, not &apos;%1&apos;</source>
+        <translation>visit doit être first ou every, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>policy must be random or table, not &apos;%1&apos;</source>
+        <translation>policy doit être random ou table, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>start must be cat or exploring, not &apos;%1&apos;</source>
+        <translation>start doit être cat ou exploring, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>explore must be mixed, epsilon, softmax, untried or ucb, not &apos;%1&apos;</source>
+        <translation>explore doit être mixed, epsilon, softmax, untried ou ucb, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>init must be table, zero or a number, not &apos;%1&apos;</source>
+        <translation>init doit être table, zero ou un nombre, pas « %1 »</translation>
+    </message>
+    <message>
+        <source>unknown key &apos;%1&apos;: use alpha, gamma, epsilon, temperature, explore, planning, goal, bump, step, episodes, limit, cap, init, n, lambda, trace, visit, start, kappa, c, alpha_w, baseline or policy</source>
+        <translation>clé inconnue « %1 » : utilisez alpha, gamma, epsilon, temperature, explore, planning, goal, bump, step, episodes, limit, cap, init, n, lambda, trace, visit, start, kappa, c, alpha_w, baseline ou policy</translation>
+    </message>
+    <message>
+        <source>line %1, column %2: </source>
+        <translation>ligne %1, colonne %2 : </translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is missing; it must be %2</source>
+        <translation>« %1 » manque ; ce doit être %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; must be %2</source>
+        <translation>« %1 » doit être %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; must be a number</source>
+        <translation>« %1 » doit être un nombre</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is given twice in one object</source>
+        <translation>« %1 » est donné deux fois dans un objet</translation>
+    </message>
+    <message>
+        <source>a lesson file is one JSON object</source>
+        <translation>un fichier de leçon est un objet JSON</translation>
+    </message>
+    <message>
+        <source>&apos;format&apos; must be &quot;mazora-lesson&quot;</source>
+        <translation>« format » doit être &quot;mazora-lesson&quot;</translation>
+    </message>
+    <message>
+        <source>version %1 is not known; this program reads version %2</source>
+        <translation>la version %1 est inconnue ; ce programme lit la version %2</translation>
+    </message>
+    <message>
+        <source>the board&apos;s first row must be a text of one character per cell</source>
+        <translation>la première rangée du plateau doit être un texte d&apos;un caractère par case</translation>
+    </message>
+    <message>
+        <source>row %1 of the board must be a text of %2 characters, as the first row</source>
+        <translation>la rangée %1 du plateau doit être un texte de %2 caractères, comme la première</translation>
+    </message>
+    <message>
+        <source>row %1, cell %2 of the board: %3 is no cell; a cell is &apos;#&apos; wall, &apos;.&apos; empty, &apos;M&apos; mouse, &apos;C&apos; cat, &apos;X&apos; cliff, &apos;O&apos; hole or &apos;+&apos; reward cell</source>
+        <translation>rangée %1, case %2 du plateau : %3 n&apos;est pas une case ; une case est &apos;#&apos; mur, &apos;.&apos; vide, &apos;M&apos; souris, &apos;C&apos; chat, &apos;X&apos; falaise, &apos;O&apos; trou ou &apos;+&apos; case de récompense</translation>
+    </message>
+    <message>
+        <source>&apos;cellSize&apos; must be a whole number from 0 to %1</source>
+        <translation>« cellSize » doit être un nombre entier de 0 à %1</translation>
+    </message>
+    <message>
+        <source>&apos;wind&apos; has %1 columns; the board has %2</source>
+        <translation>« wind » a %1 colonnes ; le plateau en a %2</translation>
+    </message>
+    <message>
+        <source>the wind of column %1 must be 0, 1 or 2</source>
+        <translation>le vent de la colonne %1 doit être 0, 1 ou 2</translation>
+    </message>
+    <message>
+        <source>&apos;slip&apos; must be a chance from 0 to 1</source>
+        <translation>« slip » doit être une probabilité de 0 à 1</translation>
+    </message>
+    <message>
+        <source>&apos;moves&apos; must be 4 (Down, Left, Up, Right), 5 (those and Stop), 8 (those and the four diagonals) or 9 (king&apos;s moves and Stop)</source>
+        <translation>« moves » doit être 4 (Bas, Gauche, Haut, Droite), 5 (celles-ci et Arrêt), 8 (celles-ci et les quatre diagonales) ou 9 (coups du roi et Arrêt)</translation>
+    </message>
+    <message>
+        <source>&apos;starts&apos; must be &quot;drawn&quot; or &quot;random&quot;</source>
+        <translation>« starts » doit être &quot;drawn&quot; ou &quot;random&quot;</translation>
+    </message>
+    <message>
+        <source>&apos;learner&apos;: </source>
+        <translation>« learner » : </translation>
+    </message>
+    <message>
+        <source>a list of one row per cell</source>
+        <translation>une liste d&apos;une rangée par case</translation>
+    </message>
+    <message>
+        <source>a list of board changes</source>
+        <translation>une liste de changements du plateau</translation>
+    </message>
+    <message>
+        <source>an object with &quot;cells&quot;, &quot;cat&quot; and &quot;mouse&quot;</source>
+        <translation>un objet avec &quot;cells&quot;, &quot;cat&quot; et &quot;mouse&quot;</translation>
+    </message>
+    <message>
+        <source>a whole number</source>
+        <translation>un nombre entier</translation>
+    </message>
+    <message>
+        <source>a base64 text of the table&apos;s weights</source>
+        <translation>un texte base64 des poids de la table</translation>
+    </message>
+    <message>
+        <source>&quot;mazora-lesson&quot;</source>
+        <translation>&quot;mazora-lesson&quot;</translation>
+    </message>
+    <message>
+        <source>a list of text rows</source>
+        <translation>une liste de rangées de texte</translation>
+    </message>
+    <message>
+        <source>an object</source>
+        <translation>un objet</translation>
+    </message>
+    <message>
+        <source>a list of reward cells</source>
+        <translation>une liste de cases de récompense</translation>
+    </message>
+    <message>
+        <source>a list of one number per column</source>
+        <translation>une liste d&apos;un nombre par colonne</translation>
+    </message>
+    <message>
+        <source>true or false</source>
+        <translation>true ou false</translation>
+    </message>
+    <message>
+        <source>&quot;drawn&quot; or &quot;random&quot;</source>
+        <translation>&quot;drawn&quot; ou &quot;random&quot;</translation>
+    </message>
+    <message>
+        <source>a game&apos;s learner text such as &quot;q:alpha=0.05&quot;</source>
+        <translation>un texte d&apos;apprenant de jeu tel que &quot;q:alpha=0.05&quot;</translation>
+    </message>
+    <message>
+        <source>a learner SPEC such as &quot;sarsa&quot;</source>
+        <translation>un texte d&apos;apprenant tel que &quot;sarsa&quot;</translation>
+    </message>
+    <message>
+        <source>an object with &quot;cat&quot; and &quot;mouse&quot;</source>
+        <translation>un objet avec &quot;cat&quot; et &quot;mouse&quot;</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has %2 rows; the board has %3 cells</source>
+        <translation>« %1 » a %2 rangées ; le plateau a %3 cases</translation>
+    </message>
+    <message>
+        <source>row %1 of &apos;%2&apos; must hold %3 numbers</source>
+        <translation>la rangée %1 de « %2 » doit contenir %3 nombres</translation>
+    </message>
+    <message>
+        <source>entry %1 of row %2 of &apos;%3&apos; must be a number</source>
+        <translation>l&apos;entrée %1 de la rangée %2 de « %3 » doit être un nombre</translation>
+    </message>
+    <message>
+        <source>&apos;changes&apos; holds at most %1 boards</source>
+        <translation>« changes » contient au plus %1 plateaux</translation>
+    </message>
+    <message>
+        <source>change %1 must be {&quot;afterSteps&quot;: steps, &quot;board&quot;: [rows]}</source>
+        <translation>le changement %1 doit être {&quot;afterSteps&quot;: pas, &quot;board&quot;: [rangées]}</translation>
+    </message>
+    <message>
+        <source>change %1 must come after 1 or more steps, later than the change before it</source>
+        <translation>le changement %1 doit venir après 1 pas ou plus, plus tard que le changement précédent</translation>
+    </message>
+    <message>
+        <source>change %1&apos;s board must have %2 rows, as the board</source>
+        <translation>le plateau du changement %1 doit avoir %2 rangées, comme le plateau</translation>
+    </message>
+    <message>
+        <source>change %1&apos;s row %2, cell %3: %4 is no cell</source>
+        <translation>changement %1, rangée %2, case %3 : %4 n&apos;est pas une case</translation>
+    </message>
+    <message>
+        <source>change %1&apos;s board must hold one mouse &apos;M&apos; and one cat &apos;C&apos;</source>
+        <translation>le plateau du changement %1 doit contenir une souris &apos;M&apos; et un chat &apos;C&apos;</translation>
+    </message>
+    <message>
+        <source>&apos;gameTables&apos; are the tables of a game; the lesson has no &quot;game&quot;: true</source>
+        <translation>« gameTables » sont les tables d&apos;un jeu ; la leçon n&apos;a pas de &quot;game&quot;: true</translation>
+    </message>
+    <message>
+        <source>&apos;gameTables&apos; are for %1 free cells; the board has %2</source>
+        <translation>« gameTables » sont pour %1 cases libres ; le plateau en a %2</translation>
+    </message>
+    <message>
+        <source>The mouse can escape for ever from here.</source>
+        <translation>La souris peut s&apos;échapper pour toujours d&apos;ici.</translation>
+    </message>
+    <message>
+        <source>The cat catches the mouse within %1 move.</source>
+        <translation>Le chat attrape la souris en %1 coup au plus.</translation>
+    </message>
+    <message>
+        <source>The cat catches the mouse within %1 moves.</source>
+        <translation>Le chat attrape la souris en %1 coups au plus.</translation>
+    </message>
+    <message>
+        <source>I/O error %1: %2</source>
+        <translation>Erreur d&apos;E/S %1 : %2</translation>
+    </message>
+    <message>
+        <source>Not a regular file but %1: it is left as it is.</source>
+        <translation>Pas un fichier ordinaire mais %1 : il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>a regular file</source>
+        <translation>un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <source>a FIFO (named pipe)</source>
+        <translation>une FIFO (tube nommé)</translation>
+    </message>
+    <message>
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <source>a socket</source>
+        <translation>un socket</translation>
+    </message>
+    <message>
+        <source>something other than a file</source>
+        <translation>autre chose qu&apos;un fichier</translation>
+    </message>
+    <message>
+        <source>this is not a Mazora recording</source>
+        <translation>ce n&apos;est pas un enregistrement Mazora</translation>
+    </message>
+    <message>
+        <source>the recording is of version %1, which this program does not read</source>
+        <translation>l&apos;enregistrement est de version %1, que ce programme ne lit pas</translation>
+    </message>
+    <message>
+        <source>the recording&apos;s world does not read: </source>
+        <translation>le monde de l&apos;enregistrement ne se lit pas : </translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>
@@ -2082,18 +2520,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Q table</source>
         <translation>Table Q</translation>
-    </message>
-    <message>
-        <source>The mouse can escape for ever from here.</source>
-        <translation>La souris peut s&apos;échapper pour toujours d&apos;ici.</translation>
-    </message>
-    <message>
-        <source>The cat catches the mouse within 1 move.</source>
-        <translation>Le chat attrape la souris en 1 coup au plus.</translation>
-    </message>
-    <message>
-        <source>The cat catches the mouse within %1 moves.</source>
-        <translation>Le chat attrape la souris en %1 coups au plus.</translation>
     </message>
     <message>
         <source>Training cancelled after %1 of %2 episodes.</source>

@@ -93,6 +93,18 @@ void ThrowTextFault(int line, int column, const std::string& what)
                    ShortenQuotations(what));
 }
 
+void ThrowTextFault(int line, int column, const ComposedText& what)
+{
+    // A sentence whose quotation is shortened is shown as its English, which
+    // holds the shortened one.
+    const std::string english = what.English();
+    if (ShortenQuotations(english) != english)
+        ThrowTextFault(line, column, english);
+    ComposedText text("line %1, column %2: ", {Number(line), Number(column)});
+    text += what;
+    throw ERefused(text);
+}
+
 void CheckImportedBoardSize(std::int64_t xs, std::int64_t ys, const std::string& mazeSize)
 {
     if (xs <= MaxGridIndex && ys <= MaxGridIndex && xs * ys <= MaxStates)

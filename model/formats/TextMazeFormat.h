@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/ComposedText.h"
 #include "model/formats/MazeFormat.h"
 
 // A file larger than this is no maze text of a board the program can hold.
@@ -38,6 +39,8 @@ std::string QuotedCharacter(const std::string& line, std::size_t at);
 
 // ERefused "line L, column C: what" (both counted from 1).
 [[noreturn]] void ThrowTextFault(int line, int column, const std::string& what);
+// The same with 'what' composed, for the window's language.
+[[noreturn]] void ThrowTextFault(int line, int column, const ComposedText& what);
 
 // Throws ERefused naming the sizes unless a board of xs x ys cells fits the
 // program: at most 100 in a row or a column and 3500 cells in all.

@@ -26,6 +26,9 @@
 #include <QTimer>
 #include <QXmlStreamReader>
 
+#include <cerrno>
+#include <functional>
+
 #include "AsciiMaze.h"
 #include "FormFixture.h"
 #include "ScriptedRandom.h"
@@ -34,10 +37,16 @@
 #include "app/Translations.h"
 #include "commands/LiveTraining.h"
 #include "learn/EpisodeLog.h"
+#include "learn/GameSolution.h"
 #include "learn/LearnedSummary.h"
 #include "learn/LearnerComparison.h"
+#include "learn/LessonFile.h"
+#include "learn/RunRecording.h"
+#include "learn/StepExplanation.h"
 #include "model/ComposedText.h"
+#include "model/FileErrors.h"
 #include "model/Paths.h"
+#include "model/PosixFileSystem.h"
 
 namespace {
 
@@ -202,6 +211,146 @@ std::vector<ComposedText> ComposedTexts()
     texts.push_back(live.ExplanationMessage(','));
     live.RunFor(RunBudget{});
     texts.push_back(live.StatusMessage());
+    // The Update panel's later parts: a learner that waits, Monte Carlo's
+    // returns, an n-step target's rewards, policy iteration's sweeps.
+    const Terrain& maze = world.Maze;
+    for (const LearnerKind kind : {LearnerKind::MonteCarlo, LearnerKind::NStepSarsa, LearnerKind::QLearning})
+        for (const bool updated : {false, true})
+            for (const int rewards : {1, 3, 12})
+                for (const bool bootstrapped : {false, true}) {
+                    StepReport step;
+                    step.any = true;
+                    step.updated = updated;
+                    step.listedCount = 1;
+                    step.planningUpdates = rewards / 2;
+                    step.nstep.rewards = rewards;
+                    step.nstep.bootstrapped = bootstrapped;
+                    LearnerSettings learner = DefaultSettings(kind);
+                    learner.visit = bootstrapped ? VisitKind::Every : VisitKind::First;
+                    texts.push_back(ExplainStepText(step, maze, learner, ','));
+                }
+    for (const bool improvement : {false, true})
+        for (const int changed : {0, 1, 2}) {
+            StepReport step;
+            step.any = true;
+            step.sweep.any = true;
+            step.sweep.improvement = improvement;
+            step.sweep.changed = changed;
+            texts.push_back(ExplainStepText(step, maze, DefaultSettings(LearnerKind::PolicyIteration), ','));
+        }
+    // Each learner setting out of its range.
+    const std::vector<std::function<void(LearnerSettings&)>> wrongs = {
+        [](LearnerSettings& l) { l.alpha = 2; },
+        [](LearnerSettings& l) { l.gamma = 2; },
+        [](LearnerSettings& l) { l.epsilon = 2; },
+        [](LearnerSettings& l) { l.temperature = 0; },
+        [](LearnerSettings& l) { l.goal = 1e9; },
+        [](LearnerSettings& l) { l.bump = 1e9; },
+        [](LearnerSettings& l) { l.step = 1e9; },
+        [](LearnerSettings& l) { l.episodes = 0; },
+        [](LearnerSettings& l) { l.planning = -1; },
+        [](LearnerSettings& l) { l.stepLimit = -1; },
+        [](LearnerSettings& l) { l.cap = 0; },
+        [](LearnerSettings& l) { l.explore = Exploration::Untried; },
+        [](LearnerSettings& l) { l.n = 0; },
+        [](LearnerSettings& l) { l.lambda = 2; },
+        [](LearnerSettings& l) { l.kappa = -1; },
+        [](LearnerSettings& l) { l.ucbC = -1; },
+        [](LearnerSettings& l) { l.initValue = 1e9; },
+        [](LearnerSettings& l) { l.alphaW = 0; },
+        [](LearnerSettings& l) { l.start = EpisodeStart::Exploring; },
+    };
+    for (const auto& wrong : wrongs) {
+        LearnerSettings learner;
+        wrong(learner);
+        const std::optional<ComposedText> refused = CheckSettingsText(learner);
+        if (!refused)
+            return {};
+        texts.push_back(*refused);
+    }
+    for (const LearnerKind kind : {LearnerKind::Plan, LearnerKind::Reinforce, LearnerKind::TdPrediction}) {
+        LearnerSettings learner = DefaultSettings(kind);
+        if (kind == LearnerKind::TdPrediction)
+            learner.untilLearned = true;
+        else
+            learner.explore = Exploration::Ucb;
+        const std::optional<ComposedText> refused = CheckSettingsText(learner);
+        if (!refused)
+            return {};
+        texts.push_back(*refused);
+    }
+    // A recording refused, and a file error with the system's words.
+    for (const std::vector<std::uint8_t>& recording :
+         {std::vector<std::uint8_t>{'x', 'y', 'z'}, std::vector<std::uint8_t>(64, 0)}) {
+        try {
+            DecodeRecording(recording);
+        } catch (const ERefused& e) {
+            if (e.Composed())
+                texts.push_back(*e.Composed());
+        }
+    }
+    PosixFileSystem files;
+    for (const int err : {EIO, int(errNotRegularFile)}) {
+        try {
+            ThrowFileError(files, err, MAZORA_TS_DIR);
+        } catch (const MazoraError& e) {
+            if (!e.Composed())
+                return {};
+            texts.push_back(*e.Composed());
+        }
+    }
+    // A game's verdict on the robots' places.
+    for (const std::optional<int> moves : {std::optional<int>(), std::optional<int>(1), std::optional<int>(3)})
+        texts.push_back(GameVerdictText(moves));
+    // A learner text refused, each way.
+    for (const char* spec : {"bogus", "q:alpha", "q:alpha=0.1,alpha=0.2", "q:alpha=x", "q:episodes=x",
+                             "reinforce:baseline=x", "sarsa-lambda:trace=x", "monte-carlo:visit=x", "q:policy=x",
+                             "monte-carlo:start=x", "q:explore=x", "q:init=x", "q:bogus=1", "q:gamma=2"}) {
+        const ParsedLearner refused = ParseLearnerSpec(spec);
+        if (refused.settings || refused.errorText.English() != refused.error)
+            return {};
+        texts.push_back(refused.errorText);
+    }
+    // A lesson file's faults, placed at their line and column.
+    const std::string head = R"({"format": "mazora-lesson", "version": 1, )";
+    for (const std::string& lesson :
+         {std::string("[]"),
+          std::string(R"({"format": "x"})"),
+          std::string(R"({"format": 1})"),
+          std::string(R"({"version": 1})"),
+          std::string(R"({"format": "mazora-lesson", "version": 7})"),
+          std::string(R"({"a": 1, "a": 2})"),
+          head + R"("board": [""]})",
+          head + R"("board": ["C.M", "."]})",
+          head + R"("board": ["C?M"]})",
+          head + R"("board": ["C.M"], "cellSize": 1.5})",
+          head + R"("board": ["C.M"], "cellSize": "x"})",
+          head + R"("board": ["C.M"], "wind": [0]})",
+          head + R"("board": ["C.M"], "wind": [0, 3, 0]})",
+          head + R"("board": ["C.M"], "slip": 2})",
+          head + R"("board": ["C.M"], "moves": 6})",
+          head + R"("board": ["C.M"], "starts": "x"})",
+          head + R"("board": ["C.M"], "learner": "q:gamma=2"})",
+          head + R"("board": ["C.M"], "learner": "bogus"})",
+          head + R"("board": ["C.M"], "tables": {"cat": [], "mouse": []}})",
+          head + R"("board": ["C.M"], "tables": {"cat": [[0], [0], [0]], "mouse": []}})",
+          head + R"("board": ["C.M"], "tables": {"cat": [[0, 0, 0, 0, "x"], [0], [0]], "mouse": []}})",
+          head + R"("board": ["C.M"], "changes": [1]})",
+          head + R"("board": ["C.M"], "changes": [{"afterSteps": 0, "board": []}]})",
+          head + R"("board": ["C.M"], "changes": [{"afterSteps": 1, "board": []}]})",
+          head + R"("board": ["C.M"], "changes": [{"afterSteps": 1, "board": ["C?M"]}]})",
+          head + R"("board": ["C.M"], "changes": [{"afterSteps": 1, "board": ["C.."]}]})",
+          head + R"("board": ["C.M"], "gameTables": {"cells": 3, "cat": "", "mouse": ""}})",
+          head + R"("board": ["C.M"], "game": true, "gameTables": {"cells": 9, "cat": "", "mouse": ""}})"}) {
+        try {
+            DecodeLesson(lesson);
+            return {};
+        } catch (const ERefused& e) {
+            if (!e.Composed() || e.Composed()->English() != e.what())
+                return {};
+            texts.push_back(*e.Composed());
+        }
+    }
     return texts;
 }
 
@@ -455,6 +604,40 @@ void TranslationsTest::UnderGermanTheSummaryAndTheWallTextReadGerman()
     const QString explained = TranslatedComposedText(live.ExplanationMessage(','));
     QVERIFY2(explained.startsWith(QStringLiteral("Episode 1, Schritt 1\ns = ")), qPrintable(explained));
     QVERIFY2(explained.contains(QStringLiteral("\nZiel = r + ")), qPrintable(explained));
+    // Policy iteration's sweep in the Update panel, its number with the
+    // window's separator.
+    StepReport sweep;
+    sweep.any = true;
+    sweep.sweep.any = true;
+    sweep.sweep.evaluation = 1;
+    sweep.sweep.number = 2;
+    sweep.sweep.moved = 0.5;
+    const QString swept = TranslatedComposedText(
+        ExplainStepText(sweep, corridor.Maze, DefaultSettings(LearnerKind::PolicyIteration), ','));
+    QVERIFY2(swept.endsWith(QStringLiteral("Bewertung 1, Durchlauf 2: die Werte änderten sich um höchstens 0,5\n(die "
+                                           "Pfeile ändern sich nur bei einer Verbesserung)")),
+             qPrintable(swept));
+    // A learner setting out of its range, as the window's box shows it.
+    const ParsedLearner refused = ParseLearnerSpec("q:episodes=0");
+    QVERIFY(!refused.settings);
+    QCOMPARE(refused.errorText.English(), refused.error);
+    QTimer::singleShot(0, qApp, [&shown] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            shown = box->text();
+            box->accept();
+        }
+    });
+    ui.ShowComposedMessage(refused.errorText);
+    QCOMPARE(shown, QStringLiteral("Die Episoden je Lauf müssen von 1 bis 10000000 sein, nicht 0."));
+    // A lesson file's fault, at its line and column.
+    try {
+        DecodeLesson(R"({"format": "mazora-lesson", "version": 1, "board": ["C.M"], "slip": 2})");
+        QFAIL("a slip of 2 was read");
+    } catch (const ERefused& e) {
+        QVERIFY(e.Composed());
+        QCOMPARE(TranslatedComposedText(*e.Composed()),
+                 QStringLiteral("Zeile 1, Spalte 61: „slip“ muss eine Wahrscheinlichkeit von 0 bis 1 sein"));
+    }
     // The tools' English is untouched by the window's language.
     QCOMPARE(ComposedText("Wall at X= %1; Y= %2", {Number(45), Number(30)}).English(),
              std::string("Wall at X= 45; Y= 30"));
