@@ -66,7 +66,7 @@ std::optional<int> ShortestPathLength(const Terrain& maze, int fromX, int fromY,
     std::vector<int> steps(std::size_t(xs + 2) * std::size_t(stride), kUnreachedCell);
     std::vector<int> queue;
     queue.reserve(std::size_t(xs) * std::size_t(ys));
-    steps[std::size_t(fromX * stride + fromY)] = 0;
+    steps[std::size_t(fromX) * std::size_t(stride) + std::size_t(fromY)] = 0;
     queue.push_back(fromX * stride + fromY);
     for (std::size_t head = 0; head < queue.size(); ++head) {
         const int at = queue[head];
@@ -76,7 +76,7 @@ std::optional<int> ShortestPathLength(const Terrain& maze, int fromX, int fromY,
             const int nx = x + d.dx, ny = y + d.dy;
             if (!OnBoard(maze, nx, ny) || maze.Cells[nx][ny] == cellWall)
                 continue;
-            int& seen = steps[std::size_t(nx * stride + ny)];
+            int& seen = steps[std::size_t(nx) * std::size_t(stride) + std::size_t(ny)];
             if (seen != kUnreachedCell)
                 continue;
             seen = next;
@@ -84,9 +84,10 @@ std::optional<int> ShortestPathLength(const Terrain& maze, int fromX, int fromY,
         }
     }
     const auto reached = [&](int x, int y) -> std::optional<int> {
-        if (x < 1 || y < 1 || x > xs || y > ys || steps[std::size_t(x * stride + y)] == kUnreachedCell)
+        if (x < 1 || y < 1 || x > xs || y > ys ||
+            steps[std::size_t(x) * std::size_t(stride) + std::size_t(y)] == kUnreachedCell)
             return std::nullopt;
-        return steps[std::size_t(x * stride + y)];
+        return steps[std::size_t(x) * std::size_t(stride) + std::size_t(y)];
     };
     if (maze.Cells[toX][toY] != cellWall)
         return reached(toX, toY);

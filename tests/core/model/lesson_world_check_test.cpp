@@ -33,7 +33,7 @@ TEST(LessonWorldCheck, ARunReadsNoValueBeyondTheBoard)
 {
     auto world = std::make_unique<World>();
     LoadAscii(*world, {"#####", "#C..#", "#..M#", "#####"});
-    world->Lesson.rewardValue[std::size_t(world->Maze.XSize + 2)][1] = INFINITY;
+    world->Lesson.rewardValue[std::size_t(world->Maze.XSize) + 2][1] = INFINITY;
     world->Lesson.rewardValue[GridSize - 1][GridSize - 1] = NAN;
     EXPECT_EQ(CheckLessonWorld(world->Lesson, world->Maze), "");
     EXPECT_EQ(CheckLessonWorld(world->Lesson), kNoNumber);
