@@ -78,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DynaMazeRow{"SarsaLambdaDutch", "sarsa-lambda:trace=dutch", DynaMazeEnd::Settled, 2000},
                     DynaMazeRow{"QLambda", "q-lambda", DynaMazeEnd::Learned, 8808},
                     DynaMazeRow{"MonteCarloEveryVisit", "monte-carlo:visit=every", DynaMazeEnd::Settled, 22096},
-                    DynaMazeRow{"MonteCarloExploringStarts", "monte-carlo:start=exploring", DynaMazeEnd::Settled, 56890},
+                    DynaMazeRow{"MonteCarloExploringStarts", "monte-carlo:start=exploring", DynaMazeEnd::Settled,
+                                56890},
                     DynaMazeRow{"Reinforce", "reinforce", DynaMazeEnd::Learned, 555},
                     DynaMazeRow{"ActorCritic", "actor-critic", DynaMazeEnd::Learned, 73}),
     DynaMazeRowName{});
