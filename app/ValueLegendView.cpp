@@ -59,10 +59,11 @@ private:
     QFont font_;
 };
 
-LegendPlace PlaceFor(const QWidget& widget)
+LegendPlace PlaceFor(const QWidget& widget, std::string title)
 {
     const QFontMetrics metrics(TextFont(widget));
     LegendPlace place;
+    place.title = std::move(title);
     place.left = kMargin;
     place.top = kMargin;
     place.barLength = kBarLength;
@@ -83,17 +84,19 @@ ValueLegendView::ValueLegendView(const World& world, QWidget* parent) : QWidget(
 
 QSize ValueLegendView::sizeHint() const
 {
-    const LegendPlace place = PlaceFor(*this);
+    const LegendPlace place = PlaceFor(*this, Title());
     // The title, the bar, and room for the longest number (17 digits, a sign,
     // a point and an exponent) hanging over its end by half.
     const int width = LegendBarLeft(place) + kBarLength + place.textWidth("-0.0000000000000000e-300") / 2;
     return QSize(width + kMargin, place.top + LegendHeight(place) + kMargin);
 }
 
+std::string ValueLegendView::Title() const { return title_ ? title_() : std::string(ValueMapTitle(world_)); }
+
 QImage ValueLegendView::Picture() const
 {
     QImage image(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    const LegendPlace place = PlaceFor(*this);
+    const LegendPlace place = PlaceFor(*this, Title());
     image.fill(palette().color(QPalette::Window));
     LegendCanvas canvas(image, TextFont(*this), place.background);
     try {

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "drawing/PolicyOverlay.h"
 
@@ -26,6 +27,9 @@ public:
     // Where the strip takes its range from (a game world's map has its
     // own); without one, the cat's table's.
     void SetRange(std::function<std::optional<WeightRange>()> range) { range_ = std::move(range); }
+    // What the map's colours are, the strip's title (a core text, shown
+    // translated); without one, what the cat's map colours (ValueMapTitle).
+    void SetTitle(std::function<std::string()> title) { title_ = std::move(title); }
 
     // The strip as it paints now, at its current size.
     QImage Picture() const;
@@ -35,6 +39,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    std::string Title() const;
+
     const World& world_;
     std::function<std::optional<WeightRange>()> range_;
+    std::function<std::string()> title_;
 };

@@ -852,6 +852,10 @@
         <source>, its way after %1 of the last %2 episodes: %3 has settled without learning every cell&apos;s best choice; for those, lower the learning rate</source>
         <translation>, so nach %1 der letzten %2 Episoden: %3 bleibt dabei, ohne die beste Wahl jeder Zelle zu lernen; dafür eine kleinere Lernrate</translation>
     </message>
+    <message>
+        <source>State value</source>
+        <translation>Zustandswert</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

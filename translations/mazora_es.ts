@@ -852,6 +852,10 @@
         <source>, its way after %1 of the last %2 episodes: %3 has settled without learning every cell&apos;s best choice; for those, lower the learning rate</source>
         <translation>, su camino en %1 de los últimos %2 episodios: %3 se quedó sin aprender la mejor elección de cada celda; para eso, baje la tasa de aprendizaje</translation>
     </message>
+    <message>
+        <source>State value</source>
+        <translation>Valor del estado</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>

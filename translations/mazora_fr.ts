@@ -852,6 +852,10 @@
         <source>, its way after %1 of the last %2 episodes: %3 has settled without learning every cell&apos;s best choice; for those, lower the learning rate</source>
         <translation>, son chemin après %1 des %2 derniers épisodes : %3 s&apos;y tient sans apprendre le meilleur choix de chaque case ; pour cela, un taux d&apos;apprentissage plus bas</translation>
     </message>
+    <message>
+        <source>State value</source>
+        <translation>Valeur d’état</translation>
+    </message>
 </context>
 <context>
     <name>FieldReading</name>
