@@ -28,10 +28,17 @@ bool BoardCellInspector::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
     const auto* help = static_cast<QHelpEvent*>(event);
     std::optional<std::string> text;
+    QString gameText;
     const QPoint pixel = board_.ImagePixelAt(help->pos()); // the board may be zoomed
-    if (const auto cell = PlacingCell(world_, pixel.x(), pixel.y()))
-        text = PolicyCellReport(world_, cell->first, cell->second, kGridDecimalSeparator);
-    if (text)
+    if (const auto cell = PlacingCell(world_, pixel.x(), pixel.y())) {
+        if (gameTip_)
+            gameText = gameTip_(cell->first, cell->second);
+        if (gameText.isEmpty())
+            text = PolicyCellReport(world_, cell->first, cell->second, kGridDecimalSeparator);
+    }
+    if (!gameText.isEmpty())
+        QToolTip::showText(help->globalPos(), gameText, &board_);
+    else if (text)
         QToolTip::showText(help->globalPos(), QString::fromStdString(*text), &board_);
     else
         QToolTip::hideText();

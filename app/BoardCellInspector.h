@@ -8,6 +8,9 @@
 // nothing in the world.
 
 #include <QObject>
+#include <QString>
+
+#include <functional>
 
 class BoardWidget;
 class QTableView;
@@ -21,6 +24,10 @@ public:
     BoardCellInspector(const World& world, const EditSession& session, BoardWidget& board, QTableView& grid,
                        QObject* parent = nullptr);
 
+    // Where a game world's tooltip comes from (ViewCommands::GameCellTip):
+    // its text for grid cell (x, y), or empty for the ordinary one.
+    void SetGameTip(std::function<QString(int, int)> tip) { gameTip_ = std::move(tip); }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -33,4 +40,5 @@ private:
     BoardWidget& board_;
     QTableView& grid_;
     bool placingAtPress_ = false;
+    std::function<QString(int, int)> gameTip_;
 };

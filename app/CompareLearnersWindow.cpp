@@ -23,6 +23,7 @@
 #include <QShortcut>
 #include <QSpinBox>
 #include <QSvgGenerator>
+#include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
 
@@ -34,6 +35,9 @@
 #include "app/Translations.h"
 #include "charts/CompareChart.h"
 #include "charts/ComparisonCsv.h"
+#include "charts/StudyChart.h"
+#include "charts/StudyCsv.h"
+#include "learn/ParameterSweep.h"
 #include "learn/SharedSettings.h"
 #include "model/Errors.h"
 #include "model/UserInterface.h"
@@ -47,6 +51,8 @@ constexpr int kPictureHeight = 620;
 constexpr int kMaxSeeds = 10'000;
 constexpr int kMaxSmooth = 1'000'000;
 constexpr int kChartRoom = 330;
+// How often the progress of a study is looked at while it works.
+constexpr int kStudyProgressMs = 100;
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
@@ -102,6 +108,12 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
     choice->setColumnStretch(3, 1);
     layout->addLayout(choice);
 
+    studyPart_ = new CompareStudyPart(this);
+    layout->addWidget(studyPart_);
+    studyProgress_ = new QTimer(this);
+    studyProgress_->setInterval(kStudyProgressMs);
+    connect(studyProgress_, &QTimer::timeout, this, &CompareLearnersWindow::ShowProgress);
+
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(tr("Runs of each (seeds 1..K)"), this));
     seeds_ = new QSpinBox(this);
@@ -138,7 +150,9 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
     status_->setWordWrap(true);
     layout->addWidget(status_);
 
-    auto* shown = new QHBoxLayout;
+    showRow_ = new QWidget(this);
+    auto* shown = new QHBoxLayout(showRow_);
+    shown->setContentsMargins(0, 0, 0, 0);
     shown->addWidget(new QLabel(tr("Show"), this));
     metric_ = new QComboBox(this);
     metric_->setObjectName("CompareMetric");
@@ -152,7 +166,7 @@ CompareLearnersWindow::CompareLearnersWindow(QWidget* owner, const World& world,
     smooth_->setValue(1);
     shown->addWidget(smooth_);
     shown->addStretch(1);
-    layout->addLayout(shown);
+    layout->addWidget(showRow_);
 
     view_ = new QChartView(this);
     view_->setObjectName("CompareView");
@@ -264,11 +278,12 @@ void CompareLearnersWindow::EnableControls(bool idle)
     for (QCheckBox* box : boxes_)
         box->setEnabled(idle);
     settingsChoice_->setEnabled(idle);
+    studyPart_->setEnabled(idle);
     seeds_->setEnabled(idle);
     compare_->setEnabled(idle);
     cancel_->setEnabled(!idle);
     for (QPushButton* button : {savePng_, saveSvg_, saveCsv_})
-        button->setEnabled(idle && result_.has_value());
+        button->setEnabled(idle && (result_.has_value() || study_.has_value()));
 }
 
 void CompareLearnersWindow::Compare()
@@ -292,6 +307,15 @@ void CompareLearnersWindow::Compare()
             ui_.ShowMessage((TranslatedCoreText(LearnerTitle(s.kind)) + ": " + Q(*wrong)).toStdString());
             return;
         }
+    if (studyPart_->Chosen() != CompareStudy::Curves) {
+        const StudyChoice choice = studyPart_->Read();
+        if (!choice.error.empty()) {
+            ui_.ShowMessage(choice.error);
+            return;
+        }
+        StartStudy(choice);
+        return;
+    }
     const int seeds = seeds_->value();
     if (const std::optional<ComposedText> tooLarge = ComparisonTooLargeText(running_, seeds)) {
         ui_.ShowComposedMessage(*tooLarge);
@@ -310,6 +334,7 @@ void CompareLearnersWindow::Compare()
     workResult_ = {};
     progress_->setRange(0, int(running_.size()) * seeds);
     progress_->setValue(0);
+    runningStudy_.reset();
     runningSettings_ = settingsText_->text();
     status_->setText(tr("Comparing %1 learners, %2 runs each...").arg(running_.size()).arg(seeds));
     EnableControls(false);
@@ -344,6 +369,10 @@ void CompareLearnersWindow::Finish()
     worker_.join();
     progress_->setValue(runsDone_.load());
     snapshot_.reset();
+    if (runningStudy_) {
+        FinishStudy();
+        return;
+    }
     const bool cancelled = cancelWork_.load();
     if (cancelled) {
         status_->setText(tr("Comparison cancelled; the last chart stays."));
@@ -352,23 +381,167 @@ void CompareLearnersWindow::Finish()
         ui_.ShowMessage(ErrorBoxText(workResult_.error));
     } else {
         result_ = std::move(workResult_.comparison);
-        names_ = runningNames_;
-        std::vector<std::string> specs;
-        for (const QString& name : names_)
-            specs.push_back(name.toStdString());
-        legend_.clear();
-        fullSpecs_.clear();
-        for (const std::string& name : ShortLearnerNames(running_, specs))
-            legend_ << Q(name);
-        for (const LearnerSettings& s : running_)
-            fullSpecs_ << Q(FullLearnerSpec(s));
-        resultSettings_ = runningSettings_;
-        resultSeeds_ = seeds_->value();
+        study_.reset();
+        TakeNames();
         ShowChart();
     }
     workResult_ = {};
     EnableControls(true);
     emit comparisonEnded();
+}
+
+void CompareLearnersWindow::TakeNames()
+{
+    names_ = runningNames_;
+    std::vector<std::string> specs;
+    for (const QString& name : names_)
+        specs.push_back(name.toStdString());
+    legend_.clear();
+    fullSpecs_.clear();
+    for (const std::string& name : ShortLearnerNames(running_, specs))
+        legend_ << Q(name);
+    for (const LearnerSettings& s : running_)
+        fullSpecs_ << Q(FullLearnerSpec(s));
+    resultSettings_ = runningSettings_;
+    resultSeeds_ = seeds_->value();
+}
+
+void CompareLearnersWindow::StartStudy(const StudyChoice& choice)
+{
+    const int seeds = seeds_->value();
+    std::vector<std::vector<LearnerSettings>> grid;
+    std::int64_t runs = std::int64_t(running_.size()) * seeds;
+    std::int64_t points = 1;
+    if (choice.study == CompareStudy::Sweep) {
+        // Each learner at each value, as its text with KEY=VALUE reads.
+        for (const LearnerSettings& s : running_) {
+            std::vector<LearnerSettings> row;
+            for (const std::string& value : choice.sweep.values) {
+                const ParsedLearner parsed = SweptLearner(FullLearnerSpec(s), choice.sweep.key, value);
+                if (!parsed.settings) {
+                    ui_.ShowMessage((TranslatedCoreText(LearnerTitle(s.kind)) + ", " +
+                                     Q(choice.sweep.key + "=" + value) + ": " + Q(parsed.error))
+                                        .toStdString());
+                    return;
+                }
+                row.push_back(*parsed.settings);
+            }
+            grid.push_back(std::move(row));
+        }
+        runs *= std::int64_t(choice.sweep.values.size());
+    } else {
+        points = CumulativePoints(choice.steps, DefaultPointSpacing(choice.steps));
+    }
+    // Refused before any work, as mazora-compare refuses it.
+    if (const std::optional<std::string> tooLarge = StudyTooLarge(runs, points)) {
+        ui_.ShowMessage(*tooLarge);
+        return;
+    }
+    QStringList chosen;
+    for (const LearnerSettings& s : running_)
+        chosen << LearnerName(s.kind);
+    QSettings stored;
+    stored.setValue("Compare/learners", chosen);
+    stored.setValue("Compare/seeds", seeds);
+    snapshot_ = std::make_unique<World>(world_);
+    runsDone_ = 0;
+    cancelWork_ = false;
+    workDone_ = false;
+    studyWork_ = {};
+    runningStudy_ = choice;
+    runningGrid_ = std::move(grid);
+    progress_->setRange(0, int(runs));
+    progress_->setValue(0);
+    runningSettings_ = settingsText_->text();
+    status_->setText(choice.study == CompareStudy::Sweep
+                         ? tr("Sweeping %1 over %2 values: %3 learners, %4 runs each...")
+                               .arg(Q(choice.sweep.key))
+                               .arg(choice.sweep.values.size())
+                               .arg(running_.size())
+                               .arg(seeds)
+                         : tr("Cumulative reward over %1 steps: %2 learners, %3 runs each...")
+                               .arg(choice.steps)
+                               .arg(running_.size())
+                               .arg(seeds));
+    EnableControls(false);
+    studyProgress_->start();
+    // As a comparison's: the end comes back by a queued call.
+    worker_ = std::thread([this, seeds] {
+        const StudyChoice& study = *runningStudy_;
+        studyWork_ = study.study == CompareStudy::Sweep
+                         ? CompareSweep(*snapshot_, runningGrid_, seeds, study.measure, 0, &runsDone_, &cancelWork_,
+                                        study.window)
+                         : CompareCumulativeReward(*snapshot_, running_, seeds, study.steps,
+                                                   DefaultPointSpacing(study.steps), 0, &runsDone_, &cancelWork_);
+        workDone_.store(true, std::memory_order_release);
+        QMetaObject::invokeMethod(this, &CompareLearnersWindow::Finish, Qt::QueuedConnection);
+    });
+}
+
+void CompareLearnersWindow::FinishStudy()
+{
+    studyProgress_->stop();
+    if (cancelWork_.load()) {
+        status_->setText(tr("Comparison cancelled; the last chart stays."));
+    } else if (!studyWork_.error.empty()) {
+        status_->setText(tr("Nothing compared."));
+        ui_.ShowMessage(ErrorBoxText(studyWork_.error));
+    } else {
+        study_ = std::move(studyWork_);
+        studyChoice_ = *runningStudy_;
+        studyGrid_ = std::move(runningGrid_);
+        result_.reset();
+        exportChart_.reset();
+        TakeNames();
+        ShowChart();
+    }
+    runningStudy_.reset();
+    runningGrid_.clear();
+    studyWork_ = {};
+    EnableControls(true);
+    emit comparisonEnded();
+}
+
+StudyChartTexts CompareLearnersWindow::StudyTexts() const
+{
+    StudyChartTexts texts;
+    if (studyChoice_.study != CompareStudy::Sweep) {
+        texts.title = tr("Cumulative reward: mean of the runs, with its 95 % interval");
+        texts.xTitle = tr("Training step");
+        texts.yTitle = tr("Sum of the rewards since the run's start");
+        return texts;
+    }
+    const QString key = Q(studyChoice_.sweep.key);
+    const bool reward = studyChoice_.measure == SweepMeasure::Reward;
+    texts.title = reward ? tr("Reward per episode against %1: mean of the runs, with its 95 % interval").arg(key)
+                         : tr("Steps per episode against %1: mean of the runs, with its 95 % interval").arg(key);
+    texts.xTitle = key;
+    texts.yTitle = reward ? tr("Mean reward per episode of a run") : tr("Mean steps per episode of a run");
+    for (const std::string& value : studyChoice_.sweep.values)
+        texts.values << Q(value);
+    return texts;
+}
+
+void CompareLearnersWindow::ShowStudyChart()
+{
+    QChart* chart = NewStudyChart(*study_, legend_, StudyTexts());
+    AddLegendTips(chart);
+    QChart* old = view_->chart();
+    view_->setChart(chart);
+    delete old;
+    const SweepEpisodes& window = studyChoice_.window;
+    const QString measured = window.part == SweepEpisodes::Part::First  ? tr("over the first %1 episodes of each run")
+                             : window.part == SweepEpisodes::Part::Last ? tr("over the last %1 episodes of each run")
+                                                                        : tr("over all the episodes of each run");
+    status_->setText(studyChoice_.study == CompareStudy::Sweep
+                         ? tr("%1 runs of each learner at each of the %2 values of %3, %4. %5")
+                               .arg(resultSeeds_)
+                               .arg(studyChoice_.sweep.values.size())
+                               .arg(Q(studyChoice_.sweep.key), measured.arg(window.count), resultSettings_)
+                         : tr("%1 runs of each learner, %2 training steps each. %3")
+                               .arg(resultSeeds_)
+                               .arg(studyChoice_.steps)
+                               .arg(resultSettings_));
 }
 
 QString CompareLearnersWindow::LegendTip(const QString& legendName) const
@@ -379,6 +552,15 @@ QString CompareLearnersWindow::LegendTip(const QString& legendName) const
 
 void CompareLearnersWindow::ShowChart()
 {
+    // The steps or reward and the smoothing are the curves' alone; a study's
+    // chart takes their room.
+    metric_->setEnabled(!study_);
+    smooth_->setEnabled(!study_);
+    showRow_->setVisible(!study_);
+    if (study_) {
+        ShowStudyChart();
+        return;
+    }
     if (!result_)
         return;
     const ChartMetric metric = RewardChosen() ? ChartMetric::Reward : ChartMetric::Steps;
@@ -386,6 +568,21 @@ void CompareLearnersWindow::ShowChart()
     exportChart_ = std::make_unique<CompareChart>(drawn, legend_, metric);
     CompareChart shown(drawn, legend_, metric);
     QChart* chart = shown.Release();
+    AddLegendTips(chart);
+    hoveredTip_.clear();
+    QChart* old = view_->chart();
+    view_->setChart(chart);
+    delete old;
+    const QString smoothing =
+        smooth_->value() > 1 ? tr(", each point the mean of the last %1 episodes").arg(smooth_->value()) : QString();
+    status_->setText(tr("%1 runs of each learner; shortest way %2 steps%3. %4")
+                         .arg(resultSeeds_)
+                         .arg(result_->shortest)
+                         .arg(smoothing, resultSettings_));
+}
+
+void CompareLearnersWindow::AddLegendTips(QChart* chart)
+{
     // A legend entry is the learner's short name; its full settings show
     // while the pointer is on it.
     for (QLegendMarker* marker : chart->legend()->markers()) {
@@ -406,15 +603,6 @@ void CompareLearnersWindow::ShowChart()
             });
     }
     hoveredTip_.clear();
-    QChart* old = view_->chart();
-    view_->setChart(chart);
-    delete old;
-    const QString smoothing =
-        smooth_->value() > 1 ? tr(", each point the mean of the last %1 episodes").arg(smooth_->value()) : QString();
-    status_->setText(tr("%1 runs of each learner; shortest way %2 steps%3. %4")
-                         .arg(resultSeeds_)
-                         .arg(result_->shortest)
-                         .arg(smoothing, resultSettings_));
 }
 
 std::optional<QString> CompareLearnersWindow::SavePng(const QString& path) const { return SavePicture(path, false); }
@@ -423,8 +611,16 @@ std::optional<QString> CompareLearnersWindow::SaveSvg(const QString& path) const
 
 std::optional<QString> CompareLearnersWindow::SavePicture(const QString& path, bool svg) const
 {
-    if (!exportChart_)
+    if (!exportChart_ && !study_)
         return tr("There is no comparison to save yet.");
+    // A study is drawn as mazora-compare draws it.
+    const std::unique_ptr<QChart> studyChart(study_ ? NewStudyChart(*study_, legend_, StudyTexts()) : nullptr);
+    const auto paint = [&](QPainter& painter) {
+        if (studyChart)
+            PaintStudyChart(painter, *studyChart, kPictureWidth, kPictureHeight);
+        else
+            exportChart_->Paint(painter, kPictureWidth, kPictureHeight);
+    };
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -435,8 +631,10 @@ std::optional<QString> CompareLearnersWindow::SavePicture(const QString& path, b
         generator.setViewBox(QRect(0, 0, kPictureWidth, kPictureHeight));
         generator.setTitle(tr("Compare learners"));
         QPainter painter(&generator);
-        exportChart_->Paint(painter, kPictureWidth, kPictureHeight);
-    } else if (!exportChart_->Render(kPictureWidth, kPictureHeight).save(&buffer, "PNG")) {
+        paint(painter);
+    } else if (!(studyChart ? RenderStudyChart(*study_, legend_, StudyTexts(), kPictureWidth, kPictureHeight)
+                            : exportChart_->Render(kPictureWidth, kPictureHeight))
+                    .save(&buffer, "PNG")) {
         return tr("Could not write %1: the chart could not be drawn.").arg(path);
     }
     return SaveWholeFile(path, bytes);
@@ -444,6 +642,11 @@ std::optional<QString> CompareLearnersWindow::SavePicture(const QString& path, b
 
 std::optional<QString> CompareLearnersWindow::SaveCsv(const QString& path) const
 {
+    if (study_)
+        return SaveWholeFile(
+            path, studyChoice_.study == CompareStudy::Sweep
+                      ? SweepCsv(*study_, names_, studyChoice_.sweep.key, studyChoice_.sweep.values, studyGrid_)
+                      : CumulativeRewardCsv(*study_, names_));
     if (!result_)
         return tr("There is no comparison to save yet.");
     return SaveWholeFile(path,

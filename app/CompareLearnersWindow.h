@@ -19,16 +19,21 @@
 #include <optional>
 #include <thread>
 
+#include "app/CompareStudyPart.h"
 #include "learn/LearnerComparison.h"
 #include "learn/LearnerSettings.h"
+#include "learn/LearnerStudies.h"
 
 class QCheckBox;
+class QChart;
 class QChartView;
 class QComboBox;
 class QLabel;
 class QProgressBar;
 class QPushButton;
 class QSpinBox;
+class QTimer;
+struct StudyChartTexts;
 class CompareChart;
 class LearnerSettingsPart;
 class UserInterface;
@@ -56,6 +61,8 @@ public:
     QLabel* settingsText() const { return settingsText_; }
     QComboBox* metricChoice() const { return metric_; }
     QSpinBox* smoothBox() const { return smooth_; }
+    // What is compared: the curves, a parameter sweep or the cumulative reward.
+    CompareStudyPart* studyPart() const { return studyPart_; }
     // The learner's own keys shown beside its box.
     QLabel* ownKeysText(LearnerKind kind) const;
 
@@ -66,6 +73,9 @@ public:
     const std::optional<Comparison>& Result() const { return result_; }
     const QStringList& Names() const { return names_; }
     const QStringList& LegendNames() const { return legend_; }
+    // The last study that finished (a sweep or the cumulative reward), as
+    // Result() is the last comparison of curves; one of the two at most.
+    const std::optional<StudyResult>& StudyShown() const { return study_; }
     // The tooltip of a legend entry: the learner's full settings.
     QString LegendTip(const QString& legendName) const;
 
@@ -90,6 +100,14 @@ protected:
 private:
     void ShowProgress();
     void Finish();
+    // A study's start (the learners chosen and checked) and end.
+    void StartStudy(const StudyChoice& choice);
+    void FinishStudy();
+    void ShowStudyChart();
+    // The names of the curves of the runs that finished, for the chart and the CSV.
+    void TakeNames();
+    void AddLegendTips(QChart* chart);
+    StudyChartTexts StudyTexts() const;
     // The learners' settings for the next comparison, as the choice says.
     std::vector<LearnerSettings> ChosenSettings() const;
     void ShowSettings();
@@ -119,7 +137,10 @@ private:
     QLabel* settingsText_ = nullptr;
     QComboBox* metric_ = nullptr;
     QSpinBox* smooth_ = nullptr;
+    QWidget* showRow_ = nullptr; // "Show" and the smoothing
     std::vector<QLabel*> ownKeys_;
+    CompareStudyPart* studyPart_ = nullptr;
+    QTimer* studyProgress_ = nullptr; // a study's runs counted while it works
 
     // The work in hand: its own copy of the world and the settings, the
     // counters the worker and this thread share, and the worker's result,
@@ -132,6 +153,9 @@ private:
     std::atomic<bool> cancelWork_{false};
     std::atomic<bool> workDone_{false};
     ComparisonResult workResult_;
+    std::optional<StudyChoice> runningStudy_;               // the study in hand, none for curves
+    std::vector<std::vector<LearnerSettings>> runningGrid_; // a sweep's settings per learner per value
+    StudyResult studyWork_;
     std::thread worker_;
 
     std::optional<Comparison> result_;
@@ -142,4 +166,7 @@ private:
     QString hoveredTip_; // the full settings of the legend entry under the pointer
     int resultSeeds_ = 0;
     std::unique_ptr<CompareChart> exportChart_;
+    std::optional<StudyResult> study_;
+    StudyChoice studyChoice_; // what the shown study was
+    std::vector<std::vector<LearnerSettings>> studyGrid_;
 };

@@ -100,7 +100,6 @@ std::vector<std::uint8_t> ImageExport::BoardPng(int cellSize) const
     CheckPictureSize(extent);
     // Drawn as the window draws its own board, a band of rows at a time, so
     // that only a band is ever held besides the encoded bytes.
-    const bool policy = view_.PolicyShown();
     const TColor background = ToTColor(shown->Background());
     std::vector<std::uint8_t> png;
     const std::string failure = WriteBandedPng(
@@ -109,11 +108,7 @@ std::vector<std::uint8_t> ImageExport::BoardPng(int cellSize) const
             return std::make_unique<QtTextBandCanvas>(BoardTextFont(*shown), extent.width(), extent.height(),
                                                       background, top, count);
         },
-        [&](Canvas& canvas) {
-            ::DrawBoard(*copy, canvas);
-            if (policy)
-                view_.DrawShownMap(*copy, canvas);
-        },
+        [&](Canvas& canvas) { view_.DrawShownBoard(*copy, canvas); },
         [&png](std::span<const std::uint8_t> bytes) {
             png.insert(png.end(), bytes.begin(), bytes.end());
             return true;
@@ -131,9 +126,7 @@ std::string ImageExport::BoardSvg(int cellSize) const
     const QSize extent = BoardExtent(*copy);
     CheckPictureSize(extent);
     SvgCanvas canvas(extent.width(), extent.height(), ToTColor(context_.board().board()->Background()));
-    ::DrawBoard(*copy, canvas);
-    if (view_.PolicyShown())
-        view_.DrawShownMap(*copy, canvas);
+    view_.DrawShownBoard(*copy, canvas);
     return canvas.Document();
 }
 

@@ -223,7 +223,7 @@ QString LearningCurveWindow::Summary() const
     if (curve_.steps.empty())
         return tr("No Q-Learn run yet.");
     if (curve_.Game()) {
-        const qsizetype captured = curve_.steps.size() - CutPoints(curve_).size();
+        const auto captured = qsizetype(curve_.steps.size()) - qsizetype(CutPoints(curve_).size());
         return tr("%1 episodes of the game; the cat caught the mouse in %2 (%3%).")
             .arg(curve_.steps.size())
             .arg(captured)

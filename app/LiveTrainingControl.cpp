@@ -419,6 +419,10 @@ QString LiveTrainingControl::GameStatus() const
     for (const bool caught : game_.EpisodeCaptures())
         captured += caught ? 1 : 0;
     const int episode = done + (game_.Finished() ? 0 : 1);
+    if (done == 0)
+        return tr("Game episode %1, the cat's move %2; no episode has ended yet")
+            .arg(episode)
+            .arg(game_.MovesInEpisode());
     return tr("Game episode %1, the cat's move %2; the cat caught the mouse in %3 of %4 episodes")
         .arg(episode)
         .arg(game_.MovesInEpisode())
@@ -430,7 +434,14 @@ QString LiveTrainingControl::GameExplanation() const
 {
     static const char* const actions[ActionCount] = {QT_TR_NOOP("Down"), QT_TR_NOOP("Left"), QT_TR_NOOP("Up"),
                                                      QT_TR_NOOP("Right"), QT_TR_NOOP("Stop")};
-    const auto number = [](double value) { return QString::number(value, 'f', 4).replace('.', kGridDecimalSeparator); };
+    // A weight that rounds to zero reads as zero, whatever its sign (the
+    // mouse's weights are tiny negatives long before a capture is near).
+    const auto number = [](double value) {
+        QString text = QString::number(value, 'f', 4);
+        if (text == "-0.0000")
+            text.remove(0, 1);
+        return text.replace('.', kGridDecimalSeparator);
+    };
     const auto row = [&](const QString& who, const std::optional<GameUpdate>& update) {
         if (!update)
             return QString();
@@ -445,11 +456,21 @@ QString LiveTrainingControl::GameExplanation() const
             .arg(number(update->before), number(update->after));
     };
     QStringList rows;
+    if (const StepReport& moved = game_.LastStep(); moved.any) {
+        const Terrain& maze = context_.world().Maze;
+        const QString text = game_.LastMoverCat() ? tr("The cat's move: %1, from (%2, %3) to (%4, %5).")
+                                                  : tr("The mouse's move: %1, from (%2, %3) to (%4, %5).");
+        rows << text.arg(tr(actions[moved.a % ActionCount]))
+                    .arg(StateX(maze, moved.s))
+                    .arg(StateY(maze, moved.s))
+                    .arg(StateX(maze, moved.next))
+                    .arg(StateY(maze, moved.next));
+    }
     if (const QString cat = row(tr("Cat's table"), game_.LastCatUpdate()); !cat.isEmpty())
         rows << cat;
     if (const QString mouse = row(tr("Mouse's table"), game_.LastMouseUpdate()); !mouse.isEmpty())
         rows << mouse;
-    if (rows.isEmpty())
-        return tr("No update yet.");
+    if (!game_.LastCatUpdate() && !game_.LastMouseUpdate())
+        rows << tr("No update yet.");
     return rows.join('\n');
 }

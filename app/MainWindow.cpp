@@ -158,7 +158,9 @@ MainWindow::MainWindow(World& world, UserInterface* ui, RandomSource* random, QW
     view_->SetMousePolicyAction(menu_->showMousePolicyAction());
     boardView_->SetOverlay([this](const QRegion& damage) { return view_->ShowPolicyOver(damage); });
     boardColumn->addWidget(view_->valueLegend(), 0, Qt::AlignLeft);
-    new BoardCellInspector(world_, document_->session(), *boardView_->board(), *tables_->tableGrid(), this);
+    auto* inspector =
+        new BoardCellInspector(world_, document_->session(), *boardView_->board(), *tables_->tableGrid(), this);
+    inspector->SetGameTip([this](int x, int y) { return view_->GameCellTip(x, y); });
     live_ = new LiveTrainingControl(
         context, this, [this] { return learnerPage_->ReadSettings(); }, [this] { return view_->PolicyShown(); });
     live_->SetGameSide([this] { return view_->GameSideShown(); });

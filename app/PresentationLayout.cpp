@@ -44,17 +44,6 @@ QFont Larger(QFont font)
     return font;
 }
 
-// The width a dock's contents ask for, also where the dock scrolls them (its
-// own hint is then the scroll area's, which any width will do for).
-int ContentsWidth(const QDockWidget& dock)
-{
-    const auto* scroll = qobject_cast<const QScrollArea*>(dock.widget());
-    if (!scroll || !scroll->widget())
-        return dock.sizeHint().width();
-    return scroll->widget()->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width() +
-           dock.sizeHint().width() - scroll->sizeHint().width();
-}
-
 } // namespace
 
 // Everything Leave puts back, as Enter found it.

@@ -228,6 +228,7 @@ void TablesAndTraining::QLearn()
         if (!started)
             return;
         lastSettings_ = *chosen.settings;
+        lastGameLearning_.reset();
         closing_ = false;
         run_ = std::move(started);
         HoldCommands(run_->Progress());
@@ -255,12 +256,15 @@ void TablesAndTraining::HoldCommands(const RunProgress& progress)
 void TablesAndTraining::StartGameRun(const LearnerSettings& settings)
 {
     CommandContext& c = context_;
-    auto started = std::make_unique<GameTrainingRun>(c.world(), c.random(), GameLearningFor(c.world(), settings));
+    const GameLearning used = GameLearningFor(c.world(), settings);
+    auto started = std::make_unique<GameTrainingRun>(c.world(), c.random(), used);
     if (const std::optional<std::string> refusal = started->Begin()) {
         c.ui().ShowMessage(*refusal);
         return;
     }
-    lastSettings_ = settings;
+    // The lesson's game learner, when it names one, is what trained.
+    lastSettings_ = LearnerSettingsOf(used);
+    lastGameLearning_ = used;
     closing_ = false;
     gameRun_ = std::move(started);
     HoldCommands(gameRun_->Progress());

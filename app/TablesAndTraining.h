@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/LearningCurve.h"
+#include "learn/GameTraining.h"
 #include "learn/LearnerSettings.h"
 #include "learn/TableGrid.h"
 #include "learn/TrainingRun.h"
@@ -60,6 +61,9 @@ public:
     void DisableDuringRuns(QWidget* widget) { alsoDisabled_.append(widget); }
     // The settings of the last run that began.
     const LearnerSettings& LastTrainingSettings() const { return lastSettings_; }
+    // A game's run: the game learner it used, whole (minimax-q's backup
+    // included); none after a run of one cat.
+    const std::optional<GameLearning>& LastGameLearning() const { return lastGameLearning_; }
     const std::vector<std::int64_t>& LastTrainingEpisodeSteps() const { return lastEpisodeSteps_; }
     // The learning curve of those episodes over the board the run trained on.
     const LearningCurve& LastTrainingCurve() const { return lastCurve_; }
@@ -145,5 +149,6 @@ private:
     LearningCurve lastCurve_;
     std::function<ParsedLearner()> settingsSource_;
     LearnerSettings lastSettings_;
+    std::optional<GameLearning> lastGameLearning_;
     QList<QPointer<QWidget>> alsoDisabled_;
 };

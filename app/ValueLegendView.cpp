@@ -20,8 +20,14 @@ namespace {
 constexpr int kMargin = 6;
 constexpr int kBarLength = 300;
 
-// The strip's texts: its title in the user's language, its numbers as they are.
-QString Shown(const std::string& text) { return TranslatedCoreText(text.c_str()); }
+// The strip's texts: its title in the user's language ('title' when it is
+// not empty), its numbers as they are.
+QString Shown(const std::string& text, const QString& title)
+{
+    if (!title.isEmpty() && text == kLegendTitle)
+        return title;
+    return TranslatedCoreText(text.c_str());
+}
 
 QFont TextFont(const QWidget& widget)
 {
@@ -34,7 +40,8 @@ QFont TextFont(const QWidget& widget)
 // in the brush colour, as the board draws it.
 class LegendCanvas final : public PixelCanvas {
 public:
-    LegendCanvas(QImage& image, const QFont& font, TColor background) : image_(image), font_(font)
+    LegendCanvas(QImage& image, const QFont& font, TColor background, QString title)
+        : image_(image), font_(font), title_(std::move(title))
     {
         Attach(reinterpret_cast<std::uint32_t*>(image_.bits()), image_.width(), image_.height(),
                int(image_.bytesPerLine() / 4));
@@ -47,28 +54,33 @@ public:
         QPainter painter(&image_);
         painter.setFont(font_);
         painter.setPen(Qt::black);
-        painter.drawText(QPoint(x, y + QFontMetrics(font_).ascent()), Shown(text));
+        painter.drawText(QPoint(x, y + QFontMetrics(font_).ascent()), Shown(text, title_));
     }
 
 protected:
-    int TextWidth(const std::string& text) const override { return QFontMetrics(font_).horizontalAdvance(Shown(text)); }
+    int TextWidth(const std::string& text) const override
+    {
+        return QFontMetrics(font_).horizontalAdvance(Shown(text, title_));
+    }
     int TextHeight() const override { return QFontMetrics(font_).height(); }
 
 private:
     QImage& image_;
     QFont font_;
+    QString title_;
 };
 
-LegendPlace PlaceFor(const QWidget& widget, std::string title)
+LegendPlace PlaceFor(const QWidget& widget, const QString& title)
 {
     const QFontMetrics metrics(TextFont(widget));
     LegendPlace place;
-    place.title = std::move(title);
     place.left = kMargin;
     place.top = kMargin;
     place.barLength = kBarLength;
     place.textHeight = metrics.height();
-    place.textWidth = [metrics](const std::string& text) { return metrics.horizontalAdvance(Shown(text)); };
+    place.textWidth = [metrics, title](const std::string& text) {
+        return metrics.horizontalAdvance(Shown(text, title));
+    };
     place.background = ToTColor(widget.palette().color(QPalette::Window));
     place.separator = kGridDecimalSeparator; // as the grid beside it writes its weights
     return place;
@@ -91,14 +103,23 @@ QSize ValueLegendView::sizeHint() const
     return QSize(width + kMargin, place.top + LegendHeight(place) + kMargin);
 }
 
-std::string ValueLegendView::Title() const { return title_ ? title_() : std::string(ValueMapTitle(world_)); }
+QString ValueLegendView::Title() const
+{
+    const QString given = title_ ? title_() : QString();
+    if (!given.isEmpty())
+        return given;
+    // Without a title of its own the strip says what the cat's map colours.
+    const std::string own = ValueMapTitle(world_);
+    return own == kLegendTitle ? QString() : TranslatedCoreText(own.c_str());
+}
 
 QImage ValueLegendView::Picture() const
 {
     QImage image(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    const LegendPlace place = PlaceFor(*this, Title());
+    const QString title = Title();
+    const LegendPlace place = PlaceFor(*this, title);
     image.fill(palette().color(QPalette::Window));
-    LegendCanvas canvas(image, TextFont(*this), place.background);
+    LegendCanvas canvas(image, TextFont(*this), place.background, title);
     try {
         DrawValueLegend(range_ ? range_() : BestWeightRange(world_), canvas, place);
     } catch (...) {

@@ -9,7 +9,6 @@
 
 #include <functional>
 #include <optional>
-#include <string>
 
 #include "drawing/PolicyOverlay.h"
 
@@ -27,9 +26,12 @@ public:
     // Where the strip takes its range from (a game world's map has its
     // own); without one, the cat's table's.
     void SetRange(std::function<std::optional<WeightRange>()> range) { range_ = std::move(range); }
-    // What the map's colours are, the strip's title (a core text, shown
-    // translated); without one, what the cat's map colours (ValueMapTitle).
-    void SetTitle(std::function<std::string()> title) { title_ = std::move(title); }
+
+    // The title the strip shows, in the user's language, instead of the
+    // cat's table's "Best weight" (a game world's map says whose weights it
+    // shows); an empty one keeps what the cat's map colours (ValueMapTitle:
+    // "Best weight", or a softmax policy's critic's "State value").
+    void SetTitle(std::function<QString()> title) { title_ = std::move(title); }
 
     // The strip as it paints now, at its current size.
     QImage Picture() const;
@@ -39,9 +41,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    std::string Title() const;
+    QString Title() const;
 
     const World& world_;
     std::function<std::optional<WeightRange>()> range_;
-    std::function<std::string()> title_;
+    std::function<QString()> title_;
 };

@@ -18,6 +18,8 @@
 #include "commands/BoardCommands.h"
 #include "commands/GameLiveTraining.h"
 #include "drawing/BoardDrawing.h"
+#include "learn/TableGrid.h"
+#include "model/ActionRules.h"
 #include "model/World.h"
 
 ViewCommands::ViewCommands(CommandContext& context, QWidget* window, QAction* showPolicy, QAction* learningCurve)
@@ -29,6 +31,7 @@ ViewCommands::ViewCommands(CommandContext& context, QWidget* window, QAction* sh
     legend_->setObjectName("ValueLegend");
     legend_->setFont(context.board().board()->font());
     legend_->SetRange([this] { return LegendRange(); });
+    legend_->SetTitle([this] { return LegendTitle(); });
     legend_->hide();
 }
 
@@ -59,6 +62,52 @@ std::optional<WeightRange> ViewCommands::LegendRange() const
     return GameWeightRange(world, *game, GameMapViewOf(world, *game, side));
 }
 
+QString ViewCommands::GameCellTip(int x, int y) const
+{
+    const World& world = context_.world();
+    if (!world.Lesson.game)
+        return {};
+    const std::optional<GameBoard> game = GameNumberingOf(world);
+    if (!game || !GameTablesFit(world, *game))
+        return {};
+    const GameSide side = GameSideShown();
+    GameMapView view = GameMapViewOf(world, *game, side);
+    if (const GameLiveTraining* live = LiveGame())
+        if (const auto other = side == GameSide::Cat ? live->MouseCell() : live->CatCell())
+            view = GameMapViewAt(*game, side, other->x, other->y);
+    const std::int32_t cell = game->CellAt(x, y);
+    if (cell < 0 || view.other < 0 || cell == view.other)
+        return {};
+    const std::size_t n = std::size_t(game->Cells());
+    const bool cat = side == GameSide::Cat;
+    const std::size_t joint =
+        cat ? std::size_t(cell) * n + std::size_t(view.other) : std::size_t(view.other) * n + std::size_t(cell);
+    const std::vector<double>& table = cat ? world.Game.cat : world.Game.mouse;
+    const double* row = table.data() + joint * ActionCount;
+    static const char* const actions[ActionCount] = {QT_TR_NOOP("Down"), QT_TR_NOOP("Left"), QT_TR_NOOP("Up"),
+                                                     QT_TR_NOOP("Right"), QT_TR_NOOP("Stop")};
+    QStringList lines;
+    lines << (cat ? tr("Cell (%1, %2), the cat's weights with the mouse on (%3, %4)")
+                  : tr("Cell (%1, %2), the mouse's weights with the cat on (%3, %4)"))
+                 .arg(x)
+                 .arg(y)
+                 .arg(game->X(view.other))
+                 .arg(game->Y(view.other));
+    for (int a = 0; a < ActionCount; ++a)
+        lines << QString("%1 %2").arg(
+            tr(actions[a]),
+            QString::number(row[a], 'g', 6).replace('.', QString(QChar::fromLatin1(kGridDecimalSeparator))));
+    lines << tr("Greedy choice: %1").arg(tr(actions[GreedyAction(row)]));
+    return lines.join('\n');
+}
+
+QString ViewCommands::LegendTitle() const
+{
+    if (!context_.world().Lesson.game)
+        return {};
+    return GameSideShown() == GameSide::Mouse ? tr("Mouse's best weight") : tr("Cat's best weight");
+}
+
 GameSide ViewCommands::GameSideShown() const
 {
     return showMousePolicy_ && showMousePolicy_->isChecked() ? GameSide::Mouse : GameSide::Cat;
@@ -72,6 +121,17 @@ void ViewCommands::DrawShownMap(const World& world, Canvas& canvas) const
     }
     if (const std::optional<GameBoard> game = GameNumberingOf(world))
         DrawGameValueMap(BoardLook(world), canvas, *game, GameMapViewOf(world, *game, GameSideShown()));
+}
+
+void ViewCommands::DrawShownBoard(const World& world, Canvas& canvas) const
+{
+    if (const GameLiveTraining* live = LiveGame()) {
+        live->DrawOver(world, canvas, policyShown_);
+        return;
+    }
+    ::DrawBoard(world, canvas);
+    if (policyShown_)
+        DrawShownMap(world, canvas);
 }
 
 QRegion ViewCommands::ShowGameMapOver(const QRegion& damage)
@@ -186,6 +246,8 @@ void ViewCommands::ShowMap()
         policyShown_ = showPolicy_->isChecked() || (showMousePolicy_ && showMousePolicy_->isChecked());
         gameMapOther_ = -2;
         legend_->setVisible(policyShown_);
+        // Another title may take another width.
+        legend_->updateGeometry();
         ::DrawBoard(c.world(), c.canvas());
     });
 }

@@ -55,10 +55,20 @@ public:
     ValueLegendView* valueLegend() const { return legend_; }
     bool PolicyShown() const { return policyShown_; }
 
+    // The board's tooltip on grid cell (x, y) of a game world whose tables
+    // fit: the weights of the robot View shows in the joint state of that
+    // cell and the other robot's (where a live run has it), and its greedy
+    // choice; empty where it has none to say (the ordinary tooltip then).
+    QString GameCellTip(int x, int y) const;
+
     // The map shown, drawn whole over a board of 'world' (a copy at another
     // cell size, for a picture): the cat's table's, or a game world's of
     // the robot View shows, with the other where 'world' has it.
     void DrawShownMap(const World& world, Canvas& canvas) const;
+    // The board as shown, drawn whole over 'world' (such a copy): the maze
+    // with the map while shown, and during a game's live training the
+    // robots and map of its frame.
+    void DrawShownBoard(const World& world, Canvas& canvas) const;
 
     // The policy drawn over the empty cells of 'damage' that were repainted
     // white, while it is shown; returns what that drew.
@@ -87,8 +97,9 @@ private:
     std::int32_t gameMapOther_ = -2;
     void ShowMap();
     QRegion ShowGameMapOver(const QRegion& damage);
-    // The range the colour bar shows.
+    // The range the colour bar shows, and its title (empty: its own).
     std::optional<WeightRange> LegendRange() const;
+    QString LegendTitle() const;
     // The live game run going on, or nullptr.
     const GameLiveTraining* LiveGame() const;
     bool curvePlaced_ = false;             // put beside the main window the first time it shows

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -40,10 +41,10 @@ std::vector<double> XsOf(const StudyCurve& curve, const QStringList& values)
 
 } // namespace
 
-QImage RenderStudyChart(const StudyResult& study, const QStringList& names, const StudyChartTexts& texts, int width,
-                        int height)
+QChart* NewStudyChart(const StudyResult& study, const QStringList& names, const StudyChartTexts& texts)
 {
-    QChart chart;
+    auto* made = new QChart;
+    QChart& chart = *made;
     chart.setTitle(texts.title);
     auto* xAxis = new QValueAxis;
     xAxis->setTitleText(texts.xTitle);
@@ -100,19 +101,31 @@ QImage RenderStudyChart(const StudyResult& study, const QStringList& names, cons
     yAxis->applyNiceNumbers();
     yAxis->setLabelFormat("%g");
     chart.legend()->setAlignment(Qt::AlignBottom);
+    return made;
+}
 
+void PaintStudyChart(QPainter& painter, QChart& chart, int width, int height)
+{
     // Drawn through a scene of its own, as the comparison's chart is.
     QGraphicsScene scene;
     scene.addItem(&chart);
     chart.setPos(0, 0);
     chart.resize(width, height);
     QCoreApplication::sendPostedEvents();
+    painter.fillRect(QRectF(0, 0, width, height), Qt::white);
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene.render(&painter, QRectF(0, 0, width, height), QRectF(0, 0, width, height));
+    scene.removeItem(&chart);
+}
+
+QImage RenderStudyChart(const StudyResult& study, const QStringList& names, const StudyChartTexts& texts, int width,
+                        int height)
+{
+    const std::unique_ptr<QChart> chart(NewStudyChart(study, names, texts));
     QImage image(width, height, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    scene.render(&painter, QRectF(0, 0, width, height), QRectF(0, 0, width, height));
+    PaintStudyChart(painter, *chart, width, height);
     painter.end();
-    scene.removeItem(&chart);
     return image;
 }

@@ -17,6 +17,15 @@ struct StudyChartTexts {
     QStringList values;
 };
 
+class QChart;
+class QPainter;
+
+// The chart, owned by the caller (a view takes it with setChart).
+QChart* NewStudyChart(const StudyResult& study, const QStringList& names, const StudyChartTexts& texts);
+// 'chart' drawn on any painter (an image, an SVG generator) over a white
+// background of that size; needs a QApplication.
+void PaintStudyChart(QPainter& painter, QChart& chart, int width, int height);
+
 // Needs a QApplication (the offscreen platform will do).
 QImage RenderStudyChart(const StudyResult& study, const QStringList& names, const StudyChartTexts& texts, int width,
                         int height);

@@ -51,7 +51,7 @@ std::vector<Pair> PairsOf(const World& world, const CaptureCompareRequest& reque
         const ParsedGameLearner parsed = ParseGameLearner(specs[k].toStdString());
         if (!parsed.settings)
             ExitBadUsage("--learner '" + specs[k] + "': " + QString::fromStdString(parsed.error));
-        const QString mouseName = mice[mice.size() == 1 ? 0 : k];
+        const QString& mouseName = mice[mice.size() == 1 ? 0 : k];
         const std::optional<GameMouse> mouse = MouseNamed(mouseName);
         if (!mouse)
             ExitBadUsage("--mouse is random, learner or plan, not '" + mouseName + "'");

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "drawing/BoardDrawing.h"
+#include "drawing/LiveBoard.h"
 #include "model/World.h"
 
 namespace {
@@ -42,6 +43,8 @@ void GameLiveTraining::Stop()
     run_.reset();
     lastCat_.reset();
     lastMouse_.reset();
+    lastStep_ = StepReport{};
+    lastMoverCat_ = false;
     turns_ = 0;
     moves_ = 0;
 }
@@ -59,6 +62,15 @@ std::int64_t GameLiveTraining::RunFor(const RunBudget& budget)
         ++ran;
         ++turns_;
         moves_ = turn->episodeEnded ? 0 : turn->catMoves;
+        const GameBoard& board = run_->Board();
+        lastStep_ = StepReport{};
+        lastStep_.any = turn->from >= 0 && turn->to >= 0;
+        if (lastStep_.any) {
+            lastStep_.s = StateOf(world_.Maze, std::uint8_t(board.X(turn->from)), std::uint8_t(board.Y(turn->from)));
+            lastStep_.next = StateOf(world_.Maze, std::uint8_t(board.X(turn->to)), std::uint8_t(board.Y(turn->to)));
+            lastStep_.a = turn->action;
+        }
+        lastMoverCat_ = turn->cat;
         for (int k = 0; k < turn->updateCount; ++k)
             (turn->updates[k].catTable ? lastCat_ : lastMouse_) = turn->updates[k];
         if (turn->episodeEnded && budget.toEpisodeEnd)
@@ -115,16 +127,27 @@ std::pair<CellPosition, CellPosition> GameLiveTraining::CellsOf(std::size_t join
     return {CellPosition{board.X(c), board.Y(c)}, CellPosition{board.X(m), board.Y(m)}};
 }
 
-void GameLiveTraining::Draw(Canvas& canvas, bool valueMap, bool /*explain*/) const
+void GameLiveTraining::Draw(Canvas& canvas, bool valueMap, bool explain) const
+{
+    if (!run_)
+        return;
+    DrawOver(world_, canvas, valueMap);
+    if (explain && lastStep_.any)
+        PaintStepFrames(world_.Maze, canvas, lastStep_.s, lastStep_.next);
+    canvas.Pen.Color = clBlack;
+    canvas.Brush.Color = clBlack;
+}
+
+void GameLiveTraining::DrawOver(const World& world, Canvas& canvas, bool valueMap) const
 {
     if (!run_)
         return;
     const GameBoard& board = run_->Board();
     const std::optional<CellPosition> cat = CatCell(), mouse = MouseCell();
-    const BoardLook look = cat && mouse ? BoardLook(world_, cat->x, cat->y, mouse->x, mouse->y) : BoardLook(world_);
+    const BoardLook look = cat && mouse ? BoardLook(world, cat->x, cat->y, mouse->x, mouse->y) : BoardLook(world);
     PaintBoard(look, canvas);
     if (valueMap) {
-        const RobotPlaces& at = world_.Robots;
+        const RobotPlaces& at = world.Robots;
         const CellPosition other = side_ == GameSide::Cat ? (mouse ? *mouse : CellPosition{at.MouseX, at.MouseY})
                                                           : (cat ? *cat : CellPosition{at.CatX, at.CatY});
         DrawGameValueMap(look, canvas, board, GameMapViewAt(board, side_, other.x, other.y));

@@ -44,7 +44,12 @@ public:
     // Undo, Open or an edit of the walls): the run should end.
     bool MazeReplaced() const override;
 
-    const StepReport& LastStep() const override { return noStep_; }
+    // The last turn as a step of the robot that moved: its cell before (s)
+    // and after (s'), as states of the world's maze, and its action; the
+    // frames and the pointer's explanation follow it.
+    const StepReport& LastStep() const override { return lastStep_; }
+    // Whether the cat made the last turn (else the mouse).
+    bool LastMoverCat() const { return lastMoverCat_; }
     int EpisodesDone() const override;
     // The cat's moves of each finished episode, and whether it ended in a capture.
     const std::vector<std::int64_t>& EpisodeSteps() const override;
@@ -68,6 +73,9 @@ public:
     const GameTrainingRun* run() const { return run_.get(); }
 
     void Draw(Canvas& canvas, bool valueMap, bool explain) const override;
+    // The same frame over a board of 'world' (a copy at another cell size,
+    // for a picture), without the explained step's frames.
+    void DrawOver(const World& world, Canvas& canvas, bool valueMap) const;
     std::string StatusText() const override;
     std::string Explanation(char separator) const override;
 
@@ -78,5 +86,6 @@ private:
     GameSide side_ = GameSide::Cat;
     std::optional<GameUpdate> lastCat_, lastMouse_;
     std::int64_t turns_ = 0, moves_ = 0;
-    StepReport noStep_;
+    StepReport lastStep_;
+    bool lastMoverCat_ = false;
 };

@@ -23,6 +23,21 @@ GameLearning GameLearningOf(const LearnerSettings& learner)
     return game;
 }
 
+LearnerSettings LearnerSettingsOf(const GameLearning& game)
+{
+    LearnerSettings learner =
+        DefaultSettings(game.backup == GameBackup::Sarsa ? LearnerKind::Sarsa : LearnerKind::QLearning);
+    learner.explore = Exploration::Epsilon;
+    learner.episodes = game.episodes;
+    learner.alpha = game.alpha;
+    learner.gamma = game.gamma;
+    learner.epsilon = game.epsilon;
+    learner.goal = game.goal;
+    learner.step = game.step;
+    learner.stepLimit = game.stepLimit;
+    return learner;
+}
+
 GameLearning GameLearningFor(const World& world, const LearnerSettings& chosen)
 {
     if (!world.GameLearnerSpec.empty())

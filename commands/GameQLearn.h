@@ -15,6 +15,10 @@
 struct World;
 
 GameLearning GameLearningOf(const LearnerSettings& learner);
+// The settings of the one-cat learner that names 'game' (SARSA's for SARSA,
+// Q-learning's for the others), epsilon-greedy, with its rates, rewards,
+// episodes and step limit: what a game run records as the settings it used.
+LearnerSettings LearnerSettingsOf(const GameLearning& game);
 // The lesson's game learner, or GameLearningOf(chosen) without one (or with
 // one that does not parse).
 GameLearning GameLearningFor(const World& world, const LearnerSettings& chosen);

@@ -160,6 +160,14 @@ void PaintLiveBoard(const World& world, Canvas& canvas, const LiveMarks& marks, 
         if (const std::optional<TrailRing> ring = RingOf(look, mark, marks.cat))
             PaintRing(canvas, cs, *ring);
     ForEachTraceBar(maze, marks.traces, [&](int x, int y, int length) { PaintTraceBar(canvas, cs, x, y, length); });
+    PaintStepFrames(maze, canvas, marks.stepFrom, marks.stepTo);
+    canvas.Pen.Color = clBlack;
+    canvas.Brush.Color = clBlack;
+}
+
+void PaintStepFrames(const Terrain& maze, Canvas& canvas, std::int32_t from, std::int32_t to)
+{
+    const int cs = maze.CellSize;
     const auto frame = [&](std::int32_t s, const char* label) {
         if (!IsBoardState(maze, s))
             return;
@@ -167,16 +175,14 @@ void PaintLiveBoard(const World& world, Canvas& canvas, const LiveMarks& marks, 
         if (InGrid(x, y))
             Frame(canvas, CellSquare(cs, x, y), label);
     };
-    if (marks.stepFrom != 0 && marks.stepTo == marks.stepFrom) {
-        frame(marks.stepFrom, "s=s'");
+    if (from != 0 && to == from) {
+        frame(from, "s=s'");
     } else {
-        if (marks.stepFrom != 0)
-            frame(marks.stepFrom, "s");
-        if (marks.stepTo != 0)
-            frame(marks.stepTo, "s'");
+        if (from != 0)
+            frame(from, "s");
+        if (to != 0)
+            frame(to, "s'");
     }
-    canvas.Pen.Color = clBlack;
-    canvas.Brush.Color = clBlack;
 }
 
 bool LiveBoardPainter::Picture(const World& world, const LiveMarks& marks, bool valueMap, std::vector<Square>& squares)

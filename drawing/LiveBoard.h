@@ -16,6 +16,7 @@
 #include "drawing/PolicyOverlay.h"
 #include "model/RobotGrid.h"
 
+struct Terrain;
 struct World;
 
 struct TrailMark {
@@ -46,6 +47,9 @@ inline constexpr TColor TraceColor{230, 110, 0};
 
 // Draws the whole board.
 void PaintLiveBoard(const World& world, Canvas& canvas, const LiveMarks& marks, bool valueMap);
+// The frames of an explained step's state and next state (0: none) over
+// the board, labelled "s" and "s'" ("s=s'" on one cell).
+void PaintStepFrames(const Terrain& maze, Canvas& canvas, std::int32_t from, std::int32_t to);
 
 // Draws the frames of live training one after another on one canvas: it
 // keeps what each cell's square shows after a frame (its robot and ground,

@@ -7,7 +7,10 @@ void EpisodeLog::Clear(int expected)
 {
     done_ = 0;
     cut_ = 0;
-    const std::size_t room = std::size_t(std::clamp(expected, 0, 100000));
+    // Beyond a few thousand the lists grow as episodes end: a run until
+    // learned expects its cap of episodes and mostly needs a handful, and
+    // 1.6 MB made ready at every start cost more than a small board's run.
+    const std::size_t room = std::size_t(std::clamp(expected, 0, 4096));
     steps_.clear();
     steps_.reserve(room);
     rewards_.clear();

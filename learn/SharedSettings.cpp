@@ -14,6 +14,7 @@ std::string ExplorationText(const LearnerSettings& s)
     case Exploration::Epsilon: return "epsilon-greedy " + Text(s.epsilon);
     case Exploration::Softmax: return "softmax " + Text(s.temperature);
     case Exploration::Untried: return "untried first";
+    case Exploration::Ucb: return "upper confidence " + Text(s.ucbC);
     case Exploration::Mixed: break;
     }
     return "mixed";

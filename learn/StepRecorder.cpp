@@ -4,9 +4,9 @@
 #include "learn/LearnContext.h"
 
 StepRecorder::StepRecorder(int cells, std::int32_t start, int moves)
-    : enteredAt_(std::size_t(cells + 1), -1), moves_(moves), added_(std::size_t(cells + 2))
+    : enteredAt_(std::size_t(cells) + 1, -1), moves_(moves), added_(std::size_t(cells) + 2)
 {
-    trail_.reserve(std::size_t(cells + 1));
+    trail_.reserve(std::size_t(cells) + 1);
     ClearTrail(start);
 }
 

@@ -93,7 +93,7 @@ std::optional<std::string> Trainer::Begin(std::string_view command)
         throw EDivByZero(); // the first state-to-cell conversion of a run without a maze
     if (std::optional<std::string> wrong = CheckSettings(settings_))
         return wrong;
-    if (std::string wrong = CheckLessonWorld(world_.Lesson); !wrong.empty())
+    if (std::string wrong = CheckLessonWorld(world_.Lesson, maze); !wrong.empty())
         return wrong;
     if (!IsHoldableSize(maze.XSize, maze.YSize))
         return std::string(command) + " needs a maze of 1 to 3500 cells.";
@@ -212,7 +212,7 @@ void Trainer::TakeExploringStarts()
 void Trainer::TakeLiveMaze(bool fresh)
 {
     LocateRobots(world_);
-    WriteRecordTerrain(world_, *trained_);
+    WriteBoardTerrain(world_, *trained_);
     // The rules take the terrain, the ground beneath the robots included.
     if (fresh)
         board_ = TrainingBoard(world_.Maze, world_.Lesson, world_.Robots.MouseX, world_.Robots.MouseY,

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/LessonWorld.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "model/Grid.h"
 
 bool HasLessonCells(const Terrain& maze)
 {
@@ -71,7 +74,10 @@ std::string LessonLoss(const Terrain& maze, const LessonWorld& lesson)
            " would be lost (those cells saved as empty). Save as a lesson file (.mzl) to keep them.";
 }
 
-std::string CheckLessonWorld(const LessonWorld& lesson)
+namespace {
+
+// The reward values are read over the grid's first 'columns' by 'rows' cells.
+std::string CheckLessonWorldOver(const LessonWorld& lesson, int columns, int rows)
 {
     for (std::size_t x = 0; x < lesson.wind.size(); ++x)
         if (lesson.wind[x] > MaxWind)
@@ -89,9 +95,20 @@ std::string CheckLessonWorld(const LessonWorld& lesson)
     if (!std::isfinite(lesson.cliffReward) || !std::isfinite(lesson.holeReward) ||
         !std::isfinite(lesson.lastRewardValue))
         return "The cliff and hole rewards must be numbers.";
-    for (const auto& column : lesson.rewardValue)
-        for (const double v : column)
-            if (!std::isfinite(v))
+    for (int x = 0; x < columns; ++x)
+        for (int y = 0; y < rows; ++y)
+            if (!std::isfinite(lesson.rewardValue[std::size_t(x)][std::size_t(y)]))
                 return "A reward cell's value must be a number.";
     return "";
+}
+
+} // namespace
+
+std::string CheckLessonWorld(const LessonWorld& lesson) { return CheckLessonWorldOver(lesson, GridSize, GridSize); }
+
+std::string CheckLessonWorld(const LessonWorld& lesson, const Terrain& maze)
+{
+    // The board's cells and the border around them: a run reads no other.
+    return CheckLessonWorldOver(lesson, std::min(ClampSide(maze.XSize) + 2, GridSize),
+                                std::min(ClampSide(maze.YSize) + 2, GridSize));
 }

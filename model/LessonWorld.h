@@ -117,3 +117,6 @@ bool IsPlainWorld(const Terrain& maze, const LessonWorld& lesson);
 std::string LessonLoss(const Terrain& maze, const LessonWorld& lesson);
 // Empty when the settings are in their ranges, otherwise the sentence.
 std::string CheckLessonWorld(const LessonWorld& lesson);
+// The same for a run on 'maze': the reward values of the board's cells and
+// its border only, so that the check costs what the board holds.
+std::string CheckLessonWorld(const LessonWorld& lesson, const Terrain& maze);

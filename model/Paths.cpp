@@ -4,12 +4,19 @@
 #include <algorithm>
 #include <array>
 #include <deque>
+#include <vector>
 
 #include "model/ActionRules.h"
 #include "model/Grid.h"
 #include "model/StateNumbering.h"
 #include "model/World.h"
 #include "model/WorldRules.h"
+
+namespace {
+
+constexpr int kUnreachedCell = -1;
+
+} // namespace
 
 DistanceMap::DistanceMap(const Terrain& maze, int fromX, int fromY)
     : steps_(std::size_t(GridSize) * GridSize, kUnreached), xs_(ClampSide(maze.XSize)), ys_(ClampSide(maze.YSize))
@@ -52,13 +59,41 @@ std::optional<int> ShortestPathLength(const Terrain& maze, int fromX, int fromY,
         return std::nullopt;
     if (fromX == toX && fromY == toY)
         return 0;
-    const DistanceMap map(maze, fromX, fromY);
+    // A search over the board's cells and border only, so that its cost is
+    // the board's, not the whole grid's.
+    const int xs = ClampSide(maze.XSize), ys = ClampSide(maze.YSize);
+    const int stride = ys + 2;
+    std::vector<int> steps(std::size_t(xs + 2) * std::size_t(stride), kUnreachedCell);
+    std::vector<int> queue;
+    queue.reserve(std::size_t(xs) * std::size_t(ys));
+    steps[std::size_t(fromX * stride + fromY)] = 0;
+    queue.push_back(fromX * stride + fromY);
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        const int at = queue[head];
+        const int x = at / stride, y = at % stride;
+        const int next = steps[std::size_t(at)] + 1;
+        for (const GridStep& d : ActionSteps) {
+            const int nx = x + d.dx, ny = y + d.dy;
+            if (!OnBoard(maze, nx, ny) || maze.Cells[nx][ny] == cellWall)
+                continue;
+            int& seen = steps[std::size_t(nx * stride + ny)];
+            if (seen != kUnreachedCell)
+                continue;
+            seen = next;
+            queue.push_back(nx * stride + ny);
+        }
+    }
+    const auto reached = [&](int x, int y) -> std::optional<int> {
+        if (x < 1 || y < 1 || x > xs || y > ys || steps[std::size_t(x * stride + y)] == kUnreachedCell)
+            return std::nullopt;
+        return steps[std::size_t(x * stride + y)];
+    };
     if (maze.Cells[toX][toY] != cellWall)
-        return map.At(toX, toY);
+        return reached(toX, toY);
     // A walled target is entered from its nearest reached neighbour.
     std::optional<int> best;
     for (const GridStep& d : ActionSteps) {
-        const auto n = map.At(toX + d.dx, toY + d.dy);
+        const auto n = reached(toX + d.dx, toY + d.dy);
         if (n && (!best || *n + 1 < *best))
             best = *n + 1;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "model/RecordCells.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "model/Grid.h"
@@ -114,4 +115,23 @@ void WriteRecordTerrain(const World& world, Terrain& terrain)
 {
     terrain = world.Maze;
     PutRobotCodes(world.RobotCells, terrain.Cells);
+}
+
+void WriteBoardTerrain(const World& world, Terrain& terrain)
+{
+    const Terrain& maze = world.Maze;
+    terrain.XSize = maze.XSize;
+    terrain.YSize = maze.YSize;
+    terrain.CellSize = maze.CellSize;
+    // The board's lines and its border: a copy that costs what the board
+    // holds, not the whole grid.
+    const int columns = std::min(ClampSide(maze.XSize) + 2, GridSize);
+    const int rows = std::min(ClampSide(maze.YSize) + 2, GridSize);
+    for (int x = 0; x < columns; ++x) {
+        std::memcpy(terrain.Cells[x], maze.Cells[x], std::size_t(rows));
+        const Robot* robots = world.RobotCells.On[std::size_t(x)].data();
+        for (int y = 0; y < rows; ++y)
+            if (robots[y] != Robot::None)
+                terrain.Cells[x][y] = CodeOfRobot(robots[y]);
+    }
 }

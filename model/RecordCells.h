@@ -53,3 +53,6 @@ void WriteRecordCells(const World& world, TMazeRecord& record);
 // 'terrain' becomes the world's terrain with the robots' codes on their
 // cells: the cells of the world's record, without the record's other bytes.
 void WriteRecordTerrain(const World& world, Terrain& terrain);
+// The same over the board's cells and its border only, at the cost of the
+// board rather than the grid: the cells beyond them keep what 'terrain' held.
+void WriteBoardTerrain(const World& world, Terrain& terrain);

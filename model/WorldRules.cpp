@@ -9,8 +9,8 @@ WorldRules::WorldRules(const Terrain& maze, const LessonWorld& lesson, int goalX
     : cells_(maze.XSize * maze.YSize), xsize_(maze.XSize),
       goal_(StateOf(maze, std::uint8_t(goalX), std::uint8_t(goalY))),
       start_(StateOf(maze, std::uint8_t(startX), std::uint8_t(startY))), plain_(IsPlainWorld(maze, lesson)),
-      slip_(lesson.slip), rewards_(rewards), cliffReward_(lesson.cliffReward), holeReward_(lesson.holeReward),
-      nextStride_(IsKingsWorld(MovesOf(lesson)) ? MaxActions : ActionCount),
+      slip_(lesson.slip), nextStride_(IsKingsWorld(MovesOf(lesson)) ? MaxActions : ActionCount), rewards_(rewards),
+      cliffReward_(lesson.cliffReward), holeReward_(lesson.holeReward),
       next_(std::size_t(cells_ + 1) * std::size_t(nextStride_), 0), wind_(std::size_t(cells_ + 1), 0),
       up_(std::size_t(cells_ + 1), 0), ends_(std::size_t(cells_ + 1), 0), kind_(std::size_t(cells_ + 1), 0),
       value_(std::size_t(cells_ + 1), 0.0)

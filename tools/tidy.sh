@@ -71,11 +71,30 @@ def without_pch(args):
             i += 1
     return out
 
+# A program built as one unit (the core's test programs) is compiled from a
+# generated file that includes its sources: each of them is checked with
+# that file's command, as if compiled alone, its key from what the unit read.
+unity = re.compile(r"/Unity/unity_\d+_cxx\.cxx$")
+def sources_of(unit):
+    found = []
+    for line in open(unit, encoding="utf-8", errors="replace"):
+        m = re.match(r'#include "(.+)"', line.strip())
+        if m:
+            found.append(os.path.normpath(m.group(1)))
+    return found
+
 entries = {}
 for e in json.load(open(os.path.join(build, "compile_commands.json"))):
     path = os.path.normpath(os.path.join(e["directory"], e["file"]))
+    full = e.get("arguments") or shlex.split(e["command"])
+    if unity.search(path):
+        for source in sources_of(path):
+            if folders.match(source) and source not in entries:
+                args = [source if os.path.normpath(os.path.join(e["directory"], a)) == path else a for a in full]
+                entries[source] = {"directory": e["directory"], "file": source, "arguments": without_pch(args),
+                                   "full": args}
+        continue
     if folders.match(path) and path not in entries:
-        full = e.get("arguments") or shlex.split(e["command"])
         entries[path] = {"directory": e["directory"], "file": path, "arguments": without_pch(full), "full": full}
 with open(os.path.join(work, "compile_commands.json"), "w") as f:
     json.dump([{k: e[k] for k in ("directory", "file", "arguments")} for e in entries.values()], f, indent=1)

@@ -169,6 +169,181 @@
         <source>All files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>Sweeping %1 over %2 values: %3 learners, %4 runs each...</source>
+        <translation>%1 wird über %2 Werte variiert: %3 Lerner, je %4 Läufe ...</translation>
+    </message>
+    <message>
+        <source>Cumulative reward over %1 steps: %2 learners, %3 runs each...</source>
+        <translation>Kumulierte Belohnung über %1 Schritte: %2 Lerner, je %3 Läufe ...</translation>
+    </message>
+    <message>
+        <source>Cumulative reward: mean of the runs, with its 95 % interval</source>
+        <translation>Kumulierte Belohnung: Mittel der Läufe, mit seinem 95-%-Intervall</translation>
+    </message>
+    <message>
+        <source>Training step</source>
+        <translation>Trainingsschritt</translation>
+    </message>
+    <message>
+        <source>Sum of the rewards since the run&apos;s start</source>
+        <translation>Summe der Belohnungen seit Beginn des Laufs</translation>
+    </message>
+    <message>
+        <source>Reward per episode against %1: mean of the runs, with its 95 % interval</source>
+        <translation>Belohnung je Episode über %1: Mittel der Läufe, mit seinem 95-%-Intervall</translation>
+    </message>
+    <message>
+        <source>Steps per episode against %1: mean of the runs, with its 95 % interval</source>
+        <translation>Schritte je Episode über %1: Mittel der Läufe, mit seinem 95-%-Intervall</translation>
+    </message>
+    <message>
+        <source>Mean reward per episode of a run</source>
+        <translation>Mittlere Belohnung je Episode eines Laufs</translation>
+    </message>
+    <message>
+        <source>Mean steps per episode of a run</source>
+        <translation>Mittlere Schritte je Episode eines Laufs</translation>
+    </message>
+    <message>
+        <source>over the first %1 episodes of each run</source>
+        <translation>über die ersten %1 Episoden jedes Laufs</translation>
+    </message>
+    <message>
+        <source>over the last %1 episodes of each run</source>
+        <translation>über die letzten %1 Episoden jedes Laufs</translation>
+    </message>
+    <message>
+        <source>over all the episodes of each run</source>
+        <translation>über alle Episoden jedes Laufs</translation>
+    </message>
+    <message>
+        <source>%1 runs of each learner at each of the %2 values of %3, %4. %5</source>
+        <translation>%1 Läufe jedes Lerners bei jedem der %2 Werte von %3, %4. %5</translation>
+    </message>
+    <message>
+        <source>%1 runs of each learner, %2 training steps each. %3</source>
+        <translation>%1 Läufe jedes Lerners, je %2 Trainingsschritte. %3</translation>
+    </message>
+</context>
+<context>
+    <name>CompareStudyPart</name>
+    <message>
+        <source>Compare</source>
+        <translation>Vergleichen</translation>
+    </message>
+    <message>
+        <source>Learning curves (steps and reward per episode)</source>
+        <translation>Lernkurven (Schritte und Belohnung je Episode)</translation>
+    </message>
+    <message>
+        <source>Parameter sweep</source>
+        <translation>Parameterstudie</translation>
+    </message>
+    <message>
+        <source>Cumulative reward</source>
+        <translation>Kumulierte Belohnung</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>FROM:TO:STEP, or the values one by one: V1,V2,...</source>
+        <translation>VON:BIS:SCHRITT, oder die Werte einzeln: V1,V2,...</translation>
+    </message>
+    <message>
+        <source>Steps per episode</source>
+        <translation>Schritte je Episode</translation>
+    </message>
+    <message>
+        <source>Reward per episode</source>
+        <translation>Belohnung je Episode</translation>
+    </message>
+    <message>
+        <source>over all episodes</source>
+        <translation>über alle Episoden</translation>
+    </message>
+    <message>
+        <source>over the first N (interim)</source>
+        <translation>über die ersten N (Zwischenstand)</translation>
+    </message>
+    <message>
+        <source>over the last N (asymptotic)</source>
+        <translation>über die letzten N (asymptotisch)</translation>
+    </message>
+    <message>
+        <source>N = </source>
+        <translation>N = </translation>
+    </message>
+    <message>
+        <source>Training steps of each run</source>
+        <translation>Trainingsschritte jedes Laufs</translation>
+    </message>
+    <message>
+        <source>alpha, the learning rate</source>
+        <translation>alpha, die Lernrate</translation>
+    </message>
+    <message>
+        <source>gamma, the discount</source>
+        <translation>gamma, der Abzinsungsfaktor</translation>
+    </message>
+    <message>
+        <source>epsilon, the chance of a random action</source>
+        <translation>epsilon, die Wahrscheinlichkeit einer zufälligen Aktion</translation>
+    </message>
+    <message>
+        <source>temperature, of softmax</source>
+        <translation>temperature, die Temperatur von Softmax</translation>
+    </message>
+    <message>
+        <source>planning, updates per real step</source>
+        <translation>planning, Aktualisierungen je echtem Schritt</translation>
+    </message>
+    <message>
+        <source>n, the steps before bootstrapping</source>
+        <translation>n, die Schritte vor dem Bootstrapping</translation>
+    </message>
+    <message>
+        <source>lambda, the trace decay</source>
+        <translation>lambda, der Abfall der Spur</translation>
+    </message>
+    <message>
+        <source>kappa, Dyna-Q+&apos;s bonus</source>
+        <translation>kappa, der Bonus von Dyna-Q+</translation>
+    </message>
+    <message>
+        <source>c, the bonus of UCB</source>
+        <translation>c, der Bonus von UCB</translation>
+    </message>
+    <message>
+        <source>alpha_w, the state values&apos; rate</source>
+        <translation>alpha_w, die Rate der Zustandswerte</translation>
+    </message>
+    <message>
+        <source>episodes, of each run</source>
+        <translation>episodes, jedes Laufs</translation>
+    </message>
+    <message>
+        <source>goal, the reward for the mouse</source>
+        <translation>goal, die Belohnung für die Maus</translation>
+    </message>
+    <message>
+        <source>bump, the reward for a wall</source>
+        <translation>bump, die Belohnung für eine Wand</translation>
+    </message>
+    <message>
+        <source>step, the reward for any other step</source>
+        <translation>step, die Belohnung für jeden anderen Schritt</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Messen</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -1403,6 +1578,18 @@
         <source>No update yet.</source>
         <translation>Noch keine Aktualisierung.</translation>
     </message>
+    <message>
+        <source>Game episode %1, the cat&apos;s move %2; no episode has ended yet</source>
+        <translation>Spielepisode %1, Zug %2 der Katze; noch keine Episode ist zu Ende</translation>
+    </message>
+    <message>
+        <source>The cat&apos;s move: %1, from (%2, %3) to (%4, %5).</source>
+        <translation>Zug der Katze: %1, von (%2, %3) nach (%4, %5).</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s move: %1, from (%2, %3) to (%4, %5).</source>
+        <translation>Zug der Maus: %1, von (%2, %3) nach (%4, %5).</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -1964,6 +2151,46 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Mouse&apos;s best weight</source>
+        <translation>Bestes Gewicht der Maus</translation>
+    </message>
+    <message>
+        <source>Cat&apos;s best weight</source>
+        <translation>Bestes Gewicht der Katze</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Runter</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Cell (%1, %2), the cat&apos;s weights with the mouse on (%3, %4)</source>
+        <translation>Feld (%1, %2), die Gewichte der Katze mit der Maus auf (%3, %4)</translation>
+    </message>
+    <message>
+        <source>Cell (%1, %2), the mouse&apos;s weights with the cat on (%3, %4)</source>
+        <translation>Feld (%1, %2), die Gewichte der Maus mit der Katze auf (%3, %4)</translation>
+    </message>
+    <message>
+        <source>Greedy choice: %1</source>
+        <translation>Gierige Wahl: %1</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,181 @@
         <source>All files (*)</source>
         <translation>Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>Sweeping %1 over %2 values: %3 learners, %4 runs each...</source>
+        <translation>Barrido de %1 sobre %2 valores: %3 aprendices, %4 ejecuciones cada uno...</translation>
+    </message>
+    <message>
+        <source>Cumulative reward over %1 steps: %2 learners, %3 runs each...</source>
+        <translation>Recompensa acumulada en %1 pasos: %2 aprendices, %3 ejecuciones cada uno...</translation>
+    </message>
+    <message>
+        <source>Cumulative reward: mean of the runs, with its 95 % interval</source>
+        <translation>Recompensa acumulada: media de las ejecuciones, con su intervalo del 95 %</translation>
+    </message>
+    <message>
+        <source>Training step</source>
+        <translation>Paso de entrenamiento</translation>
+    </message>
+    <message>
+        <source>Sum of the rewards since the run&apos;s start</source>
+        <translation>Suma de las recompensas desde el inicio de la ejecución</translation>
+    </message>
+    <message>
+        <source>Reward per episode against %1: mean of the runs, with its 95 % interval</source>
+        <translation>Recompensa por episodio según %1: media de las ejecuciones, con su intervalo del 95 %</translation>
+    </message>
+    <message>
+        <source>Steps per episode against %1: mean of the runs, with its 95 % interval</source>
+        <translation>Pasos por episodio según %1: media de las ejecuciones, con su intervalo del 95 %</translation>
+    </message>
+    <message>
+        <source>Mean reward per episode of a run</source>
+        <translation>Recompensa media por episodio de una ejecución</translation>
+    </message>
+    <message>
+        <source>Mean steps per episode of a run</source>
+        <translation>Pasos medios por episodio de una ejecución</translation>
+    </message>
+    <message>
+        <source>over the first %1 episodes of each run</source>
+        <translation>sobre los primeros %1 episodios de cada ejecución</translation>
+    </message>
+    <message>
+        <source>over the last %1 episodes of each run</source>
+        <translation>sobre los últimos %1 episodios de cada ejecución</translation>
+    </message>
+    <message>
+        <source>over all the episodes of each run</source>
+        <translation>sobre todos los episodios de cada ejecución</translation>
+    </message>
+    <message>
+        <source>%1 runs of each learner at each of the %2 values of %3, %4. %5</source>
+        <translation>%1 ejecuciones de cada aprendiz en cada uno de los %2 valores de %3, %4. %5</translation>
+    </message>
+    <message>
+        <source>%1 runs of each learner, %2 training steps each. %3</source>
+        <translation>%1 ejecuciones de cada aprendiz, %2 pasos de entrenamiento cada una. %3</translation>
+    </message>
+</context>
+<context>
+    <name>CompareStudyPart</name>
+    <message>
+        <source>Compare</source>
+        <translation>Comparar</translation>
+    </message>
+    <message>
+        <source>Learning curves (steps and reward per episode)</source>
+        <translation>Curvas de aprendizaje (pasos y recompensa por episodio)</translation>
+    </message>
+    <message>
+        <source>Parameter sweep</source>
+        <translation>Barrido de parámetro</translation>
+    </message>
+    <message>
+        <source>Cumulative reward</source>
+        <translation>Recompensa acumulada</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Clave</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <source>FROM:TO:STEP, or the values one by one: V1,V2,...</source>
+        <translation>DESDE:HASTA:PASO, o los valores uno a uno: V1,V2,...</translation>
+    </message>
+    <message>
+        <source>Steps per episode</source>
+        <translation>Pasos por episodio</translation>
+    </message>
+    <message>
+        <source>Reward per episode</source>
+        <translation>Recompensa por episodio</translation>
+    </message>
+    <message>
+        <source>over all episodes</source>
+        <translation>sobre todos los episodios</translation>
+    </message>
+    <message>
+        <source>over the first N (interim)</source>
+        <translation>sobre los primeros N (intermedio)</translation>
+    </message>
+    <message>
+        <source>over the last N (asymptotic)</source>
+        <translation>sobre los últimos N (asintótico)</translation>
+    </message>
+    <message>
+        <source>N = </source>
+        <translation>N = </translation>
+    </message>
+    <message>
+        <source>Training steps of each run</source>
+        <translation>Pasos de entrenamiento de cada ejecución</translation>
+    </message>
+    <message>
+        <source>alpha, the learning rate</source>
+        <translation>alpha, la tasa de aprendizaje</translation>
+    </message>
+    <message>
+        <source>gamma, the discount</source>
+        <translation>gamma, el descuento</translation>
+    </message>
+    <message>
+        <source>epsilon, the chance of a random action</source>
+        <translation>epsilon, la probabilidad de una acción al azar</translation>
+    </message>
+    <message>
+        <source>temperature, of softmax</source>
+        <translation>temperature, de softmax</translation>
+    </message>
+    <message>
+        <source>planning, updates per real step</source>
+        <translation>planning, actualizaciones por paso real</translation>
+    </message>
+    <message>
+        <source>n, the steps before bootstrapping</source>
+        <translation>n, los pasos antes del bootstrapping</translation>
+    </message>
+    <message>
+        <source>lambda, the trace decay</source>
+        <translation>lambda, el decaimiento de la traza</translation>
+    </message>
+    <message>
+        <source>kappa, Dyna-Q+&apos;s bonus</source>
+        <translation>kappa, la bonificación de Dyna-Q+</translation>
+    </message>
+    <message>
+        <source>c, the bonus of UCB</source>
+        <translation>c, la bonificación de UCB</translation>
+    </message>
+    <message>
+        <source>alpha_w, the state values&apos; rate</source>
+        <translation>alpha_w, la tasa de los valores de estado</translation>
+    </message>
+    <message>
+        <source>episodes, of each run</source>
+        <translation>episodes, de cada ejecución</translation>
+    </message>
+    <message>
+        <source>goal, the reward for the mouse</source>
+        <translation>goal, la recompensa por el ratón</translation>
+    </message>
+    <message>
+        <source>bump, the reward for a wall</source>
+        <translation>bump, la recompensa por una pared</translation>
+    </message>
+    <message>
+        <source>step, the reward for any other step</source>
+        <translation>step, la recompensa por cualquier otro paso</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Medir</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -1403,6 +1578,18 @@
         <source>No update yet.</source>
         <translation>Aún no hay actualización.</translation>
     </message>
+    <message>
+        <source>Game episode %1, the cat&apos;s move %2; no episode has ended yet</source>
+        <translation>Episodio de juego %1, movimiento %2 del gato; aún no ha terminado ningún episodio</translation>
+    </message>
+    <message>
+        <source>The cat&apos;s move: %1, from (%2, %3) to (%4, %5).</source>
+        <translation>Movimiento del gato: %1, de (%2, %3) a (%4, %5).</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s move: %1, from (%2, %3) to (%4, %5).</source>
+        <translation>Movimiento del ratón: %1, de (%2, %3) a (%4, %5).</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -1964,6 +2151,46 @@ Do you want to replace it?</source>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Mouse&apos;s best weight</source>
+        <translation>Mejor peso del ratón</translation>
+    </message>
+    <message>
+        <source>Cat&apos;s best weight</source>
+        <translation>Mejor peso del gato</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Parada</translation>
+    </message>
+    <message>
+        <source>Cell (%1, %2), the cat&apos;s weights with the mouse on (%3, %4)</source>
+        <translation>Casilla (%1, %2), los pesos del gato con el ratón en (%3, %4)</translation>
+    </message>
+    <message>
+        <source>Cell (%1, %2), the mouse&apos;s weights with the cat on (%3, %4)</source>
+        <translation>Casilla (%1, %2), los pesos del ratón con el gato en (%3, %4)</translation>
+    </message>
+    <message>
+        <source>Greedy choice: %1</source>
+        <translation>Elección voraz: %1</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,181 @@
         <source>All files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>Sweeping %1 over %2 values: %3 learners, %4 runs each...</source>
+        <translation>Balayage de %1 sur %2 valeurs : %3 apprenants, %4 essais chacun...</translation>
+    </message>
+    <message>
+        <source>Cumulative reward over %1 steps: %2 learners, %3 runs each...</source>
+        <translation>Récompense cumulée sur %1 pas : %2 apprenants, %3 essais chacun...</translation>
+    </message>
+    <message>
+        <source>Cumulative reward: mean of the runs, with its 95 % interval</source>
+        <translation>Récompense cumulée : moyenne des essais, avec son intervalle à 95 %</translation>
+    </message>
+    <message>
+        <source>Training step</source>
+        <translation>Pas d&apos;entraînement</translation>
+    </message>
+    <message>
+        <source>Sum of the rewards since the run&apos;s start</source>
+        <translation>Somme des récompenses depuis le début de l&apos;essai</translation>
+    </message>
+    <message>
+        <source>Reward per episode against %1: mean of the runs, with its 95 % interval</source>
+        <translation>Récompense par épisode selon %1 : moyenne des essais, avec son intervalle à 95 %</translation>
+    </message>
+    <message>
+        <source>Steps per episode against %1: mean of the runs, with its 95 % interval</source>
+        <translation>Pas par épisode selon %1 : moyenne des essais, avec son intervalle à 95 %</translation>
+    </message>
+    <message>
+        <source>Mean reward per episode of a run</source>
+        <translation>Récompense moyenne par épisode d&apos;un essai</translation>
+    </message>
+    <message>
+        <source>Mean steps per episode of a run</source>
+        <translation>Pas moyens par épisode d&apos;un essai</translation>
+    </message>
+    <message>
+        <source>over the first %1 episodes of each run</source>
+        <translation>sur les %1 premiers épisodes de chaque essai</translation>
+    </message>
+    <message>
+        <source>over the last %1 episodes of each run</source>
+        <translation>sur les %1 derniers épisodes de chaque essai</translation>
+    </message>
+    <message>
+        <source>over all the episodes of each run</source>
+        <translation>sur tous les épisodes de chaque essai</translation>
+    </message>
+    <message>
+        <source>%1 runs of each learner at each of the %2 values of %3, %4. %5</source>
+        <translation>%1 essais de chaque apprenant à chacune des %2 valeurs de %3, %4. %5</translation>
+    </message>
+    <message>
+        <source>%1 runs of each learner, %2 training steps each. %3</source>
+        <translation>%1 essais de chaque apprenant, %2 pas d&apos;entraînement chacun. %3</translation>
+    </message>
+</context>
+<context>
+    <name>CompareStudyPart</name>
+    <message>
+        <source>Compare</source>
+        <translation>Comparer</translation>
+    </message>
+    <message>
+        <source>Learning curves (steps and reward per episode)</source>
+        <translation>Courbes d&apos;apprentissage (pas et récompense par épisode)</translation>
+    </message>
+    <message>
+        <source>Parameter sweep</source>
+        <translation>Balayage de paramètre</translation>
+    </message>
+    <message>
+        <source>Cumulative reward</source>
+        <translation>Récompense cumulée</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Clé</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valeurs</translation>
+    </message>
+    <message>
+        <source>FROM:TO:STEP, or the values one by one: V1,V2,...</source>
+        <translation>DE:À:PAS, ou les valeurs une à une : V1,V2,...</translation>
+    </message>
+    <message>
+        <source>Steps per episode</source>
+        <translation>Pas par épisode</translation>
+    </message>
+    <message>
+        <source>Reward per episode</source>
+        <translation>Récompense par épisode</translation>
+    </message>
+    <message>
+        <source>over all episodes</source>
+        <translation>sur tous les épisodes</translation>
+    </message>
+    <message>
+        <source>over the first N (interim)</source>
+        <translation>sur les N premiers (intermédiaire)</translation>
+    </message>
+    <message>
+        <source>over the last N (asymptotic)</source>
+        <translation>sur les N derniers (asymptotique)</translation>
+    </message>
+    <message>
+        <source>N = </source>
+        <translation>N = </translation>
+    </message>
+    <message>
+        <source>Training steps of each run</source>
+        <translation>Pas d&apos;entraînement de chaque essai</translation>
+    </message>
+    <message>
+        <source>alpha, the learning rate</source>
+        <translation>alpha, le taux d&apos;apprentissage</translation>
+    </message>
+    <message>
+        <source>gamma, the discount</source>
+        <translation>gamma, l&apos;actualisation</translation>
+    </message>
+    <message>
+        <source>epsilon, the chance of a random action</source>
+        <translation>epsilon, la probabilité d&apos;une action au hasard</translation>
+    </message>
+    <message>
+        <source>temperature, of softmax</source>
+        <translation>temperature, de softmax</translation>
+    </message>
+    <message>
+        <source>planning, updates per real step</source>
+        <translation>planning, mises à jour par pas réel</translation>
+    </message>
+    <message>
+        <source>n, the steps before bootstrapping</source>
+        <translation>n, les pas avant l&apos;amorçage</translation>
+    </message>
+    <message>
+        <source>lambda, the trace decay</source>
+        <translation>lambda, la décroissance de la trace</translation>
+    </message>
+    <message>
+        <source>kappa, Dyna-Q+&apos;s bonus</source>
+        <translation>kappa, le bonus de Dyna-Q+</translation>
+    </message>
+    <message>
+        <source>c, the bonus of UCB</source>
+        <translation>c, le bonus d&apos;UCB</translation>
+    </message>
+    <message>
+        <source>alpha_w, the state values&apos; rate</source>
+        <translation>alpha_w, le taux des valeurs d&apos;état</translation>
+    </message>
+    <message>
+        <source>episodes, of each run</source>
+        <translation>episodes, de chaque essai</translation>
+    </message>
+    <message>
+        <source>goal, the reward for the mouse</source>
+        <translation>goal, la récompense de la souris</translation>
+    </message>
+    <message>
+        <source>bump, the reward for a wall</source>
+        <translation>bump, la récompense d&apos;un mur</translation>
+    </message>
+    <message>
+        <source>step, the reward for any other step</source>
+        <translation>step, la récompense de tout autre pas</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Mesurer</translation>
+    </message>
 </context>
 <context>
     <name>Core</name>
@@ -1403,6 +1578,18 @@
         <source>No update yet.</source>
         <translation>Aucune mise à jour pour l’instant.</translation>
     </message>
+    <message>
+        <source>Game episode %1, the cat&apos;s move %2; no episode has ended yet</source>
+        <translation>Épisode de jeu %1, coup %2 du chat ; aucun épisode n&apos;est encore fini</translation>
+    </message>
+    <message>
+        <source>The cat&apos;s move: %1, from (%2, %3) to (%4, %5).</source>
+        <translation>Coup du chat : %1, de (%2, %3) à (%4, %5).</translation>
+    </message>
+    <message>
+        <source>The mouse&apos;s move: %1, from (%2, %3) to (%4, %5).</source>
+        <translation>Coup de la souris : %1, de (%2, %3) à (%4, %5).</translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -1964,6 +2151,46 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Mouse&apos;s best weight</source>
+        <translation>Meilleur poids de la souris</translation>
+    </message>
+    <message>
+        <source>Cat&apos;s best weight</source>
+        <translation>Meilleur poids du chat</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêt</translation>
+    </message>
+    <message>
+        <source>Cell (%1, %2), the cat&apos;s weights with the mouse on (%3, %4)</source>
+        <translation>Case (%1, %2), les poids du chat avec la souris en (%3, %4)</translation>
+    </message>
+    <message>
+        <source>Cell (%1, %2), the mouse&apos;s weights with the cat on (%3, %4)</source>
+        <translation>Case (%1, %2), les poids de la souris avec le chat en (%3, %4)</translation>
+    </message>
+    <message>
+        <source>Greedy choice: %1</source>
+        <translation>Choix glouton : %1</translation>
     </message>
 </context>
 <context>

@@ -140,7 +140,7 @@ void TestCliStudies::sweepWritesOneRowPerLearnerPerValue()
     const QStringList values = {"0.1", "0.3", "0.5"};
     for (int i = 1; i < lines.size(); ++i) {
         const QString& line = lines[i];
-        const QString value = values[(i - 1) % 3];
+        const QString& value = values[(i - 1) % 3];
         QVERIFY2(line.contains(",alpha," + value + ","), qPrintable(line));
         // The settings hold the swept value, in place of the text's own.
         QVERIFY2(line.contains("\"" + QString(i <= 3 ? "sarsa" : "q") + ":alpha=" + value + ","), qPrintable(line));

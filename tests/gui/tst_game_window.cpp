@@ -7,29 +7,41 @@
 // Plan's verdict and the capture rate in the status bar; live training moves
 // both robots and shows both tables' updates.
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "FormFixture.h"
+#include "app/BoardWidget.h"
+#include "app/CoreColor.h"
+#include "app/LearnerPage.h"
 #include "app/LearningCurveWindow.h"
 #include "app/LivePanel.h"
 #include "app/LiveTrainingControl.h"
 #include "app/OptionsPanel.h"
+#include "app/TablesAndTraining.h"
+#include "app/ValueLegendView.h"
 #include "commands/GameLiveTraining.h"
 #include "commands/GameValueMap.h"
+#include "drawing/LiveBoard.h"
 #include "drawing/PixelCanvas.h"
 #include "learn/GameBoard.h"
 #include "learn/GameSolution.h"
+#include "learn/TableGrid.h"
 #include "model/ActionRules.h"
+#include "model/StateNumbering.h"
 #include "model/World.h"
 
 namespace {
@@ -91,6 +103,26 @@ int ChangedCells(const QImage& a, const QImage& b, int xs, int ys)
     return changed;
 }
 
+// ChangedCells over the 7 x 4 inner cells, but for the two cells of 'step'
+// (which Step frames).
+int ChangedCellsBesideTheStep(const QImage& a, const QImage& b, const StepReport& step, const Terrain& maze)
+{
+    int changed = 0;
+    for (int x = 1; x <= 7; ++x)
+        for (int y = 1; y <= 4; ++y) {
+            const std::int32_t s = StateOf(maze, std::uint8_t(x), std::uint8_t(y));
+            if (s == step.s || s == step.next)
+                continue;
+            const QRect sq = SquareOfCell(x, y, 20);
+            bool differs = false;
+            for (int px = sq.left(); px <= sq.right() && !differs; ++px)
+                for (int py = sq.top(); py <= sq.bottom() && !differs; ++py)
+                    differs = a.pixel(px, py) != b.pixel(px, py);
+            changed += differs;
+        }
+    return changed;
+}
+
 void StartChaseByHand(FormFixture& f)
 {
     f.Form().optionsPanel()->speedEdit()->setText("1"); // no timer tick during the test
@@ -108,6 +140,25 @@ std::uint8_t Greedy(const std::vector<double>& table, const GameBoard& board, st
     return GreedyAction(table.data() + (std::size_t(c) * std::size_t(board.Cells()) + std::size_t(m)) * ActionCount);
 }
 
+// Whether 'colour' fills the square 'area' of 'image' but for a step's
+// frame (its red rings and their label's text): every pixel is the robot's,
+// the frame's, white or black, and more than a quarter are the robot's
+// (the label's box takes much of a small square).
+bool RobotFills(const QImage& image, const QRect& area, const QColor& colour)
+{
+    const QColor frame(StepFrameColor.r, StepFrameColor.g, StepFrameColor.b);
+    int filled = 0;
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel == colour)
+                ++filled;
+            else if (pixel != frame && pixel != QColor(Qt::white) && pixel != QColor(Qt::black))
+                return false;
+        }
+    return 4 * filled > area.width() * area.height();
+}
+
 } // namespace
 
 class TestGameWindow : public QObject {
@@ -121,6 +172,16 @@ private slots:
     void qLearnSaysPlansVerdictAndTheCaptureRate();
     void liveTrainingMovesBothRobotsAndShowsBothUpdates();
     void theTwoMapsExcludeEachOther();
+    void stepFramesTheMoveAndTheStatusCountsEpisodes();
+    void restingOnTheCellLeftExplainsTheTurn();
+    void anExportedPictureShowsTheRunsRobots();
+    void qLearnRecordsTheSettingsItUsed_data();
+    void qLearnRecordsTheSettingsItUsed();
+    void theColourBarSaysWhoseWeightsItShows_data();
+    void theColourBarSaysWhoseWeightsItShows();
+    void aCellsTooltipGivesTheGameTablesWeights_data();
+    void aCellsTooltipGivesTheGameTablesWeights();
+    void aWeightThatRoundsToZeroReadsAsZero();
 };
 
 void TestGameWindow::aMoveOfTheOtherRobotChangesTheMap_data()
@@ -266,9 +327,11 @@ void TestGameWindow::liveTrainingMovesBothRobotsAndShowsBothUpdates()
     QVERIFY(live.Paused());
     const auto cat = live.game().CatCell(), mouse = live.game().MouseCell();
     QVERIFY(cat && mouse);
-    QVERIFY(f.AllPixels(SquareOfCell(cat->x, cat->y, 20), QColor(0, 0, 255)));
+    // Step frames the cells of the robot that moved (s and s'): the robot's
+    // colour fills its square but for the frame and its label.
+    QVERIFY(RobotFills(f.Image(), SquareOfCell(cat->x, cat->y, 20), QColor(0, 0, 255)));
     if (mouse->x != cat->x || mouse->y != cat->y)
-        QVERIFY(f.AllPixels(SquareOfCell(mouse->x, mouse->y, 20), QColor(0, 128, 0)));
+        QVERIFY(RobotFills(f.Image(), SquareOfCell(mouse->x, mouse->y, 20), QColor(0, 128, 0)));
     // The whole board is the live run's picture: its robots and the cat's
     // map seen with its mouse (the window's overlay painted nothing over it).
     {
@@ -278,7 +341,7 @@ void TestGameWindow::liveTrainingMovesBothRobotsAndShowsBothUpdates()
         PixelCanvas canvas(reinterpret_cast<std::uint32_t*>(expected.bits()), expected.width(), expected.height(),
                            int(expected.bytesPerLine() / 4), clWhite);
         live.game().Draw(canvas, true, false);
-        QCOMPARE(ChangedCells(expected, shown, 7, 4), 0);
+        QCOMPARE(ChangedCellsBesideTheStep(expected, shown, live.game().LastStep(), f.W().Maze), 0);
     }
     // Paused, the mouse's map is the next frame: the run's robots, the
     // mouse's table seen with the run's cat.
@@ -292,7 +355,7 @@ void TestGameWindow::liveTrainingMovesBothRobotsAndShowsBothUpdates()
         PixelCanvas canvas(reinterpret_cast<std::uint32_t*>(expected.bits()), expected.width(), expected.height(),
                            int(expected.bytesPerLine() / 4), clWhite);
         live.game().Draw(canvas, true, false);
-        QCOMPARE(ChangedCells(expected, shown, 7, 4), 0);
+        QCOMPARE(ChangedCellsBesideTheStep(expected, shown, live.game().LastStep(), f.W().Maze), 0);
     }
     // The world's own robots stay on their drawn cells.
     QCOMPARE(QPoint(f.W().Robots.CatX, f.W().Robots.CatY), QPoint(2, 2));
@@ -317,6 +380,282 @@ void TestGameWindow::theTwoMapsExcludeEachOther()
     f.Trigger("Show policy");
     QVERIFY(!mouse->isChecked());
     QVERIFY(f.Action("Show policy")->isChecked());
+}
+
+// The first Step starts the run and makes one turn, the mouse's: the
+// board frames the cell it left (s) and the one it took (s'), the Update
+// panel says the move, and the status line, before any episode has ended,
+// counts none.
+void TestGameWindow::stepFramesTheMoveAndTheStatusCountsEpisodes()
+{
+    FormFixture f;
+    LoadGame(f, kRoom);
+    LiveTrainingControl& live = f.Form().live();
+    f.Trigger("Live training");
+    f.Click(live.panel()->stepButton());
+    QVERIFY(live.game().Active());
+    QVERIFY(live.Paused());
+    const StepReport& step = live.game().LastStep();
+    QVERIFY(step.any);
+    QVERIFY(!live.game().LastMoverCat());
+    const Terrain& maze = f.W().Maze;
+    const int sx = StateX(maze, step.s), sy = StateY(maze, step.s);
+    const int nx = StateX(maze, step.next), ny = StateY(maze, step.next);
+    QCOMPARE(QPoint(sx, sy), QPoint(6, 4)); // the mouse's drawn cell
+    QVERIFY(f.AnyPixel(SquareOfCell(sx, sy, 20), ToQColor(StepFrameColor)));
+    QVERIFY(f.AnyPixel(SquareOfCell(nx, ny, 20), ToQColor(StepFrameColor)));
+    QVERIFY(!f.AnyPixel(SquareOfCell(2, 3, 20), ToQColor(StepFrameColor)));
+    const QString update = live.panel()->updateText()->text();
+    QVERIFY2(update.startsWith(QString("The mouse's move: ")) &&
+                 update.contains(QString(", from (6, 4) to (%1, %2).").arg(nx).arg(ny)),
+             qPrintable(update));
+    const QString status = live.panel()->statusText()->text();
+    QVERIFY2(status.startsWith("Game episode 1, ") && status.contains("no episode has ended yet") &&
+                 !status.contains("0 of 0"),
+             qPrintable(status));
+    // Once an episode has ended the line counts the captures among them.
+    f.Click(live.panel()->stepEpisodeButton());
+    QTRY_VERIFY_WITH_TIMEOUT(live.game().EpisodesDone() >= 1 && live.Paused(), 20000);
+    QTRY_VERIFY(live.panel()->statusText()->text().contains(QString("of %1 episode").arg(live.game().EpisodesDone())));
+    QVERIFY(live.panel()->statusText()->text().startsWith(
+        QString("Game episode %1, ").arg(live.game().EpisodesDone() + 1)));
+}
+
+// Running at a step a second, a rest of the pointer on the cell the robot
+// that moved last left shows the Update panel and frames it; a rest on
+// another cell hides it again.
+void TestGameWindow::restingOnTheCellLeftExplainsTheTurn()
+{
+    FormFixture f;
+    LoadGame(f, kRoom);
+    LiveTrainingControl& live = f.Form().live();
+    live.panel()->speedSlider()->setValue(0);
+    f.Trigger("Live training");
+    f.Click(live.panel()->stepButton());
+    f.Click(live.panel()->pauseButton()); // running again, slowly
+    QVERIFY(!live.Paused());
+    QVERIFY(!live.panel()->updateBox()->isVisible());
+    const StepReport step = live.game().LastStep();
+    const int sx = StateX(f.W().Maze, step.s), sy = StateY(f.W().Maze, step.s);
+    const auto rest = [&](int x, int y) {
+        BoardWidget* board = f.form->board();
+        const QPoint at((x - 1) * 20 + 10, (y - 1) * 20 + 10);
+        QHelpEvent event(QEvent::ToolTip, at, board->mapToGlobal(at));
+        QApplication::sendEvent(board, &event);
+    };
+    rest(2, 3);
+    QVERIFY(!live.panel()->updateBox()->isVisible());
+    rest(sx, sy);
+    QCOMPARE(live.game().LastStep().s, step.s);
+    QVERIFY(live.panel()->updateBox()->isVisible());
+    QVERIFY(live.panel()->updateText()->text().contains("s move: "));
+    QVERIFY(f.AnyPixel(SquareOfCell(sx, sy, 20), ToQColor(StepFrameColor)));
+    rest(2, 3);
+    QVERIFY(!live.panel()->updateBox()->isVisible());
+}
+
+// File/Export image at another cell size during a game's live training
+// draws the board the window shows: the robots where the run has them, not
+// on their drawn cells.
+void TestGameWindow::anExportedPictureShowsTheRunsRobots()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    FormFixture f;
+    LoadGame(f, {"#########", "#C......#", "#.##.##.#", "#.......#", "#..#...M#", "#########"});
+    LiveTrainingControl& live = f.Form().live();
+    f.Trigger("Show policy");
+    live.panel()->speedSlider()->setValue(LiveFastest - 24);
+    f.Trigger("Live training");
+    f.Click(live.panel()->trainLiveButton());
+    QTRY_VERIFY_WITH_TIMEOUT(([&] {
+                                 const auto cat = live.game().CatCell(), mouse = live.game().MouseCell();
+                                 if (!cat || !mouse)
+                                     return false;
+                                 const QPoint c(cat->x, cat->y), m(mouse->x, mouse->y);
+                                 return c != QPoint(2, 2) && m != QPoint(8, 5) && c != m && c != QPoint(8, 5) &&
+                                        m != QPoint(2, 2);
+                             }()),
+                             10000);
+    f.Click(live.panel()->pauseButton());
+    QVERIFY(live.Paused());
+    const CellPosition cat = *live.game().CatCell(), mouse = *live.game().MouseCell();
+    const QString path = folder.filePath("live.png");
+    f.ui.inputAnswers.push_back(std::string("9"));
+    f.ui.writeFileAnswers.push_back(path.toStdString());
+    f.Trigger("Export image...");
+    QVERIFY(f.ui.errors.empty());
+    const QImage saved = QImage(path).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(saved.size(), QSize(9 * 9 + 1, 6 * 9 + 1));
+    const auto centre = [&](CellPosition c) { return saved.pixelColor((c.x - 1) * 9 + 4, (c.y - 1) * 9 + 4); };
+    QCOMPARE(centre(cat), QColor(0, 0, 255));
+    QCOMPARE(centre(mouse), QColor(0, 128, 0));
+    QVERIFY(centre(CellPosition{2, 2}) != QColor(0, 0, 255));
+    QVERIFY(centre(CellPosition{8, 5}) != QColor(0, 128, 0));
+    // The picture is the run's frame drawn at that size, map included.
+    auto atNine = std::make_unique<World>(f.W());
+    atNine->Maze.CellSize = 9;
+    atNine->BoardWidth = 9 * atNine->Maze.XSize;
+    atNine->BoardHeight = 9 * atNine->Maze.YSize;
+    QImage expected(saved.size(), QImage::Format_RGB32);
+    expected.fill(f.Background());
+    PixelCanvas canvas(reinterpret_cast<std::uint32_t*>(expected.bits()), expected.width(), expected.height(),
+                       int(expected.bytesPerLine() / 4), ToTColor(f.Background()));
+    live.game().DrawOver(*atNine, canvas, true);
+    QCOMPARE(saved, expected);
+}
+
+void TestGameWindow::qLearnRecordsTheSettingsItUsed_data()
+{
+    QTest::addColumn<QString>("gameLearner");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("alpha");
+    QTest::addColumn<int>("episodes");
+    QTest::newRow("the lesson's game learner")
+        << "sarsa:alpha=0.3,gamma=0.8,episodes=40" << int(LearnerKind::Sarsa) << 0.3 << 40;
+    QTest::newRow("the Learner page's") << "" << int(LearnerKind::QLearning) << 0.7 << 30;
+}
+
+// The run records the settings that trained: the lesson's game learner
+// when it names one (whatever the Learner page says), else the page's.
+void TestGameWindow::qLearnRecordsTheSettingsItUsed()
+{
+    QFETCH(QString, gameLearner);
+    QFETCH(int, kind);
+    QFETCH(double, alpha);
+    QFETCH(int, episodes);
+    FormFixture f;
+    LoadGame(f, {"#######", "#C...M#", "#######"});
+    f.W().GameLearnerSpec = gameLearner.toStdString();
+    if (!f.Form().learnerDock()->isVisible())
+        f.Trigger("Learner");
+    LearnerPage& page = *f.Form().learnerPage();
+    const auto type = [](QLineEdit* edit, const QString& text) {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        QTest::keyClick(edit, Qt::Key_Tab);
+    };
+    type(page.alphaEdit(), QString::number(0.7).replace('.', kGridDecimalSeparator));
+    type(page.episodesEdit(), "30");
+    f.Trigger("Options");
+    f.Click(f.Form().optionsPanel()->qLearnButton());
+    QTRY_VERIFY(!f.Form().TrainingRunning());
+    const LearnerSettings& used = f.Form().tables().LastTrainingSettings();
+    QCOMPARE(int(used.kind), kind);
+    QCOMPARE(used.alpha, alpha);
+    QCOMPARE(used.episodes, episodes);
+    QVERIFY(f.Form().tables().LastGameLearning());
+    QCOMPARE(f.Form().tables().LastGameLearning()->alpha, alpha);
+    QCOMPARE(int(f.Form().LastTrainingEpisodeSteps().size()), episodes);
+}
+
+void TestGameWindow::theColourBarSaysWhoseWeightsItShows_data()
+{
+    QTest::addColumn<bool>("game");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("the cat's map of a game") << true << "Show policy"
+                                             << "Cat's best weight";
+    QTest::newRow("the mouse's map of a game") << true << "Show policy of Mouse"
+                                               << "Mouse's best weight";
+    QTest::newRow("a world that is no game") << false << "Show policy of Mouse"
+                                             << "Best weight";
+}
+
+// The bar begins past its title: the title's width in the strip's font
+// says which title it shows.
+void TestGameWindow::theColourBarSaysWhoseWeightsItShows()
+{
+    QFETCH(bool, game);
+    QFETCH(QString, item);
+    QFETCH(QString, title);
+    FormFixture f;
+    LoadGame(f, kRoom);
+    DistanceTables(f.W());
+    f.W().Lesson.game = game;
+    for (int s = 1; s <= 35; ++s)
+        f.W().Tables.CatTable[s][s % 4] = 0.1 * s;
+    f.Trigger(item);
+    auto* legend = f.Control<ValueLegendView>("ValueLegend");
+    QVERIFY(legend && legend->isVisible());
+    const QImage picture = legend->Picture();
+    int left = -1;
+    for (int y = 0; y < picture.height() && left < 0; ++y)
+        for (int x = 0; x < picture.width() && left < 0; ++x)
+            if (picture.pixelColor(x, y) == QColor(Qt::black) && x > 0 &&
+                picture.pixelColor(x, y + 1) == QColor(Qt::black) &&
+                picture.pixelColor(x, y + 2) == QColor(Qt::black) && picture.pixelColor(x, y + 8) == QColor(Qt::black))
+                left = x; // the bar's outline: a black column as high as the bar
+    QFont font = legend->font();
+    font.setStyleStrategy(QFont::NoAntialias);
+    const int expected = 6 + QFontMetrics(font).horizontalAdvance(title) + 8;
+    QCOMPARE(left, expected);
+    QVERIFY(legend->sizeHint().width() > QFontMetrics(font).horizontalAdvance(title) + 300);
+}
+
+void TestGameWindow::aCellsTooltipGivesTheGameTablesWeights_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<bool>("cat");
+    QTest::newRow("the cat's") << "Show policy"
+                               << "Cell (4, 2), the cat's weights with the mouse on (6, 4)" << true;
+    QTest::newRow("the mouse's") << "Show policy of Mouse"
+                                 << "Cell (4, 2), the mouse's weights with the cat on (2, 2)" << false;
+}
+
+// Resting on a cell of a game world with tables tells the weights of the
+// robot whose map View shows, in the joint state with the other where it
+// stands, and the greedy choice there: the distance tables' numbers.
+void TestGameWindow::aCellsTooltipGivesTheGameTablesWeights()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, first);
+    QFETCH(bool, cat);
+    FormFixture f;
+    LoadGame(f, kRoom);
+    DistanceTables(f.W());
+    f.Trigger(item);
+    BoardWidget* board = f.form->board();
+    const QPoint at(3 * 20 + 10, 1 * 20 + 10);
+    QHelpEvent event(QEvent::ToolTip, at, board->mapToGlobal(at));
+    QApplication::sendEvent(board, &event);
+    const QStringList lines = QToolTip::text().split('\n');
+    QCOMPARE(lines.value(0), first);
+    QCOMPARE(lines.size(), 7);
+    const GameBoard game = BoardOf(f.W());
+    const std::int32_t here = game.CellAt(4, 2), other = cat ? game.CellAt(6, 4) : game.CellAt(2, 2);
+    const std::size_t n = std::size_t(game.Cells());
+    const std::size_t joint =
+        cat ? std::size_t(here) * n + std::size_t(other) : std::size_t(other) * n + std::size_t(here);
+    const double* row = (cat ? f.W().Game.cat : f.W().Game.mouse).data() + joint * ActionCount;
+    QCOMPARE(lines.value(1), QString("Down %1").arg(QString::number(row[0], 'g', 6).replace('.', ',')));
+    QCOMPARE(lines.value(5), QString("Stop %1").arg(QString::number(row[4], 'g', 6).replace('.', ',')));
+    static const char* const names[ActionCount] = {"Down", "Left", "Up", "Right", "Stop"};
+    QCOMPARE(lines.value(6), QString("Greedy choice: %1").arg(names[GreedyAction(row)]));
+}
+
+// Tables of tiny negative weights, trained in place by live training: the
+// Update panel writes the mouse's update as 0,0000, without a minus sign.
+void TestGameWindow::aWeightThatRoundsToZeroReadsAsZero()
+{
+    FormFixture f;
+    LoadGame(f, kRoom);
+    const GameBoard board = BoardOf(f.W());
+    f.W().Game.cells = board.Cells();
+    f.W().Game.cat.assign(GameTablesPart::WeightsFor(board.Cells()), -1e-9);
+    f.W().Game.mouse = f.W().Game.cat;
+    LiveTrainingControl& live = f.Form().live();
+    f.Trigger("Live training");
+    f.Click(live.panel()->stepButton());
+    f.Click(live.panel()->stepButton());
+    f.Click(live.panel()->stepButton());
+    QVERIFY(live.game().LastMouseUpdate());
+    QVERIFY(live.game().LastMouseUpdate()->before < 0);
+    const QString update = live.panel()->updateText()->text();
+    QVERIFY2(update.contains("Mouse's table") && update.contains("0,0000 → 0,0000") && !update.contains("-0,0000"),
+             qPrintable(update));
 }
 
 QTEST_MAIN(TestGameWindow)

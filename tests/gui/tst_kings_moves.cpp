@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDockWidget>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -69,6 +70,7 @@ void TestKingsMoves::theMovesBoxSetsKingsMovesAndUndoTakesThemBack()
     auto* moves = f.Control<QComboBox>("MovesBox");
     QVERIFY(moves);
     std::vector<int> offered;
+    offered.reserve(std::size_t(moves->count()));
     for (int i = 0; i < moves->count(); ++i)
         offered.push_back(moves->itemData(i).toInt());
     QCOMPARE(offered, (std::vector<int>{4, 5, 8, 9}));

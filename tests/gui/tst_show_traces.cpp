@@ -4,6 +4,7 @@
 // that holds a trace shows its bar, the freshest longer than the oldest,
 // and unticked none does.
 #include <QAction>
+#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>

@@ -345,6 +345,7 @@ TEST(KingsWithoutStop, TakesStopOutOfTheNineColumns)
     const double* negative = world->Tables.WideCatTable[2];
     EXPECT_EQ(negative[kingStop], -9.0);
     EXPECT_EQ(GreedyAction(negative, NineMoves), actDown);
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): every byte counts, a zero's sign and NaNs too.
     EXPECT_EQ(std::memcmp(&narrow, &world->Tables.CatTable, sizeof(TQTable)), 0);
 }
 

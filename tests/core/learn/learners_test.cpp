@@ -53,7 +53,7 @@ struct CorridorCase {
     TraceKind trace = TraceKind::Accumulating;
     VisitKind visit = VisitKind::First;
     double kappa = 0;
-    std::optional<double> initValue; // init=VALUE instead of zero
+    std::optional<double> initValue = std::nullopt; // init=VALUE instead of zero
     EpisodeStart start = EpisodeStart::Cat;
     bool baseline = true;
 };

@@ -72,6 +72,7 @@ void ExpectSameValues(const Terrain& maze, Cell cat, Cell mouse)
         // all of its cells write, byte for byte, the walls' rows included.
         auto checked = std::make_unique<TQTable>();
         EXPECT_EQ(plan(*checked, ValueIteration::Way::SearchThenSweeps), 1);
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): every byte counts, a zero's sign and NaNs too.
         EXPECT_EQ(std::memcmp(searched.get(), checked.get(), sizeof(TQTable)), 0);
         int differing = 0;
         for (int s = 1; s <= board.CellCount(); ++s)
@@ -175,6 +176,7 @@ TEST(PlanSearchTest, ValuesPastTheLargestDoubleOverflowBeforeAnyRowIsWritten)
         c.bumpReward = -1e308;
         c.stepReward = -1e308;
         EXPECT_THROW(ValueIteration(c, way), EOverflow);
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison): every byte counts, a zero's sign and NaNs too.
         EXPECT_EQ(std::memcmp(table.get(), std::make_unique<TQTable>().get(), sizeof(TQTable)), 0);
     }
 }

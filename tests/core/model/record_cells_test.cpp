@@ -132,3 +132,28 @@ TEST(RecordCells, TheRecordTerrainIsTheRecordsCells)
     EXPECT_TRUE(*terrain == TerrainOf(*MazeRecordOf(*world)));
     EXPECT_EQ(terrain->Cells[1][69], cellMouse);
 }
+
+// A run's copy of the board: the board's cells and its border as the record
+// holds them, robots' codes included, and nothing written beyond them.
+TEST(RecordCells, TheBoardTerrainIsTheRecordsCellsOnTheBoardOnly)
+{
+    const auto record = EveryCode();
+    record->Cells[3][2] = cellMouse;
+    auto world = std::make_unique<World>();
+    TakeMazeRecord(*world, *record);
+    auto terrain = std::make_unique<Terrain>();
+    for (auto& column : terrain->Cells)
+        for (std::uint8_t& cell : column)
+            cell = 0xEE;
+    WriteBoardTerrain(*world, *terrain);
+    const auto whole = std::make_unique<Terrain>(TerrainOf(*MazeRecordOf(*world)));
+    EXPECT_EQ(terrain->XSize, 7);
+    EXPECT_EQ(terrain->YSize, 5);
+    EXPECT_EQ(terrain->CellSize, 12);
+    for (int x = 0; x < GridSize; ++x)
+        for (int y = 0; y < GridSize; ++y) {
+            const bool board = x <= 8 && y <= 6;
+            ASSERT_EQ(terrain->Cells[x][y], board ? whole->Cells[x][y] : 0xEE) << x << ", " << y;
+        }
+    EXPECT_EQ(terrain->Cells[3][2], cellMouse);
+}

@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Parts, DifferenceOfChange,
                                                     w.Game.cat.assign(20, 0.5);
                                                     w.Game.mouse.assign(20, -0.5);
                                                 },
-                                                2 * 20 * sizeof(double) + 300},
+                                                2 * std::size_t(20) * sizeof(double) + 300},
                                          Change{"WholeCatTable",
                                                 [](World& w) {
                                                     for (int s = 0; s < TableRowCount; ++s)
