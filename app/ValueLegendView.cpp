@@ -96,17 +96,27 @@ ValueLegendView::ValueLegendView(const World& world, QWidget* parent) : QWidget(
 
 QSize ValueLegendView::sizeHint() const
 {
-    const LegendPlace place = PlaceFor(*this, title_ ? title_() : QString());
+    const LegendPlace place = PlaceFor(*this, Title());
     // The title, the bar, and room for the longest number (17 digits, a sign,
     // a point and an exponent) hanging over its end by half.
     const int width = LegendBarLeft(place) + kBarLength + place.textWidth("-0.0000000000000000e-300") / 2;
     return QSize(width + kMargin, place.top + LegendHeight(place) + kMargin);
 }
 
+QString ValueLegendView::Title() const
+{
+    const QString given = title_ ? title_() : QString();
+    if (!given.isEmpty())
+        return given;
+    // Without a title of its own the strip says what the cat's map colours.
+    const std::string own = ValueMapTitle(world_);
+    return own == kLegendTitle ? QString() : TranslatedCoreText(own.c_str());
+}
+
 QImage ValueLegendView::Picture() const
 {
     QImage image(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    const QString title = title_ ? title_() : QString();
+    const QString title = Title();
     const LegendPlace place = PlaceFor(*this, title);
     image.fill(palette().color(QPalette::Window));
     LegendCanvas canvas(image, TextFont(*this), place.background, title);

@@ -29,7 +29,8 @@ public:
 
     // The title the strip shows, in the user's language, instead of the
     // cat's table's "Best weight" (a game world's map says whose weights it
-    // shows); an empty one keeps "Best weight".
+    // shows); an empty one keeps what the cat's map colours (ValueMapTitle:
+    // "Best weight", or a softmax policy's critic's "State value").
     void SetTitle(std::function<QString()> title) { title_ = std::move(title); }
 
     // The strip as it paints now, at its current size.
@@ -40,6 +41,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    QString Title() const;
+
     const World& world_;
     std::function<std::optional<WeightRange>()> range_;
     std::function<QString()> title_;

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "drawing/ValueRamp.h"
+#include "model/World.h"
 
 namespace {
 
@@ -35,7 +36,12 @@ int TextLeft(const LegendPlace& p, const LegendTick& t) { return std::max(p.left
 
 } // namespace
 
-int LegendBarLeft(const LegendPlace& place) { return place.left + WidthOf(place, kLegendTitle) + kTitleGap; }
+const char* ValueMapTitle(const World& world)
+{
+    return world.CatHolds.preferences && !world.CatHolds.values.empty() ? kStateValueTitle : kLegendTitle;
+}
+
+int LegendBarLeft(const LegendPlace& place) { return place.left + WidthOf(place, place.title) + kTitleGap; }
 
 int LegendBarTop(const LegendPlace& place)
 {
@@ -107,7 +113,7 @@ void DrawValueLegend(const std::optional<WeightRange>& range, Canvas& canvas, co
 
     canvas.Pen.Color = clBlack;
     canvas.Brush.Color = place.background;
-    canvas.TextOut(place.left, top + (kLegendBarThickness - place.textHeight) / 2, kLegendTitle);
+    canvas.TextOut(place.left, top + (kLegendBarThickness - place.textHeight) / 2, place.title);
     for (const LegendTick& t : LegendTicks(*range, place)) {
         canvas.Pen.Color = clBlack;
         canvas.MoveTo(t.x, bottom);

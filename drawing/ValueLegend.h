@@ -18,9 +18,20 @@
 
 inline constexpr int kLegendBarThickness = 14;
 inline constexpr int kLegendTickCount = 5;
+// The title says what the map's colours are: the best weight of each
+// cell's row, or, when the cat's table holds a softmax policy with a
+// critic, the critic's state value.
 inline constexpr char kLegendTitle[] = "Best weight";
+inline constexpr char kStateValueTitle[] = "State value";
+
+struct World;
+
+// The title of the cat's value map of 'world': kStateValueTitle while the
+// map colours the critic's values, kLegendTitle otherwise.
+const char* ValueMapTitle(const World& world);
 
 struct LegendPlace {
+    std::string title = kLegendTitle; // what the map's colours are
     int left = 0, top = 0;
     int barLength = 240; // the bar with its outline, in pixels (at least 8)
     int textHeight = 12; // one line of the canvas's text

@@ -25,7 +25,9 @@ const char* ChoiceWord(bool greedy) { return greedy ? "greedy" : "explored"; }
 
 std::string TargetFormula(LearnerKind kind, bool atGoal)
 {
-    if (atGoal)
+    // A policy learner's target is its push on the preference at the mouse
+    // too (the end's value is 0), never the reward alone.
+    if (atGoal && kind != LearnerKind::Reinforce && kind != LearnerKind::ActorCritic)
         return "r";
     switch (kind) {
     case LearnerKind::Sarsa: return "r + \xce\xb3\xc2\xb7Q(s', a')";

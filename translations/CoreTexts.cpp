@@ -176,6 +176,7 @@ static const char* const kCoreTexts[] = {
                               "until learned)."),
     // The value map's colour bar.
     QT_TRANSLATE_NOOP("Core", "Best weight"),
+    QT_TRANSLATE_NOOP("Core", "State value"),
     // Failures with what the user typed inside.
     QT_TRANSLATE_NOOP("Core", "'%1' is not a valid integer value"),
     QT_TRANSLATE_NOOP("Core", "'%1' is not a valid floating point value"),

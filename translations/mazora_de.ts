@@ -1462,6 +1462,10 @@ gemittelt: Q = alt + (G − alt)/N</translation>
         <translation>die Aufzeichnung hat die Version %1, die dieses Programm nicht liest</translation>
     </message>
     <message>
+        <source>State value</source>
+        <translation>Zustandswert</translation>
+    </message>
+    <message>
         <source>the recording&apos;s world does not read: </source>
         <translation>die Welt der Aufzeichnung lässt sich nicht lesen: </translation>
     </message>

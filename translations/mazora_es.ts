@@ -1462,6 +1462,10 @@ promediados: Q = antiguo + (G − antiguo)/N</translation>
         <translation>la grabación es de la versión %1, que este programa no lee</translation>
     </message>
     <message>
+        <source>State value</source>
+        <translation>Valor del estado</translation>
+    </message>
+    <message>
         <source>the recording&apos;s world does not read: </source>
         <translation>el mundo de la grabación no se puede leer: </translation>
     </message>

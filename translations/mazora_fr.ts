@@ -1462,6 +1462,10 @@ moyennés : Q = ancien + (G − ancien)/N</translation>
         <translation>l&apos;enregistrement est de version %1, que ce programme ne lit pas</translation>
     </message>
     <message>
+        <source>State value</source>
+        <translation>Valeur d’état</translation>
+    </message>
+    <message>
         <source>the recording&apos;s world does not read: </source>
         <translation>le monde de l&apos;enregistrement ne se lit pas : </translation>
     </message>

@@ -15,6 +15,7 @@
 #include "drawing/PolicyOverlay.h"
 #include "drawing/ValueLegend.h"
 #include "drawing/ValueRamp.h"
+#include "model/World.h"
 
 namespace {
 
@@ -168,6 +169,31 @@ TEST(ValueLegend, WritesTheSeparatorItIsGiven)
         texts.push_back(t.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"-0,5", "-0,312", "-0,125", "0,0625", "0,25"}));
     EXPECT_EQ(LegendTicks(WeightRange{0.2, 0.2}, place)[0].text, "0,2");
+}
+
+// The title says what the colours are: a table of action values, or a
+// softmax policy's preferences, their critic's state values; a policy
+// without a critic leaves the cells white, and the title as it is. A longer
+// title moves the bar right.
+TEST(ValueLegend, TheTitleSaysWhatTheMapColours)
+{
+    World world;
+    EXPECT_STREQ(ValueMapTitle(world), kLegendTitle);
+    world.CatHolds.preferences = true;
+    EXPECT_STREQ(ValueMapTitle(world), kLegendTitle) << "REINFORCE without its baseline";
+    world.CatHolds.values = {0, 0.5, 0.25};
+    EXPECT_STREQ(ValueMapTitle(world), kStateValueTitle);
+
+    LegendPlace place = Place();
+    place.title = "What the colours are";
+    RecordingCanvas rec;
+    DrawValueLegend(WeightRange{0, 1}, rec, place);
+    std::string first;
+    for (const std::string& call : rec.calls)
+        if (first.empty() && call.rfind("TextOut(", 0) == 0)
+            first = call.substr(0, call.find(')') + 1);
+    EXPECT_EQ(first, "TextOut(30,6,What the colours are)");
+    EXPECT_EQ(LegendBarLeft(place), 30 + 6 * 20 + 8);
 }
 
 } // namespace

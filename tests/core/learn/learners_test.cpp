@@ -54,6 +54,8 @@ struct CorridorCase {
     VisitKind visit = VisitKind::First;
     double kappa = 0;
     std::optional<double> initValue = std::nullopt; // init=VALUE instead of zero
+    EpisodeStart start = EpisodeStart::Cat;
+    bool baseline = true;
 };
 
 void PrintTo(const CorridorCase& c, std::ostream* os) { *os << c.name; }
@@ -80,6 +82,8 @@ TEST_P(CorridorTest, LearnsTheWorkedTable)
     settings.trace = c.trace;
     settings.visit = c.visit;
     settings.kappa = c.kappa;
+    settings.start = c.start;
+    settings.baseline = c.baseline;
     if (c.initValue) {
         settings.init = TableStart::Value;
         settings.initValue = *c.initValue;
@@ -324,6 +328,18 @@ INSTANTIATE_TEST_SUITE_P(
                      TraceKind::Accumulating,
                      VisitKind::First,
                      0.01},
+        // Exploring starts: the start is the second of the cells 1, 2, 3
+        // (integer 1), the first action Left at random, then Right three
+        // times: (2, Left), (1, Right), (2, Right), (3, Right), returns
+        // 0.729, 0.81, 0.9, 1 from the first on.
+        CorridorCase{.name = "MonteCarloExploringStarts",
+                     .kind = LearnerKind::MonteCarlo,
+                     .episodes = 1,
+                     .planning = 0,
+                     .reals = std::vector<double>(3, 0.0),
+                     .integers = {1, actLeft, actRight, actRight, actRight},
+                     .rows = {Right(0.81), {0, 0.729, 0, 0.9, 0}, Right(1.0), kZeroRow},
+                     .start = EpisodeStart::Exploring},
         // Policy iteration from the zero table's policy, Stop everywhere: each
         // evaluation settles in two sweeps (the second moves nothing) and each
         // improvement turns one more cell Right, 3, 2, then 1; the fourth
@@ -378,6 +394,27 @@ INSTANTIATE_TEST_SUITE_P(
                      std::vector<double>(3, 0.7),
                      {},
                      {PushedRight(0.324, -0.081), PushedRight(0.324, -0.081), PushedRight(0.324, -0.081), kZeroRow}},
+        // REINFORCE without its baseline, two episodes Right (0.7 falls on
+        // Right of the pushed row too). Episode 1 as with the baseline; in
+        // episode 2 the push is again gamma^t * G_t = 0.81 in every row, now
+        // with the chances of the row 0.324, -0.081: Right
+        // e^0.324 / (e^0.324 + 4 e^-0.081) and each other
+        // e^-0.081 / (e^0.324 + 4 e^-0.081).
+        CorridorCase{
+            .name = "ReinforceWithoutBaseline",
+            .kind = LearnerKind::Reinforce,
+            .episodes = 2,
+            .planning = 0,
+            .reals = std::vector<double>(6, 0.7),
+            .integers = {},
+            .rows = {PushedRight(0.324 + 0.405 * (1 - std::exp(0.324) / (std::exp(0.324) + 4 * std::exp(-0.081))),
+                                 -0.081 - 0.405 * std::exp(-0.081) / (std::exp(0.324) + 4 * std::exp(-0.081))),
+                     PushedRight(0.324 + 0.405 * (1 - std::exp(0.324) / (std::exp(0.324) + 4 * std::exp(-0.081))),
+                                 -0.081 - 0.405 * std::exp(-0.081) / (std::exp(0.324) + 4 * std::exp(-0.081))),
+                     PushedRight(0.324 + 0.405 * (1 - std::exp(0.324) / (std::exp(0.324) + 4 * std::exp(-0.081))),
+                                 -0.081 - 0.405 * std::exp(-0.081) / (std::exp(0.324) + 4 * std::exp(-0.081))),
+                     kZeroRow},
+            .baseline = false},
         // Actor-critic: episode 1 moves only at the mouse (delta 1, I =
         // 0.81; v(3) = 0.1). Episode 2: delta at cell 2 is 0.9 * 0.1 with I
         // = 0.9; at cell 3, 1 - 0.1 with I = 0.81, its row's chances those of
