@@ -105,7 +105,7 @@ QSize ValueLegendView::sizeHint() const
 
 QString ValueLegendView::Title() const
 {
-    const QString given = title_ ? title_() : QString();
+    QString given = title_ ? title_() : QString();
     if (!given.isEmpty())
         return given;
     // Without a title of its own the strip says what the cat's map colours.
