@@ -51,21 +51,6 @@ constexpr std::int64_t kMaxStepLimit = 10'000'000'000;
 
 std::string Text(double v) { return ShortestNumberText(v); }
 
-std::optional<double> ReadReal(const std::string& text)
-{
-    if (text.empty() || text.size() > 40)
-        return std::nullopt;
-    for (const char c : text)
-        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
-            return std::nullopt;
-    char* end = nullptr;
-    errno = 0;
-    const double v = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
 std::optional<std::int64_t> ReadWhole(const std::string& text)
 {
     std::int64_t v = 0;
@@ -84,6 +69,21 @@ ComposedText OutOfRange(const char* sentence, double v) { return ComposedText(se
 ComposedText OutOfRange(const char* sentence, std::int64_t v) { return ComposedText(sentence, {Number(v)}); }
 
 } // namespace
+
+std::optional<double> ReadSettingNumber(const std::string& text)
+{
+    if (text.empty() || text.size() > 40)
+        return std::nullopt;
+    for (const char c : text)
+        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
+            return std::nullopt;
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(text.c_str(), &end);
+    if (end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(v))
+        return std::nullopt;
+    return v;
+}
 
 LearnerSettings DefaultSettings(LearnerKind kind)
 {
@@ -337,7 +337,7 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
                 return out;
             }
             const auto real = [&](double& field) {
-                const std::optional<double> v = ReadReal(value);
+                const std::optional<double> v = ReadSettingNumber(value);
                 if (!v)
                     fail(
                         ComposedText("the value of '%1' must be a number, not '%2'", {Verbatim(key), Verbatim(value)}));
@@ -441,7 +441,7 @@ ParsedLearner ParseLearnerSpec(const std::string& spec)
                     s.init = TableStart::Table;
                 else if (value == "zero")
                     s.init = TableStart::Zero;
-                else if (const std::optional<double> v = ReadReal(value)) {
+                else if (const std::optional<double> v = ReadSettingNumber(value)) {
                     s.init = TableStart::Value;
                     s.initValue = *v;
                 } else

@@ -138,6 +138,9 @@ const char* VisitName(VisitKind visit);
 const char* EpisodeStartName(EpisodeStart start);
 // The shortest text that reads back as the same double: "0.1", "1e-06".
 std::string ShortestNumberText(double v);
+// The number a learner text's value writes: digits, a point, a sign and an
+// exponent only, finite, at most 40 characters; none for anything else.
+std::optional<double> ReadSettingNumber(const std::string& text);
 
 // The SPEC name: "q", "sarsa", "expected-sarsa", "double-q", "dyna-q",
 // "sweep", "plan", "nstep-sarsa", "nstep-expected-sarsa", "tree-backup",

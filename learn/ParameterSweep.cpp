@@ -8,18 +8,6 @@
 
 namespace {
 
-std::optional<double> Number(const std::string& text)
-{
-    if (text.empty() || text.size() > 40)
-        return std::nullopt;
-    char* end = nullptr;
-    errno = 0;
-    const double v = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || errno == ERANGE || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
-
 // The value of FROM + i * STEP as text, without the last bits that the sum
 // of binary fractions leaves (0.30000000000000004 is 0.3).
 std::string ValueText(double v)
@@ -63,7 +51,7 @@ ParsedSweep ParseParameterSweep(const std::string& text)
         }
         double range[3] = {};
         for (int i = 0; i < 3; ++i) {
-            const std::optional<double> v = Number(parts[std::size_t(i)]);
+            const std::optional<double> v = ReadSettingNumber(parts[std::size_t(i)]);
             if (!v) {
                 out.error = "--sweep " + text + ": '" + parts[std::size_t(i)] + "' is not a number";
                 return out;
