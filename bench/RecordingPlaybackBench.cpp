@@ -19,7 +19,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr std::int64_t kChunk = 1024;
+constexpr std::int64_t kPlaybackChunk = 1024;
 
 // A walk back and forth along the free cells, each step changing the row it left.
 std::vector<std::uint8_t> RecordingAtTheBound(const World& world)
@@ -55,7 +55,7 @@ void BM_RecordingPlayback(benchmark::State& state)
         playback.Begin(std::move(recording), "bench.mzrun");
         const auto p0 = Clock::now();
         while (!playback.Finished())
-            playback.Run(kChunk);
+            playback.Run(kPlaybackChunk);
         const auto p1 = Clock::now();
         steps = playback.Played();
         readSeconds += std::chrono::duration<double>(r1 - r0).count();

@@ -19,8 +19,8 @@
 namespace {
 
 // The comparison's colours, in its order.
-const QColor kColours[] = {QColor(31, 119, 180), QColor(214, 39, 40),  QColor(44, 160, 44), QColor(148, 103, 189),
-                           QColor(255, 127, 14), QColor(23, 190, 207), QColor(140, 86, 75), QColor(227, 119, 194)};
+const QColor kStudyColours[] = {QColor(31, 119, 180), QColor(214, 39, 40),  QColor(44, 160, 44), QColor(148, 103, 189),
+                                QColor(255, 127, 14), QColor(23, 190, 207), QColor(140, 86, 75), QColor(227, 119, 194)};
 
 // The x of each point: the swept values when every one is a number, else
 // the points' own x (a sweep's: its position, from 0).
@@ -71,7 +71,7 @@ QChart* NewStudyChart(const StudyResult& study, const QStringList& names, const 
             yHigh = any ? std::max(yHigh, m.high) : m.high;
             any = true;
         }
-        const QColor colour = kColours[l % std::size(kColours)];
+        const QColor colour = kStudyColours[l % std::size(kStudyColours)];
         auto* band = new QAreaSeries(high, low);
         high->setParent(band);
         low->setParent(band);

@@ -7,7 +7,7 @@
 
 namespace {
 
-QString Number(double v) { return QString::number(v, 'g', 10); }
+QString CsvNumber(double v) { return QString::number(v, 'g', 10); }
 
 QString Quoted(const QString& text) { return '"' + QString(text).replace('"', "\"\"") + '"'; }
 
@@ -20,7 +20,7 @@ QString Field(const std::string& text)
 
 QString Settings(const LearnerSettings& settings) { return Quoted(QString::fromStdString(FullLearnerSpec(settings))); }
 
-QString Interval(const EpisodeMean& m) { return Number(m.mean) + ',' + Number(m.low) + ',' + Number(m.high); }
+QString Interval(const EpisodeMean& m) { return CsvNumber(m.mean) + ',' + CsvNumber(m.low) + ',' + CsvNumber(m.high); }
 
 QByteArray CurvesCsv(const StudyResult& study, const QStringList& names, const char* header)
 {

@@ -88,7 +88,7 @@ std::vector<std::vector<LearnerSettings>> SweepGrid(const StudyRun& run, const P
     return grid;
 }
 
-std::span<const std::uint8_t> Bytes(const QByteArray& bytes)
+std::span<const std::uint8_t> StudyBytes(const QByteArray& bytes)
 {
     return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), std::size_t(bytes.size())};
 }
@@ -224,7 +224,7 @@ int RunStudyTool(const World& world, const StudyRequest& request, const StudyRun
             csv = SweepCsv(result, run.specs, request.sweep->key, request.sweep->values, grid);
             break;
         }
-        outputs.push_back({run.csvPath, {run.csvFile, Bytes(csv)}});
+        outputs.push_back({run.csvPath, {run.csvFile, StudyBytes(csv)}});
     }
     if (!run.pngPath.isEmpty()) {
         // The legend names each curve by its learner's title, as the
@@ -241,7 +241,7 @@ int RunStudyTool(const World& world, const StudyRequest& request, const StudyRun
             PrintErrorLine(run.pngPath + ": the chart could not be drawn.");
             return exitBadInput;
         }
-        outputs.push_back({run.pngPath, {run.pngFile, Bytes(png)}});
+        outputs.push_back({run.pngPath, {run.pngFile, StudyBytes(png)}});
     }
     if (!WriteToolOutputs(outputs))
         return exitBadInput;

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string Number(double v)
+std::string CaptureNumber(double v)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%.10g", v);
@@ -94,9 +94,10 @@ std::string CaptureCsv(const std::vector<CaptureCurve>& curves, const std::vecto
         quoted += '"';
         for (std::size_t e = 0; e < curves[l].episodes.size(); ++e) {
             const CaptureEpisode& point = curves[l].episodes[e];
-            csv += quoted + ',' + std::to_string(e + 1) + ',' + Number(point.captureRate) + ',';
+            csv += quoted + ',' + std::to_string(e + 1) + ',' + CaptureNumber(point.captureRate) + ',';
             if (point.meanSteps)
-                csv += Number(*point.meanSteps) + ',' + Number(point.low) + ',' + Number(point.high);
+                csv +=
+                    CaptureNumber(*point.meanSteps) + ',' + CaptureNumber(point.low) + ',' + CaptureNumber(point.high);
             else
                 csv += ",,";
             csv += '\n';

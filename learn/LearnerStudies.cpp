@@ -16,8 +16,8 @@
 namespace {
 
 // Steps between two looks at the cancel flag, as a comparison's runs.
-constexpr std::int64_t kStepsBetweenCancelChecks = std::int64_t(1) << 20;
-constexpr const char* kOutOfMemory = "Out of memory: the study does not fit; choose fewer runs or a shorter one.";
+constexpr std::int64_t kStudyStepsBetweenCancelChecks = std::int64_t(1) << 20;
+constexpr const char* kStudyOutOfMemory = "Out of memory: the study does not fit; choose fewer runs or a shorter one.";
 constexpr const char* kCancelled = "cancelled";
 
 // One run's values, one per point it reached, or why it failed.
@@ -92,7 +92,7 @@ RunValues MeasuredRun(const World& world, const LearnerSettings& settings, std::
         }
     } catch (const std::bad_alloc&) {
         out = {};
-        out.error = kOutOfMemory;
+        out.error = kStudyOutOfMemory;
     }
     return out;
 }
@@ -151,7 +151,7 @@ StudyResult RunStudy(const World& world, const std::vector<LearnerSettings>& run
         }
     } catch (const std::bad_alloc&) {
         result.curves.clear();
-        result.error = kOutOfMemory;
+        result.error = kStudyOutOfMemory;
     }
     return result;
 }
@@ -168,7 +168,7 @@ bool RunOneEpisode(TrainingRun& run, const std::atomic<bool>* cancel)
             run.Cancel();
             return false;
         }
-        RunBudget budget = RunBudget::Steps(kStepsBetweenCancelChecks);
+        RunBudget budget = RunBudget::Steps(kStudyStepsBetweenCancelChecks);
         budget.toEpisodeEnd = true;
         run.RunFor(budget);
     }
@@ -243,7 +243,7 @@ StudyResult CompareCumulativeReward(const World& world, const std::vector<Learne
                         run.Cancel();
                         return;
                     }
-                    run.RunFor(RunBudget::Steps(std::min(at - run.Progress().steps, kStepsBetweenCancelChecks)));
+                    run.RunFor(RunBudget::Steps(std::min(at - run.Progress().steps, kStudyStepsBetweenCancelChecks)));
                 }
                 if (run.Progress().steps < at)
                     return; // the run ended first (Plan plans one episode)
@@ -327,7 +327,7 @@ StudyResult CompareSweep(const World& world, const std::vector<std::vector<Learn
                         run.Cancel();
                         return;
                     }
-                    run.RunFor(RunBudget::Steps(kStepsBetweenCancelChecks));
+                    run.RunFor(RunBudget::Steps(kStudyStepsBetweenCancelChecks));
                 }
                 const Trainer& trainer = run.trainer();
                 if (measure == SweepMeasure::Reward)
