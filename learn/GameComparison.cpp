@@ -3,9 +3,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <thread>
 
 #include "learn/LearnerComparison.h"
+#include "learn/ParallelRuns.h"
 #include "model/RandomSource.h"
 
 namespace {
@@ -34,25 +34,15 @@ std::vector<CaptureCurve> CompareCaptures(const GameBoard& board, const std::vec
 {
     const std::size_t runs = pairs.size() * std::size_t(std::max(seeds, 0));
     std::vector<GameEpisodes> results(runs);
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t k = next++; k < runs; k = next++) {
-            const GameLearning& settings = pairs[k / std::size_t(seeds)];
-            Xoshiro256 random(k % std::size_t(seeds) + 1);
-            GameTables tables(board);
-            results[k] = TrainGameBySelfPlay(board, tables, settings, random);
-            if (done)
-                ++*done;
-        }
-    };
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t threads = std::min<std::size_t>(runs, jobs > 0 ? std::size_t(jobs) : cores);
-    std::vector<std::thread> pool;
-    for (std::size_t t = 1; t < threads; ++t)
-        pool.emplace_back(work);
-    work();
-    for (std::thread& t : pool)
-        t.join();
+    RunJobsInParallel(int(runs), jobs, [&](int job) {
+        const auto k = std::size_t(job);
+        const GameLearning& settings = pairs[k / std::size_t(seeds)];
+        Xoshiro256 random(k % std::size_t(seeds) + 1);
+        GameTables tables(board);
+        results[k] = TrainGameBySelfPlay(board, tables, settings, random);
+        if (done)
+            ++*done;
+    });
 
     std::vector<CaptureCurve> curves;
     for (std::size_t p = 0; p < pairs.size(); ++p) {

@@ -6,8 +6,8 @@
 #include <memory>
 #include <mutex>
 #include <new>
-#include <thread>
 
+#include "learn/ParallelRuns.h"
 #include "learn/Trainer.h"
 #include "learn/TrainingRun.h"
 #include "model/Errors.h"
@@ -156,28 +156,17 @@ ComparisonResult CompareLearners(const World& world, const std::vector<LearnerSe
 
     const int jobs = int(learners.size()) * seeds;
     std::vector<RunResult> runs(static_cast<std::size_t>(jobs));
-    std::atomic<int> nextJob{0};
-    const auto work = [&] {
-        for (int job = nextJob++; job < jobs; job = nextJob++) {
-            if (cancel && cancel->load())
-                return;
-            const LearnerSettings& settings = learners[std::size_t(job / seeds)];
-            const auto seed = static_cast<std::uint64_t>(job % seeds) + 1; // seeds 1..K
-            runs[std::size_t(job)] = OneRun(world, settings, seed, cancel);
-            if (done)
-                ++*done;
-            if (runDone)
-                runDone();
-        }
-    };
-    const int hardware = int(std::max(1u, std::thread::hardware_concurrency()));
-    const int count = std::clamp(threads <= 0 ? hardware : threads, 1, jobs);
-    std::vector<std::thread> pool;
-    for (int i = 1; i < count; ++i)
-        pool.emplace_back(work);
-    work();
-    for (std::thread& t : pool)
-        t.join();
+    RunJobsInParallel(jobs, threads, [&](int job) {
+        if (cancel && cancel->load())
+            return;
+        const LearnerSettings& settings = learners[std::size_t(job / seeds)];
+        const auto seed = static_cast<std::uint64_t>(job % seeds) + 1; // seeds 1..K
+        runs[std::size_t(job)] = OneRun(world, settings, seed, cancel);
+        if (done)
+            ++*done;
+        if (runDone)
+            runDone();
+    });
     if (cancel && cancel->load()) {
         result.comparison.reset();
         result.error = "cancelled";
