@@ -2,23 +2,12 @@
 #include "learn/GameLearnerText.h"
 
 #include <cerrno>
-#include <cmath>
 #include <cstdlib>
 #include <set>
 
-namespace {
+#include "learn/LearnerSettings.h"
 
-std::optional<double> Real(const std::string& text)
-{
-    if (text.empty())
-        return std::nullopt;
-    char* end = nullptr;
-    errno = 0;
-    const double v = std::strtod(text.c_str(), &end);
-    if (errno != 0 || end != text.c_str() + text.size() || !std::isfinite(v))
-        return std::nullopt;
-    return v;
-}
+namespace {
 
 std::optional<std::int64_t> Whole(const std::string& text)
 {
@@ -73,7 +62,7 @@ ParsedGameLearner ParseGameLearner(const std::string& text)
                 return out;
             }
             const auto real = [&](double& field, double low, double high, const char* range, bool aboveLow = false) {
-                const std::optional<double> v = Real(value);
+                const std::optional<double> v = ReadSettingNumber(value);
                 if (!v || *v < low || *v > high || (aboveLow && *v == low))
                     out.error = "the value of '" + key + "' must be " + range + ", not '" + value + "'";
                 else
